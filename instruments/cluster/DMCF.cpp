@@ -22,6 +22,7 @@
 #include "olmarek/packets/VXIPWindowPos.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -527,5 +528,6 @@ void DMCF::OnDestroy()
 
 void DMCF::PostNcDestroy()
 {
-    delete this;
+    // A panel's button may have closed the bar: the panels live until their handler has returned.
+    platform::EventLoop::Get().PostTask([this] { delete this; });
 }
