@@ -12,7 +12,7 @@
 namespace
 {
 // The object of the name and kind in the active collection, or null.
-Blob* FindNominal(CTDoc& document, const CString& name, const CRuntimeClass* kind)
+Blob* FindNominalObject(CTDoc& document, const CString& name, const CRuntimeClass* kind)
 {
     Collection* collection = document.GetDatabase().GetActiveCollection();
     BlobIndex found;
@@ -21,13 +21,13 @@ Blob* FindNominal(CTDoc& document, const CString& name, const CRuntimeClass* kin
     return collection->GetBlobs().GetAt(found);
 }
 
-CString NotFound(const char* opening, const CString& name)
+CString NominalNotFound(const char* opening, const CString& name)
 {
     return BKWLang.Get(opening) + name + BKWLang.Get("' not found.\nContact Administrator.");
 }
 
 // Deviation along the unit direction from the foot point, for a distance measured along it.
-void Deviate(const Vector& foot, const Vector& direction, double distance, double offset, Vector& deviation,
+void DeviateAlong(const Vector& foot, const Vector& direction, double distance, double offset, Vector& deviation,
              double& magnitude, Vector& corrected)
 {
     magnitude = distance - offset;
@@ -43,15 +43,15 @@ bool CTDoc::EvaluateOnPlane(const Vector& measured, const CString& name, double 
         error = BKWLang.Get("GD&T processing error - Blank plane name encountered!\nContact Administrator.");
         return false;
     }
-    auto* plane = static_cast<Plane*>(FindNominal(*this, name, RUNTIME_CLASS(Plane)));
+    auto* plane = static_cast<Plane*>(FindNominalObject(*this, name, RUNTIME_CLASS(Plane)));
     if (!plane) {
-        error = NotFound("GD&T Processing error - Plane, '", name);
+        error = NominalNotFound("GD&T Processing error - Plane, '", name);
         return false;
     }
     Vector normal;
     plane->GetDirection(normal);
     normal.Normalize();
-    Deviate(plane->ProjectPoint(measured), normal, plane->SignedDistance(measured), offset, deviation, magnitude,
+    DeviateAlong(plane->ProjectPoint(measured), normal, plane->SignedDistance(measured), offset, deviation, magnitude,
             corrected);
     return true;
 }
@@ -63,9 +63,9 @@ bool CTDoc::EvaluateOnLine(const Vector& measured, const CString& name, double o
         error = BKWLang.Get("GD&T processing error - Blank line name encountered!\nContact Administrator.");
         return false;
     }
-    auto* line = static_cast<Line*>(FindNominal(*this, name, RUNTIME_CLASS(Line)));
+    auto* line = static_cast<Line*>(FindNominalObject(*this, name, RUNTIME_CLASS(Line)));
     if (!line) {
-        error = NotFound("GD&T Processing error - Line, '", name);
+        error = NominalNotFound("GD&T Processing error - Line, '", name);
         return false;
     }
     const Vector foot = line->GetFootPoint(measured);
@@ -74,7 +74,7 @@ bool CTDoc::EvaluateOnLine(const Vector& measured, const CString& name, double o
     // A point on the axis has no perpendicular: nothing to deviate along.
     if (!away.Normalize())
         away = Vector();
-    Deviate(foot, away, distance, offset, deviation, magnitude, corrected);
+    DeviateAlong(foot, away, distance, offset, deviation, magnitude, corrected);
     return true;
 }
 
@@ -85,9 +85,9 @@ bool CTDoc::EvaluateOnSurface(const Vector& measured, const CString& name, doubl
         error = BKWLang.Get("GD&T processing error - Blank surface name encountered!\nContact Administrator.");
         return false;
     }
-    auto* surface = static_cast<TrimmedSurf*>(FindNominal(*this, name, RUNTIME_CLASS(TrimmedSurf)));
+    auto* surface = static_cast<TrimmedSurf*>(FindNominalObject(*this, name, RUNTIME_CLASS(TrimmedSurf)));
     if (!surface) {
-        error = NotFound("GD&T processing error - Surface, '", name);
+        error = NominalNotFound("GD&T processing error - Surface, '", name);
         return false;
     }
     Vector projected;
@@ -102,6 +102,6 @@ bool CTDoc::EvaluateOnSurface(const Vector& measured, const CString& name, doubl
         error = BKWLang.Get("Sampled point projecting to edge of") + " " + name + BKWLang.Get(". Reposition target");
         return false;
     }
-    Deviate(projected, normal, (measured - projected).Dot(normal), offset, deviation, magnitude, corrected);
+    DeviateAlong(projected, normal, (measured - projected).Dot(normal), offset, deviation, magnitude, corrected);
     return true;
 }

@@ -25,18 +25,18 @@ const platform::DialogRegistration jobReportDialog(
         .Button(IDC_LTJR_RETURN, "Return to Measurements", 0, CRect(147, 3, 247, 17))
         .Custom(IDC_LTJR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 22, 613, 393)));
 
-constexpr ROWCOL kColumns = 11;
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kLightRed = RGB(255, 128, 128);
-constexpr COLORREF kGrey = RGB(210, 210, 210);
+constexpr ROWCOL kReportColumns = 11;
+constexpr COLORREF kReportBlue = RGB(0, 0, 255);
+constexpr COLORREF kReportRed = RGB(255, 0, 0);
+constexpr COLORREF kOutOfTolerance = RGB(255, 128, 128);
+constexpr COLORREF kToleranceOff = RGB(210, 210, 210);
 
-struct CheckFile {
+struct KlxCheckFile {
     const char* path;
     const char* heading;
     const char* missing;
 };
-constexpr CheckFile kCheckFiles[] = {
+constexpr KlxCheckFile kKlxCheckFiles[] = {
     {"C:\\Veltrane KLX Data\\System\\BirdBathCheck.txt", "Last BirdBath Check",
      "Tracker BirdBath Check Log File Not Found!\nSee Administrator."},
     {"C:\\Veltrane KLX Data\\System\\ADMCheck.txt", "Last ADM Check",
@@ -45,7 +45,7 @@ constexpr CheckFile kCheckFiles[] = {
      "Tracker Op's Check Log File Not Found!\nSee Administrator."},
 };
 
-CString Number(double value)
+CString ReportNumber(double value)
 {
     CString text;
     text.Format("%.4f", value);
@@ -82,7 +82,7 @@ BOOL DLTJR::OnInitDialog()
     m_grid.SubclassDlgItem(IDC_LTJR_GRID, this);
     m_grid.m_pOwner = this;
     m_grid.SetRowCount(1);
-    m_grid.SetColCount(kColumns);
+    m_grid.SetColCount(kReportColumns);
     m_grid.SetColWidth(0, 0);
     m_grid.SetRowHeight(0, 0);
     m_grid.SetColWidth(1, 140);
@@ -100,7 +100,7 @@ BOOL DLTJR::OnInitDialog()
 
     if (m_cluster.m_Measurements.GetSize() > 0) {
         const TMeas& first = *m_cluster.m_Measurements[0];
-        m_lineNumberText.Format(BKWLang.Get("Line Number: %d"), int(first.m_Line));
+        m_lineNumberText.Format(BKWLang.Get("Line ReportNumber: %d"), int(first.m_Line));
         m_controlCodeText.Format(BKWLang.Get("Control Code: %s"), first.m_ControlCode.GetString());
     }
     CString footer;
@@ -138,7 +138,7 @@ void DLTJR::FillReport()
 {
     m_grid.SetAllReadOnly(false);
     WriteReport();
-    for (const CheckFile& check : kCheckFiles)
+    for (const KlxCheckFile& check : kKlxCheckFiles)
         if (!AppendCheckFile(platform::LocalPath(check.path), BKWLang.Get(check.heading)))
             AfxMessageBox(BKWLang.Get(check.missing));
     m_grid.SetAllReadOnly(true);
@@ -163,24 +163,24 @@ void DLTJR::Title(ROWCOL row, ROWCOL first, ROWCOL last, const CString& text, in
 void DLTJR::AcceptanceBox(const char* caption)
 {
     const ROWCOL r = Append(8);
-    Title(r, 1, 5, BKWLang.Get(caption), 15, false, kBlue);
-    Title(r, 6, 10, BKWLang.Get("Date"), 15, false, kBlue);
+    Title(r, 1, 5, BKWLang.Get(caption), 15, false, kReportBlue);
+    Title(r, 6, 10, BKWLang.Get("Date"), 15, false, kReportBlue);
     // The signature box over columns 2 and 3 of the five rows above the caption, and the date line.
-    m_grid.SetBottomBorder(r - 6, 2, 3, 2, kBlue);
-    m_grid.SetBottomBorder(r - 1, 2, 3, 2, kBlue);
-    m_grid.SetLeftBorder(r - 5, r - 1, 2, 2, kBlue);
-    m_grid.SetRightBorder(r - 5, r - 1, 3, 2, kBlue);
-    m_grid.SetBottomBorder(r - 1, 7, 9, 2, kBlue);
+    m_grid.SetBottomBorder(r - 6, 2, 3, 2, kReportBlue);
+    m_grid.SetBottomBorder(r - 1, 2, 3, 2, kReportBlue);
+    m_grid.SetLeftBorder(r - 5, r - 1, 2, 2, kReportBlue);
+    m_grid.SetRightBorder(r - 5, r - 1, 3, 2, kReportBlue);
+    m_grid.SetBottomBorder(r - 1, 7, 9, 2, kReportBlue);
 }
 
 void DLTJR::WriteReport()
 {
     ROWCOL row = Append(2);
-    Title(row, 1, kColumns, "Harnvik", 28, true, kBlue);
+    Title(row, 1, kReportColumns, "Harnvik", 28, true, kReportBlue);
     row = Append(1);
-    Title(row, 1, kColumns, BKWLang.Get("Laser Tracker Report"), 28, true, kBlue);
+    Title(row, 1, kReportColumns, BKWLang.Get("Laser Tracker Report"), 28, true, kReportBlue);
     row = Append(1);
-    m_grid.SetBottomBorder(row, 1, kColumns, 3, kBlue);
+    m_grid.SetBottomBorder(row, 1, kReportColumns, 3, kReportBlue);
     const ROWCOL boxTop = row + 1;
 
     if (m_saveMode) {
@@ -189,9 +189,9 @@ void DLTJR::WriteReport()
         Append(1);
     } else {
         row = Append(2);
-        Title(row, 1, 10, BKWLang.Get("DRAFT"), 64, true, kRed);
+        Title(row, 1, 10, BKWLang.Get("DRAFT"), 64, true, kReportRed);
         row = Append(2);
-        Title(row, 1, 10, BKWLang.Get("CAUTION: Incomplete temperature compensation!"), 32, true, kRed);
+        Title(row, 1, 10, BKWLang.Get("CAUTION: Incomplete temperature compensation!"), 32, true, kReportRed);
     }
     row = Append(2);
     CString part;
@@ -212,9 +212,9 @@ void DLTJR::WriteReport()
         Title(row, 1, 10, compensation, 14, false, 0);
     }
     row = Append(1);
-    m_grid.SetLeftBorder(boxTop, row, 1, 2, kBlue);
-    m_grid.SetRightBorder(boxTop, row, kColumns, 2, kBlue);
-    m_grid.SetBottomBorder(row, 1, kColumns, 2, kBlue);
+    m_grid.SetLeftBorder(boxTop, row, 1, 2, kReportBlue);
+    m_grid.SetRightBorder(boxTop, row, kReportColumns, 2, kReportBlue);
+    m_grid.SetBottomBorder(row, 1, kReportColumns, 2, kReportBlue);
 
     for (int group = 0; group < int(m_cluster.m_Measurements.GetSize()); ++group)
         WriteGroup(group);
@@ -260,7 +260,7 @@ void DLTJR::WriteGroup(int index)
     }
     m_grid.SetCellText(row, 11, BKWLang.Get("Deviation"));
     m_grid.CenterCell(row, 11);
-    m_grid.SetBottomBorder(row, 1, kColumns, 3, kBlue);
+    m_grid.SetBottomBorder(row, 1, kReportColumns, 3, kReportBlue);
 
     const bool toleranceOn[4] = {group.IsXToleranceActive(), group.IsYToleranceActive(), group.IsZToleranceActive(),
                                  group.IsMagToleranceActive()};
@@ -284,33 +284,33 @@ void DLTJR::WriteGroup(int index)
         m_grid.SetCellText(row, 1, name);
         const double nominals[3] = {target.m_NominalX, target.m_NominalY, target.m_NominalZ};
         for (ROWCOL k = 0; k < 3; ++k)
-            m_grid.SetCellText(row, 2 + k, Number(nominals[k]));
+            m_grid.SetCellText(row, 2 + k, ReportNumber(nominals[k]));
         for (ROWCOL k = 0; k < 4; ++k)
             if (!toleranceOn[k])
-                m_grid.SetCellBackgroundColor(row, 8 + k, kGrey);
+                m_grid.SetCellBackgroundColor(row, 8 + k, kToleranceOff);
         if (target.m_IsMeasured) {
             const double actuals[3] = {target.m_ActualX, target.m_ActualY, target.m_ActualZ};
             const double deviations[3] = {target.m_GDTX, target.m_GDTY, target.m_GDTZ};
             const double plus[3] = {group.m_ToleranceXp, group.m_ToleranceYp, group.m_ToleranceZp};
             const double minus[3] = {group.m_ToleranceXm, group.m_ToleranceYm, group.m_ToleranceZm};
             for (ROWCOL k = 0; k < 3; ++k) {
-                m_grid.SetCellText(row, 5 + k, Number(actuals[k]));
-                m_grid.SetCellText(row, 8 + k, Number(deviations[k]));
+                m_grid.SetCellText(row, 5 + k, ReportNumber(actuals[k]));
+                m_grid.SetCellText(row, 8 + k, ReportNumber(deviations[k]));
                 if (point && toleranceOn[k] && (deviations[k] > plus[k] || deviations[k] < minus[k]))
-                    m_grid.SetCellBackgroundColor(row, 8 + k, kLightRed);
+                    m_grid.SetCellBackgroundColor(row, 8 + k, kOutOfTolerance);
             }
             if (toleranceOn[3]) {
-                m_grid.SetCellText(row, 11, Number(target.m_GDTMag));
+                m_grid.SetCellText(row, 11, ReportNumber(target.m_GDTMag));
                 if (std::fabs(target.m_GDTMag) > group.m_ToleranceMag)
-                    m_grid.SetCellBackgroundColor(row, 11, kLightRed);
+                    m_grid.SetCellBackgroundColor(row, 11, kOutOfTolerance);
             }
         } else {
             m_grid.SetCoveredCellText(row, 5, 6, BKWLang.Get("Not Measured"));
         }
         for (ROWCOL col : {ROWCOL(1), ROWCOL(4), ROWCOL(7), ROWCOL(10)})
-            m_grid.SetRightBorder(row, row, col, 3, kBlue);
+            m_grid.SetRightBorder(row, row, col, 3, kReportBlue);
     }
-    m_grid.SetBottomBorder(row, 1, kColumns, 3, kBlue);
+    m_grid.SetBottomBorder(row, 1, kReportColumns, 3, kReportBlue);
 
     double max = 0;
     double min = 0;
@@ -328,9 +328,9 @@ void DLTJR::WriteGroup(int index)
         m_grid.SetCoveredCellText(row, 7, 8, text);
         text.Format("StdDev = %.4f", stddev);
         m_grid.SetCoveredCellText(row, 9, 10, text);
-        m_grid.SetRightBorder(row, row, 2, 3, kBlue);
-        m_grid.SetRightBorder(row, row, 10, 3, kBlue);
-        m_grid.SetBottomBorder(row, 3, 10, 3, kBlue);
+        m_grid.SetRightBorder(row, row, 2, 3, kReportBlue);
+        m_grid.SetRightBorder(row, row, 10, 3, kReportBlue);
+        m_grid.SetBottomBorder(row, 3, 10, 3, kReportBlue);
     }
 }
 

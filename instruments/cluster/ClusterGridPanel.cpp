@@ -19,23 +19,23 @@
 
 namespace
 {
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kLightRed = RGB(255, 128, 128);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kWithinTolerance = RGB(255, 255, 255);
+constexpr COLORREF kBeyondFourTolerances = RGB(255, 128, 128);
+constexpr COLORREF kBeyondTwoTolerances = RGB(255, 255, 0);
 
-struct Column {
+struct PointsGridColumn {
     const char* header;
     int width; // 0: the grid's default
     bool shown;
 };
-constexpr Column kGridColumns[ClusterGridPanel::kColumns + 1] = {
+constexpr PointsGridColumn kPointsGridColumns[ClusterGridPanel::kColumns + 1] = {
     {"Measurement ID", 245, true}, {"Adapter", 110, true}, {"Component", 70, false}, {"Frame", 70, false},
     {"STA", 70, false},           {"BL", 70, false},       {"WL", 70, false},         {"Actuals", 100, true},
     {"Deviation", 40, true},      {"", 0, true},           {"MGINDEX", 0, false},     {"PINDEX", 0, false},
     {"SEQUENCE", 0, false},       {"GRIDINDEX", 0, false}, {"", 0, false},            {"", 0, false},
 };
 
-CGXStyle Centred()
+CGXStyle CentredCell()
 {
     return CGXStyle().SetHorizontalAlignment(CGXStyle::AlignCenter).SetVerticalAlignment(CGXStyle::AlignVCenter);
 }
@@ -90,7 +90,7 @@ void ClusterGridPanel::SetupGrid()
 {
     m_grid.SetColCount(kColumns);
     for (ROWCOL col = 0; col <= kColumns; ++col) {
-        const Column& column = kGridColumns[col];
+        const PointsGridColumn& column = kPointsGridColumns[col];
         m_grid.SetValueRange(CGXRange(0, col), BKWLang.Get(column.header));
         m_grid.SetColWidth(col, !column.shown ? 0 : column.width ? column.width : CGXGridCore::kDefaultColWidth);
     }
@@ -129,15 +129,15 @@ void ClusterGridPanel::FillRowHead(ROWCOL row, int group, int point, const CStri
     CString adapterText = "\n none \n";
     if (adapter)
         adapterText.Format("Type = %s\nName = %s\n", adapter->m_Type.GetString(), target.m_Adapter.GetString());
-    m_grid.SetStyleRange(CGXRange(row, 1), Centred().SetValue(adapterText));
-    m_grid.SetStyleRange(CGXRange(row, 2), Centred().SetValue(measurement.GetPointComponentID(point)));
-    m_grid.SetStyleRange(CGXRange(row, 3), Centred().SetValue(measurement.GetPointFrameName(point)));
+    m_grid.SetStyleRange(CGXRange(row, 1), CentredCell().SetValue(adapterText));
+    m_grid.SetStyleRange(CGXRange(row, 2), CentredCell().SetValue(measurement.GetPointComponentID(point)));
+    m_grid.SetStyleRange(CGXRange(row, 3), CentredCell().SetValue(measurement.GetPointFrameName(point)));
     const int icon = measurement.GetToleranceIconID();
     CString iconValue;
     if (icon >= 0)
         iconValue.Format("#ICO(%d)", icon);
     m_grid.SetStyleRange(CGXRange(row, 8),
-                         Centred().SetValue(iconValue).SetBorders(CGXStyle::BorderRight, CGXPen{PS_NULL, 0, 0}));
+                         CentredCell().SetValue(iconValue).SetBorders(CGXStyle::BorderRight, CGXPen{PS_NULL, 0, 0}));
     m_grid.SetStyleRange(CGXRange(row, 9), CGXStyle().SetBorders(CGXStyle::BorderLeft, CGXPen{PS_NULL, 0, 0}));
 }
 
@@ -235,7 +235,7 @@ void ClusterGridPanel::ShowDeviationText(ROWCOL row, const CString& text)
 void ClusterGridPanel::ColourDeviation(ROWCOL row, double magnitude, double tolerance)
 {
     const double size = std::fabs(magnitude);
-    const COLORREF colour = size > 4 * tolerance ? kLightRed : size > 2 * tolerance ? kYellow : kWhite;
+    const COLORREF colour = size > 4 * tolerance ? kBeyondFourTolerances : size > 2 * tolerance ? kBeyondTwoTolerances : kWithinTolerance;
     for (ROWCOL col : {ROWCOL(1), ROWCOL(7), ROWCOL(9)})
         m_grid.SetStyleRange(CGXRange(row, col), CGXStyle().SetInterior(colour));
 }

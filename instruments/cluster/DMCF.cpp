@@ -43,8 +43,8 @@ const platform::DialogRegistration clusterBar(
 constexpr WORD kTrackerTypes[] = {8, 6, 42};
 constexpr WORD kTrackerModel = 39;
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kLightRed = RGB(255, 128, 128);
+constexpr COLORREF kLocatedColour = RGB(255, 255, 255);
+constexpr COLORREF kUnlocatedColour = RGB(255, 128, 128);
 
 // " (XYZ)" with the letters of the axes a tie-in code constrains.
 CString TieInAxes(const TPoint& point)
@@ -417,7 +417,7 @@ void DMCF::FillPointsGrid(bool locate)
     m_points.SelectRow(true);
     if (locate)
         grid.SetStyleRange(CGXRange(1, 1, grid.GetRowCount(), grid.GetColCount()),
-                           CGXStyle().SetInterior(m_located ? kWhite : kLightRed));
+                           CGXStyle().SetInterior(m_located ? kLocatedColour : kUnlocatedColour));
     ShowPanel(kPointsPanel);
     grid.SetFocus();
 }

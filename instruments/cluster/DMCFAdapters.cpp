@@ -44,7 +44,7 @@ platform::DialogTemplate AdapterPanelTemplate()
 
 const platform::DialogRegistration adapterPanel(AdapterPanelTemplate());
 
-int KindOf(const CString& type)
+int AdapterKindOf(const CString& type)
 {
     const struct {
         const char* name;
@@ -107,7 +107,7 @@ CString DMCFAdapters::PositionName(int position) const
 
 bool DMCFAdapters::Prepare(int group, int point, const TAdapters& adapter)
 {
-    const int kind = KindOf(adapter.m_Type);
+    const int kind = AdapterKindOf(adapter.m_Type);
     if (!m_bar->IsValidPoint(group, point) || kind == kNone)
         return false;
     m_bar->GetGroupAndPointNames(group, point, m_groupName, m_pointName);

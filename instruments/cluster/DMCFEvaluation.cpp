@@ -15,14 +15,14 @@
 
 namespace
 {
-CString Message(const char* form, const TMeas& group, const TPoint& point)
+CString GroupPointMessage(const char* form, const TMeas& group, const TPoint& point)
 {
     CString text;
     text.Format(BKWLang.Get(form), group.m_MeasurementID.GetString(), point.m_Description.GetString());
     return text;
 }
 
-bool Is(const CString& text, const char* name)
+bool IsNamed(const CString& text, const char* name)
 {
     return StringHelper::NameCompare(text, name) != FALSE;
 }
@@ -30,9 +30,9 @@ bool Is(const CString& text, const char* name)
 // The reflector's offset from the surface that the adapter stands for.
 double AdapterOffset(const TAdapters& adapter, const TPoint& point)
 {
-    if (Is(adapter.m_Type, "SMR"))
+    if (IsNamed(adapter.m_Type, "SMR"))
         return point.m_TargetOffset;
-    if (Is(adapter.m_Type, "SHIFT"))
+    if (IsNamed(adapter.m_Type, "SHIFT"))
         return -adapter.m_BaseX;
     return 0.0;
 }
@@ -75,7 +75,7 @@ bool DMCF::EvaluatePoint(int group, int point, CString& error)
     }
     const TMeas& measurement = *m_cluster.m_Measurements[group];
     TPoint& target = *measurement.m_points[point];
-    error = Message("Error Processing GD&T - See Administrator (%s::%s)", measurement, target);
+    error = GroupPointMessage("Error Processing GD&T - See Administrator (%s::%s)", measurement, target);
     const Vector actual = target.m_workingPosition;
     target.m_ActualX = actual.x;
     target.m_ActualY = actual.y;
@@ -83,7 +83,7 @@ bool DMCF::EvaluatePoint(int group, int point, CString& error)
 
     const TAdapters* adapter = m_cluster.FindAdapter(target.m_Adapter);
     if (!adapter) {
-        error = Message("Error Processing GD&T - Unrecognized Adapter, See Administrator (%s::%s)", measurement,
+        error = GroupPointMessage("Error Processing GD&T - Unrecognized Adapter, See Administrator (%s::%s)", measurement,
                         target);
         return false;
     }
@@ -92,20 +92,20 @@ bool DMCF::EvaluatePoint(int group, int point, CString& error)
     Vector deviation;
     double magnitude = 0;
     const CString& kind = measurement.m_FeatureType;
-    if (Is(kind, "SURFACE") || Is(kind, "PLANE") || Is(kind, "LINE")) {
+    if (IsNamed(kind, "SURFACE") || IsNamed(kind, "PLANE") || IsNamed(kind, "LINE")) {
         const CString nominal = target.m_ComponentID.IsEmpty() ? measurement.m_ComponentID : target.m_ComponentID;
         Vector corrected;
         const bool evaluated =
-            Is(kind, "SURFACE")
+            IsNamed(kind, "SURFACE")
                 ? m_document.EvaluateOnSurface(actual, nominal, offset, deviation, magnitude, corrected, error)
-            : Is(kind, "PLANE")
+            : IsNamed(kind, "PLANE")
                 ? m_document.EvaluateOnPlane(actual, nominal, offset, deviation, magnitude, corrected, error)
                 : m_document.EvaluateOnLine(actual, nominal, offset, deviation, magnitude, corrected, error);
         if (!evaluated)
             return false;
         Collection* collection = GetActiveCollection();
         BlobIndex shifted;
-        if (Is(adapter->m_Type, "SHIFT") && collection &&
+        if (IsNamed(adapter->m_Type, "SHIFT") && collection &&
             collection->GetBlobs().FindGroup(measurement.m_MeasurementID, shifted)) {
             CString name;
             name.Format("%s-shifted(%.4f)", target.m_Description.GetString(), offset);
@@ -114,11 +114,11 @@ bool DMCF::EvaluatePoint(int group, int point, CString& error)
         target.m_ActualX = corrected.x;
         target.m_ActualY = corrected.y;
         target.m_ActualZ = corrected.z;
-    } else if (Is(kind, "POINT")) {
+    } else if (IsNamed(kind, "POINT")) {
         deviation = actual - Vector(target.m_NominalX, target.m_NominalY, target.m_NominalZ);
         magnitude = deviation.Length();
     } else {
-        error = Message("Error Processing GD&T - Unrecognized FeatureType, See Administrator (%s::%s)", measurement,
+        error = GroupPointMessage("Error Processing GD&T - Unrecognized FeatureType, See Administrator (%s::%s)", measurement,
                         target);
         return false;
     }

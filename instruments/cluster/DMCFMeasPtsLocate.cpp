@@ -21,9 +21,9 @@
 
 namespace
 {
-constexpr const char* kTitle = "Tie-In Fit Results:";
+constexpr const char* kTieInFitTitle = "Tie-In Fit Results:";
 
-Container* FindJobGroup(Collection* collection, const CString& name)
+Container* FindActualsGroup(Collection* collection, const CString& name)
 {
     BlobIndex found;
     if (!collection || !collection->GetBlobs().FindGroup(name, found))
@@ -80,13 +80,13 @@ void DMCFMeasPts::LocateTracker()
                     residuals[i].y, residuals[i].z, weights[i].x, weights[i].y, weights[i].z);
         lines.Add(line);
     }
-    DResiduals results(BKWLang.Get(kTitle), lines, this);
+    DResiduals results(BKWLang.Get(kTieInFitTitle), lines, this);
     DlgFontCode::PreModalWithFont(&results, DResiduals::IDD);
     if (results.DoModal() != IDOK)
         return;
 
     VXIPInstReportItem report;
-    report.m_title = kTitle;
+    report.m_title = kTieInFitTitle;
     report.m_lines.Copy(lines);
     tracker->OnInstReportItem(report);
     m_grid.SetStyleRange(CGXRange(1, 1, m_grid.GetRowCount(), m_grid.GetColCount()),
@@ -96,7 +96,7 @@ void DMCFMeasPts::LocateTracker()
     tracker->UpdateModelPose();
 
     Collection* collection = m_bar->GetActiveCollection();
-    Container* actuals = FindJobGroup(collection, group.m_MeasurementID);
+    Container* actuals = FindActualsGroup(collection, group.m_MeasurementID);
     if (!actuals) {
         AfxMessageBox(BKWLang.Get("The actuals measurement group does not exist yet!"));
         return;
@@ -109,7 +109,7 @@ void DMCFMeasPts::LocateTracker()
         else
             *target.GetPosition() = fit * *target.GetPosition();
     }
-    if (Container* adapterPoints = FindJobGroup(collection, group.m_MeasurementID + "Adapt")) {
+    if (Container* adapterPoints = FindActualsGroup(collection, group.m_MeasurementID + "Adapt")) {
         ContainerTargetArray& positions = adapterPoints->GetTargets();
         for (unsigned long i = 0; i < positions.GetSize(); ++i)
             *positions.GetAt(i)->GetPosition() = fit * *positions.GetAt(i)->GetPosition();
