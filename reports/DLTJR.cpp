@@ -100,7 +100,7 @@ BOOL DLTJR::OnInitDialog()
 
     if (m_cluster.m_Measurements.GetSize() > 0) {
         const TMeas& first = *m_cluster.m_Measurements[0];
-        m_lineNumberText.Format(BKWLang.Get("Line ReportNumber: %d"), int(first.m_Line));
+        m_lineNumberText.Format(BKWLang.Get("Line Number: %d"), int(first.m_Line));
         m_controlCodeText.Format(BKWLang.Get("Control Code: %s"), first.m_ControlCode.GetString());
     }
     CString footer;

@@ -256,14 +256,6 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
     ui.AnswerMessageBox(IDOK, "Instrument not located yet");
     platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_MEASURE_FEATURES);
 
-    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_LOCATE);
-    ASSERT_EQ(bar->GetPointsPanel().m_shown, 1);
-    ClusterPointsGrid& grid = bar->GetPointsPanel().GetGrid();
-    ASSERT_EQ(grid.GetRowCount(), 3u);
-    // Rows in OIR order: T3, T2, T1.
-    EXPECT_EQ(grid.GetValueRowCol(1, 0), "TIE\n         T3  (XYZ)");
-    EXPECT_EQ(grid.GetValueRowCol(3, 0), "TIE\n         T1  (XYZ)");
-
     // The draft report before anything was measured.
     AnswerReportOpening(ui);
     ui.AnswerModal<DLTJR>([](DLTJR& report) {
@@ -275,7 +267,15 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
         EXPECT_FALSE(report.GetDlgItem(IDC_LTJR_RETURN)->IsWindowVisible());
         platform::UserActions::Click(report, IDOK);
     });
-    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_JOB_REPORT);
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_JOB_REPORT));
+
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_LOCATE));
+    ASSERT_EQ(bar->GetPointsPanel().m_shown, 1);
+    ClusterPointsGrid& grid = bar->GetPointsPanel().GetGrid();
+    ASSERT_EQ(grid.GetRowCount(), 3u);
+    // Rows in OIR order: T3, T2, T1.
+    EXPECT_EQ(grid.GetValueRowCol(1, 0), "TIE\n         T3  (XYZ)");
+    EXPECT_EQ(grid.GetValueRowCol(3, 0), "TIE\n         T1  (XYZ)");
 
     ui.AnswerModal<DResiduals>([](DResiduals& dialog) {
         EXPECT_EQ(dialog.m_strHeading, "Tie-In Fit Results:");
@@ -295,7 +295,8 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
         EXPECT_EQ(tieIn.m_points[i]->m_resultFlag, 1);
     }
 
-    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_MEASURE_FEATURES);
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetPointsPanel(), IDC_CLUSTER_RETURN));
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_MEASURE_FEATURES));
     ASSERT_EQ(grid.GetRowCount(), 1u);
     TPoint& feature = *cluster.m_Measurements[1]->m_points[0];
     ASSERT_TRUE(MeasureCurrentRow(*bar, feature));
@@ -303,6 +304,7 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
     EXPECT_NEAR(feature.m_GDTZ, 0.35, 1e-6);
     EXPECT_EQ(grid.GetFormattedValue(1, 9), "0.3500");
 
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetPointsPanel(), IDC_CLUSTER_RETURN));
     // Going back from the report saves nothing and keeps the session.
     const std::string before = ScratchFolder::Read(clusterPath);
     AnswerTemperatures(ui, "68", "70");
@@ -321,14 +323,14 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
         EXPECT_NE(text.find("Last BirdBath Check|      Log File Not Found!|"), std::string::npos) << text;
         platform::UserActions::Click(report, IDC_LTJR_RETURN);
     });
-    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_SAVE_SESSION);
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_SAVE_SESSION));
     ASSERT_EQ(job.GetClusterBar(), bar);
     EXPECT_EQ(ScratchFolder::Read(clusterPath), before);
 
     AnswerTemperatures(ui, "68", "70");
     AnswerReportOpening(ui);
     ui.AnswerModal<DLTJR>([](DLTJR& report) { platform::UserActions::Click(report, IDOK); });
-    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_SAVE_SESSION);
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_SAVE_SESSION));
     EXPECT_EQ(job.GetClusterBar(), nullptr);
 
     ClusterFile saved;
