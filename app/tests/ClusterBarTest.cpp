@@ -323,6 +323,55 @@ TEST_F(ClusterBar, ATwoPointAdapterStandsForThePointBeyondItsFirstPosition)
     EXPECT_EQ(point.m_IsMeasured, 1);
 }
 
+TEST_F(ClusterBar, AdapterPointNominalsArePlacedByThePointsFrame)
+{
+    TMeas* tieIn = NewGroup("TIE", "POINT");
+    for (int i = 0; i < 3; ++i)
+        tieIn->m_points.Add(NewPoint("T", Vector(i, 0, 0), i + 1, "111"));
+    cluster.m_Measurements.Add(tieIn);
+    TAdapters* pin = NewAdapter("PIN", "2POINT");
+    pin->m_P1X = 1;
+    pin->m_P1Y = 2;
+    pin->m_P1Z = 3;
+    cluster.m_Adapters.Add(pin);
+    cluster.m_Adapters.Add(NewAdapter("PINSP", "2POINTSP"));
+    TMeas* pins = NewGroup("PINS", "POINT");
+    pins->m_points.Add(NewPoint("P1", Vector(), 1, "", "PIN"));
+    cluster.m_Measurements.Add(pins);
+    Start();
+    auto* frame = new Frame;
+    frame->SetName("SHIFTED");
+    Transform placement;
+    placement.SetTranslation(Vector(5, 0, 0));
+    frame->SetTransform(placement);
+    job->GetDatabase().GetActiveCollection()->GetBlobs().Add(frame);
+    DMCFMeasPts& panel = bar->GetPointsPanel();
+    panel.m_currentGroup = 1;
+    panel.m_currentPoint = 0;
+    TPoint& point = *Session().m_Measurements[1]->m_points[0];
+    point.m_FrameName = "SHIFTED";
+
+    Vector result(9, 9, 9);
+    ASSERT_TRUE(panel.GetAdapterPointNominal(1, result));
+    EXPECT_EQ(result, Vector(5, 0, 0));
+    ASSERT_TRUE(panel.GetAdapterPointNominal(2, result));
+    EXPECT_EQ(result, Vector(6, 2, 3));
+
+    // A frame missing from the job fails silently and leaves the result alone.
+    point.m_FrameName = "ABSENT";
+    EXPECT_FALSE(panel.GetAdapterPointNominal(2, result));
+    EXPECT_EQ(result, Vector(6, 2, 3));
+    point.m_FrameName = "SHIFTED";
+    point.m_Adapter = "PINSP";
+    ui.AnswerMessageBox(IDOK, "Adapter templating error, contact administrator.");
+    EXPECT_FALSE(panel.GetAdapterPointNominal(2, result));
+    point.m_FrameName = "";
+    Session().m_Measurements[1]->m_FrameName = "";
+    ui.AnswerMessageBox(IDOK, "Undefined frame for Adapter, contact administrator.");
+    EXPECT_FALSE(panel.GetAdapterPointNominal(2, result));
+    EXPECT_EQ(result, Vector());
+}
+
 TEST_F(ClusterBar, AnAdapterTheClusterFileDoesNotHoldCannotBeMeasured)
 {
     TMeas* tieIn = NewGroup("TIE", "POINT");
