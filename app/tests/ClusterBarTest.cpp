@@ -11,6 +11,8 @@
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCF.h"
 #include "instruments/cluster/DMCFAddTracker.h"
+#include "cad/DResiduals.h"
+#include "instruments/Instrument.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
 #include "objects/TargetRef.h"
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -370,6 +373,100 @@ TEST_F(ClusterBar, AdapterPointNominalsArePlacedByThePointsFrame)
     ui.AnswerMessageBox(IDOK, "Undefined frame for Adapter, contact administrator.");
     EXPECT_FALSE(panel.GetAdapterPointNominal(2, result));
     EXPECT_EQ(result, Vector());
+}
+
+// A tie-in group with the given codes; the tracker is found where the planted pose puts it.
+class ClusterBarTieIn : public ClusterBar
+{
+protected:
+    // Without six constraints on three points the opening check says so.
+    void StartWith(std::initializer_list<const char*> codes, bool checkPasses = true)
+    {
+        TMeas* tieIn = NewGroup("TIE", "POINT");
+        int n = 0;
+        for (const char* code : codes) {
+            tieIn->m_points.Add(NewPoint(("T" + std::to_string(n + 1)).c_str(), kNominals[n], n + 1, code));
+            ++n;
+        }
+        cluster.m_Measurements.Add(tieIn);
+        Start([&] {
+            if (!checkPasses)
+                ui.AnswerMessageBox(IDOK, "Insufficient constraints to uniquely TieIn to part!");
+        });
+        pose.SetRotation(Vector(0.3, -0.2, 0.9), 0.4);
+        pose.SetTranslation(Vector(20, -7, 3));
+        platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_LOCATE);
+    }
+    // The tracker, standing at the pose, measures the tie-in point (the job still thinks it at the origin).
+    void MeasureTieIn(int index)
+    {
+        const CString name = ("T" + std::to_string(index + 1)).c_str();
+        Measured("TIE", name, pose.GetInverse() * kNominals[index]);
+    }
+    const TPoint& TieIn(int index) { return *Session().m_Measurements[0]->m_points[index]; }
+
+    static inline const Vector kNominals[5] = {{0, 0, 0}, {50, 0, 0}, {0, 40, 0}, {10, 10, 30}, {5, 5, 5}};
+    Transform pose;
+};
+
+TEST_F(ClusterBarTieIn, TheWeightedFitFindsThePoseTheJobDidNotKnow)
+{
+    // 3 + 2 + 2 + 1 constrained axes; "000" takes no part in the fit.
+    StartWith({"111", "110", "011", "001", "000"});
+    ui.AnswerModal<DResiduals>([](DResiduals& dialog) {
+        ASSERT_EQ(dialog.m_lines.GetSize(), 6);
+        EXPECT_EQ(std::string(dialog.m_lines[5].Left(21).GetString()), std::string(19, ' ') + "T4");
+        EXPECT_NE(dialog.m_lines[3].Find("1.0   1.0   0.0"), -1) << dialog.m_lines[3].GetString();
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    for (int i = 0; i < 5; ++i)
+        MeasureTieIn(i);
+    ASSERT_EQ(bar->m_located, 1);
+    const Instrument& tracker = *bar->GetTracker();
+    for (const Vector& probe : {Vector(0, 0, 0), Vector(3, -4, 8), Vector(-10, 2, 1)})
+        EXPECT_LT((tracker.GetPlacement() * probe - pose * probe).Length(), 1e-6);
+    // The job's tie-in points moved with the fit onto their nominals, and were evaluated there.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(TieIn(i).m_GDTMag, 0.0, 1e-6) << i;
+        EXPECT_EQ(TieIn(i).m_resultFlag, 1) << i;
+    }
+    EXPECT_EQ(Interior(PointsGrid(), 1, 4), RGB(255, 255, 255));
+    bool logged = false;
+    LogWrapper& log = bar->GetTracker()->GetLog();
+    for (int i = 0; i < log.GetCount(); ++i)
+        logged = logged || log.GetEntry(i).GetTitle() == "Tie-In Fit Results:";
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ClusterBarTieIn, TooFewConstraintsOrADeclinedFitChangeNothing)
+{
+    StartWith({"111", "110"}, false);
+    ui.AnswerMessageBox(IDOK, "Insufficient information to locate instrument\n\tContact Administrator!");
+    MeasureTieIn(0);
+    MeasureTieIn(1);
+    EXPECT_EQ(bar->m_located, 0);
+    EXPECT_EQ(bar->GetTracker()->GetPlacement().GetTranslation(), Vector());
+}
+
+TEST_F(ClusterBarTieIn, AFitWithoutTheActualsGroupMovesTheTrackerButEvaluatesNothing)
+{
+    StartWith({"111", "111", "111"});
+    ui.AnswerModal<DResiduals>([](DResiduals& dialog) { dialog.EndDialog(IDCANCEL); });
+    for (int i = 0; i < 3; ++i)
+        MeasureTieIn(i);
+    EXPECT_EQ(bar->m_located, 0);
+    EXPECT_EQ(bar->GetTracker()->GetPlacement().GetTranslation(), Vector());
+
+    BlobIndex actuals;
+    CollectionBlobs& blobs = job->GetDatabase().GetActiveCollection()->GetBlobs();
+    ASSERT_TRUE(blobs.FindGroup("TIE", actuals));
+    blobs.GetAt(actuals)->SetName("ELSEWHERE");
+    ui.AnswerModal<DResiduals>([](DResiduals& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    ui.AnswerMessageBox(IDOK, "The actuals measurement group does not exist yet!");
+    bar->GetPointsPanel().LocateTracker();
+    EXPECT_EQ(bar->m_located, 1);
+    EXPECT_LT((bar->GetTracker()->GetPlacement() * Vector(1, 2, 3) - pose * Vector(1, 2, 3)).Length(), 1e-6);
+    EXPECT_EQ(TieIn(0).m_resultFlag, 0);
 }
 
 TEST_F(ClusterBar, AnAdapterTheClusterFileDoesNotHoldCannotBeMeasured)
