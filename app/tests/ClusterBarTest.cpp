@@ -326,6 +326,40 @@ TEST_F(ClusterBar, ATwoPointAdapterStandsForThePointBeyondItsFirstPosition)
     EXPECT_EQ(point.m_IsMeasured, 1);
 }
 
+TEST_F(ClusterBar, AtNominalAThreePointAdapterMeasuresItsPositionsAndFinishesByItself)
+{
+    TMeas* tieIn = NewGroup("TIE", "POINT");
+    for (int i = 0; i < 3; ++i)
+        tieIn->m_points.Add(NewPoint("T", Vector(i, 0, 0), i + 1, "111"));
+    cluster.m_Measurements.Add(tieIn);
+    TAdapters* block = NewAdapter("BLOCK", "3POINT", 1);
+    block->m_BaseY = 2;
+    cluster.m_Adapters.Add(block);
+    TMeas* blocks = NewGroup("BLOCKS", "POINT");
+    blocks->m_points.Add(NewPoint("B1", Vector(-1, 2, 0.5), 1, "", "BLOCK"));
+    cluster.m_Measurements.Add(blocks);
+    Start();
+    bar->m_located = 1;
+    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_MEASURE_FEATURES);
+    platform::UserActions::Click(bar->GetPointsPanel(), IDC_CLUSTER_ADM_MEASURE);
+    DMCFAdapters& panel = bar->GetAdapterPanel();
+    ASSERT_EQ(panel.m_shown, 1);
+    ASSERT_EQ(panel.m_automatic, 1);
+    EXPECT_TRUE(panel.GetDlgItem(IDC_CLUSTER_ADAPTER_P3)->IsWindowEnabled());
+
+    Measured("BLOCKSAdapt", "B1Pt1", Vector(0, 0, 0));
+    EXPECT_EQ(panel.m_current, 1);
+    Measured("BLOCKSAdapt", "B1Pt2", Vector(10, 0, 0));
+    Measured("BLOCKSAdapt", "B1Pt3", Vector(0, 10, 0));
+    // Axes x (1, 0, 0), z (0, 0, -1), y (0, -1, 0) at the first position; the base (1, 2, 0) taken back.
+    EXPECT_EQ(bar->GetPointsPanel().m_shown, 1);
+    const TPoint& point = *Session().m_Measurements[1]->m_points[0];
+    EXPECT_NEAR(point.m_ActualX, -1.0, 1e-12);
+    EXPECT_NEAR(point.m_ActualY, 2.0, 1e-12);
+    EXPECT_NEAR(point.m_ActualZ, 0.0, 1e-12);
+    EXPECT_NEAR(point.m_GDTMag, 0.5, 1e-12);
+}
+
 TEST_F(ClusterBar, AdapterPointNominalsArePlacedByThePointsFrame)
 {
     TMeas* tieIn = NewGroup("TIE", "POINT");
