@@ -23,6 +23,7 @@
 #include "instruments/BuildWrapper.h"
 #include "instruments/cribsheets/CribSheetProcessHandler.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/cluster/DMCF.h"
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/wizards/IMeasWrap.h"
@@ -102,6 +103,9 @@ CTDoc::~CTDoc()
 {
     if (DBuild* dialog = m_pBuildWrapper->GetDialog())
         dialog->DestroyWindow();
+    // The cluster bar works on this job: it goes with it.
+    if (m_clusterBar)
+        m_clusterBar->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;

@@ -109,6 +109,7 @@ class IwBSplineCurve;
 class TrimmedSurf;
 class ObjectColor;
 class Line;
+class DMCF;
 class Plane;
 class DBestFitPoints;
 class DStreamAutoMeas;
@@ -1665,8 +1666,24 @@ public:
     // ---- Measurement-cluster session (instruments/cluster/CTDocClusterSession.cpp) ----
     // A new job of a cluster session takes its name from the cluster file, which keeps it.
     void NameClusterSessionJob();
-    // The opened job of a cluster session: its CAD model imported once, the session begun.
+    // The opened job of a cluster session: its CAD model imported once, the cluster bar opened.
     void BeginClusterSession();
+    // The open cluster bar, null when none; the bar clears it when its window is destroyed.
+    DMCF* GetClusterBar() const { return m_clusterBar; }
+    void SetClusterBar(DMCF* bar) { m_clusterBar = bar; }
+
+    // ---- A measured point against a nominal plane, line or surface (CTDocNominalEvaluation.cpp) ----
+    // The object of the name in the active collection; the deviation is (distance - offset) along the
+    // object's normal there (for a line, along the perpendicular from its axis), the magnitude that
+    // signed value, and corrected the point moved by the offset towards the object. False with the
+    // reason in error when the name is blank, the object missing or the projection fails.
+    bool EvaluateOnPlane(const Vector& measured, const CString& name, double offset, Vector& deviation,
+                         double& magnitude, Vector& corrected, CString& error);
+    bool EvaluateOnLine(const Vector& measured, const CString& name, double offset, Vector& deviation,
+                        double& magnitude, Vector& corrected, CString& error);
+    bool EvaluateOnSurface(const Vector& measured, const CString& name, double offset, Vector& deviation,
+                           double& magnitude, Vector& corrected, CString& error);
+    // ---- end of measured points against nominal objects ----
 
     // ---- CAD imports (cad/CadImport.cpp) ----
     // Each asks for the import options (unless silent), records the file in the job's CAD source
@@ -1817,6 +1834,7 @@ public:
 
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
+    DMCF* m_clusterBar = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
     std::unique_ptr<ProjectorRouter> m_pProjectorRouter;

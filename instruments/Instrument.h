@@ -302,7 +302,7 @@ public:
     void OnMeasGroupPacket(const VXIPMeasGroup& group);
     // The program asks the operator to pick an object to inspect.
     void OnInspectObject(const VXIPInspectObject& request);
-    // Whether the measurement cluster bar is open; it is not built yet, so never.
+    // Whether the job has its measurement cluster bar open.
     bool IsClusterBarOpen() const;
 
     // The link to the interface program.

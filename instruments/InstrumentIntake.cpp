@@ -22,6 +22,7 @@
 #include "instruments/modes/DMonitorTwoPointAxis.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/BuildWrapper.h"
+#include "instruments/cluster/DMCF.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -235,6 +236,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         document.UpdateReadoutBoxes(point);
     document.ComputeHiddenPoint(point);
     Container::RefreshTargetDisplayByRef(point);
+    if (DMCF* bar = document.GetClusterBar(); bar && bar->m_tracker == GetRef())
+        bar->OnTargetMeasured(point);
     document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);
     m_trap->OnTargetMeasured(point);
     document.GetDatabase().NotifyBlobChanged(point);

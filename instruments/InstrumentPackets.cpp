@@ -8,6 +8,7 @@
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
+#include "instruments/cluster/DMCF.h"
 #include "objects/TargetRef.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPInspectObject.h"
@@ -47,8 +48,9 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
 
 void Instrument::NotifyMeasurementFailed()
 {
-    // The cluster bar, which also steps past a skipped point, does not exist yet.
     if (CTDoc* document = GetDocument()) {
+        if (DMCF* bar = document->GetClusterBar(); bar && bar->m_tracker == GetRef())
+            bar->OnInterfaceNext();
         document->GetBuildWrapper().OnMeasurementFailed();
         if (document->GetMultiMeasure())
             document->GetMultiMeasure()->OnMeasurementFailed();
@@ -67,7 +69,8 @@ void Instrument::OnInspectObject(const VXIPInspectObject& request)
 
 bool Instrument::IsClusterBarOpen() const
 {
-    return false;
+    CTDoc* document = GetDocument();
+    return document && document->GetClusterBar();
 }
 
 void Instrument::OnMeasGroupPacket(const VXIPMeasGroup& group)

@@ -2705,3 +2705,56 @@ inline constexpr UINT IDC_CRIB_ITEM_TARGET = 5208;
 inline constexpr UINT IDC_CRIB_ITEM_MODE = 4662;
 inline constexpr UINT IDC_CRIB_ITEM_NOTES = 4717;
 inline constexpr UINT IDC_CRIB_ITEM_AUTO_INCREMENT = 4035;
+// "VX KLX Measurement Cluster": the bar of a measurement-cluster session.
+inline constexpr UINT IDD_CLUSTER_BAR = 960;
+inline constexpr UINT IDC_CLUSTER_LINE = 6900;
+inline constexpr UINT IDC_CLUSTER_CONTROL_CODE = 6901;
+// "Temperature Input": the part's starting and ending temperatures.
+inline constexpr UINT IDD_GET_TEMP = 961;
+inline constexpr UINT IDC_GET_TEMP_START = 6902;
+inline constexpr UINT IDC_GET_TEMP_END = 6903;
+inline constexpr UINT IDC_GET_TEMP_END_LABEL = 6904;
+// "Add Tracker": the kind of laser tracker a cluster session adds.
+inline constexpr UINT IDD_CLUSTER_ADD_TRACKER = 962;
+inline constexpr UINT IDC_CLUSTER_TRACKER_LEICA = 6905;
+inline constexpr UINT IDC_CLUSTER_TRACKER_SMX = 6906;
+inline constexpr UINT IDC_CLUSTER_TRACKER_FARO = 6907;
+inline constexpr UINT IDC_CLUSTER_TRACKER_AUTO_CONNECT = 6908;
+// The cluster bar's control panel.
+inline constexpr UINT IDD_CLUSTER_CONTROLS = 963;
+inline constexpr UINT IDC_CLUSTER_LOCATE = 6909;
+inline constexpr UINT IDC_CLUSTER_MEASURE_FEATURES = 6910;
+inline constexpr UINT IDC_CLUSTER_JOB_REPORT = 6911;
+inline constexpr UINT IDC_CLUSTER_SAVE_SESSION = 6912;
+// The cluster bar's points panel.
+inline constexpr UINT IDD_CLUSTER_POINTS = 964;
+inline constexpr UINT IDC_CLUSTER_POINTS_GRID = 6913;
+inline constexpr UINT IDC_CLUSTER_MEASURE = 6914;
+inline constexpr UINT IDC_CLUSTER_ADM_MEASURE = 6915;
+inline constexpr UINT IDC_CLUSTER_LAST_HOME = 6916;
+inline constexpr UINT IDC_CLUSTER_POINT_AT = 6917;
+inline constexpr UINT IDC_CLUSTER_GUIDE_TO = 6918;
+inline constexpr UINT IDC_CLUSTER_FIND_SMR = 6919;
+inline constexpr UINT IDC_CLUSTER_CURRENT_DATA = 6920;
+inline constexpr UINT IDC_CLUSTER_RETURN = 6921;
+// The cluster bar's parallelism panel.
+inline constexpr UINT IDD_CLUSTER_PARALLELISM = 965;
+inline constexpr UINT IDC_CLUSTER_PARALLELISM_TITLE = 6922;
+inline constexpr UINT IDC_CLUSTER_PARALLELISM_STATISTICS = 6923;
+inline constexpr UINT IDC_CLUSTER_DONE = 6924;
+// The cluster bar's adapter panel.
+inline constexpr UINT IDD_CLUSTER_ADAPTERS = 966;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_POINT = 6925;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_P1 = 6926;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_P2 = 6927;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_P3 = 6928;
+// The nine coordinate texts, position by position: X, Y and Z of position 1, then 2, then 3.
+inline constexpr UINT IDC_CLUSTER_ADAPTER_COORDINATES = 6930;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P1 = 6940;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P2 = 6941;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P3 = 6942;
+// "Laser Tracker Job Report": the printable record of a cluster session.
+inline constexpr UINT IDD_LT_JOB_REPORT = 967;
+inline constexpr UINT IDC_LTJR_GRID = 6943;
+inline constexpr UINT IDC_LTJR_PRINT = 6944;
+inline constexpr UINT IDC_LTJR_RETURN = 6945;

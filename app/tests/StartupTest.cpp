@@ -4,6 +4,8 @@
 #include "document/CollectionArray.h"
 #include "document/FileLock.h"
 #include "instruments/cluster/ClusterFile.h"
+#include "instruments/cluster/DGetTemp.h"
+#include "instruments/cluster/DMCFAddTracker.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
@@ -62,6 +64,14 @@ protected:
     static platform::SettingsStore Settings()
     {
         return platform::SettingsStore(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+    }
+    // The cluster bar opening on a cluster file without groups, in a program that knows no trackers.
+    static void AnswerClusterBarOpening(platform::ScriptedUiHost& host)
+    {
+        host.AnswerMessageBox(IDOK, "No TieIn measurments in cluster file!");
+        host.AnswerModal<DGetTemp>([](DGetTemp& dialog) { dialog.EndDialog(IDCANCEL); });
+        host.AnswerModal<DMCFAddTracker>([](DMCFAddTracker& dialog) { dialog.EndDialog(IDCANCEL); });
+        host.AnswerMessageBox(IDOK, "Problem with Instrument Database!");
     }
     static bool HasMessage(const platform::ScriptedUiHost& host, const char* part)
     {
@@ -204,6 +214,7 @@ TEST_F(Startup, AClusterFileOpensItsJobAndImportsItsModelOnce)
         ar.Close();
     }
     host.AnswerMessageBox(IDOK, "does not hold IGES data").AnswerMessageBox(IDOK, "Unable to open CAD file:\n");
+    AnswerClusterBarOpening(host);
     Arguments({clusterPath.c_str()});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());
@@ -233,6 +244,7 @@ TEST_F(Startup, AClusterFileWithoutAJobNamesTheNewJob)
         cluster.Serialize(ar);
         ar.Close();
     }
+    AnswerClusterBarOpening(host);
     Arguments({clusterPath.c_str()});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());

@@ -3,6 +3,7 @@
 
 #include "document/ProgramServices.h"
 #include "instruments/cluster/ClusterFile.h"
+#include "instruments/cluster/DMCF.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
@@ -33,4 +34,11 @@ void CTDoc::BeginClusterSession()
         }
         cluster->m_CADImported = 1;
     }
+    auto* bar = new DMCF(*this, *cluster);
+    if (!bar->Create(DMCF::IDD)) {
+        delete bar;
+        return;
+    }
+    bar->ShowWindow(SW_SHOW);
+    SetClusterBar(bar);
 }

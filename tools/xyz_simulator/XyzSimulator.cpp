@@ -11,6 +11,7 @@
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
+#include "olmarek/packets/VXIPKLXMeasure.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPInstConfigurationControl.h"
@@ -575,6 +576,21 @@ void XyzSimulator::Handle(CObject& packet)
         SendStepOutcome(SendMeasurement(&found, edge->m_collection, edge->m_group, edge->m_target));
     } else if (DYNAMIC_DOWNCAST(VXIPWindowState, &packet)) {
         SendStepOutcome(true);
+    } else if (auto* klx = DYNAMIC_DOWNCAST(VXIPKLXMeasure, &packet)) {
+        // Measure here (0: the target of the next measurement's name) or at a position (1), under the
+        // names set for the next measurement; the tracker's other commands only move it.
+        if (klx->m_value != 0 && klx->m_value != 1)
+            return;
+        const MeasurementNames names = m_nextNames;
+        m_nextNames = MeasurementNames();
+        const SimulatedTarget* named = TargetNamed(names.m_target);
+        const SimulatedTarget at = SurfaceAt(klx->m_position);
+        const SimulatedTarget* target = klx->m_value == 1 ? &at : named ? named : NextTarget();
+        if (!SendMeasurement(target, names.m_collection, names.m_group, names.m_target)) {
+            VXIPFlags notMeasured;
+            notMeasured.m_code = 2;
+            Send(notMeasured);
+        }
     } else if (auto* names = DYNAMIC_DOWNCAST(VXIPGroupTarget, &packet)) {
         m_nextNames.m_collection = names->m_collection;
         m_nextNames.m_group = names->m_group;

@@ -16,7 +16,7 @@
 // told how it went) or named as the next measurement. Asked to jump, it moves its link to the instrument
 // named. As a laser projector, it appends each projection list it is sent to a file and acknowledges it.
 // Given a proximity request, the measure button measures the targets near its pending nominals under their
-// names.
+// names. The cluster tracker commands measure here or at a given position.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"

@@ -1,0 +1,29 @@
+#pragma once
+// "Temperature Input": the part's starting temperature and, when both are asked for, its ending
+// temperature, in degrees Fahrenheit. OK takes them only within 32 to 120 degrees and, when both are
+// asked for and differ by more than 4 degrees, only when the operator proceeds anyway. The caller reads
+// the values however the dialog was closed.
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DGetTemp : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_GET_TEMP;
+    static constexpr double kLowest = 32.0;
+    static constexpr double kHighest = 120.0;
+    static constexpr double kLargestVariation = 4.0;
+
+    explicit DGetTemp(bool askBoth, CWnd* parent = nullptr);
+
+    double m_start = 0;
+    double m_end = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+
+private:
+    bool m_askBoth;
+};
