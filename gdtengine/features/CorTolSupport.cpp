@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
@@ -142,4 +143,5 @@ template class CCorTolSupport<CGDTCircle>;
 template class CCorTolSupport<CGDTCylinder>;
 template class CCorTolSupport<CGDTPlane>;
 template class CCorTolSupport<CGDTPoint>;
+template class CCorTolSupport<CGDTNotch>;
 } // namespace GDTAnalysis

@@ -9,6 +9,7 @@ namespace GDTAnalysis
 
 class CGDTCircle;
 class CGDTCylinder;
+class CGDTNotch;
 class CGDTPlane;
 class CGDTPoint;
 
@@ -18,10 +19,12 @@ bool NominalLocation(CGDTCircle& circle, CPoint& location);
 bool NominalLocation(CGDTCylinder& cylinder, CPoint& location);
 bool NominalLocation(CGDTPlane& plane, CPoint& location);
 bool NominalLocation(CGDTPoint& point, CPoint& location);
+bool NominalLocation(CGDTNotch& notch, CPoint& location);
 bool ActualLocation(CGDTCircle& circle, CPoint& location);
 bool ActualLocation(CGDTCylinder& cylinder, CPoint& location);
 bool ActualLocation(CGDTPlane& plane, CPoint& location);
 bool ActualLocation(CGDTPoint& point, CPoint& location);
+bool ActualLocation(CGDTNotch& notch, CPoint& location);
 
 // The coordinate tolerance of a feature: its measured location along the tolerance's axis in the
 // actual frame against the limits; the nominal location in the nominal frame is recorded beside it.

@@ -1,0 +1,241 @@
+#include "gdtengine/features/NotchSupports.h"
+
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/NotchFeature.h"
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/tolerances/DepthTolerance.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int SphericalZoneRefused = 26;
+constexpr int DiameterZoneRefused = 48;
+constexpr int RadialZoneRefused = 49;
+constexpr int PositionIncomplete = 27;
+constexpr int NoIntersection = 100;
+
+CPoint InFrame(const CPoint& p, const CTransform& frame)
+{
+    return p.InverseTransform(frame);
+}
+
+CVector InFrame(const CVector& v, const CTransform& frame)
+{
+    return v.InverseTransform(frame);
+}
+} // namespace
+
+bool CNotchPositionSupport::Check(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTPosition>(annotation, GDTIds::PositionType);
+    if (!tolerance)
+        return false;
+    const bool datums = tolerance->CheckDatums(false);
+    const bool notDatum = tolerance->CheckNotDatum(&m_owner);
+    switch (tolerance->GetZoneType()) {
+    case 2:
+        return Refuse(SphericalZoneRefused, m_owner);
+    case 0:
+        return Refuse(DiameterZoneRefused, m_owner);
+    case 3:
+        return Refuse(RadialZoneRefused, m_owner);
+    default:
+        break;
+    }
+    double size = 0.0;
+    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
+        return false;
+    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
+        return false;
+    return datums && notDatum;
+}
+
+bool CNotchPositionSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTPosition>(annotation, GDTIds::PositionType);
+    if (!tolerance)
+        return false;
+    if (!m_owner.GetActualNotch().IsValid())
+        m_owner.Solve();
+    bool done = false;
+    if (m_owner.GetNominalNotch().IsValid() && m_owner.GetActualNotch().IsValid())
+        done = CFittingGDT().EvaluatePosition(tolerance);
+    else
+        Refuse(PositionIncomplete, m_owner);
+    if (!done)
+        tolerance->SetStatus(3);
+    return done;
+}
+
+bool CNotchPositionSupport::ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second)
+{
+    const CNotch actual = m_owner.GetActualNotch();
+    if (!m_owner.GetAxisEndPoints(actual, false, first, second))
+        return false;
+    CPoint start, end;
+    if (tolerance.IsProjectedZone() && m_owner.GetAxisEndPoints(actual, true, start, end)) {
+        second = start;
+        first = start + CVector(actual.GetAxis()) * tolerance.GetProjectedZoneHeight();
+    }
+    return true;
+}
+
+bool CNotchPositionSupport::ZoneSize(IGDTPosition& tolerance, double& size)
+{
+    double bonus = 0.0;
+    const bool bonusFound = m_owner.GetBonusTolerance(tolerance.GetMaterialCondition(), &bonus, false, 0.0);
+    const double value = tolerance.GetTolerance();
+    size = tolerance.HasMaxTolerance() && tolerance.GetMaxTolerance() < value + bonus ? tolerance.GetMaxTolerance()
+                                                                                       : value + bonus;
+    return bonusFound;
+}
+
+bool CNotchPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                   std::vector<IGDTFeature*>& features, std::vector<CPoint>& axisPoints,
+                                                   std::vector<CVector>& directions, std::vector<CPoint>& firstEnds,
+                                                   std::vector<CPoint>& secondEnds, std::vector<double>& tolerances)
+{
+    CPoint first, second;
+    if (!tolerance || !evaluator || !ZoneEnds(*tolerance, first, second))
+        return false;
+    const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
+    const CNotch nominal = m_owner.GetNominalNotch();
+    double size = 0.0;
+    const bool ok = ZoneSize(*tolerance, size);
+    axisPoints.push_back(InFrame(nominal.GetPoint(), f0));
+    directions.push_back(InFrame(CVector(nominal.GetAxis()), f0));
+    firstEnds.push_back(InFrame(first, f1));
+    secondEnds.push_back(InFrame(second, f1));
+    tolerances.push_back(size);
+    features.push_back(&m_owner);
+    return ok;
+}
+
+bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                              const CVector& direction, std::vector<IGDTFeature*>& features,
+                                              std::vector<CPoint>& points, std::vector<CVector>& directions,
+                                              std::vector<CPoint>& pointsA, std::vector<CPoint>& pointsB,
+                                              std::vector<CPoint>& pointsC, std::vector<CPoint>& pointsD,
+                                              std::vector<double>& tolerances)
+{
+    CPoint first, second;
+    if (!tolerance || !evaluator || !ZoneEnds(*tolerance, first, second))
+        return false;
+    CPlane centrePlane;
+    m_owner.GetNominalDatumPlane(centrePlane);
+    const CUnitVector n(centrePlane.GetNormal()), d(direction);
+    const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
+    const CNotch nominal = m_owner.GetNominalNotch(), actual = m_owner.GetActualNotch();
+    const CVector l = CVector(actual.GetLengthAxis()) * (actual.GetLength() / 2.0);
+    const std::vector<CPoint> corners = {first + l, first + l * -1.0, second + l, second + l * -1.0};
+    const std::vector<CPoint> ends = {first, first, second, second};
+    double size = 0.0;
+    const bool ok = ZoneSize(*tolerance, size);
+    const auto entry = [&](const CVector& zoneDirection, const std::vector<CPoint>& at) {
+        points.push_back(InFrame(nominal.GetPoint(), f0));
+        directions.push_back(InFrame(zoneDirection, f0));
+        pointsA.push_back(InFrame(at[0], f1));
+        pointsB.push_back(InFrame(at[1], f1));
+        pointsC.push_back(InFrame(at[2], f1));
+        pointsD.push_back(InFrame(at[3], f1));
+        tolerances.push_back(size);
+        features.push_back(&m_owner);
+    };
+    if (d.IsValid()) {
+        entry(direction, std::fabs(CVector(d).Dot(CVector(n))) > SupportParallelCosine ? corners : ends);
+    } else {
+        entry(CVector(n), corners);
+        entry(CVector(nominal.GetLengthAxis()), ends);
+    }
+    return ok;
+}
+
+bool CNotchDepthSupport::Check(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    double lower = 0.0, upper = 0.0;
+    bool ok = tolerance && tolerance->GetLimits(&lower, &upper);
+    if (!m_owner.GetNominalEndPlane().IsValid())
+        ok = Refuse(ErrorCodes::NoNominalDefinition, m_owner);
+    if (!m_owner.GetReferenceFeature())
+        return Refuse(ErrorCodes::NoReferenceFeature, m_owner);
+    return ok;
+}
+
+bool CNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    if (!tolerance)
+        return false;
+    double lower = 0.0, upper = 0.0;
+    bool ok = tolerance->GetLimits(&lower, &upper);
+    const CNotch actual = m_owner.GetActualNotch();
+    const CPlane end = m_owner.GetActualEndPlane();
+    if (!end.IsValid() || !actual.IsValid())
+        ok = Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
+    if (!ok)
+        return false;
+    IGDTFeature* reference = m_owner.GetReferenceFeature();
+    void* out = nullptr;
+    CPoint r;
+    if (reference && reference->QueryInterface(GDTIds::PlaneReducible, &out) && out) {
+        CPlane plane;
+        if (!static_cast<ISupportPlaneReducible*>(out)->GetActualPlane(plane))
+            return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
+        r = plane.GetPoint();
+    } else if (reference && reference->QueryInterface(GDTIds::PointReducible, &out) && out) {
+        CUnitVector direction;
+        static_cast<ISupportPointReducible*>(out)->GetActualPoint(r, direction);
+    } else {
+        return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
+    }
+    const CLine axis(actual.GetPoint(), actual.GetAxis());
+    const PointList foot = ProjectPointOnLine(r, axis), cut = IntersectLinePlane(axis, end);
+    if (foot.empty() || cut.empty())
+        return Refuse(NoIntersection, m_owner);
+    const double depth = foot.front().DistanceTo(cut.front());
+    tolerance->SetMeasuredValue(depth);
+    tolerance->SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);
+    tolerance->SetResults({CDepthResult(tolerance->GetFeature(), depth, LimitExcess(depth, lower, upper))});
+    return true;
+}
+
+bool NominalLocation(CGDTNotch& notch, CPoint& location)
+{
+    if (!notch.GetNominalNotch().IsValid())
+        return false;
+    location = notch.GetNominalNotch().GetPoint();
+    return true;
+}
+
+bool ActualLocation(CGDTNotch& notch, CPoint& location)
+{
+    if (!notch.GetActualNotch().IsValid())
+        return false;
+    location = notch.GetActualNotch().GetPoint();
+    return true;
+}
+
+bool BetweenGeometryOf(CGDTNotch& notch, int side, CBetweenGeometry& geometry)
+{
+    const CNotch shape = side == 1 ? notch.GetActualNotch() : notch.GetNominalNotch();
+    if (!shape.IsValid())
+        return false;
+    geometry = {BetweenKind::Planar, shape.GetPoint(), CUnitVector(CGDTNotch::CentrePlane(shape).GetNormal()),
+                shape.GetWidth() * 0.5};
+    return true;
+}
+
+bool BetweenPointsOf(CGDTNotch& notch, int side, std::vector<CPoint>& points)
+{
+    return notch.ConstructPoints(side == 1, points);
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,59 @@
+#pragma once
+// The notch's position and depth supports.
+
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/tolerances/PositionSupport.h"
+
+namespace GDTAnalysis
+{
+
+class CGDTNotch;
+
+// Position of a notch in a planar zone: its centre plane at the two ends of its axis. Diameter,
+// spherical and radial zones are refused (errors 48, 26, 49).
+class CNotchPositionSupport : public CFeatureSupport<CGDTNotch, GDTIds::PositionType, ISupportGDTPosition>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    // Needs the nominal and the actual notch (error 27); status 3 on failure.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+
+    // One entry: the nominal centre and axis, the actual axis end points.
+    bool GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                std::vector<IGDTFeature*>& features, std::vector<CPoint>& axisPoints,
+                                std::vector<CVector>& directions, std::vector<CPoint>& firstEnds,
+                                std::vector<CPoint>& secondEnds, std::vector<double>& tolerances) override;
+    bool GetSphericalZoneData(IGDTPosition*, CDatumEvaluator*, std::vector<IGDTFeature*>&, std::vector<CPoint>&,
+                              std::vector<CPoint>&, std::vector<double>&) override
+    {
+        return false;
+    }
+    // Along a zone direction within 1 degree of the centre plane normal the corners of the actual
+    // centre plane count, along any other the axis end points; without a direction both entries.
+    bool GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator, const CVector& direction,
+                           std::vector<IGDTFeature*>& features, std::vector<CPoint>& points,
+                           std::vector<CVector>& directions, std::vector<CPoint>& pointsA,
+                           std::vector<CPoint>& pointsB, std::vector<CPoint>& pointsC,
+                           std::vector<CPoint>& pointsD, std::vector<double>& tolerances) override;
+
+private:
+    // The actual axis end points, moved to the projected zone when the tolerance has one.
+    bool ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second);
+    // The tolerance with the notch's bonus, capped by the maximum; false when the bonus fails.
+    bool ZoneSize(IGDTPosition& tolerance, double& size);
+};
+
+// Depth from the reference feature to the actual end plane along the actual axis.
+class CNotchDepthSupport : public CFeatureSupport<CGDTNotch, GDTIds::DepthType>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    // Errors 9 (no nominal end plane) and 106 (no reference feature).
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    // Errors 10 and 100; no status on failure.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+};
+} // namespace GDTAnalysis
