@@ -1,6 +1,7 @@
 #include "gdtengine/features/CorTolSupport.h"
 
 #include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/features/ClosedSlotFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -144,4 +145,5 @@ template class CCorTolSupport<CGDTCylinder>;
 template class CCorTolSupport<CGDTPlane>;
 template class CCorTolSupport<CGDTPoint>;
 template class CCorTolSupport<CGDTNotch>;
+template class CCorTolSupport<CGDTClosedSlot>;
 } // namespace GDTAnalysis

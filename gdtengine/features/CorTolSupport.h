@@ -10,6 +10,7 @@ namespace GDTAnalysis
 class CGDTCircle;
 class CGDTCylinder;
 class CGDTNotch;
+class CGDTClosedSlot;
 class CGDTPlane;
 class CGDTPoint;
 
@@ -20,11 +21,13 @@ bool NominalLocation(CGDTCylinder& cylinder, CPoint& location);
 bool NominalLocation(CGDTPlane& plane, CPoint& location);
 bool NominalLocation(CGDTPoint& point, CPoint& location);
 bool NominalLocation(CGDTNotch& notch, CPoint& location);
+bool NominalLocation(CGDTClosedSlot& slot, CPoint& location);
 bool ActualLocation(CGDTCircle& circle, CPoint& location);
 bool ActualLocation(CGDTCylinder& cylinder, CPoint& location);
 bool ActualLocation(CGDTPlane& plane, CPoint& location);
 bool ActualLocation(CGDTPoint& point, CPoint& location);
 bool ActualLocation(CGDTNotch& notch, CPoint& location);
+bool ActualLocation(CGDTClosedSlot& slot, CPoint& location);
 
 // The coordinate tolerance of a feature: its measured location along the tolerance's axis in the
 // actual frame against the limits; the nominal location in the nominal frame is recorded beside it.

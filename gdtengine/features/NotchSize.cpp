@@ -1,11 +1,10 @@
 #include "gdtengine/features/NotchFeature.h"
 
 #include "gdtengine/features/MemberQueries.h"
-#include "gdtengine/features/SizeAllowances.h"
+#include "gdtengine/features/SlotSizes.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/tolerances/PositionTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +15,6 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int MultipleSizeTolerances = 17;
-constexpr int NoSizeTolerance = 18;
 constexpr int NotchLeastSquaresStatus = 10;
 
 using PatternMembers::Answer;
@@ -40,47 +37,6 @@ std::optional<CPoint> ReferencePoint(IGDTFeature* reference, bool actual)
     return std::nullopt;
 }
 
-// The size tolerance of a width (2004) or length (2005) kind and whether it came through a pattern.
-struct SizeToleranceLink {
-    IGDTSizeTolerance* size;
-    int type;
-    bool throughPattern;
-};
-
-std::vector<SizeToleranceLink> SizeTolerancesOf(IGDTFeature& feature)
-{
-    std::vector<SizeToleranceLink> found;
-    VisitAnnotations(feature, [&found](IGDTObject* annotation, bool throughPattern) {
-        if (auto* size = Answer<IGDTSizeTolerance>(annotation, GDTIds::SizeTolerance))
-            found.push_back({size, annotation->GetTypeId(), throughPattern});
-    });
-    return found;
-}
-
-// The smallest position tolerance (a composite's lower tier) on the feature with datums matching
-// `tolerance`'s; 0 when there is none.
-double SmallestRelatedPosition(IGDTFeature& feature, IGDTWithDatums& tolerance, bool exact)
-{
-    double smallest = 0.0;
-    VisitAnnotations(feature, [&](IGDTObject* annotation, bool) {
-        auto* position = Answer<IGDTAnnotation>(annotation, GDTIds::PositionType);
-        auto* composite = Answer<IGDTAnnotation>(annotation, GDTIds::CompositePositionType);
-        double value = 0.0;
-        IGDTWithDatums* own = nullptr;
-        if (composite) {
-            auto* tiered = static_cast<IGDTCompositePosition*>(composite);
-            own = tiered;
-            value = tiered->GetLowerTierTolerance();
-        } else if (position) {
-            auto* plain = static_cast<IGDTPosition*>(position);
-            own = plain;
-            value = plain->GetTolerance();
-        }
-        if (own && DatumsMatch(tolerance, *own, exact) && (smallest == 0.0 || value < smallest))
-            smallest = value;
-    });
-    return smallest;
-}
 } // namespace
 
 bool IGDTNotch::ComputeDepth(int which, double& value)
@@ -199,27 +155,7 @@ bool CGDTNotch::GetNominalSize(double& size, int kind, double)
 bool CGDTNotch::MaterialSize(bool mmc, double& size)
 {
     double nominalWidth = 0.0;
-    if (!GetNominalSize(nominalWidth, 0, 0.0))
-        return false;
-    if (!mmc)
-        size = nominalWidth;
-    bool found = false;
-    for (const SizeToleranceLink& link : SizeTolerancesOf(*this)) {
-        if (link.type != GDTIds::WidthType)
-            continue;
-        double lower = 0.0, upper = 0.0;
-        if (!link.size->GetSizeLimits(lower, upper, link.throughPattern, link.throughPattern ? nominalWidth : 0.0))
-            continue;
-        if (found) {
-            GetErrorList()->emplace_back(MultipleSizeTolerances, GetName());
-            continue;
-        }
-        found = true;
-        size = MaterialConditionSize(IsInternal(), mmc ? 1 : 2, lower, upper);
-    }
-    if (!found)
-        return Refuse(NoSizeTolerance, *this);
-    return true;
+    return GetNominalSize(nominalWidth, 0, 0.0) && SlotMaterialSize(*this, IsInternal(), nominalWidth, mmc, size);
 }
 
 bool CGDTNotch::GetMMCSize(double& size)
@@ -234,44 +170,12 @@ bool CGDTNotch::GetLMCSize(double& size)
 
 bool CGDTNotch::Bonus(int condition, double& value, IGDTWithDatums* related, bool exact)
 {
-    const CNotch actual = GetActualNotch();
+    const CNotch nominal = GetNominalNotch(), actual = GetActualNotch();
     if (!actual.IsValid())
         return false;
-    value = 0.0;
-    if (condition != 1 && condition != 2)
-        return true;
-    const CNotch nominal = GetNominalNotch();
-    bool widthUsed = false, lengthUsed = false;
-    for (const SizeToleranceLink& link : SizeTolerancesOf(*this)) {
-        const bool isWidth = link.type == GDTIds::WidthType;
-        if (!isWidth && link.type != GDTIds::LengthType)
-            continue;
-        const double given = isWidth ? nominal.GetWidth() : nominal.GetLength();
-        double lower = 0.0, upper = 0.0;
-        if (!link.size->GetSizeLimits(lower, upper, link.throughPattern, link.throughPattern ? given : 0.0))
-            continue;
-        bool& used = isWidth ? widthUsed : lengthUsed;
-        if (used) {
-            GetErrorList()->emplace_back(MultipleSizeTolerances, GetName());
-            continue;
-        }
-        const bool otherUsed = isWidth ? lengthUsed : widthUsed;
-        used = true;
-        const double size = isWidth ? actual.GetWidth() : actual.GetLength();
-        bool beyondOwnLimit = false;
-        const double bonus = SizeBonus(IsInternal(), condition, size, lower, upper, beyondOwnLimit);
-        if (!WithinLimits(size, lower, upper))
-            value = bonus;
-        else if (!otherUsed || bonus < value)
-            value = bonus;
-        if (beyondOwnLimit && related)
-            related->SetDatumShiftFlag(true);
-    }
-    if (!widthUsed || !lengthUsed)
-        return Refuse(NoSizeTolerance, *this);
-    if (related)
-        value += SmallestRelatedPosition(*this, *related, exact);
-    return true;
+    const SlotSizeFacts sizes{*this, IsInternal(), nominal.GetWidth(), nominal.GetLength(), actual.GetWidth(),
+                              actual.GetLength()};
+    return SlotBonus(sizes, condition, value, related, exact);
 }
 
 bool CGDTNotch::GetBonusTolerance(int materialCondition, double* bonus, bool, double)

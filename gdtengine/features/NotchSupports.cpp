@@ -3,6 +3,7 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/NotchFeature.h"
+#include "gdtengine/features/PositionZoneSize.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -88,16 +89,6 @@ bool CNotchPositionSupport::ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPo
     return true;
 }
 
-bool CNotchPositionSupport::ZoneSize(IGDTPosition& tolerance, double& size)
-{
-    double bonus = 0.0;
-    const bool bonusFound = m_owner.GetBonusTolerance(tolerance.GetMaterialCondition(), &bonus, false, 0.0);
-    const double value = tolerance.GetTolerance();
-    size = tolerance.HasMaxTolerance() && tolerance.GetMaxTolerance() < value + bonus ? tolerance.GetMaxTolerance()
-                                                                                       : value + bonus;
-    return bonusFound;
-}
-
 bool CNotchPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
                                                    std::vector<IGDTFeature*>& features, std::vector<CPoint>& axisPoints,
                                                    std::vector<CVector>& directions, std::vector<CPoint>& firstEnds,
@@ -109,7 +100,7 @@ bool CNotchPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDat
     const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
     const CNotch nominal = m_owner.GetNominalNotch();
     double size = 0.0;
-    const bool ok = ZoneSize(*tolerance, size);
+    const bool ok = PositionZoneSize(m_owner, *tolerance, size);
     axisPoints.push_back(InFrame(nominal.GetPoint(), f0));
     directions.push_back(InFrame(CVector(nominal.GetAxis()), f0));
     firstEnds.push_back(InFrame(first, f1));
@@ -138,7 +129,7 @@ bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEva
     const std::vector<CPoint> corners = {first + l, first + l * -1.0, second + l, second + l * -1.0};
     const std::vector<CPoint> ends = {first, first, second, second};
     double size = 0.0;
-    const bool ok = ZoneSize(*tolerance, size);
+    const bool ok = PositionZoneSize(m_owner, *tolerance, size);
     const auto entry = [&](const CVector& zoneDirection, const std::vector<CPoint>& at) {
         points.push_back(InFrame(nominal.GetPoint(), f0));
         directions.push_back(InFrame(zoneDirection, f0));

@@ -41,8 +41,6 @@ public:
 private:
     // The actual axis end points, moved to the projected zone when the tolerance has one.
     bool ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second);
-    // The tolerance with the notch's bonus, capped by the maximum; false when the bonus fails.
-    bool ZoneSize(IGDTPosition& tolerance, double& size);
 };
 
 // Depth from the reference feature to the actual end plane along the actual axis.
