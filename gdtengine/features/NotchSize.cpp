@@ -1,6 +1,6 @@
 #include "gdtengine/features/NotchFeature.h"
 
-#include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/SlotSizes.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
@@ -12,32 +12,6 @@
 
 namespace GDTAnalysis
 {
-
-namespace
-{
-constexpr int NotchLeastSquaresStatus = 10;
-
-using PatternMembers::Answer;
-
-// The point of the reference feature's plane (603) or, failing that interface, its point (601).
-std::optional<CPoint> ReferencePoint(IGDTFeature* reference, bool actual)
-{
-    if (auto* planar = Answer<ISupportPlaneReducible>(reference, GDTIds::PlaneReducible)) {
-        CPlane plane;
-        if (actual ? planar->GetActualPlane(plane) : planar->GetNominalPlane(plane))
-            return plane.GetPoint();
-        return std::nullopt;
-    }
-    if (auto* pointLike = Answer<ISupportPointReducible>(reference, GDTIds::PointReducible)) {
-        CPoint point;
-        CUnitVector direction;
-        if (actual ? pointLike->GetActualPoint(point, direction) : pointLike->GetNominalPoint(point, direction))
-            return point;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 bool IGDTNotch::ComputeDepth(int which, double& value)
 {
@@ -56,63 +30,18 @@ bool IGDTNotch::ComputeDepth(int which, double& value)
 
 bool IGDTNotch::GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2)
 {
-    if (!m_reference)
-        return false;
-    const std::optional<CPoint> actualReference = ReferencePoint(m_reference, true);
-    const std::optional<CPoint> nominalReference = ReferencePoint(m_reference, false);
-    if ((!actualReference && !nominalReference) || !GetActualNotch().IsValid())
-        return false;
-    const CLine axis(notch.GetPoint(), notch.GetAxis());
-    const std::vector<CPoint> measured = MeasuredPoints();
-    if (usePlanes || measured.empty()) {
-        const auto ends = [&](const CPoint& reference, const CPlane& end) {
-            const PointList foot = ProjectPointOnLine(reference, axis), cut = IntersectLinePlane(axis, end);
-            if (foot.empty() || cut.empty())
-                return false;
-            p1 = foot.front();
-            p2 = cut.front();
-            return true;
-        };
-        if (GetActualEndPlane().IsValid() && actualReference)
-            return ends(*actualReference, GetActualEndPlane());
-        if (GetNominalEndPlane().IsValid() && nominalReference)
-            return ends(*nominalReference, GetNominalEndPlane());
-    }
-    if (!measured.empty())
-        return GetMeasuredAxisExtent(notch, p1, p2);
-    p1 = p2 = notch.GetPoint();
-    return true;
+    const NotchEnds ends{m_reference, GetNominalEndPlane(), GetActualEndPlane(), GetActualNotch().IsValid()};
+    return NotchAxisEndPoints(ends, MeasuredPoints(), notch, usePlanes, p1, p2);
 }
 
 bool IGDTNotch::GetMeasuredAxisExtent(const CNotch& notch, CPoint& p1, CPoint& p2)
 {
-    const std::vector<CPoint> measured = MeasuredPoints();
-    if (measured.empty() || !notch.IsValid())
-        return false;
-    const CVector axis = notch.GetAxis();
-    double high = -HugeValue, low = HugeValue;
-    for (const CPoint& q : measured) {
-        const double t = CVector(notch.GetPoint(), q).Dot(axis);
-        high = std::max(high, t);
-        low = std::min(low, t);
-    }
-    p1 = notch.GetPoint() + axis * high;
-    p2 = notch.GetPoint() + axis * low;
-    return true;
+    return MeasuredAxisExtent(MeasuredPoints(), notch, p1, p2);
 }
 
 bool IGDTNotch::FitLeastSquares(const std::vector<CPoint>& points, int, CNotch& notch, int& status)
 {
-    status = 0;
-    CNotch fitted;
-    CLeastSquares fit;
-    if (!points.empty() && fit.FitNotch(points, GetNominalNotch(), fitted)) {
-        notch = fitted;
-        status = NotchLeastSquaresStatus;
-    } else {
-        notch = CNotch();
-    }
-    return true;
+    return NotchLeastSquares(points, GetNominalNotch(), notch, status);
 }
 
 bool CGDTNotch::UpdateComparisonPoints(std::vector<CCompPt>& points)

@@ -1,0 +1,124 @@
+#include "gdtengine/features/CompoundNotchFeature.h"
+
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/model/Slots.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int NoSubFeature = 8;
+constexpr int Nominal = 0;
+
+// The plane midway between two flank planes and the width between them; invalid for parallel
+// coincident flanks.
+COpenSlot MidPlane(const CPlane& p1, const CPlane& p2)
+{
+    const CVector n1 = p1.GetNormal(), n2 = p2.GetNormal();
+    const CUnitVector u(n1.Cross(n2));
+    CVector d1 = n1, d2 = n2;
+    if (u.IsValid()) {
+        // The flanks' normals with their common line's direction removed.
+        d1 = CUnitVector(CVector(CUnitVector(CVector(u).Cross(n1))).Cross(u));
+        d2 = CUnitVector(CVector(CUnitVector(CVector(u).Cross(n2))).Cross(u));
+    }
+    if (d2.Dot(d1) < 0.0)
+        d2 = d2 * -1.0;
+    const CPlane mid((p1.GetPoint() + p2.GetPoint()) / 2.0, d1 + d2);
+    return COpenSlot(mid, 2.0 * mid.DistanceTo(p1.GetPoint()));
+}
+} // namespace
+
+bool CGDTCompoundNotch::ComputeFromComponents(int pass)
+{
+    GetErrorList()->clear();
+    if (pass == 1)
+        return Solve();
+    if (!GetFirstSideFeature() || !GetSecondSideFeature() || !GetBottomFeature() || !GetOpeningFeature())
+        return Refuse(NoSubFeature, *this);
+    CPlane p1, p2;
+    if (ReduceToPlane(Nominal, GetFirstSideFeature(), Nominal, p1))
+        ReduceToPlane(Nominal, GetSecondSideFeature(), Nominal, p2);
+    const COpenSlot mid = p1.IsValid() && p2.IsValid() ? MidPlane(p1, p2) : COpenSlot();
+    if (!mid.IsValid())
+        return false;
+    const CPlane m = mid.GetPlane();
+    const bool internal = p1.GetNormal().Dot(CVector(m.GetPoint(), p1.GetPoint())) < 0.0;
+
+    // The closed end: a flat bottom face or a round one.
+    const CVector nm = m.GetNormal();
+    int shape = 1;
+    CUnitVector axis, lengthAxis;
+    CPoint closedEnd;
+    CPlane bottomPlane;
+    CCylinder bottomCylinder;
+    IGDTFeature* bottom = GetBottomFeature();
+    if (ReduceToPlane(Nominal, bottom, Nominal, bottomPlane)) {
+        const CVector nb = bottomPlane.GetNormal();
+        axis = CUnitVector(nm.Cross(nb));
+        lengthAxis = CUnitVector(nm.Cross(axis));
+        const double towards = CVector(lengthAxis).Dot(nb);
+        if (internal ? towards > 0.0 : towards < 0.0)
+            lengthAxis = CUnitVector(CVector(lengthAxis) * -1.0);
+        closedEnd = bottomPlane.GetPoint();
+        const PointList cut = IntersectLinePlane(CLine(m.GetPoint(), lengthAxis), bottomPlane);
+        if (!cut.empty())
+            closedEnd = cut.front();
+    } else if (ReduceToCylinder(Nominal, bottom, Nominal, bottomCylinder)) {
+        shape = 0;
+        axis = CUnitVector(bottomCylinder.GetAxis());
+        lengthAxis = CUnitVector(nm.Cross(axis));
+        if (CVector(lengthAxis).Dot(CVector(m.GetPoint(), bottomCylinder.GetAxisPoint())) < 0.0)
+            lengthAxis = CUnitVector(CVector(lengthAxis) * -1.0);
+        closedEnd = bottomCylinder.GetAxisPoint() + CVector(lengthAxis) * bottomCylinder.GetRadius();
+    } else {
+        GetErrorList()->clear();
+        GetErrorList()->emplace_back(NoSubFeature, GetName());
+    }
+    if (!axis.IsValid() || !lengthAxis.IsValid())
+        return false;
+
+    // The open end, where the profile leaves the opening face.
+    CPoint openEnd;
+    CCylinder openingCylinder;
+    CPoint openingPoint;
+    CUnitVector openingDirection;
+    CPlane openingPlane;
+    IGDTFeature* opening = GetOpeningFeature();
+    const CLine middle(m.GetPoint(), lengthAxis);
+    if (ReduceToCylinder(Nominal, opening, Nominal, openingCylinder)) {
+        openEnd = openingCylinder.GetAxisPoint();
+        double best = -1e100;
+        for (const CPoint& p : IntersectLineCylinder(middle, openingCylinder)) {
+            const double h = CVector(lengthAxis).Dot(CVector(closedEnd, p));
+            if (h < 0.0 && h > best) {
+                best = h;
+                openEnd = p;
+            }
+        }
+    } else if (ReduceToPoint(Nominal, opening, Nominal, openingPoint, openingDirection)) {
+        const PointList foot = ProjectPointOnPlane(openingPoint, m);
+        if (!foot.empty())
+            openEnd = foot.front();
+        const double towards = CVector(lengthAxis).Dot(CVector(openingDirection));
+        if (internal ? towards > 0.0 : towards < 0.0)
+            lengthAxis = CUnitVector(CVector(lengthAxis) * -1.0);
+    } else if (ReduceToPlane(Nominal, opening, Nominal, openingPlane)) {
+        openEnd = openingPlane.GetPoint();
+        const PointList cut = IntersectLinePlane(middle, openingPlane);
+        if (!cut.empty())
+            openEnd = cut.front();
+    } else {
+        GetErrorList()->clear();
+        return Refuse(NoSubFeature, *this);
+    }
+    const double length = CVector(lengthAxis).Dot(CVector(openEnd, closedEnd));
+    const CPoint centre = openEnd + CVector(lengthAxis) * (length * 0.5);
+    SetNominalNotch(CNotch(shape, centre, axis, lengthAxis, length, mid.GetWidth()));
+    SetInternal(internal);
+    return true;
+}
+} // namespace GDTAnalysis
