@@ -1,5 +1,6 @@
 #include "gdtengine/features/CompoundNotchFeature.h"
 
+#include "gdtengine/features/MiddlePlane.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -12,24 +13,6 @@ namespace
 {
 constexpr int NoSubFeature = 8;
 constexpr int Nominal = 0;
-
-// The plane midway between two flank planes and the width between them; invalid for parallel
-// coincident flanks.
-COpenSlot MidPlane(const CPlane& p1, const CPlane& p2)
-{
-    const CVector n1 = p1.GetNormal(), n2 = p2.GetNormal();
-    const CUnitVector u(n1.Cross(n2));
-    CVector d1 = n1, d2 = n2;
-    if (u.IsValid()) {
-        // The flanks' normals with their common line's direction removed.
-        d1 = CUnitVector(CVector(CUnitVector(CVector(u).Cross(n1))).Cross(u));
-        d2 = CUnitVector(CVector(CUnitVector(CVector(u).Cross(n2))).Cross(u));
-    }
-    if (d2.Dot(d1) < 0.0)
-        d2 = d2 * -1.0;
-    const CPlane mid((p1.GetPoint() + p2.GetPoint()) / 2.0, d1 + d2);
-    return COpenSlot(mid, 2.0 * mid.DistanceTo(p1.GetPoint()));
-}
 } // namespace
 
 bool CGDTCompoundNotch::ComputeFromComponents(int pass)
@@ -42,7 +25,11 @@ bool CGDTCompoundNotch::ComputeFromComponents(int pass)
     CPlane p1, p2;
     if (ReduceToPlane(Nominal, GetFirstSideFeature(), Nominal, p1))
         ReduceToPlane(Nominal, GetSecondSideFeature(), Nominal, p2);
-    const COpenSlot mid = p1.IsValid() && p2.IsValid() ? MidPlane(p1, p2) : COpenSlot();
+    COpenSlot mid;
+    if (p1.IsValid() && p2.IsValid()) {
+        const CPlane middle = MiddlePlane(p1, p2);
+        mid = COpenSlot(middle, 2.0 * middle.DistanceTo(p1.GetPoint()));
+    }
     if (!mid.IsValid())
         return false;
     const CPlane m = mid.GetPlane();

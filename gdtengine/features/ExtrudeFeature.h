@@ -15,7 +15,7 @@ namespace GDTAnalysis
 class CGDTExtrude;
 
 // The end feature is only kept; the reference, second and third features are linked.
-class IGDTExtrude : public IGDTFeatureWithDepth
+class IGDTExtrude : public IGDTFeature, public IGDTFeatureWithDepth
 {
 public:
     std::vector<IGDTObject*> GetComponentFeatures() override;

@@ -18,7 +18,7 @@ namespace GDTAnalysis
 {
 
 // The nominal and actual notch of a notch or compound notch.
-class IGDTSimpleNotch : public IGDTFeatureWithDepth
+class IGDTSimpleNotch : public IGDTFeature, public IGDTFeatureWithDepth
 {
 public:
     virtual CNotch GetNominalNotch() { return m_nominal; }
