@@ -13,9 +13,9 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int FittedParameters = 5;
-constexpr int LeastSquaresStatus = 8;
-constexpr int ReducedByResidualFit = 1;
+constexpr int SlotFittedParameters = 5;
+constexpr int SlotLeastSquaresStatus = 8;
+constexpr int SlotReducedByResidualFit = 1;
 } // namespace
 
 bool IGDTClosedSlot::FitSlot(const std::vector<CPoint>& points, int method, CClosedSlot& slot, int& status)
@@ -25,7 +25,7 @@ bool IGDTClosedSlot::FitSlot(const std::vector<CPoint>& points, int method, CClo
     CClosedSlot fitted;
     CLeastSquares fit;
     if (!points.empty() && fit.FitClosedSlot(points, GetNominalSlot(), fitted)) {
-        if (fitted.IsValid() && method == ReducedByResidualFit) {
+        if (fitted.IsValid() && method == SlotReducedByResidualFit) {
             double largest = 0.0;
             for (double r : Residuals(points, fitted))
                 largest = std::max(largest, r);
@@ -34,7 +34,7 @@ bool IGDTClosedSlot::FitSlot(const std::vector<CPoint>& points, int method, CClo
                                  fitted.GetLength() - q, fitted.GetWidth() - q);
         }
         result = fitted;
-        status = LeastSquaresStatus;
+        status = SlotLeastSquaresStatus;
     }
     slot = result;
     return true;
@@ -142,7 +142,7 @@ bool CGDTClosedSlot::Solve()
     SetFitStatus(status);
     SetAppliedFitMethod(GetFitMethod());
     SetSolved(true);
-    ComputeStatistics(Residuals(points, fitted), FittedParameters);
+    ComputeStatistics(Residuals(points, fitted), SlotFittedParameters);
     return true;
 }
 
@@ -176,7 +176,7 @@ bool CGDTClosedSlot::BuildComparisonPoints()
                                   compensated.normals[i]);
         SetActualSlot(compensated.shape);
         SetFitStatus(compensated.status);
-        ComputeStatistics(Residuals(compensated.points, compensated.shape), FittedParameters);
+        ComputeStatistics(Residuals(compensated.points, compensated.shape), SlotFittedParameters);
         UpdateComparisonPoints(contacts);
         SetAppliedFitMethod(0);
     }

@@ -11,9 +11,9 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int SphericalZoneRefused = 26;
-constexpr int PositionIncomplete = 27;
-constexpr int PlanarZoneWithoutDirection = 109;
+constexpr int SlotSphericalZone = 26;
+constexpr int SlotPositionIncomplete = 27;
+constexpr int SlotPlanarZoneWithoutDirection = 109;
 } // namespace
 
 bool CClosedSlotPositionSupport::Check(IGDTAnnotation* annotation)
@@ -24,9 +24,9 @@ bool CClosedSlotPositionSupport::Check(IGDTAnnotation* annotation)
     const bool datums = tolerance->CheckDatums(false);
     bool result = tolerance->CheckNotDatum(&m_owner) && datums;
     if (tolerance->GetZoneType() == 2)
-        result = Refuse(SphericalZoneRefused, m_owner);
+        result = Refuse(SlotSphericalZone, m_owner);
     if (tolerance->GetZoneType() == 1 && tolerance->GetZoneDirection().Length() == 0.0)
-        result = Refuse(PlanarZoneWithoutDirection, *tolerance);
+        result = Refuse(SlotPlanarZoneWithoutDirection, *tolerance);
     double size = 0.0;
     if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
         result = false;
@@ -46,7 +46,7 @@ bool CClosedSlotPositionSupport::Evaluate(IGDTAnnotation* annotation)
     if (m_owner.GetNominalSlot().IsValid() && m_owner.GetActualSlot().IsValid())
         done = CFittingGDT().EvaluatePosition(tolerance);
     else
-        Refuse(PositionIncomplete, m_owner);
+        Refuse(SlotPositionIncomplete, m_owner);
     if (!done)
         tolerance->SetStatus(3);
     return done;

@@ -9,8 +9,8 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int NoSubFeature = 8;
-constexpr int Nominal = 0;
+constexpr int SlotNoSubFeature = 8;
+constexpr int SlotNominal = 0;
 } // namespace
 
 bool CGDTCompoundClosedSlot3D::ComputeFromComponents(int pass)
@@ -21,10 +21,10 @@ bool CGDTCompoundClosedSlot3D::ComputeFromComponents(int pass)
     IGDTFeature* firstEnd = GetFirstEndFeature();
     IGDTFeature* secondEnd = GetSecondEndFeature();
     if (!GetFirstSideFeature() || !GetSecondSideFeature() || !firstEnd || !secondEnd)
-        return Refuse(NoSubFeature, *this);
+        return Refuse(SlotNoSubFeature, *this);
     CPlane p1, p2;
-    if (ReduceToPlane(Nominal, GetFirstSideFeature(), Nominal, p1))
-        ReduceToPlane(Nominal, GetSecondSideFeature(), Nominal, p2);
+    if (ReduceToPlane(SlotNominal, GetFirstSideFeature(), SlotNominal, p1))
+        ReduceToPlane(SlotNominal, GetSecondSideFeature(), SlotNominal, p2);
     COpenSlot widthSlot;
     if (p1.IsValid() && p2.IsValid()) {
         const CPlane middle = MiddlePlane(p1, p2);
@@ -39,17 +39,17 @@ bool CGDTCompoundClosedSlot3D::ComputeFromComponents(int pass)
     double length = 0.0;
     CPlane ends, e1, e2;
     CCylinder c1, c2;
-    if (ReduceToPlane(Nominal, firstEnd, Nominal, e1) && ReduceToPlane(Nominal, secondEnd, Nominal, e2)) {
+    if (ReduceToPlane(SlotNominal, firstEnd, SlotNominal, e1) && ReduceToPlane(SlotNominal, secondEnd, SlotNominal, e2)) {
         ends = MiddlePlane(e1, e2);
         length = 2.0 * ends.DistanceTo(e1.GetPoint());
-    } else if (ReduceToCylinder(Nominal, firstEnd, Nominal, c1) && ReduceToCylinder(Nominal, secondEnd, Nominal, c2)) {
+    } else if (ReduceToCylinder(SlotNominal, firstEnd, SlotNominal, c1) && ReduceToCylinder(SlotNominal, secondEnd, SlotNominal, c2)) {
         shape = 0;
         const CVector h = MiddleDirection(c1.GetAxis(), c2.GetAxis());
         ends = CPlane((c1.GetAxisPoint() + c2.GetAxisPoint()) / 2.0, h.Cross(n));
         length = widthSlot.GetWidth() + 2.0 * ends.DistanceTo(c1.GetAxisPoint());
     } else {
         GetErrorList()->clear();
-        return Refuse(NoSubFeature, *this);
+        return Refuse(SlotNoSubFeature, *this);
     }
 
     CUnitVector normal = n.GetUnitPerpendicular();

@@ -13,10 +13,18 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int FittedParameters = 6;
-constexpr int LeastSquaresStatus = 8;
+constexpr int CompoundSlotFittedParameters = 6;
+constexpr int CompoundSlotLeastSquaresStatus = 8;
 using PatternMembers::Answer;
 } // namespace
+
+IGDTCompoundClosedSlot3D::~IGDTCompoundClosedSlot3D()
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
+                                  static_cast<IGDTObject*>(m_secondEnd), m_reference})
+        if (component)
+            component->RemoveLink(this);
+}
 
 void IGDTCompoundClosedSlot3D::Relink(IGDTObject*& stored, IGDTObject* feature)
 {
@@ -183,7 +191,7 @@ bool CGDTCompoundClosedSlot3D::FitToComponents()
     int status = 0;
     CLeastSquares fit;
     if (!points.empty() && fit.FitClosedSlot3D(points, GetNominalSlot(), slot))
-        status = LeastSquaresStatus;
+        status = CompoundSlotLeastSquaresStatus;
     else
         slot = CClosedSlot();
     if (!slot.IsValid())
@@ -195,7 +203,7 @@ bool CGDTCompoundClosedSlot3D::FitToComponents()
     std::vector<double> residuals;
     for (const CPoint& p : points)
         residuals.push_back(IsInternal() ? -slot.DistanceTo(p) : slot.DistanceTo(p));
-    ComputeStatistics(residuals, FittedParameters);
+    ComputeStatistics(residuals, CompoundSlotFittedParameters);
     return true;
 }
 
@@ -316,7 +324,7 @@ bool CCompoundSlotDepthSupport::Check(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
     double lower = 0.0, upper = 0.0;
-    bool ok = tolerance && tolerance->GetLimits(&lower, &upper);
+    bool ok = tolerance && tolerance->ComputeLimits(&lower, &upper);
     if (!m_owner.GetNominalFirstBoundPlane().IsValid())
         ok = Refuse(ErrorCodes::NoNominalDefinition, m_owner);
     if (!m_owner.GetReferenceFeature())
@@ -330,7 +338,7 @@ bool CCompoundSlotDepthSupport::Evaluate(IGDTAnnotation* annotation)
     if (!tolerance)
         return false;
     double lower = 0.0, upper = 0.0;
-    const bool limits = tolerance->GetLimits(&lower, &upper);
+    const bool limits = tolerance->ComputeLimits(&lower, &upper);
     if (!m_owner.IsSolved())
         return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
     double depth = 0.0;

@@ -34,6 +34,11 @@ public:
 class IGDTCompoundClosedSlot3D : public IGDTSimpleClosedSlot
 {
 public:
+    IGDTCompoundClosedSlot3D() = default;
+    IGDTCompoundClosedSlot3D(const IGDTCompoundClosedSlot3D&) = delete;
+    IGDTCompoundClosedSlot3D& operator=(const IGDTCompoundClosedSlot3D&) = delete;
+    // Unlinks itself from its components.
+    ~IGDTCompoundClosedSlot3D() override;
     virtual IGDTObject* GetFirstSideFeature() { return m_firstSide; }
     virtual IGDTObject* GetSecondSideFeature() { return m_secondSide; }
     virtual IGDTFeature* GetFirstEndFeature() { return m_firstEnd; }

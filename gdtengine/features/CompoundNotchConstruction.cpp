@@ -11,8 +11,8 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int NoSubFeature = 8;
-constexpr int Nominal = 0;
+constexpr int NotchNoSubFeature = 8;
+constexpr int NotchNominal = 0;
 } // namespace
 
 bool CGDTCompoundNotch::ComputeFromComponents(int pass)
@@ -21,10 +21,10 @@ bool CGDTCompoundNotch::ComputeFromComponents(int pass)
     if (pass == 1)
         return Solve();
     if (!GetFirstSideFeature() || !GetSecondSideFeature() || !GetBottomFeature() || !GetOpeningFeature())
-        return Refuse(NoSubFeature, *this);
+        return Refuse(NotchNoSubFeature, *this);
     CPlane p1, p2;
-    if (ReduceToPlane(Nominal, GetFirstSideFeature(), Nominal, p1))
-        ReduceToPlane(Nominal, GetSecondSideFeature(), Nominal, p2);
+    if (ReduceToPlane(NotchNominal, GetFirstSideFeature(), NotchNominal, p1))
+        ReduceToPlane(NotchNominal, GetSecondSideFeature(), NotchNominal, p2);
     COpenSlot mid;
     if (p1.IsValid() && p2.IsValid()) {
         const CPlane middle = MiddlePlane(p1, p2);
@@ -43,7 +43,7 @@ bool CGDTCompoundNotch::ComputeFromComponents(int pass)
     CPlane bottomPlane;
     CCylinder bottomCylinder;
     IGDTFeature* bottom = GetBottomFeature();
-    if (ReduceToPlane(Nominal, bottom, Nominal, bottomPlane)) {
+    if (ReduceToPlane(NotchNominal, bottom, NotchNominal, bottomPlane)) {
         const CVector nb = bottomPlane.GetNormal();
         axis = CUnitVector(nm.Cross(nb));
         lengthAxis = CUnitVector(nm.Cross(axis));
@@ -54,7 +54,7 @@ bool CGDTCompoundNotch::ComputeFromComponents(int pass)
         const PointList cut = IntersectLinePlane(CLine(m.GetPoint(), lengthAxis), bottomPlane);
         if (!cut.empty())
             closedEnd = cut.front();
-    } else if (ReduceToCylinder(Nominal, bottom, Nominal, bottomCylinder)) {
+    } else if (ReduceToCylinder(NotchNominal, bottom, NotchNominal, bottomCylinder)) {
         shape = 0;
         axis = CUnitVector(bottomCylinder.GetAxis());
         lengthAxis = CUnitVector(nm.Cross(axis));
@@ -63,7 +63,7 @@ bool CGDTCompoundNotch::ComputeFromComponents(int pass)
         closedEnd = bottomCylinder.GetAxisPoint() + CVector(lengthAxis) * bottomCylinder.GetRadius();
     } else {
         GetErrorList()->clear();
-        GetErrorList()->emplace_back(NoSubFeature, GetName());
+        GetErrorList()->emplace_back(NotchNoSubFeature, GetName());
     }
     if (!axis.IsValid() || !lengthAxis.IsValid())
         return false;
@@ -76,7 +76,7 @@ bool CGDTCompoundNotch::ComputeFromComponents(int pass)
     CPlane openingPlane;
     IGDTFeature* opening = GetOpeningFeature();
     const CLine middle(m.GetPoint(), lengthAxis);
-    if (ReduceToCylinder(Nominal, opening, Nominal, openingCylinder)) {
+    if (ReduceToCylinder(NotchNominal, opening, NotchNominal, openingCylinder)) {
         openEnd = openingCylinder.GetAxisPoint();
         double best = -1e100;
         for (const CPoint& p : IntersectLineCylinder(middle, openingCylinder)) {
@@ -86,21 +86,21 @@ bool CGDTCompoundNotch::ComputeFromComponents(int pass)
                 openEnd = p;
             }
         }
-    } else if (ReduceToPoint(Nominal, opening, Nominal, openingPoint, openingDirection)) {
+    } else if (ReduceToPoint(NotchNominal, opening, NotchNominal, openingPoint, openingDirection)) {
         const PointList foot = ProjectPointOnPlane(openingPoint, m);
         if (!foot.empty())
             openEnd = foot.front();
         const double towards = CVector(lengthAxis).Dot(CVector(openingDirection));
         if (internal ? towards > 0.0 : towards < 0.0)
             lengthAxis = CUnitVector(CVector(lengthAxis) * -1.0);
-    } else if (ReduceToPlane(Nominal, opening, Nominal, openingPlane)) {
+    } else if (ReduceToPlane(NotchNominal, opening, NotchNominal, openingPlane)) {
         openEnd = openingPlane.GetPoint();
         const PointList cut = IntersectLinePlane(middle, openingPlane);
         if (!cut.empty())
             openEnd = cut.front();
     } else {
         GetErrorList()->clear();
-        return Refuse(NoSubFeature, *this);
+        return Refuse(NotchNoSubFeature, *this);
     }
     const double length = CVector(lengthAxis).Dot(CVector(openEnd, closedEnd));
     const CPoint centre = openEnd + CVector(lengthAxis) * (length * 0.5);

@@ -14,12 +14,12 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int FittedParameters = 5;
+constexpr int CompoundNotchFittedParameters = 5;
 using PatternMembers::Answer;
 
 // The point and, for a plane, the normal of a feature reduced to a plane (603) or a point (601);
 // false when it is neither. A failed plane query leaves both untouched.
-bool ReducePoint(IGDTObject* feature, bool actual, CPoint& point, CUnitVector& normal)
+bool DepthEndPoint(IGDTObject* feature, bool actual, CPoint& point, CUnitVector& normal)
 {
     if (auto* planar = Answer<ISupportPlaneReducible>(feature, GDTIds::PlaneReducible)) {
         CPlane plane;
@@ -49,6 +49,13 @@ std::vector<IGDTObject*> IGDTCompoundNotch::GetComponentFeatures()
     if (m_opening)
         components.push_back(m_opening);
     return components;
+}
+
+IGDTCompoundNotch::~IGDTCompoundNotch()
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom), m_depth})
+        if (component)
+            component->RemoveLink(this);
 }
 
 void IGDTCompoundNotch::Relink(IGDTObject*& stored, IGDTObject* feature)
@@ -97,7 +104,7 @@ bool IGDTCompoundNotch::ComputeDepth(int which, double& value)
     CPoint a, b;
     CUnitVector n;
     const bool actual = which != 0;
-    const bool found = ReducePoint(m_reference, actual, a, n) && ReducePoint(m_depth, actual, b, n);
+    const bool found = DepthEndPoint(m_reference, actual, a, n) && DepthEndPoint(m_depth, actual, b, n);
     if (found && n.IsValid()) {
         value = std::fabs(CVector(n).Dot(CVector(b, a)));
         return true;
@@ -196,7 +203,7 @@ bool CGDTCompoundNotch::FitToComponents()
     std::vector<double> residuals;
     for (const CPoint& p : points)
         residuals.push_back(IsInternal() ? -notch.DistanceTo(p) : notch.DistanceTo(p));
-    ComputeStatistics(residuals, FittedParameters);
+    ComputeStatistics(residuals, CompoundNotchFittedParameters);
     return true;
 }
 
@@ -315,7 +322,7 @@ bool CCompoundNotchDepthSupport::Check(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
     double lower = 0.0, upper = 0.0;
-    bool ok = tolerance && tolerance->GetLimits(&lower, &upper);
+    bool ok = tolerance && tolerance->ComputeLimits(&lower, &upper);
     if (!m_owner.GetDepthFeature())
         ok = Refuse(ErrorCodes::NoNominalDefinition, m_owner);
     if (!m_owner.GetReferenceFeature())
@@ -329,7 +336,7 @@ bool CCompoundNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
     if (!tolerance)
         return false;
     double lower = 0.0, upper = 0.0;
-    const bool limits = tolerance->GetLimits(&lower, &upper);
+    const bool limits = tolerance->ComputeLimits(&lower, &upper);
     if (!m_owner.IsSolved())
         return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
     double depth = 0.0;

@@ -34,6 +34,11 @@ public:
 class IGDTCompoundNotch : public IGDTSimpleNotch
 {
 public:
+    IGDTCompoundNotch() = default;
+    IGDTCompoundNotch(const IGDTCompoundNotch&) = delete;
+    IGDTCompoundNotch& operator=(const IGDTCompoundNotch&) = delete;
+    // Unlinks itself from the components it is linked to.
+    ~IGDTCompoundNotch() override;
     std::vector<IGDTObject*> GetComponentFeatures() override;
 
     virtual IGDTObject* GetFirstSideFeature() { return m_firstSide; }

@@ -18,12 +18,12 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int ProfileIncomplete = 27;
-constexpr int NoPlanarDirection = 79;
+constexpr int ExtrudeProfileIncomplete = 27;
+constexpr int ExtrudeNoPlanarDirection = 79;
 using PatternMembers::Answer;
 
 // The zone source of a component: its surface-profile support, else its line-profile support.
-IProfileZoneSource* ZoneSourceOf(IGDTObject* component)
+IProfileZoneSource* ExtrudeZoneSource(IGDTObject* component)
 {
     if (ISupportGDTSurfaceProfile* surface = SurfaceProfileSupportOf(component))
         return surface;
@@ -31,14 +31,14 @@ IProfileZoneSource* ZoneSourceOf(IGDTObject* component)
 }
 
 // A feature's point for the depth: its plane's point and normal (603), else its point (601).
-struct DepthEnd {
+struct ExtrudeEnd {
     std::optional<CPoint> point;
     CUnitVector normal;
 };
 
-DepthEnd DepthEndOf(IGDTObject* feature, bool actual)
+ExtrudeEnd ExtrudeDepthEnd(IGDTObject* feature, bool actual)
 {
-    DepthEnd end;
+    ExtrudeEnd end;
     if (auto* planar = Answer<ISupportPlaneReducible>(feature, GDTIds::PlaneReducible)) {
         CPlane plane;
         if (actual ? planar->GetActualPlane(plane) : planar->GetNominalPlane(plane)) {
@@ -54,7 +54,7 @@ DepthEnd DepthEndOf(IGDTObject* feature, bool actual)
     return end;
 }
 
-template <class Tolerance> Tolerance* ProfileOf(IGDTAnnotation* annotation, int type)
+template <class Tolerance> Tolerance* ExtrudeProfileOf(IGDTAnnotation* annotation, int type)
 {
     return ToleranceOfKind<Tolerance>(annotation, type);
 }
@@ -66,6 +66,19 @@ std::vector<IGDTObject*> IGDTExtrude::GetComponentFeatures()
     if (m_end)
         components.push_back(m_end);
     return components;
+}
+
+IGDTExtrude::~IGDTExtrude()
+{
+    for (IGDTFeature* feature : {m_reference, m_second, m_third})
+        if (feature)
+            feature->RemoveLink(this);
+}
+
+CGDTExtrude::~CGDTExtrude()
+{
+    for (IGDTFeature* component : m_components)
+        component->RemoveLink(this);
 }
 
 void IGDTExtrude::Relink(IGDTFeature*& stored, IGDTFeature* feature)
@@ -145,8 +158,8 @@ bool CGDTExtrude::ComputeDepth(int which, double& value)
 {
     if (!GetEndFeature() || !GetReferenceFeature())
         return Refuse(ErrorCodes::NoReferenceFeature, *this);
-    const DepthEnd end = DepthEndOf(GetEndFeature(), which != 0);
-    const DepthEnd reference = DepthEndOf(GetReferenceFeature(), which != 0);
+    const ExtrudeEnd end = ExtrudeDepthEnd(GetEndFeature(), which != 0);
+    const ExtrudeEnd reference = ExtrudeDepthEnd(GetReferenceFeature(), which != 0);
     const CUnitVector n = reference.normal.IsValid() ? reference.normal : end.normal;
     if (end.point && reference.point && n.IsValid()) {
         value = std::fabs(CVector(n).Dot(CVector(*end.point, *reference.point)));
@@ -159,13 +172,13 @@ bool CGDTExtrude::ComputeDepth(int which, double& value)
 template <int ToleranceType, class Interface>
 bool CExtrudeProfileSupport<ToleranceType, Interface>::Check(IGDTAnnotation* annotation)
 {
-    auto* tolerance = ProfileOf<IGDTProfile>(annotation, ToleranceType);
+    auto* tolerance = ExtrudeProfileOf<IGDTProfile>(annotation, ToleranceType);
     if (!tolerance)
         return false;
     const bool framed = tolerance->CheckDatums(false);
     if constexpr (ToleranceType == GDTIds::LineProfileType) {
         if (!static_cast<IGDTLineProfile*>(tolerance)->GetPlanarDirection().IsValid())
-            return Refuse(NoPlanarDirection, *tolerance);
+            return Refuse(ExtrudeNoPlanarDirection, *tolerance);
     }
     return framed;
 }
@@ -174,11 +187,11 @@ template <int ToleranceType, class Interface>
 bool CExtrudeProfileSupport<ToleranceType, Interface>::Evaluate(IGDTAnnotation* annotation)
 {
     CGDTExtrude& extrude = this->m_owner;
-    auto* tolerance = ProfileOf<IGDTProfile>(annotation, ToleranceType);
+    auto* tolerance = ExtrudeProfileOf<IGDTProfile>(annotation, ToleranceType);
     if (tolerance && !extrude.IsSolved())
         extrude.Solve();
     if (!tolerance || !extrude.IsSolved()) {
-        Refuse(ProfileIncomplete, extrude);
+        Refuse(ExtrudeProfileIncomplete, extrude);
         if (tolerance)
             tolerance->SetStatus(3);
         return false;
@@ -208,7 +221,7 @@ bool CExtrudeProfileSupport<ToleranceType, Interface>::GetZoneCount(IGDTProfile*
     for (IGDTFeature* component : components) {
         if (!answer)
             break;
-        if (IProfileZoneSource* source = ZoneSourceOf(component)) {
+        if (IProfileZoneSource* source = ExtrudeZoneSource(component)) {
             int own = 0;
             answer = source->GetZoneCount(tolerance, own);
             count += own;
@@ -231,7 +244,7 @@ bool CExtrudeProfileSupport<ToleranceType, Interface>::CreateZones(IGDTProfile* 
     for (IGDTFeature* component : components) {
         if (!answer)
             break;
-        if (IProfileZoneSource* source = ZoneSourceOf(component)) {
+        if (IProfileZoneSource* source = ExtrudeZoneSource(component)) {
             int own = 0;
             answer = source->GetZoneCount(tolerance, own);
             if (answer)
@@ -250,7 +263,7 @@ bool CExtrudeDepthSupport::Check(IGDTAnnotation* annotation)
     if (!m_owner.GetEndFeature() || !m_owner.GetReferenceFeature())
         return Refuse(ErrorCodes::NoNominalDefinition, m_owner);
     double lower = 0.0, upper = 0.0;
-    return tolerance && tolerance->GetLimits(&lower, &upper);
+    return tolerance && tolerance->ComputeLimits(&lower, &upper);
 }
 
 bool CExtrudeDepthSupport::Evaluate(IGDTAnnotation* annotation)
@@ -261,7 +274,7 @@ bool CExtrudeDepthSupport::Evaluate(IGDTAnnotation* annotation)
     if (!m_owner.IsSolved())
         return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
     double lower = 0.0, upper = 0.0, depth = 0.0;
-    if (!tolerance->GetLimits(&lower, &upper))
+    if (!tolerance->ComputeLimits(&lower, &upper))
         return false;
     if (!m_owner.ComputeDepth(1, depth))
         return false;

@@ -18,6 +18,11 @@ class CGDTExtrude;
 class IGDTExtrude : public IGDTFeature, public IGDTFeatureWithDepth
 {
 public:
+    IGDTExtrude() = default;
+    IGDTExtrude(const IGDTExtrude&) = delete;
+    IGDTExtrude& operator=(const IGDTExtrude&) = delete;
+    // Unlinks itself from the features it is linked to.
+    ~IGDTExtrude() override;
     std::vector<IGDTObject*> GetComponentFeatures() override;
 
     virtual IGDTFeature* GetEndFeature() { return m_end; }
@@ -89,6 +94,7 @@ public:
     CGDTExtrude() = default;
     CGDTExtrude(const CGDTExtrude&) = delete;
     CGDTExtrude& operator=(const CGDTExtrude&) = delete;
+    ~CGDTExtrude() override;
 
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override { return GDTIds::ExtrudeType; }

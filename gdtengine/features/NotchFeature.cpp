@@ -11,9 +11,9 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int FittedParameters = 5;
+constexpr int NotchFittedParameters = 5;
 
-CPlane Facing(const CPlane& plane, const CVector& reference)
+CPlane FacingReference(const CPlane& plane, const CVector& reference)
 {
     return plane.GetNormal().Dot(reference) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0) : plane;
 }
@@ -143,7 +143,7 @@ bool CGDTNotch::Solve()
     SetFitStatus(status);
     SetAppliedFitMethod(GetFitMethod());
     SetSolved(true);
-    ComputeStatistics(Residuals(points, fitted), FittedParameters);
+    ComputeStatistics(Residuals(points, fitted), NotchFittedParameters);
     return true;
 }
 
@@ -176,7 +176,7 @@ bool CGDTNotch::BuildComparisonPoints()
                                   compensated.normals[i]);
         SetActualNotch(compensated.shape);
         SetFitStatus(compensated.status);
-        ComputeStatistics(Residuals(compensated.points, compensated.shape), FittedParameters);
+        ComputeStatistics(Residuals(compensated.points, compensated.shape), NotchFittedParameters);
         UpdateComparisonPoints(contacts);
         SetAppliedFitMethod(0);
     }
@@ -255,9 +255,9 @@ bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 CPlane CGDTNotch::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
 {
     const CVector normal = a.Cross(b), reference = GetNominalNotch().GetAxis();
-    CPlane plane = Facing(CPlane(GetNominalNotch().GetPoint(), normal), reference);
+    CPlane plane = FacingReference(CPlane(GetNominalNotch().GetPoint(), normal), reference);
     if (GetActualNotch().IsValid())
-        plane = Facing(CPlane(GetActualNotch().GetPoint(), normal), reference);
+        plane = FacingReference(CPlane(GetActualNotch().GetPoint(), normal), reference);
     return plane;
 }
 
@@ -265,7 +265,7 @@ CPlane CGDTNotch::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
 {
     const auto containing = [&w](const CNotch& notch) {
         const CVector n = CentrePlane(notch).GetNormal();
-        return Facing(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
+        return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
     };
     CPlane plane = containing(GetNominalNotch());
     if (GetActualNotch().IsValid())

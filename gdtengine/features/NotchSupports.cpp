@@ -17,18 +17,18 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int SphericalZoneRefused = 26;
-constexpr int DiameterZoneRefused = 48;
-constexpr int RadialZoneRefused = 49;
-constexpr int PositionIncomplete = 27;
-constexpr int NoIntersection = 100;
+constexpr int NotchSphericalZone = 26;
+constexpr int NotchDiameterZone = 48;
+constexpr int NotchRadialZone = 49;
+constexpr int NotchPositionIncomplete = 27;
+constexpr int NotchNoIntersection = 100;
 
-CPoint InFrame(const CPoint& p, const CTransform& frame)
+CPoint NotchInFrame(const CPoint& p, const CTransform& frame)
 {
     return p.InverseTransform(frame);
 }
 
-CVector InFrame(const CVector& v, const CTransform& frame)
+CVector NotchInFrame(const CVector& v, const CTransform& frame)
 {
     return v.InverseTransform(frame);
 }
@@ -43,11 +43,11 @@ bool CNotchPositionSupport::Check(IGDTAnnotation* annotation)
     const bool notDatum = tolerance->CheckNotDatum(&m_owner);
     switch (tolerance->GetZoneType()) {
     case 2:
-        return Refuse(SphericalZoneRefused, m_owner);
+        return Refuse(NotchSphericalZone, m_owner);
     case 0:
-        return Refuse(DiameterZoneRefused, m_owner);
+        return Refuse(NotchDiameterZone, m_owner);
     case 3:
-        return Refuse(RadialZoneRefused, m_owner);
+        return Refuse(NotchRadialZone, m_owner);
     default:
         break;
     }
@@ -70,7 +70,7 @@ bool CNotchPositionSupport::Evaluate(IGDTAnnotation* annotation)
     if (m_owner.GetNominalNotch().IsValid() && m_owner.GetActualNotch().IsValid())
         done = CFittingGDT().EvaluatePosition(tolerance);
     else
-        Refuse(PositionIncomplete, m_owner);
+        Refuse(NotchPositionIncomplete, m_owner);
     if (!done)
         tolerance->SetStatus(3);
     return done;
@@ -101,10 +101,10 @@ bool CNotchPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDat
     const CNotch nominal = m_owner.GetNominalNotch();
     double size = 0.0;
     const bool ok = PositionZoneSize(m_owner, *tolerance, size);
-    axisPoints.push_back(InFrame(nominal.GetPoint(), f0));
-    directions.push_back(InFrame(CVector(nominal.GetAxis()), f0));
-    firstEnds.push_back(InFrame(first, f1));
-    secondEnds.push_back(InFrame(second, f1));
+    axisPoints.push_back(NotchInFrame(nominal.GetPoint(), f0));
+    directions.push_back(NotchInFrame(CVector(nominal.GetAxis()), f0));
+    firstEnds.push_back(NotchInFrame(first, f1));
+    secondEnds.push_back(NotchInFrame(second, f1));
     tolerances.push_back(size);
     features.push_back(&m_owner);
     return ok;
@@ -131,12 +131,12 @@ bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEva
     double size = 0.0;
     const bool ok = PositionZoneSize(m_owner, *tolerance, size);
     const auto entry = [&](const CVector& zoneDirection, const std::vector<CPoint>& at) {
-        points.push_back(InFrame(nominal.GetPoint(), f0));
-        directions.push_back(InFrame(zoneDirection, f0));
-        pointsA.push_back(InFrame(at[0], f1));
-        pointsB.push_back(InFrame(at[1], f1));
-        pointsC.push_back(InFrame(at[2], f1));
-        pointsD.push_back(InFrame(at[3], f1));
+        points.push_back(NotchInFrame(nominal.GetPoint(), f0));
+        directions.push_back(NotchInFrame(zoneDirection, f0));
+        pointsA.push_back(NotchInFrame(at[0], f1));
+        pointsB.push_back(NotchInFrame(at[1], f1));
+        pointsC.push_back(NotchInFrame(at[2], f1));
+        pointsD.push_back(NotchInFrame(at[3], f1));
         tolerances.push_back(size);
         features.push_back(&m_owner);
     };
@@ -153,7 +153,7 @@ bool CNotchDepthSupport::Check(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
     double lower = 0.0, upper = 0.0;
-    bool ok = tolerance && tolerance->GetLimits(&lower, &upper);
+    bool ok = tolerance && tolerance->ComputeLimits(&lower, &upper);
     if (!m_owner.GetNominalEndPlane().IsValid())
         ok = Refuse(ErrorCodes::NoNominalDefinition, m_owner);
     if (!m_owner.GetReferenceFeature())
@@ -167,7 +167,7 @@ bool CNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
     if (!tolerance)
         return false;
     double lower = 0.0, upper = 0.0;
-    bool ok = tolerance->GetLimits(&lower, &upper);
+    bool ok = tolerance->ComputeLimits(&lower, &upper);
     const CNotch actual = m_owner.GetActualNotch();
     const CPlane end = m_owner.GetActualEndPlane();
     if (!end.IsValid() || !actual.IsValid())
@@ -191,7 +191,7 @@ bool CNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
     const CLine axis(actual.GetPoint(), actual.GetAxis());
     const PointList foot = ProjectPointOnLine(r, axis), cut = IntersectLinePlane(axis, end);
     if (foot.empty() || cut.empty())
-        return Refuse(NoIntersection, m_owner);
+        return Refuse(NotchNoIntersection, m_owner);
     const double depth = foot.front().DistanceTo(cut.front());
     tolerance->SetMeasuredValue(depth);
     tolerance->SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);

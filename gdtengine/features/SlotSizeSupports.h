@@ -68,7 +68,7 @@ private:
             auto* dimension = ToleranceOfKind<IGDTDimensionTolerance>(&tolerance, GDTIds::DimensionTolerance);
             if (!dimension)
                 return false;
-            limits = dimension->GetLimits(&lower, &upper);
+            limits = dimension->ComputeLimits(&lower, &upper);
         } else {
             IGDTSizeTolerance* size = SizeToleranceOf(&tolerance);
             if (!size)

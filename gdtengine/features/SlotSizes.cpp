@@ -13,8 +13,8 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int MultipleSizeTolerances = 17;
-constexpr int NoSizeTolerance = 18;
+constexpr int SlotMultipleSizeTolerances = 17;
+constexpr int SlotNoSizeTolerance = 18;
 
 using PatternMembers::Answer;
 
@@ -73,14 +73,14 @@ bool SlotMaterialSize(IGDTFeature& feature, bool internal, double nominalWidth, 
         if (!link.size->GetSizeLimits(lower, upper, link.throughPattern, link.throughPattern ? nominalWidth : 0.0))
             continue;
         if (found) {
-            GetErrorList()->emplace_back(MultipleSizeTolerances, feature.GetName());
+            GetErrorList()->emplace_back(SlotMultipleSizeTolerances, feature.GetName());
             continue;
         }
         found = true;
         size = MaterialConditionSize(internal, mmc ? 1 : 2, lower, upper);
     }
     if (!found)
-        return Refuse(NoSizeTolerance, feature);
+        return Refuse(SlotNoSizeTolerance, feature);
     return true;
 }
 
@@ -100,7 +100,7 @@ bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWit
             continue;
         bool& used = isWidth ? widthUsed : lengthUsed;
         if (used) {
-            GetErrorList()->emplace_back(MultipleSizeTolerances, sizes.feature.GetName());
+            GetErrorList()->emplace_back(SlotMultipleSizeTolerances, sizes.feature.GetName());
             continue;
         }
         const bool otherUsed = isWidth ? lengthUsed : widthUsed;
@@ -114,7 +114,7 @@ bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWit
             related->SetDatumShiftFlag(true);
     }
     if (!widthUsed || !lengthUsed)
-        return Refuse(NoSizeTolerance, sizes.feature);
+        return Refuse(SlotNoSizeTolerance, sizes.feature);
     if (related)
         value += SmallestRelatedPosition(sizes.feature, *related, exact);
     return true;

@@ -1,6 +1,8 @@
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
@@ -198,11 +200,19 @@ TEST(ClosedSlotFeature, PositionOfTheCentre)
         EXPECT_FALSE(position.Validate());
         EXPECT_EQ(Codes(), std::vector<int>{code});
     }
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
     CGDTPosition position;
     position.SetName("POS");
     position.SetZoneType(1);
     position.SetZoneDirection(CVector(0, 1, 0));
     position.SetTolerance(0.15);
+    position.SetPrimaryDatums({&labelB}, {0});
     position.SetFeature(&slot);
     ASSERT_TRUE(position.Validate()) << testing::PrintToString(Codes());
     ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());

@@ -187,8 +187,10 @@ TEST(CompoundNotchFeature, DepthBetweenTheReferenceAndTheDepthFeature)
     double lower = 0.0, upper = 0.0;
     ASSERT_TRUE(depth.ComputeLimits(&lower, &upper)) << testing::PrintToString(Codes());
     EXPECT_NEAR(lower, 12.0 - 0.03, 1e-12);
+    void* support = nullptr;
+    ASSERT_TRUE(notch.QueryInterface(GDTIds::SupportFor(GDTIds::DepthType), &support));
     GetErrorList()->clear();
-    EXPECT_FALSE(depth.Evaluate()) << "not solved yet";
+    EXPECT_FALSE(static_cast<ISupportGDTBase*>(support)->Evaluate(&depth)) << "not solved yet";
     EXPECT_EQ(Codes(), std::vector<int>{10});
     ASSERT_TRUE(notch.Solve());
     ASSERT_TRUE(depth.Validate()) << testing::PrintToString(Codes());
@@ -205,6 +207,7 @@ TEST(CompoundNotchFeature, DepthBetweenTheReferenceAndTheDepthFeature)
     EXPECT_NEAR(value, 6.4, 1e-12);
     CGDTPoint mark;
     mark.SetActualPoint(CPoint(3, 4, 2));
+    mark.SetActualVector(CUnitVector(0, 0, 1));
     notch.SetDepthFeature(&mark);
     ASSERT_TRUE(notch.ComputeDepth(2, value));
     EXPECT_NEAR(value, 8.0, 1e-12);
@@ -242,7 +245,12 @@ TEST(CompoundNotchFeature, LinksAndReleaseOfTheComponents)
         EXPECT_LT(parts.first.FindLink(&notch), 0);
     }
     EXPECT_EQ(notch.GetFirstSideFeature(), nullptr);
-    notch.ReleaseObject(&parts.top);
+    {
+        // A linked depth feature that is the reference feature as well clears both when it goes.
+        CGDTPlane doomed;
+        notch.SetDepthFeature(&doomed);
+        notch.SetReferenceFeature(&doomed);
+    }
     EXPECT_EQ(notch.GetReferenceFeature(), nullptr);
     EXPECT_EQ(notch.GetDepthFeature(), nullptr);
     CGDTPoint point;

@@ -44,8 +44,8 @@ double SurfaceProfileOf(IGDTFeature& feature, CGDTSurfaceProfile& surface)
 }
 } // namespace
 
-// A surface profile on the extrude judges the zones of all its components at once: the worst of
-// them decides.
+// A surface profile on the extrude judges the zones of all its components at once, as one
+// feature carrying all their points would be judged.
 TEST(ExtrudeFeature, ProfileOverItsComponents)
 {
     CEngineContext context;
@@ -60,11 +60,16 @@ TEST(ExtrudeFeature, ProfileOverItsComponents)
     extrude.AddComponent(&onDesign);
     extrude.AddComponent(&proud);
 
-    CGDTSurfaceProfile alone;
-    const double worst = SurfaceProfileOf(proud, alone);
-    EXPECT_GT(worst, 0.02);
+    CGDTFillet together;
+    together.SetName("F3");
+    std::vector<CProbePoint> all = QuarterRound(5.0, 0.0), more = QuarterRound(5.03, 10.0);
+    all.insert(all.end(), more.begin(), more.end());
+    together.SetProbePoints(all);
+    CGDTSurfaceProfile reference;
+    const double expected = SurfaceProfileOf(together, reference);
+    EXPECT_GT(expected, 0.005);
     CGDTSurfaceProfile whole;
-    EXPECT_NEAR(SurfaceProfileOf(extrude, whole), worst, 1e-9);
+    EXPECT_NEAR(SurfaceProfileOf(extrude, whole), expected, 1e-9);
     EXPECT_TRUE(extrude.IsSolved());
     EXPECT_EQ(whole.GetResults().size(), 14u);
 

@@ -3,6 +3,7 @@
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
@@ -93,7 +94,9 @@ void ExpectSameNotch(const CNotch& found, const CNotch& planted, double within)
 {
     EXPECT_NEAR(found.GetWidth(), planted.GetWidth(), within);
     EXPECT_NEAR(found.GetLength(), planted.GetLength(), within);
-    EXPECT_NEAR(found.GetPoint().DistanceTo(planted.GetPoint()), 0.0, within);
+    // The centre lies anywhere along the axis: only its offset across it is fixed.
+    const CVector offset(planted.GetPoint(), found.GetPoint());
+    EXPECT_NEAR((offset + CVector(planted.GetAxis()) * -offset.Dot(planted.GetAxis())).Length(), 0.0, within);
     EXPECT_NEAR(CVector(found.GetLengthAxis()).Dot(CVector(planted.GetLengthAxis())), 1.0, within);
     EXPECT_NEAR(CVector(found.GetAxis()).Dot(CVector(planted.GetAxis())), 1.0, within);
 }
@@ -258,6 +261,8 @@ TEST(NotchFeature, DepthFromTheReferenceFaceToTheEndPlane)
     mark.SetName("MARK");
     mark.SetNominalPoint(CPoint(3, 1, 0.5));
     mark.SetActualPoint(CPoint(3, 1, 0.5));
+    mark.SetNominalVector(CUnitVector(0, 0, 1));
+    mark.SetActualVector(CUnitVector(0, 0, 1));
     notch.SetReferenceFeature(&mark);
     double value = 0.0;
     ASSERT_TRUE(notch.ComputeDepth(1, value));
@@ -274,7 +279,7 @@ TEST(NotchFeature, DepthFromTheReferenceFaceToTheEndPlane)
     CGDTNotch bare;
     bare.SetName("BARE");
     CGDTDepth unchecked;
-    unchecked.SetToleranceOnly(-0.05, 0.05);
+    unchecked.SetLimits(11.95, 12.05);
     unchecked.SetFeature(&bare);
     GetErrorList()->clear();
     EXPECT_FALSE(unchecked.Validate());
@@ -365,20 +370,26 @@ TEST(NotchFeature, PositionOfTheCentrePlane)
         EXPECT_EQ(Codes(), std::vector<int>{code});
     }
 
-    // The centre plane lies 0.1 across and turns by 0.002 over the measured ends: the zone holds it
-    // at 0.5 but not at 0.2.
+    // Located across to datum B (the plane y = 0): the centre plane lies 0.1 off and turns by 0.002,
+    // so its corners at the measured ends lie 0.1 cos t + 15.1 sin t off.
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
     CGDTPosition position;
     position.SetName("POS");
     position.SetZoneType(1);
     position.SetZoneDirection(CVector(0, 1, 0));
     position.SetTolerance(0.5);
+    position.SetPrimaryDatums({&labelB}, {0});
     position.SetFeature(&notch);
     ASSERT_TRUE(position.Validate()) << testing::PrintToString(Codes());
     ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_EQ(position.GetStatus(), 1);
-    const double across = 0.1 + 15.1 * std::sin(0.002);
-    EXPECT_GT(position.GetMeasuredValue(), 2 * 0.1);
-    EXPECT_LT(position.GetMeasuredValue(), 2 * across + 1e-6);
+    EXPECT_NEAR(position.GetMeasuredValue(), 2 * (0.1 * std::cos(0.002) + 15.1 * std::sin(0.002)), 1e-6);
 }
 
 // The notch's object scaffolding: its reference features, their release and the component list.
