@@ -95,6 +95,21 @@ bool CGDTClosedSlot::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::PositionType):
         *out = m_position.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::CompositePositionType):
+        *out = m_compositePosition.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::CorTolType):
         *out = m_corTol.AsAnswer();
         return true;

@@ -7,6 +7,7 @@
 #include "gdtengine/features/ClosedSlotSupports.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Feature.h"
@@ -129,6 +130,10 @@ public:
     // The actual width or length (between the end arcs' centres when asked); false without an
     // actual slot.
     bool ActualSize(bool length, bool toArcCentres, double& value);
+    // What the profile and composite-position supports judge.
+    std::vector<CCompPt> ProfilePoints() { return GetComparisonPoints(); }
+    bool HasNominalShape() { return GetNominalSlot().IsValid(); }
+    bool HasActualShape() { return GetActualSlot().IsValid(); }
 
 private:
     static bool CentreLine(const CClosedSlot& slot, CLine& line);
@@ -141,6 +146,11 @@ private:
     CSlotSizeSupport<CGDTClosedSlot, GDTIds::LengthType> m_length{*this};
     CDatumLabelSupport<CGDTClosedSlot> m_datum{*this};
     CClosedSlotPositionSupport m_position{*this};
+    CShapeCompositePositionSupport<CGDTClosedSlot> m_compositePosition{*this};
+    CShapeLineProfileSupport<CGDTClosedSlot> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTClosedSlot> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTClosedSlot> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTClosedSlot> m_compositeSurfaceProfile{*this};
     CCorTolSupport<CGDTClosedSlot> m_corTol{*this};
     CSurfaceFinishSupport<CGDTClosedSlot> m_surfaceFinish{*this};
     CBetweenSupports<CGDTClosedSlot> m_between{*this};

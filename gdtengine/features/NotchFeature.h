@@ -5,6 +5,7 @@
 #include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/NotchSupports.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
@@ -150,6 +151,10 @@ public:
 
     // The actual width or length (to the end arc's centre when asked); false without an actual notch.
     bool ActualSize(bool length, bool toArcCentres, double& value);
+    // What the profile and composite-position supports judge.
+    std::vector<CCompPt> ProfilePoints() { return GetComparisonPoints(); }
+    bool HasNominalShape() { return GetNominalNotch().IsValid(); }
+    bool HasActualShape() { return GetActualNotch().IsValid(); }
     // Residuals of the points against the notch, negated for an internal notch.
     std::vector<double> Residuals(const std::vector<CPoint>& points, const CNotch& notch);
 
@@ -170,6 +175,11 @@ private:
     CSlotSizeSupport<CGDTNotch, GDTIds::LengthType> m_length{*this};
     CDatumLabelSupport<CGDTNotch> m_datum{*this};
     CNotchPositionSupport m_position{*this};
+    CShapeCompositePositionSupport<CGDTNotch> m_compositePosition{*this};
+    CShapeLineProfileSupport<CGDTNotch> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTNotch> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTNotch> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTNotch> m_compositeSurfaceProfile{*this};
     CCorTolSupport<CGDTNotch> m_corTol{*this};
     CNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTNotch> m_surfaceFinish{*this};

@@ -7,7 +7,9 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
+#include "gdtengine/tolerances/LineProfileTolerances.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -390,6 +392,52 @@ TEST(NotchFeature, PositionOfTheCentrePlane)
     ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_EQ(position.GetStatus(), 1);
     EXPECT_NEAR(position.GetMeasuredValue(), 2 * (0.1 * std::cos(0.002) + 15.1 * std::sin(0.002)), 1e-6);
+}
+
+// Profiles judge one zone per comparison point; a line profile needs its direction; composite
+// position refuses a spherical zone; without a nominal notch nothing is judged (27, status 3).
+TEST(NotchFeature, ProfilesAndCompositePosition)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+
+    CGDTSurfaceProfile surface;
+    surface.SetName("SP");
+    surface.SetTolerance(0.5);
+    surface.SetUpperBoundary(0.25);
+    surface.SetFeature(&notch);
+    ASSERT_TRUE(surface.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(surface.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(surface.GetStatus(), 1);
+    EXPECT_EQ(surface.GetResults().size(), notch.GetComparisonPoints().size());
+
+    CGDTLineProfile line;
+    line.SetName("LP");
+    line.SetTolerance(0.5);
+    line.SetFeature(&notch);
+    GetErrorList()->clear();
+    EXPECT_FALSE(line.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{79});
+
+    CGDTCompositePosition composite;
+    composite.SetZoneType(2);
+    composite.SetFeature(&notch);
+    GetErrorList()->clear();
+    EXPECT_FALSE(composite.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{26});
+
+    CGDTNotch unknown;
+    unknown.SetName("UNKNOWN");
+    surface.SetFeature(&unknown);
+    EXPECT_FALSE(surface.Evaluate());
+    EXPECT_EQ(surface.GetStatus(), 3);
+    EXPECT_EQ(Codes().back(), 27);
 }
 
 // The notch's object scaffolding: its reference features, their release and the component list.
