@@ -88,6 +88,15 @@ bool CGDTNotch::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::CorTolType):
         *out = m_corTol.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::AngularityType):
+        *out = m_angularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::PerpendicularityType):
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::ParallelismType):
+        *out = m_parallelism.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::DepthType):
         *out = m_depth.AsAnswer();
         return true;

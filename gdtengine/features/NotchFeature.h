@@ -181,6 +181,9 @@ private:
     CShapeCompositeLineProfileSupport<CGDTNotch> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTNotch> m_compositeSurfaceProfile{*this};
     CCorTolSupport<CGDTNotch> m_corTol{*this};
+    CNotchOrientationSupport<GDTIds::AngularityType> m_angularity{*this};
+    CNotchOrientationSupport<GDTIds::PerpendicularityType> m_perpendicularity{*this};
+    CNotchOrientationSupport<GDTIds::ParallelismType> m_parallelism{*this};
     CNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTNotch> m_surfaceFinish{*this};
     CBetweenSupports<CGDTNotch> m_between{*this};

@@ -8,6 +8,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
+#include "gdtengine/tolerances/OrientationTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
 #include <cmath>
@@ -148,6 +149,95 @@ bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEva
     }
     return ok;
 }
+
+namespace
+{
+constexpr int NotchOrientationZoneRefused = 52;
+constexpr int NotchTangentPlaneRefused = 110;
+constexpr double NotchSinOneDegree = 0.01745240643728351;
+
+// The incomplete-definition code of each orientation kind, and its misalignment code.
+constexpr int OrientationIncomplete(int type)
+{
+    return type == GDTIds::AngularityType ? 53 : type == GDTIds::PerpendicularityType ? 57 : 59;
+}
+constexpr int OrientationMisaligned(int type)
+{
+    return type == GDTIds::PerpendicularityType ? 125 : 124;
+}
+} // namespace
+
+template <int ToleranceType> bool CNotchOrientationSupport<ToleranceType>::Check(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTOrientation>(annotation, GDTIds::Orientation);
+    if (!tolerance)
+        return false;
+    CGDTNotch& notch = this->m_owner;
+    bool ok = tolerance->CheckDatums(true);
+    if (!tolerance->CheckNotDatum(&notch))
+        ok = false;
+    if (tolerance->GetZoneType() != 1)
+        ok = Refuse(NotchOrientationZoneRefused, notch);
+    if (ToleranceType == GDTIds::AngularityType && tolerance->IsTangentPlane())
+        ok = Refuse(NotchTangentPlaneRefused, *tolerance);
+    double size = 0.0;
+    if (tolerance->GetMaterialCondition() == 1 && !notch.GetMMCSize(size))
+        ok = false;
+    if (tolerance->GetMaterialCondition() == 2 && !notch.GetLMCSize(size))
+        ok = false;
+    return ok;
+}
+
+template <int ToleranceType>
+bool CNotchOrientationSupport<ToleranceType>::Prepare(IGDTAnnotation* annotation, int, int alignment)
+{
+    auto* tolerance = ToleranceOfKind<IGDTOrientation>(annotation, GDTIds::Orientation);
+    if (ToleranceType == GDTIds::AngularityType || !tolerance || !alignment)
+        return true;
+    CUnitVector datum;
+    bool isAxis = false;
+    if (!tolerance->GetPrimaryDatumDirection(datum, isAxis))
+        return true;
+    CGDTNotch& notch = this->m_owner;
+    if (!notch.GetNominalNotch().IsValid())
+        return Refuse(OrientationIncomplete(ToleranceType), notch);
+    const double c = std::fabs(CGDTNotch::CentrePlane(notch.GetNominalNotch()).GetNormal().Dot(CVector(datum)));
+    const bool across = c <= NotchSinOneDegree, along = c >= SupportParallelCosine;
+    const bool perpendicular = ToleranceType == GDTIds::PerpendicularityType;
+    const bool aligned = perpendicular ? (isAxis ? along : across) : (isAxis ? across : along);
+    return aligned || Refuse(OrientationMisaligned(ToleranceType), *tolerance);
+}
+
+template <int ToleranceType> bool CNotchOrientationSupport<ToleranceType>::Evaluate(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTOrientation>(annotation, GDTIds::Orientation);
+    CGDTNotch& notch = this->m_owner;
+    if (!tolerance)
+        return Refuse(OrientationIncomplete(ToleranceType), notch);
+    if (!notch.GetActualNotch().IsValid())
+        notch.Solve();
+    bool result = false;
+    std::vector<CPoint> points;
+    if (!notch.GetActualNotch().IsValid() || !notch.GetNominalNotch().IsValid()) {
+        Refuse(OrientationIncomplete(ToleranceType), notch);
+    } else if (notch.ConstructPoints(true, points)) {
+        double bonus = 0.0, value = tolerance->GetTolerance();
+        notch.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0);
+        if (tolerance->HasMaxTolerance() && tolerance->GetMaxTolerance() < value + bonus) {
+            value = tolerance->GetMaxTolerance();
+            bonus = 0.0;
+        }
+        const CUnitVector normal(CGDTNotch::CentrePlane(notch.GetNominalNotch()).GetNormal());
+        result = CFittingGDT().EvaluateOrientation(tolerance, normal, CUnitVector(), points, value + bonus);
+    }
+    if (!result)
+        tolerance->SetStatus(3);
+    return result;
+}
+
+template class CNotchOrientationSupport<GDTIds::AngularityType>;
+template class CNotchOrientationSupport<GDTIds::PerpendicularityType>;
+template class CNotchOrientationSupport<GDTIds::ParallelismType>;
 
 bool CNotchDepthSupport::Check(IGDTAnnotation* annotation)
 {

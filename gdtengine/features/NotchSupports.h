@@ -43,6 +43,20 @@ private:
     bool ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second);
 };
 
+// Angularity, perpendicularity and parallelism of the notch's centre plane: the actual centre
+// plane's four constructed points in a zone across the nominal centre-plane normal. Only the
+// zone between two planes is accepted (52). Perpendicularity and parallelism check the nominal
+// centre plane against the primary datum within 1 degree when asked to (`b`).
+template <int ToleranceType> class CNotchOrientationSupport : public CFeatureSupport<CGDTNotch, ToleranceType>
+{
+public:
+    using CFeatureSupport<CGDTNotch, ToleranceType>::CFeatureSupport;
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Errors 53, 57 or 59 without both notches; status 3 on failure.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+};
+
 // Depth from the reference feature to the actual end plane along the actual axis.
 class CNotchDepthSupport : public CFeatureSupport<CGDTNotch, GDTIds::DepthType>
 {

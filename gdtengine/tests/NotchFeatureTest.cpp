@@ -8,6 +8,7 @@
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
+#include "gdtengine/tolerances/OrientationTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
@@ -392,6 +393,60 @@ TEST(NotchFeature, PositionOfTheCentrePlane)
     ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_EQ(position.GetStatus(), 1);
     EXPECT_NEAR(position.GetMeasuredValue(), 2 * (0.1 * std::cos(0.002) + 15.1 * std::sin(0.002)), 1e-6);
+}
+
+// Orientation judges the centre plane: turned by 0.002 rad over its 30.2 length, it needs a
+// parallelism zone of 30.2 sin 0.002 to datum B; perpendicularity to B is refused in preparation.
+TEST(NotchFeature, OrientationOfTheCentrePlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+
+    CGDTParallelism parallelism;
+    parallelism.SetName("PAR");
+    parallelism.SetZoneType(1);
+    parallelism.SetTolerance(0.05);
+    parallelism.SetPrimaryDatums({&labelB}, {0});
+    parallelism.SetFeature(&notch);
+    ASSERT_TRUE(parallelism.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(parallelism.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(parallelism.GetMeasuredValue(), 30.2 * std::sin(0.002), 1e-6);
+    EXPECT_EQ(parallelism.GetStatus(), 2);
+
+    CGDTPerpendicularity perpendicularity;
+    perpendicularity.SetName("PERP");
+    perpendicularity.SetZoneType(1);
+    perpendicularity.SetPrimaryDatums({&labelB}, {0});
+    perpendicularity.SetFeature(&notch);
+    ASSERT_TRUE(perpendicularity.Validate()) << testing::PrintToString(Codes());
+    GetErrorList()->clear();
+    EXPECT_FALSE(perpendicularity.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{125});
+    EXPECT_TRUE(perpendicularity.Prepare(0, 0)) << "no alignment test asked for";
+
+    CGDTAngularity angularity;
+    angularity.SetName("ANG");
+    angularity.SetZoneType(0);
+    angularity.SetTangentPlane(true);
+    angularity.SetPrimaryDatums({&labelB}, {0});
+    angularity.SetFeature(&notch);
+    GetErrorList()->clear();
+    EXPECT_FALSE(angularity.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{52, 110}));
 }
 
 // Profiles judge one zone per comparison point; a line profile needs its direction; composite
