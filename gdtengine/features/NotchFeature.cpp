@@ -97,6 +97,9 @@ bool CGDTNotch::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::ParallelismType):
         *out = m_parallelism.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::DepthType):
         *out = m_depth.AsAnswer();
         return true;

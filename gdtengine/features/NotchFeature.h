@@ -184,6 +184,7 @@ private:
     CNotchOrientationSupport<GDTIds::AngularityType> m_angularity{*this};
     CNotchOrientationSupport<GDTIds::PerpendicularityType> m_perpendicularity{*this};
     CNotchOrientationSupport<GDTIds::ParallelismType> m_parallelism{*this};
+    CNotchSymmetrySupport m_symmetry{*this};
     CNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTNotch> m_surfaceFinish{*this};
     CBetweenSupports<CGDTNotch> m_between{*this};

@@ -11,6 +11,7 @@
 #include "gdtengine/tolerances/OrientationTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -447,6 +448,52 @@ TEST(NotchFeature, OrientationOfTheCentrePlane)
     GetErrorList()->clear();
     EXPECT_FALSE(angularity.Validate());
     EXPECT_EQ(Codes(), (std::vector<int>{52, 110}));
+}
+
+// Symmetry to datum B judges the measured axis ends against the nominal ones: 0.1 cos t across.
+TEST(NotchFeature, SymmetryOfTheAxisEnds)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM");
+    symmetry.SetTolerance(0.3);
+    symmetry.SetZoneDirection(CUnitVector(0, 1, 0));
+    symmetry.SetPrimaryDatums({&labelB}, {0});
+    symmetry.SetFeature(&notch);
+    ASSERT_TRUE(symmetry.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(symmetry.GetMeasuredValue(), 2 * 0.1 * std::cos(0.002), 1e-6);
+    EXPECT_EQ(symmetry.GetStatus(), 1);
+
+    // A material condition is refused in preparation (its size would be refused in the check).
+    symmetry.SetMaterialCondition(1);
+    ISupportGDTSymmetry* support = SymmetrySupportOf(&notch);
+    ASSERT_NE(support, nullptr);
+    GetErrorList()->clear();
+    EXPECT_FALSE(support->Prepare(&symmetry, 0, 0));
+    EXPECT_EQ(Codes(), std::vector<int>{127});
+    EXPECT_TRUE(support->Prepare(&symmetry, 1, 0)) << "modifier tests skipped";
+    symmetry.SetZoneDirection(CUnitVector());
+    symmetry.SetMaterialCondition(0);
+    GetErrorList()->clear();
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{85});
 }
 
 // Profiles judge one zone per comparison point; a line profile needs its direction; composite
