@@ -164,6 +164,18 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::DatumType):
         *out = m_datum.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::DepthType):
         *out = m_depth.AsAnswer();
         return true;
@@ -220,6 +232,13 @@ bool CGDTCompoundClosedSlot3D::Solve()
         return Refuse(ErrorCodes::InvalidPointDistribution, *this);
     }
     return true;
+}
+
+std::vector<CCompPt> CGDTCompoundClosedSlot3D::ProfilePoints()
+{
+    std::vector<CCompPt> points;
+    GetComponentPoints(points);
+    return points;
 }
 
 bool CGDTCompoundClosedSlot3D::GetNominalLine(CLine& line)

@@ -5,6 +5,7 @@
 
 #include "gdtengine/features/ClosedSlotFeature.h"
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
@@ -146,6 +147,10 @@ public:
                        double* shift) override;
 
     bool ActualSize(bool length, bool toArcCentres, double& value);
+    // What the profile supports judge: the components' comparison points.
+    std::vector<CCompPt> ProfilePoints();
+    bool HasNominalShape() { return GetNominalSlot().IsValid(); }
+    bool HasActualShape() { return GetActualSlot().IsValid(); }
 
 protected:
     bool FitToComponents() override;
@@ -157,6 +162,10 @@ private:
     CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType> m_width{*this};
     CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::LengthType> m_length{*this};
     CDatumLabelSupport<CGDTCompoundClosedSlot3D> m_datum{*this};
+    CShapeLineProfileSupport<CGDTCompoundClosedSlot3D> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_compositeSurfaceProfile{*this};
     CCompoundSlotDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTCompoundClosedSlot3D> m_surfaceFinish{*this};
 };

@@ -169,6 +169,18 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::DatumType):
         *out = m_datum.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::DepthType):
         *out = m_depth.AsAnswer();
         return true;
@@ -220,6 +232,13 @@ bool CGDTCompoundNotch::Solve()
         return Refuse(ErrorCodes::InvalidPointDistribution, *this);
     }
     return true;
+}
+
+std::vector<CCompPt> CGDTCompoundNotch::ProfilePoints()
+{
+    std::vector<CCompPt> points;
+    GetComponentPoints(points);
+    return points;
 }
 
 bool CGDTCompoundNotch::GetNominalLine(CLine& line)

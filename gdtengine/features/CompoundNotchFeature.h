@@ -4,6 +4,7 @@
 // feature to a depth feature.
 
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/SlotSizeSupports.h"
@@ -144,6 +145,10 @@ public:
                        double* shift) override;
 
     bool ActualSize(bool length, bool toArcCentres, double& value);
+    // What the profile supports judge: the components' comparison points.
+    std::vector<CCompPt> ProfilePoints();
+    bool HasNominalShape() { return GetNominalNotch().IsValid(); }
+    bool HasActualShape() { return GetActualNotch().IsValid(); }
 
 protected:
     bool FitToComponents() override;
@@ -155,6 +160,10 @@ private:
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::LengthType> m_length{*this};
     CDatumLabelSupport<CGDTCompoundNotch> m_datum{*this};
+    CShapeLineProfileSupport<CGDTCompoundNotch> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTCompoundNotch> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch> m_compositeSurfaceProfile{*this};
     CCompoundNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTCompoundNotch> m_surfaceFinish{*this};
 };

@@ -7,6 +7,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,14 @@ TEST(CompoundNotchFeature, SolvesFromTheComponentsPoints)
     ASSERT_TRUE(width.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_EQ(width.GetStatus(), 2);
     EXPECT_NEAR(width.GetMeasuredValue(), 8.06, 1e-7);
+
+    // A profile judges one zone per gathered point: the top face's point is none of them.
+    CGDTSurfaceProfile surface;
+    surface.SetTolerance(0.2);
+    surface.SetUpperBoundary(0.1);
+    surface.SetFeature(&notch);
+    ASSERT_TRUE(surface.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(surface.GetResults().size(), 3u * (6 + 6 + 7));
 
     notch.Reset();
     EXPECT_FALSE(notch.IsSolved());
