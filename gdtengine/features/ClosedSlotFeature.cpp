@@ -110,6 +110,9 @@ bool CGDTClosedSlot::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
         *out = m_compositeSurfaceProfile.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::ConcentricityType):
+        *out = m_concentricity.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::CorTolType):
         *out = m_corTol.AsAnswer();
         return true;

@@ -151,6 +151,7 @@ private:
     CShapeSurfaceProfileSupport<CGDTClosedSlot> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTClosedSlot> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTClosedSlot> m_compositeSurfaceProfile{*this};
+    CClosedSlotConcentricitySupport m_concentricity{*this};
     CCorTolSupport<CGDTClosedSlot> m_corTol{*this};
     CSurfaceFinishSupport<CGDTClosedSlot> m_surfaceFinish{*this};
     CBetweenSupports<CGDTClosedSlot> m_between{*this};

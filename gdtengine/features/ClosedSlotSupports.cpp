@@ -5,6 +5,11 @@
 #include "gdtengine/features/ClosedSlotFeature.h"
 #include "gdtengine/features/PositionZoneSize.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/tolerances/ConcentricityTolerance.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace GDTAnalysis
 {
@@ -14,6 +19,10 @@ namespace
 constexpr int SlotSphericalZone = 26;
 constexpr int SlotPositionIncomplete = 27;
 constexpr int SlotPlanarZoneWithoutDirection = 109;
+constexpr int SlotConcentricityDatumModifier = 70;
+constexpr int SlotConcentricityMaterialCondition = 126;
+constexpr int SlotNotOnDatumAxis = 140;
+constexpr int SlotConcentricityIncomplete = 141;
 } // namespace
 
 bool CClosedSlotPositionSupport::Check(IGDTAnnotation* annotation)
@@ -108,6 +117,81 @@ bool CClosedSlotPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDat
     pointsC.push_back(second.InverseTransform(f1));
     pointsD.push_back(second.InverseTransform(f1));
     tolerances.push_back(size);
+    return ok;
+}
+
+bool CClosedSlotConcentricitySupport::Check(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTConcentricity>(annotation, GDTIds::ConcentricityType);
+    if (!tolerance)
+        return false;
+    bool ok = tolerance->CheckDatums(true);
+    ok = tolerance->CheckNotDatum(&m_owner) && ok;
+    double size = 0.0;
+    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
+        ok = false;
+    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
+        ok = false;
+    return ok;
+}
+
+bool CClosedSlotConcentricitySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
+{
+    auto* tolerance = ToleranceOfKind<IGDTConcentricity>(annotation, GDTIds::ConcentricityType);
+    if (!tolerance)
+        return false;
+    bool result = true;
+    if (!a) {
+        if (tolerance->GetMaterialCondition() != 0)
+            result = Refuse(SlotConcentricityMaterialCondition, *tolerance);
+        for (const std::vector<int>& modifiers : {tolerance->GetPrimaryModifiers(), tolerance->GetSecondaryModifiers(),
+                                                  tolerance->GetTertiaryModifiers()})
+            if (std::any_of(modifiers.begin(), modifiers.end(), [](int m) { return m == 1 || m == 2; })) {
+                result = Refuse(SlotConcentricityDatumModifier, *tolerance);
+                break;
+            }
+    }
+    CPoint origin;
+    CUnitVector d;
+    bool isAxis = false;
+    if (!b || !tolerance->GetPrimaryDatumAxis(origin, d, isAxis))
+        return result;
+    const CClosedSlot nominal = m_owner.GetNominalSlot();
+    if (!nominal.IsValid())
+        return Refuse(SlotConcentricityIncomplete, m_owner);
+    const bool coaxial = std::fabs(CVector(nominal.GetNormal()).Dot(CVector(d))) >= SupportParallelCosine &&
+                         CLine(origin, d).DistanceTo(nominal.GetCenter()) <= SupportLengthTolerance;
+    return coaxial ? result : Refuse(SlotNotOnDatumAxis, *tolerance);
+}
+
+bool CClosedSlotConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTConcentricity>(annotation, GDTIds::ConcentricityType);
+    if (!tolerance)
+        return false;
+    if (m_owner.GetComparisonPoints().empty()) {
+        Refuse(ErrorCodes::InvalidPointDistributionForTolerance, *tolerance);
+        tolerance->SetStatus(3);
+        return false;
+    }
+    const bool done = CFittingGDT().EvaluateConcentricity(tolerance, {&m_owner});
+    if (!done)
+        tolerance->SetStatus(3);
+    return done;
+}
+
+bool CClosedSlotConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                          std::vector<CPoint>& points, std::vector<double>& values)
+{
+    if (!tolerance || !evaluator)
+        return false;
+    points.push_back(m_owner.GetActualSlot().GetCenter().InverseTransform(evaluator->GetFrame1()));
+    double bonus = 0.0;
+    const bool ok = m_owner.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0);
+    const double value = tolerance->GetTolerance();
+    values.push_back(tolerance->HasMaxTolerance() && tolerance->GetMaxTolerance() < value + bonus
+                         ? tolerance->GetMaxTolerance()
+                         : value + bonus);
     return ok;
 }
 

@@ -2,6 +2,7 @@
 // The closed slot's position support.
 
 #include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/tolerances/ConcentricitySupport.h"
 #include "gdtengine/tolerances/PositionSupport.h"
 
 namespace GDTAnalysis
@@ -39,5 +40,22 @@ public:
 
 private:
     bool ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second);
+};
+// Concentricity of the slot's centre to the primary datum axis.
+class CClosedSlotConcentricitySupport
+    : public CFeatureSupport<CGDTClosedSlot, GDTIds::ConcentricityType, ISupportGDTConcentricity>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    // Datums with a primary, not a datum itself, and the material condition's size.
+    bool Check(IGDTAnnotation* tolerance) override;
+    // Without `a`: no material condition (126) nor MMC/LMC on the datums (70). With `b`: the
+    // slot's axis on the primary datum axis within 1 degree and 0.001 (140; 141 without a nominal).
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Error 4 without comparison points; status 3 on failure.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+    // The actual centre in the measured datum frame, with the tolerance and the bonus.
+    bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
+                             std::vector<double>& values) override;
 };
 } // namespace GDTAnalysis

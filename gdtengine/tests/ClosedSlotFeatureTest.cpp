@@ -1,9 +1,11 @@
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/ConcentricityTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
@@ -218,6 +220,43 @@ TEST(ClosedSlotFeature, PositionOfTheCentre)
     ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_NEAR(position.GetMeasuredValue(), 0.2, 1e-6);
     EXPECT_EQ(position.GetStatus(), 2);
+}
+
+// Concentricity of the centre to datum bore A about the Z axis: the centre lies (0.2, -0.1) off,
+// a zone of twice that distance; a datum axis tilted by 2 degrees is refused in preparation.
+TEST(ClosedSlotFeature, ConcentricityOfTheCentre)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTClosedSlot slot;
+    slot.SetName("SLOT");
+    slot.SetNominalSlot(NominalSlot());
+    slot.SetProbePoints(ProbesInside(PlantedSlot(), 2.0));
+    ASSERT_TRUE(slot.Solve());
+    CGDTCylinder bore;
+    bore.SetName("A");
+    bore.SetNominalCylinder(CCylinder(CPoint(0, 0, -20), CVector(0, 0, 1), 3.0));
+    bore.SetActualCylinder(CCylinder(CPoint(0, 0, -20), CVector(0, 0, 1), 3.0));
+    CGDTDatum labelA;
+    labelA.SetLabel("A");
+    labelA.SetFeature(&bore);
+    CGDTConcentricity concentricity;
+    concentricity.SetName("CONC");
+    concentricity.SetTolerance(0.5);
+    concentricity.SetPrimaryDatums({&labelA}, {0});
+    concentricity.SetFeature(&slot);
+    ASSERT_TRUE(concentricity.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(concentricity.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(concentricity.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(concentricity.GetMeasuredValue(), 2 * std::hypot(0.2, 0.1), 1e-6);
+    EXPECT_EQ(concentricity.GetStatus(), 1);
+
+    const double tilt = 2.0 * std::numbers::pi / 180.0;
+    bore.SetNominalCylinder(CCylinder(CPoint(0, 0, -3), CVector(std::sin(tilt), 0, std::cos(tilt)), 3.0));
+    bore.SetActualCylinder(CCylinder(CPoint(0, 0, -3), CVector(std::sin(tilt), 0, std::cos(tilt)), 3.0));
+    GetErrorList()->clear();
+    EXPECT_FALSE(concentricity.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{140});
 }
 
 // The slot's axis runs along its normal through its centre; its constructed point is the centre.
