@@ -113,6 +113,9 @@ bool CGDTClosedSlot::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::ConcentricityType):
         *out = m_concentricity.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::CorTolType):
         *out = m_corTol.AsAnswer();
         return true;
@@ -290,6 +293,15 @@ CLine CGDTClosedSlot::FitActualAxisWithDirection(const CVector& u)
         line = CLine(actual.GetCenter(), u);
     }
     return line;
+}
+
+bool CGDTClosedSlot::NominalCentrePlane(CPlane& plane)
+{
+    const CClosedSlot slot = GetNominalSlot();
+    if (!slot.IsValid())
+        return false;
+    plane = CPlane(slot.GetCenter(), CVector(slot.GetLengthAxis()).Cross(slot.GetNormal()));
+    return true;
 }
 
 bool CGDTClosedSlot::CentreLine(const CClosedSlot& slot, CLine& line)

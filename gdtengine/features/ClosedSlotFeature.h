@@ -8,6 +8,7 @@
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Feature.h"
@@ -134,6 +135,13 @@ public:
     std::vector<CCompPt> ProfilePoints() { return GetComparisonPoints(); }
     bool HasNominalShape() { return GetNominalSlot().IsValid(); }
     bool HasActualShape() { return GetActualSlot().IsValid(); }
+    // What the symmetry support judges: the centre of the actual or nominal slot, twice.
+    bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)
+    {
+        return GetAxisEndPoints(actual ? GetActualSlot() : GetNominalSlot(), first, second);
+    }
+    // Through the nominal centre across the width: normal length axis x normal.
+    bool NominalCentrePlane(CPlane& plane);
 
 private:
     static bool CentreLine(const CClosedSlot& slot, CLine& line);
@@ -152,6 +160,7 @@ private:
     CShapeCompositeLineProfileSupport<CGDTClosedSlot> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTClosedSlot> m_compositeSurfaceProfile{*this};
     CClosedSlotConcentricitySupport m_concentricity{*this};
+    CShapeSymmetrySupport<CGDTClosedSlot> m_symmetry{*this};
     CCorTolSupport<CGDTClosedSlot> m_corTol{*this};
     CSurfaceFinishSupport<CGDTClosedSlot> m_surfaceFinish{*this};
     CBetweenSupports<CGDTClosedSlot> m_between{*this};

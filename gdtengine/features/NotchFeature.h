@@ -6,6 +6,7 @@
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/NotchSupports.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
@@ -155,6 +156,12 @@ public:
     std::vector<CCompPt> ProfilePoints() { return GetComparisonPoints(); }
     bool HasNominalShape() { return GetNominalNotch().IsValid(); }
     bool HasActualShape() { return GetActualNotch().IsValid(); }
+    // What the symmetry support judges: the axis ends of the actual or nominal notch.
+    bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)
+    {
+        return GetAxisEndPoints(actual ? GetActualNotch() : GetNominalNotch(), false, first, second);
+    }
+    bool NominalCentrePlane(CPlane& plane) { return GetNominalPlane(plane); }
     // Residuals of the points against the notch, negated for an internal notch.
     std::vector<double> Residuals(const std::vector<CPoint>& points, const CNotch& notch);
 
@@ -184,7 +191,7 @@ private:
     CNotchOrientationSupport<GDTIds::AngularityType> m_angularity{*this};
     CNotchOrientationSupport<GDTIds::PerpendicularityType> m_perpendicularity{*this};
     CNotchOrientationSupport<GDTIds::ParallelismType> m_parallelism{*this};
-    CNotchSymmetrySupport m_symmetry{*this};
+    CShapeSymmetrySupport<CGDTNotch> m_symmetry{*this};
     CNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTNotch> m_surfaceFinish{*this};
     CBetweenSupports<CGDTNotch> m_between{*this};

@@ -8,9 +8,7 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
-#include "gdtengine/features/RunoutSymmetrySupport.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
-#include "gdtengine/tolerances/SymmetryTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
 #include <cmath>
@@ -240,94 +238,6 @@ template <int ToleranceType> bool CNotchOrientationSupport<ToleranceType>::Evalu
 template class CNotchOrientationSupport<GDTIds::AngularityType>;
 template class CNotchOrientationSupport<GDTIds::PerpendicularityType>;
 template class CNotchOrientationSupport<GDTIds::ParallelismType>;
-
-namespace
-{
-constexpr int NotchSymmetryMaterialCondition = 127;
-constexpr int NotchSymmetryDatumModifier = 73;
-constexpr int NotchSymmetryIncomplete = 143;
-} // namespace
-
-bool CNotchSymmetrySupport::Check(IGDTAnnotation* annotation)
-{
-    IGDTSymmetry* tolerance = AsSymmetry(annotation);
-    if (!tolerance)
-        return false;
-    bool ok = tolerance->CheckDatums(true);
-    if (!tolerance->CheckNotDatum(&m_owner))
-        ok = false;
-    if (!tolerance->GetZoneDirection().IsValid())
-        ok = Refuse(ErrorCodes::NoZoneDirection, *tolerance);
-    double size = 0.0;
-    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
-        ok = false;
-    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
-        ok = false;
-    return ok;
-}
-
-bool CNotchSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
-{
-    IGDTSymmetry* tolerance = AsSymmetry(annotation);
-    if (!tolerance)
-        return false;
-    bool result = true;
-    if (!a) {
-        if (tolerance->GetMaterialCondition() != 0)
-            result = Refuse(NotchSymmetryMaterialCondition, m_owner);
-        if (HasDatumMaterialModifier(*tolerance))
-            result = Refuse(NotchSymmetryDatumModifier, *tolerance);
-    }
-    if (!b)
-        return result;
-    CPoint origin;
-    CUnitVector direction;
-    bool isAxis = false;
-    if (!tolerance->GetPrimaryDatumAxis(origin, direction, isAxis))
-        return result;
-    const CNotch nominal = m_owner.GetNominalNotch();
-    if (!nominal.IsValid())
-        return Refuse(NotchSymmetryIncomplete, m_owner);
-    // The centre plane must lie on the datum plane.
-    const CVector normal = CGDTNotch::CentrePlane(nominal).GetNormal();
-    const bool parallel = std::fabs(normal.Dot(CVector(direction))) >= SupportParallelCosine;
-    if (!parallel || CPlane(origin, direction).DistanceTo(nominal.GetPoint()) > SupportLengthTolerance)
-        return Refuse(ErrorCodes::NotOnDatumPlane, *tolerance);
-    return result;
-}
-
-bool CNotchSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
-{
-    IGDTSymmetry* tolerance = AsSymmetry(annotation);
-    if (!tolerance)
-        return false;
-    if (m_owner.GetComparisonPoints().empty()) {
-        Refuse(ErrorCodes::InvalidPointDistributionForTolerance, *tolerance);
-        tolerance->SetStatus(3);
-        return false;
-    }
-    const bool done = CFittingGDT().EvaluateSymmetry(tolerance, {&m_owner});
-    if (!done)
-        tolerance->SetStatus(3);
-    return done;
-}
-
-bool CNotchSymmetrySupport::GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                                            std::vector<double>& zones)
-{
-    CPoint a1, a2, n1, n2;
-    if (!tolerance || !m_owner.GetAxisEndPoints(m_owner.GetActualNotch(), false, a1, a2) ||
-        !m_owner.GetAxisEndPoints(m_owner.GetNominalNotch(), false, n1, n2))
-        return false;
-    lists.push_back({CCompPt(a1, CUnitVector(), n1, CUnitVector()), CCompPt(a2, CUnitVector(), n2, CUnitVector())});
-    double bonus = 0.0;
-    const bool found = m_owner.GetBonusTolerance(tolerance->GetMaterialCondition(), &bonus, false, 0.0);
-    const double value = tolerance->GetTolerance();
-    zones.push_back(tolerance->UsesMaximumTolerance() && tolerance->GetMaximumTolerance() < value + bonus
-                        ? tolerance->GetMaximumTolerance()
-                        : value + bonus);
-    return found;
-}
 
 bool CNotchDepthSupport::Check(IGDTAnnotation* annotation)
 {

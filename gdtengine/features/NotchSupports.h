@@ -3,7 +3,6 @@
 
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/PositionSupport.h"
-#include "gdtengine/tolerances/SymmetrySupport.h"
 
 namespace GDTAnalysis
 {
@@ -56,23 +55,6 @@ public:
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     // Errors 53, 57 or 59 without both notches; status 3 on failure.
     bool Evaluate(IGDTAnnotation* tolerance) override;
-};
-
-// Symmetry of the notch: its actual axis ends against the nominal ones. No material condition
-// (127) and no datum modifier (73) unless `a` is set; with `b` the nominal centre plane must lie
-// on the primary datum plane (142).
-class CNotchSymmetrySupport : public CFeatureSupport<CGDTNotch, GDTIds::SymmetryType, ISupportGDTSymmetry>
-{
-public:
-    using CFeatureSupport::CFeatureSupport;
-    // Needs a primary datum and a zone direction (85).
-    bool Check(IGDTAnnotation* tolerance) override;
-    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
-    // Error 4 without comparison points; status 3 on failure.
-    bool Evaluate(IGDTAnnotation* tolerance) override;
-    // One list of the two axis ends, actual against nominal, and the zone with the bonus.
-    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
-                         std::vector<double>& zones) override;
 };
 
 // Depth from the reference feature to the actual end plane along the actual axis.

@@ -8,6 +8,7 @@
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,19 @@ TEST(ClosedSlotFeature, PositionOfTheCentre)
     ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_NEAR(position.GetMeasuredValue(), 0.2, 1e-6);
     EXPECT_EQ(position.GetStatus(), 2);
+
+    // Symmetry to the same datum judges the centre, 0.1 off the datum plane.
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM");
+    symmetry.SetTolerance(0.25);
+    symmetry.SetZoneDirection(CUnitVector(0, 1, 0));
+    symmetry.SetPrimaryDatums({&labelB}, {0});
+    symmetry.SetFeature(&slot);
+    ASSERT_TRUE(symmetry.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(symmetry.GetMeasuredValue(), 0.2, 1e-6);
+    EXPECT_EQ(symmetry.GetStatus(), 1);
 }
 
 // Concentricity of the centre to datum bore A about the Z axis: the centre lies (0.2, -0.1) off,
