@@ -151,6 +151,24 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = m_position.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositePositionType):
+        *out = m_compositePosition.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::AngularityType):
+        *out = m_angularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::PerpendicularityType):
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::ParallelismType):
+        *out = m_parallelism.AsAnswer();
+        return true;
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
         return true;
@@ -239,6 +257,23 @@ std::vector<CCompPt> CGDTCompoundNotch::ProfilePoints()
     std::vector<CCompPt> points;
     GetComponentPoints(points);
     return points;
+}
+
+bool CGDTCompoundNotch::GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2)
+{
+    const NotchEnds ends{GetReferenceFeature(), GetNominalEndPlane(), GetActualEndPlane(), GetActualNotch().IsValid()};
+    return NotchAxisEndPoints(ends, GatheredPoints(), notch, usePlanes, p1, p2);
+}
+
+bool CGDTCompoundNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)
+{
+    const CNotch notch = actual ? GetActualNotch() : GetNominalNotch();
+    CPoint e1, e2;
+    if (!notch.IsValid() || !GetAxisEndPoints(notch, false, e1, e2))
+        return Refuse(actual ? ErrorCodes::FeatureNotEvaluated : ErrorCodes::NoNominalDefinition, *this);
+    const std::vector<CPoint> corners = CentrePlaneCorners(notch, e1, e2);
+    out.insert(out.end(), corners.begin(), corners.end());
+    return true;
 }
 
 bool CGDTCompoundNotch::GetNominalLine(CLine& line)

@@ -7,6 +7,7 @@
 #include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/NotchFeature.h"
+#include "gdtengine/features/NotchSupports.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Prismatic.h"
@@ -112,6 +113,7 @@ private:
 // supports of its tolerances; it keeps no measured points of its own.
 class CGDTCompoundNotch : public IGDTCompoundNotch,
                           public IGDTPrismatic,
+                          public IGDTConstructPoints,
                           public IGDTFeatureOfSize,
                           public ISupportLineReducible,
                           public ISupportPlaneReducible
@@ -131,6 +133,12 @@ public:
     // errors 7 and 6.
     bool Solve() override;
     bool ComputeFromComponents(int pass) override;
+    // Four points of the centre plane at the ends of the axis; errors 10 (actual) and 9 (nominal).
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
+    // The ends of `notch`'s axis: from the reference feature to the end plane (with `usePlanes` or
+    // without gathered points), else the extent of the gathered points along the axis.
+    bool GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2);
+    void GetNominalDatumPlane(CPlane& plane) { plane = CGDTNotch::CentrePlane(GetNominalNotch()); }
 
     bool GetNominalLine(CLine& line) override;
     bool GetActualLine(CLine& line) override;
@@ -164,6 +172,11 @@ private:
     CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTCompoundNotch> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch> m_compositeSurfaceProfile{*this};
+    CNotchPositionSupport<CGDTCompoundNotch> m_position{*this};
+    CShapeCompositePositionSupport<CGDTCompoundNotch> m_compositePosition{*this};
+    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType> m_angularity{*this};
+    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
+    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType> m_parallelism{*this};
     CCompoundNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTCompoundNotch> m_surfaceFinish{*this};
 };

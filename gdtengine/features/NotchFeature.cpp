@@ -1,5 +1,6 @@
 #include "gdtengine/features/NotchFeature.h"
 
+#include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/ProbeCompensation.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -217,9 +218,8 @@ bool CGDTNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)
     CPoint e1, e2;
     if (!notch.IsValid() || !GetAxisEndPoints(notch, false, e1, e2))
         return Refuse(actual ? ErrorCodes::FeatureNotEvaluated : ErrorCodes::NoNominalDefinition, *this);
-    const CVector d = notch.GetLengthAxis();
-    const double half = notch.GetLength() * 0.5;
-    out.insert(out.end(), {e1 + d * half, e1 + d * -half, e2 + d * half, e2 + d * -half});
+    const std::vector<CPoint> corners = CentrePlaneCorners(notch, e1, e2);
+    out.insert(out.end(), corners.begin(), corners.end());
     return true;
 }
 

@@ -62,6 +62,12 @@ bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch
     return true;
 }
 
+std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2)
+{
+    const CVector half = CVector(notch.GetLengthAxis()) * (notch.GetLength() * 0.5);
+    return {e1 + half, e1 + half * -1.0, e2 + half, e2 + half * -1.0};
+}
+
 bool NotchAxisEndPoints(const NotchEnds& ends, const std::vector<CPoint>& measured, const CNotch& notch,
                         bool usePlanes, CPoint& p1, CPoint& p2)
 {

@@ -23,6 +23,10 @@ bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal,
 // The farthest and nearest measured points along the notch's axis, on the axis.
 bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2);
 
+// The centre plane's ends along the length at the two axis end points: e1 + l L/2, e1 - l L/2,
+// e2 + l L/2, e2 - l L/2.
+std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2);
+
 struct NotchEnds {
     IGDTObject* reference;
     CPlane nominalEnd, actualEnd;

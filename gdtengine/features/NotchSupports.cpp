@@ -2,7 +2,9 @@
 
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/NotchFeature.h"
+#include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/PositionZoneSize.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
@@ -35,62 +37,62 @@ CVector NotchInFrame(const CVector& v, const CTransform& frame)
 }
 } // namespace
 
-bool CNotchPositionSupport::Check(IGDTAnnotation* annotation)
+template <class Owner> bool CNotchPositionSupport<Owner>::Check(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTPosition>(annotation, GDTIds::PositionType);
     if (!tolerance)
         return false;
     const bool datums = tolerance->CheckDatums(false);
-    const bool notDatum = tolerance->CheckNotDatum(&m_owner);
+    const bool notDatum = tolerance->CheckNotDatum(&this->m_owner);
     switch (tolerance->GetZoneType()) {
     case 2:
-        return Refuse(NotchSphericalZone, m_owner);
+        return Refuse(NotchSphericalZone, this->m_owner);
     case 0:
-        return Refuse(NotchDiameterZone, m_owner);
+        return Refuse(NotchDiameterZone, this->m_owner);
     case 3:
-        return Refuse(NotchRadialZone, m_owner);
+        return Refuse(NotchRadialZone, this->m_owner);
     default:
         break;
     }
     double size = 0.0;
-    if (tolerance->GetMaterialCondition() == 1 && !m_owner.GetMMCSize(size))
+    if (tolerance->GetMaterialCondition() == 1 && !this->m_owner.GetMMCSize(size))
         return false;
-    if (tolerance->GetMaterialCondition() == 2 && !m_owner.GetLMCSize(size))
+    if (tolerance->GetMaterialCondition() == 2 && !this->m_owner.GetLMCSize(size))
         return false;
     return datums && notDatum;
 }
 
-bool CNotchPositionSupport::Evaluate(IGDTAnnotation* annotation)
+template <class Owner> bool CNotchPositionSupport<Owner>::Evaluate(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTPosition>(annotation, GDTIds::PositionType);
     if (!tolerance)
         return false;
-    if (!m_owner.GetActualNotch().IsValid())
-        m_owner.Solve();
+    if (!this->m_owner.GetActualNotch().IsValid())
+        this->m_owner.Solve();
     bool done = false;
-    if (m_owner.GetNominalNotch().IsValid() && m_owner.GetActualNotch().IsValid())
+    if (this->m_owner.GetNominalNotch().IsValid() && this->m_owner.GetActualNotch().IsValid())
         done = CFittingGDT().EvaluatePosition(tolerance);
     else
-        Refuse(NotchPositionIncomplete, m_owner);
+        Refuse(NotchPositionIncomplete, this->m_owner);
     if (!done)
         tolerance->SetStatus(3);
     return done;
 }
 
-bool CNotchPositionSupport::ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second)
+template <class Owner> bool CNotchPositionSupport<Owner>::ZoneEnds(IGDTPosition& tolerance, CPoint& first, CPoint& second)
 {
-    const CNotch actual = m_owner.GetActualNotch();
-    if (!m_owner.GetAxisEndPoints(actual, false, first, second))
+    const CNotch actual = this->m_owner.GetActualNotch();
+    if (!this->m_owner.GetAxisEndPoints(actual, false, first, second))
         return false;
     CPoint start, end;
-    if (tolerance.IsProjectedZone() && m_owner.GetAxisEndPoints(actual, true, start, end)) {
+    if (tolerance.IsProjectedZone() && this->m_owner.GetAxisEndPoints(actual, true, start, end)) {
         second = start;
         first = start + CVector(actual.GetAxis()) * tolerance.GetProjectedZoneHeight();
     }
     return true;
 }
 
-bool CNotchPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+template <class Owner> bool CNotchPositionSupport<Owner>::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
                                                    std::vector<IGDTFeature*>& features, std::vector<CPoint>& axisPoints,
                                                    std::vector<CVector>& directions, std::vector<CPoint>& firstEnds,
                                                    std::vector<CPoint>& secondEnds, std::vector<double>& tolerances)
@@ -99,19 +101,19 @@ bool CNotchPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDat
     if (!tolerance || !evaluator || !ZoneEnds(*tolerance, first, second))
         return false;
     const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
-    const CNotch nominal = m_owner.GetNominalNotch();
+    const CNotch nominal = this->m_owner.GetNominalNotch();
     double size = 0.0;
-    const bool ok = PositionZoneSize(m_owner, *tolerance, size);
+    const bool ok = PositionZoneSize(this->m_owner, *tolerance, size);
     axisPoints.push_back(NotchInFrame(nominal.GetPoint(), f0));
     directions.push_back(NotchInFrame(CVector(nominal.GetAxis()), f0));
     firstEnds.push_back(NotchInFrame(first, f1));
     secondEnds.push_back(NotchInFrame(second, f1));
     tolerances.push_back(size);
-    features.push_back(&m_owner);
+    features.push_back(&this->m_owner);
     return ok;
 }
 
-bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+template <class Owner> bool CNotchPositionSupport<Owner>::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
                                               const CVector& direction, std::vector<IGDTFeature*>& features,
                                               std::vector<CPoint>& points, std::vector<CVector>& directions,
                                               std::vector<CPoint>& pointsA, std::vector<CPoint>& pointsB,
@@ -122,15 +124,14 @@ bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEva
     if (!tolerance || !evaluator || !ZoneEnds(*tolerance, first, second))
         return false;
     CPlane centrePlane;
-    m_owner.GetNominalDatumPlane(centrePlane);
+    this->m_owner.GetNominalDatumPlane(centrePlane);
     const CUnitVector n(centrePlane.GetNormal()), d(direction);
     const CTransform f0 = evaluator->GetFrame0(), f1 = evaluator->GetFrame1();
-    const CNotch nominal = m_owner.GetNominalNotch(), actual = m_owner.GetActualNotch();
-    const CVector l = CVector(actual.GetLengthAxis()) * (actual.GetLength() / 2.0);
-    const std::vector<CPoint> corners = {first + l, first + l * -1.0, second + l, second + l * -1.0};
+    const CNotch nominal = this->m_owner.GetNominalNotch(), actual = this->m_owner.GetActualNotch();
+    const std::vector<CPoint> corners = CentrePlaneCorners(actual, first, second);
     const std::vector<CPoint> ends = {first, first, second, second};
     double size = 0.0;
-    const bool ok = PositionZoneSize(m_owner, *tolerance, size);
+    const bool ok = PositionZoneSize(this->m_owner, *tolerance, size);
     const auto entry = [&](const CVector& zoneDirection, const std::vector<CPoint>& at) {
         points.push_back(NotchInFrame(nominal.GetPoint(), f0));
         directions.push_back(NotchInFrame(zoneDirection, f0));
@@ -139,7 +140,7 @@ bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEva
         pointsC.push_back(NotchInFrame(at[2], f1));
         pointsD.push_back(NotchInFrame(at[3], f1));
         tolerances.push_back(size);
-        features.push_back(&m_owner);
+        features.push_back(&this->m_owner);
     };
     if (d.IsValid()) {
         entry(direction, std::fabs(CVector(d).Dot(CVector(n))) > SupportParallelCosine ? corners : ends);
@@ -149,6 +150,9 @@ bool CNotchPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEva
     }
     return ok;
 }
+
+template class CNotchPositionSupport<CGDTNotch>;
+template class CNotchPositionSupport<CGDTCompoundNotch>;
 
 namespace
 {
@@ -167,12 +171,12 @@ constexpr int OrientationMisaligned(int type)
 }
 } // namespace
 
-template <int ToleranceType> bool CNotchOrientationSupport<ToleranceType>::Check(IGDTAnnotation* annotation)
+template <class Owner, int ToleranceType> bool CNotchOrientationSupport<Owner, ToleranceType>::Check(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTOrientation>(annotation, GDTIds::Orientation);
     if (!tolerance)
         return false;
-    CGDTNotch& notch = this->m_owner;
+    Owner& notch = this->m_owner;
     bool ok = tolerance->CheckDatums(true);
     if (!tolerance->CheckNotDatum(&notch))
         ok = false;
@@ -188,8 +192,8 @@ template <int ToleranceType> bool CNotchOrientationSupport<ToleranceType>::Check
     return ok;
 }
 
-template <int ToleranceType>
-bool CNotchOrientationSupport<ToleranceType>::Prepare(IGDTAnnotation* annotation, int, int alignment)
+template <class Owner, int ToleranceType>
+bool CNotchOrientationSupport<Owner, ToleranceType>::Prepare(IGDTAnnotation* annotation, int, int alignment)
 {
     auto* tolerance = ToleranceOfKind<IGDTOrientation>(annotation, GDTIds::Orientation);
     if (ToleranceType == GDTIds::AngularityType || !tolerance || !alignment)
@@ -198,7 +202,7 @@ bool CNotchOrientationSupport<ToleranceType>::Prepare(IGDTAnnotation* annotation
     bool isAxis = false;
     if (!tolerance->GetPrimaryDatumDirection(datum, isAxis))
         return true;
-    CGDTNotch& notch = this->m_owner;
+    Owner& notch = this->m_owner;
     if (!notch.GetNominalNotch().IsValid())
         return Refuse(OrientationIncomplete(ToleranceType), notch);
     const double c = std::fabs(CGDTNotch::CentrePlane(notch.GetNominalNotch()).GetNormal().Dot(CVector(datum)));
@@ -208,10 +212,10 @@ bool CNotchOrientationSupport<ToleranceType>::Prepare(IGDTAnnotation* annotation
     return aligned || Refuse(OrientationMisaligned(ToleranceType), *tolerance);
 }
 
-template <int ToleranceType> bool CNotchOrientationSupport<ToleranceType>::Evaluate(IGDTAnnotation* annotation)
+template <class Owner, int ToleranceType> bool CNotchOrientationSupport<Owner, ToleranceType>::Evaluate(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTOrientation>(annotation, GDTIds::Orientation);
-    CGDTNotch& notch = this->m_owner;
+    Owner& notch = this->m_owner;
     if (!tolerance)
         return Refuse(OrientationIncomplete(ToleranceType), notch);
     if (!notch.GetActualNotch().IsValid())
@@ -235,9 +239,12 @@ template <int ToleranceType> bool CNotchOrientationSupport<ToleranceType>::Evalu
     return result;
 }
 
-template class CNotchOrientationSupport<GDTIds::AngularityType>;
-template class CNotchOrientationSupport<GDTIds::PerpendicularityType>;
-template class CNotchOrientationSupport<GDTIds::ParallelismType>;
+template class CNotchOrientationSupport<CGDTNotch, GDTIds::AngularityType>;
+template class CNotchOrientationSupport<CGDTNotch, GDTIds::PerpendicularityType>;
+template class CNotchOrientationSupport<CGDTNotch, GDTIds::ParallelismType>;
+template class CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType>;
+template class CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType>;
+template class CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType>;
 
 bool CNotchDepthSupport::Check(IGDTAnnotation* annotation)
 {

@@ -9,12 +9,13 @@ namespace GDTAnalysis
 
 class CGDTNotch;
 
-// Position of a notch in a planar zone: its centre plane at the two ends of its axis. Diameter,
+// Position of a notch or compound notch in a planar zone: its centre plane at the two ends of its axis. Diameter,
 // spherical and radial zones are refused (errors 48, 26, 49).
-class CNotchPositionSupport : public CFeatureSupport<CGDTNotch, GDTIds::PositionType, ISupportGDTPosition>
+template <class Owner>
+class CNotchPositionSupport : public CFeatureSupport<Owner, GDTIds::PositionType, ISupportGDTPosition>
 {
 public:
-    using CFeatureSupport::CFeatureSupport;
+    using CFeatureSupport<Owner, GDTIds::PositionType, ISupportGDTPosition>::CFeatureSupport;
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     // Needs the nominal and the actual notch (error 27); status 3 on failure.
@@ -47,10 +48,10 @@ private:
 // plane's four constructed points in a zone across the nominal centre-plane normal. Only the
 // zone between two planes is accepted (52). Perpendicularity and parallelism check the nominal
 // centre plane against the primary datum within 1 degree when asked to (`b`).
-template <int ToleranceType> class CNotchOrientationSupport : public CFeatureSupport<CGDTNotch, ToleranceType>
+template <class Owner, int ToleranceType> class CNotchOrientationSupport : public CFeatureSupport<Owner, ToleranceType>
 {
 public:
-    using CFeatureSupport<CGDTNotch, ToleranceType>::CFeatureSupport;
+    using CFeatureSupport<Owner, ToleranceType>::CFeatureSupport;
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
     // Errors 53, 57 or 59 without both notches; status 3 on failure.

@@ -4,9 +4,12 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
+#include "gdtengine/tolerances/OrientationTolerance.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +179,49 @@ TEST(CompoundNotchFeature, SolvesFromTheComponentsPoints)
     EXPECT_EQ(notch.GetFitMethod(), 2);
     EXPECT_EQ(notch.GetFitStatus(), 0);
     EXPECT_EQ(notch.GetFirstSideFeature(), &parts.first);
+}
+
+// Position and parallelism to datum B (the plane y = 0) judge the centre plane of the fitted
+// notch at the ends of the gathered points: turned by 0.001 rad over its 30.1 length.
+TEST(CompoundNotchFeature, PositionAndParallelismOfTheCentrePlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundNotch notch;
+    parts.Attach(notch);
+    ASSERT_TRUE(notch.ComputeFromComponents(0));
+    MeasureComponents(parts, MeasuredGroove());
+    ASSERT_TRUE(notch.Solve());
+    CGDTPlane faceB;
+    faceB.SetNominalPlane(Face(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(Face(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+    const double turned = 30.1 * std::sin(0.001);
+
+    CGDTPosition position;
+    position.SetName("POS");
+    position.SetZoneType(1);
+    position.SetZoneDirection(CVector(0, 1, 0));
+    position.SetTolerance(0.05);
+    position.SetPrimaryDatums({&labelB}, {0});
+    position.SetFeature(&notch);
+    ASSERT_TRUE(position.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(position.GetMeasuredValue(), turned, 1e-6);
+
+    CGDTParallelism parallelism;
+    parallelism.SetName("PAR");
+    parallelism.SetZoneType(1);
+    parallelism.SetTolerance(0.02);
+    parallelism.SetPrimaryDatums({&labelB}, {0});
+    parallelism.SetFeature(&notch);
+    ASSERT_TRUE(parallelism.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(parallelism.GetMeasuredValue(), turned, 1e-6);
+    EXPECT_EQ(parallelism.GetStatus(), 2);
 }
 
 // The depth runs from the reference face to the depth face along the depth face's normal.
