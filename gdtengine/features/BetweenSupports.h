@@ -14,6 +14,7 @@ namespace GDTAnalysis
 class CGDTCircle;
 class CGDTCylinder;
 class CGDTNotch;
+class CGDTCompoundNotch;
 class CGDTClosedSlot;
 class CGDTPlane;
 class CGDTPoint;
@@ -32,6 +33,7 @@ bool BetweenGeometryOf(CGDTCylinder& cylinder, int side, CBetweenGeometry& geome
 bool BetweenGeometryOf(CGDTCircle& circle, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTPoint& point, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTNotch& notch, int side, CBetweenGeometry& geometry);
+bool BetweenGeometryOf(CGDTCompoundNotch& notch, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTClosedSlot& slot, int side, CBetweenGeometry& geometry);
 // Appends the points the extreme distances are measured at; false when they cannot be made.
 bool BetweenPointsOf(CGDTPlane& plane, int side, std::vector<CPoint>& points);
@@ -39,6 +41,7 @@ bool BetweenPointsOf(CGDTCylinder& cylinder, int side, std::vector<CPoint>& poin
 bool BetweenPointsOf(CGDTCircle& circle, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTPoint& point, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTNotch& notch, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTCompoundNotch& notch, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTClosedSlot& slot, int side, std::vector<CPoint>& points);
 
 template <class Owner>

@@ -169,6 +169,12 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::ParallelismType):
         *out = m_parallelism.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CorTolType):
+        *out = m_corTol.AsAnswer();
+        return true;
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
         return true;
@@ -206,7 +212,7 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
         *out = m_surfaceFinish.AsAnswer();
         return true;
     default:
-        return false;
+        return m_between.Answer(id, out);
     }
 }
 

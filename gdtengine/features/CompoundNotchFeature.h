@@ -4,7 +4,10 @@
 // feature to a depth feature.
 
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/BetweenSupports.h"
+#include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/NotchSupports.h"
@@ -157,6 +160,11 @@ public:
     std::vector<CCompPt> ProfilePoints();
     bool HasNominalShape() { return GetNominalNotch().IsValid(); }
     bool HasActualShape() { return GetActualNotch().IsValid(); }
+    bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)
+    {
+        return GetAxisEndPoints(actual ? GetActualNotch() : GetNominalNotch(), false, first, second);
+    }
+    bool NominalCentrePlane(CPlane& plane) { return GetNominalPlane(plane); }
 
 protected:
     bool FitToComponents() override;
@@ -177,6 +185,9 @@ private:
     CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType> m_angularity{*this};
     CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
     CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType> m_parallelism{*this};
+    CShapeSymmetrySupport<CGDTCompoundNotch> m_symmetry{*this};
+    CCorTolSupport<CGDTCompoundNotch> m_corTol{*this};
+    CBetweenSupports<CGDTCompoundNotch> m_between{*this};
     CCompoundNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTCompoundNotch> m_surfaceFinish{*this};
 };

@@ -10,6 +10,7 @@ namespace GDTAnalysis
 class CGDTCircle;
 class CGDTCylinder;
 class CGDTNotch;
+class CGDTCompoundNotch;
 class CGDTClosedSlot;
 class CGDTPlane;
 class CGDTPoint;
@@ -21,12 +22,14 @@ bool NominalLocation(CGDTCylinder& cylinder, CPoint& location);
 bool NominalLocation(CGDTPlane& plane, CPoint& location);
 bool NominalLocation(CGDTPoint& point, CPoint& location);
 bool NominalLocation(CGDTNotch& notch, CPoint& location);
+bool NominalLocation(CGDTCompoundNotch& notch, CPoint& location);
 bool NominalLocation(CGDTClosedSlot& slot, CPoint& location);
 bool ActualLocation(CGDTCircle& circle, CPoint& location);
 bool ActualLocation(CGDTCylinder& cylinder, CPoint& location);
 bool ActualLocation(CGDTPlane& plane, CPoint& location);
 bool ActualLocation(CGDTPoint& point, CPoint& location);
 bool ActualLocation(CGDTNotch& notch, CPoint& location);
+bool ActualLocation(CGDTCompoundNotch& notch, CPoint& location);
 bool ActualLocation(CGDTClosedSlot& slot, CPoint& location);
 
 // The coordinate tolerance of a feature: its measured location along the tolerance's axis in the

@@ -296,33 +296,63 @@ bool CNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
     return true;
 }
 
-bool NominalLocation(CGDTNotch& notch, CPoint& location)
+namespace
 {
-    if (!notch.GetNominalNotch().IsValid())
+bool NotchLocation(const CNotch& notch, CPoint& location)
+{
+    if (!notch.IsValid())
         return false;
-    location = notch.GetNominalNotch().GetPoint();
+    location = notch.GetPoint();
     return true;
 }
 
-bool ActualLocation(CGDTNotch& notch, CPoint& location)
+template <class Notch> bool NotchBetweenGeometry(Notch& feature, int side, CBetweenGeometry& geometry)
 {
-    if (!notch.GetActualNotch().IsValid())
-        return false;
-    location = notch.GetActualNotch().GetPoint();
-    return true;
-}
-
-bool BetweenGeometryOf(CGDTNotch& notch, int side, CBetweenGeometry& geometry)
-{
-    const CNotch shape = side == 1 ? notch.GetActualNotch() : notch.GetNominalNotch();
+    const CNotch shape = side == 1 ? feature.GetActualNotch() : feature.GetNominalNotch();
     if (!shape.IsValid())
         return false;
     geometry = {BetweenKind::Planar, shape.GetPoint(), CUnitVector(CGDTNotch::CentrePlane(shape).GetNormal()),
                 shape.GetWidth() * 0.5};
     return true;
 }
+} // namespace
+
+bool NominalLocation(CGDTNotch& notch, CPoint& location)
+{
+    return NotchLocation(notch.GetNominalNotch(), location);
+}
+
+bool ActualLocation(CGDTNotch& notch, CPoint& location)
+{
+    return NotchLocation(notch.GetActualNotch(), location);
+}
+
+bool NominalLocation(CGDTCompoundNotch& notch, CPoint& location)
+{
+    return NotchLocation(notch.GetNominalNotch(), location);
+}
+
+bool ActualLocation(CGDTCompoundNotch& notch, CPoint& location)
+{
+    return NotchLocation(notch.GetActualNotch(), location);
+}
+
+bool BetweenGeometryOf(CGDTNotch& notch, int side, CBetweenGeometry& geometry)
+{
+    return NotchBetweenGeometry(notch, side, geometry);
+}
+
+bool BetweenGeometryOf(CGDTCompoundNotch& notch, int side, CBetweenGeometry& geometry)
+{
+    return NotchBetweenGeometry(notch, side, geometry);
+}
 
 bool BetweenPointsOf(CGDTNotch& notch, int side, std::vector<CPoint>& points)
+{
+    return notch.ConstructPoints(side == 1, points);
+}
+
+bool BetweenPointsOf(CGDTCompoundNotch& notch, int side, std::vector<CPoint>& points)
 {
     return notch.ConstructPoints(side == 1, points);
 }

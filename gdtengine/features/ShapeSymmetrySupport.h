@@ -1,7 +1,7 @@
 #pragma once
 // Symmetry of a notch or slot: its measured axis ends against its nominal ones. The owner gives
-// SymmetryEnds(actual, first, second), NominalCentrePlane(plane), its comparison points and its
-// size operations.
+// SymmetryEnds(actual, first, second), NominalCentrePlane(plane), its comparison points
+// (ProfilePoints) and its size operations.
 
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/FeatureSupport.h"
@@ -85,7 +85,7 @@ public:
         if (!tolerance)
             return false;
         Owner& owner = this->m_owner;
-        if (owner.GetComparisonPoints().empty()) {
+        if (owner.ProfilePoints().empty()) {
             Refuse(ErrorCodes::InvalidPointDistributionForTolerance, *tolerance);
             tolerance->SetStatus(3);
             return false;

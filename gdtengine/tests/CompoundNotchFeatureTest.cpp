@@ -10,6 +10,7 @@
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,18 @@ TEST(CompoundNotchFeature, PositionAndParallelismOfTheCentrePlane)
     ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_NEAR(parallelism.GetMeasuredValue(), turned, 1e-6);
     EXPECT_EQ(parallelism.GetStatus(), 2);
+
+    // The measured axis lies on the datum plane: its ends are symmetric to it.
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM");
+    symmetry.SetTolerance(0.01);
+    symmetry.SetZoneDirection(CUnitVector(0, 1, 0));
+    symmetry.SetPrimaryDatums({&labelB}, {0});
+    symmetry.SetFeature(&notch);
+    ASSERT_TRUE(symmetry.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(symmetry.GetMeasuredValue(), 0.0, 1e-6);
+    EXPECT_EQ(symmetry.GetStatus(), 1);
 }
 
 // The depth runs from the reference face to the depth face along the depth face's normal.
