@@ -176,6 +176,9 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
         *out = m_compositeSurfaceProfile.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::CorTolType):
+        *out = m_corTol.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::DepthType):
         *out = m_depth.AsAnswer();
         return true;
@@ -337,6 +340,22 @@ bool CGDTCompoundClosedSlot3D::GetDatumShift(IGDTWithDatums* tolerance, bool sam
     if (done)
         *shift = value;
     return done;
+}
+
+bool NominalLocation(CGDTCompoundClosedSlot3D& slot, CPoint& location)
+{
+    if (!slot.GetNominalSlot().IsValid())
+        return false;
+    location = slot.GetNominalSlot().GetCenter();
+    return true;
+}
+
+bool ActualLocation(CGDTCompoundClosedSlot3D& slot, CPoint& location)
+{
+    if (!slot.GetActualSlot().IsValid())
+        return false;
+    location = slot.GetActualSlot().GetCenter();
+    return true;
 }
 
 bool CCompoundSlotDepthSupport::Check(IGDTAnnotation* annotation)

@@ -4,6 +4,7 @@
 // points; its depth runs from a reference feature to its first bounding plane.
 
 #include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/FeatureSupport.h"
@@ -166,6 +167,7 @@ private:
     CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_compositeSurfaceProfile{*this};
+    CCorTolSupport<CGDTCompoundClosedSlot3D> m_corTol{*this};
     CCompoundSlotDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTCompoundClosedSlot3D> m_surfaceFinish{*this};
 };

@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
 #include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/NotchFeature.h"
@@ -147,5 +148,6 @@ template class CCorTolSupport<CGDTPlane>;
 template class CCorTolSupport<CGDTPoint>;
 template class CCorTolSupport<CGDTNotch>;
 template class CCorTolSupport<CGDTCompoundNotch>;
+template class CCorTolSupport<CGDTCompoundClosedSlot3D>;
 template class CCorTolSupport<CGDTClosedSlot>;
 } // namespace GDTAnalysis

@@ -4,6 +4,7 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
 
@@ -143,6 +144,15 @@ TEST(CompoundClosedSlotFeature, SolvesFromTheComponentsAndMeasuresItsDepth)
     ASSERT_TRUE(length.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_NEAR(length.GetMeasuredValue(), 30.2 - 10.08, 1e-7) << "between the end arcs' centres";
     EXPECT_EQ(length.GetStatus(), 1);
+
+    // The centre's X coordinate.
+    CGDTCorTol coordinate;
+    coordinate.SetAxis(0);
+    coordinate.SetLimits(0.05, 0.15);
+    coordinate.SetFeature(&slot);
+    ASSERT_TRUE(coordinate.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(coordinate.GetMeasuredValue(), 0.1, 1e-7);
+    EXPECT_EQ(coordinate.GetStatus(), 1);
 
     CGDTDepth depth;
     depth.SetName("DEPTH");
