@@ -2,7 +2,10 @@
 
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/tolerances/BetweenTolerances.h"
@@ -178,14 +181,26 @@ template class CDistanceBetweenSupport<CGDTPlane>;
 template class CDistanceBetweenSupport<CGDTCylinder>;
 template class CDistanceBetweenSupport<CGDTCircle>;
 template class CDistanceBetweenSupport<CGDTPoint>;
+template class CDistanceBetweenSupport<CGDTNotch>;
+template class CDistanceBetweenSupport<CGDTCompoundNotch>;
+template class CDistanceBetweenSupport<CGDTClosedSlot>;
 template class CDistanceOriginSupport<CGDTPlane>;
 template class CDistanceOriginSupport<CGDTCylinder>;
 template class CDistanceOriginSupport<CGDTCircle>;
 template class CDistanceOriginSupport<CGDTPoint>;
+template class CDistanceOriginSupport<CGDTNotch>;
+template class CDistanceOriginSupport<CGDTCompoundNotch>;
+template class CDistanceOriginSupport<CGDTClosedSlot>;
 template class CAngleBetweenSupport<CGDTPlane>;
 template class CAngleBetweenSupport<CGDTCylinder>;
 template class CAngleBetweenSupport<CGDTCircle>;
+template class CAngleBetweenSupport<CGDTNotch>;
+template class CAngleBetweenSupport<CGDTCompoundNotch>;
+template class CAngleBetweenSupport<CGDTClosedSlot>;
 template class CAngleOriginSupport<CGDTPlane>;
 template class CAngleOriginSupport<CGDTCylinder>;
 template class CAngleOriginSupport<CGDTCircle>;
+template class CAngleOriginSupport<CGDTNotch>;
+template class CAngleOriginSupport<CGDTCompoundNotch>;
+template class CAngleOriginSupport<CGDTClosedSlot>;
 } // namespace GDTAnalysis

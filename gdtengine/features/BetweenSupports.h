@@ -13,6 +13,9 @@ namespace GDTAnalysis
 
 class CGDTCircle;
 class CGDTCylinder;
+class CGDTNotch;
+class CGDTCompoundNotch;
+class CGDTClosedSlot;
 class CGDTPlane;
 class CGDTPoint;
 
@@ -29,11 +32,17 @@ bool BetweenGeometryOf(CGDTPlane& plane, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTCylinder& cylinder, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTCircle& circle, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTPoint& point, int side, CBetweenGeometry& geometry);
+bool BetweenGeometryOf(CGDTNotch& notch, int side, CBetweenGeometry& geometry);
+bool BetweenGeometryOf(CGDTCompoundNotch& notch, int side, CBetweenGeometry& geometry);
+bool BetweenGeometryOf(CGDTClosedSlot& slot, int side, CBetweenGeometry& geometry);
 // Appends the points the extreme distances are measured at; false when they cannot be made.
 bool BetweenPointsOf(CGDTPlane& plane, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTCylinder& cylinder, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTCircle& circle, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTPoint& point, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTNotch& notch, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTCompoundNotch& notch, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTClosedSlot& slot, int side, std::vector<CPoint>& points);
 
 template <class Owner>
 class CDistanceBetweenSupport : public CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>

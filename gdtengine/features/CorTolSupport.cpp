@@ -1,7 +1,11 @@
 #include "gdtengine/features/CorTolSupport.h"
 
 #include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
+#include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
@@ -142,4 +146,8 @@ template class CCorTolSupport<CGDTCircle>;
 template class CCorTolSupport<CGDTCylinder>;
 template class CCorTolSupport<CGDTPlane>;
 template class CCorTolSupport<CGDTPoint>;
+template class CCorTolSupport<CGDTNotch>;
+template class CCorTolSupport<CGDTCompoundNotch>;
+template class CCorTolSupport<CGDTCompoundClosedSlot3D>;
+template class CCorTolSupport<CGDTClosedSlot>;
 } // namespace GDTAnalysis

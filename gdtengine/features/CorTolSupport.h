@@ -9,6 +9,10 @@ namespace GDTAnalysis
 
 class CGDTCircle;
 class CGDTCylinder;
+class CGDTNotch;
+class CGDTCompoundNotch;
+class CGDTCompoundClosedSlot3D;
+class CGDTClosedSlot;
 class CGDTPlane;
 class CGDTPoint;
 
@@ -18,10 +22,18 @@ bool NominalLocation(CGDTCircle& circle, CPoint& location);
 bool NominalLocation(CGDTCylinder& cylinder, CPoint& location);
 bool NominalLocation(CGDTPlane& plane, CPoint& location);
 bool NominalLocation(CGDTPoint& point, CPoint& location);
+bool NominalLocation(CGDTNotch& notch, CPoint& location);
+bool NominalLocation(CGDTCompoundNotch& notch, CPoint& location);
+bool NominalLocation(CGDTCompoundClosedSlot3D& slot, CPoint& location);
+bool NominalLocation(CGDTClosedSlot& slot, CPoint& location);
 bool ActualLocation(CGDTCircle& circle, CPoint& location);
 bool ActualLocation(CGDTCylinder& cylinder, CPoint& location);
 bool ActualLocation(CGDTPlane& plane, CPoint& location);
 bool ActualLocation(CGDTPoint& point, CPoint& location);
+bool ActualLocation(CGDTNotch& notch, CPoint& location);
+bool ActualLocation(CGDTCompoundNotch& notch, CPoint& location);
+bool ActualLocation(CGDTCompoundClosedSlot3D& slot, CPoint& location);
+bool ActualLocation(CGDTClosedSlot& slot, CPoint& location);
 
 // The coordinate tolerance of a feature: its measured location along the tolerance's axis in the
 // actual frame against the limits; the nominal location in the nominal frame is recorded beside it.

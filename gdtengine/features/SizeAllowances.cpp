@@ -25,42 +25,6 @@ template <class Kind> Kind* AnnotationAnswer(IGDTObject* object, int id)
     return annotation ? static_cast<Kind*>(annotation) : nullptr;
 }
 
-// Calls `visit` for every annotation that refers to the feature: its own links and the links of
-// the patterns that hold it, with whether the annotation came through a pattern. Excluded ones
-// are skipped.
-void VisitAnnotations(IGDTFeature& feature, const std::function<void(IGDTObject*, bool)>& visit)
-{
-    for (IGDTObject* link : feature.GetLinks()) {
-        if (link->IsExcluded())
-            continue;
-        visit(link, false);
-        if (auto* pattern = PatternMembers::Answer<IGDTPattern>(link, GDTIds::PatternType)) {
-            std::vector<IGDTObject*> annotations;
-            pattern->GetLinksSupporting(GDTIds::Annotation, annotations);
-            for (IGDTObject* annotation : annotations)
-                visit(annotation, true);
-        }
-    }
-}
-
-// Every primary datum of `own` is among those of `tolerance` with the same modifier, or, with
-// `same`, the two primary references are identical.
-bool DatumsMatch(IGDTWithDatums& tolerance, IGDTWithDatums& own, bool same)
-{
-    const auto datums = tolerance.GetPrimaryDatums(), ownDatums = own.GetPrimaryDatums();
-    const auto modifiers = tolerance.GetPrimaryModifiers(), ownModifiers = own.GetPrimaryModifiers();
-    if (same)
-        return datums == ownDatums && modifiers == ownModifiers;
-    if (datums.empty())
-        return false;
-    for (size_t i = 0; i < ownDatums.size(); ++i) {
-        const auto at = std::find(datums.begin(), datums.end(), ownDatums[i]);
-        if (at == datums.end() || i >= ownModifiers.size() || modifiers.at(at - datums.begin()) != ownModifiers[i])
-            return false;
-    }
-    return true;
-}
-
 // The zone of a position (a composite's lower tier) or orientation tolerance; false for others.
 bool LocatingTolerance(IGDTObject* object, IGDTWithDatums*& located, double& value)
 {
@@ -82,6 +46,37 @@ bool LocatingTolerance(IGDTObject* object, IGDTWithDatums*& located, double& val
     return false;
 }
 } // namespace
+
+void VisitAnnotations(IGDTFeature& feature, const std::function<void(IGDTObject*, bool)>& visit)
+{
+    for (IGDTObject* link : feature.GetLinks()) {
+        if (link->IsExcluded())
+            continue;
+        visit(link, false);
+        if (auto* pattern = PatternMembers::Answer<IGDTPattern>(link, GDTIds::PatternType)) {
+            std::vector<IGDTObject*> annotations;
+            pattern->GetLinksSupporting(GDTIds::Annotation, annotations);
+            for (IGDTObject* annotation : annotations)
+                visit(annotation, true);
+        }
+    }
+}
+
+bool DatumsMatch(IGDTWithDatums& tolerance, IGDTWithDatums& own, bool same)
+{
+    const auto datums = tolerance.GetPrimaryDatums(), ownDatums = own.GetPrimaryDatums();
+    const auto modifiers = tolerance.GetPrimaryModifiers(), ownModifiers = own.GetPrimaryModifiers();
+    if (same)
+        return datums == ownDatums && modifiers == ownModifiers;
+    if (datums.empty())
+        return false;
+    for (size_t i = 0; i < ownDatums.size(); ++i) {
+        const auto at = std::find(datums.begin(), datums.end(), ownDatums[i]);
+        if (at == datums.end() || i >= ownModifiers.size() || modifiers.at(at - datums.begin()) != ownModifiers[i])
+            return false;
+    }
+    return true;
+}
 
 bool FindSizeLimits(IGDTFeature& feature, double nominal, double& lower, double& upper)
 {

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <functional>
+
 namespace GDTAnalysis
 {
 
 class IGDTFeature;
+class IGDTObject;
 class IGDTWithDatums;
+
+// Calls `visit` for every annotation that refers to the feature: its own links and the links of
+// the patterns that hold it, with whether the annotation came through a pattern. Excluded ones
+// are skipped.
+void VisitAnnotations(IGDTFeature& feature, const std::function<void(IGDTObject*, bool)>& visit);
+
+// Every primary datum of `own` is among those of `tolerance` with the same modifier, or, with
+// `same`, the two primary references are identical.
+bool DatumsMatch(IGDTWithDatums& tolerance, IGDTWithDatums& own, bool same);
 
 // What a hole, pin or circle earns from its actual size at a material condition. Sizes are
 // diameters throughout.

@@ -42,10 +42,12 @@ public:
 };
 
 // A feature that knows its own depth: the extrude (1058), notch (1059), compound notch (1062) and
-// compound closed 3-D slot (1063) each answer their type id with this interface.
-class IGDTFeatureWithDepth : public IGDTFeature
+// compound closed 3-D slot (1063) each answer their type id with their feature, which offers
+// this interface beside it.
+class IGDTFeatureWithDepth
 {
 public:
+    virtual ~IGDTFeatureWithDepth() = default;
     // Kind 0 nominal, 1 actual.
     virtual bool GetDepth(int kind, double& depth) = 0;
 };

@@ -69,14 +69,14 @@ CClosedSlot CClosedSlot::Transform(const CTransform& t) const
 
 bool CNotch::IsValid() const
 {
-    return m_normal.IsValid() && m_direction.IsValid() && m_length > 0.0 && m_width > 0.0;
+    return m_axis.IsValid() && m_lengthAxis.IsValid() && m_length > 0.0 && m_width > 0.0;
 }
 
 double CNotch::DistanceTo(const CPoint& p) const
 {
-    auto [along, across] = Coordinates(p, m_point, m_normal, m_direction);
+    auto [along, across] = Coordinates(p, m_centre, m_axis, m_lengthAxis);
     double a = std::fabs(across) - m_width / 2.0;
-    if (m_kind != 0) {
+    if (m_shape != 0) {
         double b = std::fabs(along) - m_length / 2.0;
         return std::fabs(b) <= std::fabs(a) && along >= 0.0 ? b : a;
     }
@@ -90,9 +90,9 @@ bool CNotch::HasPointsOnAllSides(const std::vector<CPoint>& points) const
 {
     bool end = false, positive = false, negative = false;
     for (const CPoint& p : points) {
-        auto [along, across] = Coordinates(p, m_point, m_normal, m_direction);
+        auto [along, across] = Coordinates(p, m_centre, m_axis, m_lengthAxis);
         bool atEnd;
-        if (m_kind != 0) {
+        if (m_shape != 0) {
             double b = std::fabs(along) - m_length / 2.0, a = std::fabs(across) - m_width / 2.0;
             atEnd = std::fabs(b) <= std::fabs(a) && along >= 0.0;
         } else {
@@ -106,6 +106,95 @@ bool CNotch::HasPointsOnAllSides(const std::vector<CPoint>& points) const
             negative = true;
     }
     return end && positive && negative;
+}
+
+namespace
+{
+// The outline point of a wall or a round end in in-plane coordinates (along, across) of p, with
+// the outward normal there; false on a round end's centre.
+bool OutlineInPlane(double along, double across, double halfWidth, double reach, bool roundEnd, double& outAlong,
+                    double& outAcross, double& normalAlong, double& normalAcross)
+{
+    if (roundEnd) {
+        const double dx = along - std::copysign(reach, along), r = std::hypot(dx, across);
+        if (!(r > 0.0))
+            return false;
+        normalAlong = dx / r;
+        normalAcross = across / r;
+        outAlong = std::copysign(reach, along) + normalAlong * halfWidth;
+        outAcross = normalAcross * halfWidth;
+        return true;
+    }
+    const double side = across < 0.0 ? -1.0 : 1.0;
+    outAlong = along;
+    outAcross = side * halfWidth;
+    normalAlong = 0.0;
+    normalAcross = side;
+    return true;
+}
+
+// Maps in-plane coordinates back to space, keeping p's height along the normal.
+void FromPlane(const CPoint& p, const CPoint& centre, const CVector& normal, const CVector& axis, double along,
+               double across, double normalAlong, double normalAcross, CPoint& outline, CUnitVector& outward)
+{
+    const CVector side = CUnitVector(normal.Cross(axis));
+    const double height = CVector(centre, p).Dot(normal);
+    outline = centre + normal * height + axis * along + side * across;
+    outward = CUnitVector(axis * normalAlong + side * normalAcross);
+}
+} // namespace
+
+bool CClosedSlot::NearestOutlinePoint(const CPoint& p, CPoint& outline, CUnitVector& normal) const
+{
+    if (!IsValid())
+        return false;
+    const CVector n = m_normal, axis = m_lengthAxis;
+    auto [along, across] = Coordinates(p, m_centre, n, axis);
+    const double half = m_width / 2.0;
+    double a = 0.0, c = 0.0, na = 0.0, nc = 0.0;
+    if (m_shape != 0) {
+        const double end = std::fabs(std::fabs(along) - m_length / 2.0), wall = std::fabs(std::fabs(across) - half);
+        if (end < wall) {
+            const double sign = along < 0.0 ? -1.0 : 1.0;
+            a = sign * m_length / 2.0;
+            c = std::clamp(across, -half, half);
+            na = sign;
+        } else {
+            OutlineInPlane(along, across, half, 0.0, false, a, c, na, nc);
+        }
+    } else {
+        const double reach = (m_length - m_width) / 2.0;
+        if (!OutlineInPlane(along, across, half, reach, std::fabs(along) > reach, a, c, na, nc))
+            return false;
+    }
+    FromPlane(p, m_centre, n, axis, a, c, na, nc, outline, normal);
+    return true;
+}
+
+bool CNotch::ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const
+{
+    if (!IsValid())
+        return false;
+    const CVector n = m_axis, axis = m_lengthAxis;
+    auto [along, across] = Coordinates(p, m_centre, n, axis);
+    const double half = m_width / 2.0;
+    double a = 0.0, c = 0.0, na = 0.0, nc = 0.0;
+    if (m_shape != 0) {
+        const double end = std::fabs(along - m_length / 2.0), wall = std::fabs(std::fabs(across) - half);
+        if (along >= 0.0 && end <= wall) {
+            a = m_length / 2.0;
+            c = std::clamp(across, -half, half);
+            na = 1.0;
+        } else {
+            OutlineInPlane(along, across, half, 0.0, false, a, c, na, nc);
+        }
+    } else {
+        const double reach = (m_length - m_width) / 2.0;
+        if (!OutlineInPlane(along, across, half, reach, along > reach, a, c, na, nc))
+            return false;
+    }
+    FromPlane(p, m_centre, n, axis, a, c, na, nc, surface, normal);
+    return true;
 }
 
 } // namespace GDTAnalysis

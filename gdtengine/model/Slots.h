@@ -35,6 +35,9 @@ public:
 
     // Signed in-plane distance from the outline, negative inside.
     double DistanceTo(const CPoint& p) const;
+    // The nearest outline point at the point's height along the normal and the outward unit outline
+    // normal there; false for an invalid slot or a point on an end arc's centre.
+    bool NearestOutlinePoint(const CPoint& p, CPoint& outline, CUnitVector& normal) const;
     // Whether some point lies nearest each of the two walls and the two ends.
     bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
     CClosedSlot Transform(const CTransform& t) const;
@@ -74,40 +77,49 @@ private:
     double m_width = 0.0;
 };
 
-// A slot closed at one end: `direction` points to the closed end, `point` is the full outline's centre.
+// A U-shaped groove running along `axis`: walls width/2 either side of the centre plane (normal
+// axis x length axis) and a round (shape 0) or square (shape 1) closed end length/2 from the centre
+// along `lengthAxis`; the open side lies opposite.
 class CNotch
 {
 public:
     CNotch() = default;
-    CNotch(int kind, const CPoint& point, const CUnitVector& normal, const CUnitVector& direction, double length,
+    CNotch(int shape, const CPoint& centre, const CUnitVector& axis, const CUnitVector& lengthAxis, double length,
            double width)
-        : m_kind(kind), m_point(point), m_normal(normal), m_direction(direction), m_length(length), m_width(width)
+        : m_shape(shape), m_centre(centre), m_axis(axis), m_lengthAxis(lengthAxis), m_length(length), m_width(width)
     {
     }
     virtual ~CNotch() = default;
     CNotch(const CNotch&) = default;
     CNotch& operator=(const CNotch&) = default;
 
-    int GetKind() const { return m_kind; }
-    CPoint GetPoint() const { return m_point; }
-    double GetPointX() const { return m_point.GetX(); }
-    double GetPointY() const { return m_point.GetY(); }
-    double GetPointZ() const { return m_point.GetZ(); }
-    CUnitVector GetNormal() const { return m_normal; }
-    CUnitVector GetDirection() const { return m_direction; }
+    int GetShape() const { return m_shape; }
+    CPoint GetPoint() const { return m_centre; }
+    double GetX() const { return m_centre.GetX(); }
+    double GetY() const { return m_centre.GetY(); }
+    double GetZ() const { return m_centre.GetZ(); }
+    CUnitVector GetAxis() const { return m_axis; }
+    double GetAxisX() const { return m_axis.GetX(); }
+    double GetAxisY() const { return m_axis.GetY(); }
+    double GetAxisZ() const { return m_axis.GetZ(); }
+    CUnitVector GetLengthAxis() const { return m_lengthAxis; }
     double GetLength() const { return m_length; }
     double GetWidth() const { return m_width; }
     bool IsValid() const;
 
     double DistanceTo(const CPoint& p) const;
+    // The nearest point of the walls or the closed end, at the point's height along the axis, and
+    // the unit normal there pointing away from the groove's middle; false for an invalid notch or a
+    // point on the end arc's axis.
+    bool ClosestPoint(const CPoint& p, CPoint& surface, CUnitVector& normal) const;
     // Whether points lie nearest the closed end and each wall; the open end needs none.
     bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
 
 private:
-    int m_kind = 0;
-    CPoint m_point;
-    CUnitVector m_normal;
-    CUnitVector m_direction;
+    int m_shape = 0;
+    CPoint m_centre;
+    CUnitVector m_axis;
+    CUnitVector m_lengthAxis;
     double m_length = 0.0;
     double m_width = 0.0;
 };

@@ -247,11 +247,27 @@ bool CStatistics::FitClosedSlot3D(const Points& points, const CClosedSlot& start
 bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& notch)
 {
     Reset(points.size());
-    CVector normal = start.GetNormal();
+    CVector normal = start.GetAxis();
     SlotFrame frame;
-    if (points.size() < 5 || !start.GetNormal().IsValid() || !FindSlotFrame(points, &normal, false, frame))
+    if (points.size() < 5 || !start.GetAxis().IsValid() || !FindSlotFrame(points, &normal, false, frame))
         return false;
-    notch = CNotch(start.GetKind(), CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), frame.x.Range(),
+    // The start notch fixes which way the axis runs and on which side the closed end lies.
+    CVector x = CVector(1, 0, 0).Transform(frame.frame), z = CVector(0, 0, 1).Transform(frame.frame);
+    const CVector startAxis = start.GetLengthAxis();
+    const bool flipX = start.GetLengthAxis().IsValid() && x.Dot(startAxis) < 0.0, flipZ = z.Dot(normal) < 0.0;
+    if (flipX || flipZ)
+        frame.Build(points, CPoint().Transform(frame.frame), flipZ ? z * -1.0 : z, flipX ? x * -1.0 : x);
+    // Only the closed end is measured: the centre stays where the start notch has it along the length
+    // axis, and the length runs from there to the fitted end.
+    double centreAlong = 0.0, length = frame.x.Range();
+    if (start.IsValid()) {
+        const double along = start.GetPoint().InverseTransform(frame.frame).GetX();
+        if (frame.x.high > along) {
+            centreAlong = along;
+            length = 2.0 * (frame.x.high - along);
+        }
+    }
+    notch = CNotch(start.GetShape(), CPoint(centreAlong, 0, 0), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), length,
                    frame.y.Range());
     if (!notch.HasPointsOnAllSides(frame.local))
         return false;
@@ -263,17 +279,17 @@ bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& no
         if (!solver.Solve())
             return false;
         notch = model.BuildNotch(solver.GetParameters());
-        CVector d0 = before.GetDirection(), d1 = notch.GetDirection();
-        converged = Unchanged({before.GetPointX(), before.GetPointY(), before.GetPointZ(), d0.GetX(), d0.GetY(),
+        CVector d0 = before.GetLengthAxis(), d1 = notch.GetLengthAxis();
+        converged = Unchanged({before.GetX(), before.GetY(), before.GetZ(), d0.GetX(), d0.GetY(),
                                d0.GetZ(), before.GetWidth(), before.GetLength()},
-                              {notch.GetPointX(), notch.GetPointY(), notch.GetPointZ(), d1.GetX(), d1.GetY(),
+                              {notch.GetX(), notch.GetY(), notch.GetZ(), d1.GetX(), d1.GetY(),
                                d1.GetZ(), notch.GetWidth(), notch.GetLength()});
     }
     if (!converged)
         return false;
     const CTransform& t = frame.frame;
-    notch = CNotch(notch.GetKind(), notch.GetPoint().Transform(t), CUnitVector(notch.GetNormal().Transform(t)),
-                   CUnitVector(notch.GetDirection().Transform(t)), notch.GetLength(), notch.GetWidth());
+    notch = CNotch(notch.GetShape(), notch.GetPoint().Transform(t), CUnitVector(notch.GetAxis().Transform(t)),
+                   CUnitVector(notch.GetLengthAxis().Transform(t)), notch.GetLength(), notch.GetWidth());
     std::vector<double> residuals;
     for (const CPoint& p : points)
         residuals.push_back(notch.DistanceTo(p));

@@ -108,7 +108,7 @@ private:
 };
 
 // A feature of one of the own-depth kinds with a planted nominal depth.
-class FakeDepthFeature : public FakeFeature<IGDTFeatureWithDepth>
+class FakeDepthFeature : public FakeFeature<IGDTFeature>, public IGDTFeatureWithDepth
 {
 public:
     FakeDepthFeature(int type, std::optional<double> depth) : m_type(type), m_depth(depth) {}

@@ -147,7 +147,7 @@ TEST(NotchFit, RecoversAnExactNotch)
     CNotch notch;
     ASSERT_TRUE(fit.FitNotch(points, CNotch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 1, 1), notch));
     EXPECT_NEAR(notch.GetWidth(), 6, 1e-6);
-    EXPECT_NEAR(notch.GetPointX() + notch.GetLength() / 2 * notch.GetDirection().GetX(), 11, 1e-6);
+    EXPECT_NEAR(notch.GetX() + notch.GetLength() / 2 * notch.GetLengthAxis().GetX(), 11, 1e-6);
     EXPECT_NEAR(fit.GetMaximum(), 0, 1e-6);
     EXPECT_FALSE(fit.FitNotch(Points(points.begin(), points.begin() + 4), notch, notch));
 }

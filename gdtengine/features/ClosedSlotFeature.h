@@ -1,0 +1,168 @@
+#pragma once
+// A closed slot: an elongated hole or boss in a face, two straight flanks joined by rounded or
+// square ends, fitted from probe points compensated for the probe radius.
+
+#include "gdtengine/features/BetweenSupports.h"
+#include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/features/ClosedSlotSupports.h"
+#include "gdtengine/features/CorTolSupport.h"
+#include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/ShapeSymmetrySupport.h"
+#include "gdtengine/features/SlotSizeSupports.h"
+#include "gdtengine/features/SurfaceFinishSupport.h"
+#include "gdtengine/model/Feature.h"
+#include "gdtengine/model/FeatureAspects.h"
+#include "gdtengine/model/Prismatic.h"
+#include "gdtengine/model/Slots.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// The nominal and actual slot of a closed slot or compound closed slot.
+class IGDTSimpleClosedSlot : public IGDTFeature, public IGDTSimpleShape<CClosedSlot>
+{
+public:
+    virtual CClosedSlot GetNominalSlot() { return m_nominal; }
+    virtual CClosedSlot GetActualSlot() { return m_actual; }
+    virtual void SetNominalSlot(const CClosedSlot& slot) { m_nominal = slot; }
+    // The feature is solved exactly when the stored slot is valid.
+    virtual void SetActualSlot(const CClosedSlot& slot)
+    {
+        m_actual = slot;
+        SetSolved(slot.IsValid());
+    }
+
+    CClosedSlot GetNominalGeometry() override { return GetNominalSlot(); }
+    CClosedSlot GetFittedGeometry() override { return GetActualSlot(); }
+
+private:
+    CClosedSlot m_nominal;
+    CClosedSlot m_actual;
+};
+
+// Fit method 1: least squares, then length and width reduced by twice the largest residual;
+// any other: least squares. Fit status 8 follows a successful least-squares fit.
+class IGDTClosedSlot : public IGDTSimpleClosedSlot
+{
+public:
+    virtual int GetFitMethod() { return m_fitMethod; }
+    virtual int GetAppliedFitMethod() { return m_appliedFitMethod; }
+    virtual int GetFitStatus() { return m_fitStatus; }
+    // Set (the default) for a hole: residuals and wall normals count inwards.
+    virtual void SetInternal(bool internal) { m_internal = internal; }
+    virtual void SetFitMethod(int method) { m_fitMethod = method; }
+    virtual void SetAppliedFitMethod(int method) { m_appliedFitMethod = method; }
+    virtual void SetFitStatus(int status) { m_fitStatus = status; }
+    bool IsInternal() const { return m_internal; }
+
+    // Fits a slot to the points from the nominal slot; an invalid slot when it fails. Always true.
+    bool FitSlot(const std::vector<CPoint>& points, int method, CClosedSlot& slot, int& status);
+    // Residuals of the points against the slot, negated for a hole.
+    std::vector<double> Residuals(const std::vector<CPoint>& points, const CClosedSlot& slot);
+
+private:
+    bool m_internal = true;
+    int m_fitMethod = 0;
+    int m_appliedFitMethod = 0;
+    int m_fitStatus = 0;
+};
+
+// Answers 0, 600, 612 and 1012 with itself, the datum-axis, construct-point, size, projection
+// plane, line- and plane-reducible interfaces and the supports of its tolerances.
+class CGDTClosedSlot : public IGDTClosedSlot,
+                       public IMeasurePoints,
+                       public IGDTPrismatic,
+                       public ISupportDatumLine,
+                       public IGDTConstructPoints,
+                       public IGDTFeatureOfSize,
+                       public IGDTProjectionPlane,
+                       public ISupportLineReducible,
+                       public ISupportPlaneReducible
+{
+public:
+    CGDTClosedSlot() = default;
+    CGDTClosedSlot(const CGDTClosedSlot&) = delete;
+    CGDTClosedSlot& operator=(const CGDTClosedSlot&) = delete;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override { return GDTIds::SlotType; }
+    // Forgets the fit and the comparison points; the probe points stay.
+    void Reset() override;
+    void ReleaseObject(IGDTObject*) override {}
+    void CollectReferences(std::vector<IGDTObject*>&) override {}
+    // Fits the actual slot to the projected comparison points (made from the probe points when
+    // there are none); errors 7 and 6.
+    bool Solve() override;
+    // Probe contacts compensated against the outline normal of the fitted slot, refitted until
+    // two fits agree.
+    bool BuildComparisonPoints() override;
+    // The slot's centre; errors 10 (actual) and 9 (nominal).
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
+    // Fills the nominal side from the nominal slot, the measured points carried into its frame.
+    bool UpdateComparisonPoints(std::vector<CCompPt>& points);
+    // The slot's axis collapses to its centre: both points the centre (false without an actual
+    // slot, or for an invalid slot once there are comparison points).
+    bool GetAxisEndPoints(const CClosedSlot& slot, CPoint& first, CPoint& second);
+
+    // The axis: through the centre along the normal.
+    void GetNominalDatumAxis(CLine& line) override;
+    void GetActualDatumAxis(CLine& line) override;
+    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    CLine FitActualAxisWithDirection(const CVector& u) override;
+
+    // The centre line along the length axis.
+    bool GetNominalLine(CLine& line) override { return CentreLine(GetNominalSlot(), line); }
+    bool GetActualLine(CLine& line) override { return CentreLine(GetActualSlot(), line); }
+    // The plane of the slot.
+    bool GetNominalPlane(CPlane& plane) override { return SlotPlane(GetNominalSlot(), plane); }
+    bool GetActualPlane(CPlane& plane) override { return SlotPlane(GetActualSlot(), plane); }
+
+    // Nominal length (`kind` 1) or width; error 9 without a nominal slot.
+    bool GetNominalSize(double& size, int kind, double value) override;
+    bool GetMMCSize(double& size) override;
+    bool GetLMCSize(double& size) override;
+    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
+    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
+                       double* shift) override;
+
+    // The actual width or length (between the end arcs' centres when asked); false without an
+    // actual slot.
+    bool ActualSize(bool length, bool toArcCentres, double& value);
+    // What the profile and composite-position supports judge.
+    std::vector<CCompPt> ProfilePoints() { return GetComparisonPoints(); }
+    bool HasNominalShape() { return GetNominalSlot().IsValid(); }
+    bool HasActualShape() { return GetActualSlot().IsValid(); }
+    // What the symmetry support judges: the centre of the actual or nominal slot, twice.
+    bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)
+    {
+        return GetAxisEndPoints(actual ? GetActualSlot() : GetNominalSlot(), first, second);
+    }
+    // Through the nominal centre across the width: normal length axis x normal.
+    bool NominalCentrePlane(CPlane& plane);
+
+private:
+    static bool CentreLine(const CClosedSlot& slot, CLine& line);
+    static bool SlotPlane(const CClosedSlot& slot, CPlane& plane);
+    std::vector<CPoint> ProjectedMeasuredPoints();
+    bool MaterialSize(bool mmc, double& size);
+    bool Bonus(int condition, double& value, IGDTWithDatums* related, bool exact);
+
+    CSlotSizeSupport<CGDTClosedSlot, GDTIds::WidthType> m_width{*this};
+    CSlotSizeSupport<CGDTClosedSlot, GDTIds::LengthType> m_length{*this};
+    CDatumLabelSupport<CGDTClosedSlot> m_datum{*this};
+    CClosedSlotPositionSupport m_position{*this};
+    CShapeCompositePositionSupport<CGDTClosedSlot> m_compositePosition{*this};
+    CShapeLineProfileSupport<CGDTClosedSlot> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTClosedSlot> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTClosedSlot> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTClosedSlot> m_compositeSurfaceProfile{*this};
+    CClosedSlotConcentricitySupport m_concentricity{*this};
+    CShapeSymmetrySupport<CGDTClosedSlot> m_symmetry{*this};
+    CCorTolSupport<CGDTClosedSlot> m_corTol{*this};
+    CSurfaceFinishSupport<CGDTClosedSlot> m_surfaceFinish{*this};
+    CBetweenSupports<CGDTClosedSlot> m_between{*this};
+};
+} // namespace GDTAnalysis

@@ -1,0 +1,390 @@
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
+
+#include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/SlotSizes.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/tolerances/DepthTolerance.h"
+
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int CompoundSlotFittedParameters = 6;
+constexpr int CompoundSlotLeastSquaresStatus = 8;
+using PatternMembers::Answer;
+} // namespace
+
+IGDTCompoundClosedSlot3D::~IGDTCompoundClosedSlot3D()
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
+                                  static_cast<IGDTObject*>(m_secondEnd), m_reference})
+        if (component)
+            component->RemoveLink(this);
+}
+
+void IGDTCompoundClosedSlot3D::Relink(IGDTObject*& stored, IGDTObject* feature)
+{
+    if (feature == stored)
+        return;
+    if (stored)
+        stored->RemoveLink(this);
+    stored = feature;
+    if (stored)
+        stored->AddLink(this);
+}
+
+void IGDTCompoundClosedSlot3D::RelinkFeature(IGDTFeature*& stored, IGDTObject* feature)
+{
+    IGDTObject* held = stored;
+    Relink(held, Answer<IGDTObject>(feature, GDTIds::Feature));
+    stored = AsFeature(held);
+}
+
+void IGDTCompoundClosedSlot3D::ForgetComponent(IGDTObject* dying)
+{
+    if (!dying)
+        return;
+    for (IGDTObject** component : {&m_firstSide, &m_secondSide, &m_reference})
+        if (*component == dying)
+            *component = nullptr;
+    for (IGDTFeature** component : {&m_firstEnd, &m_secondEnd})
+        if (*component == dying)
+            *component = nullptr;
+}
+
+void IGDTCompoundClosedSlot3D::CollectComponents(std::vector<IGDTObject*>& out)
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
+                                  static_cast<IGDTObject*>(m_secondEnd), m_reference})
+        if (component)
+            out.push_back(component);
+}
+
+bool IGDTCompoundClosedSlot3D::ComputeDepth(int which, double& value)
+{
+    if (!m_reference)
+        return Refuse(ErrorCodes::NoReferenceFeature, *this);
+    bool found = true;
+    CPlane bound;
+    if (which == 0 && m_nominalFirst.IsValid())
+        bound = m_nominalFirst;
+    else if (which == 1 && m_actualFirst.IsValid())
+        bound = m_actualFirst;
+    else if (which == 1 && m_nominalFirst.IsValid())
+        bound = m_nominalFirst;
+    else
+        found = false;
+    CUnitVector n(bound.GetNormal());
+    CPoint r;
+    if (auto* planar = Answer<ISupportPlaneReducible>(m_reference, GDTIds::PlaneReducible)) {
+        CPlane plane;
+        if (which == 0 ? planar->GetNominalPlane(plane) : planar->GetActualPlane(plane)) {
+            r = plane.GetPoint();
+            n = CUnitVector(plane.GetNormal());
+        }
+    } else if (auto* pointLike = Answer<ISupportPointReducible>(m_reference, GDTIds::PointReducible)) {
+        CUnitVector unused;
+        if (which == 0)
+            pointLike->GetNominalPoint(r, unused);
+        else
+            pointLike->GetActualPoint(r, unused);
+    } else {
+        found = false;
+    }
+    if (found && n.IsValid()) {
+        value = std::fabs(CVector(n).Dot(CVector(r, bound.GetPoint())));
+        return true;
+    }
+    GetErrorList()->emplace_back(ErrorCodes::FeatureNotEvaluated, GetName());
+    return found;
+}
+
+void IGDTCompoundClosedSlot3D::GetComponentPoints(std::vector<CCompPt>& out)
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
+                                  static_cast<IGDTObject*>(m_secondEnd)})
+        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
+            for (const CCompPt& c : measured->GetComparisonPoints())
+                out.push_back(c);
+}
+
+std::vector<CPoint> IGDTCompoundClosedSlot3D::GatheredPoints()
+{
+    std::vector<CCompPt> gathered;
+    GetComponentPoints(gathered);
+    std::vector<CPoint> points;
+    for (const CCompPt& c : gathered)
+        points.push_back(c.GetPoint1());
+    return points;
+}
+
+bool IGDTCompoundClosedSlot3D::RefitFromComponents()
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
+                                  static_cast<IGDTObject*>(m_secondEnd)})
+        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
+            measured->BuildComparisonPoints();
+    FitToComponents();
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
+{
+    switch (id) {
+    case GDTIds::Object:
+    case GDTIds::Feature:
+    case GDTIds::CompoundClosedSlot3DType:
+        *out = static_cast<IGDTObject*>(this);
+        return true;
+    case GDTIds::SimpleClosedSlot:
+        *out = static_cast<IGDTSimpleShape<CClosedSlot>*>(this);
+        return true;
+    case GDTIds::Prismatic:
+        *out = static_cast<IGDTPrismatic*>(this);
+        return true;
+    case GDTIds::FeatureOfSize:
+        *out = static_cast<IGDTFeatureOfSize*>(this);
+        return true;
+    case GDTIds::LineReducible:
+        *out = static_cast<ISupportLineReducible*>(this);
+        return true;
+    case GDTIds::PlaneReducible:
+        *out = static_cast<ISupportPlaneReducible*>(this);
+        return true;
+    case GDTIds::SupportFor(GDTIds::WidthType):
+        *out = m_width.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LengthType):
+        *out = m_length.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DatumType):
+        *out = m_datum.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CorTolType):
+        *out = m_corTol.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DepthType):
+        *out = m_depth.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        *out = m_surfaceFinish.AsAnswer();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CGDTCompoundClosedSlot3D::Reset()
+{
+    SetActualSlot(CClosedSlot());
+    SetAppliedFitMethod(0);
+    SetFitStatus(0);
+    ClearSpread();
+    SetSolved(false);
+}
+
+bool CGDTCompoundClosedSlot3D::FitToComponents()
+{
+    const std::vector<CPoint> points = GatheredPoints();
+    CClosedSlot slot;
+    int status = 0;
+    CLeastSquares fit;
+    if (!points.empty() && fit.FitClosedSlot3D(points, GetNominalSlot(), slot))
+        status = CompoundSlotLeastSquaresStatus;
+    else
+        slot = CClosedSlot();
+    if (!slot.IsValid())
+        return false;
+    SetActualSlot(slot);
+    SetFitStatus(status);
+    SetAppliedFitMethod(GetFitMethod());
+    SetSolved(true);
+    std::vector<double> residuals;
+    for (const CPoint& p : points)
+        residuals.push_back(IsInternal() ? -slot.DistanceTo(p) : slot.DistanceTo(p));
+    ComputeStatistics(residuals, CompoundSlotFittedParameters);
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::Solve()
+{
+    GetErrorList()->clear();
+    SetSolved(false);
+    if (GatheredPoints().empty())
+        RefitFromComponents();
+    if (GatheredPoints().empty())
+        return Refuse(ErrorCodes::InvalidNumberOfPoints, *this);
+    if (!FitToComponents()) {
+        SetSolved(false);
+        return Refuse(ErrorCodes::InvalidPointDistribution, *this);
+    }
+    return true;
+}
+
+std::vector<CCompPt> CGDTCompoundClosedSlot3D::ProfilePoints()
+{
+    std::vector<CCompPt> points;
+    GetComponentPoints(points);
+    return points;
+}
+
+bool CGDTCompoundClosedSlot3D::GetNominalLine(CLine& line)
+{
+    if (!GetNominalSlot().IsValid())
+        return false;
+    line = CLine(GetNominalSlot().GetCenter(), GetNominalSlot().GetNormal());
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::GetActualLine(CLine& line)
+{
+    if (!GetActualSlot().IsValid())
+        return false;
+    line = CLine(GetActualSlot().GetCenter(), GetActualSlot().GetNormal());
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::GetNominalPlane(CPlane& plane)
+{
+    const CClosedSlot slot = GetNominalSlot();
+    if (!slot.IsValid())
+        return false;
+    plane = CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::GetActualPlane(CPlane& plane)
+{
+    const CClosedSlot slot = GetActualSlot();
+    if (!slot.IsValid())
+        return false;
+    plane = CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::ActualSize(bool length, bool toArcCentres, double& value)
+{
+    const CClosedSlot slot = GetActualSlot();
+    if (!slot.IsValid())
+        return false;
+    value = !length ? slot.GetWidth()
+                    : slot.GetLength() - (toArcCentres && slot.GetShape() == 0 ? slot.GetWidth() : 0.0);
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::GetNominalSize(double& size, int kind, double)
+{
+    const CClosedSlot nominal = GetNominalSlot();
+    if (!nominal.IsValid())
+        return Refuse(ErrorCodes::NoNominalDefinition, *this);
+    size = kind ? nominal.GetLength() : nominal.GetWidth();
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::MaterialSize(bool mmc, double& size)
+{
+    double nominalWidth = 0.0;
+    return GetNominalSize(nominalWidth, 0, 0.0) && SlotMaterialSize(*this, IsInternal(), nominalWidth, mmc, size);
+}
+
+bool CGDTCompoundClosedSlot3D::GetMMCSize(double& size)
+{
+    return MaterialSize(true, size);
+}
+
+bool CGDTCompoundClosedSlot3D::GetLMCSize(double& size)
+{
+    return MaterialSize(false, size);
+}
+
+bool CGDTCompoundClosedSlot3D::Bonus(int condition, double& value, IGDTWithDatums* related, bool exact)
+{
+    const CClosedSlot nominal = GetNominalSlot(), actual = GetActualSlot();
+    if (!actual.IsValid())
+        return false;
+    const SlotSizeFacts sizes{*this, IsInternal(), nominal.GetWidth(), nominal.GetLength(), actual.GetWidth(),
+                              actual.GetLength()};
+    return SlotBonus(sizes, condition, value, related, exact);
+}
+
+bool CGDTCompoundClosedSlot3D::GetBonusTolerance(int materialCondition, double* bonus, bool, double)
+{
+    double value = 0.0;
+    const bool done = Bonus(materialCondition, value, nullptr, false);
+    if (done)
+        *bonus = value;
+    return done;
+}
+
+bool CGDTCompoundClosedSlot3D::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
+                                             double* shift)
+{
+    double value = 0.0;
+    const bool done = Bonus(materialCondition, value, tolerance, sameDatumsOnly);
+    if (done)
+        *shift = value;
+    return done;
+}
+
+bool NominalLocation(CGDTCompoundClosedSlot3D& slot, CPoint& location)
+{
+    if (!slot.GetNominalSlot().IsValid())
+        return false;
+    location = slot.GetNominalSlot().GetCenter();
+    return true;
+}
+
+bool ActualLocation(CGDTCompoundClosedSlot3D& slot, CPoint& location)
+{
+    if (!slot.GetActualSlot().IsValid())
+        return false;
+    location = slot.GetActualSlot().GetCenter();
+    return true;
+}
+
+bool CCompoundSlotDepthSupport::Check(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    double lower = 0.0, upper = 0.0;
+    bool ok = tolerance && tolerance->ComputeLimits(&lower, &upper);
+    if (!m_owner.GetNominalFirstBoundPlane().IsValid())
+        ok = Refuse(ErrorCodes::NoNominalDefinition, m_owner);
+    if (!m_owner.GetReferenceFeature())
+        ok = Refuse(ErrorCodes::NoReferenceFeature, m_owner);
+    return ok;
+}
+
+bool CCompoundSlotDepthSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    if (!tolerance)
+        return false;
+    double lower = 0.0, upper = 0.0;
+    const bool limits = tolerance->ComputeLimits(&lower, &upper);
+    if (!m_owner.IsSolved())
+        return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
+    double depth = 0.0;
+    if (!limits || !m_owner.ComputeDepth(1, depth))
+        return false;
+    tolerance->SetMeasuredValue(depth);
+    tolerance->SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);
+    tolerance->SetResults({CDepthResult(tolerance->GetFeature(), depth, LimitExcess(depth, lower, upper))});
+    return true;
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,174 @@
+#pragma once
+// A compound closed slot in space: a closed slot assembled from two flank faces and two end
+// faces (planes for square ends, cylinders for rounded ones) and fitted to their comparison
+// points; its depth runs from a reference feature to its first bounding plane.
+
+#include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/CorTolSupport.h"
+#include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/SlotSizeSupports.h"
+#include "gdtengine/features/SurfaceFinishSupport.h"
+#include "gdtengine/model/BoundedFeatures.h"
+#include "gdtengine/model/Prismatic.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class CGDTCompoundClosedSlot3D;
+
+// Depth from the reference feature to the first bounding plane of a solved compound slot.
+class CCompoundSlotDepthSupport : public CFeatureSupport<CGDTCompoundClosedSlot3D, GDTIds::DepthType>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    // Errors 9 (no nominal first bounding plane) and 106 (no reference feature).
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    // Error 10 while unsolved; no status on failure.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+};
+
+// The components, bounding planes and fit settings; every component is linked to it.
+class IGDTCompoundClosedSlot3D : public IGDTSimpleClosedSlot
+{
+public:
+    IGDTCompoundClosedSlot3D() = default;
+    IGDTCompoundClosedSlot3D(const IGDTCompoundClosedSlot3D&) = delete;
+    IGDTCompoundClosedSlot3D& operator=(const IGDTCompoundClosedSlot3D&) = delete;
+    // Unlinks itself from its components.
+    ~IGDTCompoundClosedSlot3D() override;
+    virtual IGDTObject* GetFirstSideFeature() { return m_firstSide; }
+    virtual IGDTObject* GetSecondSideFeature() { return m_secondSide; }
+    virtual IGDTFeature* GetFirstEndFeature() { return m_firstEnd; }
+    virtual IGDTFeature* GetSecondEndFeature() { return m_secondEnd; }
+    virtual IGDTObject* GetReferenceFeature() { return m_reference; }
+    virtual CPlane GetNominalFirstBoundPlane() { return m_nominalFirst; }
+    virtual CPlane GetNominalSecondBoundPlane() { return m_nominalSecond; }
+    virtual CPlane GetActualFirstBoundPlane() { return m_actualFirst; }
+    virtual CPlane GetActualSecondBoundPlane() { return m_actualSecond; }
+    virtual int GetFitMethod() { return m_fitMethod; }
+    virtual int GetAppliedFitMethod() { return m_appliedFitMethod; }
+    virtual int GetFitStatus() { return m_fitStatus; }
+    virtual void SetInternal(bool internal) { m_internal = internal; }
+    virtual void SetAuxiliaryFlag(bool flag) { m_auxiliary = flag; }
+    virtual void SetFirstSideFeature(IGDTObject* feature) { Relink(m_firstSide, feature); }
+    virtual void SetSecondSideFeature(IGDTObject* feature) { Relink(m_secondSide, feature); }
+    // Take the feature (interface 600) of the object; null when it answers none.
+    virtual void SetFirstEndFeature(IGDTObject* feature) { RelinkFeature(m_firstEnd, feature); }
+    virtual void SetSecondEndFeature(IGDTObject* feature) { RelinkFeature(m_secondEnd, feature); }
+    virtual void SetReferenceFeature(IGDTObject* feature) { Relink(m_reference, feature); }
+    virtual void SetNominalFirstBoundPlane(const CPlane& plane) { m_nominalFirst = plane; }
+    virtual void SetNominalSecondBoundPlane(const CPlane& plane) { m_nominalSecond = plane; }
+    virtual void SetActualFirstBoundPlane(const CPlane& plane) { m_actualFirst = plane; }
+    virtual void SetActualSecondBoundPlane(const CPlane& plane) { m_actualSecond = plane; }
+    virtual void SetFitMethod(int method) { m_fitMethod = method; }
+    virtual void SetAppliedFitMethod(int method) { m_appliedFitMethod = method; }
+    virtual void SetFitStatus(int status) { m_fitStatus = status; }
+    // Pass 1 solves; any other builds the nominal slot from the components' nominals.
+    virtual bool ComputeFromComponents(int pass) = 0;
+
+    bool IsInternal() const { return m_internal; }
+    bool GetAuxiliaryFlag() const { return m_auxiliary; }
+
+    // From the reference feature to the first bounding plane (the actual one when valid, for
+    // `which` 1); errors 106 and 10.
+    bool ComputeDepth(int which, double& value);
+    // The comparison points of the side and end features, in that order.
+    void GetComponentPoints(std::vector<CCompPt>& out);
+    // The components rebuild their comparison points, then the slot is fitted to them. Always true.
+    bool RefitFromComponents();
+
+protected:
+    // Fits the actual slot to the gathered points; false when no valid slot comes out.
+    virtual bool FitToComponents() = 0;
+    std::vector<CPoint> GatheredPoints();
+    void ForgetComponent(IGDTObject* dying);
+    void CollectComponents(std::vector<IGDTObject*>& out);
+
+private:
+    void Relink(IGDTObject*& stored, IGDTObject* feature);
+    void RelinkFeature(IGDTFeature*& stored, IGDTObject* feature);
+
+    bool m_internal = true;
+    bool m_auxiliary = false;
+    IGDTObject* m_firstSide = nullptr;
+    IGDTObject* m_secondSide = nullptr;
+    IGDTFeature* m_firstEnd = nullptr;
+    IGDTFeature* m_secondEnd = nullptr;
+    IGDTObject* m_reference = nullptr;
+    CPlane m_nominalFirst;
+    CPlane m_nominalSecond;
+    CPlane m_actualFirst;
+    CPlane m_actualSecond;
+    int m_fitMethod = 0;
+    int m_appliedFitMethod = 0;
+    int m_fitStatus = 0;
+};
+
+// Answers 0, 600 and 1063 with itself (as a feature with its own depth), the size, line- and
+// plane-reducible interfaces and the supports of its tolerances; no measured points of its own.
+class CGDTCompoundClosedSlot3D : public IGDTCompoundClosedSlot3D,
+                                 public IGDTFeatureWithDepth,
+                                 public IGDTPrismatic,
+                                 public IGDTFeatureOfSize,
+                                 public ISupportLineReducible,
+                                 public ISupportPlaneReducible
+{
+public:
+    CGDTCompoundClosedSlot3D() = default;
+    CGDTCompoundClosedSlot3D(const CGDTCompoundClosedSlot3D&) = delete;
+    CGDTCompoundClosedSlot3D& operator=(const CGDTCompoundClosedSlot3D&) = delete;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override { return GDTIds::CompoundClosedSlot3DType; }
+    // Forgets the fit; the nominal, bounding planes and components stay.
+    void Reset() override;
+    void ReleaseObject(IGDTObject* dying) override { ForgetComponent(dying); }
+    void CollectReferences(std::vector<IGDTObject*>& out) override { CollectComponents(out); }
+    // Fits the actual slot to the components' comparison points (rebuilt when there are none);
+    // errors 7 and 6.
+    bool Solve() override;
+    bool ComputeFromComponents(int pass) override;
+    bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
+
+    bool GetNominalLine(CLine& line) override;
+    bool GetActualLine(CLine& line) override;
+    bool GetNominalPlane(CPlane& plane) override;
+    bool GetActualPlane(CPlane& plane) override;
+
+    bool GetNominalSize(double& size, int kind, double value) override;
+    bool GetMMCSize(double& size) override;
+    bool GetLMCSize(double& size) override;
+    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
+    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
+                       double* shift) override;
+
+    bool ActualSize(bool length, bool toArcCentres, double& value);
+    // What the profile supports judge: the components' comparison points.
+    std::vector<CCompPt> ProfilePoints();
+    bool HasNominalShape() { return GetNominalSlot().IsValid(); }
+    bool HasActualShape() { return GetActualSlot().IsValid(); }
+
+protected:
+    bool FitToComponents() override;
+
+private:
+    bool MaterialSize(bool mmc, double& size);
+    bool Bonus(int condition, double& value, IGDTWithDatums* related, bool exact);
+
+    CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType> m_width{*this};
+    CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::LengthType> m_length{*this};
+    CDatumLabelSupport<CGDTCompoundClosedSlot3D> m_datum{*this};
+    CShapeLineProfileSupport<CGDTCompoundClosedSlot3D> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_compositeSurfaceProfile{*this};
+    CCorTolSupport<CGDTCompoundClosedSlot3D> m_corTol{*this};
+    CCompoundSlotDepthSupport m_depth{*this};
+    CSurfaceFinishSupport<CGDTCompoundClosedSlot3D> m_surfaceFinish{*this};
+};
+} // namespace GDTAnalysis

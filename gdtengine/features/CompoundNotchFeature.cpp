@@ -1,0 +1,410 @@
+#include "gdtengine/features/CompoundNotchFeature.h"
+
+#include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/NotchGeometry.h"
+#include "gdtengine/features/SlotSizes.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/tolerances/DepthTolerance.h"
+
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int CompoundNotchFittedParameters = 5;
+using PatternMembers::Answer;
+
+// The point and, for a plane, the normal of a feature reduced to a plane (603) or a point (601);
+// false when it is neither. A failed plane query leaves both untouched.
+bool DepthEndPoint(IGDTObject* feature, bool actual, CPoint& point, CUnitVector& normal)
+{
+    if (auto* planar = Answer<ISupportPlaneReducible>(feature, GDTIds::PlaneReducible)) {
+        CPlane plane;
+        if (actual ? planar->GetActualPlane(plane) : planar->GetNominalPlane(plane)) {
+            point = plane.GetPoint();
+            normal = CUnitVector(plane.GetNormal());
+        }
+        return true;
+    }
+    if (auto* pointLike = Answer<ISupportPointReducible>(feature, GDTIds::PointReducible)) {
+        CUnitVector unused;
+        if (actual)
+            pointLike->GetActualPoint(point, unused);
+        else
+            pointLike->GetNominalPoint(point, unused);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+std::vector<IGDTObject*> IGDTCompoundNotch::GetComponentFeatures()
+{
+    std::vector<IGDTObject*> components = IGDTFeature::GetComponentFeatures();
+    if (m_reference)
+        components.push_back(m_reference);
+    if (m_opening)
+        components.push_back(m_opening);
+    return components;
+}
+
+IGDTCompoundNotch::~IGDTCompoundNotch()
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom), m_depth})
+        if (component)
+            component->RemoveLink(this);
+}
+
+void IGDTCompoundNotch::Relink(IGDTObject*& stored, IGDTObject* feature)
+{
+    if (feature == stored)
+        return;
+    if (stored)
+        stored->RemoveLink(this);
+    stored = feature;
+    if (stored)
+        stored->AddLink(this);
+}
+
+void IGDTCompoundNotch::SetBottomFeature(IGDTObject* feature)
+{
+    auto* bottom = Answer<IGDTObject>(feature, GDTIds::Feature);
+    IGDTObject* stored = m_bottom;
+    Relink(stored, bottom);
+    m_bottom = AsFeature(stored);
+}
+
+void IGDTCompoundNotch::ForgetComponent(IGDTObject* dying)
+{
+    if (!dying)
+        return;
+    for (IGDTObject** component : {&m_firstSide, &m_secondSide, &m_depth})
+        if (*component == dying)
+            *component = nullptr;
+    for (IGDTFeature** component : {&m_bottom, &m_reference, &m_opening})
+        if (*component == dying)
+            *component = nullptr;
+}
+
+void IGDTCompoundNotch::CollectComponents(std::vector<IGDTObject*>& out)
+{
+    for (IGDTObject* component : {static_cast<IGDTObject*>(m_reference), static_cast<IGDTObject*>(m_opening),
+                                  m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom), m_depth})
+        if (component)
+            out.push_back(component);
+}
+
+bool IGDTCompoundNotch::ComputeDepth(int which, double& value)
+{
+    if (!m_depth || !m_reference)
+        return Refuse(ErrorCodes::NoReferenceFeature, *this);
+    CPoint a, b;
+    CUnitVector n;
+    const bool actual = which != 0;
+    const bool found = DepthEndPoint(m_reference, actual, a, n) && DepthEndPoint(m_depth, actual, b, n);
+    if (found && n.IsValid()) {
+        value = std::fabs(CVector(n).Dot(CVector(b, a)));
+        return true;
+    }
+    GetErrorList()->emplace_back(ErrorCodes::FeatureNotEvaluated, GetName());
+    return found;
+}
+
+void IGDTCompoundNotch::GetComponentPoints(std::vector<CCompPt>& out)
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom)})
+        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
+            for (const CCompPt& c : measured->GetComparisonPoints())
+                out.push_back(c);
+}
+
+std::vector<CPoint> IGDTCompoundNotch::GatheredPoints()
+{
+    std::vector<CCompPt> gathered;
+    GetComponentPoints(gathered);
+    std::vector<CPoint> points;
+    for (const CCompPt& c : gathered)
+        points.push_back(c.GetPoint1());
+    return points;
+}
+
+bool IGDTCompoundNotch::RefitFromComponents()
+{
+    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom)})
+        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
+            measured->BuildComparisonPoints();
+    FitToComponents();
+    return true;
+}
+
+bool CGDTCompoundNotch::QueryInterface(int id, void** out)
+{
+    switch (id) {
+    case GDTIds::Object:
+    case GDTIds::Feature:
+    case GDTIds::CompoundNotchType:
+        *out = static_cast<IGDTObject*>(this);
+        return true;
+    case GDTIds::Prismatic:
+        *out = static_cast<IGDTPrismatic*>(this);
+        return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = m_position.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositePositionType):
+        *out = m_compositePosition.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::AngularityType):
+        *out = m_angularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::PerpendicularityType):
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::ParallelismType):
+        *out = m_parallelism.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CorTolType):
+        *out = m_corTol.AsAnswer();
+        return true;
+    case GDTIds::FeatureOfSize:
+        *out = static_cast<IGDTFeatureOfSize*>(this);
+        return true;
+    case GDTIds::LineReducible:
+        *out = static_cast<ISupportLineReducible*>(this);
+        return true;
+    case GDTIds::PlaneReducible:
+        *out = static_cast<ISupportPlaneReducible*>(this);
+        return true;
+    case GDTIds::SupportFor(GDTIds::WidthType):
+        *out = m_width.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LengthType):
+        *out = m_length.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DatumType):
+        *out = m_datum.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DepthType):
+        *out = m_depth.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        *out = m_surfaceFinish.AsAnswer();
+        return true;
+    default:
+        return m_between.Answer(id, out);
+    }
+}
+
+void CGDTCompoundNotch::Reset()
+{
+    SetActualNotch(CNotch());
+    SetAppliedFitMethod(0);
+    SetFitStatus(0);
+    ClearSpread();
+    SetSolved(false);
+}
+
+bool CGDTCompoundNotch::FitToComponents()
+{
+    const std::vector<CPoint> points = GatheredPoints();
+    CNotch notch;
+    int status = 0;
+    if (!NotchLeastSquares(points, GetNominalNotch(), notch, status) || !notch.IsValid())
+        return false;
+    SetActualNotch(notch);
+    SetFitStatus(status);
+    SetAppliedFitMethod(GetFitMethod());
+    SetSolved(true);
+    std::vector<double> residuals;
+    for (const CPoint& p : points)
+        residuals.push_back(IsInternal() ? -notch.DistanceTo(p) : notch.DistanceTo(p));
+    ComputeStatistics(residuals, CompoundNotchFittedParameters);
+    return true;
+}
+
+bool CGDTCompoundNotch::Solve()
+{
+    GetErrorList()->clear();
+    SetSolved(false);
+    if (GatheredPoints().empty())
+        RefitFromComponents();
+    if (GatheredPoints().empty())
+        return Refuse(ErrorCodes::InvalidNumberOfPoints, *this);
+    if (!FitToComponents()) {
+        SetSolved(false);
+        return Refuse(ErrorCodes::InvalidPointDistribution, *this);
+    }
+    return true;
+}
+
+std::vector<CCompPt> CGDTCompoundNotch::ProfilePoints()
+{
+    std::vector<CCompPt> points;
+    GetComponentPoints(points);
+    return points;
+}
+
+bool CGDTCompoundNotch::GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2)
+{
+    const NotchEnds ends{GetReferenceFeature(), GetNominalEndPlane(), GetActualEndPlane(), GetActualNotch().IsValid()};
+    return NotchAxisEndPoints(ends, GatheredPoints(), notch, usePlanes, p1, p2);
+}
+
+bool CGDTCompoundNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)
+{
+    const CNotch notch = actual ? GetActualNotch() : GetNominalNotch();
+    CPoint e1, e2;
+    if (!notch.IsValid() || !GetAxisEndPoints(notch, false, e1, e2))
+        return Refuse(actual ? ErrorCodes::FeatureNotEvaluated : ErrorCodes::NoNominalDefinition, *this);
+    const std::vector<CPoint> corners = CentrePlaneCorners(notch, e1, e2);
+    out.insert(out.end(), corners.begin(), corners.end());
+    return true;
+}
+
+bool CGDTCompoundNotch::GetNominalLine(CLine& line)
+{
+    if (!GetNominalNotch().IsValid())
+        return false;
+    line = CLine(GetNominalNotch().GetPoint(), GetNominalNotch().GetAxis());
+    return true;
+}
+
+bool CGDTCompoundNotch::GetActualLine(CLine& line)
+{
+    if (!GetActualNotch().IsValid())
+        return false;
+    line = CLine(GetActualNotch().GetPoint(), GetActualNotch().GetAxis());
+    return true;
+}
+
+bool CGDTCompoundNotch::GetNominalPlane(CPlane& plane)
+{
+    if (!GetNominalNotch().IsValid())
+        return false;
+    plane = CGDTNotch::CentrePlane(GetNominalNotch());
+    return true;
+}
+
+bool CGDTCompoundNotch::GetActualPlane(CPlane& plane)
+{
+    if (!GetActualNotch().IsValid())
+        return false;
+    plane = CGDTNotch::CentrePlane(GetActualNotch());
+    return true;
+}
+
+bool CGDTCompoundNotch::ActualSize(bool length, bool toArcCentres, double& value)
+{
+    const CNotch notch = GetActualNotch();
+    if (!notch.IsValid())
+        return false;
+    value = !length ? notch.GetWidth()
+                    : notch.GetLength() - (toArcCentres && notch.GetShape() == 0 ? notch.GetWidth() * 0.5 : 0.0);
+    return true;
+}
+
+bool CGDTCompoundNotch::GetNominalSize(double& size, int kind, double)
+{
+    const CNotch nominal = GetNominalNotch();
+    if (!nominal.IsValid())
+        return Refuse(ErrorCodes::NoNominalDefinition, *this);
+    size = kind ? nominal.GetLength() : nominal.GetWidth();
+    return true;
+}
+
+bool CGDTCompoundNotch::MaterialSize(bool mmc, double& size)
+{
+    double nominalWidth = 0.0;
+    return GetNominalSize(nominalWidth, 0, 0.0) && SlotMaterialSize(*this, IsInternal(), nominalWidth, mmc, size);
+}
+
+bool CGDTCompoundNotch::GetMMCSize(double& size)
+{
+    return MaterialSize(true, size);
+}
+
+bool CGDTCompoundNotch::GetLMCSize(double& size)
+{
+    return MaterialSize(false, size);
+}
+
+bool CGDTCompoundNotch::Bonus(int condition, double& value, IGDTWithDatums* related, bool exact)
+{
+    const CNotch nominal = GetNominalNotch(), actual = GetActualNotch();
+    if (!actual.IsValid())
+        return false;
+    const SlotSizeFacts sizes{*this, IsInternal(), nominal.GetWidth(), nominal.GetLength(), actual.GetWidth(),
+                              actual.GetLength()};
+    return SlotBonus(sizes, condition, value, related, exact);
+}
+
+bool CGDTCompoundNotch::GetBonusTolerance(int materialCondition, double* bonus, bool, double)
+{
+    double value = 0.0;
+    const bool done = Bonus(materialCondition, value, nullptr, false);
+    if (done)
+        *bonus = value;
+    return done;
+}
+
+bool CGDTCompoundNotch::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
+                                      double* shift)
+{
+    double value = 0.0;
+    const bool done = Bonus(materialCondition, value, tolerance, sameDatumsOnly);
+    if (done)
+        *shift = value;
+    return done;
+}
+
+bool CCompoundNotchDepthSupport::Check(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    double lower = 0.0, upper = 0.0;
+    bool ok = tolerance && tolerance->ComputeLimits(&lower, &upper);
+    if (!m_owner.GetDepthFeature())
+        ok = Refuse(ErrorCodes::NoNominalDefinition, m_owner);
+    if (!m_owner.GetReferenceFeature())
+        ok = Refuse(ErrorCodes::NoReferenceFeature, m_owner);
+    return ok;
+}
+
+bool CCompoundNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    if (!tolerance)
+        return false;
+    double lower = 0.0, upper = 0.0;
+    const bool limits = tolerance->ComputeLimits(&lower, &upper);
+    if (!m_owner.IsSolved())
+        return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
+    double depth = 0.0;
+    if (!limits || !m_owner.ComputeDepth(1, depth))
+        return false;
+    tolerance->SetMeasuredValue(depth);
+    tolerance->SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);
+    tolerance->SetResults({CDepthResult(tolerance->GetFeature(), depth, LimitExcess(depth, lower, upper))});
+    return true;
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,194 @@
+#pragma once
+// A compound notch: a notch assembled from other features (two flank faces, a bottom face, the
+// face it opens into) and fitted to their comparison points; its depth runs from a reference
+// feature to a depth feature.
+
+#include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/BetweenSupports.h"
+#include "gdtengine/features/CorTolSupport.h"
+#include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/ShapeSymmetrySupport.h"
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/NotchFeature.h"
+#include "gdtengine/features/NotchSupports.h"
+#include "gdtengine/features/SlotSizeSupports.h"
+#include "gdtengine/features/SurfaceFinishSupport.h"
+#include "gdtengine/model/Prismatic.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class CGDTCompoundNotch;
+
+// Depth from the reference feature to the depth feature of a solved compound notch.
+class CCompoundNotchDepthSupport : public CFeatureSupport<CGDTCompoundNotch, GDTIds::DepthType>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    // Errors 9 (no depth feature) and 106 (no reference feature).
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    // Error 10 while unsolved; no status on failure.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+};
+
+// The components and fit settings of a compound notch. The side, bottom and depth features are
+// linked to it; the reference and opening features are only kept.
+class IGDTCompoundNotch : public IGDTSimpleNotch
+{
+public:
+    IGDTCompoundNotch() = default;
+    IGDTCompoundNotch(const IGDTCompoundNotch&) = delete;
+    IGDTCompoundNotch& operator=(const IGDTCompoundNotch&) = delete;
+    // Unlinks itself from the components it is linked to.
+    ~IGDTCompoundNotch() override;
+    std::vector<IGDTObject*> GetComponentFeatures() override;
+
+    virtual IGDTObject* GetFirstSideFeature() { return m_firstSide; }
+    virtual IGDTObject* GetSecondSideFeature() { return m_secondSide; }
+    virtual IGDTFeature* GetBottomFeature() { return m_bottom; }
+    virtual CPlane GetNominalEndPlane() { return m_nominalEnd; }
+    virtual CPlane GetActualEndPlane() { return m_actualEnd; }
+    virtual IGDTFeature* GetReferenceFeature() { return m_reference; }
+    virtual IGDTFeature* GetOpeningFeature() { return m_opening; }
+    virtual IGDTObject* GetDepthFeature() { return m_depth; }
+    virtual int GetFitMethod() { return m_fitMethod; }
+    virtual int GetAppliedFitMethod() { return m_appliedFitMethod; }
+    virtual int GetFitStatus() { return m_fitStatus; }
+    virtual void SetInternal(bool internal) { m_internal = internal; }
+    virtual void SetAuxiliaryFlag(bool flag) { m_auxiliary = flag; }
+    virtual void SetFirstSideFeature(IGDTObject* feature) { Relink(m_firstSide, feature); }
+    virtual void SetSecondSideFeature(IGDTObject* feature) { Relink(m_secondSide, feature); }
+    // Takes the feature (interface 600) of the object; null when it answers none.
+    virtual void SetBottomFeature(IGDTObject* feature);
+    virtual void SetReferenceFeature(IGDTFeature* feature) { m_reference = feature; }
+    virtual void SetOpeningFeature(IGDTFeature* feature) { m_opening = feature; }
+    virtual void SetDepthFeature(IGDTObject* feature) { Relink(m_depth, feature); }
+    virtual void SetNominalEndPlane(const CPlane& plane) { m_nominalEnd = plane; }
+    virtual void SetActualEndPlane(const CPlane& plane) { m_actualEnd = plane; }
+    virtual void SetFitMethod(int method) { m_fitMethod = method; }
+    virtual void SetAppliedFitMethod(int method) { m_appliedFitMethod = method; }
+    virtual void SetFitStatus(int status) { m_fitStatus = status; }
+    // Pass 1 solves; any other builds the nominal notch from the components' nominals.
+    virtual bool ComputeFromComponents(int pass) = 0;
+
+    bool IsInternal() const { return m_internal; }
+    bool GetAuxiliaryFlag() const { return m_auxiliary; }
+
+    // Along a plane normal from the reference to the depth feature, nominal (0) or actual;
+    // errors 106 and 10.
+    bool ComputeDepth(int which, double& value);
+    bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
+    // The comparison points of the side and bottom features, in that order.
+    void GetComponentPoints(std::vector<CCompPt>& out);
+    // The components rebuild their comparison points, then the notch is fitted to them. Always true.
+    bool RefitFromComponents();
+
+protected:
+    // Fits the actual notch to the gathered points; false when no valid notch comes out.
+    virtual bool FitToComponents() = 0;
+    std::vector<CPoint> GatheredPoints();
+    // Drops every pointer to the object without calling back into it.
+    void ForgetComponent(IGDTObject* dying);
+    void CollectComponents(std::vector<IGDTObject*>& out);
+
+private:
+    void Relink(IGDTObject*& stored, IGDTObject* feature);
+
+    bool m_internal = true;
+    bool m_auxiliary = false;
+    IGDTObject* m_firstSide = nullptr;
+    IGDTObject* m_secondSide = nullptr;
+    IGDTFeature* m_bottom = nullptr;
+    IGDTFeature* m_reference = nullptr;
+    IGDTFeature* m_opening = nullptr;
+    IGDTObject* m_depth = nullptr;
+    CPlane m_nominalEnd;
+    CPlane m_actualEnd;
+    int m_fitMethod = 0;
+    int m_appliedFitMethod = 0;
+    int m_fitStatus = 0;
+};
+
+// Answers 0, 600 and 1062 with itself, the size, line- and plane-reducible interfaces and the
+// supports of its tolerances; it keeps no measured points of its own.
+class CGDTCompoundNotch : public IGDTCompoundNotch,
+                          public IGDTPrismatic,
+                          public IGDTConstructPoints,
+                          public IGDTFeatureOfSize,
+                          public ISupportLineReducible,
+                          public ISupportPlaneReducible
+{
+public:
+    CGDTCompoundNotch() = default;
+    CGDTCompoundNotch(const CGDTCompoundNotch&) = delete;
+    CGDTCompoundNotch& operator=(const CGDTCompoundNotch&) = delete;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override { return GDTIds::CompoundNotchType; }
+    // Forgets the fit; the nominal, end planes, flags and components stay.
+    void Reset() override;
+    void ReleaseObject(IGDTObject* dying) override { ForgetComponent(dying); }
+    void CollectReferences(std::vector<IGDTObject*>& out) override { CollectComponents(out); }
+    // Fits the actual notch to the components' comparison points (rebuilt when there are none);
+    // errors 7 and 6.
+    bool Solve() override;
+    bool ComputeFromComponents(int pass) override;
+    // Four points of the centre plane at the ends of the axis; errors 10 (actual) and 9 (nominal).
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
+    // The ends of `notch`'s axis: from the reference feature to the end plane (with `usePlanes` or
+    // without gathered points), else the extent of the gathered points along the axis.
+    bool GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2);
+    void GetNominalDatumPlane(CPlane& plane) { plane = CGDTNotch::CentrePlane(GetNominalNotch()); }
+
+    bool GetNominalLine(CLine& line) override;
+    bool GetActualLine(CLine& line) override;
+    bool GetNominalPlane(CPlane& plane) override;
+    bool GetActualPlane(CPlane& plane) override;
+
+    bool GetNominalSize(double& size, int kind, double value) override;
+    bool GetMMCSize(double& size) override;
+    bool GetLMCSize(double& size) override;
+    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
+    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
+                       double* shift) override;
+
+    bool ActualSize(bool length, bool toArcCentres, double& value);
+    // What the profile supports judge: the components' comparison points.
+    std::vector<CCompPt> ProfilePoints();
+    bool HasNominalShape() { return GetNominalNotch().IsValid(); }
+    bool HasActualShape() { return GetActualNotch().IsValid(); }
+    bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)
+    {
+        return GetAxisEndPoints(actual ? GetActualNotch() : GetNominalNotch(), false, first, second);
+    }
+    bool NominalCentrePlane(CPlane& plane) { return GetNominalPlane(plane); }
+
+protected:
+    bool FitToComponents() override;
+
+private:
+    bool MaterialSize(bool mmc, double& size);
+    bool Bonus(int condition, double& value, IGDTWithDatums* related, bool exact);
+
+    CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};
+    CSlotSizeSupport<CGDTCompoundNotch, GDTIds::LengthType> m_length{*this};
+    CDatumLabelSupport<CGDTCompoundNotch> m_datum{*this};
+    CShapeLineProfileSupport<CGDTCompoundNotch> m_lineProfile{*this};
+    CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};
+    CShapeCompositeLineProfileSupport<CGDTCompoundNotch> m_compositeLineProfile{*this};
+    CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch> m_compositeSurfaceProfile{*this};
+    CNotchPositionSupport<CGDTCompoundNotch> m_position{*this};
+    CShapeCompositePositionSupport<CGDTCompoundNotch> m_compositePosition{*this};
+    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType> m_angularity{*this};
+    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
+    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType> m_parallelism{*this};
+    CShapeSymmetrySupport<CGDTCompoundNotch> m_symmetry{*this};
+    CCorTolSupport<CGDTCompoundNotch> m_corTol{*this};
+    CBetweenSupports<CGDTCompoundNotch> m_between{*this};
+    CCompoundNotchDepthSupport m_depth{*this};
+    CSurfaceFinishSupport<CGDTCompoundNotch> m_surfaceFinish{*this};
+};
+} // namespace GDTAnalysis

@@ -1,0 +1,313 @@
+#include "gdtengine/features/NotchFeature.h"
+
+#include "gdtengine/features/NotchGeometry.h"
+#include "gdtengine/features/ProbeCompensation.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+
+#include <algorithm>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int NotchFittedParameters = 5;
+
+CPlane FacingReference(const CPlane& plane, const CVector& reference)
+{
+    return plane.GetNormal().Dot(reference) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0) : plane;
+}
+} // namespace
+
+std::vector<IGDTObject*> IGDTNotch::GetComponentFeatures()
+{
+    std::vector<IGDTObject*> components = IGDTFeature::GetComponentFeatures();
+    if (m_reference)
+        components.push_back(m_reference);
+    if (m_secondReference)
+        components.push_back(m_secondReference);
+    return components;
+}
+
+bool CGDTNotch::QueryInterface(int id, void** out)
+{
+    switch (id) {
+    case GDTIds::Object:
+    case GDTIds::Feature:
+    case GDTIds::NotchType:
+        *out = static_cast<IGDTObject*>(this);
+        return true;
+    case GDTIds::MeasurePoints:
+        *out = static_cast<IMeasurePoints*>(this);
+        return true;
+    case GDTIds::Prismatic:
+        *out = static_cast<IGDTPrismatic*>(this);
+        return true;
+    case GDTIds::DatumPlane:
+        *out = static_cast<ISupportDatumPlane*>(this);
+        return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
+    case GDTIds::FeatureOfSize:
+        *out = static_cast<IGDTFeatureOfSize*>(this);
+        return true;
+    case GDTIds::LineReducible:
+        *out = static_cast<ISupportLineReducible*>(this);
+        return true;
+    case GDTIds::PlaneReducible:
+        *out = static_cast<ISupportPlaneReducible*>(this);
+        return true;
+    case GDTIds::SupportFor(GDTIds::WidthType):
+        *out = m_width.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LengthType):
+        *out = m_length.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DatumType):
+        *out = m_datum.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = m_position.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositePositionType):
+        *out = m_compositePosition.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CorTolType):
+        *out = m_corTol.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::AngularityType):
+        *out = m_angularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::PerpendicularityType):
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::ParallelismType):
+        *out = m_parallelism.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DepthType):
+        *out = m_depth.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        *out = m_surfaceFinish.AsAnswer();
+        return true;
+    default:
+        return m_between.Answer(id, out);
+    }
+}
+
+void CGDTNotch::Reset()
+{
+    SetActualNotch(CNotch());
+    SetAppliedFitMethod(0);
+    SetFitStatus(0);
+    SetComparisonPoints({});
+    ClearSpread();
+    SetSolved(false);
+}
+
+void CGDTNotch::ReleaseObject(IGDTObject* dying)
+{
+    if (dying && GetReferenceFeature() == dying)
+        SetReferenceFeature(nullptr);
+    if (dying && GetSecondReferenceFeature() == dying)
+        SetSecondReferenceFeature(nullptr);
+}
+
+void CGDTNotch::CollectReferences(std::vector<IGDTObject*>& out)
+{
+    if (GetReferenceFeature())
+        out.push_back(GetReferenceFeature());
+    if (GetSecondReferenceFeature())
+        out.push_back(GetSecondReferenceFeature());
+}
+
+std::vector<CPoint> CGDTNotch::MeasuredPoints()
+{
+    std::vector<CPoint> points;
+    for (const CCompPt& c : GetComparisonPoints())
+        points.push_back(c.GetPoint1());
+    return points;
+}
+
+std::vector<double> CGDTNotch::Residuals(const std::vector<CPoint>& points, const CNotch& notch)
+{
+    std::vector<double> residuals;
+    for (const CPoint& p : points)
+        residuals.push_back(IsInternal() ? -notch.DistanceTo(p) : notch.DistanceTo(p));
+    return residuals;
+}
+
+bool CGDTNotch::Solve()
+{
+    GetErrorList()->clear();
+    SetSolved(false);
+    if (GetComparisonPoints().empty())
+        BuildComparisonPoints();
+    if (GetComparisonPoints().empty())
+        return Refuse(ErrorCodes::InvalidNumberOfPoints, *this);
+    const std::vector<CPoint> points = MeasuredPoints();
+    CNotch fitted;
+    int status = 0;
+    if (!FitLeastSquares(points, GetFitMethod(), fitted, status) || !fitted.IsValid())
+        return Refuse(ErrorCodes::InvalidPointDistribution, *this);
+    SetActualNotch(fitted);
+    SetFitStatus(status);
+    SetAppliedFitMethod(GetFitMethod());
+    SetSolved(true);
+    ComputeStatistics(Residuals(points, fitted), NotchFittedParameters);
+    return true;
+}
+
+bool CGDTNotch::BuildComparisonPoints()
+{
+    std::vector<CCompPt> contacts;
+    for (const CProbePoint& probe : GetProbePoints()) {
+        const CUnitVector n(probe.GetActualNormal());
+        contacts.emplace_back(probe.GetActualPoint(), n, probe.GetActualPoint(), n);
+    }
+    UpdateComparisonPoints(contacts);
+    const auto fit = [this](const std::vector<CPoint>& points, CNotch& notch, int& status) {
+        FitLeastSquares(points, 0, notch, status);
+    };
+    const auto wall = [](const CNotch& notch, const CPoint& centre, CUnitVector& normal) {
+        CPoint foot;
+        return notch.ClosestPoint(centre, foot, normal);
+    };
+    const auto same = [](const CNotch& a, const CNotch& b) {
+        return AllConverged({a.GetX() - b.GetX(), a.GetY() - b.GetY(), a.GetZ() - b.GetZ(),
+                             a.GetAxisX() - b.GetAxisX(), a.GetAxisY() - b.GetAxisY(), a.GetAxisZ() - b.GetAxisZ(),
+                             a.GetWidth() - b.GetWidth(), a.GetLength() - b.GetLength()});
+    };
+    const auto compensated = CompensateAgainstWalls<CNotch>(GetProbePoints(), IsInternal(), fit, wall, same,
+                                                            [](const CPoint& p) { return p; });
+    if (compensated.fitted) {
+        contacts.clear();
+        for (size_t i = 0; i < compensated.points.size(); ++i)
+            contacts.emplace_back(compensated.points[i], compensated.normals[i], compensated.points[i],
+                                  compensated.normals[i]);
+        SetActualNotch(compensated.shape);
+        SetFitStatus(compensated.status);
+        ComputeStatistics(Residuals(compensated.points, compensated.shape), NotchFittedParameters);
+        UpdateComparisonPoints(contacts);
+        SetAppliedFitMethod(0);
+    }
+    SetComparisonPoints(contacts);
+    return true;
+}
+
+bool CGDTNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)
+{
+    const CNotch notch = actual ? GetActualNotch() : GetNominalNotch();
+    CPoint e1, e2;
+    if (!notch.IsValid() || !GetAxisEndPoints(notch, false, e1, e2))
+        return Refuse(actual ? ErrorCodes::FeatureNotEvaluated : ErrorCodes::NoNominalDefinition, *this);
+    const std::vector<CPoint> corners = CentrePlaneCorners(notch, e1, e2);
+    out.insert(out.end(), corners.begin(), corners.end());
+    return true;
+}
+
+CPlane CGDTNotch::CentrePlane(const CNotch& notch)
+{
+    return CPlane(notch.GetPoint(), notch.GetAxis().Cross(notch.GetLengthAxis()));
+}
+
+bool CGDTNotch::AxisLine(const CNotch& notch, CLine& line)
+{
+    if (!notch.IsValid())
+        return false;
+    line = CLine(notch.GetPoint(), notch.GetAxis());
+    return true;
+}
+
+bool CGDTNotch::GetNominalPlane(CPlane& plane)
+{
+    if (!GetNominalNotch().IsValid())
+        return false;
+    plane = CentrePlane(GetNominalNotch());
+    return true;
+}
+
+bool CGDTNotch::GetActualPlane(CPlane& plane)
+{
+    if (!GetActualNotch().IsValid())
+        return false;
+    plane = CentrePlane(GetActualNotch());
+    return true;
+}
+
+bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+{
+    const CNotch notch = GetActualNotch();
+    if (!notch.IsValid())
+        return false;
+    const CPoint centre = notch.GetPoint();
+    const std::vector<CPoint> points = MeasuredPoints();
+    if (points.empty()) {
+        c1 = c2 = c3 = c4 = centre;
+        return true;
+    }
+    const CVector a = notch.GetAxis(), l = notch.GetLengthAxis();
+    double aMin = HugeValue, aMax = -HugeValue, lMin = HugeValue, lMax = -HugeValue;
+    for (const CPoint& p : points) {
+        const CVector d(centre, p);
+        aMin = std::min(aMin, d.Dot(a));
+        aMax = std::max(aMax, d.Dot(a));
+        lMin = std::min(lMin, d.Dot(l));
+        lMax = std::max(lMax, d.Dot(l));
+    }
+    c1 = centre + a * aMax + l * lMax;
+    c2 = centre + a * aMin + l * lMax;
+    c3 = centre + a * aMin + l * lMin;
+    c4 = centre + a * aMax + l * lMin;
+    return true;
+}
+
+CPlane CGDTNotch::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
+{
+    const CVector normal = a.Cross(b), reference = GetNominalNotch().GetAxis();
+    CPlane plane = FacingReference(CPlane(GetNominalNotch().GetPoint(), normal), reference);
+    if (GetActualNotch().IsValid())
+        plane = FacingReference(CPlane(GetActualNotch().GetPoint(), normal), reference);
+    return plane;
+}
+
+CPlane CGDTNotch::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
+{
+    const auto containing = [&w](const CNotch& notch) {
+        const CVector n = CentrePlane(notch).GetNormal();
+        return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
+    };
+    CPlane plane = containing(GetNominalNotch());
+    if (GetActualNotch().IsValid())
+        plane = containing(GetActualNotch());
+    return plane;
+}
+
+bool CGDTNotch::ActualSize(bool length, bool toArcCentres, double& value)
+{
+    const CNotch notch = GetActualNotch();
+    if (!notch.IsValid())
+        return false;
+    value = !length ? notch.GetWidth()
+                    : notch.GetLength() - (toArcCentres && notch.GetShape() == 0 ? notch.GetWidth() * 0.5 : 0.0);
+    return true;
+}
+
+} // namespace GDTAnalysis

@@ -1,0 +1,100 @@
+#include "gdtengine/features/NotchGeometry.h"
+
+#include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/Statistics.h"
+
+#include <algorithm>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int NotchLeastSquaresStatus = 10;
+using PatternMembers::Answer;
+} // namespace
+
+std::optional<CPoint> ReferencePoint(IGDTObject* reference, bool actual)
+{
+    if (auto* planar = Answer<ISupportPlaneReducible>(reference, GDTIds::PlaneReducible)) {
+        CPlane plane;
+        if (actual ? planar->GetActualPlane(plane) : planar->GetNominalPlane(plane))
+            return plane.GetPoint();
+        return std::nullopt;
+    }
+    if (auto* pointLike = Answer<ISupportPointReducible>(reference, GDTIds::PointReducible)) {
+        CPoint point;
+        CUnitVector direction;
+        if (actual ? pointLike->GetActualPoint(point, direction) : pointLike->GetNominalPoint(point, direction))
+            return point;
+    }
+    return std::nullopt;
+}
+
+bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal, CNotch& notch, int& status)
+{
+    status = 0;
+    CNotch fitted;
+    CLeastSquares fit;
+    if (!points.empty() && fit.FitNotch(points, nominal, fitted)) {
+        notch = fitted;
+        status = NotchLeastSquaresStatus;
+    } else {
+        notch = CNotch();
+    }
+    return true;
+}
+
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2)
+{
+    if (measured.empty() || !notch.IsValid())
+        return false;
+    const CVector axis = notch.GetAxis();
+    double high = -HugeValue, low = HugeValue;
+    for (const CPoint& q : measured) {
+        const double t = CVector(notch.GetPoint(), q).Dot(axis);
+        high = std::max(high, t);
+        low = std::min(low, t);
+    }
+    p1 = notch.GetPoint() + axis * high;
+    p2 = notch.GetPoint() + axis * low;
+    return true;
+}
+
+std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2)
+{
+    const CVector half = CVector(notch.GetLengthAxis()) * (notch.GetLength() * 0.5);
+    return {e1 + half, e1 + half * -1.0, e2 + half, e2 + half * -1.0};
+}
+
+bool NotchAxisEndPoints(const NotchEnds& ends, const std::vector<CPoint>& measured, const CNotch& notch,
+                        bool usePlanes, CPoint& p1, CPoint& p2)
+{
+    if (!ends.reference)
+        return false;
+    const std::optional<CPoint> actualReference = ReferencePoint(ends.reference, true);
+    const std::optional<CPoint> nominalReference = ReferencePoint(ends.reference, false);
+    if ((!actualReference && !nominalReference) || !ends.hasActualNotch)
+        return false;
+    const CLine axis(notch.GetPoint(), notch.GetAxis());
+    if (usePlanes || measured.empty()) {
+        const auto between = [&](const CPoint& reference, const CPlane& end) {
+            const PointList foot = ProjectPointOnLine(reference, axis), cut = IntersectLinePlane(axis, end);
+            if (foot.empty() || cut.empty())
+                return false;
+            p1 = foot.front();
+            p2 = cut.front();
+            return true;
+        };
+        if (ends.actualEnd.IsValid() && actualReference)
+            return between(*actualReference, ends.actualEnd);
+        if (ends.nominalEnd.IsValid() && nominalReference)
+            return between(*nominalReference, ends.nominalEnd);
+    }
+    if (!measured.empty())
+        return MeasuredAxisExtent(measured, notch, p1, p2);
+    p1 = p2 = notch.GetPoint();
+    return true;
+}
+} // namespace GDTAnalysis

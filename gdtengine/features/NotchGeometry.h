@@ -1,0 +1,40 @@
+#pragma once
+// What a notch and a compound notch compute alike from their notch, reference feature, end
+// planes and measured points.
+
+#include "gdtengine/model/Plane.h"
+#include "gdtengine/model/Slots.h"
+
+#include <optional>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class IGDTObject;
+
+// The point of the reference feature's nominal or actual plane (603) or, without that
+// interface, its point (601); nothing when neither gives one.
+std::optional<CPoint> ReferencePoint(IGDTObject* reference, bool actual);
+
+// Least squares from the nominal notch: status 10 on success, an invalid notch otherwise.
+bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal, CNotch& notch, int& status);
+
+// The farthest and nearest measured points along the notch's axis, on the axis.
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2);
+
+// The centre plane's ends along the length at the two axis end points: e1 + l L/2, e1 - l L/2,
+// e2 + l L/2, e2 - l L/2.
+std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2);
+
+struct NotchEnds {
+    IGDTObject* reference;
+    CPlane nominalEnd, actualEnd;
+    bool hasActualNotch;
+};
+
+// From the reference feature to the end plane along the notch's axis (with `usePlanes` or
+// without measured points), else the measured extent; the centre twice without either.
+bool NotchAxisEndPoints(const NotchEnds& ends, const std::vector<CPoint>& measured, const CNotch& notch,
+                        bool usePlanes, CPoint& p1, CPoint& p2);
+} // namespace GDTAnalysis

@@ -1,0 +1,127 @@
+#include "gdtengine/features/NotchFeature.h"
+
+#include "gdtengine/features/NotchGeometry.h"
+#include "gdtengine/features/SlotSizes.h"
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace GDTAnalysis
+{
+
+bool IGDTNotch::ComputeDepth(int which, double& value)
+{
+    const CPlane end = which == 0 ? GetNominalEndPlane() : GetActualEndPlane();
+    if (!m_reference || (which != 0 && which != 1) || !end.IsValid())
+        return Refuse(ErrorCodes::NoReferenceFeature, *this);
+    const std::optional<CPoint> reference = ReferencePoint(m_reference, which == 1);
+    const CUnitVector direction(end.GetNormal());
+    if (!reference || !direction.IsValid()) {
+        GetErrorList()->emplace_back(ErrorCodes::FeatureNotEvaluated, GetName());
+        return reference.has_value();
+    }
+    value = std::fabs(CVector(direction).Dot(CVector(end.GetPoint(), *reference)));
+    return true;
+}
+
+bool IGDTNotch::GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2)
+{
+    const NotchEnds ends{m_reference, GetNominalEndPlane(), GetActualEndPlane(), GetActualNotch().IsValid()};
+    return NotchAxisEndPoints(ends, MeasuredPoints(), notch, usePlanes, p1, p2);
+}
+
+bool IGDTNotch::GetMeasuredAxisExtent(const CNotch& notch, CPoint& p1, CPoint& p2)
+{
+    return MeasuredAxisExtent(MeasuredPoints(), notch, p1, p2);
+}
+
+bool IGDTNotch::FitLeastSquares(const std::vector<CPoint>& points, int, CNotch& notch, int& status)
+{
+    return NotchLeastSquares(points, GetNominalNotch(), notch, status);
+}
+
+bool CGDTNotch::UpdateComparisonPoints(std::vector<CCompPt>& points)
+{
+    const CNotch nominal = GetNominalNotch(), actual = GetActualNotch();
+    if (!nominal.IsValid())
+        return false;
+    // The measured points are carried from the actual notch's frame into the nominal one's.
+    CTransform actualFrame, nominalFrame;
+    if (actual.IsValid()) {
+        const CVector axis = nominal.GetAxis(), x = nominal.GetAxis().GetUnitPerpendicular(), y = axis.Cross(x);
+        const PointList foot = ProjectPointOnLine(nominal.GetPoint(), CLine(actual.GetPoint(), actual.GetAxis()));
+        if (foot.empty())
+            return true;
+        const CVector actualAxis = actual.GetAxis(), actualX = y.Cross(actualAxis);
+        nominalFrame = CTransform(nominal.GetPoint(), x, y);
+        actualFrame = CTransform(foot.front(), actualX, actualAxis.Cross(actualX));
+    }
+    for (CCompPt& c : points) {
+        const CPoint moved = c.GetPoint1().InverseTransform(actualFrame).Transform(nominalFrame);
+        CPoint surface;
+        CUnitVector normal;
+        if (!nominal.ClosestPoint(moved, surface, normal))
+            continue;
+        c.SetPoint2(moved);
+        c.SetNormal2(IsInternal() ? CVector(normal) * -1.0 : CVector(normal));
+    }
+    return true;
+}
+
+bool CGDTNotch::GetNominalSize(double& size, int kind, double)
+{
+    const CNotch nominal = GetNominalNotch();
+    if (!nominal.IsValid())
+        return Refuse(ErrorCodes::NoNominalDefinition, *this);
+    size = kind ? nominal.GetLength() : nominal.GetWidth();
+    return true;
+}
+
+bool CGDTNotch::MaterialSize(bool mmc, double& size)
+{
+    double nominalWidth = 0.0;
+    return GetNominalSize(nominalWidth, 0, 0.0) && SlotMaterialSize(*this, IsInternal(), nominalWidth, mmc, size);
+}
+
+bool CGDTNotch::GetMMCSize(double& size)
+{
+    return MaterialSize(true, size);
+}
+
+bool CGDTNotch::GetLMCSize(double& size)
+{
+    return MaterialSize(false, size);
+}
+
+bool CGDTNotch::Bonus(int condition, double& value, IGDTWithDatums* related, bool exact)
+{
+    const CNotch nominal = GetNominalNotch(), actual = GetActualNotch();
+    if (!actual.IsValid())
+        return false;
+    const SlotSizeFacts sizes{*this, IsInternal(), nominal.GetWidth(), nominal.GetLength(), actual.GetWidth(),
+                              actual.GetLength()};
+    return SlotBonus(sizes, condition, value, related, exact);
+}
+
+bool CGDTNotch::GetBonusTolerance(int materialCondition, double* bonus, bool, double)
+{
+    double value = 0.0;
+    const bool done = Bonus(materialCondition, value, nullptr, false);
+    if (done)
+        *bonus = value;
+    return done;
+}
+
+bool CGDTNotch::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift)
+{
+    double value = 0.0;
+    const bool done = Bonus(materialCondition, value, tolerance, sameDatumsOnly);
+    if (done)
+        *shift = value;
+    return done;
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,176 @@
+#include "ReportedErrors.h"
+
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/CoordinateTolerance.h"
+#include "gdtengine/tolerances/DepthTolerance.h"
+#include "gdtengine/tolerances/FeatureSizeDimensions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace GDTAnalysis;
+
+namespace CompoundClosedSlotFeatureCases
+{
+
+namespace
+{
+// A rounded pocket down -Z: flanks at y = +-5 facing in, end bores of radius 5 about x = +-10,
+// the top face z = 0 and the floor z = -8 as first bounding plane.
+struct Components {
+    CGDTPlane first, second, top, left, right;
+    CGDTCylinder firstEnd, secondEnd;
+
+    Components()
+    {
+        first.SetNominalPlane(CPlane(CPoint(0, 5, 0), CVector(0, -1, 0)));
+        second.SetNominalPlane(CPlane(CPoint(0, -5, 0), CVector(0, 1, 0)));
+        top.SetNominalPlane(CPlane(CPoint(), CVector(0, 0, 1)));
+        top.SetActualPlane(CPlane(CPoint(0, 0, 0.02), CVector(0, 0, 1)));
+        left.SetNominalPlane(CPlane(CPoint(-15, 0, 0), CVector(1, 0, 0)));
+        right.SetNominalPlane(CPlane(CPoint(15, 0, 0), CVector(-1, 0, 0)));
+        firstEnd.SetNominalCylinder(CCylinder(CPoint(10, 0, 0), CVector(0, 0, 1), 5.0));
+        secondEnd.SetNominalCylinder(CCylinder(CPoint(-10, 0, -3), CVector(0, 0, -1), 5.0));
+    }
+
+    void Attach(CGDTCompoundClosedSlot3D& slot)
+    {
+        slot.SetName("CSLOT");
+        slot.SetFirstSideFeature(&first);
+        slot.SetSecondSideFeature(&second);
+        slot.SetFirstEndFeature(&firstEnd);
+        slot.SetSecondEndFeature(&secondEnd);
+        slot.SetReferenceFeature(&top);
+        slot.SetNominalFirstBoundPlane(CPlane(CPoint(0, 0, -8), CVector(0, 0, 1)));
+    }
+};
+
+// Comparison points on the outline of `slot` at three heights, shared out to the flanks and ends.
+void MeasureComponents(Components& parts, const CClosedSlot& slot)
+{
+    const CVector along = slot.GetLengthAxis(), across = CUnitVector(CVector(slot.GetNormal()).Cross(along));
+    const double half = slot.GetWidth() / 2, reach = (slot.GetLength() - slot.GetWidth()) / 2;
+    std::vector<CCompPt> first, second, ends[2];
+    const auto at = [&](const CPoint& p, const CVector& n) { return CCompPt(p, CUnitVector(n), p, CUnitVector(n)); };
+    for (double z : {-1.0, -4.0, -7.0}) {
+        const CPoint centre = slot.GetCenter() + CVector(0, 0, z);
+        for (int i = 0; i <= 4; ++i) {
+            const double t = -reach + 2 * reach * i / 4;
+            first.push_back(at(centre + along * t + across * half, across * -1.0));
+            second.push_back(at(centre + along * (0.8 * t) + across * -half, across));
+        }
+        for (int i = 1; i < 6; ++i) {
+            const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 6;
+            for (int e = 0; e < 2; ++e) {
+                const double side = e == 0 ? 1.0 : -1.0;
+                const CVector n = (along * std::cos(a) + across * std::sin(a)) * side;
+                ends[e].push_back(at(centre + along * (side * reach) + n * half, n * -1.0));
+            }
+        }
+    }
+    parts.first.SetComparisonPoints(first);
+    parts.second.SetComparisonPoints(second);
+    parts.firstEnd.SetComparisonPoints(ends[0]);
+    parts.secondEnd.SetComparisonPoints(ends[1]);
+}
+} // namespace
+
+// The nominal slot from the components: width between the flanks, length from the bores' axes
+// (or between two end faces), centre where the middle planes cross.
+TEST(CompoundClosedSlotFeature, BuildsItsNominalFromTheComponents)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0)) << testing::PrintToString(Codes());
+    CClosedSlot nominal = slot.GetNominalSlot();
+    EXPECT_EQ(nominal.GetShape(), 0);
+    EXPECT_NEAR(nominal.GetWidth(), 10.0, 1e-12);
+    EXPECT_NEAR(nominal.GetLength(), 30.0, 1e-12);
+    EXPECT_NEAR(std::fabs(CVector(nominal.GetNormal()).Dot(CVector(0, 0, 1))), 1.0, 1e-12);
+    EXPECT_NEAR(std::fabs(CVector(nominal.GetLengthAxis()).Dot(CVector(1, 0, 0))), 1.0, 1e-12);
+    EXPECT_NEAR(nominal.GetCenter().GetX(), 0.0, 1e-12);
+    EXPECT_NEAR(nominal.GetCenter().GetY(), 0.0, 1e-12);
+
+    slot.SetFirstEndFeature(&parts.left);
+    slot.SetSecondEndFeature(&parts.right);
+    ASSERT_TRUE(slot.ComputeFromComponents(0)) << testing::PrintToString(Codes());
+    EXPECT_EQ(slot.GetNominalSlot().GetShape(), 1);
+    EXPECT_NEAR(slot.GetNominalSlot().GetLength(), 30.0, 1e-12);
+
+    // One end face and one bore make no slot; only error 8 is left.
+    slot.SetSecondEndFeature(&parts.firstEnd);
+    EXPECT_FALSE(slot.ComputeFromComponents(0));
+    EXPECT_EQ(Codes(), std::vector<int>{8});
+    EXPECT_EQ(slot.GetNominalSlot().GetShape(), 1) << "the nominal is kept";
+}
+
+// Solving fits the slot in space to its components' points; the depth runs from the top face to
+// the first bounding plane.
+TEST(CompoundClosedSlotFeature, SolvesFromTheComponentsAndMeasuresItsDepth)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    EXPECT_FALSE(slot.Solve());
+    EXPECT_EQ(Codes(), std::vector<int>{7});
+
+    const double turn = 0.002;
+    const CClosedSlot planted(0, CPoint(0.1, 0.05, -4), CUnitVector(0, 0, 1),
+                              CUnitVector(std::cos(turn), std::sin(turn), 0), 30.2, 10.08);
+    MeasureComponents(parts, planted);
+    ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+    const CClosedSlot actual = slot.GetActualSlot();
+    EXPECT_NEAR(actual.GetWidth(), 10.08, 1e-7);
+    EXPECT_NEAR(actual.GetLength(), 30.2, 1e-7);
+    EXPECT_NEAR(std::fabs(CVector(actual.GetLengthAxis()).Dot(CVector(planted.GetLengthAxis()))), 1.0, 1e-12);
+    EXPECT_EQ(slot.GetFitStatus(), 8);
+
+    CGDTLength length;
+    length.SetLimits(19.9, 20.2);
+    length.SetReferenceFeature(&parts.top);
+    length.SetFeature(&slot);
+    ASSERT_TRUE(length.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(length.GetMeasuredValue(), 30.2 - 10.08, 1e-7) << "between the end arcs' centres";
+    EXPECT_EQ(length.GetStatus(), 1);
+
+    // The centre's X coordinate.
+    CGDTCorTol coordinate;
+    coordinate.SetAxis(0);
+    coordinate.SetLimits(0.05, 0.15);
+    coordinate.SetFeature(&slot);
+    ASSERT_TRUE(coordinate.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(coordinate.GetMeasuredValue(), 0.1, 1e-7);
+    EXPECT_EQ(coordinate.GetStatus(), 1);
+
+    CGDTDepth depth;
+    depth.SetName("DEPTH");
+    depth.SetToleranceOnly(-0.05, 0.05);
+    depth.SetFeature(&slot);
+    double lower = 0.0, upper = 0.0;
+    ASSERT_TRUE(depth.ComputeLimits(&lower, &upper)) << testing::PrintToString(Codes());
+    EXPECT_NEAR(lower, 8.0 - 0.05, 1e-12);
+    ASSERT_TRUE(depth.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(depth.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(depth.GetMeasuredValue(), 8.02, 1e-12) << "to the nominal plane while no actual one is set";
+    slot.SetActualFirstBoundPlane(CPlane(CPoint(0, 0, -8.1), CVector(0, 0, 1)));
+    ASSERT_TRUE(depth.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(depth.GetMeasuredValue(), 8.12, 1e-12);
+    EXPECT_EQ(depth.GetStatus(), 2);
+    double value = 0.0;
+    GetErrorList()->clear();
+    EXPECT_FALSE(slot.ComputeDepth(2, value));
+    EXPECT_EQ(Codes(), std::vector<int>{10});
+}
+} // namespace CompoundClosedSlotFeatureCases

@@ -1,0 +1,572 @@
+#include "ReportedErrors.h"
+
+#include "gdtengine/features/NotchFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/Datum.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/DepthTolerance.h"
+#include "gdtengine/tolerances/FeatureSizeDimensions.h"
+#include "gdtengine/tolerances/LineProfileTolerances.h"
+#include "gdtengine/tolerances/OrientationTolerance.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace GDTAnalysis;
+
+namespace NotchFeatureCases
+{
+
+namespace
+{
+// Nominal: a round notch down -Z from the face z = 0, centre at the origin, closed end towards +X.
+CNotch NominalNotch(int shape = 0)
+{
+    return CNotch(shape, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30.0, 8.0);
+}
+
+// The measured notch: wider, longer, turned by 0.002 rad and moved 0.1 across; its centre stays
+// on the line across it through the nominal centre (the open end is not measured).
+CNotch PlantedNotch()
+{
+    const double turn = 0.002;
+    const CUnitVector along(std::cos(turn), std::sin(turn), 0), across(-std::sin(turn), std::cos(turn), 0);
+    return CNotch(0, CPoint() + CVector(across) * 0.1, CUnitVector(0, 0, 1), along, 30.2, 8.1);
+}
+
+// Probe centres inside the groove at three heights, a probe radius off the walls and the end arc
+// of `notch`; each probe reports the nominal notch's inward normal as its direction.
+std::vector<CProbePoint> ProbesInside(const CNotch& notch, double radius)
+{
+    const CNotch nominal = NominalNotch();
+    const CVector along = notch.GetLengthAxis(), across = CUnitVector(notch.GetAxis().Cross(notch.GetLengthAxis()));
+    const double half = notch.GetWidth() / 2, reach = (notch.GetLength() - notch.GetWidth()) / 2;
+    std::vector<CVector> offsets; // from the centre to the surface, and the outward normal
+    std::vector<CVector> outwards;
+    for (int i = 0; i <= 6; ++i) {
+        const double t = -12.0 + 3.5 * i;
+        for (double side : {1.0, -1.0}) {
+            offsets.push_back(along * t + across * (side * half));
+            outwards.push_back(across * side);
+        }
+    }
+    for (int i = 1; i < 8; ++i) {
+        const double a = -std::numbers::pi / 2 + std::numbers::pi * i / 8;
+        const CVector n = along * std::cos(a) + across * std::sin(a);
+        offsets.push_back(along * reach + n * half);
+        outwards.push_back(n);
+    }
+    std::vector<CProbePoint> probes;
+    for (double z : {-2.0, -6.0, -10.0}) {
+        for (size_t i = 0; i < offsets.size(); ++i) {
+            const CPoint centre = notch.GetPoint() + CVector(0, 0, z) + offsets[i] + outwards[i] * -radius;
+            CPoint foot;
+            CUnitVector wall;
+            nominal.ClosestPoint(centre, foot, wall);
+            probes.emplace_back(centre, CVector(wall) * -1.0, radius);
+        }
+    }
+    return probes;
+}
+
+// A face at z = 0 with a measured plane.
+void SetUpFace(CGDTPlane& face)
+{
+    face.SetName("FACE");
+    face.SetNominalPlane(CPlane(CPoint(), CVector(0, 0, 1)));
+    face.SetActualPlane(CPlane(CPoint(), CVector(0, 0, 1)));
+}
+
+// A notch with its nominal, end planes at z = -12 (nominal) and -12.03 (measured) and the face.
+void SetUpNotch(CGDTNotch& notch, CGDTPlane& face)
+{
+    notch.SetName("NOTCH");
+    notch.SetNominalNotch(NominalNotch());
+    notch.SetNominalEndPlane(CPlane(CPoint(0, 0, -12), CVector(0, 0, 1)));
+    notch.SetActualEndPlane(CPlane(CPoint(0, 0, -12.03), CVector(0, 0, 1)));
+    notch.SetReferenceFeature(&face);
+}
+
+void ExpectSameNotch(const CNotch& found, const CNotch& planted, double within)
+{
+    EXPECT_NEAR(found.GetWidth(), planted.GetWidth(), within);
+    EXPECT_NEAR(found.GetLength(), planted.GetLength(), within);
+    // The centre lies anywhere along the axis: only its offset across it is fixed.
+    const CVector offset(planted.GetPoint(), found.GetPoint());
+    EXPECT_NEAR((offset + CVector(planted.GetAxis()) * -offset.Dot(planted.GetAxis())).Length(), 0.0, within);
+    EXPECT_NEAR(CVector(found.GetLengthAxis()).Dot(CVector(planted.GetLengthAxis())), 1.0, within);
+    EXPECT_NEAR(CVector(found.GetAxis()).Dot(CVector(planted.GetAxis())), 1.0, within);
+}
+} // namespace
+
+// The probe centres lie a radius inside the groove; solving moves them back onto the walls and
+// recovers the planted notch (without compensation the width would come out 3 short).
+TEST(NotchFeature, SolvesAPlantedNotchFromCompensatedProbePoints)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetFitMethod(3);
+    const CNotch planted = PlantedNotch();
+    notch.SetProbePoints(ProbesInside(planted, 1.5));
+    GetErrorList()->emplace_back(5, CMyString("OLD"));
+
+    ASSERT_TRUE(notch.Solve()) << testing::PrintToString(Codes());
+    EXPECT_TRUE(Codes().empty()) << "a solve starts from an empty error list";
+    EXPECT_TRUE(notch.IsSolved());
+    ExpectSameNotch(notch.GetActualNotch(), planted, 1e-7);
+    EXPECT_EQ(notch.GetFitStatus(), 10);
+    EXPECT_EQ(notch.GetAppliedFitMethod(), 3);
+    EXPECT_NEAR(notch.GetMaximum(), 0.0, 1e-7);
+    EXPECT_NEAR(notch.GetMinimum(), 0.0, 1e-7);
+
+    const std::vector<CCompPt> contacts = notch.GetComparisonPoints();
+    ASSERT_EQ(contacts.size(), notch.GetProbePoints().size());
+    for (const CCompPt& c : contacts) {
+        EXPECT_NEAR(planted.DistanceTo(c.GetPoint1()), 0.0, 1e-7);
+        // The contact normal points out of the material, into the groove.
+        CPoint foot;
+        CUnitVector outward;
+        ASSERT_TRUE(planted.ClosestPoint(c.GetPoint1(), foot, outward));
+        EXPECT_NEAR(CVector(outward).Dot(c.GetNormal1()), -1.0, 1e-7);
+    }
+
+    // Reset forgets the fit but keeps the fit method and the nominal.
+    notch.Reset();
+    EXPECT_FALSE(notch.IsSolved());
+    EXPECT_FALSE(notch.GetActualNotch().IsValid());
+    EXPECT_TRUE(notch.GetComparisonPoints().empty());
+    EXPECT_EQ(notch.GetFitMethod(), 3);
+    EXPECT_EQ(notch.GetAppliedFitMethod(), 0);
+    EXPECT_EQ(notch.GetFitStatus(), 0);
+    EXPECT_EQ(notch.GetStandardDeviation(), 0.0);
+    EXPECT_TRUE(notch.GetNominalNotch().IsValid());
+}
+
+// Solving reports what it lacks: no points (7), points the fit cannot take (6).
+TEST(NotchFeature, SolveReportsMissingAndUnusablePoints)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTNotch notch;
+    notch.SetName("NOTCH");
+    notch.SetNominalNotch(NominalNotch());
+    EXPECT_FALSE(notch.Solve());
+    EXPECT_EQ(Codes(), std::vector<int>{7});
+
+    // Points on one wall only.
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i < 8; ++i)
+        probes.emplace_back(CPoint(i, 2.5, -3), CVector(0, -1, 0), 1.5);
+    notch.SetProbePoints(probes);
+    EXPECT_FALSE(notch.Solve());
+    EXPECT_EQ(Codes(), std::vector<int>{6});
+    EXPECT_FALSE(notch.IsSolved());
+    EXPECT_EQ(notch.GetComparisonPoints().size(), probes.size()) << "the first compensation is kept";
+}
+
+// Width and length tolerances judge the solved notch through the engine; a round notch's length
+// to its end arc's centre is asked for by linking a feature to the length tolerance.
+TEST(NotchFeature, WidthAndLengthToleranceJudgeTheMeasuredNotch)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+
+    struct Row {
+        bool length;
+        bool linked;
+        double lower, upper;
+        double value;
+        int status;
+    } rows[] = {
+        {false, false, 8.0, 8.1, 8.1, 1},
+        {false, false, 8.0, 8.09, 8.1, 2},
+        {true, false, 30.0, 30.5, 30.2, 1},
+        {true, true, 26.0, 26.1, 30.2 - 8.1 / 2, 2},
+        {true, true, 26.0, 26.2, 30.2 - 8.1 / 2, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.upper);
+        CGDTWidth width;
+        CGDTLength length;
+        IGDTDimensionTolerance& tolerance = row.length ? static_cast<IGDTDimensionTolerance&>(length) : width;
+        tolerance.SetName("SIZE");
+        tolerance.SetLimits(row.lower, row.upper);
+        if (row.linked)
+            length.SetReferenceFeature(&face);
+        tolerance.SetFeature(&notch);
+        ASSERT_TRUE(tolerance.Validate()) << testing::PrintToString(Codes());
+        ASSERT_TRUE(tolerance.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(tolerance.GetMeasuredValue(), row.value, 1e-7);
+        EXPECT_EQ(tolerance.GetStatus(), row.status);
+        const double excess = std::fabs((row.lower + row.upper) / 2 - row.value) - (row.upper - row.lower) / 2;
+        const double recorded = row.length ? length.GetResults().at(0).GetExcess() : width.GetResults().at(0).GetExcess();
+        EXPECT_NEAR(recorded, excess, 1e-7);
+    }
+
+    // A notch that cannot be solved leaves the width not evaluated (status 3, error 10).
+    CGDTNotch empty;
+    empty.SetName("EMPTY");
+    empty.SetNominalNotch(NominalNotch());
+    CGDTWidth width;
+    width.SetLimits(8.0, 8.1);
+    width.SetFeature(&empty);
+    EXPECT_FALSE(width.Evaluate());
+    EXPECT_EQ(width.GetStatus(), 3);
+    EXPECT_EQ(Codes(), (std::vector<int>{7, 10}));
+}
+
+// The depth runs from the reference feature to the end plane along the axis: the nominal one
+// through the feature's own depth, the measured one through the notch's depth support.
+TEST(NotchFeature, DepthFromTheReferenceFaceToTheEndPlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+
+    for (auto [plus, status] : {std::pair{0.05, 1}, std::pair{0.02, 2}}) {
+        CGDTDepth depth;
+        depth.SetName("DEPTH");
+        depth.SetToleranceOnly(-0.05, plus);
+        depth.SetFeature(&notch);
+        double lower = 0.0, upper = 0.0;
+        ASSERT_TRUE(depth.ComputeLimits(&lower, &upper)) << testing::PrintToString(Codes());
+        EXPECT_NEAR(lower, 12.0 - 0.05, 1e-12) << "the nominal depth is 12";
+        ASSERT_TRUE(notch.Solve());
+        ASSERT_TRUE(depth.Validate()) << testing::PrintToString(Codes());
+        ASSERT_TRUE(depth.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(depth.GetMeasuredValue(), 12.03, 1e-9);
+        EXPECT_EQ(depth.GetStatus(), status);
+        ASSERT_EQ(depth.GetResults().size(), 1u);
+        EXPECT_NEAR(depth.GetResults()[0].GetExcess(), 0.03 - plus, 1e-9);
+    }
+
+    // A point as the reference gives its point; an axis parallel to the end plane meets it nowhere.
+    CGDTPoint mark;
+    mark.SetName("MARK");
+    mark.SetNominalPoint(CPoint(3, 1, 0.5));
+    mark.SetActualPoint(CPoint(3, 1, 0.5));
+    mark.SetNominalVector(CUnitVector(0, 0, 1));
+    mark.SetActualVector(CUnitVector(0, 0, 1));
+    notch.SetReferenceFeature(&mark);
+    double value = 0.0;
+    ASSERT_TRUE(notch.ComputeDepth(1, value));
+    EXPECT_NEAR(value, 12.53, 1e-12);
+    notch.SetActualEndPlane(CPlane(CPoint(0, 0, -12), CVector(1, 0, 0)));
+    CGDTDepth depth;
+    depth.SetToleranceOnly(-0.05, 0.05);
+    depth.SetFeature(&notch);
+    GetErrorList()->clear();
+    EXPECT_FALSE(depth.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{100});
+
+    // Without a reference feature or nominal end plane the check reports both.
+    CGDTNotch bare;
+    bare.SetName("BARE");
+    CGDTDepth unchecked;
+    unchecked.SetLimits(11.95, 12.05);
+    unchecked.SetFeature(&bare);
+    GetErrorList()->clear();
+    EXPECT_FALSE(unchecked.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{9, 106}));
+}
+
+// Material sizes come from the width tolerance; the bonus is the smaller of the width and the
+// length bonus, the whole size tolerance once the size has passed the far limit.
+TEST(NotchFeature, MaterialSizesAndBonusFromTheSizeTolerances)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    struct Row {
+        bool internal;
+        double actualWidth;
+        int condition;
+        double mmc, lmc, bonus;
+    } rows[] = {
+        {true, 10.05, 1, 9.9, 10.1, 0.15},
+        {true, 10.3, 1, 9.9, 10.1, 0.2},
+        {true, 9.8, 1, 9.9, 10.1, 0.0},
+        {false, 10.05, 1, 10.1, 9.9, 0.05},
+        {true, 10.05, 2, 9.9, 10.1, 0.05},
+        {true, 10.05, 0, 9.9, 10.1, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.actualWidth);
+        CGDTNotch notch;
+        notch.SetName("NOTCH");
+        notch.SetInternal(row.internal);
+        notch.SetNominalNotch(CNotch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30.5, 10.0));
+        notch.SetActualNotch(CNotch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30.2, row.actualWidth));
+        CGDTWidth width;
+        width.SetLimits(9.9, 10.1);
+        width.SetFeature(&notch);
+        CGDTLength length;
+        length.SetLimits(30.0, 31.0);
+        length.SetFeature(&notch);
+        double size = 0.0, bonus = -1.0;
+        ASSERT_TRUE(notch.GetMMCSize(size));
+        EXPECT_DOUBLE_EQ(size, row.mmc);
+        ASSERT_TRUE(notch.GetLMCSize(size));
+        EXPECT_DOUBLE_EQ(size, row.lmc);
+        ASSERT_TRUE(notch.GetBonusTolerance(row.condition, &bonus, false, 0.0));
+        EXPECT_NEAR(bonus, row.bonus, 1e-12);
+    }
+
+    // A second width tolerance is reported and ignored; without a length tolerance no bonus.
+    CGDTNotch notch;
+    notch.SetName("NOTCH");
+    notch.SetNominalNotch(NominalNotch());
+    notch.SetActualNotch(NominalNotch());
+    CGDTWidth first, second;
+    first.SetLimits(7.9, 8.1);
+    second.SetLimits(7.0, 9.0);
+    first.SetFeature(&notch);
+    second.SetFeature(&notch);
+    double size = 0.0, bonus = 0.0;
+    GetErrorList()->clear();
+    ASSERT_TRUE(notch.GetMMCSize(size));
+    EXPECT_DOUBLE_EQ(size, 7.9);
+    EXPECT_EQ(Codes(), std::vector<int>{17});
+    GetErrorList()->clear();
+    EXPECT_FALSE(notch.GetBonusTolerance(1, &bonus, false, 0.0));
+    EXPECT_EQ(Codes(), (std::vector<int>{17, 18}));
+}
+
+// A position tolerance locates the notch across its width between two planes; the zone kinds of
+// round features are refused.
+TEST(NotchFeature, PositionOfTheCentrePlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+
+    for (auto [zone, code] : {std::pair{0, 48}, std::pair{2, 26}, std::pair{3, 49}}) {
+        CGDTPosition position;
+        position.SetZoneType(zone);
+        position.SetTolerance(0.5);
+        position.SetFeature(&notch);
+        GetErrorList()->clear();
+        EXPECT_FALSE(position.Validate());
+        EXPECT_EQ(Codes(), std::vector<int>{code});
+    }
+
+    // Located across to datum B (the plane y = 0): the centre plane lies 0.1 off and turns by 0.002,
+    // so its corners at the measured ends lie 0.1 cos t + 15.1 sin t off.
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+    CGDTPosition position;
+    position.SetName("POS");
+    position.SetZoneType(1);
+    position.SetZoneDirection(CVector(0, 1, 0));
+    position.SetTolerance(0.5);
+    position.SetPrimaryDatums({&labelB}, {0});
+    position.SetFeature(&notch);
+    ASSERT_TRUE(position.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(position.GetStatus(), 1);
+    EXPECT_NEAR(position.GetMeasuredValue(), 2 * (0.1 * std::cos(0.002) + 15.1 * std::sin(0.002)), 1e-6);
+}
+
+// Orientation judges the centre plane: turned by 0.002 rad over its 30.2 length, it needs a
+// parallelism zone of 30.2 sin 0.002 to datum B; perpendicularity to B is refused in preparation.
+TEST(NotchFeature, OrientationOfTheCentrePlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+
+    CGDTParallelism parallelism;
+    parallelism.SetName("PAR");
+    parallelism.SetZoneType(1);
+    parallelism.SetTolerance(0.05);
+    parallelism.SetPrimaryDatums({&labelB}, {0});
+    parallelism.SetFeature(&notch);
+    ASSERT_TRUE(parallelism.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(parallelism.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(parallelism.GetMeasuredValue(), 30.2 * std::sin(0.002), 1e-6);
+    EXPECT_EQ(parallelism.GetStatus(), 2);
+
+    CGDTPerpendicularity perpendicularity;
+    perpendicularity.SetName("PERP");
+    perpendicularity.SetZoneType(1);
+    perpendicularity.SetPrimaryDatums({&labelB}, {0});
+    perpendicularity.SetFeature(&notch);
+    ASSERT_TRUE(perpendicularity.Validate()) << testing::PrintToString(Codes());
+    GetErrorList()->clear();
+    EXPECT_FALSE(perpendicularity.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{125});
+    EXPECT_TRUE(perpendicularity.Prepare(0, 0)) << "no alignment test asked for";
+
+    CGDTAngularity angularity;
+    angularity.SetName("ANG");
+    angularity.SetZoneType(0);
+    angularity.SetTangentPlane(true);
+    angularity.SetPrimaryDatums({&labelB}, {0});
+    angularity.SetFeature(&notch);
+    GetErrorList()->clear();
+    EXPECT_FALSE(angularity.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{52, 110}));
+}
+
+// Symmetry to datum B judges the measured axis ends against the nominal ones: 0.1 cos t across.
+TEST(NotchFeature, SymmetryOfTheAxisEnds)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM");
+    symmetry.SetTolerance(0.3);
+    symmetry.SetZoneDirection(CUnitVector(0, 1, 0));
+    symmetry.SetPrimaryDatums({&labelB}, {0});
+    symmetry.SetFeature(&notch);
+    ASSERT_TRUE(symmetry.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(symmetry.GetMeasuredValue(), 2 * 0.1 * std::cos(0.002), 1e-6);
+    EXPECT_EQ(symmetry.GetStatus(), 1);
+
+    // A material condition is refused in preparation (its size would be refused in the check).
+    symmetry.SetMaterialCondition(1);
+    ISupportGDTSymmetry* support = SymmetrySupportOf(&notch);
+    ASSERT_NE(support, nullptr);
+    GetErrorList()->clear();
+    EXPECT_FALSE(support->Prepare(&symmetry, 0, 0));
+    EXPECT_EQ(Codes(), std::vector<int>{127});
+    EXPECT_TRUE(support->Prepare(&symmetry, 1, 0)) << "modifier tests skipped";
+    symmetry.SetZoneDirection(CUnitVector());
+    symmetry.SetMaterialCondition(0);
+    GetErrorList()->clear();
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{85});
+}
+
+// Profiles judge one zone per comparison point; a line profile needs its direction; composite
+// position refuses a spherical zone; without a nominal notch nothing is judged (27, status 3).
+TEST(NotchFeature, ProfilesAndCompositePosition)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    notch.SetProbePoints(ProbesInside(PlantedNotch(), 1.5));
+    ASSERT_TRUE(notch.Solve());
+
+    CGDTSurfaceProfile surface;
+    surface.SetName("SP");
+    surface.SetTolerance(0.5);
+    surface.SetUpperBoundary(0.25);
+    surface.SetFeature(&notch);
+    ASSERT_TRUE(surface.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(surface.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(surface.GetStatus(), 1);
+    EXPECT_EQ(surface.GetResults().size(), notch.GetComparisonPoints().size());
+
+    CGDTLineProfile line;
+    line.SetName("LP");
+    line.SetTolerance(0.5);
+    line.SetFeature(&notch);
+    GetErrorList()->clear();
+    EXPECT_FALSE(line.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{79});
+
+    CGDTCompositePosition composite;
+    composite.SetZoneType(2);
+    composite.SetFeature(&notch);
+    GetErrorList()->clear();
+    EXPECT_FALSE(composite.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{26});
+
+    CGDTNotch unknown;
+    unknown.SetName("UNKNOWN");
+    surface.SetFeature(&unknown);
+    EXPECT_FALSE(surface.Evaluate());
+    EXPECT_EQ(surface.GetStatus(), 3);
+    EXPECT_EQ(Codes().back(), 27);
+}
+
+// The notch's object scaffolding: its reference features, their release and the component list.
+TEST(NotchFeature, ReferenceFeaturesAndRelease)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTNotch notch;
+    EXPECT_TRUE(notch.IsInternal());
+    EXPECT_FALSE(notch.GetActualNotch().IsValid());
+    CGDTPlane face;
+    notch.SetSecondReferenceFeature(&face);
+    EXPECT_EQ(notch.GetComponentFeatures(), std::vector<IGDTObject*>{&face});
+    notch.SetReferenceFeature(&face);
+    std::vector<IGDTObject*> references;
+    notch.CollectReferences(references);
+    EXPECT_EQ(references, (std::vector<IGDTObject*>{&face, &face}));
+    notch.ReleaseObject(&face);
+    EXPECT_EQ(notch.GetReferenceFeature(), nullptr);
+    EXPECT_EQ(notch.GetSecondReferenceFeature(), nullptr);
+
+    notch.SetActualNotch(CNotch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 30, 0));
+    EXPECT_FALSE(notch.IsSolved());
+    EXPECT_EQ(notch.GetActualNotch().GetLength(), 30);
+    void* out = nullptr;
+    ASSERT_TRUE(notch.QueryInterface(GDTIds::NotchType, &out));
+    EXPECT_EQ(FeatureWithDepth(&notch), static_cast<IGDTFeatureWithDepth*>(&notch));
+    EXPECT_FALSE(notch.QueryInterface(GDTIds::SupportFor(GDTIds::FlatnessType), &out));
+}
+} // namespace NotchFeatureCases
