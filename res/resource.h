@@ -140,14 +140,14 @@ inline constexpr UINT IDC_IMPORT_FILTER_LIST = 4587;
 inline constexpr UINT IDC_IMPORT_FILTER_ALL = 4069;
 // Shares 4085 with IDC_PRESET_NONE: a button of another dialog.
 inline constexpr UINT IDC_IMPORT_FILTER_NONE = 4085;
-inline constexpr UINT IDC_MP_START_PAUSE = 4720;
-inline constexpr UINT IDC_MP_SINGLE_STEP = 4721;
-inline constexpr UINT IDC_MP_RESTART = 4722;
-inline constexpr UINT IDC_MP_BACK = 4723;
-inline constexpr UINT IDC_MP_FORWARD = 4724;
-inline constexpr UINT IDC_MP_DONE = 4725;
-inline constexpr UINT IDC_MP_STEP_LIST = 4726;
-inline constexpr UINT IDC_MP_TERMINATE_ALL = 4727;
+inline constexpr UINT IDC_MP_START_PAUSE = 5084;
+inline constexpr UINT IDC_MP_SINGLE_STEP = 5040;
+inline constexpr UINT IDC_MP_RESTART = 4930;
+inline constexpr UINT IDC_MP_BACK = 4054;
+inline constexpr UINT IDC_MP_FORWARD = 4709;
+inline constexpr UINT IDC_MP_DONE = 4293;
+inline constexpr UINT IDC_MP_STEP_LIST = 4685;
+inline constexpr UINT IDC_MP_TERMINATE_ALL = 4710;
 // The run's prompts for pointing at and measuring single points.
 inline constexpr UINT IDD_MP_MEAS_SINGLE = 536;
 inline constexpr UINT IDD_MP_POINT_AT = 540;

@@ -136,6 +136,14 @@ public:
         SetItemText(GetItemFromRow(DWORD_PTR(item)), 0, text + "!");
     }
     void OnRClick(CPoint, int item, int column) override { rightClicks.push_back({item, column}); }
+    // Only the dX cells have tips of their own, naming the row's data value.
+    int GetToolTip(int item, int column, CString& tip) override
+    {
+        if (column != 1)
+            return 0;
+        tip.Format("point %d", item);
+        return 1;
+    }
     std::vector<std::pair<int, BOOL>> checks;
     std::vector<int> edits;
     std::vector<std::pair<int, int>> rightClicks;
@@ -176,6 +184,16 @@ TEST_F(UiFancyList, HooksGetTheRowsDataValue)
 
     list.RightClickByOperator(0, 1);
     EXPECT_EQ(list.rightClicks, (std::vector<std::pair<int, int>>{{100, 1}}));
+}
+
+TEST_F(UiFancyList, TheHostShowsTheHooksTipsOrElseTheCellsText)
+{
+    EXPECT_EQ(list.GetToolTipText(0, 1), "") << "tool tips are off";
+    list.EnableToolTips(TRUE);
+    list.ColumnClickByOperator(1); // rows now in the order 102, 101, 100
+    EXPECT_EQ(list.GetToolTipText(0, 1), "point 102");
+    EXPECT_EQ(list.GetToolTipText(0, 0), "P, 3");
+    EXPECT_EQ(list.GetToolTipText(3, 1), "") << "no such row";
 }
 
 TEST_F(UiFancyList, AColumnHeadingSortsByItsNumbersAndAgainTheOtherWay)

@@ -64,6 +64,16 @@ bool FancyList::GetCellLook(int row, int column, CellLook& look)
 
 int FancyList::GetToolTip(int, int, CString&) { return 0; }
 
+CString FancyList::GetToolTipText(int row, int column)
+{
+    if (!AreToolTipsEnabled() || row < 0 || row >= GetItemCount())
+        return CString();
+    CString tip;
+    if (GetToolTip(int(GetItemData(row)), column, tip))
+        return tip;
+    return CListCtrl::GetToolTipText(row, column);
+}
+
 int FancyList::SortCompareOperator(int column, int item1, int item2, BOOL descending)
 {
     const CString a = CellText(item1, column);

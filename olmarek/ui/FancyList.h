@@ -19,7 +19,7 @@ public:
     // The hooks, in this order. Colours (and font) of a cell: the base gives the list's colours
     // and returns 1; 0 keeps the defaults.
     virtual int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font);
-    // A cell's tool tip; 0 for none (the base).
+    // A cell's tool tip; 0 for none (the base), when the cell's text serves as its tip.
     virtual int GetToolTip(int item, int column, CString& tip);
     // Order of two rows by a column: negative, zero or positive; descending reverses it. The base
     // compares the cells' texts, as numbers when both are numbers.
@@ -33,6 +33,8 @@ public:
 
     // The host's look of the cell at a row: the colours and font of GetItemCustomDrawSpecs.
     bool GetCellLook(int row, int column, CellLook& look) override;
+    // The host's tip of the cell at a row while tool tips are on: GetToolTip's, else the text.
+    CString GetToolTipText(int row, int column) override;
 
     // The row that shows the data value, or -1.
     int GetItemFromRow(DWORD_PTR item) const;

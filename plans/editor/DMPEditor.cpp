@@ -15,6 +15,7 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "plans/editor/DMPDetails.h"
+#include "plans/editor/DMPEditorStepList.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DSdkCodeViewer.h"
 #include "platform/loop/EventLoop.h"
@@ -81,7 +82,9 @@ constexpr LONG stepComment = 8000;
 
 } // namespace
 
-DMPEditor::DMPEditor(MPWrapper* plan) : GridDialog(IDD_MP_EDITOR), m_plan(plan), m_stepEditor(*this, *this)
+DMPEditor::DMPEditor(MPWrapper* plan)
+    : GridDialog(IDD_MP_EDITOR), m_plan(plan), m_stepList(std::make_unique<StepListFancyList>(*this)),
+      m_stepEditor(*this, *this)
 {
     MapCommand(IDC_MPE_NEW, &DMPEditor::OnNewMP);
     MapCommand(IDC_MPE_SAVE, &DMPEditor::OnSave);
@@ -111,8 +114,7 @@ DMPEditor::DMPEditor(MPWrapper* plan) : GridDialog(IDD_MP_EDITOR), m_plan(plan),
     MapUpdate(ID_MPE_SAVE_AS, &DMPEditor::OnUpdateFileCommand);
     MapUpdate(IDC_MPE_RUN, &DMPEditor::OnUpdateRun);
     MapMessage(WM_INITMENUPOPUP, &DMPEditor::OnInitMenuPopup);
-    MapNotify(LVN_ITEMCHANGED, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListSelection);
-    MapNotify(NM_RCLICK, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListRightClick);
+    MapNotify(NM_CLICK, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListClick);
     MapNotify(NM_DBLCLK, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListDoubleClick);
     MapMessage(WM_MP_STEP_TEXT_CHANGED, &DMPEditor::OnStepTextChanged);
     MapMessage(CGridControl::kMethodChosen, &DMPEditor::OnMethodChosen);
@@ -132,6 +134,7 @@ DMPEditor::~DMPEditor()
 
 BOOL DMPEditor::OnInitDialog()
 {
+    m_stepList->SubclassDlgItem(IDC_MPE_STEP_LIST, this);
     CDialog::OnInitDialog();
     SetWindowText("MP: " + m_plan->GetFilePath());
     m_menu.LoadMenu(IDR_MP_EDITOR_MENU);
@@ -143,11 +146,9 @@ BOOL DMPEditor::OnInitDialog()
                   IDC_MPE_STEP_GRID);
     m_grid.m_pOwner = this;
     m_stepEditor.Initialize(m_grid);
-    if (auto* list = static_cast<CListCtrl*>(GetDlgItem(int(IDC_MPE_STEP_LIST)))) {
-        list->SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT);
-        list->InsertColumn(0, BKWLang.Get("Function"), LVCFMT_LEFT, 768);
-        list->EnableToolTips(TRUE);
-    }
+    m_stepList->SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT);
+    m_stepList->InsertColumn(0, BKWLang.Get("Function"), LVCFMT_LEFT, 768);
+    m_stepList->EnableToolTips(TRUE);
     FillStepList();
     SelectStep();
     return TRUE;
@@ -350,7 +351,6 @@ void DMPEditor::FillStepList()
         return;
     // The catalogue, and with it its images, is made anew when a plan is loaded.
     list->SetImageList(m_plan->GetCatalogImages(), LVSIL_SMALL);
-    m_filling = true;
     list->DeleteAllItems();
     for (int i = 0; i < count; ++i) {
         list->InsertItem(i, FormatStepLine(i), m_plan->GetCommandImageIndex(m_plan->GetStepAt(i)->m_commandId));
@@ -360,7 +360,6 @@ void DMPEditor::FillStepList()
         list->SetItemState(m_selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         list->EnsureVisible(m_selected, FALSE);
     }
-    m_filling = false;
 }
 
 int DMPEditor::ReadSelection() const
@@ -402,18 +401,9 @@ void DMPEditor::OnStepProperties()
     SelectStep();
 }
 
-void DMPEditor::OnStepListSelection(NMHDR* header, LRESULT*)
+void DMPEditor::OnStepListClick(NMHDR*, LRESULT*)
 {
-    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
-    if (!m_filling && (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED))
-        SelectStep();
-}
-
-void DMPEditor::OnStepListRightClick(NMHDR*, LRESULT*)
-{
-    CPoint at;
-    GetCursorPos(&at);
-    ShowStepMenu(at);
+    SelectStep();
 }
 
 LRESULT DMPEditor::OnStepTextChanged(WPARAM, LPARAM)

@@ -8,6 +8,8 @@
 #include "plans/editor/GridStepEditWrapper.h"
 #include "platform/ui/CMenu.h"
 
+#include <memory>
+
 class DMPFunctionTree;
 class MPWrapper;
 
@@ -15,6 +17,8 @@ class DMPEditor : public GridDialog
 {
     DECLARE_DYNAMIC(DMPEditor)
 public:
+    class StepListFancyList;
+
     explicit DMPEditor(MPWrapper* plan);
     ~DMPEditor() override;
 
@@ -48,6 +52,7 @@ public:
     MPWrapper& GetPlan() const { return *m_plan; }
     GridStepEditWrapper& GetStepEditor() { return m_stepEditor; }
     CGridControl& GetStepGrid() { return m_grid; }
+    StepListFancyList& GetStepList() const { return *m_stepList; }
     int GetSelectedStep() const { return m_selected; }
     bool IsModified() const { return m_modified; }
 
@@ -94,8 +99,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnStepListSelection(NMHDR* header, LRESULT* result);
-    void OnStepListRightClick(NMHDR* header, LRESULT* result);
+    void OnStepListClick(NMHDR* header, LRESULT* result);
     void OnStepListDoubleClick(NMHDR* header, LRESULT* result);
     LRESULT OnInitMenuPopup(WPARAM menu, LPARAM);
     void OnUpdateRemovePassword(CCmdUI* ui);
@@ -121,10 +125,10 @@ private:
 
     MPWrapper* m_plan;
     CMenu m_menu;
+    std::unique_ptr<StepListFancyList> m_stepList;
     CGridControl m_grid;
     GridStepEditWrapper m_stepEditor;
     int m_selected = 0;
-    bool m_filling = false; // the step list is being filled: its selection changes are not the operator's
     int m_copied = -1;
     bool m_modified = false;
     bool m_placed = false;

@@ -80,10 +80,9 @@ TEST_F(RunPanelWindow, AButtonsTipIsItsCaption)
     const struct {
         UINT id;
         const char* tip;
-    } cases[] = {{IDC_MP_START_PAUSE, "Start - Pause Toggle"}, {IDC_MP_SINGLE_STEP, "Single Step Execute"},
-                 {IDC_MP_RESTART, "Restart the process"},      {IDC_MP_BACK, "Back one step"},
-                 {IDC_MP_FORWARD, "Fwd to Next Step"},         {IDC_MP_DONE, "Done"},
-                 {IDC_MP_TERMINATE_ALL, "Terminate All MPs"},  {IDC_MP_STEP_LIST, ""}};
+    } cases[] = {{5084, "Start - Pause Toggle"}, {5040, "Single Step Execute"}, {4930, "Restart the process"},
+                 {4054, "Back one step"},        {4709, "Fwd to Next Step"},    {4293, "Done"},
+                 {4710, "Terminate All MPs"},    {4685, ""}}; // the controls by their fixed ids
     for (const auto& c : cases)
         EXPECT_EQ(platform::UserActions::Hover(panel, int(c.id)), c.tip) << c.id;
     plan.Finish();

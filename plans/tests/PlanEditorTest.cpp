@@ -15,6 +15,7 @@
 #include "plans/editor/DAddArgument.h"
 #include "plans/editor/DMPDetails.h"
 #include "plans/editor/DMPEditor.h"
+#include "plans/editor/DMPEditorStepList.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DRefBrowse.h"
 #include "plans/editor/DSdkCodeViewer.h"
@@ -283,6 +284,66 @@ TEST_F(PlanEditor, CommentAndBreakpointMarksExcludeEachOther)
     Command(ID_MPE_CLEAR_ALL_REM);
     EXPECT_EQ(Lines()[0], "[0] Make a Integer");
     EXPECT_EQ(Lines()[1].substr(0, 8), "[1] <<< ");
+}
+
+TEST_F(PlanEditor, CommentAndBreakpointLinesAreColouredAndLongLinesShortenedInTheirTips)
+{
+    Open();
+    Add(1002);
+    Add(1002).m_rem = 1;
+    Add(1002).m_breakpoint = 1;
+    MPStep& longStep = Add(1002);
+    longStep.m_title = CString('a', 40) + CString('m', 20) + CString('z', 40);
+    editor->FillStepList();
+    DMPEditor::StepListFancyList& list = editor->GetStepList();
+
+    struct Look {
+        int row;
+        COLORREF text;
+        bool bold;
+    };
+    const Look looks[] = {{0, list.GetTextColor(), false},
+                          {1, RGB(196, 196, 196), true},
+                          {2, RGB(255, 128, 0), true},
+                          {3, list.GetTextColor(), false}};
+    for (const Look& expected : looks) {
+        CListCtrl::CellLook look;
+        ASSERT_TRUE(list.GetCellLook(expected.row, 0, look)) << expected.row;
+        EXPECT_EQ(look.text, expected.text) << expected.row;
+        EXPECT_EQ(look.background, list.GetTextBkColor()) << expected.row;
+        EXPECT_EQ(look.bold, expected.bold) << expected.row;
+        EXPECT_FALSE(look.italic) << expected.row;
+    }
+
+    // Short lines are their own tips; a long one keeps 36 characters each side of " [...] ".
+    EXPECT_EQ(list.GetToolTipText(0, 0), CString("[0] Make a Integer"));
+    const CString longLine = list.GetItemText(3, 0);
+    ASSERT_GT(longLine.GetLength(), 80);
+    EXPECT_EQ(list.GetToolTipText(3, 0), longLine.Left(36) + " [...] " + longLine.Right(36));
+    EXPECT_EQ(list.GetToolTipText(3, 0).GetLength(), 79);
+    const struct {
+        int length;
+        bool shortened;
+    } lengths[] = {{80, false}, {81, true}, {300, true}};
+    for (const auto& c : lengths) {
+        const CString line = CString('x', 1) + CString('-', c.length - 2) + CString('y', 1);
+        const CString tip = DMPEditor::StepListFancyList::ShortenedLine(line);
+        EXPECT_EQ(tip, c.shortened ? line.Left(36) + " [...] " + line.Right(36) : line) << c.length;
+    }
+
+    // A click shows the clicked step in the step editor; a right click selects its line and shows
+    // the step popup for that step.
+    list.ClickByOperator(1);
+    EXPECT_EQ(editor->GetSelectedStep(), 1);
+    EXPECT_EQ(editor->GetStepEditor().GetStep(), editor->GetPlan().GetStepAt(1));
+    ui.AnswerMenu(ID_MPE_TOGGLE_BREAKPOINT);
+    list.RightClickByOperator(0);
+    EXPECT_EQ(editor->GetSelectedStep(), 0);
+    EXPECT_EQ(editor->GetStepEditor().GetStep(), editor->GetPlan().GetStepAt(0));
+    EXPECT_EQ(Lines()[0], "[0] BRK Make a Integer");
+    CListCtrl::CellLook look;
+    ASSERT_TRUE(list.GetCellLook(0, 0, look));
+    EXPECT_EQ(look.text, RGB(255, 128, 0));
 }
 
 TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)

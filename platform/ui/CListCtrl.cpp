@@ -458,7 +458,7 @@ BOOL CListCtrl::EnableToolTips(BOOL enable)
     return TRUE;
 }
 
-CString CListCtrl::GetToolTipText(int item, int subItem) const
+CString CListCtrl::GetToolTipText(int item, int subItem)
 {
     return m_toolTips ? GetItemText(item, subItem) : CString();
 }

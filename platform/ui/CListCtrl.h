@@ -197,7 +197,7 @@ public:
     BOOL EnableToolTips(BOOL enable = TRUE);
     bool AreToolTipsEnabled() const { return m_toolTips; }
     // The cell's tip: its text while tool tips are on, else empty.
-    CString GetToolTipText(int item, int subItem) const;
+    virtual CString GetToolTipText(int item, int subItem);
     // How the host draws a cell when the list says so: colours, italic and bold text.
     struct CellLook {
         COLORREF text = 0;
