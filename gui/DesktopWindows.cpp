@@ -12,21 +12,26 @@
 #include <vector>
 #endif
 
-namespace gui {
+namespace gui
+{
 
 #if VELTRANE_DESKTOP_XCB && QT_CONFIG(xcb)
-namespace {
+namespace
+{
 // At most this many windows and title bytes are read from the server.
 constexpr uint32_t kMaxWindows = 4096;
 constexpr uint32_t kMaxTitleBytes = 1024;
 
 template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-template <class Reply> ReplyPtr<Reply> Own(Reply* reply) { return {reply, &std::free}; }
+template <class Reply> ReplyPtr<Reply> Own(Reply* reply)
+{
+    return {reply, &std::free};
+}
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    const auto reply = Own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr));
+    const auto reply = Own(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr));
     return reply ? reply->atom : XCB_ATOM_NONE;
 }
 
@@ -69,15 +74,14 @@ QString Title(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prop
 // The title the window manager shows: the UTF-8 name, else the classic one.
 QString Title(xcb_connection_t* connection, xcb_window_t window)
 {
-    const QString name =
-        Title(connection, window, Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING"));
+    const QString name = Title(connection, window, Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING"));
     return name.isEmpty() ? Title(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name;
 }
 
 bool IsShown(xcb_connection_t* connection, xcb_window_t window)
 {
-    const auto reply = Own(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto reply =
+        Own(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
@@ -94,8 +98,7 @@ void Activate(xcb_connection_t* connection, xcb_window_t root, xcb_window_t wind
     message.data.data32[0] = 1; // from an application
     message.data.data32[1] = XCB_CURRENT_TIME;
     if (message.type != XCB_ATOM_NONE)
-        xcb_send_event(connection, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 }
@@ -119,7 +122,10 @@ bool ActivateDesktopWindow(const QString& title)
     return false;
 }
 #else
-bool ActivateDesktopWindow(const QString&) { return false; }
+bool ActivateDesktopWindow(const QString&)
+{
+    return false;
+}
 #endif
 
 } // namespace gui

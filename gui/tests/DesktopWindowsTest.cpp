@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Built without the X client library, the desktop has no other windows to offer.
 #if VELTRANE_DESKTOP_XCB

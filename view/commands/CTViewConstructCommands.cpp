@@ -30,4 +30,7 @@ constexpr ModeCommand kConstructCommands[] = {
 };
 } // namespace
 
-void CTView::MapConstructCommands() { MapModeCommands(kConstructCommands, std::size(kConstructCommands)); }
+void CTView::MapConstructCommands()
+{
+    MapModeCommands(kConstructCommands, std::size(kConstructCommands));
+}
