@@ -211,11 +211,6 @@ private:
     void RunQuickMP(int slot);
     void UpdateQuickMPItem(CCmdUI* cmdUI);
     void OnRestoreDefaultSettings();
-    // Start picking the objects or the points to delete.
-    void OnEditDeleteObjects();
-    void OnEditDeletePoints();
-    // Starts the selection mode of the construction or edit command of the range.
-    void OnSelectionCommand(UINT id);
     void OnPlaneEnter();
     // Start picking the cone or the sphere to make a surface of.
     void OnSurfaceFromCone();

@@ -1,8 +1,6 @@
 // CMainFrame: the commands of the menus and tool bar drop-downs that the frame handles itself.
 #include "app/CMainFrame.h"
 
-#include <iterator>
-
 #include "app/CTApp.h"
 #include "app/LastCommandWrapper.h"
 #include "app/PostedPlanResult.h"
@@ -29,16 +27,12 @@
 
 namespace
 {
-// Menu commands that start the selection mode of a point construction or a query.
+// Menu commands that start the selection mode of a construction or a query.
 struct CommandMode {
     UINT command;
     SelectionMode mode;
 };
-constexpr CommandMode kPointConstructionCommands[] = {
-    {ID_POINTS_PLANE_SECTION_CROSSING, SelectionMode::ConstructPointsPlaneSectionCrossing},
-    {ID_POINTS_SHIFT_IN_DIRECTION, SelectionMode::ConstructPointsShiftPointsInADirecton},
-    {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
-    {ID_POINTS_COPY_TO_NEW_GROUP, SelectionMode::ConstructPointsFromExistingPointsCopy},
+constexpr CommandMode kSelectionCommands[] = {
     {ID_UNCERTAINTY_FIELD_POINT_GROUPS, SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom},
     {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
     {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
@@ -137,11 +131,8 @@ void CMainFrame::MapFrameCommands()
     }
     MapCommand(ID_SCRIPT_QUICK_MP_CONFIGURE, &CMainFrame::OnConfigureQuickMPs);
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
-    MapCommand(ID_EDIT_DELETE_OBJECTS, &CMainFrame::OnEditDeleteObjects);
-    MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
-    MapCommandRange(ID_EDIT_RENAME_SINGLE_POINT, ID_EDIT_MOVE_FRAME_TO_FRAME, &CMainFrame::OnSelectionCommand);
     MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
-    for (const auto& [command, mode] : kPointConstructionCommands)
+    for (const auto& [command, mode] : kSelectionCommands)
         MapCommand(command, [mode = mode] {
             if (CTView* view = GetCurrentView())
                 view->BeginSelection(mode, nullptr, TRUE);
@@ -297,46 +288,6 @@ void CMainFrame::OnRestoreDefaultSettings()
         return;
     document->ResetSettingsKeepUnits();
     document->UpdateTreeAndView();
-}
-
-void CMainFrame::OnEditDeleteObjects()
-{
-    if (CTView* view = GetCurrentView())
-        view->BeginSelection(SelectionMode::EditDeleteObjects, nullptr, TRUE);
-}
-
-void CMainFrame::OnEditDeletePoints()
-{
-    if (CTView* view = GetCurrentView())
-        view->BeginSelection(SelectionMode::EditDeletePoints, nullptr, TRUE);
-}
-
-void CMainFrame::OnSelectionCommand(UINT id)
-{
-    static constexpr SelectionMode modes[] = {
-        SelectionMode::EditRenameSinglePoint,
-        SelectionMode::EditRenameGroupOfPoints,
-        SelectionMode::ConstructFrameZAxisNormalToPlane,
-        SelectionMode::ConstructFrameZAxisNormalToCircle,
-        SelectionMode::ConstructFrameZAxisAlongLine,
-        SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOriginAnd,
-        SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOrigin,
-        SelectionMode::ConstructFrameOnAnObject,
-        SelectionMode::ConstructFrameOnInstrumentBase,
-        SelectionMode::ConstructFrameOnInstrumentBase39,
-        SelectionMode::ConstructLinesNormalToObjects,
-        SelectionMode::ConstructPointsEndOfALine,
-        SelectionMode::ConstructPointsIntersection3Planes,
-        SelectionMode::ConstructLinesProjectionLineOntoCircle,
-        SelectionMode::ConstructPlanesNormalToObjectThroughPoint,
-        SelectionMode::ConstructPlanesNormalToLineThroughEnd,
-        SelectionMode::EditMoveObjectsFrameToFrameTransform,
-    };
-    static_assert(std::size(modes) == ID_EDIT_MOVE_FRAME_TO_FRAME - ID_EDIT_RENAME_SINGLE_POINT + 1);
-    if (id == ID_EDIT_MOVE_FRAME_TO_FRAME && !CheckRight(SecurityRight::MoveObjects))
-        return;
-    if (CTView* view = GetCurrentView())
-        view->BeginSelection(modes[id - ID_EDIT_RENAME_SINGLE_POINT], nullptr, TRUE);
 }
 
 void CMainFrame::OnPlaneEnter()

@@ -1,4 +1,5 @@
 #include "gui/QtUiHost.h"
+#include "gui/DesktopWindows.h"
 #include "gui/MainWindow.h"
 #include "gui/QtText.h"
 
@@ -316,6 +317,11 @@ bool QtUiHost::GetClientOrigin(const CWnd& wnd, CPoint& origin) const
     const QPoint at = widget->mapToGlobal(QPoint(0, 0));
     origin = CPoint(at.x(), at.y());
     return true;
+}
+
+bool QtUiHost::ActivateTopLevelWindow(const CString& title)
+{
+    return UiHost::ActivateTopLevelWindow(title) || ActivateDesktopWindow(Text(title));
 }
 
 bool QtUiHost::CaptureWindow(const CWnd& wnd, int& width, int& height, std::vector<DWORD>& pixels) const

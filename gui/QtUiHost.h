@@ -27,6 +27,8 @@ public:
     bool CaptureWindow(const CWnd& wnd, int& width, int& height, std::vector<DWORD>& pixels) const override;
     bool SetClipboardImage(const std::string& png) override;
     bool GetClientOrigin(const CWnd& wnd, CPoint& origin) const override;
+    // The program's own windows first, then every other program's on the desktop.
+    bool ActivateTopLevelWindow(const CString& title) override;
 
     Renderer& GetRenderer() { return m_renderer; }
 

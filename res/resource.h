@@ -485,10 +485,9 @@ inline constexpr UINT ID_EDIT_CREATE_RESTORE_POINT = 33045;
 inline constexpr UINT ID_EDIT_UNDO_TO_RESTORE_POINT = 33077;
 inline constexpr UINT ID_EDIT_DELETE_OBJECTS = 33272;
 inline constexpr UINT ID_EDIT_DELETE_POINTS = 33048;
-// Menu commands that start the selection mode of a construction or edit, in one range from
-// ID_EDIT_RENAME_SINGLE_POINT to ID_EDIT_MOVE_FRAME_TO_FRAME.
-inline constexpr UINT ID_EDIT_RENAME_SINGLE_POINT = 34200;
-inline constexpr UINT ID_EDIT_RENAME_GROUP_OF_POINTS = 34201;
+inline constexpr UINT ID_EDIT_RENAME_SINGLE_POINT = 33069;
+inline constexpr UINT ID_EDIT_RENAME_GROUP_OF_POINTS = 33070;
+// Menu commands that start the selection mode of a construction.
 inline constexpr UINT ID_FRAME_Z_NORMAL_TO_PLANE = 34202;
 inline constexpr UINT ID_FRAME_Z_NORMAL_TO_CIRCLE = 34203;
 inline constexpr UINT ID_FRAME_Z_ALONG_LINE = 34204;
@@ -498,12 +497,12 @@ inline constexpr UINT ID_FRAME_ON_OBJECT = 34207;
 inline constexpr UINT ID_FRAME_ON_INSTRUMENT_BASE = 34208;
 inline constexpr UINT ID_FRAME_ON_INSTRUMENT_HEAD = 34209;
 inline constexpr UINT ID_LINES_NORMAL_TO_OBJECTS = 34210;
-inline constexpr UINT ID_POINT_END_OF_LINE = 34211;
-inline constexpr UINT ID_POINT_INTERSECTION_3_PLANES = 34212;
+inline constexpr UINT ID_POINT_END_OF_LINE = 32945;
+inline constexpr UINT ID_POINT_INTERSECTION_3_PLANES = 32949;
 inline constexpr UINT ID_LINE_PROJECTION_ONTO_CIRCLE = 34213;
 inline constexpr UINT ID_PLANE_NORMAL_TO_OBJECT = 34214;
 inline constexpr UINT ID_PLANE_NORMAL_TO_LINE_END = 34215;
-inline constexpr UINT ID_EDIT_MOVE_FRAME_TO_FRAME = 34216;
+inline constexpr UINT ID_EDIT_MOVE_FRAME_TO_FRAME = 33055;
 // Construct > Plane(s) > Enter: a new plane at the working frame.
 inline constexpr UINT ID_PLANE_ENTER = 34217;
 // Construct > Surface: a surface from a picked cone or sphere.
@@ -1552,10 +1551,10 @@ inline constexpr UINT IDC_SORT_BY_COORDINATE = 4879;
 inline constexpr UINT IDC_SORT_FIRST_COORDINATE = 4880;
 // Construct > Point(s), Construct > Vector Group, Query > Points to and Analysis > Coordinate
 // Uncertainty commands of the point constructions and circle deviations.
-inline constexpr UINT ID_POINTS_PLANE_SECTION_CROSSING = 34640;
-inline constexpr UINT ID_POINTS_SHIFT_IN_DIRECTION = 34641;
-inline constexpr UINT ID_POINTS_SHIFT_CYLINDRIC = 34642;
-inline constexpr UINT ID_POINTS_COPY_TO_NEW_GROUP = 34643;
+inline constexpr UINT ID_POINTS_PLANE_SECTION_CROSSING = 32976;
+inline constexpr UINT ID_POINTS_SHIFT_IN_DIRECTION = 32983;
+inline constexpr UINT ID_POINTS_SHIFT_CYLINDRIC = 33424;
+inline constexpr UINT ID_POINTS_COPY_TO_NEW_GROUP = 32964;
 inline constexpr UINT ID_POINTS_LAYOUT_GRID = 34644;
 inline constexpr UINT ID_UNCERTAINTY_FIELD_POINT_GROUPS = 34645;
 inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTOR_GROUPS = 34646;

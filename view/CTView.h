@@ -199,6 +199,8 @@ public:
     // The Relationships menu: each command names a new relationship, makes it in the active
     // collection and starts the selection mode whose picks fill it.
     void MapRelationshipCommands();
+    // Construct: points, lines, planes and frames from picked objects.
+    void MapConstructCommands();
     // Construct > Feature Checks: checks from all CAD annotations, or from picked ones.
     void MapFeatureCheckCommands();
 

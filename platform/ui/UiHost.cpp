@@ -1,6 +1,9 @@
 #include "platform/ui/UiHost.h"
 
+#include "platform/ui/CWnd.h"
 #include "platform/ui/ConsoleUiHost.h"
+#include "platform/ui/WinStyles.h"
+#include "platform/ui/WindowList.h"
 
 namespace platform {
 
@@ -45,6 +48,19 @@ CSize UiHost::GetScreenSize() const { return {1920, 1080}; }
 bool UiHost::GetClientOrigin(const CWnd&, CPoint&) const { return false; }
 
 bool UiHost::CaptureWindow(const CWnd&, int&, int&, std::vector<DWORD>&) const { return false; }
+
+bool UiHost::ActivateTopLevelWindow(const CString& title)
+{
+    for (CWnd* window : AllWindows()) {
+        if (window->GetSafeHwnd() && !(window->GetStyle() & WS_CHILD)) {
+            CString text;
+            window->GetWindowText(text);
+            if (text == title)
+                return window->SetForegroundWindow();
+        }
+    }
+    return false;
+}
 
 void UiHost::BeginWaitCursor()
 {

@@ -130,6 +130,9 @@ public:
     // The window's picture as the host shows it: its size and 0x00RRGGBB pixels, top row first; false
     // when the host shows no pixels of it (the base).
     virtual bool CaptureWindow(const CWnd& wnd, int& width, int& height, std::vector<DWORD>& pixels) const;
+    // Brings the top-level window with this title to the foreground; false when none exists. The
+    // base looks among the program's own windows.
+    virtual bool ActivateTopLevelWindow(const CString& title);
 
     // The wait cursor shows while a Begin has not been ended.
     static void BeginWaitCursor();

@@ -11,6 +11,7 @@
 #include "platform/process/Process.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/UiHost.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
@@ -26,6 +27,7 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_EDIT_MIRROR_COPY, SelectionMode::EditMirrorObjectsCopy},
     {ID_EDIT_OBJECT_PROPERTIES, SelectionMode::ShowObjectProperties},
     {ID_EDIT_DELETE_OBJECTS, SelectionMode::EditDeleteObjects},
+    {ID_EDIT_DELETE_POINTS, SelectionMode::EditDeletePoints},
     {ID_EDIT_COPY_THEN_TRANSFORM, SelectionMode::CopyObjects, SecurityRight::CopyObjects},
     {ID_EDIT_MOVE_ENTER_TRANSFORMATION, SelectionMode::MoveObjects, SecurityRight::MoveObjects},
     {ID_EDIT_MOVE_DRAG, SelectionMode::DragObjects, SecurityRight::MoveObjects},
@@ -37,12 +39,15 @@ constexpr ModeCommand kModeCommands[] = {
      SecurityRight::MoveObjects},
     {ID_EDIT_MOVE_6D_MULTIPLE_INSTRUMENT_UPDATES, SelectionMode::EditMoveObjectsTransformIn6DUsingMultipleInstrument,
      SecurityRight::MoveObjects},
+    {ID_EDIT_MOVE_FRAME_TO_FRAME, SelectionMode::EditMoveObjectsFrameToFrameTransform, SecurityRight::MoveObjects},
     {ID_EDIT_MOVE_GUIDE_6D, SelectionMode::EditMoveObjectsGuideObjectsIn6DUsingPointMeasurements,
      SecurityRight::MoveObjects},
     {ID_EDIT_SCALE_OBJECTS, SelectionMode::EditScaleObjects},
     {ID_EDIT_RELOCATE_OBJECTS, SelectionMode::EditRelocateObjectsToAnotherCollection},
     {ID_EDIT_RELOCATE_INSTRUMENTS, SelectionMode::EditRelocateInstrumentsToAnotherCollection},
     {ID_EDIT_DELETE_VECTORS, SelectionMode::EditDeleteVectors},
+    {ID_EDIT_RENAME_GROUP_OF_POINTS, SelectionMode::EditRenameGroupOfPoints},
+    {ID_EDIT_RENAME_SINGLE_POINT, SelectionMode::EditRenameSinglePoint},
     {ID_EDIT_RENAME_BY_PROXIMITY, SelectionMode::EditRenamePointsByAutoCorresponding2GroupsProximity},
     {ID_EDIT_RENAME_BY_DISTANCES, SelectionMode::EditRenamePointsByAutoCorresponding2GroupsInterPoint},
     {ID_EDIT_RENAME_BY_PATTERN, SelectionMode::EditRenamePointsUsingANamePattern},
@@ -149,6 +154,8 @@ void CTView::OnCalculator()
     if (!GetDocument())
         return;
     RecordLastCommand(TRUE);
+    if (platform::UiHost::Get().ActivateTopLevelWindow("Calculator"))
+        return;
     platform::Process& calculator = Calculator();
     if (calculator.IsStarted() && calculator.IsRunning())
         return;

@@ -80,6 +80,7 @@ CTView::CTView()
     MapInstrumentCommands();
     MapUncertaintyCommands();
     MapRelationshipCommands();
+    MapConstructCommands();
     MapFeatureCheckCommands();
     ResetViewState();
     MapBackupCommands();
