@@ -146,6 +146,9 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
         return true;
@@ -175,6 +178,9 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
         return true;
     case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
         *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::CorTolType):
         *out = m_corTol.AsAnswer();

@@ -46,20 +46,25 @@ bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal,
     return true;
 }
 
-bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2)
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CPoint& centre, const CVector& axis, CPoint& p1,
+                        CPoint& p2)
 {
-    if (measured.empty() || !notch.IsValid())
+    if (measured.empty())
         return false;
-    const CVector axis = notch.GetAxis();
     double high = -HugeValue, low = HugeValue;
     for (const CPoint& q : measured) {
-        const double t = CVector(notch.GetPoint(), q).Dot(axis);
+        const double t = CVector(centre, q).Dot(axis);
         high = std::max(high, t);
         low = std::min(low, t);
     }
-    p1 = notch.GetPoint() + axis * high;
-    p2 = notch.GetPoint() + axis * low;
+    p1 = centre + axis * high;
+    p2 = centre + axis * low;
     return true;
+}
+
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2)
+{
+    return notch.IsValid() && MeasuredAxisExtent(measured, notch.GetPoint(), CVector(notch.GetAxis()), p1, p2);
 }
 
 std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2)

@@ -20,7 +20,10 @@ std::optional<CPoint> ReferencePoint(IGDTObject* reference, bool actual);
 // Least squares from the nominal notch: status 10 on success, an invalid notch otherwise.
 bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal, CNotch& notch, int& status);
 
-// The farthest and nearest measured points along the notch's axis, on the axis.
+// The farthest and nearest measured points along the axis through `centre`, on the axis.
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CPoint& centre, const CVector& axis, CPoint& p1,
+                        CPoint& p2);
+// The same along the notch's axis; false for an invalid notch.
 bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2);
 
 // The centre plane's ends along the length at the two axis end points: e1 + l L/2, e1 - l L/2,

@@ -1,0 +1,80 @@
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
+
+#include "gdtengine/features/NotchGeometry.h"
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/model/ErrorCodes.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+// The cuts of `slot`'s axis with both planes; false when either plane is invalid or missed.
+bool CutsWithPlanes(const CClosedSlot& slot, const CPlane& first, const CPlane& second, CPoint& p1, CPoint& p2)
+{
+    if (!first.IsValid() || !second.IsValid())
+        return false;
+    const CLine axis(slot.GetCenter(), slot.GetNormal());
+    const PointList a = IntersectLinePlane(axis, first), b = IntersectLinePlane(axis, second);
+    if (a.empty() || b.empty())
+        return false;
+    p1 = a.front();
+    p2 = b.front();
+    return true;
+}
+} // namespace
+
+bool IGDTCompoundClosedSlot3D::GetMeasuredAxisExtent(const CClosedSlot& slot, CPoint& p1, CPoint& p2)
+{
+    return slot.IsValid() && MeasuredAxisExtent(GatheredPoints(), slot.GetCenter(), CVector(slot.GetNormal()), p1, p2);
+}
+
+bool IGDTCompoundClosedSlot3D::GetAxisEndPoints(const CClosedSlot& slot, bool usePlanes, CPoint& p1, CPoint& p2)
+{
+    if (!GetActualSlot().IsValid()) {
+        if (!slot.IsValid())
+            return false;
+        if (m_nominalFirst.IsValid() && m_nominalSecond.IsValid())
+            return CutsWithPlanes(slot, m_nominalFirst, m_nominalSecond, p1, p2);
+        p1 = p2 = slot.GetCenter();
+        return true;
+    }
+    const bool measured = !GatheredPoints().empty();
+    if (!usePlanes && measured)
+        return GetMeasuredAxisExtent(slot, p1, p2);
+    if (m_actualFirst.IsValid() && m_actualSecond.IsValid())
+        return CutsWithPlanes(slot, m_actualFirst, m_actualSecond, p1, p2);
+    if (m_nominalFirst.IsValid() && m_nominalSecond.IsValid())
+        return CutsWithPlanes(slot, m_nominalFirst, m_nominalSecond, p1, p2);
+    if (measured)
+        return GetMeasuredAxisExtent(slot, p1, p2);
+    p1 = p2 = slot.GetCenter();
+    return true;
+}
+
+bool CGDTCompoundClosedSlot3D::ConstructPoints(bool actual, std::vector<CPoint>& out)
+{
+    const CClosedSlot slot = actual ? GetActualSlot() : GetNominalSlot();
+    CPoint p1, p2;
+    if (actual) {
+        if (!slot.IsValid() || !GetAxisEndPoints(slot, false, p1, p2))
+            return Refuse(ErrorCodes::FeatureNotEvaluated, *this);
+    } else {
+        if (!slot.IsValid())
+            return Refuse(ErrorCodes::NoNominalDefinition, *this);
+        const CPlane first = GetNominalFirstBoundPlane(), second = GetNominalSecondBoundPlane();
+        if (!first.IsValid() || !second.IsValid()) {
+            p1 = p2 = slot.GetCenter();
+        } else {
+            CPoint c1, c2;
+            if (CutsWithPlanes(slot, first, second, c1, c2)) {
+                p1 = c1;
+                p2 = c2;
+            }
+        }
+    }
+    const CVector half = CVector(slot.GetLengthAxis()) * (slot.GetLength() * 0.5);
+    out.insert(out.end(), {p1 + half, p1 + half * -1.0, p2 + half, p2 + half * -1.0});
+    return true;
+}
+} // namespace GDTAnalysis
