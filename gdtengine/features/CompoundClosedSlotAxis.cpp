@@ -1,14 +1,20 @@
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 
+#include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/ErrorCodes.h"
+
+#include <cmath>
 
 namespace GDTAnalysis
 {
 
 namespace
 {
+// A measuring direction within this of square to the centre-plane normal runs along the length.
+constexpr double AlongLengthCosine = 0.00015230484360876083;
+
 // The cuts of `slot`'s axis with both planes; false when either plane is invalid or missed.
 bool CutsWithPlanes(const CClosedSlot& slot, const CPlane& first, const CPlane& second, CPoint& p1, CPoint& p2)
 {
@@ -75,6 +81,46 @@ bool CGDTCompoundClosedSlot3D::ConstructPoints(bool actual, std::vector<CPoint>&
     }
     const CVector half = CVector(slot.GetLengthAxis()) * (slot.GetLength() * 0.5);
     out.insert(out.end(), {p1 + half, p1 + half * -1.0, p2 + half, p2 + half * -1.0});
+    return true;
+}
+
+// The slot's centre and normal; half the width across the centre plane, half the length along it.
+bool BetweenGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry)
+{
+    const CClosedSlot shape = side == 1 ? slot.GetActualSlot() : slot.GetNominalSlot();
+    if (!shape.IsValid())
+        return false;
+    double half = 0.0;
+    CPlane nominalCentre;
+    if (slot.GetNominalPlane(nominalCentre)) {
+        const double across = std::fabs(nominalCentre.GetNormal().Dot(CVector(geometry.direction)));
+        if (across > SupportParallelCosine)
+            half = shape.GetWidth() * 0.5;
+        else if (across < AlongLengthCosine)
+            half = shape.GetLength() * 0.5;
+    }
+    geometry = {BetweenKind::Axial, shape.GetCenter(), shape.GetNormal(), half};
+    return true;
+}
+
+bool BetweenPointsOf(CGDTCompoundClosedSlot3D& slot, int side, std::vector<CPoint>& points)
+{
+    const CClosedSlot shape = side == 1 ? slot.GetActualSlot() : slot.GetNominalSlot();
+    CPoint p1, p2;
+    if (!slot.GetAxisEndPoints(shape, false, p1, p2))
+        return false;
+    points.push_back(p1);
+    points.push_back(p2);
+    return true;
+}
+
+// Angles are taken to the centre plane.
+bool AngleGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry)
+{
+    CPlane centre;
+    if (!(side == 1 ? slot.GetActualPlane(centre) : slot.GetNominalPlane(centre)))
+        return false;
+    geometry = {BetweenKind::Planar, centre.GetPoint(), CUnitVector(centre.GetNormal()), 0.0};
     return true;
 }
 } // namespace GDTAnalysis

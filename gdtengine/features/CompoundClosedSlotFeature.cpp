@@ -192,7 +192,7 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
         *out = m_surfaceFinish.AsAnswer();
         return true;
     default:
-        return false;
+        return m_between.Answer(id, out);
     }
 }
 

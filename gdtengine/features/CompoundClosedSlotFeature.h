@@ -3,6 +3,7 @@
 // faces (planes for square ends, cylinders for rounded ones) and fitted to their comparison
 // points; its depth runs from a reference feature to its first bounding plane.
 
+#include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
@@ -183,6 +184,7 @@ private:
     CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_compositeSurfaceProfile{*this};
     CShapeSymmetrySupport<CGDTCompoundClosedSlot3D> m_symmetry{*this};
     CCorTolSupport<CGDTCompoundClosedSlot3D> m_corTol{*this};
+    CBetweenSupports<CGDTCompoundClosedSlot3D> m_between{*this};
     CCompoundSlotDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTCompoundClosedSlot3D> m_surfaceFinish{*this};
 };

@@ -5,6 +5,7 @@
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/BetweenTolerances.h"
 #include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
@@ -317,5 +318,75 @@ TEST(CompoundClosedSlotFeature, SymmetryOfTheAxisEnds)
         EXPECT_EQ(support->Prepare(&symmetry, 1, 1), tilt.aligned) << tilt.degrees;
         EXPECT_EQ(Codes(), tilt.aligned ? std::vector<int>{} : std::vector<int>{142}) << tilt.degrees;
     }
+}
+// Distances run to the measured centre; the sides lie half the width off it across the slot,
+// half the length along it and nowhere else. Angles are taken to the centre plane.
+TEST(CompoundClosedSlotFeature, DistanceAndAngleBetween)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    MeasureComponents(parts, PlantedSlot());
+    ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+
+    const double r = std::sqrt(0.5);
+    struct Case {
+        CVector direction;
+        double centre, half;
+    } cases[] = {{CVector(0, 1, 0), 20.05, 10.08 / 2},
+                 {CVector(1, 0, 0), 20.1, 30.2 / 2},
+                 {CVector(r, r, 0), 20.0 + (0.1 + 0.05) * r, 0.0}};
+    for (const Case& c : cases) {
+        CGDTPlane base;
+        base.SetName("A");
+        const CPlane face(CPoint(0, 0, 0) + c.direction * -20.0, c.direction);
+        base.SetNominalPlane(face);
+        base.SetActualPlane(face);
+        CGDTDistanceBetween distance;
+        distance.SetName("D");
+        distance.SetOriginFeature(&base);
+        distance.SetFeature(&slot);
+        distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+        distance.SetDirectionMode(4);
+        distance.SetDirection(CUnitVector(c.direction));
+        distance.SetLimits(0, 100);
+        for (int side : {0, 1, 2}) {
+            distance.SetFeatureSide(side);
+            ASSERT_TRUE(distance.Evaluate()) << testing::PrintToString(Codes());
+            const double offset = side == 0 ? 0.0 : side == 1 ? -c.half : c.half;
+            EXPECT_NEAR(distance.GetMeasuredValue(), c.centre + offset, 1e-6)
+                << c.direction.GetX() << ' ' << c.direction.GetZ() << " side " << side;
+        }
+    }
+
+    // As an origin: the measured normal as an axis; along it the half size is the length's.
+    void* answer = nullptr;
+    ASSERT_TRUE(slot.QueryInterface(GDTIds::DistanceBetweenOrigin, &answer));
+    auto* origin = static_cast<ISupportGDTDistanceBetweenOrigin*>(answer);
+    int kind = -1;
+    CPoint point;
+    CUnitVector direction(0, 0, 1);
+    double half = 0.0;
+    ASSERT_TRUE(origin->GetOriginGeometry(1, &kind, &point, &direction, &half));
+    EXPECT_EQ(kind, 1);
+    EXPECT_NEAR(std::fabs(CVector(direction).Dot(CVector(0, 0, 1))), 1.0, 1e-9);
+    EXPECT_NEAR(half, 30.2 / 2, 1e-7);
+    EXPECT_NEAR(point.GetX(), 0.1, 1e-7);
+
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTAngleBetween angle;
+    angle.SetName("ANG");
+    angle.SetLimits(0, std::numbers::pi);
+    angle.SetOriginFeature(&faceB);
+    angle.SetFeature(&slot);
+    ASSERT_TRUE(angle.Evaluate()) << testing::PrintToString(Codes());
+    const double value = angle.GetMeasuredValue();
+    EXPECT_NEAR(std::min(value, std::numbers::pi - value), 0.002, 1e-7) << "the centre plane turned with the slot";
 }
 } // namespace CompoundClosedSlotFeatureCases
