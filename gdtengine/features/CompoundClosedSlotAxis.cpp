@@ -84,6 +84,42 @@ bool CGDTCompoundClosedSlot3D::ConstructPoints(bool actual, std::vector<CPoint>&
     return true;
 }
 
+CPlane CGDTCompoundClosedSlot3D::CentrePlane(const CClosedSlot& slot)
+{
+    return CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
+}
+
+bool CGDTCompoundClosedSlot3D::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+{
+    const CClosedSlot slot = GetActualSlot();
+    if (!slot.IsValid())
+        return false;
+    ExtentCorners(GatheredPoints(), slot.GetCenter(), slot.GetNormal(), slot.GetLengthAxis(), c1, c2, c3, c4);
+    return true;
+}
+
+CPlane CGDTCompoundClosedSlot3D::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a,
+                                                          const CVector& b)
+{
+    const CVector normal = a.Cross(b), reference = CentrePlane(GetNominalSlot()).GetNormal();
+    CPlane plane = FacingReference(CPlane(GetNominalSlot().GetCenter(), normal), reference);
+    if (GetActualSlot().IsValid())
+        plane = FacingReference(CPlane(GetActualSlot().GetCenter(), normal), reference);
+    return plane;
+}
+
+CPlane CGDTCompoundClosedSlot3D::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
+{
+    const auto containing = [&w](const CClosedSlot& slot) {
+        const CVector n = CentrePlane(slot).GetNormal();
+        return FacingReference(CPlane(slot.GetCenter(), w.Cross(n).Cross(w)), n);
+    };
+    CPlane plane = containing(GetNominalSlot());
+    if (GetActualSlot().IsValid())
+        plane = containing(GetActualSlot());
+    return plane;
+}
+
 // The slot's centre and normal; half the width across the centre plane, half the length along it.
 bool BetweenGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry)
 {

@@ -146,6 +146,9 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::DatumPlane:
+        *out = static_cast<ISupportDatumPlane*>(this);
+        return true;
     case GDTIds::ConstructPoints:
         *out = static_cast<IGDTConstructPoints*>(this);
         return true;
@@ -268,19 +271,17 @@ bool CGDTCompoundClosedSlot3D::GetActualLine(CLine& line)
 
 bool CGDTCompoundClosedSlot3D::GetNominalPlane(CPlane& plane)
 {
-    const CClosedSlot slot = GetNominalSlot();
-    if (!slot.IsValid())
+    if (!GetNominalSlot().IsValid())
         return false;
-    plane = CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
+    plane = CentrePlane(GetNominalSlot());
     return true;
 }
 
 bool CGDTCompoundClosedSlot3D::GetActualPlane(CPlane& plane)
 {
-    const CClosedSlot slot = GetActualSlot();
-    if (!slot.IsValid())
+    if (!GetActualSlot().IsValid())
         return false;
-    plane = CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
+    plane = CentrePlane(GetActualSlot());
     return true;
 }
 

@@ -121,6 +121,7 @@ private:
 class CGDTCompoundClosedSlot3D : public IGDTCompoundClosedSlot3D,
                                  public IGDTFeatureWithDepth,
                                  public IGDTPrismatic,
+                                 public ISupportDatumPlane,
                                  public IGDTConstructPoints,
                                  public IGDTFeatureOfSize,
                                  public ISupportLineReducible,
@@ -144,6 +145,18 @@ public:
     bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
     // Four points of the centre plane at the ends of the axis; errors 10 (actual) and 9 (nominal).
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
+
+    // The centre plane, built without a validity check.
+    void GetNominalDatumPlane(CPlane& plane) override { plane = CentrePlane(GetNominalSlot()); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = CentrePlane(GetActualSlot()); }
+    // The bounds of the component points along the actual normal and length axis, on the centre plane.
+    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+    // Through the centre with the normal unit(a x b), agreeing with the nominal centre-plane normal.
+    CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override;
+    // The centre plane turned to contain w, agreeing with the centre-plane normal.
+    CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w) override;
+    // Through the centre, normal n x l (the width direction).
+    static CPlane CentrePlane(const CClosedSlot& slot);
 
     bool GetNominalLine(CLine& line) override;
     bool GetActualLine(CLine& line) override;

@@ -13,11 +13,6 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int NotchFittedParameters = 5;
-
-CPlane FacingReference(const CPlane& plane, const CVector& reference)
-{
-    return plane.GetNormal().Dot(reference) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0) : plane;
-}
 } // namespace
 
 std::vector<IGDTObject*> IGDTNotch::GetComponentFeatures()
@@ -257,25 +252,7 @@ bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
     const CNotch notch = GetActualNotch();
     if (!notch.IsValid())
         return false;
-    const CPoint centre = notch.GetPoint();
-    const std::vector<CPoint> points = MeasuredPoints();
-    if (points.empty()) {
-        c1 = c2 = c3 = c4 = centre;
-        return true;
-    }
-    const CVector a = notch.GetAxis(), l = notch.GetLengthAxis();
-    double aMin = HugeValue, aMax = -HugeValue, lMin = HugeValue, lMax = -HugeValue;
-    for (const CPoint& p : points) {
-        const CVector d(centre, p);
-        aMin = std::min(aMin, d.Dot(a));
-        aMax = std::max(aMax, d.Dot(a));
-        lMin = std::min(lMin, d.Dot(l));
-        lMax = std::max(lMax, d.Dot(l));
-    }
-    c1 = centre + a * aMax + l * lMax;
-    c2 = centre + a * aMin + l * lMax;
-    c3 = centre + a * aMin + l * lMin;
-    c4 = centre + a * aMax + l * lMin;
+    ExtentCorners(MeasuredPoints(), notch.GetPoint(), notch.GetAxis(), notch.GetLengthAxis(), c1, c2, c3, c4);
     return true;
 }
 

@@ -30,6 +30,14 @@ bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch
 // e2 + l L/2, e2 - l L/2.
 std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2);
 
+// The plane, turned over (point kept) when its normal points against `reference`.
+CPlane FacingReference(const CPlane& plane, const CVector& reference);
+
+// The corners, about `centre` along a and l, of the rectangle bounding the points: (a max, l max),
+// (a min, l max), (a min, l min), (a max, l min); the centre four times without points.
+void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
+                   CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4);
+
 struct NotchEnds {
     IGDTObject* reference;
     CPlane nominalEnd, actualEnd;

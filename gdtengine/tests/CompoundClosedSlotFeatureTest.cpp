@@ -389,4 +389,59 @@ TEST(CompoundClosedSlotFeature, DistanceAndAngleBetween)
     const double value = angle.GetMeasuredValue();
     EXPECT_NEAR(std::min(value, std::numbers::pi - value), 0.002, 1e-7) << "the centre plane turned with the slot";
 }
+// As a datum plane the slot offers its centre plane, the rectangle its component points span on
+// it, and planes through its centre turned to given directions, facing the nominal centre plane.
+TEST(CompoundClosedSlotFeature, ServesAsADatumPlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    void* answer = nullptr;
+    ASSERT_TRUE(slot.QueryInterface(GDTIds::DatumPlane, &answer));
+    auto* datum = static_cast<ISupportDatumPlane*>(answer);
+    CPoint c[4];
+    EXPECT_FALSE(datum->GetExtentCorners(c[0], c[1], c[2], c[3])) << "not solved";
+    CPlane nominal;
+    datum->GetNominalDatumPlane(nominal);
+    EXPECT_NEAR(std::fabs(nominal.GetNormal().Dot(CVector(0, 1, 0))), 1.0, 1e-12);
+
+    const CClosedSlot planted = PlantedSlot();
+    MeasureComponents(parts, planted);
+    ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+    const CClosedSlot actual = slot.GetActualSlot();
+    CPlane centre;
+    datum->GetActualDatumPlane(centre);
+    const CVector across = CVector(planted.GetNormal()).Cross(planted.GetLengthAxis());
+    EXPECT_NEAR(std::fabs(centre.GetNormal().Dot(across)), 1.0, 1e-9);
+    EXPECT_NEAR(centre.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
+
+    // The flank points reach 15.1 - 5.04 along the slot, the end arcs 15.1; heights -5 to -11.
+    ASSERT_TRUE(datum->GetExtentCorners(c[0], c[1], c[2], c[3]));
+    const CVector along = planted.GetLengthAxis();
+    const auto lengthwise = [&](const CPoint& p) { return CVector(planted.GetCenter(), p).Dot(along); };
+    EXPECT_NEAR(std::fabs(lengthwise(c[0])), 15.1, 1e-6);
+    EXPECT_NEAR(lengthwise(c[0]), lengthwise(c[1]), 1e-9);
+    EXPECT_NEAR(lengthwise(c[2]), lengthwise(c[3]), 1e-9);
+    EXPECT_NEAR(lengthwise(c[0]), -lengthwise(c[2]), 1e-6);
+    EXPECT_NEAR(c[0].GetZ(), c[3].GetZ(), 1e-9);
+    EXPECT_NEAR(c[1].GetZ(), c[2].GetZ(), 1e-9);
+    EXPECT_NEAR(std::fabs(c[0].GetZ() - c[1].GetZ()), 6.0, 1e-6);
+    EXPECT_NEAR(std::min(c[0].GetZ(), c[1].GetZ()), -11.0, 1e-6);
+    for (const CPoint& corner : c)
+        EXPECT_NEAR(centre.DistanceTo(corner), 0.0, 1e-7);
+
+    // Normal x cross z = -y, turned to face the nominal centre-plane normal.
+    const CPlane acrossPlane = datum->FitActualPlaneWithNormal(CPlane(), CPlane(), CVector(1, 0, 0), CVector(0, 0, 1));
+    EXPECT_NEAR(std::fabs(acrossPlane.GetNormal().Dot(CVector(0, 1, 0))), 1.0, 1e-12);
+    EXPECT_GE(acrossPlane.GetNormal().Dot(nominal.GetNormal()), 0.0);
+    EXPECT_NEAR(acrossPlane.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
+    // Turned to contain X: the measured centre plane loses its 0.002 turn.
+    const CPlane containing = datum->FitActualPlaneParallelTo(CPlane(), CVector(1, 0, 0));
+    EXPECT_NEAR(containing.GetNormal().Dot(CVector(1, 0, 0)), 0.0, 1e-12);
+    EXPECT_NEAR(containing.GetNormal().Dot(centre.GetNormal()), std::cos(0.002), 1e-9);
+    EXPECT_NEAR(containing.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
+}
 } // namespace CompoundClosedSlotFeatureCases
