@@ -258,23 +258,12 @@ bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 
 CPlane CGDTNotch::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
 {
-    const CVector normal = a.Cross(b), reference = GetNominalNotch().GetAxis();
-    CPlane plane = FacingReference(CPlane(GetNominalNotch().GetPoint(), normal), reference);
-    if (GetActualNotch().IsValid())
-        plane = FacingReference(CPlane(GetActualNotch().GetPoint(), normal), reference);
-    return plane;
+    return NotchPlaneAcross(GetNominalNotch(), GetActualNotch(), a, b);
 }
 
 CPlane CGDTNotch::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
 {
-    const auto containing = [&w](const CNotch& notch) {
-        const CVector n = CentrePlane(notch).GetNormal();
-        return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
-    };
-    CPlane plane = containing(GetNominalNotch());
-    if (GetActualNotch().IsValid())
-        plane = containing(GetActualNotch());
-    return plane;
+    return NotchPlaneContaining(GetNominalNotch(), GetActualNotch(), w);
 }
 
 bool CGDTNotch::ActualSize(bool length, bool toArcCentres, double& value)

@@ -1,6 +1,7 @@
 #include "gdtengine/features/NotchGeometry.h"
 
 #include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/Statistics.h"
 
@@ -97,6 +98,24 @@ void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, cons
     c2 = centre + a * aMin + l * lMax;
     c3 = centre + a * aMin + l * lMin;
     c4 = centre + a * aMax + l * lMin;
+}
+
+CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVector& a, const CVector& b)
+{
+    const CVector normal = a.Cross(b), reference = nominal.GetAxis();
+    CPlane plane = FacingReference(CPlane(nominal.GetPoint(), normal), reference);
+    if (actual.IsValid())
+        plane = FacingReference(CPlane(actual.GetPoint(), normal), reference);
+    return plane;
+}
+
+CPlane NotchPlaneContaining(const CNotch& nominal, const CNotch& actual, const CVector& w)
+{
+    const auto containing = [&w](const CNotch& notch) {
+        const CVector n = CGDTNotch::CentrePlane(notch).GetNormal();
+        return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
+    };
+    return actual.IsValid() ? containing(actual) : containing(nominal);
 }
 
 bool NotchAxisEndPoints(const NotchEnds& ends, const std::vector<CPoint>& measured, const CNotch& notch,

@@ -38,6 +38,12 @@ CPlane FacingReference(const CPlane& plane, const CVector& reference);
 void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
                    CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4);
 
+// The plane through the notch's centre (the actual one when valid) with normal a x b, facing the
+// nominal axis.
+CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVector& a, const CVector& b);
+// The centre plane (the actual one when valid) turned to contain w, facing its own normal.
+CPlane NotchPlaneContaining(const CNotch& nominal, const CNotch& actual, const CVector& w);
+
 struct NotchEnds {
     IGDTObject* reference;
     CPlane nominalEnd, actualEnd;
