@@ -93,8 +93,8 @@ CClosedSlot PlantedSlot()
 
 void ExpectNear(const CPoint& got, const CPoint& want, const char* what)
 {
-    EXPECT_NEAR(CVector(got, want).Length(), 0.0, 1e-7) << what << ": " << got.GetX() << ' ' << got.GetY() << ' '
-                                                        << got.GetZ();
+    EXPECT_NEAR(CVector(got, want).Length(), 0.0, 1e-7)
+        << what << ": " << got.GetX() << ' ' << got.GetY() << ' ' << got.GetZ();
 }
 
 // The centre-plane ends of a slot at the axis points e1, e2, as the four constructed points.
