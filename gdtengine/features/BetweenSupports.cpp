@@ -3,6 +3,7 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/CompoundClosedSlotFeature.h"
 #include "gdtengine/features/CompoundNotchFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/NotchFeature.h"
@@ -112,6 +113,7 @@ bool CDistanceBetweenSupport<Owner>::GetDistanceGeometry(int side, CPoint* point
 {
     *size = 0.0;
     CBetweenGeometry geometry;
+    geometry.direction = *direction;
     if (!BetweenGeometryOf(this->m_owner, side, geometry))
         return false;
     *point = geometry.point;
@@ -127,6 +129,7 @@ bool CDistanceOriginSupport<Owner>::GetOriginGeometry(int side, int* kind, CPoin
 {
     *size = 0.0;
     CBetweenGeometry geometry;
+    geometry.direction = *direction;
     if (!BetweenGeometryOf(m_owner, side, geometry))
         return false;
     *kind = geometry.kind;
@@ -160,7 +163,7 @@ bool CAngleBetweenSupport<Owner>::ComputeAngle(IGDTAngleBetween* tolerance, int 
 template <class Owner> bool CAngleBetweenSupport<Owner>::GetAngleDirection(int side, int* kind, CUnitVector* direction)
 {
     CBetweenGeometry geometry;
-    if (!BetweenGeometryOf(this->m_owner, side, geometry))
+    if (!AngleGeometryOf(this->m_owner, side, geometry))
         return false;
     *kind = geometry.kind;
     *direction = geometry.direction;
@@ -170,7 +173,7 @@ template <class Owner> bool CAngleBetweenSupport<Owner>::GetAngleDirection(int s
 template <class Owner> bool CAngleOriginSupport<Owner>::GetOriginDirection(int side, int* kind, CUnitVector* direction)
 {
     CBetweenGeometry geometry;
-    if (!BetweenGeometryOf(m_owner, side, geometry))
+    if (!AngleGeometryOf(m_owner, side, geometry))
         return false;
     *kind = geometry.kind;
     *direction = geometry.direction;
@@ -184,6 +187,7 @@ template class CDistanceBetweenSupport<CGDTPoint>;
 template class CDistanceBetweenSupport<CGDTNotch>;
 template class CDistanceBetweenSupport<CGDTCompoundNotch>;
 template class CDistanceBetweenSupport<CGDTClosedSlot>;
+template class CDistanceBetweenSupport<CGDTCompoundClosedSlot3D>;
 template class CDistanceOriginSupport<CGDTPlane>;
 template class CDistanceOriginSupport<CGDTCylinder>;
 template class CDistanceOriginSupport<CGDTCircle>;
@@ -191,16 +195,19 @@ template class CDistanceOriginSupport<CGDTPoint>;
 template class CDistanceOriginSupport<CGDTNotch>;
 template class CDistanceOriginSupport<CGDTCompoundNotch>;
 template class CDistanceOriginSupport<CGDTClosedSlot>;
+template class CDistanceOriginSupport<CGDTCompoundClosedSlot3D>;
 template class CAngleBetweenSupport<CGDTPlane>;
 template class CAngleBetweenSupport<CGDTCylinder>;
 template class CAngleBetweenSupport<CGDTCircle>;
 template class CAngleBetweenSupport<CGDTNotch>;
 template class CAngleBetweenSupport<CGDTCompoundNotch>;
 template class CAngleBetweenSupport<CGDTClosedSlot>;
+template class CAngleBetweenSupport<CGDTCompoundClosedSlot3D>;
 template class CAngleOriginSupport<CGDTPlane>;
 template class CAngleOriginSupport<CGDTCylinder>;
 template class CAngleOriginSupport<CGDTCircle>;
 template class CAngleOriginSupport<CGDTNotch>;
 template class CAngleOriginSupport<CGDTCompoundNotch>;
 template class CAngleOriginSupport<CGDTClosedSlot>;
+template class CAngleOriginSupport<CGDTCompoundClosedSlot3D>;
 } // namespace GDTAnalysis

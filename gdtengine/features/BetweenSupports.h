@@ -16,6 +16,7 @@ class CGDTCylinder;
 class CGDTNotch;
 class CGDTCompoundNotch;
 class CGDTClosedSlot;
+class CGDTCompoundClosedSlot3D;
 class CGDTPlane;
 class CGDTPoint;
 
@@ -35,6 +36,8 @@ bool BetweenGeometryOf(CGDTPoint& point, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTNotch& notch, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTCompoundNotch& notch, int side, CBetweenGeometry& geometry);
 bool BetweenGeometryOf(CGDTClosedSlot& slot, int side, CBetweenGeometry& geometry);
+// Reads the caller's measuring direction from `geometry.direction` to choose its half size.
+bool BetweenGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry);
 // Appends the points the extreme distances are measured at; false when they cannot be made.
 bool BetweenPointsOf(CGDTPlane& plane, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTCylinder& cylinder, int side, std::vector<CPoint>& points);
@@ -43,6 +46,13 @@ bool BetweenPointsOf(CGDTPoint& point, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTNotch& notch, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTCompoundNotch& notch, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTClosedSlot& slot, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTCompoundClosedSlot3D& slot, int side, std::vector<CPoint>& points);
+// What an angle between reads: the distance geometry, unless a feature offers another direction.
+template <class Owner> bool AngleGeometryOf(Owner& owner, int side, CBetweenGeometry& geometry)
+{
+    return BetweenGeometryOf(owner, side, geometry);
+}
+bool AngleGeometryOf(CGDTCompoundClosedSlot3D& slot, int side, CBetweenGeometry& geometry);
 
 template <class Owner>
 class CDistanceBetweenSupport : public CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>

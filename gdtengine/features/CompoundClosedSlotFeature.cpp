@@ -146,6 +146,12 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::DatumPlane:
+        *out = static_cast<ISupportDatumPlane*>(this);
+        return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
         return true;
@@ -176,6 +182,9 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
         *out = m_compositeSurfaceProfile.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::CorTolType):
         *out = m_corTol.AsAnswer();
         return true;
@@ -186,7 +195,7 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
         *out = m_surfaceFinish.AsAnswer();
         return true;
     default:
-        return false;
+        return m_between.Answer(id, out);
     }
 }
 
@@ -262,19 +271,17 @@ bool CGDTCompoundClosedSlot3D::GetActualLine(CLine& line)
 
 bool CGDTCompoundClosedSlot3D::GetNominalPlane(CPlane& plane)
 {
-    const CClosedSlot slot = GetNominalSlot();
-    if (!slot.IsValid())
+    if (!GetNominalSlot().IsValid())
         return false;
-    plane = CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
+    plane = CentrePlane(GetNominalSlot());
     return true;
 }
 
 bool CGDTCompoundClosedSlot3D::GetActualPlane(CPlane& plane)
 {
-    const CClosedSlot slot = GetActualSlot();
-    if (!slot.IsValid())
+    if (!GetActualSlot().IsValid())
         return false;
-    plane = CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
+    plane = CentrePlane(GetActualSlot());
     return true;
 }
 

@@ -3,10 +3,12 @@
 // faces (planes for square ends, cylinders for rounded ones) and fitted to their comparison
 // points; its depth runs from a reference feature to its first bounding plane.
 
+#include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
+#include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
@@ -81,6 +83,11 @@ public:
     void GetComponentPoints(std::vector<CCompPt>& out);
     // The components rebuild their comparison points, then the slot is fitted to them. Always true.
     bool RefitFromComponents();
+    // The farthest and nearest component points along `slot`'s normal from its centre.
+    bool GetMeasuredAxisExtent(const CClosedSlot& slot, CPoint& p1, CPoint& p2);
+    // The ends of `slot`'s axis: the measured extent (unless `usePlanes`), else the cuts with the
+    // actual, then the nominal bounding planes; the centre twice when nothing else is known.
+    bool GetAxisEndPoints(const CClosedSlot& slot, bool usePlanes, CPoint& p1, CPoint& p2);
 
 protected:
     // Fits the actual slot to the gathered points; false when no valid slot comes out.
@@ -114,6 +121,8 @@ private:
 class CGDTCompoundClosedSlot3D : public IGDTCompoundClosedSlot3D,
                                  public IGDTFeatureWithDepth,
                                  public IGDTPrismatic,
+                                 public ISupportDatumPlane,
+                                 public IGDTConstructPoints,
                                  public IGDTFeatureOfSize,
                                  public ISupportLineReducible,
                                  public ISupportPlaneReducible
@@ -134,6 +143,20 @@ public:
     bool Solve() override;
     bool ComputeFromComponents(int pass) override;
     bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
+    // Four points of the centre plane at the ends of the axis; errors 10 (actual) and 9 (nominal).
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
+
+    // The centre plane, built without a validity check.
+    void GetNominalDatumPlane(CPlane& plane) override { plane = CentrePlane(GetNominalSlot()); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = CentrePlane(GetActualSlot()); }
+    // The bounds of the component points along the actual normal and length axis, on the centre plane.
+    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+    // Through the centre with the normal unit(a x b), agreeing with the nominal centre-plane normal.
+    CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override;
+    // The centre plane turned to contain w, agreeing with the centre-plane normal.
+    CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w) override;
+    // Through the centre, normal n x l (the width direction).
+    static CPlane CentrePlane(const CClosedSlot& slot);
 
     bool GetNominalLine(CLine& line) override;
     bool GetActualLine(CLine& line) override;
@@ -152,6 +175,11 @@ public:
     std::vector<CCompPt> ProfilePoints();
     bool HasNominalShape() { return GetNominalSlot().IsValid(); }
     bool HasActualShape() { return GetActualSlot().IsValid(); }
+    bool SymmetryEnds(bool actual, CPoint& first, CPoint& second)
+    {
+        return GetAxisEndPoints(actual ? GetActualSlot() : GetNominalSlot(), false, first, second);
+    }
+    bool NominalCentrePlane(CPlane& plane) { return GetNominalPlane(plane); }
 
 protected:
     bool FitToComponents() override;
@@ -167,7 +195,9 @@ private:
     CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_compositeSurfaceProfile{*this};
+    CShapeSymmetrySupport<CGDTCompoundClosedSlot3D> m_symmetry{*this};
     CCorTolSupport<CGDTCompoundClosedSlot3D> m_corTol{*this};
+    CBetweenSupports<CGDTCompoundClosedSlot3D> m_between{*this};
     CCompoundSlotDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTCompoundClosedSlot3D> m_surfaceFinish{*this};
 };

@@ -151,6 +151,9 @@ bool CGDTCompoundNotch::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::DatumPlane:
+        *out = static_cast<ISupportDatumPlane*>(this);
+        return true;
     case GDTIds::ConstructPoints:
         *out = static_cast<IGDTConstructPoints*>(this);
         return true;
@@ -269,6 +272,15 @@ bool CGDTCompoundNotch::GetAxisEndPoints(const CNotch& notch, bool usePlanes, CP
 {
     const NotchEnds ends{GetReferenceFeature(), GetNominalEndPlane(), GetActualEndPlane(), GetActualNotch().IsValid()};
     return NotchAxisEndPoints(ends, GatheredPoints(), notch, usePlanes, p1, p2);
+}
+
+bool CGDTCompoundNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+{
+    const CNotch notch = GetActualNotch();
+    if (!notch.IsValid())
+        return false;
+    ExtentCorners(GatheredPoints(), notch.GetPoint(), notch.GetAxis(), notch.GetLengthAxis(), c1, c2, c3, c4);
+    return true;
 }
 
 bool CGDTCompoundNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)

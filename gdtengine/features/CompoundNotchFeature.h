@@ -10,6 +10,7 @@
 #include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/NotchFeature.h"
+#include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/NotchSupports.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
@@ -116,6 +117,7 @@ private:
 // supports of its tolerances; it keeps no measured points of its own.
 class CGDTCompoundNotch : public IGDTCompoundNotch,
                           public IGDTPrismatic,
+                          public ISupportDatumPlane,
                           public IGDTConstructPoints,
                           public IGDTFeatureOfSize,
                           public ISupportLineReducible,
@@ -141,7 +143,21 @@ public:
     // The ends of `notch`'s axis: from the reference feature to the end plane (with `usePlanes` or
     // without gathered points), else the extent of the gathered points along the axis.
     bool GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2);
-    void GetNominalDatumPlane(CPlane& plane) { plane = CGDTNotch::CentrePlane(GetNominalNotch()); }
+    // The centre plane.
+    void GetNominalDatumPlane(CPlane& plane) override { plane = CGDTNotch::CentrePlane(GetNominalNotch()); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = CGDTNotch::CentrePlane(GetActualNotch()); }
+    // The bounds of the component points along the axis and the length axis, on the centre plane.
+    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+    // Through the centre with the normal unit(a x b), agreeing with the nominal axis.
+    CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override
+    {
+        return NotchPlaneAcross(GetNominalNotch(), GetActualNotch(), a, b);
+    }
+    // The centre plane turned to contain w, agreeing with the centre plane normal.
+    CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w) override
+    {
+        return NotchPlaneContaining(GetNominalNotch(), GetActualNotch(), w);
+    }
 
     bool GetNominalLine(CLine& line) override;
     bool GetActualLine(CLine& line) override;

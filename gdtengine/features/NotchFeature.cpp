@@ -13,11 +13,6 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int NotchFittedParameters = 5;
-
-CPlane FacingReference(const CPlane& plane, const CVector& reference)
-{
-    return plane.GetNormal().Dot(reference) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0) : plane;
-}
 } // namespace
 
 std::vector<IGDTObject*> IGDTNotch::GetComponentFeatures()
@@ -257,47 +252,18 @@ bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
     const CNotch notch = GetActualNotch();
     if (!notch.IsValid())
         return false;
-    const CPoint centre = notch.GetPoint();
-    const std::vector<CPoint> points = MeasuredPoints();
-    if (points.empty()) {
-        c1 = c2 = c3 = c4 = centre;
-        return true;
-    }
-    const CVector a = notch.GetAxis(), l = notch.GetLengthAxis();
-    double aMin = HugeValue, aMax = -HugeValue, lMin = HugeValue, lMax = -HugeValue;
-    for (const CPoint& p : points) {
-        const CVector d(centre, p);
-        aMin = std::min(aMin, d.Dot(a));
-        aMax = std::max(aMax, d.Dot(a));
-        lMin = std::min(lMin, d.Dot(l));
-        lMax = std::max(lMax, d.Dot(l));
-    }
-    c1 = centre + a * aMax + l * lMax;
-    c2 = centre + a * aMin + l * lMax;
-    c3 = centre + a * aMin + l * lMin;
-    c4 = centre + a * aMax + l * lMin;
+    ExtentCorners(MeasuredPoints(), notch.GetPoint(), notch.GetAxis(), notch.GetLengthAxis(), c1, c2, c3, c4);
     return true;
 }
 
 CPlane CGDTNotch::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
 {
-    const CVector normal = a.Cross(b), reference = GetNominalNotch().GetAxis();
-    CPlane plane = FacingReference(CPlane(GetNominalNotch().GetPoint(), normal), reference);
-    if (GetActualNotch().IsValid())
-        plane = FacingReference(CPlane(GetActualNotch().GetPoint(), normal), reference);
-    return plane;
+    return NotchPlaneAcross(GetNominalNotch(), GetActualNotch(), a, b);
 }
 
 CPlane CGDTNotch::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
 {
-    const auto containing = [&w](const CNotch& notch) {
-        const CVector n = CentrePlane(notch).GetNormal();
-        return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
-    };
-    CPlane plane = containing(GetNominalNotch());
-    if (GetActualNotch().IsValid())
-        plane = containing(GetActualNotch());
-    return plane;
+    return NotchPlaneContaining(GetNominalNotch(), GetActualNotch(), w);
 }
 
 bool CGDTNotch::ActualSize(bool length, bool toArcCentres, double& value)

@@ -1,6 +1,7 @@
 #include "gdtengine/features/NotchGeometry.h"
 
 #include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/Statistics.h"
 
@@ -46,26 +47,75 @@ bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal,
     return true;
 }
 
-bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2)
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CPoint& centre, const CVector& axis, CPoint& p1,
+                        CPoint& p2)
 {
-    if (measured.empty() || !notch.IsValid())
+    if (measured.empty())
         return false;
-    const CVector axis = notch.GetAxis();
     double high = -HugeValue, low = HugeValue;
     for (const CPoint& q : measured) {
-        const double t = CVector(notch.GetPoint(), q).Dot(axis);
+        const double t = CVector(centre, q).Dot(axis);
         high = std::max(high, t);
         low = std::min(low, t);
     }
-    p1 = notch.GetPoint() + axis * high;
-    p2 = notch.GetPoint() + axis * low;
+    p1 = centre + axis * high;
+    p2 = centre + axis * low;
     return true;
+}
+
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2)
+{
+    return notch.IsValid() && MeasuredAxisExtent(measured, notch.GetPoint(), CVector(notch.GetAxis()), p1, p2);
 }
 
 std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2)
 {
     const CVector half = CVector(notch.GetLengthAxis()) * (notch.GetLength() * 0.5);
     return {e1 + half, e1 + half * -1.0, e2 + half, e2 + half * -1.0};
+}
+
+CPlane FacingReference(const CPlane& plane, const CVector& reference)
+{
+    return plane.GetNormal().Dot(reference) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0) : plane;
+}
+
+void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
+                   CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+{
+    if (points.empty()) {
+        c1 = c2 = c3 = c4 = centre;
+        return;
+    }
+    double aMin = HugeValue, aMax = -HugeValue, lMin = HugeValue, lMax = -HugeValue;
+    for (const CPoint& p : points) {
+        const CVector d(centre, p);
+        aMin = std::min(aMin, d.Dot(a));
+        aMax = std::max(aMax, d.Dot(a));
+        lMin = std::min(lMin, d.Dot(l));
+        lMax = std::max(lMax, d.Dot(l));
+    }
+    c1 = centre + a * aMax + l * lMax;
+    c2 = centre + a * aMin + l * lMax;
+    c3 = centre + a * aMin + l * lMin;
+    c4 = centre + a * aMax + l * lMin;
+}
+
+CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVector& a, const CVector& b)
+{
+    const CVector normal = a.Cross(b), reference = nominal.GetAxis();
+    CPlane plane = FacingReference(CPlane(nominal.GetPoint(), normal), reference);
+    if (actual.IsValid())
+        plane = FacingReference(CPlane(actual.GetPoint(), normal), reference);
+    return plane;
+}
+
+CPlane NotchPlaneContaining(const CNotch& nominal, const CNotch& actual, const CVector& w)
+{
+    const auto containing = [&w](const CNotch& notch) {
+        const CVector n = CGDTNotch::CentrePlane(notch).GetNormal();
+        return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
+    };
+    return actual.IsValid() ? containing(actual) : containing(nominal);
 }
 
 bool NotchAxisEndPoints(const NotchEnds& ends, const std::vector<CPoint>& measured, const CNotch& notch,

@@ -20,12 +20,29 @@ std::optional<CPoint> ReferencePoint(IGDTObject* reference, bool actual);
 // Least squares from the nominal notch: status 10 on success, an invalid notch otherwise.
 bool NotchLeastSquares(const std::vector<CPoint>& points, const CNotch& nominal, CNotch& notch, int& status);
 
-// The farthest and nearest measured points along the notch's axis, on the axis.
+// The farthest and nearest measured points along the axis through `centre`, on the axis.
+bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CPoint& centre, const CVector& axis, CPoint& p1,
+                        CPoint& p2);
+// The same along the notch's axis; false for an invalid notch.
 bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2);
 
 // The centre plane's ends along the length at the two axis end points: e1 + l L/2, e1 - l L/2,
 // e2 + l L/2, e2 - l L/2.
 std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2);
+
+// The plane, turned over (point kept) when its normal points against `reference`.
+CPlane FacingReference(const CPlane& plane, const CVector& reference);
+
+// The corners, about `centre` along a and l, of the rectangle bounding the points: (a max, l max),
+// (a min, l max), (a min, l min), (a max, l min); the centre four times without points.
+void ExtentCorners(const std::vector<CPoint>& points, const CPoint& centre, const CVector& a, const CVector& l,
+                   CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4);
+
+// The plane through the notch's centre (the actual one when valid) with normal a x b, facing the
+// nominal axis.
+CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVector& a, const CVector& b);
+// The centre plane (the actual one when valid) turned to contain w, facing its own normal.
+CPlane NotchPlaneContaining(const CNotch& nominal, const CNotch& actual, const CVector& w);
 
 struct NotchEnds {
     IGDTObject* reference;

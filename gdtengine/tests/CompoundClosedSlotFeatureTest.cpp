@@ -3,10 +3,13 @@
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/BetweenTolerances.h"
 #include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,35 @@ void MeasureComponents(Components& parts, const CClosedSlot& slot)
     parts.firstEnd.SetComparisonPoints(ends[0]);
     parts.secondEnd.SetComparisonPoints(ends[1]);
 }
+
+// The slot that MeasureComponents plants: 0.1 along X and 0.05 across from the nominal, turned.
+CClosedSlot PlantedSlot()
+{
+    const double turn = 0.002;
+    return CClosedSlot(0, CPoint(0.1, 0.05, -4), CUnitVector(0, 0, 1), CUnitVector(std::cos(turn), std::sin(turn), 0),
+                       30.2, 10.08);
+}
+
+void ExpectNear(const CPoint& got, const CPoint& want, const char* what)
+{
+    EXPECT_NEAR(CVector(got, want).Length(), 0.0, 1e-7)
+        << what << ": " << got.GetX() << ' ' << got.GetY() << ' ' << got.GetZ();
+}
+
+// The centre-plane ends of a slot at the axis points e1, e2, as the four constructed points.
+std::vector<CPoint> Corners(const CClosedSlot& slot, const CPoint& e1, const CPoint& e2)
+{
+    const CVector half = CVector(slot.GetLengthAxis()) * (slot.GetLength() / 2);
+    return {e1 + half, e1 + half * -1.0, e2 + half, e2 + half * -1.0};
+}
+
+ISupportGDTSymmetry* SymmetrySupport(CGDTCompoundClosedSlot3D& slot)
+{
+    void* support = nullptr;
+    return slot.QueryInterface(GDTIds::SupportFor(GDTIds::SymmetryType), &support)
+               ? static_cast<ISupportGDTSymmetry*>(support)
+               : nullptr;
+}
 } // namespace
 
 // The nominal slot from the components: width between the flanks, length from the bores' axes
@@ -126,9 +158,7 @@ TEST(CompoundClosedSlotFeature, SolvesFromTheComponentsAndMeasuresItsDepth)
     EXPECT_FALSE(slot.Solve());
     EXPECT_EQ(Codes(), std::vector<int>{7});
 
-    const double turn = 0.002;
-    const CClosedSlot planted(0, CPoint(0.1, 0.05, -4), CUnitVector(0, 0, 1),
-                              CUnitVector(std::cos(turn), std::sin(turn), 0), 30.2, 10.08);
+    const CClosedSlot planted = PlantedSlot();
     MeasureComponents(parts, planted);
     ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
     const CClosedSlot actual = slot.GetActualSlot();
@@ -172,5 +202,246 @@ TEST(CompoundClosedSlotFeature, SolvesFromTheComponentsAndMeasuresItsDepth)
     GetErrorList()->clear();
     EXPECT_FALSE(slot.ComputeDepth(2, value));
     EXPECT_EQ(Codes(), std::vector<int>{10});
+}
+// Constructed points: the nominal slot's at its bounding planes (its centre twice without
+// both), the measured slot's at the extent of the component points along its normal; the axis
+// ends fall back to the actual, then the nominal bounding planes when asked for planes.
+TEST(CompoundClosedSlotFeature, ConstructsPointsAtTheEndsOfItsAxis)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    const CClosedSlot nominal = slot.GetNominalSlot();
+    std::vector<CPoint> points;
+    ASSERT_TRUE(slot.ConstructPoints(false, points));
+    const std::vector<CPoint> atCentre = Corners(nominal, nominal.GetCenter(), nominal.GetCenter());
+    ASSERT_EQ(points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        ExpectNear(points[i], atCentre[i], "one bounding plane only");
+    EXPECT_NEAR(std::fabs(points[0].GetX() - points[1].GetX()), 30.0, 1e-12);
+
+    slot.SetNominalSecondBoundPlane(CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)));
+    points.clear();
+    ASSERT_TRUE(slot.ConstructPoints(false, points));
+    const std::vector<CPoint> bounded = Corners(nominal, CPoint(0, 0, -8), CPoint(0, 0, 0));
+    ASSERT_EQ(points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        ExpectNear(points[i], bounded[i], "between the bounding planes");
+
+    GetErrorList()->clear();
+    EXPECT_FALSE(slot.ConstructPoints(true, points));
+    EXPECT_EQ(Codes(), std::vector<int>{10});
+    CPoint p1, p2;
+    ASSERT_TRUE(slot.GetAxisEndPoints(nominal, false, p1, p2)) << "unsolved: the nominal bounding planes";
+    ExpectNear(p1, CPoint(0, 0, -8), "first nominal cut");
+    ExpectNear(p2, CPoint(0, 0, 0), "second nominal cut");
+
+    // Points at heights -5, -8 and -11 on the measured slot.
+    MeasureComponents(parts, PlantedSlot());
+    ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+    const CClosedSlot actual = slot.GetActualSlot();
+    ASSERT_TRUE(slot.GetAxisEndPoints(actual, false, p1, p2));
+    EXPECT_NEAR(std::max(p1.GetZ(), p2.GetZ()), -5.0, 1e-7);
+    EXPECT_NEAR(std::min(p1.GetZ(), p2.GetZ()), -11.0, 1e-7);
+    EXPECT_NEAR(p1.GetX(), 0.1, 1e-7);
+    EXPECT_NEAR(p2.GetY(), 0.05, 1e-7);
+    const std::vector<CPoint> measured = Corners(actual, p1, p2);
+    points.clear();
+    ASSERT_TRUE(slot.ConstructPoints(true, points));
+    ASSERT_EQ(points.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        ExpectNear(points[i], measured[i], "at the measured extent");
+
+    ASSERT_TRUE(slot.GetAxisEndPoints(actual, true, p1, p2));
+    ExpectNear(p1, CPoint(0.1, 0.05, -8), "nominal planes while no actual pair is set");
+    slot.SetActualFirstBoundPlane(CPlane(CPoint(0, 0, -8.1), CVector(0, 0, 1)));
+    ASSERT_TRUE(slot.GetAxisEndPoints(actual, true, p1, p2));
+    ExpectNear(p1, CPoint(0.1, 0.05, -8), "one actual plane is not a pair");
+    slot.SetActualSecondBoundPlane(CPlane(CPoint(0, 0, 0.02), CVector(0, 0, 1)));
+    ASSERT_TRUE(slot.GetAxisEndPoints(actual, true, p1, p2));
+    ExpectNear(p1, CPoint(0.1, 0.05, -8.1), "first actual cut");
+    ExpectNear(p2, CPoint(0.1, 0.05, 0.02), "second actual cut");
+    ASSERT_TRUE(slot.GetAxisEndPoints(actual, false, p1, p2));
+    EXPECT_NEAR(std::max(p1.GetZ(), p2.GetZ()), -5.0, 1e-7) << "the measured extent still comes first";
+}
+
+// Symmetry to datum B (y = 0) judges the measured axis ends, 0.05 off the plane, against the
+// nominal ones on it; the datum plane must hold the nominal centre plane within 1 degree.
+TEST(CompoundClosedSlotFeature, SymmetryOfTheAxisEnds)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTDatum labelB;
+    labelB.SetLabel("B");
+    labelB.SetFeature(&faceB);
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM");
+    symmetry.SetTolerance(0.08);
+    symmetry.SetZoneDirection(CUnitVector(0, 1, 0));
+    symmetry.SetPrimaryDatums({&labelB}, {0});
+    symmetry.SetFeature(&slot);
+    ISupportGDTSymmetry* support = SymmetrySupport(slot);
+    ASSERT_NE(support, nullptr);
+    GetErrorList()->clear();
+    EXPECT_FALSE(support->Evaluate(&symmetry)) << "no component points";
+    EXPECT_EQ(Codes(), std::vector<int>{4});
+    EXPECT_EQ(symmetry.GetStatus(), 3);
+
+    MeasureComponents(parts, PlantedSlot());
+    ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(symmetry.GetMeasuredValue(), 2 * 0.05, 1e-6);
+    EXPECT_EQ(symmetry.GetStatus(), 2);
+
+    struct Tilt {
+        double degrees;
+        bool aligned;
+    };
+    for (const Tilt& tilt : {Tilt{0.5, true}, Tilt{2.0, false}}) {
+        const double a = tilt.degrees * std::numbers::pi / 180;
+        faceB.SetNominalPlane(CPlane(CPoint(), CVector(-std::sin(a), std::cos(a), 0)));
+        faceB.SetActualPlane(CPlane(CPoint(), CVector(-std::sin(a), std::cos(a), 0)));
+        GetErrorList()->clear();
+        EXPECT_EQ(support->Prepare(&symmetry, 1, 1), tilt.aligned) << tilt.degrees;
+        EXPECT_EQ(Codes(), tilt.aligned ? std::vector<int>{} : std::vector<int>{142}) << tilt.degrees;
+    }
+}
+// Distances run to the measured centre; the sides lie half the width off it across the slot,
+// half the length along it and nowhere else. Angles are taken to the centre plane.
+TEST(CompoundClosedSlotFeature, DistanceAndAngleBetween)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    MeasureComponents(parts, PlantedSlot());
+    ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+
+    const double r = std::sqrt(0.5);
+    struct Case {
+        CVector direction;
+        double centre, half;
+    } cases[] = {{CVector(0, 1, 0), 20.05, 10.08 / 2},
+                 {CVector(1, 0, 0), 20.1, 30.2 / 2},
+                 {CVector(r, r, 0), 20.0 + (0.1 + 0.05) * r, 0.0}};
+    for (const Case& c : cases) {
+        CGDTPlane base;
+        base.SetName("A");
+        const CPlane face(CPoint(0, 0, 0) + c.direction * -20.0, c.direction);
+        base.SetNominalPlane(face);
+        base.SetActualPlane(face);
+        CGDTDistanceBetween distance;
+        distance.SetName("D");
+        distance.SetOriginFeature(&base);
+        distance.SetFeature(&slot);
+        distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+        distance.SetDirectionMode(4);
+        distance.SetDirection(CUnitVector(c.direction));
+        distance.SetLimits(0, 100);
+        for (int side : {0, 1, 2}) {
+            distance.SetFeatureSide(side);
+            ASSERT_TRUE(distance.Evaluate()) << testing::PrintToString(Codes());
+            const double offset = side == 0 ? 0.0 : side == 1 ? -c.half : c.half;
+            EXPECT_NEAR(distance.GetMeasuredValue(), c.centre + offset, 1e-6)
+                << c.direction.GetX() << ' ' << c.direction.GetZ() << " side " << side;
+        }
+    }
+
+    // As an origin: the measured normal as an axis; along it the half size is the length's.
+    void* answer = nullptr;
+    ASSERT_TRUE(slot.QueryInterface(GDTIds::DistanceBetweenOrigin, &answer));
+    auto* origin = static_cast<ISupportGDTDistanceBetweenOrigin*>(answer);
+    int kind = -1;
+    CPoint point;
+    CUnitVector direction(0, 0, 1);
+    double half = 0.0;
+    ASSERT_TRUE(origin->GetOriginGeometry(1, &kind, &point, &direction, &half));
+    EXPECT_EQ(kind, 1);
+    EXPECT_NEAR(std::fabs(CVector(direction).Dot(CVector(0, 0, 1))), 1.0, 1e-9);
+    EXPECT_NEAR(half, 30.2 / 2, 1e-7);
+    EXPECT_NEAR(point.GetX(), 0.1, 1e-7);
+
+    CGDTPlane faceB;
+    faceB.SetName("B");
+    faceB.SetNominalPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    faceB.SetActualPlane(CPlane(CPoint(), CVector(0, 1, 0)));
+    CGDTAngleBetween angle;
+    angle.SetName("ANG");
+    angle.SetLimits(0, std::numbers::pi);
+    angle.SetOriginFeature(&faceB);
+    angle.SetFeature(&slot);
+    ASSERT_TRUE(angle.Evaluate()) << testing::PrintToString(Codes());
+    const double value = angle.GetMeasuredValue();
+    EXPECT_NEAR(std::min(value, std::numbers::pi - value), 0.002, 1e-7) << "the centre plane turned with the slot";
+}
+// As a datum plane the slot offers its centre plane, the rectangle its component points span on
+// it, and planes through its centre turned to given directions, facing the nominal centre plane.
+TEST(CompoundClosedSlotFeature, ServesAsADatumPlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    void* answer = nullptr;
+    ASSERT_TRUE(slot.QueryInterface(GDTIds::DatumPlane, &answer));
+    auto* datum = static_cast<ISupportDatumPlane*>(answer);
+    CPoint c[4];
+    EXPECT_FALSE(datum->GetExtentCorners(c[0], c[1], c[2], c[3])) << "not solved";
+    CPlane nominal;
+    datum->GetNominalDatumPlane(nominal);
+    EXPECT_NEAR(std::fabs(nominal.GetNormal().Dot(CVector(0, 1, 0))), 1.0, 1e-12);
+
+    const CClosedSlot planted = PlantedSlot();
+    MeasureComponents(parts, planted);
+    ASSERT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+    const CClosedSlot actual = slot.GetActualSlot();
+    CPlane centre;
+    datum->GetActualDatumPlane(centre);
+    const CVector across = CVector(planted.GetNormal()).Cross(planted.GetLengthAxis());
+    EXPECT_NEAR(std::fabs(centre.GetNormal().Dot(across)), 1.0, 1e-9);
+    EXPECT_NEAR(centre.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
+
+    // The flank points reach 15.1 - 5.04 along the slot, the end arcs 15.1; heights -5 to -11.
+    ASSERT_TRUE(datum->GetExtentCorners(c[0], c[1], c[2], c[3]));
+    const CVector along = planted.GetLengthAxis();
+    const auto lengthwise = [&](const CPoint& p) { return CVector(planted.GetCenter(), p).Dot(along); };
+    EXPECT_NEAR(std::fabs(lengthwise(c[0])), 15.1, 1e-6);
+    EXPECT_NEAR(lengthwise(c[0]), lengthwise(c[1]), 1e-9);
+    EXPECT_NEAR(lengthwise(c[2]), lengthwise(c[3]), 1e-9);
+    EXPECT_NEAR(lengthwise(c[0]), -lengthwise(c[2]), 1e-6);
+    EXPECT_NEAR(c[0].GetZ(), c[3].GetZ(), 1e-9);
+    EXPECT_NEAR(c[1].GetZ(), c[2].GetZ(), 1e-9);
+    EXPECT_NEAR(std::fabs(c[0].GetZ() - c[1].GetZ()), 6.0, 1e-6);
+    EXPECT_NEAR(std::min(c[0].GetZ(), c[1].GetZ()), -11.0, 1e-6);
+    for (const CPoint& corner : c)
+        EXPECT_NEAR(centre.DistanceTo(corner), 0.0, 1e-7);
+
+    // Normal x cross z = -y, turned to face the nominal centre-plane normal.
+    const CPlane acrossPlane = datum->FitActualPlaneWithNormal(CPlane(), CPlane(), CVector(1, 0, 0), CVector(0, 0, 1));
+    EXPECT_NEAR(std::fabs(acrossPlane.GetNormal().Dot(CVector(0, 1, 0))), 1.0, 1e-12);
+    EXPECT_GE(acrossPlane.GetNormal().Dot(nominal.GetNormal()), 0.0);
+    EXPECT_NEAR(acrossPlane.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
+    // Turned to contain X: the measured centre plane loses its 0.002 turn.
+    const CPlane containing = datum->FitActualPlaneParallelTo(CPlane(), CVector(1, 0, 0));
+    EXPECT_NEAR(containing.GetNormal().Dot(CVector(1, 0, 0)), 0.0, 1e-12);
+    EXPECT_NEAR(containing.GetNormal().Dot(centre.GetNormal()), std::cos(0.002), 1e-9);
+    EXPECT_NEAR(containing.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
 }
 } // namespace CompoundClosedSlotFeatureCases

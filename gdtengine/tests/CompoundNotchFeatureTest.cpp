@@ -326,4 +326,44 @@ TEST(CompoundNotchFeature, LinksAndReleaseOfTheComponents)
     EXPECT_EQ(notch.GetBottomFeature(), &point);
     EXPECT_LT(parts.bottom.FindLink(&notch), 0);
 }
+// As a datum plane the notch offers its centre plane and the rectangle its component points span
+// on it: 13 back to 15.05 along the groove, heights -2 to -10.
+TEST(CompoundNotchFeature, ServesAsADatumPlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundNotch notch;
+    parts.Attach(notch);
+    ASSERT_TRUE(notch.ComputeFromComponents(0));
+    void* answer = nullptr;
+    ASSERT_TRUE(notch.QueryInterface(GDTIds::DatumPlane, &answer));
+    auto* datum = static_cast<ISupportDatumPlane*>(answer);
+    CPoint c[4];
+    EXPECT_FALSE(datum->GetExtentCorners(c[0], c[1], c[2], c[3])) << "not solved";
+
+    const CNotch groove = MeasuredGroove();
+    MeasureComponents(parts, groove);
+    ASSERT_TRUE(notch.Solve()) << testing::PrintToString(Codes());
+    CPlane centre;
+    datum->GetActualDatumPlane(centre);
+    const CVector along = groove.GetLengthAxis(), across = groove.GetAxis().Cross(groove.GetLengthAxis());
+    EXPECT_NEAR(std::fabs(centre.GetNormal().Dot(across)), 1.0, 1e-9);
+    ASSERT_TRUE(datum->GetExtentCorners(c[0], c[1], c[2], c[3]));
+    const auto lengthwise = [&](const CPoint& p) { return CVector(groove.GetPoint(), p).Dot(along); };
+    EXPECT_NEAR(std::max(lengthwise(c[0]), lengthwise(c[2])), (30.1 - 8.06) / 2 + 8.06 / 2, 1e-6);
+    EXPECT_NEAR(std::min(lengthwise(c[0]), lengthwise(c[2])), -13.0, 1e-6);
+    EXPECT_NEAR(lengthwise(c[0]), lengthwise(c[1]), 1e-9);
+    EXPECT_NEAR(lengthwise(c[2]), lengthwise(c[3]), 1e-9);
+    EXPECT_NEAR(std::max(c[0].GetZ(), c[1].GetZ()), -2.0, 1e-6);
+    EXPECT_NEAR(std::min(c[0].GetZ(), c[1].GetZ()), -10.0, 1e-6);
+    EXPECT_NEAR(c[0].GetZ(), c[3].GetZ(), 1e-9);
+    for (const CPoint& corner : c)
+        EXPECT_NEAR(centre.DistanceTo(corner), 0.0, 1e-7);
+
+    // Turned to contain X: the measured centre plane loses its 0.001 turn.
+    const CPlane containing = datum->FitActualPlaneParallelTo(CPlane(), CVector(1, 0, 0));
+    EXPECT_NEAR(containing.GetNormal().Dot(CVector(1, 0, 0)), 0.0, 1e-12);
+    EXPECT_NEAR(containing.GetNormal().Dot(centre.GetNormal()), std::cos(0.001), 1e-9);
+}
 } // namespace CompoundNotchFeatureCases
