@@ -3,6 +3,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "plans/editor/QuestionFit.h"
+#include "plans/MPWrapper.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
@@ -13,9 +14,8 @@ namespace
 const platform::DialogRegistration userDecisionPullDownDialog(
     platform::DialogTemplate(DMPUserDecisionPullDown::IDD, "Ask User", CRect(0, 0, 260, 140))
         .Static(IDC_DECISION_PULLDOWN_QUESTION, "", 0, CRect(7, 7, 253, 80))
-        .Combo(IDC_DECISION_PULLDOWN_ANSWERS, CBS_DROPDOWNLIST, {}, CRect(7, 86, 253, 150))
-        .DefButton(IDOK, "OK", 0, CRect(70, 116, 125, 130))
-        .Button(IDCANCEL, "Cancel", 0, CRect(135, 116, 190, 130)));
+        .Combo(IDC_DECISION_PULLDOWN_ANSWERS, CBS_DROPDOWN, {}, CRect(7, 86, 253, 150))
+        .DefButton(IDOK, "OK", 0, CRect(102, 116, 157, 130)));
 } // namespace
 
 DMPUserDecisionPullDown::DMPUserDecisionPullDown(const MPWrapper* plan, const COLORREF* color, const LOGFONT* font,
@@ -38,9 +38,9 @@ BOOL DMPUserDecisionPullDown::OnInitDialog()
     BKWLang.Translate(this);
     if (auto* answers = static_cast<CComboBox*>(GetDlgItem(int(IDC_DECISION_PULLDOWN_ANSWERS)))) {
         for (unsigned long i = 0; i < m_answers.m_items.GetSize(); ++i)
-            answers->AddString(m_answers.m_items[i].m_element.GetCurrentText(m_plan));
+            answers->AddString(EntryText(m_answers.m_items[i].m_element));
     }
-    m_chosen = -1;
+    m_chosen = m_answers.m_items.GetSize() > 0 ? 0 : -1;
     if (m_fontGiven && m_font.CreateFontIndirect(&m_logFont)) {
         if (CWnd* question = GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION))
             question->SetFont(&m_font, TRUE);
@@ -50,25 +50,25 @@ BOOL DMPUserDecisionPullDown::OnInitDialog()
     return TRUE;
 }
 
-// The drop-down and OK move under the grown question; Cancel keeps its place beside OK.
+// A reference shows the referenced argument's current text, and nothing when the plan has no such
+// argument; any other answer shows its own text.
+CString DMPUserDecisionPullDown::EntryText(const ListElement& element) const
+{
+    if (element.m_referenceFlag &&
+        (!m_plan || !m_plan->IsValidArgumentReference(element.m_referenceStep, element.m_referenceArgument)))
+        return CString();
+    return element.GetCurrentText(m_plan);
+}
+
+// The drop-down and OK move under the grown question.
 void DMPUserDecisionPullDown::FitToText()
 {
     CWnd* question = GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION);
     CWnd* answers = GetDlgItem(IDC_DECISION_PULLDOWN_ANSWERS);
     CWnd* ok = GetDlgItem(IDOK);
-    CWnd* cancel = GetDlgItem(IDCANCEL);
-    if (!question || !answers || !ok || !cancel)
+    if (!question || !answers || !ok)
         return;
-    CRect okBefore, cancelBefore;
-    ok->GetWindowRect(&okBefore);
-    cancel->GetWindowRect(&cancelBefore);
     questionfit::FitToText(*this, *question, m_font, m_question, {{answers, ok}, questionfit::Clearance::RoomUnder});
-    CRect okAfter;
-    ok->GetWindowRect(&okAfter);
-    CRect cancelAt = cancelBefore;
-    ScreenToClient(&cancelAt);
-    cancel->SetWindowPos(nullptr, cancelAt.left + okAfter.left - okBefore.left, cancelAt.top + okAfter.top - okBefore.top,
-                         0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CBrush* DMPUserDecisionPullDown::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
@@ -87,12 +87,13 @@ void DMPUserDecisionPullDown::DoDataExchange(CDataExchange* dx)
     if (!dx->m_bSaveAndValidate)
         return;
     const auto chosen = static_cast<unsigned long>(m_chosen);
-    m_jumpStep = m_chosen >= 0 && m_answers.m_items.IsValidIndex(chosen) ? int(m_answers.m_items[chosen].m_jumpStep) : -1;
+    if (m_chosen >= 0 && m_answers.m_items.IsValidIndex(chosen))
+        m_jumpStep = int(m_answers.m_items[chosen].m_jumpStep);
 }
 
 void DMPUserDecisionPullDown::OnOK()
 {
-    if (!UpdateData(TRUE) || m_chosen < 0)
+    if (!UpdateData(TRUE) || m_chosen < 0 || !m_answers.m_items.IsValidIndex(static_cast<unsigned long>(m_chosen)))
         return;
     EndDialog(IDOK);
 }

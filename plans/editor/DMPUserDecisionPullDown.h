@@ -1,10 +1,9 @@
 #pragma once
 // "Ask User": a running plan's question with its possible answers in a drop-down, in list order.
 // The caller sets the question, the answers and, when it has one, the font of the question with its
-// text colour; after
-// DoModal returned IDOK the result is the chosen answer's jump step. No answer is chosen when the
-// window opens, and OK does nothing until one is: a run without an operator, whose host presses
-// the default button, is not given an answer it did not choose.
+// text colour; after DoModal returned IDOK the result is the chosen answer's jump step. The first
+// answer is chosen when the window opens; only a chosen entry counts, never text typed into the
+// drop-down, and OK does nothing while none is chosen. Escape and the close box give IDCANCEL.
 #include "plans/values/MPListElement.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
@@ -25,7 +24,7 @@ public:
 
     CString m_question;
     MPDecisionList m_answers;
-    int m_jumpStep = -1;
+    int m_jumpStep = 0;
 
 protected:
     BOOL OnInitDialog() override;
@@ -36,6 +35,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    CString EntryText(const ListElement& element) const;
     void FitToText();
 
     const MPWrapper* m_plan;

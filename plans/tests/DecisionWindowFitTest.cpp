@@ -153,7 +153,7 @@ Layout ShowPullDown(const COLORREF* color, const LOGFONT* font, const CString& q
     ui.AnswerModal<DMPUserDecisionPullDown>([&](DMPUserDecisionPullDown& shown) {
         layout.client = ClientOf(shown);
         layout.question = RectIn(shown, IDC_DECISION_PULLDOWN_QUESTION);
-        for (int id : {int(IDC_DECISION_PULLDOWN_ANSWERS), IDOK, IDCANCEL})
+        for (int id : {int(IDC_DECISION_PULLDOWN_ANSWERS), IDOK})
             layout.below.push_back(RectIn(shown, id));
         layout.questionColor = platform::AskStaticColors(*shown.GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION)).text;
         UserActions::Close(shown);
@@ -171,10 +171,8 @@ TEST(DecisionWindowFit, ThePullDownWindowMovesItsAnswersAndButtonsUnderALargeQue
     const Layout grown = ShowPullDown(&green, &font, line);
     EXPECT_GE(grown.question.Width(), Measured(font, line).cx);
     EXPECT_EQ(grown.questionColor, std::optional<COLORREF>(kGreen));
-    // The drop-down and OK move as the decision buttons do; Cancel stays beside OK.
-    ExpectMovedUnder(Layout{plain.client, plain.question, {plain.below[0], plain.below[1]}, {}},
-                     Layout{grown.client, grown.question, {grown.below[0], grown.below[1]}, {}});
-    EXPECT_EQ(grown.below[2].TopLeft() - grown.below[1].TopLeft(), plain.below[2].TopLeft() - plain.below[1].TopLeft());
+    // The drop-down and OK move as the decision buttons do.
+    ExpectMovedUnder(plain, grown);
 }
 
 } // namespace decision_window_fit_test

@@ -6,6 +6,7 @@
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -62,41 +63,61 @@ protected:
     }
 };
 
+// How the operator answers: OK on the preselected answer, another answer picked, typed text with
+// OK (which is not an answer), Escape or the close box.
+enum class Answer { Unchanged, Pick, Typed, Escape, CloseBox };
+
 TEST_F(UserDecisionPullDown, TheChosenAnswerNamesTheStepTheRunGoesOnAt)
 {
     struct Case {
         std::vector<std::pair<const char*, int>> answers;
-        int choose; // -1: Cancel
+        Answer answer;
+        int pick;
         std::vector<LONG> statuses;
     } cases[] = {
-        {{{"Left", 2}, {"Right", 3}}, 1, {ok, 0, 0, ok}},
-        {{{"Left", 2}, {"Right", 3}}, 0, {ok, 0, ok, ok}},
-        {{{"Breakpoint", 4}}, 0, {ok, 0, 0, 0}},
-        {{{"Far", 6}}, 0, {failed, ok, ok, ok}},
-        {{{"Back", -1}}, 0, {failed, ok, ok, ok}},
-        {{{"Left", 2}}, -1, {failed, ok, ok, ok}},
-        {{}, -1, {failed, ok, ok, ok}},
+        {{{"Left", 2}, {"Right", 3}}, Answer::Unchanged, 0, {ok, 0, ok, ok}},
+        {{{"Left", 2}, {"Right", 3}}, Answer::Pick, 1, {ok, 0, 0, ok}},
+        {{{"Breakpoint", 4}}, Answer::Unchanged, 0, {ok, 0, 0, 0}},
+        {{{"Far", 6}}, Answer::Unchanged, 0, {failed, ok, ok, ok}},
+        {{{"Back", -1}}, Answer::Unchanged, 0, {failed, ok, ok, ok}},
+        {{{"Left", 2}, {"Right", 3}}, Answer::Typed, 0, {failed, ok, ok, ok}},
+        {{{"Left", 2}}, Answer::Escape, 0, {failed, ok, ok, ok}},
+        {{{"Left", 2}}, Answer::CloseBox, 0, {failed, ok, ok, ok}},
+        {{}, Answer::Unchanged, 0, {failed, ok, ok, ok}},
     };
     for (const Case& c : cases) {
         MPWrapper& plan = NewCurrentPlan();
         PullDownPlan(plan, c.answers);
         ui.AnswerModal<DMPUserDecisionPullDown>([&](DMPUserDecisionPullDown& dialog) {
-            CString question;
-            dialog.GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION)->GetWindowText(question);
-            EXPECT_EQ(question, CString());
+            EXPECT_EQ(dialog.GetDlgItem(IDCANCEL), nullptr);
             EXPECT_EQ(Answers(dialog).size(), c.answers.size());
-            if (c.choose < 0) {
-                UserActions::Click(dialog, IDCANCEL);
+            auto& combo = static_cast<CComboBox&>(UserActions::Control(dialog, int(IDC_DECISION_PULLDOWN_ANSWERS)));
+            EXPECT_EQ(combo.GetCurSel(), c.answers.empty() ? CB_ERR : 0);
+            switch (c.answer) {
+            case Answer::Escape:
+                UserActions::PressKey(dialog, VK_ESCAPE);
                 return;
+            case Answer::CloseBox:
+                UserActions::Close(dialog);
+                return;
+            case Answer::Pick:
+                EXPECT_TRUE(UserActions::Select(dialog, int(IDC_DECISION_PULLDOWN_ANSWERS), c.pick));
+                break;
+            case Answer::Typed:
+                EXPECT_TRUE(UserActions::Type(dialog, int(IDC_DECISION_PULLDOWN_ANSWERS), "Left"));
+                break;
+            case Answer::Unchanged:
+                break;
             }
-            // OK does nothing until an answer is chosen.
             UserActions::Click(dialog, IDOK);
-            EXPECT_FALSE(dialog.HasEnded());
-            EXPECT_TRUE(UserActions::Select(dialog, int(IDC_DECISION_PULLDOWN_ANSWERS), c.choose));
-            UserActions::Click(dialog, IDOK);
+            // Without a chosen entry OK leaves the window open; Escape ends it.
+            if (c.answer == Answer::Typed || c.answers.empty()) {
+                EXPECT_FALSE(dialog.HasEnded());
+                UserActions::PressKey(dialog, VK_ESCAPE);
+            }
         });
         ASSERT_TRUE(RunPlan(plan));
-        EXPECT_EQ(Statuses(plan), c.statuses) << c.answers.size() << " " << c.choose;
+        EXPECT_EQ(Statuses(plan), c.statuses) << c.answers.size() << " " << int(c.answer);
         plan.Finish();
     }
 }
@@ -109,7 +130,8 @@ TEST_F(UserDecisionPullDown, AnswersShowTheQuestionAndTheTextsTheyReferTo)
     question.Add("Which side?");
     question.Add("Look first.");
     auto& list = static_cast<MPArgReturnDecisionList*>(step.GetArgumentAt(2)->GetOwnValue())->m_value;
-    // The second answer stands for the text of the marker step 2; the third refers to no argument.
+    // The second answer stands for the text of the marker step 2; the third refers to no argument
+    // of that step and shows nothing, yet still answers its own jump step.
     list.m_items[1].m_element.m_referenceFlag = 1;
     list.m_items[1].m_element.m_referenceStep = 2;
     list.m_items[1].m_element.m_referenceArgument = 0;
@@ -120,28 +142,40 @@ TEST_F(UserDecisionPullDown, AnswersShowTheQuestionAndTheTextsTheyReferTo)
         CString shown;
         dialog.GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION)->GetWindowText(shown);
         EXPECT_EQ(shown, CString("Which side?\nLook first.\n"));
-        EXPECT_EQ(Answers(dialog), (std::vector<CString>{"Plain", "2", "broken"}));
-        EXPECT_TRUE(UserActions::SelectText(dialog, int(IDC_DECISION_PULLDOWN_ANSWERS), "2"));
+        EXPECT_EQ(Answers(dialog), (std::vector<CString>{"Plain", "2", ""}));
+        EXPECT_TRUE(UserActions::Select(dialog, int(IDC_DECISION_PULLDOWN_ANSWERS), 2));
         UserActions::Click(dialog, IDOK);
     });
     ASSERT_TRUE(RunPlan(plan));
-    EXPECT_EQ(Statuses(plan), (std::vector<LONG>{ok, 0, ok, ok}));
+    EXPECT_EQ(Statuses(plan), (std::vector<LONG>{ok, 0, 0, ok}));
     // The step shows a copy: the plan's list is as it was.
     EXPECT_EQ(list.m_items.GetSize(), 3u);
 }
 
-TEST_F(UserDecisionPullDown, AHeadlessRunHasNoOneToAnswerAndFailsTheStep)
+// The console host of a headless run presses the default button: the preselected first answer is
+// taken; with no answer at all the step fails.
+TEST_F(UserDecisionPullDown, AHeadlessRunTakesTheFirstAnswer)
 {
-    MPWrapper& plan = NewCurrentPlan();
-    PullDownPlan(plan, {{"Left", 3}});
-    std::ostringstream console;
-    platform::ConsoleUiHost host(&console);
-    platform::UiHost* scripted = platform::UiHost::Install(&host);
-    const bool stopped = RunPlan(plan);
-    platform::UiHost::Install(scripted);
-    ASSERT_TRUE(stopped);
-    EXPECT_EQ(Statuses(plan), (std::vector<LONG>{failed, ok, ok, ok}));
-    EXPECT_NE(console.str().find("Ask User"), std::string::npos);
+    const struct {
+        std::vector<std::pair<const char*, int>> answers;
+        std::vector<LONG> statuses;
+    } cases[] = {
+        {{{"Left", 3}, {"Right", 2}}, {ok, 0, 0, ok}},
+        {{}, {failed, ok, ok, ok}},
+    };
+    for (const auto& c : cases) {
+        MPWrapper& plan = NewCurrentPlan();
+        PullDownPlan(plan, c.answers);
+        std::ostringstream console;
+        platform::ConsoleUiHost host(&console);
+        platform::UiHost* scripted = platform::UiHost::Install(&host);
+        const bool stopped = RunPlan(plan);
+        platform::UiHost::Install(scripted);
+        ASSERT_TRUE(stopped);
+        EXPECT_EQ(Statuses(plan), c.statuses) << c.answers.size();
+        EXPECT_NE(console.str().find("Ask User"), std::string::npos);
+        plan.Finish();
+    }
 }
 
 } // namespace
