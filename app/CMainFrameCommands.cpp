@@ -39,6 +39,8 @@ constexpr CommandMode kPointConstructionCommands[] = {
     {ID_POINTS_SHIFT_IN_DIRECTION, SelectionMode::ConstructPointsShiftPointsInADirecton},
     {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
     {ID_POINTS_COPY_TO_NEW_GROUP, SelectionMode::ConstructPointsFromExistingPointsCopy},
+    {ID_POINTS_AUTO_CORRESPOND_DISTANCES, SelectionMode::ConstructPointsAutoCorrespond2GroupsInterPointDistance},
+    {ID_POINTS_AUTO_CORRESPOND_PROXIMITY, SelectionMode::ConstructPointsAutoCorrespond2GroupsProximity},
     {ID_UNCERTAINTY_FIELD_POINT_GROUPS, SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom},
     {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
     {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
