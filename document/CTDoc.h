@@ -789,6 +789,18 @@ public:
     // operator cancelled (CTDocRenameByCorrespondence.cpp).
     int RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
                                      double threshold, bool verify);
+    // The names the matcher gives the group's points, in point order ("Orig. " and the point's name for a
+    // point without a partner); false when it failed or paired nothing.
+    bool ProposeCorrespondingNames(const Container& references, const Container& group,
+                                   AutoCorrespondVectors& matcher, double threshold, CStringArray& names);
+    // The proposals shown in "Residuals"; true when accepted.
+    bool ReviewProposedNames(const Container& group, const CStringArray& names);
+    // Picks: the reference group, the group to copy. After "Autocorrespond Points" and the review, a new
+    // group of the active collection holds a copy of each point of the second group under its proposed
+    // name (CTDocCopyByCorrespondence.cpp).
+    void CopyGroupByInterPointDistance();
+    void CopyGroupByProximity();
+    void CopyGroupByCorrespondence(AutoCorrespondVectors& matcher, double defaultInches);
     int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
     int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
                                          bool verify);

@@ -26,19 +26,17 @@ std::vector<Vector> Positions(const Container& group)
 
 } // namespace
 
-int CTDoc::RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
-                                        double threshold, bool verify)
+bool CTDoc::ProposeCorrespondingNames(const Container& references, const Container& group,
+                                      AutoCorrespondVectors& matcher, double threshold, CStringArray& names)
 {
-    const Container& references = *m_pCollections->GetTargetGroup(reference);
-    Container& renamed = *m_pCollections->GetTargetGroup(group);
     matcher.SetThreshold(threshold);
     matcher.SetReferences(Positions(references));
-    matcher.SetPoints(Positions(renamed));
+    matcher.SetPoints(Positions(group));
     if (!matcher.Run() || matcher.GetPairs().empty())
-        return 0;
+        return false;
 
-    const ContainerTargetArray& points = renamed.GetTargets();
-    CStringArray names;
+    const ContainerTargetArray& points = group.GetTargets();
+    names.RemoveAll();
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         CString name = "Orig. " + points.GetAt(i)->GetName();
         for (uint32_t pair : matcher.GetPairs())
@@ -49,20 +47,36 @@ int CTDoc::RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef&
             }
         names.Add(name);
     }
-    if (verify) {
-        CStringArray lines;
-        CString line;
-        line.Format("Proposed name changes for group: %s", renamed.GetName());
+    return true;
+}
+
+bool CTDoc::ReviewProposedNames(const Container& group, const CStringArray& names)
+{
+    const ContainerTargetArray& points = group.GetTargets();
+    CStringArray lines;
+    CString line;
+    line.Format("Proposed name changes for group: %s", group.GetName());
+    lines.Add(line);
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        line.Format("%s -> %s", points.GetAt(i)->GetName(), names[INT_PTR(i)]);
         lines.Add(line);
-        for (unsigned long i = 0; i < points.GetSize(); ++i) {
-            line.Format("%s -> %s", points.GetAt(i)->GetName(), names[INT_PTR(i)]);
-            lines.Add(line);
-        }
-        DResiduals proposals(BKWLang.Get("Residuals"), lines);
-        DlgFontCode::PreModalWithFont(&proposals, DResiduals::IDD);
-        if (proposals.DoModal() != IDOK)
-            return 0;
     }
+    DResiduals proposals(BKWLang.Get("Residuals"), lines);
+    DlgFontCode::PreModalWithFont(&proposals, DResiduals::IDD);
+    return proposals.DoModal() == IDOK;
+}
+
+int CTDoc::RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
+                                        double threshold, bool verify)
+{
+    const Container& references = *m_pCollections->GetTargetGroup(reference);
+    Container& renamed = *m_pCollections->GetTargetGroup(group);
+    CStringArray names;
+    if (!ProposeCorrespondingNames(references, renamed, matcher, threshold, names))
+        return 0;
+    if (verify && !ReviewProposedNames(renamed, names))
+        return 0;
+    const ContainerTargetArray& points = renamed.GetTargets();
     for (unsigned long i = 0; i < points.GetSize(); ++i)
         renamed.RenameTarget(TargetIndex(int(i)), names[INT_PTR(i)]);
     UpdateTreeAndView();

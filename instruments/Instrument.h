@@ -256,6 +256,8 @@ public:
     void SetAxisMonitor(DMonitorTwoPointAxis* dialog) { m_axisMonitor = dialog; }
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
+    // Jumps the instrument (AddJumpInstrument with its dialog); a failure is shown.
+    void JumpToNewLocation() override;
     // Tells the open live windows that a valid live reading arrived.
     void NotifyLiveReading();
     void OnInstReportItem(const VXIPInstReportItem& item);
@@ -332,9 +334,13 @@ public:
     // Connections are taken only from this address; empty: from this machine.
     void SetExpectedInterfaceAddress(const CString& address);
     // Adds an instrument of the same model 25 inches along this one's X axis, in its collection, and tells
-    // this instrument's interface program to move its link over to it. The new instrument, or none (with
-    // "Problem adding instrument" in text) when it could not be added or the program not be told.
-    Instrument* AddJumpInstrument(CString& text);
+    // this instrument's interface program to move its link over to it. With showDialog the operator then
+    // says whether this instrument is hidden and how the new one is located. The new instrument, or none
+    // (with "Problem adding instrument" in text) when it could not be added or the program not be told.
+    Instrument* AddJumpInstrument(bool showDialog, CString& text);
+    // After a jump to the added instrument: hides this one and starts the new one's locating as the
+    // operator chose.
+    void AskAfterJump(CTDoc& document, const Instrument& added);
     InstQuickSock& GetQuickSock() const { return *m_quickSock; }
     InstConnectionListeningSocket& GetListeningSocket() const { return *m_listeningSocket; }
     UINT GetListeningPort() const;

@@ -2,14 +2,18 @@
 // one, and this instrument's interface program is told to move its link over to it.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/ViewHint.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/DJumpInstrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/net/GetMyIP.h"
 #include "olmarek/packets/VXIPJumpVXInstrument.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CWinApp.h"
 
 #include <chrono>
 #include <thread>
@@ -22,7 +26,7 @@ constexpr double kJumpDistance = 25.0;
 constexpr auto kPauseBeforeJump = std::chrono::milliseconds(100);
 } // namespace
 
-Instrument* Instrument::AddJumpInstrument(CString& text)
+Instrument* Instrument::AddJumpInstrument(bool showDialog, CString& text)
 {
     text.Empty();
     CTDoc* document = GetDocument();
@@ -60,5 +64,40 @@ Instrument* Instrument::AddJumpInstrument(CString& text)
         text = BKWLang.Get("Problem adding instrument");
         return nullptr;
     }
+    if (showDialog)
+        AskAfterJump(*document, *added);
     return added;
+}
+
+void Instrument::AskAfterJump(CTDoc& document, const Instrument& added)
+{
+    DJumpInstrument dialog;
+    DlgFontCode::PreModalWithFont(&dialog, DJumpInstrument::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (DJumpInstrument::s_hidePrevious) {
+        SetShown(false);
+        document.RepaintTreeAndUpdateView();
+    }
+    SelectionMode mode;
+    switch (DJumpInstrument::s_locate) {
+    case DJumpInstrument::kMeasureNominals:
+        mode = SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints;
+        break;
+    case DJumpInstrument::kQuickAlign:
+        mode = SelectionMode::GuideStartSixPointAlign;
+        break;
+    default:
+        return;
+    }
+    const InstrumentRef located = added.GetRef();
+    ViewHint::SelectionStart start(mode, &located);
+    document.UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
+}
+
+void Instrument::JumpToNewLocation()
+{
+    CString problem;
+    if (!AddJumpInstrument(true, problem))
+        AfxMessageBox(problem);
 }

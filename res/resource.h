@@ -2757,3 +2757,17 @@ inline constexpr UINT IDD_LT_JOB_REPORT = 967;
 inline constexpr UINT IDC_LTJR_GRID = 6943;
 inline constexpr UINT IDC_LTJR_PRINT = 6944;
 inline constexpr UINT IDC_LTJR_RETURN = 6945;
+// "Jump Instrument to New Location": how the new station is located, and whether the old one is hidden.
+inline constexpr UINT IDD_JUMP_INSTRUMENT = 928;
+inline constexpr UINT IDC_JUMP_NO_THANKS = 8420;
+inline constexpr UINT IDC_JUMP_MEASURE_NOMINALS = 8421;
+inline constexpr UINT IDC_JUMP_QUICK_ALIGN = 8422;
+inline constexpr UINT IDC_JUMP_HIDE_PREVIOUS = 8423;
+// "Autocorrespond Points": the tolerance and the group of the matched points' copies.
+inline constexpr UINT IDD_AUTO_CORRESPOND_GROUPS = 185;
+inline constexpr UINT IDC_AUTO_CORRESPOND_TOLERANCE = 8424;
+inline constexpr UINT IDC_AUTO_CORRESPOND_GROUP = 8425;
+// "Point(s)" > "Auto-Correspond 2 groups": copies of a group's points under the names of the reference
+// points they are matched with.
+inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_DISTANCES = 32956;
+inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_PROXIMITY = 32957;

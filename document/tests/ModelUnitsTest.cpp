@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace model_units_test
 {
 constexpr const char* kInchesToMillimetres =
     "Convert Units of Length for Entire Model\nfrom Inches to Millimeters\nAre you sure?";
@@ -158,4 +158,4 @@ TEST_F(ModelUnits, StopLeavesTheRemainingObjectsUnscaled)
     ExpectNear(doc.m_frameAxisLengths, Vector(20, 20, 20));
     EXPECT_EQ(Entries("Scaling Entire Model by 2.000000").size(), 1u);
 }
-} // namespace
+} // namespace model_units_test

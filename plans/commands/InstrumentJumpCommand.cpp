@@ -27,7 +27,7 @@ int JumpInstrument(CTDoc& doc, MPStep& step)
     if (!hide)
         return 0;
     CString problem;
-    if (!instrument->AddJumpInstrument(problem))
+    if (!instrument->AddJumpInstrument(false, problem))
         return FailStep(doc, step, BKWLang.Get("Failed to Add New Instrument"));
     if (hide->m_value) {
         instrument->SetShown(false);

@@ -3,11 +3,18 @@
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionInstruments.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
+#include "instruments/dialogs/DJumpInstrument.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/UserActions.h"
+#include "view/CTView.h"
+#include "view/render/OffscreenGLSurface.h"
+#include "view/selection/SelectionPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +83,93 @@ TEST_F(InstrumentJumpCommand, TheInterfaceProgramMovesToTheNewStationAndThePrevi
     double temperature = 0.0;
     EXPECT_TRUE(weather.m_weather.GetTemperature(temperature));
     EXPECT_EQ(temperature, 68.0);
+}
+
+// The job tree's "Jump Instrument To New Location": the jump, then the operator's answers to "Jump
+// Instrument to New Location", which are offered again at the next jump.
+class JumpFromTree : public InstrumentJumpCommand
+{
+protected:
+    JumpFromTree()
+    {
+        EnsureSelectionPromptTables();
+        view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(200, 150)));
+        document.AddView(&view);
+        view.Create(nullptr, "3-D view", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0);
+    }
+
+    static int Checked(DJumpInstrument& dialog, int id)
+    {
+        auto* button = dynamic_cast<CButton*>(dialog.GetDlgItem(id));
+        EXPECT_TRUE(button);
+        return button ? button->GetCheck() : -1;
+    }
+
+    // Connected, and told by the program's first batch where it listens.
+    static bool Live(Instrument& instrument)
+    {
+        return instrument.IsInterfaceConnected() && instrument.GetQuickSock().GetDestinationAddress().GetPort() != 0;
+    }
+
+    CTView view;
+};
+
+TEST_F(JumpFromTree, TheAnswersHideTheOldInstrumentAndStartLocatingTheNewOneAndAreKept)
+{
+    AddTracker(Transform()); // 0: never connected
+    AddTracker(Transform()); // 1
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2602, {"1", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    ASSERT_EQ(Status(plan, 0), 2);
+
+    // The program of an unconnected instrument cannot be told: nothing is added.
+    ui.AnswerMessageBox(IDOK, "QuickSocket is not active.");
+    ui.AnswerMessageBox(IDOK, "Problem adding instrument");
+    Instruments().GetAt(0)->JumpToNewLocation();
+    ui.VerifyAllAnswersUsed();
+    ASSERT_EQ(Instruments().GetSize(), 2ul);
+
+    ui.AnswerModal<DJumpInstrument>([](DJumpInstrument& dialog) {
+        // First opening: "No thanks", and the previous instrument hidden.
+        EXPECT_EQ(Checked(dialog, IDC_JUMP_NO_THANKS), BST_CHECKED);
+        EXPECT_EQ(Checked(dialog, IDC_JUMP_HIDE_PREVIOUS), BST_CHECKED);
+        platform::UserActions::Click(dialog, IDC_JUMP_MEASURE_NOMINALS);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    Instrument& previous = *Instruments().GetAt(1);
+    previous.JumpToNewLocation();
+    ui.VerifyAllAnswersUsed();
+    ASSERT_EQ(Instruments().GetSize(), 3ul);
+    Instrument& jumped = *Instruments().GetAt(2);
+    EXPECT_FALSE(previous.IsShown());
+    EXPECT_TRUE(jumped.IsShown());
+    SelectionWrapper& selection = *document.m_pSelection;
+    EXPECT_EQ(selection.mode, SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints);
+    ASSERT_TRUE(selection.GetSelectedInstrumentRef(0));
+    EXPECT_EQ(*selection.GetSelectedInstrumentRef(0), jumped.GetRef());
+    document.EndSelectionMode();
+
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return Live(jumped) && !previous.IsInterfaceConnected(); },
+                                                    std::chrono::seconds(10)));
+    // Second jump: the first answers are shown; with "Quick Align to CAD" and the check box cleared the
+    // jumped instrument stays shown.
+    ui.AnswerModal<DJumpInstrument>([](DJumpInstrument& dialog) {
+        EXPECT_EQ(Checked(dialog, IDC_JUMP_MEASURE_NOMINALS), BST_CHECKED);
+        EXPECT_EQ(Checked(dialog, IDC_JUMP_NO_THANKS), BST_UNCHECKED);
+        platform::UserActions::Click(dialog, IDC_JUMP_QUICK_ALIGN);
+        platform::UserActions::Click(dialog, IDC_JUMP_HIDE_PREVIOUS);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    jumped.JumpToNewLocation();
+    ui.VerifyAllAnswersUsed();
+    ASSERT_EQ(Instruments().GetSize(), 4ul);
+    EXPECT_TRUE(jumped.IsShown());
+    // The quick alignment starts with the new instrument as its instrument.
+    EXPECT_EQ(selection.mode, SelectionMode::GuideStartSixPointAlign);
+    InstrumentRef located;
+    ASSERT_TRUE(selection.GetInstrumentRef(located));
+    EXPECT_EQ(located, Instruments().GetAt(3)->GetRef());
 }
 
 } // namespace InstrumentJumpCommandTest

@@ -15,6 +15,8 @@ constexpr ModeCommand kConstructCommands[] = {
     {ID_POINTS_SHIFT_IN_DIRECTION, SelectionMode::ConstructPointsShiftPointsInADirecton},
     {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
     {ID_POINTS_COPY_TO_NEW_GROUP, SelectionMode::ConstructPointsFromExistingPointsCopy},
+    {ID_POINTS_AUTO_CORRESPOND_DISTANCES, SelectionMode::ConstructPointsAutoCorrespond2GroupsInterPointDistance},
+    {ID_POINTS_AUTO_CORRESPOND_PROXIMITY, SelectionMode::ConstructPointsAutoCorrespond2GroupsProximity},
     {ID_LINES_NORMAL_TO_OBJECTS, SelectionMode::ConstructLinesNormalToObjects},
     {ID_LINE_PROJECTION_ONTO_CIRCLE, SelectionMode::ConstructLinesProjectionLineOntoCircle},
     {ID_PLANE_NORMAL_TO_OBJECT, SelectionMode::ConstructPlanesNormalToObjectThroughPoint},
