@@ -74,8 +74,6 @@ void CPrintDialog::OnOK()
         if (chosen >= 0 && chosen < int(AvailablePrinters().size()))
             m_printer = AvailablePrinters()[size_t(chosen)];
     }
-    if (PrintSelection() && (m_flags & kNoSelection))
-        m_nRange = 0;
     if (m_nRange != 2) {
         m_nFromPage = m_nMinPage;
         m_nToPage = m_nMaxPage;
