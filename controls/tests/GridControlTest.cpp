@@ -190,19 +190,19 @@ TEST_F(GridWindow, FrozenRowsStayUnderTheHeaderWhileTheOthersScroll)
         return grid.HitTest(CPoint(x, y), row, col) ? int(row) : -1;
     };
 
-    grid.WheelByOperator(-240); // two lines down
+    grid.WheelByOperator(-120); // a line down
     platform::EventLoop::Get().PumpWaiting();
-    EXPECT_EQ(grid.GetTopRow(), 4u);
+    EXPECT_EQ(grid.GetTopRow(), 3u);
     EXPECT_EQ(rowAt(25), 1) << "the frozen row under the header";
-    EXPECT_EQ(rowAt(31), 4) << "then the first scrolled row";
-    EXPECT_EQ(rowAt(20 + 10 + 13 + 14 + 1), -1) << "below the last row";
+    EXPECT_EQ(rowAt(31), 3) << "then the first scrolled row";
+    EXPECT_EQ(rowAt(20 + 10 + 12 + 13 + 14 + 1), -1) << "below the last row";
     EXPECT_EQ(grid.CellCenter(1, 1).y, 25);
-    EXPECT_EQ(grid.CellCenter(5, 1).y, 20 + 10 + 13 + 7);
+    EXPECT_EQ(grid.CellCenter(5, 1).y, 20 + 10 + 12 + 13 + 7);
     grid.ClickCellByOperator(5, 1);
     EXPECT_TRUE(grid.IsCellSelected(5, 1));
 
     grid.ScrollCellInView(1, 1); // always in view: nothing moves
-    EXPECT_EQ(grid.GetTopRow(), 4u);
+    EXPECT_EQ(grid.GetTopRow(), 3u);
     grid.ScrollCellInView(2, 1);
     EXPECT_EQ(grid.GetTopRow(), 2u);
     grid.WheelByOperator(360);

@@ -244,7 +244,7 @@ TEST_F(CloudFilterCommands, GroupFilterTakesPointsNearEachFilterPoint)
         for (int g = 0; g < 3; ++g) {
             const Kept& kept = few[size_t(3 * f + g)];
             EXPECT_EQ(kept.name, std::string(names[f]) + "-" + std::to_string(g));
-            EXPECT_GE(--left[{kept.position.x, kept.position.y, kept.position.z}], 0) << kept.name;
+            EXPECT_GE((--left[{kept.position.x, kept.position.y, kept.position.z}]), 0) << kept.name;
         }
     }
 }
