@@ -319,6 +319,8 @@ QTableWidgetItem* GridView::MakeItem(const CGXStyle& style, int row, int col) co
     font.setItalic(style.italic.value_or(false));
     if (style.fontSize)
         font.setPointSize(*style.fontSize);
+    if (style.faceName)
+        font.setFamily(Text(*style.faceName));
     item->setFont(font);
     item->setTextAlignment(Alignment(style));
     return item;

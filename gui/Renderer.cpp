@@ -26,6 +26,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/ControlColors.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/ToolTips.h"
 #include "platform/ui/UserActions.h"
@@ -404,8 +405,13 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
     layout->setContentsMargins(0, 0, 0, 0);
     if (auto* picture = dynamic_cast<PictureWindow*>(&wnd))
         layout->addWidget(new PictureView(wnd, *picture, dialog));
-    else
-        layout->addWidget(new DialogPanel(*this, wnd, dialog));
+    else {
+        auto* panel = new DialogPanel(*this, wnd, dialog);
+        // The operator cannot make the window smaller than its minimum tracking size.
+        const MINMAXINFO sizes = GetTrackingSizes(wnd);
+        panel->setMinimumSize(sizes.ptMinTrackSize.x, sizes.ptMinTrackSize.y);
+        layout->addWidget(panel);
+    }
     if (CMenu* menu = wnd.GetMenu())
         layout->setMenuBar(DialogMenuBar(*menu, wnd, dialog));
     Register(wnd, dialog);

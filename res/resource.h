@@ -130,6 +130,8 @@ inline constexpr UINT IDC_MPF_COLLAPSE = 4084;
 inline constexpr UINT IDC_MPF_DEF = 4071;
 inline constexpr UINT IDC_MPF_ALL = 4876;
 inline constexpr UINT IDC_MPF_SEARCH = 4877;
+// Shares 5433 with IDC_SUBSAMPLE_N: a field of another dialog.
+inline constexpr UINT IDC_MPF_DISPLAY_GROUP = 5433;
 inline constexpr UINT IDC_NOTES = 4330;
 inline constexpr UINT IDC_SHOT_RADIAL_OFFSET = 4337;
 inline constexpr UINT IDC_COLLECTION_COUNTS = 4587;

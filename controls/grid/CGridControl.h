@@ -147,6 +147,7 @@ private:
         CRect area;         // where the rows go, between header and footer
         int lineHeight = 0; // of a header or footer line
         std::vector<ROWCOL> pageFirstRows;
+        ROWCOL lastRow = 0; // of the last page
     };
     void PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
     void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page);

@@ -40,9 +40,23 @@ void CGridControl::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
     if (m_bFitToPage && gridWidth * m_layout.scale > m_layout.area.Width() && gridWidth > 0)
         m_layout.scale = m_layout.area.Width() / gridWidth;
 
-    m_layout.pageFirstRows.assign(1, 1);
+    // The rows the selection spans when the print dialog chose it, else every row.
+    ROWCOL firstRow = 1;
+    ROWCOL lastRow = GetRowCount();
+    if (info->m_pPD->PrintSelection() && !GetSelection().empty() && GetRowCount() > 0) {
+        firstRow = lastRow;
+        lastRow = 1;
+        for (const CGXRange& range : GetSelection()) {
+            firstRow = std::min(firstRow, std::max<ROWCOL>(range.top, 1));
+            lastRow = std::max(lastRow, std::min(range.bottom, GetRowCount()));
+        }
+        if (firstRow > lastRow)
+            firstRow = 1, lastRow = GetRowCount();
+    }
+    m_layout.pageFirstRows.assign(1, firstRow);
+    m_layout.lastRow = lastRow;
     double y = 0;
-    for (ROWCOL r = 1; r <= GetRowCount(); ++r) {
+    for (ROWCOL r = firstRow; r <= lastRow; ++r) {
         const double rowHeight = GetRowHeight(r) * m_layout.scale;
         if (y > 0 && y + rowHeight > m_layout.area.Height()) {
             m_layout.pageFirstRows.push_back(r);
@@ -65,7 +79,7 @@ void CGridControl::OnPrint(CPrintDC* dc, CPrintInfo* info)
     if (page < 1 || page > pages)
         return;
     const ROWCOL firstRow = m_layout.pageFirstRows[page - 1];
-    const ROWCOL lastRow = page < pages ? m_layout.pageFirstRows[page] - 1 : GetRowCount();
+    const ROWCOL lastRow = page < pages ? m_layout.pageFirstRows[page] - 1 : std::min(m_layout.lastRow, GetRowCount());
     const CPoint origin = info->m_rectDraw.TopLeft();
 
     double gridWidth = 0;

@@ -178,6 +178,39 @@ TEST_F(GridWindow, RightClickReachesTheOwnerAndTheWheelScrollsOneLine)
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "kept");
 }
 
+TEST_F(GridWindow, FrozenRowsStayUnderTheHeaderWhileTheOthersScroll)
+{
+    const int heights[] = {20, 10, 11, 12, 13, 14}; // rows 0 to 5
+    for (ROWCOL r = 0; r <= 5; ++r)
+        grid.SetRowHeight(r, heights[r]);
+    grid.SetFrozenRows(1);
+    const int x = grid.GetColWidth(0) + 1;
+    const auto rowAt = [&](int y) {
+        ROWCOL row = 0, col = 0;
+        return grid.HitTest(CPoint(x, y), row, col) ? int(row) : -1;
+    };
+
+    grid.WheelByOperator(-120); // a line down
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(grid.GetTopRow(), 3u);
+    EXPECT_EQ(rowAt(25), 1) << "the frozen row under the header";
+    EXPECT_EQ(rowAt(31), 3) << "then the first scrolled row";
+    EXPECT_EQ(rowAt(20 + 10 + 12 + 13 + 14 + 1), -1) << "below the last row";
+    EXPECT_EQ(grid.CellCenter(1, 1).y, 25);
+    EXPECT_EQ(grid.CellCenter(5, 1).y, 20 + 10 + 12 + 13 + 7);
+    grid.ClickCellByOperator(5, 1);
+    EXPECT_TRUE(grid.IsCellSelected(5, 1));
+
+    grid.ScrollCellInView(1, 1); // always in view: nothing moves
+    EXPECT_EQ(grid.GetTopRow(), 3u);
+    grid.ScrollCellInView(2, 1);
+    EXPECT_EQ(grid.GetTopRow(), 2u);
+    grid.WheelByOperator(360);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(grid.GetTopRow(), 2u) << "the frozen row is never scrolled to";
+    EXPECT_EQ(rowAt(31), 2);
+}
+
 // The files of a zip archive (as .xlsx workbooks are), by name.
 std::map<std::string, std::string> Unzip(const std::string& path)
 {

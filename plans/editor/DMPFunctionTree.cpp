@@ -1,6 +1,7 @@
 #include "plans/editor/DMPFunctionTree.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/BoldFont.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "plans/MPWrapper.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
@@ -10,30 +11,38 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
 {
 
 const platform::DialogRegistration
-    functionTreeDialog(platform::DialogTemplate(IDD_MP_FUNCTION_TREE, "Add Step", CRect(0, 0, 260, 360))
-                           .Group("Function Listing Display: (Wildcard pattern matching supported: *  ?)")
-                           .Radio(IDC_MPF_ALL, "All")
-                           .Radio(IDC_MPF_SEARCH, "Search:")
-                           .Edit(IDC_MPF_PATTERN)
+    functionTreeDialog(platform::DialogTemplate(IDD_MP_FUNCTION_TREE, "Add Step", CRect(0, 0, 310, 400))
+                           .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+                           .Group("Function Listing Display: (Wildcard pattern matching supported: *  ?)",
+                                  int(IDC_MPF_DISPLAY_GROUP), CRect(7, 7, 303, 62))
+                           .Radio(IDC_MPF_ALL, "All", 0, CRect(15, 22, 75, 38))
+                           .Radio(IDC_MPF_SEARCH, "Search:", 0, CRect(15, 40, 80, 56))
+                           .Edit(IDC_MPF_PATTERN, 0, CRect(85, 38, 295, 56))
                            .EndGroup()
-                           .Static(int(IDC_MPF_LIBRARY_LABEL), "Function Library")
-                           .Button(int(IDC_MPF_EXPAND), "+")
-                           .Button(int(IDC_MPF_COLLAPSE), "-")
-                           .Tree(IDC_MPF_TREE)
-                           .Button(IDC_MPF_ADD, "Add")
-                           .Button(IDOK, "Done")
-                           .DefButton(int(IDC_MPF_DEF), "Def"));
+                           .Static(int(IDC_MPF_LIBRARY_LABEL), "Function Library", 0, CRect(7, 70, 150, 86))
+                           .Button(int(IDC_MPF_EXPAND), "+", 0, CRect(255, 68, 277, 86))
+                           .Button(int(IDC_MPF_COLLAPSE), "-", 0, CRect(281, 68, 303, 86))
+                           .Tree(IDC_MPF_TREE, 0x7, CRect(7, 90, 303, 355))
+                           .Button(IDC_MPF_ADD, "Add", 0, CRect(7, 365, 82, 389))
+                           .Button(IDOK, "Done", 0, CRect(88, 365, 163, 389))
+                           .DefButton(int(IDC_MPF_DEF), "Def", 0, CRect(170, 365, 245, 389)));
+
+// The smallest size the operator can give the window.
+constexpr LONG kFunctionTreeMinWidth = 300;
+constexpr LONG kFunctionTreeMinHeight = 350;
 
 const char* const kSettings = "Settings";
 const char* const kDisplayModeEntry = "MPFunctionTreeDisplayMode";
@@ -67,6 +76,22 @@ HTREEITEM SelectNodeAtCursor(CTreeCtrl& tree)
     return item;
 }
 
+// How each control follows the window's size: its left and right edges, or its top and bottom,
+// keep their distances to the far edge.
+struct FunctionTreeAnchor {
+    UINT id;
+    bool left, right, top, bottom;
+};
+constexpr FunctionTreeAnchor kFunctionTreeAnchors[] = {
+    {IDC_MPF_DISPLAY_GROUP, false, true, false, false},
+    {IDC_MPF_PATTERN, false, true, false, false},
+    {IDC_MPF_EXPAND, true, true, false, false},
+    {IDC_MPF_COLLAPSE, true, true, false, false},
+    {IDC_MPF_TREE, false, true, false, true},
+    {IDC_MPF_ADD, false, false, true, true},
+    {UINT(IDOK), false, false, true, true},
+};
+
 } // namespace
 
 DMPFunctionTree::DMPFunctionTree(DMPEditor& editor) : CDialog(IDD_MP_FUNCTION_TREE), m_editor(editor)
@@ -82,12 +107,19 @@ DMPFunctionTree::DMPFunctionTree(DMPEditor& editor) : CDialog(IDD_MP_FUNCTION_TR
     MapNotify(NM_RCLICK, IDC_MPF_TREE, &DMPFunctionTree::OnRightClick);
     MapCommand(IDC_MPF_EXPAND, [this] { ExpandAll(TVE_EXPAND); });
     MapCommand(IDC_MPF_COLLAPSE, [this] { ExpandAll(TVE_COLLAPSE); });
+    MapMessage(WM_GETMINMAXINFO, [](WPARAM, LPARAM info) {
+        if (auto* sizes = reinterpret_cast<MINMAXINFO*>(info))
+            sizes->ptMinTrackSize = POINT{kFunctionTreeMinWidth, kFunctionTreeMinHeight};
+        return LRESULT(0);
+    });
 }
 
 BOOL DMPFunctionTree::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    ApplyBoldFont(*this, m_labelFont, {IDC_MPF_LIBRARY_LABEL});
+    MeasureLayout();
     if (CWnd* def = GetDlgItem(int(IDC_MPF_DEF)))
         def->ShowWindow(SW_HIDE);
     if (CWinApp* app = AfxGetApp())
@@ -100,6 +132,44 @@ BOOL DMPFunctionTree::OnInitDialog()
         return FALSE; // the focus stays in the pattern
     }
     return TRUE;
+}
+
+void DMPFunctionTree::MeasureLayout()
+{
+    CRect client;
+    GetClientRect(&client);
+    m_layoutSize = client.Size();
+    m_layoutRects.clear();
+    for (const FunctionTreeAnchor& anchor : kFunctionTreeAnchors) {
+        CRect place;
+        if (CWnd* control = GetDlgItem(int(anchor.id))) {
+            control->GetWindowRect(&place);
+            ScreenToClient(&place);
+        }
+        m_layoutRects.push_back(place);
+    }
+}
+
+void DMPFunctionTree::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (type == SIZE_MINIMIZED || m_layoutRects.size() != std::size(kFunctionTreeAnchors))
+        return;
+    const int dx = cx - m_layoutSize.cx;
+    const int dy = cy - m_layoutSize.cy;
+    for (std::size_t i = 0; i < std::size(kFunctionTreeAnchors); ++i) {
+        const FunctionTreeAnchor& anchor = kFunctionTreeAnchors[i];
+        CWnd* control = GetDlgItem(int(anchor.id));
+        if (!control)
+            continue;
+        CRect place = m_layoutRects[i];
+        place.left += anchor.left ? dx : 0;
+        place.right += anchor.right ? dx : 0;
+        place.top += anchor.top ? dy : 0;
+        place.bottom += anchor.bottom ? dy : 0;
+        control->MoveWindow(&place);
+    }
+    Invalidate();
 }
 
 void DMPFunctionTree::OnDisplayMode()

@@ -3,7 +3,10 @@
 // names match a wildcard pattern, from which the selected command is inserted into the plan as a
 // new step of its editor (modeless; one per editor).
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/WinMessages.h"
+
+#include <vector>
 
 class DMPEditor;
 
@@ -30,6 +33,9 @@ protected:
     // The window's place is restored when shown and kept when it goes.
     void OnShowWindow(BOOL show, UINT status) override;
     void OnDestroy() override;
+    // The tree stretches with the window, the buttons below it keep to the bottom edge and "+" and
+    // "-" to the right edge; the display group and the pattern stretch with the width.
+    void OnSize(UINT type, int cx, int cy) override;
 
 private:
     void OnInsertAfter();
@@ -43,7 +49,12 @@ private:
     void OnInsertAtEnd();
     void OnDisplayMode();
     void Refill();
+    // The client size and the controls' places the resize layout starts from.
+    void MeasureLayout();
 
     DMPEditor& m_editor;
     int m_displayMode = 0; // 0 all, 1 search
+    CFont m_labelFont;
+    CSize m_layoutSize;
+    std::vector<CRect> m_layoutRects;
 };

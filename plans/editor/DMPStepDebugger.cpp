@@ -393,6 +393,7 @@ void DMPStepDebugger::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
 BOOL DMPStepDebugger::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(65535);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

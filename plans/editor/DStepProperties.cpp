@@ -1,6 +1,7 @@
 #include "plans/editor/DStepProperties.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPStep.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/editor/GridStepArgProcessor.h"
@@ -84,6 +85,9 @@ BOOL DStepProperties::OnInitDialog()
     m_grid.m_pOwner = this;
     m_grid.SetColCount(stepArgumentColumns);
     m_grid.SetRowCount(kFirstArgumentRow - 1);
+    m_grid.SetFrozenRows(kFirstArgumentRow - 1);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     for (ROWCOL col = 0; col <= stepArgumentColumns; ++col)
         m_grid.SetColWidth(col, stepColumnWidths[col]);
     m_grid.SetCoveredCellText(0, 1, stepArgumentColumns, BKWLang.Get("Arguments"));
@@ -253,6 +257,9 @@ LRESULT DStepProperties::OnValueButton(WPARAM row, LPARAM)
 {
     const bool reached = m_arguments.EditArgument(ArgumentOfRow(row));
     FillArguments();
+    Delay(200);
+    if (m_grid.GetSafeHwnd())
+        m_grid.Invalidate();
     return reached;
 }
 

@@ -3,6 +3,7 @@
 #include "RunFixture.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -105,6 +106,54 @@ TEST_F(FunctionTree, TheSearchModeFiltersUntilAllShowsTheWholeCatalogueAgain)
     EXPECT_TRUE(tree.GetItemState(tree.GetParentItem(text), TVIS_EXPANDED) & TVIS_EXPANDED) << "fully expanded";
     UserActions::Click(window, IDOK);
     EXPECT_EQ(editor->GetFunctionTree(), nullptr);
+}
+
+// The control's place in the window's client area.
+CRect PlaceOf(DMPFunctionTree& window, UINT id)
+{
+    CRect place;
+    window.GetDlgItem(int(id))->GetWindowRect(&place);
+    window.ScreenToClient(&place);
+    return place;
+}
+
+TEST_F(FunctionTree, ResizingStretchesTheTreeKeepsTheButtonsAtTheEdgesAndStopsAtTheMinimumSize)
+{
+    DMPFunctionTree& window = OpenTree();
+    CRect client;
+    window.GetClientRect(&client);
+    const CRect tree = PlaceOf(window, IDC_MPF_TREE);
+    const CRect add = PlaceOf(window, IDC_MPF_ADD);
+    const CRect expand = PlaceOf(window, IDC_MPF_EXPAND);
+    const CRect pattern = PlaceOf(window, IDC_MPF_PATTERN);
+    const CRect label = PlaceOf(window, IDC_MPF_LIBRARY_LABEL);
+
+    UserActions::Resize(window, client.Width() + 100, client.Height() + 60);
+    EXPECT_EQ(PlaceOf(window, IDC_MPF_TREE), CRect(tree.left, tree.top, tree.right + 100, tree.bottom + 60));
+    EXPECT_EQ(PlaceOf(window, IDC_MPF_ADD), CRect(add.left, add.top + 60, add.right, add.bottom + 60));
+    EXPECT_EQ(PlaceOf(window, IDOK).bottom, PlaceOf(window, IDC_MPF_ADD).bottom);
+    EXPECT_EQ(PlaceOf(window, IDC_MPF_EXPAND), CRect(expand.left + 100, expand.top, expand.right + 100, expand.bottom));
+    EXPECT_EQ(PlaceOf(window, IDC_MPF_PATTERN), CRect(pattern.left, pattern.top, pattern.right + 100, pattern.bottom));
+    EXPECT_EQ(PlaceOf(window, IDC_MPF_LIBRARY_LABEL), label) << "the label stays";
+
+    UserActions::Resize(window, 120, 80);
+    window.GetClientRect(&client);
+    EXPECT_EQ(client.Size(), CSize(300, 350)) << "no smaller than the minimum tracking size";
+    EXPECT_EQ(PlaceOf(window, IDC_MPF_ADD).bottom - PlaceOf(window, IDC_MPF_TREE).bottom, add.bottom - tree.bottom);
+}
+
+TEST_F(FunctionTree, TheLibraryLabelIsBold)
+{
+    DMPFunctionTree& window = OpenTree();
+    LOGFONT label{};
+    ASSERT_NE(window.GetDlgItem(int(IDC_MPF_LIBRARY_LABEL))->GetFont(), nullptr);
+    window.GetDlgItem(int(IDC_MPF_LIBRARY_LABEL))->GetFont()->GetLogFont(&label);
+    EXPECT_EQ(label.lfWeight, FW_BOLD);
+    const CFont* tree = window.GetDlgItem(int(IDC_MPF_TREE))->GetFont();
+    LOGFONT other{};
+    if (tree)
+        tree->GetLogFont(&other);
+    EXPECT_NE(other.lfWeight, FW_BOLD) << "only the label";
 }
 
 } // namespace

@@ -77,6 +77,8 @@ TEST_F(StepProperties, TitleAndCommentAreTakenOnlyOnOkWhileArgumentChangesStay)
         EXPECT_EQ(type, "Step Type = Make a Integer");
         EXPECT_EQ(Cell(dialog, 0, 1), "Arguments");
         EXPECT_EQ(Cell(dialog, 1, 4), "Method");
+        EXPECT_EQ(dialog.GetGrid().GetFrozenRows(), 1u) << "the captions stay in view";
+        EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(2, 5).faceName, CString("Arial"));
         EXPECT_EQ(Cell(dialog, 2, 2), "Integer");
         EXPECT_EQ(Cell(dialog, 2, 3), "Initial Value");
         EXPECT_EQ(Cell(dialog, 2, 5), "5");

@@ -88,6 +88,13 @@ public:
         OnCellsChanged();
     }
     ROWCOL GetFrozenCols() const { return m_frozenCols; }
+    // Rows 1 to count stay under the header row while the others scroll.
+    void SetFrozenRows(ROWCOL count)
+    {
+        m_frozenRows = count;
+        OnCellsChanged();
+    }
+    ROWCOL GetFrozenRows() const { return m_frozenRows; }
 
     // Cell kinds: a kind number must be registered before cells use it (the static and edit kinds are).
     void RegisterControl(int kind) { m_controls.insert(kind); }
@@ -124,6 +131,7 @@ private:
     std::vector<Row> m_cells; // m_cells[row][col], rows 0 .. count, columns 0 .. count
     ROWCOL m_colCount = 0;
     ROWCOL m_frozenCols = 0;
+    ROWCOL m_frozenRows = 0;
     std::vector<std::unique_ptr<CGXStyle>> m_rowStyles;
     std::vector<std::unique_ptr<CGXStyle>> m_colStyles;
     std::vector<int> m_rowHeights;

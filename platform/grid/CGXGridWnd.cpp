@@ -22,22 +22,30 @@ BOOL CGXGridWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     return CWnd::Create("GXWND", "", style, rect, parent, id);
 }
 
+int CGXGridWnd::FixedRowsHeight() const
+{
+    int height = GetRowHeight(0);
+    for (ROWCOL r = 1; r <= std::min(GetFrozenRows(), GetRowCount()); ++r)
+        height += GetRowHeight(r);
+    return height;
+}
+
 bool CGXGridWnd::HitTest(CPoint point, ROWCOL& row, ROWCOL& col) const
 {
     if (point.x < 0 || point.y < 0)
         return false;
+    row = 0;
     int y = GetRowHeight(0);
-    if (point.y < y) {
-        row = 0;
-    } else {
-        row = 0;
-        for (ROWCOL r = m_topRow; r <= GetRowCount(); ++r) {
+    if (point.y >= y) {
+        const auto reach = [&](ROWCOL r) {
             y += GetRowHeight(r);
-            if (point.y < y) {
+            if (point.y < y)
                 row = r;
-                break;
-            }
-        }
+        };
+        for (ROWCOL r = 1; r <= std::min(GetFrozenRows(), GetRowCount()) && row == 0; ++r)
+            reach(r);
+        for (ROWCOL r = GetTopRow(); r <= GetRowCount() && row == 0; ++r)
+            reach(r);
         if (row == 0)
             return false;
     }
@@ -60,23 +68,30 @@ CPoint CGXGridWnd::CellCenter(ROWCOL row, ROWCOL col) const
     int x = 0;
     for (ROWCOL c = 0; c < col; ++c)
         x += GetColWidth(c);
-    int y = row == 0 ? 0 : GetRowHeight(0);
-    for (ROWCOL r = m_topRow; r < row && row != 0; ++r)
-        y += GetRowHeight(r);
+    int y = 0;
+    if (row != 0 && row <= GetFrozenRows()) {
+        for (ROWCOL r = 0; r < row; ++r)
+            y += GetRowHeight(r);
+    } else if (row != 0) {
+        y = FixedRowsHeight();
+        for (ROWCOL r = GetTopRow(); r < row; ++r)
+            y += GetRowHeight(r);
+    }
     return CPoint(x + GetColWidth(col) / 2, y + GetRowHeight(row) / 2);
 }
 
 void CGXGridWnd::ScrollCellInView(ROWCOL row, ROWCOL)
 {
-    if (row == 0 || row > GetRowCount())
+    if (row <= GetFrozenRows() || row > GetRowCount())
         return;
+    m_topRow = GetTopRow();
     if (row < m_topRow) {
         m_topRow = row;
     } else {
         CRect client;
         GetClientRect(&client);
-        // The top row moves down until the rows from it to the cell's row fit below the header row.
-        int height = GetRowHeight(0);
+        // The top row moves down until the rows from it to the cell's row fit below the fixed rows.
+        int height = FixedRowsHeight();
         for (ROWCOL r = m_topRow; r <= row; ++r)
             height += GetRowHeight(r);
         while (height > client.Height() && m_topRow < row)
@@ -128,7 +143,8 @@ BOOL CGXGridWnd::OnMouseWheel(UINT, short delta, CPoint)
 
 void CGXGridWnd::OnVScroll(UINT code, UINT, CWnd*)
 {
-    if (code == SB_LINEUP && m_topRow > 1)
+    m_topRow = GetTopRow();
+    if (code == SB_LINEUP && m_topRow > GetFrozenRows() + 1)
         --m_topRow;
     else if (code == SB_LINEDOWN && m_topRow < GetRowCount())
         ++m_topRow;

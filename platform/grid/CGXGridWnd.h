@@ -5,6 +5,8 @@
 #include "platform/grid/CGXGridCore.h"
 #include "platform/ui/CWnd.h"
 
+#include <algorithm>
+
 class CGXGridWnd : public CWnd, public CGXGridCore
 {
     DECLARE_DYNAMIC(CGXGridWnd)
@@ -20,7 +22,8 @@ public:
     bool HitTest(CPoint point, ROWCOL& row, ROWCOL& col) const;
     // The client point at the centre of a cell.
     CPoint CellCenter(ROWCOL row, ROWCOL col) const;
-    ROWCOL GetTopRow() const { return m_topRow; }
+    // The first row below the header and the frozen rows.
+    ROWCOL GetTopRow() const { return std::max(m_topRow, GetFrozenRows() + 1); }
     // Scrolls the fewest rows that bring the cell's row into the client area.
     void ScrollCellInView(ROWCOL row, ROWCOL col);
 
@@ -53,5 +56,8 @@ protected:
     void OnCellsChanged() override;
 
 private:
+    // The height of the header row and the frozen rows.
+    int FixedRowsHeight() const;
+
     ROWCOL m_topRow = 1;
 };

@@ -23,6 +23,7 @@ void CGXStyle::ChangeStyle(const CGXStyle& other)
     Take(bold, other.bold);
     Take(italic, other.italic);
     Take(fontSize, other.fontSize);
+    Take(faceName, other.faceName);
     Take(horizontalAlignment, other.horizontalAlignment);
     Take(verticalAlignment, other.verticalAlignment);
     Take(wrapText, other.wrapText);

@@ -42,6 +42,7 @@ public:
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<int> fontSize;
+    std::optional<CString> faceName;
     std::optional<int> horizontalAlignment;
     std::optional<int> verticalAlignment;
     std::optional<bool> wrapText;
@@ -67,6 +68,7 @@ public:
     CGXStyle& SetBold(bool on) { return bold = on, *this; }
     CGXStyle& SetItalic(bool on) { return italic = on, *this; }
     CGXStyle& SetFontSize(int points) { return fontSize = points, *this; }
+    CGXStyle& SetFaceName(const CString& face) { return faceName = face, *this; }
     CGXStyle& SetHorizontalAlignment(int a) { return horizontalAlignment = a, *this; }
     CGXStyle& SetVerticalAlignment(int a) { return verticalAlignment = a, *this; }
     CGXStyle& SetWrapText(bool on) { return wrapText = on, *this; }

@@ -13,12 +13,13 @@ const platform::DialogRegistration printDialogTemplate(
         .Combo(CPrintDialog::IDC_PRINTER, CBS_DROPDOWNLIST, {}, CRect(55, 7, 243, 60))
         .Check(CPrintDialog::IDC_PRINT_TO_FILE, "Print to file", WS_DISABLED, CRect(55, 25, 150, 35))
         .Group("Print range", -1, CRect(7, 42, 243, 100))
-        .Radio(CPrintDialog::IDC_ALL, "All", WS_GROUP, CRect(15, 55, 80, 65))
-        .Radio(CPrintDialog::IDC_PAGES, "Pages", 0, CRect(15, 75, 60, 85))
-        .Static(-1, "from:", 0, CRect(65, 76, 85, 86))
-        .Edit(CPrintDialog::IDC_FROM_PAGE, 0, CRect(90, 74, 130, 86))
-        .Static(-1, "to:", 0, CRect(140, 76, 155, 86))
-        .Edit(CPrintDialog::IDC_TO_PAGE, 0, CRect(160, 74, 200, 86))
+        .Radio(CPrintDialog::IDC_ALL, "All", WS_GROUP, CRect(15, 52, 80, 62))
+        .Radio(CPrintDialog::IDC_SELECTION, "Selection", 0, CRect(15, 67, 80, 77))
+        .Radio(CPrintDialog::IDC_PAGES, "Pages", 0, CRect(15, 82, 60, 92))
+        .Static(-1, "from:", 0, CRect(65, 83, 85, 93))
+        .Edit(CPrintDialog::IDC_FROM_PAGE, 0, CRect(90, 81, 130, 93))
+        .Static(-1, "to:", 0, CRect(140, 83, 155, 93))
+        .Edit(CPrintDialog::IDC_TO_PAGE, 0, CRect(160, 81, 200, 93))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(138, 108, 188, 122))
         .Button(IDCANCEL, "Cancel", 0, CRect(193, 108, 243, 122)));
@@ -48,6 +49,8 @@ BOOL CPrintDialog::OnInitDialog()
             printer->AddString(names.device);
         printer->SelectString(-1, m_printer.device);
     }
+    if (CWnd* selection = GetDlgItem(IDC_SELECTION))
+        selection->EnableWindow(!(m_flags & kNoSelection));
     return TRUE;
 }
 
@@ -71,7 +74,7 @@ void CPrintDialog::OnOK()
         if (chosen >= 0 && chosen < int(AvailablePrinters().size()))
             m_printer = AvailablePrinters()[size_t(chosen)];
     }
-    if (PrintAll()) {
+    if (m_nRange != 2) {
         m_nFromPage = m_nMinPage;
         m_nToPage = m_nMaxPage;
     }

@@ -24,12 +24,22 @@ class CPrintDialog : public CDialog
 {
 public:
     static constexpr UINT IDD = 1538;
-    enum { IDC_PRINTER = 1139, IDC_PRINT_TO_FILE = 1040, IDC_ALL = 1056, IDC_PAGES = 1058,
-           IDC_FROM_PAGE = 1152, IDC_TO_PAGE = 1153 };
+    enum {
+        IDC_PRINTER = 1139,
+        IDC_PRINT_TO_FILE = 1040,
+        IDC_ALL = 1056,
+        IDC_SELECTION = 1057,
+        IDC_PAGES = 1058,
+        IDC_FROM_PAGE = 1152,
+        IDC_TO_PAGE = 1153
+    };
+    // The flag of m_flags that disables the "Selection" range.
+    static constexpr DWORD kNoSelection = 0x4;
 
     CPrintDialog();
 
     bool PrintAll() const { return m_nRange == 0; }
+    bool PrintSelection() const { return m_nRange == 1; }
     const CPrinterNames& GetPrinter() const { return m_printer; }
     void SetPrinter(const CPrinterNames& printer) { m_printer = printer; }
     CString GetDeviceName() const { return m_printer.device; }
@@ -38,6 +48,7 @@ public:
     UINT m_nMaxPage = 65535;
     UINT m_nFromPage = 1;
     UINT m_nToPage = 65535;
+    DWORD m_flags = kNoSelection;
 
 protected:
     BOOL OnInitDialog() override;
@@ -46,6 +57,6 @@ protected:
 
 private:
     CPrinterNames m_printer;
-    int m_nRange = 0; // 0 all pages, 1 the pages from-to
+    int m_nRange = 0; // 0 all pages, 1 the selection, 2 the pages from-to
     int m_bPrintToFile = 1;
 };

@@ -1,4 +1,5 @@
 #include "platform/core/Exceptions.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialog.h"
@@ -328,6 +329,27 @@ TEST(UiDialog, RadioButtonsOfTheTemplateFormOneGroup)
     EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_SMALL, IDC_LARGE), IDC_LARGE);
     EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SMALL), 0u);
     EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ENABLED), 1u); // outside the group
+}
+
+TEST(PrintDialog, TheSelectionRangeIsOfferedOnlyWhenAllowed)
+{
+    platform::testing::ScriptedUi ui;
+    for (const bool allowed : {false, true}) {
+        CPrintDialog dialog;
+        dialog.m_nMaxPage = 7;
+        if (allowed)
+            dialog.m_flags &= ~CPrintDialog::kNoSelection;
+        ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dlg) {
+            EXPECT_EQ(dlg.GetDlgItem(CPrintDialog::IDC_SELECTION)->IsWindowEnabled() != FALSE, allowed);
+            if (allowed)
+                UserActions::Click(dlg, CPrintDialog::IDC_SELECTION);
+            UserActions::Click(dlg, IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.PrintSelection(), allowed);
+        EXPECT_EQ(dialog.PrintAll(), !allowed);
+        EXPECT_EQ(dialog.m_nToPage, 7u) << "the selection's pages are all printed";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/ControlColors.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/docking/CExtControlBar.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
@@ -81,6 +82,48 @@ TEST(WindowPosition, ChangesPassTheirRequestAndTheDefaultSendsMoveAndSize)
     wnd.events.clear();
     wnd.MoveWindow(5, 5, 120, 40);
     EXPECT_EQ(wnd.events, (std::vector<std::string>{"changing", "changed move size"}));
+}
+
+// Answers WM_GETMINMAXINFO with a minimum and a maximum tracking size.
+class BoundedWnd : public CWnd
+{
+public:
+    BoundedWnd()
+    {
+        MapMessage(WM_GETMINMAXINFO, [](WPARAM, LPARAM info) {
+            auto* sizes = reinterpret_cast<MINMAXINFO*>(info);
+            sizes->ptMinTrackSize = POINT{300, 350};
+            sizes->ptMaxTrackSize = POINT{800, 600};
+            return LRESULT(0);
+        });
+    }
+};
+
+TEST(WindowPosition, ANewSizeStaysWithinTheTrackingSizesTheWindowAnswers)
+{
+    BoundedWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "W", WS_POPUP, CRect(10, 10, 410, 410), nullptr, 0));
+    const struct {
+        int cx, cy;
+        CSize expected;
+    } cases[] = {{100, 80, {300, 350}}, {900, 700, {800, 600}}, {250, 500, {300, 500}}, {400, 360, {400, 360}}};
+    for (const auto& c : cases) {
+        platform::UserActions::Resize(wnd, c.cx, c.cy);
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        EXPECT_EQ(rect.Size(), c.expected) << c.cx << " x " << c.cy;
+        EXPECT_EQ(rect.TopLeft(), CPoint(10, 10));
+    }
+    const MINMAXINFO sizes = GetTrackingSizes(wnd);
+    EXPECT_EQ(sizes.ptMinTrackSize.x, 300);
+
+    // A child is placed by its parent as asked.
+    BoundedWnd child;
+    ASSERT_TRUE(child.CreateEx(0, nullptr, "C", WS_CHILD, CRect(0, 0, 50, 50), &wnd, 1));
+    child.MoveWindow(0, 0, 20, 20);
+    CRect rect;
+    child.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Size(), CSize(20, 20));
 }
 
 TEST(WindowPosition, AShowRequestTakenOutLeavesTheWindowHidden)

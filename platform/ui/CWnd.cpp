@@ -7,6 +7,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WindowList.h"
 
@@ -494,6 +495,15 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
     pos.cx = (flags & SWP_NOSIZE) ? m_rect.Width() : cx;
     pos.cy = (flags & SWP_NOSIZE) ? m_rect.Height() : cy;
     pos.flags = flags;
+    if (!(flags & SWP_NOSIZE) && !(m_dwStyle & WS_CHILD)) {
+        const MINMAXINFO sizes = GetTrackingSizes(*this);
+        if (!IsWindow(pos.hwnd))
+            return FALSE;
+        pos.cx =
+            std::clamp(pos.cx, int(sizes.ptMinTrackSize.x), std::max(sizes.ptMinTrackSize.x, sizes.ptMaxTrackSize.x));
+        pos.cy =
+            std::clamp(pos.cy, int(sizes.ptMinTrackSize.y), std::max(sizes.ptMinTrackSize.y, sizes.ptMaxTrackSize.y));
+    }
     const bool wasVisible = m_dwStyle & WS_VISIBLE;
     SendMessage(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
     if (!IsWindow(pos.hwnd))
@@ -502,6 +512,15 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
     if (!wasVisible && (m_dwStyle & WS_VISIBLE) && !(m_dwStyle & WS_CHILD) && !(flags & SWP_NOACTIVATE))
         Activate(this);
     return TRUE;
+}
+
+MINMAXINFO GetTrackingSizes(CWnd& wnd)
+{
+    constexpr LONG unlimited = 1 << 20;
+    MINMAXINFO sizes{};
+    sizes.ptMaxSize = sizes.ptMaxTrackSize = POINT{unlimited, unlimited};
+    wnd.SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&sizes));
+    return sizes;
 }
 
 void CWnd::ApplyWindowPos(WINDOWPOS& pos)

@@ -10,3 +10,9 @@ struct MINMAXINFO {
     POINT ptMinTrackSize;
     POINT ptMaxTrackSize;
 };
+
+class CWnd;
+
+// The window's answer to WM_GETMINMAXINFO, asked with no minimum and no maximum. SetWindowPos keeps
+// a new size of a window that is not a child within the tracking sizes.
+MINMAXINFO GetTrackingSizes(CWnd& wnd);
