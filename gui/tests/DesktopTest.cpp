@@ -526,7 +526,7 @@ TEST_F(Desktop, APlanIsBuiltInTheEditorOpenedFromTheScriptsMenu)
     ASSERT_NE(editor, nullptr);
     editor->findChild<QPushButton*>(QString::number(IDC_MPE_ADD_STEP))->click();
     Pump(200);
-    QWidget* functions = TopLevelTitled("Add Step");
+    QWidget* functions = TopLevelTitled("MP Function Tree");
     ASSERT_NE(functions, nullptr);
 
     // Search for the command, pick it in the tree and add it.
@@ -552,7 +552,7 @@ TEST_F(Desktop, APlanIsBuiltInTheEditorOpenedFromTheScriptsMenu)
 
     functions->findChild<QPushButton*>(QString::number(IDOK))->click();
     Pump(100);
-    EXPECT_EQ(TopLevelTitled("Add Step"), nullptr);
+    EXPECT_EQ(TopLevelTitled("MP Function Tree"), nullptr);
     WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [](QWidget& box) {
         for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
             if (button->text().contains("No"))

@@ -24,7 +24,7 @@ namespace
 {
 
 const platform::DialogRegistration
-    functionTreeDialog(platform::DialogTemplate(IDD_MP_FUNCTION_TREE, "Add Step", CRect(0, 0, 310, 400))
+    functionTreeDialog(platform::DialogTemplate(IDD_MP_FUNCTION_TREE, "MP Function Tree", CRect(0, 0, 310, 400))
                            .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
                            .Group("Function Listing Display: (Wildcard pattern matching supported: *  ?)",
                                   int(IDC_MPF_DISPLAY_GROUP), CRect(7, 7, 303, 62))
