@@ -1,6 +1,5 @@
 #include "document/DAutoCorrespondGroups.h"
 
-#include "app/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -30,6 +29,6 @@ BOOL DAutoCorrespondGroups::OnInitDialog()
 void DAutoCorrespondGroups::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_TextDouble(dx, IDC_AUTO_CORRESPOND_TOLERANCE, m_tolerance);
-    DDX_TextString(dx, IDC_AUTO_CORRESPOND_GROUP, m_groupName);
+    DDX_Text(dx, IDC_AUTO_CORRESPOND_TOLERANCE, m_tolerance);
+    DDX_Text(dx, IDC_AUTO_CORRESPOND_GROUP, m_groupName);
 }

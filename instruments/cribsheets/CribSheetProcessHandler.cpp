@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCribSheets.h"
+#include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/CribSheet.h"
@@ -12,7 +13,6 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPOnMeasDone.h"
-#include "view/CTView.h"
 
 namespace
 {
@@ -44,8 +44,8 @@ template <class Visit> void ForEachSheet(const CollectionArray& database, Visit 
 void CribSheetProcessHandler::BeginRun(CribSheet& sheet)
 {
     m_pendingSheet = sheet.GetNumber();
-    if (CTView* view = GetCurrentView())
-        view->BeginSelection(SelectionMode::CribSelectACribSheetInstrument, nullptr, FALSE);
+    ViewHint::SelectionStart start(SelectionMode::CribSelectACribSheetInstrument, nullptr);
+    m_doc.UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
 }
 
 void CribSheetProcessHandler::OnInstrumentPicked(const InstrumentRef& instrument)
