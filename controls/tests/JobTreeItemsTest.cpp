@@ -218,7 +218,7 @@ TEST_F(JobTreeItems, ACalloutViewIsANodeOfItsFolderShownByADoubleClickAndDeleted
     EXPECT_TRUE(page->IsShown());
     EXPECT_TRUE(Offers(*page, ID_ADD_ITEM));
     EXPECT_TRUE(Offers(*page, ID_RENAME));
-    EXPECT_FALSE(Offers(*page, ID_PROPERTIES)) << "waits for its dialog";
+    EXPECT_TRUE(Offers(*page, ID_PROPERTIES)) << "the page properties dialog";
 
     ui.AnswerMessageBox(IDYES, "Are you sure you want to DELETE\ncallout view, 'Front'?");
     Command(*page, ID_DELETE);
