@@ -81,6 +81,15 @@ std::string Entity(const std::string& html, std::size_t& at)
     return "&" + name + ";";
 }
 
+// "Printing failed" with the printer's reason on the next line.
+void ShowPrintFailure(const CString& reason)
+{
+    CString message = platform::kPrintFailed;
+    message += "\n";
+    message += reason;
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 bool WebBrowserControl::Invoke(long dispid, const std::vector<Argument>& arguments)
@@ -207,7 +216,7 @@ void WebBrowserControl::Print()
     CPdfDocument document;
     CString error;
     if (!document.BeginDoc(fileDialog.GetPathName(), &error, m_location)) {
-        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        ShowPrintFailure(error);
         return;
     }
     // An inch of margin; each paragraph starts on a new page when it does not fit below the last.
@@ -244,5 +253,5 @@ void WebBrowserControl::Print()
     if (page)
         document.EndPage(*page);
     if (!document.EndDoc(&error))
-        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        ShowPrintFailure(error);
 }
