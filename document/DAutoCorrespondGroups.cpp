@@ -1,6 +1,7 @@
 #include "document/DAutoCorrespondGroups.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
