@@ -32,7 +32,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     const auto reply = Own(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The window manager's list of client windows; without a window manager, the root's children.
