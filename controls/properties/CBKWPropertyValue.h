@@ -1,7 +1,7 @@
 #pragma once
 // Property values bound to a variable of their owner object by address: a completed edit writes
 // the variable at once and the row then shows the variable as stored.
-#include "platform/core/WinTypes.h"
+#include "platform/loop/Msg.h"
 #include "platform/ui/propertygrid/CExtPropertyItem.h"
 
 class CExtGridCell;

@@ -1,7 +1,7 @@
 #pragma once
 // The cell of a custom prompt row: its browse button calls the row's picker instead of a file
 // chooser, and the picker's answer is stored as if the operator had typed it.
-#include "platform/core/WinTypes.h"
+#include "platform/loop/Msg.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 
 class CBKWPropertyValueStringCustomPrompt;
