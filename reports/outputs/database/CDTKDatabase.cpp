@@ -104,7 +104,10 @@ CString CDTKDatabase::QuoteIdentifier(const CString& name) const
         quote = "\"";
     CString doubled = name;
     doubled.Replace(quote.GetString(), (quote + quote).GetString());
-    return quote + doubled + quote;
+    CString quoted = quote;
+    quoted += doubled;
+    quoted += quote;
+    return quoted;
 }
 
 void CDTKDatabase::GetDiagnostics(odbc::Handle statement, CStringArray& messages)
