@@ -103,7 +103,9 @@ CString CDTKDatabase::QuoteIdentifier(const CString& name) const
     if (quote.GetLength() != 1 || quote == " ")
         quote = "\"";
     CString doubled = name;
-    doubled.Replace(quote.GetString(), (quote + quote).GetString());
+    CString pair = quote;
+    pair += quote;
+    doubled.Replace(quote.GetString(), pair.GetString());
     CString quoted = quote;
     quoted += doubled;
     quoted += quote;
