@@ -7,6 +7,7 @@
 #include "reports/outputs/database/CDTKStatement.h"
 
 #include <cstring>
+#include <string>
 
 namespace cdtk_database
 {
@@ -99,17 +100,17 @@ CString CDTKDatabase::GetDatabaseName() const { return CString(odbc::DatabaseNam
 
 CString CDTKDatabase::QuoteIdentifier(const CString& name) const
 {
-    CString quote(odbc::IdentifierQuote(m_connection));
-    if (quote.GetLength() != 1 || quote == " ")
-        quote = "\"";
-    CString doubled = name;
-    CString pair = quote;
-    pair += quote;
-    doubled.Replace(quote.GetString(), pair.GetString());
-    CString quoted = quote;
-    quoted += doubled;
-    quoted += quote;
-    return quoted;
+    const CString driverQuote(odbc::IdentifierQuote(m_connection));
+    const char mark = driverQuote.GetLength() == 1 && driverQuote != " " ? driverQuote.GetString()[0] : '"';
+    // The quote character inside the name is doubled.
+    std::string quoted(1, mark);
+    for (const char c : std::string(name.GetString())) {
+        quoted.push_back(c);
+        if (c == mark)
+            quoted.push_back(c);
+    }
+    quoted.push_back(mark);
+    return CString(quoted.c_str());
 }
 
 void CDTKDatabase::GetDiagnostics(odbc::Handle statement, CStringArray& messages)
