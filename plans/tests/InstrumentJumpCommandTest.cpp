@@ -170,6 +170,12 @@ TEST_F(JumpFromTree, TheAnswersHideTheOldInstrumentAndStartLocatingTheNewOneAndA
     InstrumentRef located;
     ASSERT_TRUE(selection.GetInstrumentRef(located));
     EXPECT_EQ(located, Instruments().GetAt(3)->GetRef());
+    document.EndSelectionMode();
+
+    // The program moves on again, from the instrument it had jumped to.
+    Instrument& second = *Instruments().GetAt(3);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return Live(second) && !jumped.IsInterfaceConnected(); },
+                                                    std::chrono::seconds(10)));
 }
 
 } // namespace InstrumentJumpCommandTest
