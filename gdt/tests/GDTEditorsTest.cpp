@@ -663,6 +663,27 @@ TEST_F(GDTEditors, ChangingTheTypeStartsADefaultCheckOfTheNewClass)
     EXPECT_EQ(title, "GD&T Annotation - <no name>");
 }
 
+TEST_F(GDTEditors, TheCompositeSurfaceProfileTypeEditsBothTiersInItsPreview)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    view.OnCommand(ID_GDT_FEATURE_CHECK_ANNOTATION, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    Enter(editor, "View", "Front");
+    Enter(editor, "Type", "Composite Surface Profile");
+    auto* check = dynamic_cast<GDTCheckSurfaceProfileComposite*>(editor.GetCheck());
+    ASSERT_NE(check, nullptr);
+    Enter(editor, "Tolerance", "0.8");
+    Enter(editor, "ToleranceLowerTier", "0.2");
+    EXPECT_EQ(check->GetTolerance(), 0.8);
+    EXPECT_EQ(check->GetLowerTierTolerance(), 0.2);
+    editor.Refresh();
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(editor.GetPreview());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
+    EXPECT_EQ(frame->GetChildren()[0].m_toleranceValue, 0.8);
+    EXPECT_EQ(frame->GetChildren()[1].m_toleranceValue, 0.2);
+}
+
 TEST_F(GDTEditors, StraighteningPutsTheDatumSymbolOnTheFaceNormalAtItsDistance)
 {
     // A 10 x 10 face with id 11 in the plane z = 10.
