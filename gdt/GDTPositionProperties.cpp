@@ -42,7 +42,7 @@ void GDTCheckTruePosition::BuildPropertyStore(int argument)
                                              BKWLang.Get("Whether or not a projected zone value should be applied"),
                                              &m_projectedZone.FlagField()));
     ToleranceSheet::AddDouble(*store, "ProjectedZoneValue", "If HasProjectZone is TRUE, this sets the value",
-                           &m_projectedZone.HeightField());
+                              &m_projectedZone.HeightField());
 }
 
 bool GDTCheckTruePosition::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
@@ -57,7 +57,8 @@ void GDTCheckTruePositionComposite::BuildPropertyStore(int argument)
     CBKWPropertyStore* store = ToleranceSheet::Start(m_compositeStore, *GetPositionPropertyStore());
     if (!store)
         return;
-    ToleranceSheet::AddDouble(*store, "ToleranceLowerTier", "Tolerance value for the Lower Tier", &m_lowerTierTolerance);
+    ToleranceSheet::AddDouble(*store, "ToleranceLowerTier", "Tolerance value for the Lower Tier",
+                              &m_lowerTierTolerance);
     AddPositionSheetChoice(*store, "MaterialModifierLowerTier", "Material Modifier for the Lower Tier tolerance",
                            &m_lowerTierModifier.KindField(), kModifierChoices);
 }

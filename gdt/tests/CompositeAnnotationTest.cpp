@@ -361,10 +361,10 @@ TEST_F(FramesInAJob, SurfaceProfileOfTwoRowsIsACompositeWithBothZones)
     EXPECT_NE(dynamic_cast<GDTFeatureSurface*>(check->GetFeatures().GetAt(0)), nullptr);
 
     // Three rows describe no surface profile check.
-    AnnotationGDTComposite* three = AddFrame({NewFrameRow<AnnotateSurfaceProfile>("0.8"),
-                                              NewFrameRow<AnnotateSurfaceProfile>("0.2"),
-                                              NewFrameRow<AnnotateSurfaceProfile>("0.1")},
-                                             {12});
+    AnnotationGDTComposite* three =
+        AddFrame({NewFrameRow<AnnotateSurfaceProfile>("0.8"), NewFrameRow<AnnotateSurfaceProfile>("0.2"),
+                  NewFrameRow<AnnotateSurfaceProfile>("0.1")},
+                 {12});
     const unsigned long before = CheckCount();
     EXPECT_FALSE(three->CreateFeatureCheck(message));
     EXPECT_EQ(CheckCount(), before);

@@ -83,7 +83,8 @@ TEST(CompositeSurfaceProfileRecord, RoundTripOlderAndLaterVersions)
     check.m_datumFlags[0] = 1;
     check.m_datumFlags[2] = 1;
     const RecordBytes bytes = Store(check);
-    EXPECT_EQ(bytes, RecordBytes(Golden().Bytes(ProfileParts(0.8, 0.3)).Byte(1).Double(0.2).Int(1).Int(0).Int(1).Double(0.05)));
+    EXPECT_EQ(bytes, RecordBytes(
+                         Golden().Bytes(ProfileParts(0.8, 0.3)).Byte(1).Double(0.2).Int(1).Int(0).Int(1).Double(0.05)));
 
     // A job file names the class: the archive makes the check by that name.
     const CRuntimeClass* type = CRuntimeClass::FromName("GDTCheckSurfaceProfileComposite");
@@ -107,9 +108,10 @@ TEST(CompositeSurfaceProfileRecord, RoundTripOlderAndLaterVersions)
     EXPECT_EQ(v0.m_datumFlags[1], 1);
 
     GDTCheckSurfaceProfileComposite later;
-    EXPECT_THROW(Load(RecordBytes(Golden().Bytes(ProfileParts(0.8, 0.3)).Byte(2).Double(0.2).Int(0).Int(0).Int(0).Double(0.1)),
-                      later),
-                 CArchiveException);
+    EXPECT_THROW(
+        Load(RecordBytes(Golden().Bytes(ProfileParts(0.8, 0.3)).Byte(2).Double(0.2).Int(0).Int(0).Int(0).Double(0.1)),
+             later),
+        CArchiveException);
     EXPECT_TRUE(EveryPrefixThrows<GDTCheckSurfaceProfileComposite>(bytes));
 }
 
@@ -250,7 +252,8 @@ TEST(CompositeSurfaceProfile, SheetsListTheZonesAfterTheBaseAndWriteIntoTheCheck
     CExtPropertyGridCtrl plainGrid;
     ASSERT_TRUE(plain.FillPropertyGrid(plainGrid, 0));
     EXPECT_EQ(plainGrid.PropertyStoreGet(), plain.GetProfilePropertyStore());
-    EXPECT_EQ(ProfileSheetEntryNames(*plainGrid.PropertyStoreGet()), (std::vector<CString>{"Tolerance", "OuterTolerance"}));
+    EXPECT_EQ(ProfileSheetEntryNames(*plainGrid.PropertyStoreGet()),
+              (std::vector<CString>{"Tolerance", "OuterTolerance"}));
 
     GDTCheckSurfaceProfileComposite check;
     CExtPropertyGridCtrl grid;
@@ -264,7 +267,9 @@ TEST(CompositeSurfaceProfile, SheetsListTheZonesAfterTheBaseAndWriteIntoTheCheck
     const struct {
         const char* entry;
         const char* typed;
-    } edits[] = {{"Tolerance", "0.6"}, {"OuterTolerance", "0.25"}, {"ToleranceLowerTier", "0.15"},
+    } edits[] = {{"Tolerance", "0.6"},
+                 {"OuterTolerance", "0.25"},
+                 {"ToleranceLowerTier", "0.15"},
                  {"OuterToleranceLowerTier", "0.9"}};
     for (const auto& e : edits) {
         CBKWPropertyValue* value = ProfileSheetEntry(*grid.PropertyStoreGet(), e.entry);

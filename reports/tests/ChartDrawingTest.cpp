@@ -96,8 +96,11 @@ TEST(ErrorChartDrawing, EachVisibleSeriesInItsColourWithTheNextMarkerAndALegendR
     EXPECT_EQ(CountColour(dc, chart.m_chartRect, colours[1]), 0) << "a hidden series is not drawn";
     // One legend row per visible series, each with its marker in the series colour.
     const CRect legend(350, 320, 495, 396);
-    EXPECT_GT(CountColour(dc, CRect(legend.left, legend.top, legend.right, legend.top + legend.Height() / 2), colours[0]), 0);
-    EXPECT_GT(CountColour(dc, CRect(legend.left, legend.top + legend.Height() / 2, legend.right, legend.bottom), colours[2]), 0);
+    EXPECT_GT(
+        CountColour(dc, CRect(legend.left, legend.top, legend.right, legend.top + legend.Height() / 2), colours[0]), 0);
+    EXPECT_GT(
+        CountColour(dc, CRect(legend.left, legend.top + legend.Height() / 2, legend.right, legend.bottom), colours[2]),
+        0);
 
     // Fewer than two values in the first series: the frame alone.
     data.GetSeries(0).m_values = GenVec(1);
