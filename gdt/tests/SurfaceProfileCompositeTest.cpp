@@ -1,16 +1,19 @@
 // The composite surface profile check: its record, its engine tolerance, the reading of both tiers,
-// its annotation texts and its property sheet.
+// its annotation texts and its property sheets.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
+#include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
+#include "testsupport/app/PropertyRows.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -281,4 +284,47 @@ TEST(CompositeSurfaceProfile, SheetsListTheZonesAfterTheBaseAndWriteIntoTheCheck
     EXPECT_DOUBLE_EQ(check.GetOuterTolerance(), 0.25);
     EXPECT_DOUBLE_EQ(check.GetLowerTierTolerance(), 0.15);
     EXPECT_DOUBLE_EQ(check.GetLowerTierOuterTolerance(), 0.9) << "nothing keeps it within its zone";
+}
+
+TEST(CompositeSurfaceProfile, LowerTierDatumRowsKeepTheFlagsInPrecedence)
+{
+    const struct {
+        std::vector<int> flags, built;
+    } cases[] = {
+        {{0, 0, 1}, {1, 1, 1}},
+        {{0, 1, 0}, {1, 1, 0}},
+        {{1, 0, 0}, {1, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        GDTCheckSurfaceProfileComposite check;
+        std::copy(c.flags.begin(), c.flags.end(), check.m_datumFlags);
+        CExtPropertyGridCtrl grid;
+        ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+        EXPECT_EQ(std::vector<int>(check.m_datumFlags, check.m_datumFlags + 3), c.built);
+        EXPECT_EQ(check.PropertiesOutOfDate(), 0);
+    }
+
+    GDTCheckSurfaceProfileComposite check;
+    check.m_datumFlags[0] = check.m_datumFlags[1] = check.m_datumFlags[2] = 1;
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check.FillPropertyGrid(grid, 0));
+    CBKWPropertyValue* secondary = FindPropertyRow(*grid.PropertyStoreGet(), "SecondaryLowerTier");
+    ASSERT_NE(secondary, nullptr);
+    ASSERT_NE(FindPropertyRow(*grid.PropertyStoreGet(), "PrimaryLowerTier"), nullptr);
+    ASSERT_NE(FindPropertyRow(*grid.PropertyStoreGet(), "TertiaryLowerTier"), nullptr);
+    static_cast<CExtGridCellCheckBox*>(secondary->ValueActiveGet())->SetCheck(0);
+    secondary->Apply();
+    EXPECT_EQ(check.m_datumFlags[1], 0);
+    EXPECT_EQ(check.PropertiesOutOfDate(), 1) << "the tertiary datum without the secondary";
+
+    // Only the composite checks have these rows.
+    GDTCheckTruePositionComposite position;
+    CExtPropertyGridCtrl positionGrid;
+    ASSERT_TRUE(position.FillPropertyGrid(positionGrid, 0));
+    EXPECT_NE(FindPropertyRow(*positionGrid.PropertyStoreGet(), "TertiaryLowerTier"), nullptr);
+    GDTCheckSurfaceProfile plain;
+    CExtPropertyGridCtrl plainGrid;
+    ASSERT_TRUE(plain.FillPropertyGrid(plainGrid, 0));
+    EXPECT_EQ(FindPropertyRow(*plainGrid.PropertyStoreGet(), "PrimaryLowerTier"), nullptr);
 }
