@@ -619,4 +619,32 @@ TEST(CompoundClosedSlotFeature, DatumShiftFromTheWidthAlone)
     EXPECT_NEAR(shift, 10.08 - 10.0, 1e-7);
     EXPECT_TRUE(Codes().empty());
 }
+// A depth needs the reference feature and the nominal first bounding plane. The limits, taken
+// from the nominal depth, report what that computation misses (106, 10); the check adds only
+// the missing nominal definition (9).
+TEST(CompoundClosedSlotFeature, DepthCheckNeedsTheReferenceAndTheBoundingPlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    struct Row {
+        bool reference, plane;
+        std::vector<int> codes;
+    } rows[] = {{true, true, {}}, {false, true, {106, 9}}, {true, false, {10, 9}}, {false, false, {106, 9}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.reference << ' ' << row.plane);
+        Components parts;
+        CGDTCompoundClosedSlot3D slot;
+        parts.Attach(slot);
+        if (!row.reference)
+            slot.SetReferenceFeature(nullptr);
+        if (!row.plane)
+            slot.SetNominalFirstBoundPlane(CPlane());
+        CGDTDepth depth;
+        depth.SetToleranceOnly(-0.05, 0.05);
+        depth.SetFeature(&slot);
+        GetErrorList()->clear();
+        EXPECT_EQ(depth.Validate(), row.codes.empty());
+        EXPECT_EQ(Codes(), row.codes);
+    }
+}
 } // namespace CompoundClosedSlotFeatureCases
