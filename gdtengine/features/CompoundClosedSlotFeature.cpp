@@ -26,22 +26,9 @@ IGDTCompoundClosedSlot3D::~IGDTCompoundClosedSlot3D()
             component->RemoveLink(this);
 }
 
-void IGDTCompoundClosedSlot3D::Relink(IGDTObject*& stored, IGDTObject* feature)
-{
-    if (feature == stored)
-        return;
-    if (stored)
-        stored->RemoveLink(this);
-    stored = feature;
-    if (stored)
-        stored->AddLink(this);
-}
-
 void IGDTCompoundClosedSlot3D::RelinkFeature(IGDTFeature*& stored, IGDTObject* feature)
 {
-    IGDTObject* held = stored;
-    Relink(held, Answer<IGDTObject>(feature, GDTIds::Feature));
-    stored = AsFeature(held);
+    RelinkComponent(*this, stored, AsFeature(Answer<IGDTObject>(feature, GDTIds::Feature)));
 }
 
 void IGDTCompoundClosedSlot3D::ForgetComponent(IGDTObject* dying)

@@ -4,6 +4,7 @@
 // points; its depth runs from a reference feature to its first bounding plane.
 
 #include "gdtengine/features/BetweenSupports.h"
+#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
@@ -60,12 +61,12 @@ public:
     virtual int GetFitStatus() { return m_fitStatus; }
     virtual void SetInternal(bool internal) { m_internal = internal; }
     virtual void SetAuxiliaryFlag(bool flag) { m_auxiliary = flag; }
-    virtual void SetFirstSideFeature(IGDTObject* feature) { Relink(m_firstSide, feature); }
-    virtual void SetSecondSideFeature(IGDTObject* feature) { Relink(m_secondSide, feature); }
+    virtual void SetFirstSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_firstSide, feature); }
+    virtual void SetSecondSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_secondSide, feature); }
     // Take the feature (interface 600) of the object; null when it answers none.
     virtual void SetFirstEndFeature(IGDTObject* feature) { RelinkFeature(m_firstEnd, feature); }
     virtual void SetSecondEndFeature(IGDTObject* feature) { RelinkFeature(m_secondEnd, feature); }
-    virtual void SetReferenceFeature(IGDTObject* feature) { Relink(m_reference, feature); }
+    virtual void SetReferenceFeature(IGDTObject* feature) { RelinkComponent(*this, m_reference, feature); }
     virtual void SetNominalFirstBoundPlane(const CPlane& plane) { m_nominalFirst = plane; }
     virtual void SetNominalSecondBoundPlane(const CPlane& plane) { m_nominalSecond = plane; }
     virtual void SetActualFirstBoundPlane(const CPlane& plane) { m_actualFirst = plane; }
@@ -100,7 +101,6 @@ protected:
     void CollectComponents(std::vector<IGDTObject*>& out);
 
 private:
-    void Relink(IGDTObject*& stored, IGDTObject* feature);
     void RelinkFeature(IGDTFeature*& stored, IGDTObject* feature);
 
     bool m_internal = true;

@@ -58,23 +58,9 @@ IGDTCompoundNotch::~IGDTCompoundNotch()
             component->RemoveLink(this);
 }
 
-void IGDTCompoundNotch::Relink(IGDTObject*& stored, IGDTObject* feature)
-{
-    if (feature == stored)
-        return;
-    if (stored)
-        stored->RemoveLink(this);
-    stored = feature;
-    if (stored)
-        stored->AddLink(this);
-}
-
 void IGDTCompoundNotch::SetBottomFeature(IGDTObject* feature)
 {
-    auto* bottom = Answer<IGDTObject>(feature, GDTIds::Feature);
-    IGDTObject* stored = m_bottom;
-    Relink(stored, bottom);
-    m_bottom = AsFeature(stored);
+    RelinkComponent(*this, m_bottom, AsFeature(Answer<IGDTObject>(feature, GDTIds::Feature)));
 }
 
 void IGDTCompoundNotch::ForgetComponent(IGDTObject* dying)

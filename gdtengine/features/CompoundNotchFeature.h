@@ -5,6 +5,7 @@
 
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/BetweenSupports.h"
+#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/ShapeAxes.h"
 #include "gdtengine/features/ShapePositionSupports.h"
@@ -63,13 +64,13 @@ public:
     virtual int GetFitStatus() { return m_fitStatus; }
     virtual void SetInternal(bool internal) { m_internal = internal; }
     virtual void SetAuxiliaryFlag(bool flag) { m_auxiliary = flag; }
-    virtual void SetFirstSideFeature(IGDTObject* feature) { Relink(m_firstSide, feature); }
-    virtual void SetSecondSideFeature(IGDTObject* feature) { Relink(m_secondSide, feature); }
+    virtual void SetFirstSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_firstSide, feature); }
+    virtual void SetSecondSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_secondSide, feature); }
     // Takes the feature (interface 600) of the object; null when it answers none.
     virtual void SetBottomFeature(IGDTObject* feature);
     virtual void SetReferenceFeature(IGDTFeature* feature) { m_reference = feature; }
     virtual void SetOpeningFeature(IGDTFeature* feature) { m_opening = feature; }
-    virtual void SetDepthFeature(IGDTObject* feature) { Relink(m_depth, feature); }
+    virtual void SetDepthFeature(IGDTObject* feature) { RelinkComponent(*this, m_depth, feature); }
     virtual void SetNominalEndPlane(const CPlane& plane) { m_nominalEnd = plane; }
     virtual void SetActualEndPlane(const CPlane& plane) { m_actualEnd = plane; }
     virtual void SetFitMethod(int method) { m_fitMethod = method; }
@@ -99,7 +100,6 @@ protected:
     void CollectComponents(std::vector<IGDTObject*>& out);
 
 private:
-    void Relink(IGDTObject*& stored, IGDTObject* feature);
 
     bool m_internal = true;
     bool m_auxiliary = false;

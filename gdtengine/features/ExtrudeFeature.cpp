@@ -78,17 +78,6 @@ CGDTExtrude::~CGDTExtrude()
         component->RemoveLink(this);
 }
 
-void IGDTExtrude::Relink(IGDTFeature*& stored, IGDTFeature* feature)
-{
-    if (feature == stored)
-        return;
-    if (stored)
-        stored->RemoveLink(this);
-    stored = feature;
-    if (stored)
-        stored->AddLink(this);
-}
-
 void IGDTExtrude::Forget(IGDTObject* dying)
 {
     for (IGDTFeature** held : {&m_end, &m_reference, &m_second, &m_third})

@@ -3,6 +3,7 @@
 // feature and measured from a reference feature. Its profile tolerances gather the zones of its
 // components.
 
+#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/model/BoundedFeatures.h"
 #include "gdtengine/tolerances/PositionSupport.h"
@@ -33,10 +34,10 @@ public:
     virtual CUnitVector GetDirection() { return m_direction; }
     virtual double GetValue() { return m_value; }
     virtual void SetEndFeature(IGDTFeature* feature) { m_end = feature; }
-    virtual void SetReferenceFeature(IGDTFeature* feature) { Relink(m_reference, feature); }
+    virtual void SetReferenceFeature(IGDTFeature* feature) { RelinkComponent(*this, m_reference, feature); }
     virtual void SetFlag1(bool flag) { m_flag1 = flag; }
-    virtual void SetThirdFeature(IGDTFeature* feature) { Relink(m_third, feature); }
-    virtual void SetSecondFeature(IGDTFeature* feature) { Relink(m_second, feature); }
+    virtual void SetThirdFeature(IGDTFeature* feature) { RelinkComponent(*this, m_third, feature); }
+    virtual void SetSecondFeature(IGDTFeature* feature) { RelinkComponent(*this, m_second, feature); }
     virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetValue(double value) { m_value = value; }
     virtual void SetFlag2(bool flag) { m_flag2 = flag; }
@@ -48,7 +49,6 @@ protected:
     void Forget(IGDTObject* dying);
 
 private:
-    void Relink(IGDTFeature*& stored, IGDTFeature* feature);
 
     bool m_flag1 = false;
     IGDTFeature* m_end = nullptr;
