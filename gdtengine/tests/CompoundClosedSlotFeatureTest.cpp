@@ -1,3 +1,4 @@
+#include "DatumFaces.h"
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
@@ -23,6 +24,8 @@ using namespace GDTAnalysis;
 
 namespace CompoundClosedSlotFeatureCases
 {
+
+using DatumFaces::DatumFace;
 
 namespace
 {
@@ -113,21 +116,6 @@ ISupportGDTSymmetry* SymmetrySupport(CGDTCompoundClosedSlot3D& slot)
                ? static_cast<ISupportGDTSymmetry*>(support)
                : nullptr;
 }
-
-// A datum plane, the same in design and as measured.
-struct DatumFace {
-    CGDTPlane face;
-    CGDTDatum label;
-
-    DatumFace(const char* name, const CVector& normal)
-    {
-        face.SetName(name);
-        face.SetNominalPlane(CPlane(CPoint(), normal));
-        face.SetActualPlane(CPlane(CPoint(), normal));
-        label.SetLabel(name);
-        label.SetFeature(&face);
-    }
-};
 
 // A compound slot measured as PlantedSlot: centre (0.1, 0.05), turned 0.002 about Z, its
 // component points from z = -5 to z = -11.

@@ -1,9 +1,9 @@
+#include "DatumFaces.h"
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/ExtrudeFeature.h"
 #include "gdtengine/features/FilletFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
-#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
@@ -20,6 +20,8 @@ using namespace GDTAnalysis;
 
 namespace ExtrudeFeatureCases
 {
+
+using DatumFaces::DatumFace;
 
 namespace
 {
@@ -54,20 +56,6 @@ void SetUpFace(CGDTPlane& face, const char* name, double z, double rise)
     face.SetActualPlane(CPlane(CPoint(0, 0, z + rise), CVector(0, 0, 1)));
 }
 
-// A datum plane through the origin, the same in design and as measured.
-struct DatumFace {
-    CGDTPlane face;
-    CGDTDatum label;
-
-    DatumFace(const char* name, const CVector& normal)
-    {
-        face.SetName(name);
-        face.SetNominalPlane(CPlane(CPoint(), normal));
-        face.SetActualPlane(CPlane(CPoint(), normal));
-        label.SetLabel(name);
-        label.SetFeature(&face);
-    }
-};
 } // namespace
 
 // A surface profile on the extrude judges the zones of all its components at once, as one
