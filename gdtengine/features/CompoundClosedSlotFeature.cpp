@@ -1,5 +1,6 @@
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 
+#include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/SlotSizes.h"
 #include "gdtengine/model/EngineContext.h"
@@ -92,29 +93,19 @@ bool IGDTCompoundClosedSlot3D::ComputeDepth(int which, double& value)
 
 void IGDTCompoundClosedSlot3D::GetComponentPoints(std::vector<CCompPt>& out)
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
-                                  static_cast<IGDTObject*>(m_secondEnd)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            for (const CCompPt& c : measured->GetComparisonPoints())
-                out.push_back(c);
+    AppendComponentPoints({m_firstSide, m_secondSide, m_firstEnd, m_secondEnd}, out);
 }
 
 std::vector<CPoint> IGDTCompoundClosedSlot3D::GatheredPoints()
 {
     std::vector<CCompPt> gathered;
     GetComponentPoints(gathered);
-    std::vector<CPoint> points;
-    for (const CCompPt& c : gathered)
-        points.push_back(c.GetPoint1());
-    return points;
+    return MeasuredSide(gathered);
 }
 
 bool IGDTCompoundClosedSlot3D::RefitFromComponents()
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
-                                  static_cast<IGDTObject*>(m_secondEnd)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            measured->BuildComparisonPoints();
+    RebuildComponentPoints({m_firstSide, m_secondSide, m_firstEnd, m_secondEnd});
     FitToComponents();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gdtengine/features/CompoundNotchFeature.h"
 
+#include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/SlotSizes.h"
@@ -101,27 +102,19 @@ bool IGDTCompoundNotch::ComputeDepth(int which, double& value)
 
 void IGDTCompoundNotch::GetComponentPoints(std::vector<CCompPt>& out)
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            for (const CCompPt& c : measured->GetComparisonPoints())
-                out.push_back(c);
+    AppendComponentPoints({m_firstSide, m_secondSide, m_bottom}, out);
 }
 
 std::vector<CPoint> IGDTCompoundNotch::GatheredPoints()
 {
     std::vector<CCompPt> gathered;
     GetComponentPoints(gathered);
-    std::vector<CPoint> points;
-    for (const CCompPt& c : gathered)
-        points.push_back(c.GetPoint1());
-    return points;
+    return MeasuredSide(gathered);
 }
 
 bool IGDTCompoundNotch::RefitFromComponents()
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            measured->BuildComparisonPoints();
+    RebuildComponentPoints({m_firstSide, m_secondSide, m_bottom});
     FitToComponents();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gdtengine/features/NotchFeature.h"
 
+#include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/ProbeCompensation.h"
 #include "gdtengine/model/EngineContext.h"
@@ -135,10 +136,7 @@ void CGDTNotch::CollectReferences(std::vector<IGDTObject*>& out)
 
 std::vector<CPoint> CGDTNotch::MeasuredPoints()
 {
-    std::vector<CPoint> points;
-    for (const CCompPt& c : GetComparisonPoints())
-        points.push_back(c.GetPoint1());
-    return points;
+    return MeasuredSide(GetComparisonPoints());
 }
 
 std::vector<double> CGDTNotch::Residuals(const std::vector<CPoint>& points, const CNotch& notch)
