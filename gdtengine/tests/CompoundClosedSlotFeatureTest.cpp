@@ -3,6 +3,7 @@
 
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -633,6 +634,76 @@ TEST(CompoundClosedSlotFeature, DepthCheckNeedsTheReferenceAndTheBoundingPlane)
         GetErrorList()->clear();
         EXPECT_EQ(depth.Validate(), row.codes.empty());
         EXPECT_EQ(Codes(), row.codes);
+    }
+}
+// The zone data describe the slot by its axis: the measured extent of the component points
+// along the normal, a projected zone from the first end (taken from the bounding planes when
+// both are known) along the normal, and without a zone direction one entry across the width at
+// the centre plane's corners and one along the length at the axis ends.
+TEST(CompoundClosedSlotFeature, ZoneDataAlongItsAxis)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    MeasuredSlot measured;
+    CGDTCompoundClosedSlot3D& slot = measured.slot;
+    ISupportGDTPosition* support = PositionSupportOf(&slot);
+    ASSERT_NE(support, nullptr);
+    const CClosedSlot actual = slot.GetActualSlot(), nominal = slot.GetNominalSlot();
+    const CVector n = actual.GetNormal();
+    // The axis point at height z.
+    const auto onAxis = [&](double z) {
+        return actual.GetCenter() + n * ((z - actual.GetCenter().GetZ()) / n.GetZ());
+    };
+    const CPoint high = onAxis(n.GetZ() > 0 ? -5.0 : -11.0), low = onAxis(n.GetZ() > 0 ? -11.0 : -5.0);
+    CDatumEvaluator evaluator;
+    CGDTPosition position;
+    position.SetTolerance(0.1);
+    position.SetFeature(&slot);
+
+    struct Row {
+        bool projected, secondPlane;
+        CPoint first, second;
+    } rows[] = {
+        {false, false, high, low},
+        {true, false, high + n * 4.0, high},
+        {true, true, onAxis(-8.0) + n * 4.0, onAxis(-8.0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.projected << ' ' << row.secondPlane);
+        position.SetProjectedZone(row.projected, 4.0);
+        slot.SetNominalSecondBoundPlane(row.secondPlane ? CPlane(CPoint(), CVector(0, 0, 1)) : CPlane());
+        std::vector<IGDTFeature*> features;
+        std::vector<CPoint> points, firstEnds, secondEnds;
+        std::vector<CVector> directions;
+        std::vector<double> sizes;
+        ASSERT_TRUE(support->GetCylindricalZoneData(&position, &evaluator, features, points, directions, firstEnds,
+                                                    secondEnds, sizes));
+        ASSERT_EQ(features, std::vector<IGDTFeature*>{&slot});
+        ExpectNear(points[0], nominal.GetCenter(), "nominal centre");
+        EXPECT_NEAR(directions[0].Dot(CVector(nominal.GetNormal())), 1.0, 1e-12);
+        ExpectNear(firstEnds[0], row.first, "first end");
+        ExpectNear(secondEnds[0], row.second, "second end");
+        EXPECT_EQ(sizes, std::vector<double>{0.1});
+    }
+
+    position.SetProjectedZone(false, 0.0);
+    std::vector<IGDTFeature*> features;
+    std::vector<CPoint> points, a, b, c, d;
+    std::vector<CVector> directions;
+    std::vector<double> sizes;
+    ASSERT_TRUE(support->GetPlanarZoneData(&position, &evaluator, CVector(), features, points, directions, a, b, c,
+                                           d, sizes));
+    ASSERT_EQ(features.size(), 2u);
+    CPlane centre;
+    slot.GetNominalDatumPlane(centre);
+    EXPECT_NEAR(directions[0].Dot(centre.GetNormal()), 1.0, 1e-12);
+    EXPECT_NEAR(directions[1].Dot(CVector(nominal.GetLengthAxis())), 1.0, 1e-12);
+    const std::vector<CPoint> corners = Corners(actual, high, low);
+    const std::vector<CPoint> across = {a[0], b[0], c[0], d[0]}, along = {a[1], b[1], c[1], d[1]};
+    const std::vector<CPoint> ends = {high, high, low, low};
+    for (int i = 0; i < 4; ++i) {
+        ExpectNear(across[i], corners[i], "corner");
+        ExpectNear(along[i], ends[i], "axis end");
     }
 }
 } // namespace CompoundClosedSlotFeatureCases
