@@ -4,8 +4,8 @@
 // points; its depth runs from a reference feature to its first bounding plane.
 
 #include "gdtengine/features/BetweenSupports.h"
-#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/ShapeAxes.h"

@@ -100,7 +100,6 @@ protected:
     void CollectComponents(std::vector<IGDTObject*>& out);
 
 private:
-
     bool m_internal = true;
     bool m_auxiliary = false;
     IGDTObject* m_firstSide = nullptr;

@@ -49,7 +49,6 @@ protected:
     void Forget(IGDTObject* dying);
 
 private:
-
     bool m_flag1 = false;
     IGDTFeature* m_end = nullptr;
     IGDTFeature* m_reference = nullptr;
