@@ -8,6 +8,8 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeaturePickers.h"
 #include "gdt/GDTCheckBase.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
+#include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/PlacementProperties.h"
 #include "gdt/editors/CommonTextHeight.h"
@@ -36,6 +38,22 @@ CBKWPropertyValueEnumeration* TypeChoice(int* kind, const std::pair<const char*,
     for (const auto& [text, code] : options)
         value->AddOption(BKWLang.Get(text), code);
     return value;
+}
+
+// The lower-tier datum flags of a composite check; null for another check.
+int* LowerTierDatumFlags(FeatureCheckBase& check)
+{
+    if (auto* position = dynamic_cast<GDTCheckTruePositionComposite*>(&check))
+        return position->m_datumFlags;
+    if (auto* profile = dynamic_cast<GDTCheckSurfaceProfileComposite*>(&check))
+        return profile->m_datumFlags;
+    return nullptr;
+}
+
+// A lower tier repeats a datum only together with the datums of higher precedence.
+bool LowerTierFlagsConsistent(const int flags[3])
+{
+    return !(flags[2] && (!flags[0] || !flags[1])) && !(flags[1] && !flags[0]);
 }
 
 const PresetViewArray* PresetViews(const FeatureCheckBase& check)
@@ -120,6 +138,18 @@ void FeatureCheckBase::AddCommonProperties()
         name.Format("# %s %s", BKWLang.Get(kDatumCompartmentWords[c]).GetString(), BKWLang.Get("Datums").GetString());
         store.AddValue(store, new CBKWPropertyValueInteger(name, name, &m_datumCount[c]), {BKWLang.Get("Datums")});
     }
+    if (int* flags = LowerTierDatumFlags(*this)) {
+        const char* const names[3] = {"PrimaryLowerTier", "SecondaryLowerTier", "TertiaryLowerTier"};
+        const char* const help[3] = {"Apply primary datums to the lower tier", "Apply secondary datums to the lower tier",
+                                     "Apply tertiary datums to the lower tier"};
+        for (int c = 0; c < 3; ++c)
+            store.AddValue(store, new CBKWPropertyValueBoolean(BKWLang.Get(names[c]), BKWLang.Get(help[c]), &flags[c]),
+                           {BKWLang.Get("Datums")});
+        if (flags[2])
+            flags[0] = flags[1] = 1;
+        else if (flags[1])
+            flags[0] = 1;
+    }
 }
 
 int FeatureCheckBase::PropertiesOutOfDate()
@@ -130,6 +160,8 @@ int FeatureCheckBase::PropertiesOutOfDate()
         for (int c = 0; c < 3; ++c)
             if (m_datumCount[c] < 0 || m_datumCount[c] > 10 || m_datumCount[c] != m_datums.GetTier(c).GetCount())
                 return 1;
+    if (const int* flags = LowerTierDatumFlags(*this); flags && !LowerTierFlagsConsistent(flags))
+        return 1;
     return 0;
 }
 

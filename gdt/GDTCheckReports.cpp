@@ -6,6 +6,7 @@
 #include "document/CTDoc.h"
 #include "gdt/CheckReportCells.h"
 #include "gdt/DatumList.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "reports/GReportTable.h"
@@ -237,9 +238,13 @@ void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
     if (!lower.IsEmpty())
         table.AddTextCell(UINT(row), 1, lower);
     // The tiers the composite's lower tier repeats.
-    const auto* composite = dynamic_cast<const GDTCheckTruePositionComposite*>(this);
-    for (UINT t = 0; hasDatums && composite && t < 3; ++t) {
-        if (composite->m_datumFlags[t])
+    const int* repeated = nullptr;
+    if (const auto* position = dynamic_cast<const GDTCheckTruePositionComposite*>(this))
+        repeated = position->m_datumFlags;
+    else if (const auto* profile = dynamic_cast<const GDTCheckSurfaceProfileComposite*>(this))
+        repeated = profile->m_datumFlags;
+    for (UINT t = 0; hasDatums && repeated && t < 3; ++t) {
+        if (repeated[t])
             table.AddTextCell(UINT(row), 2 + t, ReportCells::TierText(*tiers[t]));
     }
     ++row;

@@ -63,10 +63,15 @@ GDTAnalysis::IGDTAnnotation* GDTCheckSurfaceProfile::CreateEngineTolerance(CStri
 {
     GDTCheckBase::CreateEngineTolerance(messages);
     auto tolerance = std::make_unique<GDTAnalysis::CGDTSurfaceProfile>();
-    tolerance->SetName(GDTAnalysis::CMyString(m_name.GetString()));
-    tolerance->SetTolerance(ToEngineUnits(m_tolerance));
-    tolerance->SetUpperBoundary(ToEngineUnits(m_outerTolerance));
+    SetEngineProfile(*tolerance);
     return tolerance.release();
+}
+
+void GDTCheckSurfaceProfile::SetEngineProfile(GDTAnalysis::IGDTProfile& profile) const
+{
+    profile.SetName(GDTAnalysis::CMyString(m_name.GetString()));
+    profile.SetTolerance(ToEngineUnits(m_tolerance));
+    profile.SetUpperBoundary(ToEngineUnits(m_outerTolerance));
 }
 
 bool GDTCheckSurfaceProfile::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance,
@@ -79,14 +84,20 @@ bool GDTCheckSurfaceProfile::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tole
     if (!profile)
         return false;
     TakeDatumFrames(*profile, nominalFrame, actualFrame, fitTransform);
+    bool withinTolerance = true;
     for (const GDTAnalysis::CProfileResult& record : profile->GetResults()) {
         auto* result = new GDTResult;
         result->m_value = ToJobUnits(record.GetWidth());
         result->m_status = m_tolerance >= result->m_value ? passed : failed;
         result->m_hasDeviation = 1;
         result->m_distanceFromNominal = ToJobUnits(record.GetDeviation());
+        if (record.GetWidth() - profile->GetTolerance() > 1e-12)
+            withinTolerance = false;
         FileFeatureResult(result, record.GetFeature());
     }
+    // Every point within the upper zone: a failure is the lower tier's.
+    if (HasLowerTier() && withinTolerance && m_status == failed)
+        m_status = failedOther;
     return true;
 }
 

@@ -3,6 +3,11 @@
 // surface, the outer tolerance being the part of it outside the surface. Results are per point.
 #include "gdt/GDTCheckBase.h"
 
+namespace GDTAnalysis
+{
+class IGDTProfile;
+}
+
 class GDTCheckSurfaceProfile : public GDTCheckBase
 {
     DECLARE_SERIAL(GDTCheckSurfaceProfile)
@@ -17,6 +22,10 @@ public:
     void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Surface Profile"); }
     void ScaleLengths(double factor) override;
+    // The base sheet copied, then "Tolerance" and "OuterTolerance"; the grid shows this store.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    CBKWPropertyStore* GetProfilePropertyStore() const { return m_profileStore.Get(); }
     int UsesDatumReferenceFrame() override { return 1; }
     void UpdateAnnotation(AnnotationTextRecord& record) override;
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
@@ -31,7 +40,12 @@ public:
     double GetOuterTolerance() const { return m_outerTolerance; }
     void SetOuterTolerance(double outer) { m_outerTolerance = outer; }
 
+protected:
+    // The check's name, tolerance and outer tolerance into the engine's profile.
+    void SetEngineProfile(GDTAnalysis::IGDTProfile& profile) const;
+
 private:
     double m_tolerance = 0.0;
     double m_outerTolerance = 0.0;
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_profileStore;
 };

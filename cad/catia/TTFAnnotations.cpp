@@ -37,7 +37,7 @@ std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& che
     const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
                                                  &record.TertiaryDatumFlags};
     for (size_t tier = 0; tier < tolerances.size(); ++tier) {
-        std::unique_ptr<Annotation> row = NewFrameRow(check);
+        std::unique_ptr<Annotation> row = NewFrameRow(check, tier);
         row->m_textHeight = frame->m_textHeight;
         if (tier < record.ToleranceTexts.size())
             SetFrameRowTolerance(*row, tolerances[tier], record.ToleranceTexts[tier]);

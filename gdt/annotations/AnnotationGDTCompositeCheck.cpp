@@ -8,7 +8,7 @@
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTCheckConcentricity.h"
 #include "gdt/GDTCheckStraightness.h"
-#include "gdt/GDTCheckSurfaceProfile.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeatureSurface.h"
@@ -30,9 +30,11 @@ template <class T> bool IsA(const Annotation& annotation) { return dynamic_cast<
 // The check class of the first row and the number of rows; null when the frame describes none.
 std::unique_ptr<FeatureCheckBase> NewCheckFor(const Annotation& first, unsigned long rows)
 {
-    if (IsA<AnnotateSurfaceProfile>(first))
-        // The two-row surface profile check waits for its class.
-        return rows == 1 ? std::make_unique<GDTCheckSurfaceProfile>() : nullptr;
+    if (IsA<AnnotateSurfaceProfile>(first)) {
+        if (rows == 1)
+            return std::make_unique<GDTCheckSurfaceProfile>();
+        return rows == 2 ? std::make_unique<GDTCheckSurfaceProfileComposite>() : nullptr;
+    }
     if (IsA<AnnotateFlatness>(first))
         return std::make_unique<GDTCheckFlatness>();
     if (IsA<AnnotateParallelism>(first))
@@ -71,6 +73,15 @@ template <class Check> void SetZonedValues(Check& check, const Annotation& first
     first.GetModifierCode(check.GetMaterialModifier());
 }
 
+// Which datums the frame's lower row repeats from its upper row.
+void SetLowerTierDatumFlags(const AnnotationGDTComposite& composite, int (&datumFlags)[3])
+{
+    bool flags[3];
+    if (composite.GetLowerTierDatumFlags(flags))
+        for (int k = 0; k < 3; ++k)
+            datumFlags[k] = flags[k] ? 1 : 0;
+}
+
 void SetValues(FeatureCheckBase& check, const AnnotationGDTComposite& composite)
 {
     const BKWObArray<Annotation>& rows = composite.GetChildren();
@@ -79,6 +90,13 @@ void SetValues(FeatureCheckBase& check, const AnnotationGDTComposite& composite)
         profile->SetTolerance(first.m_toleranceValue);
         if (const auto* child = dynamic_cast<const AnnotateSurfaceProfile*>(&first))
             profile->SetOuterTolerance(child->m_outerTolerance);
+        if (auto* composed = dynamic_cast<GDTCheckSurfaceProfileComposite*>(profile)) {
+            const Annotation& second = rows[1];
+            composed->SetLowerTierTolerance(second.m_toleranceValue);
+            if (const auto* child = dynamic_cast<const AnnotateSurfaceProfile*>(&second))
+                composed->SetLowerTierOuterTolerance(child->m_outerTolerance);
+            SetLowerTierDatumFlags(composite, composed->m_datumFlags);
+        }
     } else if (auto* form = dynamic_cast<GDTCheckFlatness*>(&check)) {
         form->SetTolerance(first.m_toleranceValue);
     } else if (auto* cylindricity = dynamic_cast<GDTCheckCylindricity*>(&check)) {
@@ -96,10 +114,7 @@ void SetValues(FeatureCheckBase& check, const AnnotationGDTComposite& composite)
         if (auto* composed = dynamic_cast<GDTCheckTruePositionComposite*>(position)) {
             const Annotation& second = rows[1];
             composed->SetLowerTierTolerance(second.m_toleranceValue);
-            bool flags[3];
-            if (composite.GetLowerTierDatumFlags(flags))
-                for (int k = 0; k < 3; ++k)
-                    composed->m_datumFlags[k] = flags[k] ? 1 : 0;
+            SetLowerTierDatumFlags(composite, composed->m_datumFlags);
             second.GetModifierCode(composed->GetLowerTierMaterialModifier());
         }
     } else if (auto* concentricity = dynamic_cast<GDTCheckConcentricity*>(&check)) {

@@ -5,7 +5,7 @@
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTCheckConcentricity.h"
 #include "gdt/GDTCheckStraightness.h"
-#include "gdt/GDTCheckSurfaceProfile.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTOrientationChecks.h"
@@ -29,11 +29,13 @@ template <class First, class... Rest> std::vector<double> SingleTierTolerance(co
 }
 } // namespace
 
-std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
+std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check, size_t tier)
 {
     if (auto* profile = As<GDTCheckSurfaceProfile>(check)) {
         auto row = std::make_unique<AnnotateSurfaceProfile>();
-        row->m_outerTolerance = profile->GetOuterTolerance();
+        auto* composite = As<GDTCheckSurfaceProfileComposite>(check);
+        row->m_outerTolerance =
+            composite && tier > 0 ? composite->GetLowerTierOuterTolerance() : profile->GetOuterTolerance();
         return row;
     }
     if (As<GDTCheckTruePosition>(check))
@@ -70,8 +72,10 @@ std::unique_ptr<Annotation> NewOwnCheckRow(const FeatureCheckBase& check)
 
 std::vector<double> FrameToleranceValues(const FeatureCheckBase& check)
 {
-    // The composite class before its base.
+    // The composite classes before their bases.
     if (auto* composite = As<GDTCheckTruePositionComposite>(check))
+        return {composite->GetTolerance(), composite->GetLowerTierTolerance()};
+    if (auto* composite = As<GDTCheckSurfaceProfileComposite>(check))
         return {composite->GetTolerance(), composite->GetLowerTierTolerance()};
     // One row of value 0 per tolerance in use, or one empty row when none is.
     if (auto* hole = As<BKWCheckHole>(check)) {

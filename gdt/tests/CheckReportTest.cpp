@@ -2,6 +2,7 @@
 // evaluated, then reported through a report item, the report grid and the HTML table writer.
 #include "MeasuredPlate.h"
 #include "controls/grid/CGridControl.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "app/CTApp.h"
 #include "reports/GReportTable.h"
@@ -295,6 +296,28 @@ TEST_F(CheckReports, ACompositeCheckAddsItsLowerTierTablesToTheReportGrid)
         "GD&T Composite True Position Check Feature Results - Pattern - Lower Tier",
     };
     EXPECT_EQ(titles, expected);
+}
+
+TEST_F(CheckReports, ACompositeSurfaceProfilesLowerTierNamesTheDatumsItRepeats)
+{
+    MeasuredPlate plate(doc);
+    auto* check = new GDTCheckSurfaceProfileComposite;
+    check->SetName("Skin");
+    check->SetTolerance(0.4);
+    check->SetLowerTierTolerance(0.1);
+    check->m_datumFlags[1] = 1;
+    DatumBase* datums[] = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
+    for (int t = 0; t < 3; ++t)
+        check->GetDatums().GetTier(t).GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(0)));
+    plate.collection->GetFeatureChecks().Add(check);
+
+    GReportTable lowerCheck;
+    ASSERT_TRUE(check->AddCheckResultsToReport(lowerCheck));
+    const UINT lowerRow = RowOf(lowerCheck, "Lower Tier");
+    EXPECT_EQ(Text(lowerCheck, lowerRow, 1), GDTCheckBase::FormatValue(0.1).GetString());
+    EXPECT_FALSE(HasCell(lowerCheck, lowerRow, 2));
+    EXPECT_EQ(Text(lowerCheck, lowerRow, 3), "B");
+    EXPECT_FALSE(HasCell(lowerCheck, lowerRow, 4));
 }
 
 TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)

@@ -15,8 +15,10 @@
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumMaterialPair.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTFeaturePlane.h"
+#include "gdt/GDTFeatureSurface.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotateDatum.h"
@@ -33,6 +35,8 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -334,6 +338,36 @@ TEST_F(FramesInAJob, PositionOfTwoRowsMakesItsDatumsAndLowerTier)
     ASSERT_TRUE(again->CreateFeatureCheck(message));
     EXPECT_EQ(collection->GetDatums().GetSize(), 1u);
     EXPECT_NE(dynamic_cast<GDTCheckTruePosition*>(LastCheck()), nullptr);
+}
+
+TEST_F(FramesInAJob, SurfaceProfileOfTwoRowsIsACompositeWithBothZones)
+{
+    AddDatumSymbol("A", 11);
+    AddDatumSymbol("B", 12);
+    auto* upper = NewFrameRow<AnnotateSurfaceProfile>("0.8", "A", "B");
+    upper->m_outerTolerance = 0.3;
+    auto* lower = NewFrameRow<AnnotateSurfaceProfile>("0.2", "A");
+    lower->m_outerTolerance = 0.05;
+    AnnotationGDTComposite* frame = AddFrame({upper, lower}, {12});
+    ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
+    auto* check = dynamic_cast<GDTCheckSurfaceProfileComposite*>(LastCheck());
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetTolerance(), 0.8);
+    EXPECT_EQ(check->GetOuterTolerance(), 0.3);
+    EXPECT_EQ(check->GetLowerTierTolerance(), 0.2);
+    EXPECT_EQ(check->GetLowerTierOuterTolerance(), 0.05);
+    EXPECT_EQ(std::vector<int>(check->m_datumFlags, check->m_datumFlags + 3), (std::vector<int>{1, 0, 0}));
+    ASSERT_EQ(check->GetFeatures().GetSize(), 1u);
+    EXPECT_NE(dynamic_cast<GDTFeatureSurface*>(check->GetFeatures().GetAt(0)), nullptr);
+
+    // Three rows describe no surface profile check.
+    AnnotationGDTComposite* three =
+        AddFrame({NewFrameRow<AnnotateSurfaceProfile>("0.8"), NewFrameRow<AnnotateSurfaceProfile>("0.2"),
+                  NewFrameRow<AnnotateSurfaceProfile>("0.1")},
+                 {12});
+    const unsigned long before = CheckCount();
+    EXPECT_FALSE(three->CreateFeatureCheck(message));
+    EXPECT_EQ(CheckCount(), before);
 }
 
 TEST_F(FramesInAJob, InThePropertyEditorTheCheckStaysWithTheFrame)

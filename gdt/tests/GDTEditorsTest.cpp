@@ -24,6 +24,7 @@
 #include "gdt/GDTSizeChecks.h"
 #include "gdt/annotations/DimensionAnnotations.h"
 #include "gdt/DatumMaterialPair.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
@@ -481,6 +482,37 @@ TEST_F(GDTEditors, ALowerTierRepeatsEachDatumByItsOwnFlag)
     EXPECT_EQ(lower.m_tertiaryDatum.Left(1), "C");
 }
 
+TEST_F(GDTEditors, ACompositeSurfaceProfileFrameHasTwoProfileRowsWithTheirOwnZones)
+{
+    GDTCheckSurfaceProfileComposite composite;
+    composite.SetTolerance(0.8);
+    composite.SetOuterTolerance(0.3);
+    composite.SetLowerTierTolerance(0.2);
+    composite.SetLowerTierOuterTolerance(0.05);
+    AddDatum(composite.GetDatums().GetPrimary(), "A");
+    AddDatum(composite.GetDatums().GetSecondary(), "B");
+    composite.m_datumFlags[0] = 1;
+    CADFlags flags;
+    TTFTools tools(flags, true);
+    Annotation* built = nullptr;
+    tools.BuildCheckAnnotation(composite, &built);
+    std::unique_ptr<Annotation> owned(built);
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
+    const auto* upper = dynamic_cast<const AnnotateSurfaceProfile*>(&frame->GetChildren()[0]);
+    const auto* lower = dynamic_cast<const AnnotateSurfaceProfile*>(&frame->GetChildren()[1]);
+    ASSERT_NE(upper, nullptr);
+    ASSERT_NE(lower, nullptr);
+    EXPECT_EQ(upper->m_toleranceValue, 0.8);
+    EXPECT_EQ(upper->m_outerTolerance, 0.3);
+    EXPECT_EQ(lower->m_toleranceValue, 0.2);
+    EXPECT_EQ(lower->m_outerTolerance, 0.05);
+    EXPECT_EQ(upper->m_secondaryDatum.Left(1), "B");
+    EXPECT_EQ(lower->m_primaryDatum.Left(1), "A");
+    EXPECT_TRUE(lower->m_secondaryDatum.IsEmpty());
+}
+
 TEST_F(GDTEditors, EachCharacteristicGetsItsOwnFrameRow)
 {
     const struct {
@@ -629,6 +661,27 @@ TEST_F(GDTEditors, ChangingTheTypeStartsADefaultCheckOfTheNewClass)
     CString title;
     editor.GetWindowText(title);
     EXPECT_EQ(title, "GD&T Annotation - <no name>");
+}
+
+TEST_F(GDTEditors, TheCompositeSurfaceProfileTypeEditsBothTiersInItsPreview)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    view.OnCommand(ID_GDT_FEATURE_CHECK_ANNOTATION, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    Enter(editor, "View", "Front");
+    Enter(editor, "Type", "Composite Surface Profile");
+    auto* check = dynamic_cast<GDTCheckSurfaceProfileComposite*>(editor.GetCheck());
+    ASSERT_NE(check, nullptr);
+    Enter(editor, "Tolerance", "0.8");
+    Enter(editor, "ToleranceLowerTier", "0.2");
+    EXPECT_EQ(check->GetTolerance(), 0.8);
+    EXPECT_EQ(check->GetLowerTierTolerance(), 0.2);
+    editor.Refresh();
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(editor.GetPreview());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
+    EXPECT_EQ(frame->GetChildren()[0].m_toleranceValue, 0.8);
+    EXPECT_EQ(frame->GetChildren()[1].m_toleranceValue, 0.2);
 }
 
 TEST_F(GDTEditors, StraighteningPutsTheDatumSymbolOnTheFaceNormalAtItsDistance)

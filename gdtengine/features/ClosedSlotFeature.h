@@ -9,6 +9,7 @@
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/ShapeSymmetrySupport.h"
+#include "gdtengine/features/SlotFeatureOfSize.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Feature.h"
@@ -77,7 +78,7 @@ class CGDTClosedSlot : public IGDTClosedSlot,
                        public IGDTPrismatic,
                        public ISupportDatumLine,
                        public IGDTConstructPoints,
-                       public IGDTFeatureOfSize,
+                       public CSlotFeatureOfSize<CGDTClosedSlot>,
                        public IGDTProjectionPlane,
                        public ISupportLineReducible,
                        public ISupportPlaneReducible
@@ -120,17 +121,6 @@ public:
     bool GetNominalPlane(CPlane& plane) override { return SlotPlane(GetNominalSlot(), plane); }
     bool GetActualPlane(CPlane& plane) override { return SlotPlane(GetActualSlot(), plane); }
 
-    // Nominal length (`kind` 1) or width; error 9 without a nominal slot.
-    bool GetNominalSize(double& size, int kind, double value) override;
-    bool GetMMCSize(double& size) override;
-    bool GetLMCSize(double& size) override;
-    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
-    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
-                       double* shift) override;
-
-    // The actual width or length (between the end arcs' centres when asked); false without an
-    // actual slot.
-    bool ActualSize(bool length, bool toArcCentres, double& value);
     // What the profile and composite-position supports judge.
     std::vector<CCompPt> ProfilePoints() { return GetComparisonPoints(); }
     bool HasNominalShape() { return GetNominalSlot().IsValid(); }
@@ -147,8 +137,6 @@ private:
     static bool CentreLine(const CClosedSlot& slot, CLine& line);
     static bool SlotPlane(const CClosedSlot& slot, CPlane& plane);
     std::vector<CPoint> ProjectedMeasuredPoints();
-    bool MaterialSize(bool mmc, double& size);
-    bool Bonus(int condition, double& value, IGDTWithDatums* related, bool exact);
 
     CSlotSizeSupport<CGDTClosedSlot, GDTIds::WidthType> m_width{*this};
     CSlotSizeSupport<CGDTClosedSlot, GDTIds::LengthType> m_length{*this};

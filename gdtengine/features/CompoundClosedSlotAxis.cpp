@@ -79,14 +79,9 @@ bool CGDTCompoundClosedSlot3D::ConstructPoints(bool actual, std::vector<CPoint>&
             }
         }
     }
-    const CVector half = CVector(slot.GetLengthAxis()) * (slot.GetLength() * 0.5);
-    out.insert(out.end(), {p1 + half, p1 + half * -1.0, p2 + half, p2 + half * -1.0});
+    const std::vector<CPoint> corners = CentrePlaneCorners(slot, p1, p2);
+    out.insert(out.end(), corners.begin(), corners.end());
     return true;
-}
-
-CPlane CGDTCompoundClosedSlot3D::CentrePlane(const CClosedSlot& slot)
-{
-    return CPlane(slot.GetCenter(), CVector(slot.GetNormal()).Cross(slot.GetLengthAxis()));
 }
 
 bool CGDTCompoundClosedSlot3D::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
@@ -101,7 +96,7 @@ bool CGDTCompoundClosedSlot3D::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& 
 CPlane CGDTCompoundClosedSlot3D::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a,
                                                           const CVector& b)
 {
-    const CVector normal = a.Cross(b), reference = CentrePlane(GetNominalSlot()).GetNormal();
+    const CVector normal = a.Cross(b), reference = ShapeCentrePlane(GetNominalSlot()).GetNormal();
     CPlane plane = FacingReference(CPlane(GetNominalSlot().GetCenter(), normal), reference);
     if (GetActualSlot().IsValid())
         plane = FacingReference(CPlane(GetActualSlot().GetCenter(), normal), reference);
@@ -111,7 +106,7 @@ CPlane CGDTCompoundClosedSlot3D::FitActualPlaneWithNormal(const CPlane&, const C
 CPlane CGDTCompoundClosedSlot3D::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
 {
     const auto containing = [&w](const CClosedSlot& slot) {
-        const CVector n = CentrePlane(slot).GetNormal();
+        const CVector n = ShapeCentrePlane(slot).GetNormal();
         return FacingReference(CPlane(slot.GetCenter(), w.Cross(n).Cross(w)), n);
     };
     CPlane plane = containing(GetNominalSlot());

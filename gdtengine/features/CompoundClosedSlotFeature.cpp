@@ -1,5 +1,6 @@
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 
+#include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/SlotSizes.h"
 #include "gdtengine/model/EngineContext.h"
@@ -26,22 +27,9 @@ IGDTCompoundClosedSlot3D::~IGDTCompoundClosedSlot3D()
             component->RemoveLink(this);
 }
 
-void IGDTCompoundClosedSlot3D::Relink(IGDTObject*& stored, IGDTObject* feature)
-{
-    if (feature == stored)
-        return;
-    if (stored)
-        stored->RemoveLink(this);
-    stored = feature;
-    if (stored)
-        stored->AddLink(this);
-}
-
 void IGDTCompoundClosedSlot3D::RelinkFeature(IGDTFeature*& stored, IGDTObject* feature)
 {
-    IGDTObject* held = stored;
-    Relink(held, Answer<IGDTObject>(feature, GDTIds::Feature));
-    stored = AsFeature(held);
+    RelinkComponent(*this, stored, AsFeature(Answer<IGDTObject>(feature, GDTIds::Feature)));
 }
 
 void IGDTCompoundClosedSlot3D::ForgetComponent(IGDTObject* dying)
@@ -105,29 +93,19 @@ bool IGDTCompoundClosedSlot3D::ComputeDepth(int which, double& value)
 
 void IGDTCompoundClosedSlot3D::GetComponentPoints(std::vector<CCompPt>& out)
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
-                                  static_cast<IGDTObject*>(m_secondEnd)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            for (const CCompPt& c : measured->GetComparisonPoints())
-                out.push_back(c);
+    AppendComponentPoints({m_firstSide, m_secondSide, m_firstEnd, m_secondEnd}, out);
 }
 
 std::vector<CPoint> IGDTCompoundClosedSlot3D::GatheredPoints()
 {
     std::vector<CCompPt> gathered;
     GetComponentPoints(gathered);
-    std::vector<CPoint> points;
-    for (const CCompPt& c : gathered)
-        points.push_back(c.GetPoint1());
-    return points;
+    return MeasuredSide(gathered);
 }
 
 bool IGDTCompoundClosedSlot3D::RefitFromComponents()
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
-                                  static_cast<IGDTObject*>(m_secondEnd)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            measured->BuildComparisonPoints();
+    RebuildComponentPoints({m_firstSide, m_secondSide, m_firstEnd, m_secondEnd});
     FitToComponents();
     return true;
 }
@@ -169,6 +147,21 @@ bool CGDTCompoundClosedSlot3D::QueryInterface(int id, void** out)
         return true;
     case GDTIds::SupportFor(GDTIds::DatumType):
         *out = m_datum.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = m_position.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositePositionType):
+        *out = m_compositePosition.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::AngularityType):
+        *out = m_angularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::PerpendicularityType):
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::ParallelismType):
+        *out = m_parallelism.AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::LineProfileType):
         *out = m_lineProfile.AsAnswer();
@@ -253,102 +246,6 @@ std::vector<CCompPt> CGDTCompoundClosedSlot3D::ProfilePoints()
     return points;
 }
 
-bool CGDTCompoundClosedSlot3D::GetNominalLine(CLine& line)
-{
-    if (!GetNominalSlot().IsValid())
-        return false;
-    line = CLine(GetNominalSlot().GetCenter(), GetNominalSlot().GetNormal());
-    return true;
-}
-
-bool CGDTCompoundClosedSlot3D::GetActualLine(CLine& line)
-{
-    if (!GetActualSlot().IsValid())
-        return false;
-    line = CLine(GetActualSlot().GetCenter(), GetActualSlot().GetNormal());
-    return true;
-}
-
-bool CGDTCompoundClosedSlot3D::GetNominalPlane(CPlane& plane)
-{
-    if (!GetNominalSlot().IsValid())
-        return false;
-    plane = CentrePlane(GetNominalSlot());
-    return true;
-}
-
-bool CGDTCompoundClosedSlot3D::GetActualPlane(CPlane& plane)
-{
-    if (!GetActualSlot().IsValid())
-        return false;
-    plane = CentrePlane(GetActualSlot());
-    return true;
-}
-
-bool CGDTCompoundClosedSlot3D::ActualSize(bool length, bool toArcCentres, double& value)
-{
-    const CClosedSlot slot = GetActualSlot();
-    if (!slot.IsValid())
-        return false;
-    value = !length ? slot.GetWidth()
-                    : slot.GetLength() - (toArcCentres && slot.GetShape() == 0 ? slot.GetWidth() : 0.0);
-    return true;
-}
-
-bool CGDTCompoundClosedSlot3D::GetNominalSize(double& size, int kind, double)
-{
-    const CClosedSlot nominal = GetNominalSlot();
-    if (!nominal.IsValid())
-        return Refuse(ErrorCodes::NoNominalDefinition, *this);
-    size = kind ? nominal.GetLength() : nominal.GetWidth();
-    return true;
-}
-
-bool CGDTCompoundClosedSlot3D::MaterialSize(bool mmc, double& size)
-{
-    double nominalWidth = 0.0;
-    return GetNominalSize(nominalWidth, 0, 0.0) && SlotMaterialSize(*this, IsInternal(), nominalWidth, mmc, size);
-}
-
-bool CGDTCompoundClosedSlot3D::GetMMCSize(double& size)
-{
-    return MaterialSize(true, size);
-}
-
-bool CGDTCompoundClosedSlot3D::GetLMCSize(double& size)
-{
-    return MaterialSize(false, size);
-}
-
-bool CGDTCompoundClosedSlot3D::Bonus(int condition, double& value, IGDTWithDatums* related, bool exact)
-{
-    const CClosedSlot nominal = GetNominalSlot(), actual = GetActualSlot();
-    if (!actual.IsValid())
-        return false;
-    const SlotSizeFacts sizes{*this, IsInternal(), nominal.GetWidth(), nominal.GetLength(), actual.GetWidth(),
-                              actual.GetLength()};
-    return SlotBonus(sizes, condition, value, related, exact);
-}
-
-bool CGDTCompoundClosedSlot3D::GetBonusTolerance(int materialCondition, double* bonus, bool, double)
-{
-    double value = 0.0;
-    const bool done = Bonus(materialCondition, value, nullptr, false);
-    if (done)
-        *bonus = value;
-    return done;
-}
-
-bool CGDTCompoundClosedSlot3D::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
-                                             double* shift)
-{
-    double value = 0.0;
-    const bool done = Bonus(materialCondition, value, tolerance, sameDatumsOnly);
-    if (done)
-        *shift = value;
-    return done;
-}
-
 bool NominalLocation(CGDTCompoundClosedSlot3D& slot, CPoint& location)
 {
     if (!slot.GetNominalSlot().IsValid())
@@ -369,11 +266,10 @@ bool CCompoundSlotDepthSupport::Check(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
     double lower = 0.0, upper = 0.0;
-    bool ok = tolerance && tolerance->ComputeLimits(&lower, &upper);
-    if (!m_owner.GetNominalFirstBoundPlane().IsValid())
-        ok = Refuse(ErrorCodes::NoNominalDefinition, m_owner);
-    if (!m_owner.GetReferenceFeature())
-        ok = Refuse(ErrorCodes::NoReferenceFeature, m_owner);
+    const bool ok = tolerance && tolerance->ComputeLimits(&lower, &upper);
+    // A missing reference feature is reported by the depth computation itself.
+    if (!m_owner.GetReferenceFeature() || !m_owner.GetNominalFirstBoundPlane().IsValid())
+        return Refuse(ErrorCodes::NoNominalDefinition, m_owner);
     return ok;
 }
 

@@ -5,11 +5,15 @@
 
 #include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/ClosedSlotFeature.h"
+#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeAxes.h"
+#include "gdtengine/features/ShapePositionSupports.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/SlotFeatureOfSize.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/BoundedFeatures.h"
@@ -27,7 +31,7 @@ class CCompoundSlotDepthSupport : public CFeatureSupport<CGDTCompoundClosedSlot3
 {
 public:
     using CFeatureSupport::CFeatureSupport;
-    // Errors 9 (no nominal first bounding plane) and 106 (no reference feature).
+    // Error 9 without a reference feature or a nominal first bounding plane.
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     // Error 10 while unsolved; no status on failure.
@@ -57,12 +61,12 @@ public:
     virtual int GetFitStatus() { return m_fitStatus; }
     virtual void SetInternal(bool internal) { m_internal = internal; }
     virtual void SetAuxiliaryFlag(bool flag) { m_auxiliary = flag; }
-    virtual void SetFirstSideFeature(IGDTObject* feature) { Relink(m_firstSide, feature); }
-    virtual void SetSecondSideFeature(IGDTObject* feature) { Relink(m_secondSide, feature); }
+    virtual void SetFirstSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_firstSide, feature); }
+    virtual void SetSecondSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_secondSide, feature); }
     // Take the feature (interface 600) of the object; null when it answers none.
     virtual void SetFirstEndFeature(IGDTObject* feature) { RelinkFeature(m_firstEnd, feature); }
     virtual void SetSecondEndFeature(IGDTObject* feature) { RelinkFeature(m_secondEnd, feature); }
-    virtual void SetReferenceFeature(IGDTObject* feature) { Relink(m_reference, feature); }
+    virtual void SetReferenceFeature(IGDTObject* feature) { RelinkComponent(*this, m_reference, feature); }
     virtual void SetNominalFirstBoundPlane(const CPlane& plane) { m_nominalFirst = plane; }
     virtual void SetNominalSecondBoundPlane(const CPlane& plane) { m_nominalSecond = plane; }
     virtual void SetActualFirstBoundPlane(const CPlane& plane) { m_actualFirst = plane; }
@@ -97,7 +101,6 @@ protected:
     void CollectComponents(std::vector<IGDTObject*>& out);
 
 private:
-    void Relink(IGDTObject*& stored, IGDTObject* feature);
     void RelinkFeature(IGDTFeature*& stored, IGDTObject* feature);
 
     bool m_internal = true;
@@ -123,7 +126,7 @@ class CGDTCompoundClosedSlot3D : public IGDTCompoundClosedSlot3D,
                                  public IGDTPrismatic,
                                  public ISupportDatumPlane,
                                  public IGDTConstructPoints,
-                                 public IGDTFeatureOfSize,
+                                 public CSlotFeatureOfSize<CGDTCompoundClosedSlot3D, SlotShiftSizes::WidthOnly>,
                                  public ISupportLineReducible,
                                  public ISupportPlaneReducible
 {
@@ -147,30 +150,21 @@ public:
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
 
     // The centre plane, built without a validity check.
-    void GetNominalDatumPlane(CPlane& plane) override { plane = CentrePlane(GetNominalSlot()); }
-    void GetActualDatumPlane(CPlane& plane) override { plane = CentrePlane(GetActualSlot()); }
+    void GetNominalDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetNominalSlot()); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetActualSlot()); }
     // The bounds of the component points along the actual normal and length axis, on the centre plane.
     bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
     // Through the centre with the normal unit(a x b), agreeing with the nominal centre-plane normal.
     CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b) override;
     // The centre plane turned to contain w, agreeing with the centre-plane normal.
     CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w) override;
-    // Through the centre, normal n x l (the width direction).
-    static CPlane CentrePlane(const CClosedSlot& slot);
 
-    bool GetNominalLine(CLine& line) override;
-    bool GetActualLine(CLine& line) override;
-    bool GetNominalPlane(CPlane& plane) override;
-    bool GetActualPlane(CPlane& plane) override;
+    // The axis: through the centre along the normal.
+    bool GetNominalLine(CLine& line) override { return ShapeAxisLine(GetNominalSlot(), line); }
+    bool GetActualLine(CLine& line) override { return ShapeAxisLine(GetActualSlot(), line); }
+    bool GetNominalPlane(CPlane& plane) override { return ShapeCentrePlane(GetNominalSlot(), plane); }
+    bool GetActualPlane(CPlane& plane) override { return ShapeCentrePlane(GetActualSlot(), plane); }
 
-    bool GetNominalSize(double& size, int kind, double value) override;
-    bool GetMMCSize(double& size) override;
-    bool GetLMCSize(double& size) override;
-    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
-    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
-                       double* shift) override;
-
-    bool ActualSize(bool length, bool toArcCentres, double& value);
     // What the profile supports judge: the components' comparison points.
     std::vector<CCompPt> ProfilePoints();
     bool HasNominalShape() { return GetNominalSlot().IsValid(); }
@@ -185,12 +179,14 @@ protected:
     bool FitToComponents() override;
 
 private:
-    bool MaterialSize(bool mmc, double& size);
-    bool Bonus(int condition, double& value, IGDTWithDatums* related, bool exact);
-
     CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::WidthType> m_width{*this};
     CSlotSizeSupport<CGDTCompoundClosedSlot3D, GDTIds::LengthType> m_length{*this};
     CDatumLabelSupport<CGDTCompoundClosedSlot3D> m_datum{*this};
+    CShapePositionSupport<CGDTCompoundClosedSlot3D, ShapePositionZones::AllButSpherical> m_position{*this};
+    CShapeCompositePositionSupport<CGDTCompoundClosedSlot3D> m_compositePosition{*this};
+    CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::AngularityType> m_angularity{*this};
+    CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::PerpendicularityType> m_perpendicularity{*this};
+    CShapeOrientationSupport<CGDTCompoundClosedSlot3D, GDTIds::ParallelismType> m_parallelism{*this};
     CShapeLineProfileSupport<CGDTCompoundClosedSlot3D> m_lineProfile{*this};
     CShapeSurfaceProfileSupport<CGDTCompoundClosedSlot3D> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTCompoundClosedSlot3D> m_compositeLineProfile{*this};

@@ -1,5 +1,6 @@
 #include "gdtengine/features/CompoundNotchFeature.h"
 
+#include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/SlotSizes.h"
@@ -58,23 +59,9 @@ IGDTCompoundNotch::~IGDTCompoundNotch()
             component->RemoveLink(this);
 }
 
-void IGDTCompoundNotch::Relink(IGDTObject*& stored, IGDTObject* feature)
-{
-    if (feature == stored)
-        return;
-    if (stored)
-        stored->RemoveLink(this);
-    stored = feature;
-    if (stored)
-        stored->AddLink(this);
-}
-
 void IGDTCompoundNotch::SetBottomFeature(IGDTObject* feature)
 {
-    auto* bottom = Answer<IGDTObject>(feature, GDTIds::Feature);
-    IGDTObject* stored = m_bottom;
-    Relink(stored, bottom);
-    m_bottom = AsFeature(stored);
+    RelinkComponent(*this, m_bottom, AsFeature(Answer<IGDTObject>(feature, GDTIds::Feature)));
 }
 
 void IGDTCompoundNotch::ForgetComponent(IGDTObject* dying)
@@ -115,27 +102,19 @@ bool IGDTCompoundNotch::ComputeDepth(int which, double& value)
 
 void IGDTCompoundNotch::GetComponentPoints(std::vector<CCompPt>& out)
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            for (const CCompPt& c : measured->GetComparisonPoints())
-                out.push_back(c);
+    AppendComponentPoints({m_firstSide, m_secondSide, m_bottom}, out);
 }
 
 std::vector<CPoint> IGDTCompoundNotch::GatheredPoints()
 {
     std::vector<CCompPt> gathered;
     GetComponentPoints(gathered);
-    std::vector<CPoint> points;
-    for (const CCompPt& c : gathered)
-        points.push_back(c.GetPoint1());
-    return points;
+    return MeasuredSide(gathered);
 }
 
 bool IGDTCompoundNotch::RefitFromComponents()
 {
-    for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom)})
-        if (auto* measured = Answer<IMeasurePoints>(component, GDTIds::MeasurePoints))
-            measured->BuildComparisonPoints();
+    RebuildComponentPoints({m_firstSide, m_secondSide, m_bottom});
     FitToComponents();
     return true;
 }
@@ -292,102 +271,6 @@ bool CGDTCompoundNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)
     const std::vector<CPoint> corners = CentrePlaneCorners(notch, e1, e2);
     out.insert(out.end(), corners.begin(), corners.end());
     return true;
-}
-
-bool CGDTCompoundNotch::GetNominalLine(CLine& line)
-{
-    if (!GetNominalNotch().IsValid())
-        return false;
-    line = CLine(GetNominalNotch().GetPoint(), GetNominalNotch().GetAxis());
-    return true;
-}
-
-bool CGDTCompoundNotch::GetActualLine(CLine& line)
-{
-    if (!GetActualNotch().IsValid())
-        return false;
-    line = CLine(GetActualNotch().GetPoint(), GetActualNotch().GetAxis());
-    return true;
-}
-
-bool CGDTCompoundNotch::GetNominalPlane(CPlane& plane)
-{
-    if (!GetNominalNotch().IsValid())
-        return false;
-    plane = CGDTNotch::CentrePlane(GetNominalNotch());
-    return true;
-}
-
-bool CGDTCompoundNotch::GetActualPlane(CPlane& plane)
-{
-    if (!GetActualNotch().IsValid())
-        return false;
-    plane = CGDTNotch::CentrePlane(GetActualNotch());
-    return true;
-}
-
-bool CGDTCompoundNotch::ActualSize(bool length, bool toArcCentres, double& value)
-{
-    const CNotch notch = GetActualNotch();
-    if (!notch.IsValid())
-        return false;
-    value = !length ? notch.GetWidth()
-                    : notch.GetLength() - (toArcCentres && notch.GetShape() == 0 ? notch.GetWidth() * 0.5 : 0.0);
-    return true;
-}
-
-bool CGDTCompoundNotch::GetNominalSize(double& size, int kind, double)
-{
-    const CNotch nominal = GetNominalNotch();
-    if (!nominal.IsValid())
-        return Refuse(ErrorCodes::NoNominalDefinition, *this);
-    size = kind ? nominal.GetLength() : nominal.GetWidth();
-    return true;
-}
-
-bool CGDTCompoundNotch::MaterialSize(bool mmc, double& size)
-{
-    double nominalWidth = 0.0;
-    return GetNominalSize(nominalWidth, 0, 0.0) && SlotMaterialSize(*this, IsInternal(), nominalWidth, mmc, size);
-}
-
-bool CGDTCompoundNotch::GetMMCSize(double& size)
-{
-    return MaterialSize(true, size);
-}
-
-bool CGDTCompoundNotch::GetLMCSize(double& size)
-{
-    return MaterialSize(false, size);
-}
-
-bool CGDTCompoundNotch::Bonus(int condition, double& value, IGDTWithDatums* related, bool exact)
-{
-    const CNotch nominal = GetNominalNotch(), actual = GetActualNotch();
-    if (!actual.IsValid())
-        return false;
-    const SlotSizeFacts sizes{*this, IsInternal(), nominal.GetWidth(), nominal.GetLength(), actual.GetWidth(),
-                              actual.GetLength()};
-    return SlotBonus(sizes, condition, value, related, exact);
-}
-
-bool CGDTCompoundNotch::GetBonusTolerance(int materialCondition, double* bonus, bool, double)
-{
-    double value = 0.0;
-    const bool done = Bonus(materialCondition, value, nullptr, false);
-    if (done)
-        *bonus = value;
-    return done;
-}
-
-bool CGDTCompoundNotch::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
-                                      double* shift)
-{
-    double value = 0.0;
-    const bool done = Bonus(materialCondition, value, tolerance, sameDatumsOnly);
-    if (done)
-        *shift = value;
-    return done;
 }
 
 bool CCompoundNotchDepthSupport::Check(IGDTAnnotation* annotation)

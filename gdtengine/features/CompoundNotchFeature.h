@@ -5,13 +5,17 @@
 
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/BetweenSupports.h"
+#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/CorTolSupport.h"
+#include "gdtengine/features/ShapeAxes.h"
+#include "gdtengine/features/ShapePositionSupports.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/NotchSupports.h"
+#include "gdtengine/features/SlotFeatureOfSize.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Prismatic.h"
@@ -60,13 +64,13 @@ public:
     virtual int GetFitStatus() { return m_fitStatus; }
     virtual void SetInternal(bool internal) { m_internal = internal; }
     virtual void SetAuxiliaryFlag(bool flag) { m_auxiliary = flag; }
-    virtual void SetFirstSideFeature(IGDTObject* feature) { Relink(m_firstSide, feature); }
-    virtual void SetSecondSideFeature(IGDTObject* feature) { Relink(m_secondSide, feature); }
+    virtual void SetFirstSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_firstSide, feature); }
+    virtual void SetSecondSideFeature(IGDTObject* feature) { RelinkComponent(*this, m_secondSide, feature); }
     // Takes the feature (interface 600) of the object; null when it answers none.
     virtual void SetBottomFeature(IGDTObject* feature);
     virtual void SetReferenceFeature(IGDTFeature* feature) { m_reference = feature; }
     virtual void SetOpeningFeature(IGDTFeature* feature) { m_opening = feature; }
-    virtual void SetDepthFeature(IGDTObject* feature) { Relink(m_depth, feature); }
+    virtual void SetDepthFeature(IGDTObject* feature) { RelinkComponent(*this, m_depth, feature); }
     virtual void SetNominalEndPlane(const CPlane& plane) { m_nominalEnd = plane; }
     virtual void SetActualEndPlane(const CPlane& plane) { m_actualEnd = plane; }
     virtual void SetFitMethod(int method) { m_fitMethod = method; }
@@ -96,8 +100,6 @@ protected:
     void CollectComponents(std::vector<IGDTObject*>& out);
 
 private:
-    void Relink(IGDTObject*& stored, IGDTObject* feature);
-
     bool m_internal = true;
     bool m_auxiliary = false;
     IGDTObject* m_firstSide = nullptr;
@@ -119,7 +121,7 @@ class CGDTCompoundNotch : public IGDTCompoundNotch,
                           public IGDTPrismatic,
                           public ISupportDatumPlane,
                           public IGDTConstructPoints,
-                          public IGDTFeatureOfSize,
+                          public CSlotFeatureOfSize<CGDTCompoundNotch>,
                           public ISupportLineReducible,
                           public ISupportPlaneReducible
 {
@@ -144,8 +146,8 @@ public:
     // without gathered points), else the extent of the gathered points along the axis.
     bool GetAxisEndPoints(const CNotch& notch, bool usePlanes, CPoint& p1, CPoint& p2);
     // The centre plane.
-    void GetNominalDatumPlane(CPlane& plane) override { plane = CGDTNotch::CentrePlane(GetNominalNotch()); }
-    void GetActualDatumPlane(CPlane& plane) override { plane = CGDTNotch::CentrePlane(GetActualNotch()); }
+    void GetNominalDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetNominalNotch()); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetActualNotch()); }
     // The bounds of the component points along the axis and the length axis, on the centre plane.
     bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
     // Through the centre with the normal unit(a x b), agreeing with the nominal axis.
@@ -159,19 +161,11 @@ public:
         return NotchPlaneContaining(GetNominalNotch(), GetActualNotch(), w);
     }
 
-    bool GetNominalLine(CLine& line) override;
-    bool GetActualLine(CLine& line) override;
-    bool GetNominalPlane(CPlane& plane) override;
-    bool GetActualPlane(CPlane& plane) override;
+    bool GetNominalLine(CLine& line) override { return ShapeAxisLine(GetNominalNotch(), line); }
+    bool GetActualLine(CLine& line) override { return ShapeAxisLine(GetActualNotch(), line); }
+    bool GetNominalPlane(CPlane& plane) override { return ShapeCentrePlane(GetNominalNotch(), plane); }
+    bool GetActualPlane(CPlane& plane) override { return ShapeCentrePlane(GetActualNotch(), plane); }
 
-    bool GetNominalSize(double& size, int kind, double value) override;
-    bool GetMMCSize(double& size) override;
-    bool GetLMCSize(double& size) override;
-    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
-    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
-                       double* shift) override;
-
-    bool ActualSize(bool length, bool toArcCentres, double& value);
     // What the profile supports judge: the components' comparison points.
     std::vector<CCompPt> ProfilePoints();
     bool HasNominalShape() { return GetNominalNotch().IsValid(); }
@@ -186,9 +180,6 @@ protected:
     bool FitToComponents() override;
 
 private:
-    bool MaterialSize(bool mmc, double& size);
-    bool Bonus(int condition, double& value, IGDTWithDatums* related, bool exact);
-
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::WidthType> m_width{*this};
     CSlotSizeSupport<CGDTCompoundNotch, GDTIds::LengthType> m_length{*this};
     CDatumLabelSupport<CGDTCompoundNotch> m_datum{*this};
@@ -196,11 +187,11 @@ private:
     CShapeSurfaceProfileSupport<CGDTCompoundNotch> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTCompoundNotch> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTCompoundNotch> m_compositeSurfaceProfile{*this};
-    CNotchPositionSupport<CGDTCompoundNotch> m_position{*this};
+    CShapePositionSupport<CGDTCompoundNotch> m_position{*this};
     CShapeCompositePositionSupport<CGDTCompoundNotch> m_compositePosition{*this};
-    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType> m_angularity{*this};
-    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
-    CNotchOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType> m_parallelism{*this};
+    CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::AngularityType> m_angularity{*this};
+    CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
+    CShapeOrientationSupport<CGDTCompoundNotch, GDTIds::ParallelismType> m_parallelism{*this};
     CShapeSymmetrySupport<CGDTCompoundNotch> m_symmetry{*this};
     CCorTolSupport<CGDTCompoundNotch> m_corTol{*this};
     CBetweenSupports<CGDTCompoundNotch> m_between{*this};

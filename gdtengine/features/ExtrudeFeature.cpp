@@ -7,6 +7,7 @@
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <algorithm>
@@ -54,10 +55,6 @@ ExtrudeEnd ExtrudeDepthEnd(IGDTObject* feature, bool actual)
     return end;
 }
 
-template <class Tolerance> Tolerance* ExtrudeProfileOf(IGDTAnnotation* annotation, int type)
-{
-    return ToleranceOfKind<Tolerance>(annotation, type);
-}
 } // namespace
 
 std::vector<IGDTObject*> IGDTExtrude::GetComponentFeatures()
@@ -81,17 +78,6 @@ CGDTExtrude::~CGDTExtrude()
         component->RemoveLink(this);
 }
 
-void IGDTExtrude::Relink(IGDTFeature*& stored, IGDTFeature* feature)
-{
-    if (feature == stored)
-        return;
-    if (stored)
-        stored->RemoveLink(this);
-    stored = feature;
-    if (stored)
-        stored->AddLink(this);
-}
-
 void IGDTExtrude::Forget(IGDTObject* dying)
 {
     for (IGDTFeature** held : {&m_end, &m_reference, &m_second, &m_third})
@@ -107,8 +93,20 @@ bool CGDTExtrude::QueryInterface(int id, void** out)
     case GDTIds::ExtrudeType:
         *out = static_cast<IGDTObject*>(this);
         return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = m_position.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositePositionType):
+        *out = m_compositePosition.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
         *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
         return true;
     case GDTIds::SupportFor(GDTIds::LineProfileType):
         *out = m_lineProfile.AsAnswer();
@@ -169,25 +167,92 @@ bool CGDTExtrude::ComputeDepth(int which, double& value)
     return end.point && reference.point;
 }
 
-template <int ToleranceType, class Interface>
-bool CExtrudeProfileSupport<ToleranceType, Interface>::Check(IGDTAnnotation* annotation)
+namespace
 {
-    auto* tolerance = ExtrudeProfileOf<IGDTProfile>(annotation, ToleranceType);
+constexpr int ExtrudeSphericalZone = 26;
+constexpr int ExtrudeDiameterZone = 48;
+constexpr int ExtrudeRadialZone = 49;
+constexpr int ExtrudeMaterialCondition = 50;
+constexpr int ExtrudeProjectedZone = 130;
+
+// Each tolerance kind on the extrude: its interface and its shared evaluation body.
+template <int ToleranceType> struct ExtrudeKind;
+template <> struct ExtrudeKind<GDTIds::PositionType> {
+    using Tolerance = IGDTPosition;
+    static bool Evaluate(CFittingGDT& fitting, Tolerance* t) { return fitting.EvaluatePosition(t); }
+};
+template <> struct ExtrudeKind<GDTIds::CompositePositionType> {
+    using Tolerance = IGDTCompositePosition;
+    static bool Evaluate(CFittingGDT& fitting, Tolerance* t) { return fitting.EvaluateCompositePosition(t); }
+};
+template <> struct ExtrudeKind<GDTIds::SurfaceProfileType> {
+    using Tolerance = IGDTSurfaceProfile;
+    static bool Evaluate(CFittingGDT& fitting, Tolerance* t) { return fitting.EvaluateSurfaceProfile(t); }
+};
+template <> struct ExtrudeKind<GDTIds::CompositeSurfaceProfileType> {
+    using Tolerance = IGDTCompositeSurfaceProfile;
+    static bool Evaluate(CFittingGDT& fitting, Tolerance* t) { return fitting.EvaluateCompositeSurfaceProfile(t); }
+};
+template <> struct ExtrudeKind<GDTIds::LineProfileType> {
+    using Tolerance = IGDTLineProfile;
+    static bool Evaluate(CFittingGDT& fitting, Tolerance* t) { return fitting.EvaluateLineProfile(t); }
+};
+template <> struct ExtrudeKind<GDTIds::CompositeLineProfileType> {
+    using Tolerance = IGDTCompositeLineProfile;
+    static bool Evaluate(CFittingGDT& fitting, Tolerance* t) { return fitting.EvaluateCompositeLineProfile(t); }
+};
+
+bool CheckExtrudePosition(CGDTExtrude& extrude, IGDTPosition& tolerance, bool refuseProjected)
+{
+    bool ok = tolerance.CheckDatums(false);
+    if (!tolerance.CheckNotDatum(&extrude))
+        ok = false;
+    switch (tolerance.GetZoneType()) {
+    case 2:
+        ok = Refuse(ExtrudeSphericalZone, extrude);
+        break;
+    case 0:
+        ok = Refuse(ExtrudeDiameterZone, extrude);
+        break;
+    case 3:
+    case 4:
+        ok = Refuse(ExtrudeRadialZone, extrude);
+        break;
+    default:
+        break;
+    }
+    const int condition = tolerance.GetMaterialCondition();
+    if (condition == 1 || condition == 2)
+        ok = Refuse(ExtrudeMaterialCondition, tolerance);
+    if (refuseProjected && tolerance.IsProjectedZone())
+        ok = Refuse(ExtrudeProjectedZone, tolerance);
+    return ok;
+}
+} // namespace
+
+template <int ToleranceType, class Interface>
+bool CExtrudeSupport<ToleranceType, Interface>::Check(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<typename ExtrudeKind<ToleranceType>::Tolerance>(annotation, ToleranceType);
     if (!tolerance)
         return false;
-    const bool framed = tolerance->CheckDatums(false);
-    if constexpr (ToleranceType == GDTIds::LineProfileType) {
-        if (!static_cast<IGDTLineProfile*>(tolerance)->GetPlanarDirection().IsValid())
-            return Refuse(ExtrudeNoPlanarDirection, *tolerance);
+    if constexpr (ToleranceType == GDTIds::PositionType || ToleranceType == GDTIds::CompositePositionType) {
+        return CheckExtrudePosition(this->m_owner, *tolerance, ToleranceType == GDTIds::PositionType);
+    } else {
+        const bool framed = tolerance->CheckDatums(false);
+        if constexpr (ToleranceType == GDTIds::LineProfileType || ToleranceType == GDTIds::CompositeLineProfileType) {
+            if (!tolerance->GetPlanarDirection().IsValid())
+                return Refuse(ExtrudeNoPlanarDirection, *tolerance);
+        }
+        return framed;
     }
-    return framed;
 }
 
 template <int ToleranceType, class Interface>
-bool CExtrudeProfileSupport<ToleranceType, Interface>::Evaluate(IGDTAnnotation* annotation)
+bool CExtrudeSupport<ToleranceType, Interface>::Evaluate(IGDTAnnotation* annotation)
 {
     CGDTExtrude& extrude = this->m_owner;
-    auto* tolerance = ExtrudeProfileOf<IGDTProfile>(annotation, ToleranceType);
+    auto* tolerance = ToleranceOfKind<typename ExtrudeKind<ToleranceType>::Tolerance>(annotation, ToleranceType);
     if (tolerance && !extrude.IsSolved())
         extrude.Solve();
     if (!tolerance || !extrude.IsSolved()) {
@@ -197,14 +262,52 @@ bool CExtrudeProfileSupport<ToleranceType, Interface>::Evaluate(IGDTAnnotation* 
         return false;
     }
     CFittingGDT fitting;
-    bool done = false;
-    if constexpr (ToleranceType == GDTIds::LineProfileType)
-        done = fitting.EvaluateLineProfile(static_cast<IGDTLineProfile*>(tolerance));
-    else
-        done = fitting.EvaluateSurfaceProfile(tolerance);
+    const bool done = ExtrudeKind<ToleranceType>::Evaluate(fitting, tolerance);
     if (!done)
         tolerance->SetStatus(3);
     return done;
+}
+
+template class CExtrudeSupport<GDTIds::PositionType, ISupportGDTPosition>;
+template class CExtrudeSupport<GDTIds::CompositePositionType>;
+template class CExtrudeSupport<GDTIds::SurfaceProfileType, ISupportGDTSurfaceProfile>;
+template class CExtrudeSupport<GDTIds::LineProfileType, ISupportGDTLineProfile>;
+template class CExtrudeSupport<GDTIds::CompositeSurfaceProfileType>;
+template class CExtrudeSupport<GDTIds::CompositeLineProfileType>;
+
+bool CExtrudePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                const CVector& direction, std::vector<IGDTFeature*>& features,
+                                                std::vector<CPoint>& points, std::vector<CVector>& directions,
+                                                std::vector<CPoint>& pointsA, std::vector<CPoint>& pointsB,
+                                                std::vector<CPoint>& pointsC, std::vector<CPoint>& pointsD,
+                                                std::vector<double>& tolerances)
+{
+    if (!tolerance)
+        return false;
+    bool answer = false;
+    for (IGDTFeature* component : m_owner.GetComponents()) {
+        IGDTObject* plane = Answer<IGDTObject>(component, GDTIds::SimplePlane);
+        if (ISupportGDTPosition* position = plane ? PositionSupportOf(plane) : nullptr) {
+            answer = position->GetPlanarZoneData(tolerance, evaluator, direction, features, points, directions,
+                                                 pointsA, pointsB, pointsC, pointsD, tolerances);
+        } else if (ISupportGDTSurfaceProfile* surface = SurfaceProfileSupportOf(component)) {
+            CGDTSurfaceProfile probe;
+            int count = 0;
+            ProfileZones zones;
+            surface->GetZoneCount(&probe, count);
+            surface->CreateZones(&probe, evaluator, zones);
+            for (const auto& zone : zones) {
+                const CCompPt c = zone->GetCompPt();
+                features.push_back(component);
+                points.push_back(c.GetPoint2());
+                directions.push_back(CVector(c.GetNormal2()));
+                for (std::vector<CPoint>* actual : {&pointsA, &pointsB, &pointsC, &pointsD})
+                    actual->push_back(c.GetPoint1());
+                tolerances.push_back(tolerance->GetTolerance());
+            }
+        }
+    }
+    return answer;
 }
 
 template <int ToleranceType, class Interface>

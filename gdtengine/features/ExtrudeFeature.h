@@ -3,8 +3,10 @@
 // feature and measured from a reference feature. Its profile tolerances gather the zones of its
 // components.
 
+#include "gdtengine/features/ComponentLinks.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/model/BoundedFeatures.h"
+#include "gdtengine/tolerances/PositionSupport.h"
 #include "gdtengine/tolerances/ProfileSupport.h"
 
 #include <vector>
@@ -32,10 +34,10 @@ public:
     virtual CUnitVector GetDirection() { return m_direction; }
     virtual double GetValue() { return m_value; }
     virtual void SetEndFeature(IGDTFeature* feature) { m_end = feature; }
-    virtual void SetReferenceFeature(IGDTFeature* feature) { Relink(m_reference, feature); }
+    virtual void SetReferenceFeature(IGDTFeature* feature) { RelinkComponent(*this, m_reference, feature); }
     virtual void SetFlag1(bool flag) { m_flag1 = flag; }
-    virtual void SetThirdFeature(IGDTFeature* feature) { Relink(m_third, feature); }
-    virtual void SetSecondFeature(IGDTFeature* feature) { Relink(m_second, feature); }
+    virtual void SetThirdFeature(IGDTFeature* feature) { RelinkComponent(*this, m_third, feature); }
+    virtual void SetSecondFeature(IGDTFeature* feature) { RelinkComponent(*this, m_second, feature); }
     virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
     virtual void SetValue(double value) { m_value = value; }
     virtual void SetFlag2(bool flag) { m_flag2 = flag; }
@@ -47,8 +49,6 @@ protected:
     void Forget(IGDTObject* dying);
 
 private:
-    void Relink(IGDTFeature*& stored, IGDTFeature* feature);
-
     bool m_flag1 = false;
     IGDTFeature* m_end = nullptr;
     IGDTFeature* m_reference = nullptr;
@@ -59,20 +59,56 @@ private:
     bool m_flag2 = true;
 };
 
-// A profile tolerance on the whole extrude: the zones of its components, in order.
-template <int ToleranceType, class Interface>
-class CExtrudeProfileSupport : public CFeatureSupport<CGDTExtrude, ToleranceType, Interface>
+// A position or profile tolerance on the whole extrude. Check: the datums can form the nominal
+// frame; a line profile also needs its direction (79); a position takes only the zone between
+// planes (26, 48, 49), no material condition (50) and, unless composite, no projected zone (130).
+// Evaluate: solves the extrude first and hands it to the shared body; error 27 while unsolved,
+// status 3 on failure.
+template <int ToleranceType, class Interface = ISupportGDT<ToleranceType>>
+class CExtrudeSupport : public CFeatureSupport<CGDTExtrude, ToleranceType, Interface>
 {
 public:
     using CFeatureSupport<CGDTExtrude, ToleranceType, Interface>::CFeatureSupport;
-    // The datums can form the nominal frame (a line profile also needs its direction, 79).
     bool Check(IGDTAnnotation* tolerance) override;
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
-    // Solves the extrude first; error 27 while unsolved, status 3 on failure.
     bool Evaluate(IGDTAnnotation* tolerance) override;
+};
+
+// A profile tolerance whose zones are those of the extrude's components, in order.
+template <int ToleranceType, class Interface>
+class CExtrudeProfileSupport : public CExtrudeSupport<ToleranceType, Interface>
+{
+public:
+    using CExtrudeSupport<ToleranceType, Interface>::CExtrudeSupport;
     // The components' counts; false unsolved, without components or when a component fails.
     bool GetZoneCount(IGDTProfile* tolerance, int& count) override;
     bool CreateZones(IGDTProfile* tolerance, CDatumEvaluator* evaluator, ProfileZones& zones) override;
+};
+
+// Position of the extrude by the planar zones of its components.
+class CExtrudePositionSupport : public CExtrudeSupport<GDTIds::PositionType, ISupportGDTPosition>
+{
+public:
+    using CExtrudeSupport::CExtrudeSupport;
+    bool GetCylindricalZoneData(IGDTPosition*, CDatumEvaluator*, std::vector<IGDTFeature*>&, std::vector<CPoint>&,
+                                std::vector<CVector>&, std::vector<CPoint>&, std::vector<CPoint>&,
+                                std::vector<double>&) override
+    {
+        return false;
+    }
+    bool GetSphericalZoneData(IGDTPosition*, CDatumEvaluator*, std::vector<IGDTFeature*>&, std::vector<CPoint>&,
+                              std::vector<CPoint>&, std::vector<double>&) override
+    {
+        return false;
+    }
+    // A plane component gives its own planar zones; any other component with a surface profile
+    // gives one entry per profile zone: its nominal point and normal, its measured point as all
+    // four actual points, the tolerance as zone size. False when no plane component answered.
+    bool GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator, const CVector& direction,
+                           std::vector<IGDTFeature*>& features, std::vector<CPoint>& points,
+                           std::vector<CVector>& directions, std::vector<CPoint>& pointsA,
+                           std::vector<CPoint>& pointsB, std::vector<CPoint>& pointsC,
+                           std::vector<CPoint>& pointsD, std::vector<double>& tolerances) override;
 };
 
 // Depth from the reference feature to the end feature.
@@ -87,7 +123,8 @@ public:
     bool Evaluate(IGDTAnnotation* tolerance) override;
 };
 
-// Answers 0, 600 and 1058 with itself and the supports of its profile and depth tolerances.
+// Answers 0, 600 and 1058 with itself and the supports of its position, profile and depth
+// tolerances.
 class CGDTExtrude : public IGDTExtrude
 {
 public:
@@ -116,8 +153,12 @@ public:
 
 private:
     std::vector<IGDTFeature*> m_components;
+    CExtrudePositionSupport m_position{*this};
+    CExtrudeSupport<GDTIds::CompositePositionType> m_compositePosition{*this};
     CExtrudeProfileSupport<GDTIds::SurfaceProfileType, ISupportGDTSurfaceProfile> m_surfaceProfile{*this};
     CExtrudeProfileSupport<GDTIds::LineProfileType, ISupportGDTLineProfile> m_lineProfile{*this};
+    CExtrudeSupport<GDTIds::CompositeSurfaceProfileType> m_compositeSurfaceProfile{*this};
+    CExtrudeSupport<GDTIds::CompositeLineProfileType> m_compositeLineProfile{*this};
     CExtrudeDepthSupport m_depth{*this};
 };
 } // namespace GDTAnalysis

@@ -1,5 +1,6 @@
 #include "gdtengine/features/NotchFeature.h"
 
+#include "gdtengine/features/ComponentPoints.h"
 #include "gdtengine/features/NotchGeometry.h"
 #include "gdtengine/features/ProbeCompensation.h"
 #include "gdtengine/model/EngineContext.h"
@@ -135,10 +136,7 @@ void CGDTNotch::CollectReferences(std::vector<IGDTObject*>& out)
 
 std::vector<CPoint> CGDTNotch::MeasuredPoints()
 {
-    std::vector<CPoint> points;
-    for (const CCompPt& c : GetComparisonPoints())
-        points.push_back(c.GetPoint1());
-    return points;
+    return MeasuredSide(GetComparisonPoints());
 }
 
 std::vector<double> CGDTNotch::Residuals(const std::vector<CPoint>& points, const CNotch& notch)
@@ -218,35 +216,6 @@ bool CGDTNotch::ConstructPoints(bool actual, std::vector<CPoint>& out)
     return true;
 }
 
-CPlane CGDTNotch::CentrePlane(const CNotch& notch)
-{
-    return CPlane(notch.GetPoint(), notch.GetAxis().Cross(notch.GetLengthAxis()));
-}
-
-bool CGDTNotch::AxisLine(const CNotch& notch, CLine& line)
-{
-    if (!notch.IsValid())
-        return false;
-    line = CLine(notch.GetPoint(), notch.GetAxis());
-    return true;
-}
-
-bool CGDTNotch::GetNominalPlane(CPlane& plane)
-{
-    if (!GetNominalNotch().IsValid())
-        return false;
-    plane = CentrePlane(GetNominalNotch());
-    return true;
-}
-
-bool CGDTNotch::GetActualPlane(CPlane& plane)
-{
-    if (!GetActualNotch().IsValid())
-        return false;
-    plane = CentrePlane(GetActualNotch());
-    return true;
-}
-
 bool CGDTNotch::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
 {
     const CNotch notch = GetActualNotch();
@@ -265,15 +234,4 @@ CPlane CGDTNotch::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
 {
     return NotchPlaneContaining(GetNominalNotch(), GetActualNotch(), w);
 }
-
-bool CGDTNotch::ActualSize(bool length, bool toArcCentres, double& value)
-{
-    const CNotch notch = GetActualNotch();
-    if (!notch.IsValid())
-        return false;
-    value = !length ? notch.GetWidth()
-                    : notch.GetLength() - (toArcCentres && notch.GetShape() == 0 ? notch.GetWidth() * 0.5 : 0.0);
-    return true;
-}
-
 } // namespace GDTAnalysis

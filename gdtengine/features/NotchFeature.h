@@ -5,9 +5,12 @@
 #include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
+#include "gdtengine/features/ShapeAxes.h"
+#include "gdtengine/features/ShapePositionSupports.h"
 #include "gdtengine/features/ShapeProfileSupports.h"
 #include "gdtengine/features/ShapeSymmetrySupport.h"
 #include "gdtengine/features/NotchSupports.h"
+#include "gdtengine/features/SlotFeatureOfSize.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/BoundedFeatures.h"
@@ -32,6 +35,9 @@ public:
         m_actual = notch;
         SetSolved(notch.IsValid());
     }
+    // The notches under the names the supports shared with the slots read.
+    CNotch GetNominalGeometry() { return GetNominalNotch(); }
+    CNotch GetFittedGeometry() { return GetActualNotch(); }
 
 private:
     CNotch m_nominal;
@@ -97,7 +103,7 @@ class CGDTNotch : public IGDTNotch,
                   public IGDTPrismatic,
                   public ISupportDatumPlane,
                   public IGDTConstructPoints,
-                  public IGDTFeatureOfSize,
+                  public CSlotFeatureOfSize<CGDTNotch>,
                   public ISupportLineReducible,
                   public ISupportPlaneReducible
 {
@@ -125,8 +131,8 @@ public:
     bool UpdateComparisonPoints(std::vector<CCompPt>& points);
 
     // The centre plane.
-    void GetNominalDatumPlane(CPlane& plane) override { plane = CentrePlane(GetNominalNotch()); }
-    void GetActualDatumPlane(CPlane& plane) override { plane = CentrePlane(GetActualNotch()); }
+    void GetNominalDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetNominalNotch()); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = ShapeCentrePlane(GetActualNotch()); }
     // The bounds of the measured points along the axis and the length axis, on the centre plane.
     bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
     // Through the centre with the normal unit(a x b), agreeing with the nominal axis.
@@ -134,24 +140,11 @@ public:
     // The centre plane turned to contain w, agreeing with the centre plane normal.
     CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w) override;
 
-    bool GetNominalLine(CLine& line) override { return AxisLine(GetNominalNotch(), line); }
-    bool GetActualLine(CLine& line) override { return AxisLine(GetActualNotch(), line); }
-    bool GetNominalPlane(CPlane& plane) override;
-    bool GetActualPlane(CPlane& plane) override;
+    bool GetNominalLine(CLine& line) override { return ShapeAxisLine(GetNominalNotch(), line); }
+    bool GetActualLine(CLine& line) override { return ShapeAxisLine(GetActualNotch(), line); }
+    bool GetNominalPlane(CPlane& plane) override { return ShapeCentrePlane(GetNominalNotch(), plane); }
+    bool GetActualPlane(CPlane& plane) override { return ShapeCentrePlane(GetActualNotch(), plane); }
 
-    // Nominal length (`kind` 1) or width; error 9 without a nominal notch.
-    bool GetNominalSize(double& size, int kind, double value) override;
-    // From the width tolerance: an internal notch's MMC is its lower limit; errors 17 and 18.
-    bool GetMMCSize(double& size) override;
-    bool GetLMCSize(double& size) override;
-    // The smaller of the width and length bonuses; error 18 without both size tolerances.
-    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
-    // The bonus plus the smallest position tolerance with the same datums as `tolerance`.
-    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition,
-                       double* shift) override;
-
-    // The actual width or length (to the end arc's centre when asked); false without an actual notch.
-    bool ActualSize(bool length, bool toArcCentres, double& value);
     // What the profile and composite-position supports judge.
     std::vector<CCompPt> ProfilePoints() { return GetComparisonPoints(); }
     bool HasNominalShape() { return GetNominalNotch().IsValid(); }
@@ -165,32 +158,23 @@ public:
     // Residuals of the points against the notch, negated for an internal notch.
     std::vector<double> Residuals(const std::vector<CPoint>& points, const CNotch& notch);
 
-    // Through the centre, normal axis x length axis (invalid for an invalid notch).
-    static CPlane CentrePlane(const CNotch& notch);
-
 protected:
     std::vector<CPoint> MeasuredPoints() override;
 
 private:
-    static bool AxisLine(const CNotch& notch, CLine& line);
-    // The MMC (true) or LMC size from the first width tolerance.
-    bool MaterialSize(bool mmc, double& size);
-    // The bonus of the width and length tolerances; `related` also adds the related position tolerance.
-    bool Bonus(int condition, double& value, IGDTWithDatums* related, bool exact);
-
     CSlotSizeSupport<CGDTNotch, GDTIds::WidthType> m_width{*this};
     CSlotSizeSupport<CGDTNotch, GDTIds::LengthType> m_length{*this};
     CDatumLabelSupport<CGDTNotch> m_datum{*this};
-    CNotchPositionSupport<CGDTNotch> m_position{*this};
+    CShapePositionSupport<CGDTNotch> m_position{*this};
     CShapeCompositePositionSupport<CGDTNotch> m_compositePosition{*this};
     CShapeLineProfileSupport<CGDTNotch> m_lineProfile{*this};
     CShapeSurfaceProfileSupport<CGDTNotch> m_surfaceProfile{*this};
     CShapeCompositeLineProfileSupport<CGDTNotch> m_compositeLineProfile{*this};
     CShapeCompositeSurfaceProfileSupport<CGDTNotch> m_compositeSurfaceProfile{*this};
     CCorTolSupport<CGDTNotch> m_corTol{*this};
-    CNotchOrientationSupport<CGDTNotch, GDTIds::AngularityType> m_angularity{*this};
-    CNotchOrientationSupport<CGDTNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
-    CNotchOrientationSupport<CGDTNotch, GDTIds::ParallelismType> m_parallelism{*this};
+    CShapeOrientationSupport<CGDTNotch, GDTIds::AngularityType> m_angularity{*this};
+    CShapeOrientationSupport<CGDTNotch, GDTIds::PerpendicularityType> m_perpendicularity{*this};
+    CShapeOrientationSupport<CGDTNotch, GDTIds::ParallelismType> m_parallelism{*this};
     CShapeSymmetrySupport<CGDTNotch> m_symmetry{*this};
     CNotchDepthSupport m_depth{*this};
     CSurfaceFinishSupport<CGDTNotch> m_surfaceFinish{*this};

@@ -68,12 +68,6 @@ bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch
     return notch.IsValid() && MeasuredAxisExtent(measured, notch.GetPoint(), CVector(notch.GetAxis()), p1, p2);
 }
 
-std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2)
-{
-    const CVector half = CVector(notch.GetLengthAxis()) * (notch.GetLength() * 0.5);
-    return {e1 + half, e1 + half * -1.0, e2 + half, e2 + half * -1.0};
-}
-
 CPlane FacingReference(const CPlane& plane, const CVector& reference)
 {
     return plane.GetNormal().Dot(reference) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0) : plane;
@@ -112,7 +106,7 @@ CPlane NotchPlaneAcross(const CNotch& nominal, const CNotch& actual, const CVect
 CPlane NotchPlaneContaining(const CNotch& nominal, const CNotch& actual, const CVector& w)
 {
     const auto containing = [&w](const CNotch& notch) {
-        const CVector n = CGDTNotch::CentrePlane(notch).GetNormal();
+        const CVector n = ShapeCentrePlane(notch).GetNormal();
         return FacingReference(CPlane(notch.GetPoint(), w.Cross(n).Cross(w)), n);
     };
     return actual.IsValid() ? containing(actual) : containing(nominal);

@@ -2,6 +2,7 @@
 // What a notch and a compound notch compute alike from their notch, reference feature, end
 // planes and measured points.
 
+#include "gdtengine/features/ShapeAxes.h"
 #include "gdtengine/model/Plane.h"
 #include "gdtengine/model/Slots.h"
 
@@ -25,10 +26,6 @@ bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CPoint& centr
                         CPoint& p2);
 // The same along the notch's axis; false for an invalid notch.
 bool MeasuredAxisExtent(const std::vector<CPoint>& measured, const CNotch& notch, CPoint& p1, CPoint& p2);
-
-// The centre plane's ends along the length at the two axis end points: e1 + l L/2, e1 - l L/2,
-// e2 + l L/2, e2 - l L/2.
-std::vector<CPoint> CentrePlaneCorners(const CNotch& notch, const CPoint& e1, const CPoint& e2);
 
 // The plane, turned over (point kept) when its normal points against `reference`.
 CPlane FacingReference(const CPlane& plane, const CVector& reference);

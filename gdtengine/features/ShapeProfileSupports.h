@@ -6,6 +6,7 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/ShapePositionSupports.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
@@ -19,7 +20,6 @@ namespace GDTAnalysis
 
 inline constexpr int ShapeEvaluationIncomplete = 27;
 inline constexpr int ShapeLineProfileNoDirection = 79;
-inline constexpr int ShapeSphericalPositionZone = 26;
 
 // Solves the owner when it has no actual shape, then runs the body while the nominal shape (and,
 // with `needsActual`, the actual one) is known; error 27 otherwise. Status 3 on failure.
@@ -181,20 +181,7 @@ public:
     bool Check(IGDTAnnotation* annotation) override
     {
         auto* tolerance = ToleranceOfKind<IGDTCompositePosition>(annotation, GDTIds::CompositePositionType);
-        if (!tolerance)
-            return false;
-        Owner& owner = this->m_owner;
-        bool ok = tolerance->CheckDatums(false);
-        if (!tolerance->CheckNotDatum(&owner))
-            ok = false;
-        if (tolerance->GetZoneType() == 2)
-            ok = Refuse(ShapeSphericalPositionZone, owner);
-        double size = 0.0;
-        if (tolerance->GetMaterialCondition() == 1 && !owner.GetMMCSize(size))
-            ok = false;
-        if (tolerance->GetMaterialCondition() == 2 && !owner.GetLMCSize(size))
-            ok = false;
-        return ok;
+        return tolerance && CheckPositionOnShape(this->m_owner, *tolerance);
     }
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     bool Evaluate(IGDTAnnotation* annotation) override

@@ -92,7 +92,7 @@ bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWit
     bool widthUsed = false, lengthUsed = false;
     for (const SizeToleranceLink& link : SizeTolerancesOf(sizes.feature)) {
         const bool isWidth = link.type == GDTIds::WidthType;
-        if (!isWidth && link.type != GDTIds::LengthType)
+        if (!isWidth && (sizes.widthOnly || link.type != GDTIds::LengthType))
             continue;
         const double given = isWidth ? sizes.nominalWidth : sizes.nominalLength;
         double lower = 0.0, upper = 0.0;
@@ -113,7 +113,7 @@ bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWit
         if (beyondOwnLimit && related)
             related->SetDatumShiftFlag(true);
     }
-    if (!widthUsed || !lengthUsed)
+    if (!widthUsed || (!lengthUsed && !sizes.widthOnly))
         return Refuse(SlotNoSizeTolerance, sizes.feature);
     if (related)
         value += SmallestRelatedPosition(sizes.feature, *related, exact);

@@ -13,6 +13,7 @@ struct SlotSizeFacts {
     bool internal;        // a groove or hole: its maximum material is its smallest size
     double nominalWidth, nominalLength;
     double actualWidth, actualLength;
+    bool widthOnly = false; // the length tolerances play no part
 };
 
 // The MMC (`mmc`) or LMC size from the first width tolerance; error 17 for each further one, 18
@@ -23,6 +24,6 @@ bool SlotMaterialSize(IGDTFeature& feature, bool internal, double nominalWidth, 
 // bonuses, the whole size tolerance of a size beyond the far limit, nothing beyond the near one.
 // With `related`, a size beyond the near limit sets its datum-shift flag and the smallest
 // position tolerance (a composite's lower tier) with matching datums is added. Error 17 for a
-// further tolerance of a kind, 18 without both kinds.
+// further tolerance of a kind, 18 without both kinds (without a width tolerance for `widthOnly`).
 bool SlotBonus(const SlotSizeFacts& sizes, int condition, double& value, IGDTWithDatums* related, bool exact);
 } // namespace GDTAnalysis

@@ -1,7 +1,9 @@
+#include "DatumFaces.h"
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -9,6 +11,8 @@
 #include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
+#include "gdtengine/tolerances/OrientationTolerance.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/SymmetryTolerance.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +25,8 @@ using namespace GDTAnalysis;
 
 namespace CompoundClosedSlotFeatureCases
 {
+
+using DatumFaces::DatumFace;
 
 namespace
 {
@@ -111,6 +117,21 @@ ISupportGDTSymmetry* SymmetrySupport(CGDTCompoundClosedSlot3D& slot)
                ? static_cast<ISupportGDTSymmetry*>(support)
                : nullptr;
 }
+
+// A compound slot measured as PlantedSlot: centre (0.1, 0.05), turned 0.002 about Z, its
+// component points from z = -5 to z = -11.
+struct MeasuredSlot {
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+
+    MeasuredSlot()
+    {
+        parts.Attach(slot);
+        EXPECT_TRUE(slot.ComputeFromComponents(0));
+        MeasureComponents(parts, PlantedSlot());
+        EXPECT_TRUE(slot.Solve()) << testing::PrintToString(Codes());
+    }
+};
 } // namespace
 
 // The nominal slot from the components: width between the flanks, length from the bores' axes
@@ -443,5 +464,246 @@ TEST(CompoundClosedSlotFeature, ServesAsADatumPlane)
     EXPECT_NEAR(containing.GetNormal().Dot(CVector(1, 0, 0)), 0.0, 1e-12);
     EXPECT_NEAR(containing.GetNormal().Dot(centre.GetNormal()), std::cos(0.002), 1e-9);
     EXPECT_NEAR(containing.DistanceTo(planted.GetCenter()), 0.0, 1e-7);
+}
+// Position takes every zone but the spherical one. Between planes along datum B (y = 0) the
+// centre plane's corners at the measured axis ends lie 0.05 + 15.1 sin 0.002 off; in a
+// diameter zone to B and C (x = 0) the axis lies (0.1, 0.05) off the nominal one.
+TEST(CompoundClosedSlotFeature, PositionOfTheCentrePlaneAndTheAxis)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    MeasuredSlot measured;
+    CGDTCompoundClosedSlot3D& slot = measured.slot;
+    for (int zone : {0, 1, 2, 3}) {
+        CGDTPosition position;
+        position.SetZoneType(zone);
+        position.SetZoneDirection(CVector(0, 1, 0));
+        position.SetTolerance(0.5);
+        position.SetFeature(&slot);
+        GetErrorList()->clear();
+        EXPECT_EQ(position.Validate(), zone != 2) << zone;
+        EXPECT_EQ(Codes(), zone == 2 ? std::vector<int>{26} : std::vector<int>{}) << zone;
+    }
+
+    DatumFace b("B", CVector(0, 1, 0)), c("C", CVector(1, 0, 0));
+    CGDTPosition planar;
+    planar.SetName("POS");
+    planar.SetZoneType(1);
+    planar.SetZoneDirection(CVector(0, 1, 0));
+    planar.SetTolerance(0.2);
+    planar.SetPrimaryDatums({&b.label}, {0});
+    planar.SetFeature(&slot);
+    ASSERT_TRUE(planar.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(planar.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(planar.GetMeasuredValue(), 2 * (0.05 + 15.1 * std::sin(0.002)), 1e-6);
+    EXPECT_EQ(planar.GetStatus(), 1);
+
+    CGDTPosition diameter;
+    diameter.SetName("POS");
+    diameter.SetZoneType(0);
+    diameter.SetTolerance(0.2);
+    diameter.SetPrimaryDatums({&b.label}, {0});
+    diameter.SetSecondaryDatums({&c.label}, {0});
+    diameter.SetFeature(&slot);
+    ASSERT_TRUE(diameter.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(diameter.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(diameter.GetMeasuredValue(), 2 * std::hypot(0.1, 0.05), 1e-6);
+    EXPECT_EQ(diameter.GetStatus(), 2);
+
+    // The composite's upper tier is the same zone; its lower tier, free to move, finds the axis
+    // straight and passes.
+    CGDTCompositePosition composite;
+    composite.SetName("CPOS");
+    composite.SetZoneType(0);
+    composite.SetTolerance(0.3);
+    composite.SetLowerTierTolerance(0.01);
+    composite.SetPrimaryDatums({&b.label}, {0});
+    composite.SetSecondaryDatums({&c.label}, {0});
+    composite.SetFeature(&slot);
+    ASSERT_TRUE(composite.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(composite.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(composite.GetMeasuredValue(), 2 * std::hypot(0.1, 0.05), 1e-6);
+    EXPECT_EQ(composite.GetStatus(), 1);
+
+    // Without a nominal slot nothing is judged.
+    CGDTCompoundClosedSlot3D undefined;
+    undefined.SetName("UNDEFINED");
+    diameter.SetFeature(&undefined);
+    GetErrorList()->clear();
+    EXPECT_FALSE(diameter.Evaluate());
+    EXPECT_EQ(diameter.GetStatus(), 3);
+    EXPECT_EQ(Codes().back(), 27);
+}
+
+// Orientation judges the centre plane's corners: turned by 0.002 over its 30.2 length, it needs
+// a zone of 30.2 sin 0.002 parallel to B or perpendicular to C; perpendicularity to B is
+// refused in preparation, and only the zone between planes is taken.
+TEST(CompoundClosedSlotFeature, OrientationOfTheCentrePlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    MeasuredSlot measured;
+    CGDTCompoundClosedSlot3D& slot = measured.slot;
+    DatumFace b("B", CVector(0, 1, 0)), c("C", CVector(1, 0, 0));
+    const double turned = 30.2 * std::sin(0.002);
+
+    CGDTParallelism parallelism;
+    parallelism.SetName("PAR");
+    parallelism.SetZoneType(1);
+    parallelism.SetTolerance(0.05);
+    parallelism.SetPrimaryDatums({&b.label}, {0});
+    parallelism.SetFeature(&slot);
+    ASSERT_TRUE(parallelism.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(parallelism.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(parallelism.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(parallelism.GetMeasuredValue(), turned, 1e-6);
+    EXPECT_EQ(parallelism.GetStatus(), 2);
+
+    CGDTPerpendicularity perpendicularity;
+    perpendicularity.SetName("PERP");
+    perpendicularity.SetZoneType(1);
+    perpendicularity.SetTolerance(0.1);
+    perpendicularity.SetPrimaryDatums({&c.label}, {0});
+    perpendicularity.SetFeature(&slot);
+    ASSERT_TRUE(perpendicularity.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(perpendicularity.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(perpendicularity.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(perpendicularity.GetMeasuredValue(), turned, 1e-6);
+    EXPECT_EQ(perpendicularity.GetStatus(), 1);
+    perpendicularity.SetPrimaryDatums({&b.label}, {0});
+    GetErrorList()->clear();
+    EXPECT_FALSE(perpendicularity.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{125});
+
+    CGDTAngularity angularity;
+    angularity.SetName("ANG");
+    angularity.SetZoneType(0);
+    angularity.SetPrimaryDatums({&b.label}, {0});
+    angularity.SetFeature(&slot);
+    GetErrorList()->clear();
+    EXPECT_FALSE(angularity.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{52});
+}
+
+// The datum shift of the compound slot walks its width tolerances alone, where its bonus needs
+// a length tolerance too.
+TEST(CompoundClosedSlotFeature, DatumShiftFromTheWidthAlone)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    MeasuredSlot measured;
+    CGDTCompoundClosedSlot3D& slot = measured.slot;
+    CGDTWidth width;
+    width.SetLimits(10.0, 10.2);
+    width.SetFeature(&slot);
+    CGDTPosition position;
+    position.SetFeature(&slot);
+    double bonus = -1.0, shift = -1.0;
+    GetErrorList()->clear();
+    EXPECT_FALSE(slot.GetBonusTolerance(1, &bonus, false, 0.0));
+    EXPECT_EQ(Codes(), std::vector<int>{18});
+    EXPECT_EQ(bonus, -1.0);
+    GetErrorList()->clear();
+    ASSERT_TRUE(slot.GetDatumShift(&position, false, 1, &shift)) << testing::PrintToString(Codes());
+    EXPECT_NEAR(shift, 10.08 - 10.0, 1e-7);
+    EXPECT_TRUE(Codes().empty());
+}
+// A depth needs the reference feature and the nominal first bounding plane. The limits, taken
+// from the nominal depth, report what that computation misses (106, 10); the check adds only
+// the missing nominal definition (9).
+TEST(CompoundClosedSlotFeature, DepthCheckNeedsTheReferenceAndTheBoundingPlane)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    struct Row {
+        bool reference, plane;
+        std::vector<int> codes;
+    } rows[] = {{true, true, {}}, {false, true, {106, 9}}, {true, false, {10, 9}}, {false, false, {106, 9}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.reference << ' ' << row.plane);
+        Components parts;
+        CGDTCompoundClosedSlot3D slot;
+        parts.Attach(slot);
+        if (!row.reference)
+            slot.SetReferenceFeature(nullptr);
+        if (!row.plane)
+            slot.SetNominalFirstBoundPlane(CPlane());
+        CGDTDepth depth;
+        depth.SetToleranceOnly(-0.05, 0.05);
+        depth.SetFeature(&slot);
+        GetErrorList()->clear();
+        EXPECT_EQ(depth.Validate(), row.codes.empty());
+        EXPECT_EQ(Codes(), row.codes);
+    }
+}
+// The zone data describe the slot by its axis: the measured extent of the component points
+// along the normal, a projected zone from the first end (taken from the bounding planes when
+// both are known) along the normal, and without a zone direction one entry across the width at
+// the centre plane's corners and one along the length at the axis ends.
+TEST(CompoundClosedSlotFeature, ZoneDataAlongItsAxis)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    MeasuredSlot measured;
+    CGDTCompoundClosedSlot3D& slot = measured.slot;
+    ISupportGDTPosition* support = PositionSupportOf(&slot);
+    ASSERT_NE(support, nullptr);
+    const CClosedSlot actual = slot.GetActualSlot(), nominal = slot.GetNominalSlot();
+    const CVector n = actual.GetNormal();
+    // The axis point at height z.
+    const auto onAxis = [&](double z) {
+        return actual.GetCenter() + n * ((z - actual.GetCenter().GetZ()) / n.GetZ());
+    };
+    const CPoint high = onAxis(n.GetZ() > 0 ? -5.0 : -11.0), low = onAxis(n.GetZ() > 0 ? -11.0 : -5.0);
+    CDatumEvaluator evaluator;
+    CGDTPosition position;
+    position.SetTolerance(0.1);
+    position.SetFeature(&slot);
+
+    struct Row {
+        bool projected, secondPlane;
+        CPoint first, second;
+    } rows[] = {
+        {false, false, high, low},
+        {true, false, high + n * 4.0, high},
+        {true, true, onAxis(-8.0) + n * 4.0, onAxis(-8.0)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.projected << ' ' << row.secondPlane);
+        position.SetProjectedZone(row.projected, 4.0);
+        slot.SetNominalSecondBoundPlane(row.secondPlane ? CPlane(CPoint(), CVector(0, 0, 1)) : CPlane());
+        std::vector<IGDTFeature*> features;
+        std::vector<CPoint> points, firstEnds, secondEnds;
+        std::vector<CVector> directions;
+        std::vector<double> sizes;
+        ASSERT_TRUE(support->GetCylindricalZoneData(&position, &evaluator, features, points, directions, firstEnds,
+                                                    secondEnds, sizes));
+        ASSERT_EQ(features, std::vector<IGDTFeature*>{&slot});
+        ExpectNear(points[0], nominal.GetCenter(), "nominal centre");
+        EXPECT_NEAR(directions[0].Dot(CVector(nominal.GetNormal())), 1.0, 1e-12);
+        ExpectNear(firstEnds[0], row.first, "first end");
+        ExpectNear(secondEnds[0], row.second, "second end");
+        EXPECT_EQ(sizes, std::vector<double>{0.1});
+    }
+
+    position.SetProjectedZone(false, 0.0);
+    std::vector<IGDTFeature*> features;
+    std::vector<CPoint> points, a, b, c, d;
+    std::vector<CVector> directions;
+    std::vector<double> sizes;
+    ASSERT_TRUE(support->GetPlanarZoneData(&position, &evaluator, CVector(), features, points, directions, a, b, c,
+                                           d, sizes));
+    ASSERT_EQ(features.size(), 2u);
+    CPlane centre;
+    slot.GetNominalDatumPlane(centre);
+    EXPECT_NEAR(directions[0].Dot(centre.GetNormal()), 1.0, 1e-12);
+    EXPECT_NEAR(directions[1].Dot(CVector(nominal.GetLengthAxis())), 1.0, 1e-12);
+    const std::vector<CPoint> corners = Corners(actual, high, low);
+    const std::vector<CPoint> across = {a[0], b[0], c[0], d[0]}, along = {a[1], b[1], c[1], d[1]};
+    const std::vector<CPoint> ends = {high, high, low, low};
+    for (int i = 0; i < 4; ++i) {
+        ExpectNear(across[i], corners[i], "corner");
+        ExpectNear(along[i], ends[i], "axis end");
+    }
 }
 } // namespace CompoundClosedSlotFeatureCases

@@ -1,3 +1,4 @@
+#include "DatumFaces.h"
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/ExtrudeFeature.h"
@@ -5,6 +6,8 @@
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
+#include "gdtengine/tolerances/LineProfileTolerances.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +20,8 @@ using namespace GDTAnalysis;
 
 namespace ExtrudeFeatureCases
 {
+
+using DatumFaces::DatumFace;
 
 namespace
 {
@@ -42,6 +47,15 @@ double SurfaceProfileOf(IGDTFeature& feature, CGDTSurfaceProfile& surface)
     EXPECT_TRUE(surface.Evaluate()) << testing::PrintToString(Codes());
     return surface.GetMeasuredValue();
 }
+
+// A face at height z, measured `rise` above it.
+void SetUpFace(CGDTPlane& face, const char* name, double z, double rise)
+{
+    face.SetName(name);
+    face.SetNominalPlane(CPlane(CPoint(0, 0, z), CVector(0, 0, 1)));
+    face.SetActualPlane(CPlane(CPoint(0, 0, z + rise), CVector(0, 0, 1)));
+}
+
 } // namespace
 
 // A surface profile on the extrude judges the zones of all its components at once, as one
@@ -121,5 +135,146 @@ TEST(ExtrudeFeature, DepthFromTheReferenceToTheEnd)
     EXPECT_EQ(extrude.GetComponentFeatures(), std::vector<IGDTObject*>{&floor});
     extrude.SetReferenceFeature(nullptr);
     EXPECT_LT(top.FindLink(&extrude), 0);
+}
+// Position of the extrude locates each plane component by its own zone and every other
+// component by its profile points, all fixed by the datums D (z = 0), B (y = 0), C (x = 0):
+// the faces lie 0.03 and 0.01 off, the round 0.05 out.
+TEST(ExtrudeFeature, PositionOverItsComponents)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane bottom, top;
+    SetUpFace(bottom, "P1", 0.0, 0.03);
+    SetUpFace(top, "P2", 10.0, -0.01);
+    CGDTFillet round;
+    round.SetName("F1");
+    round.SetProbePoints(QuarterRound(5.05, 4.0));
+    CGDTExtrude extrude;
+    extrude.SetName("EXT");
+    extrude.AddComponent(&bottom);
+    extrude.AddComponent(&top);
+    DatumFace d("D", CVector(0, 0, 1)), b("B", CVector(0, 1, 0)), c("C", CVector(1, 0, 0));
+    const auto framed = [&](IGDTPosition& position) {
+        position.SetZoneType(1);
+        position.SetZoneDirection(CVector(0, 0, 1));
+        position.SetTolerance(0.08);
+        position.SetPrimaryDatums({&d.label}, {0});
+        position.SetSecondaryDatums({&b.label}, {0});
+        position.SetTertiaryDatums({&c.label}, {0});
+        position.SetFeature(&extrude);
+    };
+    CGDTPosition position;
+    position.SetName("POS");
+    framed(position);
+    ASSERT_TRUE(position.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(position.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(position.GetMeasuredValue(), 2 * 0.03, 1e-9);
+    EXPECT_EQ(position.GetStatus(), 1);
+
+    extrude.AddComponent(&round);
+    extrude.Reset();
+    CGDTCompositePosition composite;
+    composite.SetName("CPOS");
+    framed(composite);
+    composite.SetLowerTierTolerance(0.2);
+    for (IGDTPosition* tolerance : {static_cast<IGDTPosition*>(&position), static_cast<IGDTPosition*>(&composite)}) {
+        ASSERT_TRUE(tolerance->Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(tolerance->GetMeasuredValue(), 2 * 0.05, 1e-7) << tolerance->GetTypeId();
+        EXPECT_EQ(tolerance->GetStatus(), 2) << tolerance->GetTypeId();
+    }
+
+    // Without a plane component no zone is offered.
+    CGDTExtrude rounds;
+    rounds.SetName("ROUNDS");
+    rounds.AddComponent(&round);
+    position.SetFeature(&rounds);
+    GetErrorList()->clear();
+    EXPECT_FALSE(position.Evaluate());
+    EXPECT_EQ(position.GetStatus(), 3);
+    EXPECT_EQ(Codes(), std::vector<int>{108});
+}
+
+// A position on the extrude takes only the zone between planes and no material condition; the
+// projected zone is refused by the plain position alone.
+TEST(ExtrudeFeature, PositionChecks)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTExtrude extrude;
+    extrude.SetName("EXT");
+    struct Row {
+        int zone, condition;
+        bool projected;
+        std::vector<int> position, composite;
+    } rows[] = {
+        {1, 0, false, {}, {}},     {0, 0, false, {48}, {48}},     {2, 0, false, {26}, {26}},
+        {3, 0, false, {49}, {49}}, {4, 0, false, {49}, {49}},     {1, 1, false, {50}, {50}},
+        {1, 2, false, {50}, {50}}, {1, 0, true, {130}, {}},       {0, 1, true, {48, 50, 130}, {48, 50}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.zone << ' ' << row.condition << ' ' << row.projected);
+        CGDTPosition position;
+        CGDTCompositePosition composite;
+        for (IGDTPosition* tolerance : {static_cast<IGDTPosition*>(&position), static_cast<IGDTPosition*>(&composite)}) {
+            tolerance->SetZoneType(row.zone);
+            tolerance->SetMaterialCondition(row.condition);
+            tolerance->SetProjectedZone(row.projected, 2.0);
+            tolerance->SetFeature(&extrude);
+        }
+        GetErrorList()->clear();
+        EXPECT_EQ(position.Validate(), row.position.empty());
+        EXPECT_EQ(Codes(), row.position);
+        GetErrorList()->clear();
+        EXPECT_EQ(composite.Validate(), row.composite.empty());
+        EXPECT_EQ(Codes(), row.composite);
+    }
+}
+
+// The composite profiles judge the extrude's component zones as the plain profiles do; a
+// composite line profile needs its direction; an extrude that cannot be solved is not judged.
+TEST(ExtrudeFeature, CompositeProfilesOverItsComponents)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTFillet onDesign, proud;
+    onDesign.SetName("F1");
+    proud.SetName("F2");
+    onDesign.SetProbePoints(QuarterRound(5.0, 0.0));
+    proud.SetProbePoints(QuarterRound(5.03, 10.0));
+    CGDTExtrude extrude;
+    extrude.SetName("EXT");
+    extrude.AddComponent(&onDesign);
+    extrude.AddComponent(&proud);
+    CGDTSurfaceProfile plain;
+    const double expected = SurfaceProfileOf(extrude, plain);
+
+    CGDTCompositeSurfaceProfile composite;
+    composite.SetName("CSP");
+    composite.SetTolerance(0.1);
+    composite.SetUpperBoundary(0.05);
+    composite.SetLowerTierTolerance(0.1);
+    composite.SetFeature(&extrude);
+    ASSERT_TRUE(composite.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(composite.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(composite.GetMeasuredValue(), expected, 1e-9);
+    EXPECT_EQ(composite.GetStatus(), plain.GetStatus());
+
+    CGDTCompositeLineProfile line;
+    line.SetName("CLP");
+    line.SetFeature(&extrude);
+    GetErrorList()->clear();
+    EXPECT_FALSE(line.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{79});
+
+    CGDTFillet unmeasured;
+    unmeasured.SetName("F3");
+    CGDTExtrude broken;
+    broken.SetName("BROKEN");
+    broken.AddComponent(&unmeasured);
+    composite.SetFeature(&broken);
+    GetErrorList()->clear();
+    EXPECT_FALSE(composite.Evaluate());
+    EXPECT_EQ(composite.GetStatus(), 3);
+    EXPECT_EQ(Codes().back(), 27);
 }
 } // namespace ExtrudeFeatureCases

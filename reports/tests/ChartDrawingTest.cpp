@@ -68,6 +68,86 @@ TEST(StatChartDrawing, OneValueDrawsOnlyTheFrame)
     EXPECT_EQ(CountColour(dc, CRect(60, 60, 190, 120), RGB(255, 0, 0)), 0) << "no series";
 }
 
+TEST(ErrorChartDrawing, EachVisibleSeriesInItsColourWithTheNextMarkerAndALegendRow)
+{
+    ChartData data;
+    const COLORREF colours[3] = {RGB(255, 0, 255), RGB(0, 160, 0), RGB(0, 200, 200)};
+    for (int s = 0; s < 3; ++s) {
+        Series& series = data.AddSeries();
+        series.m_colour = colours[s];
+        series.m_values = GenVec(5);
+        for (int i = 0; i < 5; ++i)
+            series.m_values[i] = s * 10.0 + i;
+    }
+    data.GetSeries(1).m_bVisible = 0;
+    ErrorChart chart;
+    chart.m_data = &data;
+    chart.m_chartRect = CRect(0, 0, 500, 400);
+    CImageDC dc(500, 400);
+    chart.Draw(&dc);
+
+    // The first drawn series gets the square, the next drawn one the circle: both filled in the
+    // series colour at the point.
+    for (int s : {0, 2}) {
+        POINT p;
+        chart.GetPointPixel(s, 2, p);
+        EXPECT_EQ(dc.GetPixel(p.x, p.y), colours[s]) << s;
+    }
+    EXPECT_EQ(CountColour(dc, chart.m_chartRect, colours[1]), 0) << "a hidden series is not drawn";
+    // One legend row per visible series, each with its marker in the series colour.
+    const CRect legend(350, 320, 495, 396);
+    EXPECT_GT(
+        CountColour(dc, CRect(legend.left, legend.top, legend.right, legend.top + legend.Height() / 2), colours[0]), 0);
+    EXPECT_GT(
+        CountColour(dc, CRect(legend.left, legend.top + legend.Height() / 2, legend.right, legend.bottom), colours[2]),
+        0);
+
+    // Fewer than two values in the first series: the frame alone.
+    data.GetSeries(0).m_values = GenVec(1);
+    CImageDC bare(500, 400);
+    chart.Draw(&bare);
+    for (COLORREF colour : colours)
+        EXPECT_EQ(CountColour(bare, chart.m_chartRect, colour), 0);
+}
+
+TEST(XBarChartDrawing, AverageChartAboveRangeChartEachWithItsLimits)
+{
+    ChartData averages, ranges;
+    Series& average = averages.AddSeries();
+    Series& range = ranges.AddSeries();
+    average.m_values = GenVec(6);
+    range.m_values = GenVec(6);
+    const double a[6] = {10.0, 10.4, 9.8, 10.1, 9.7, 10.2};
+    const double r[6] = {0.0, 0.4, 0.6, 0.3, 0.4, 0.5};
+    for (int i = 0; i < 6; ++i) {
+        average.m_values[i] = a[i];
+        range.m_values[i] = r[i];
+    }
+    XBarChart chart;
+    chart.m_averageChart.m_data = &averages;
+    chart.m_rangeChart.m_data = &ranges;
+    chart.m_rangeChart.m_bRangeMode = 1;
+    chart.m_titleLines.Add("Subgroups");
+    chart.m_chartRect = CRect(0, 0, 400, 301);
+    CImageDC dc(400, 301);
+    chart.Draw(&dc);
+
+    EXPECT_EQ(chart.m_averageChart.m_chartRect, CRect(0, 0, 400, 150));
+    EXPECT_EQ(chart.m_rangeChart.m_chartRect, CRect(0, 151, 400, 301));
+    ASSERT_EQ(chart.m_averageChart.m_titleLines.GetSize(), 1);
+    EXPECT_EQ(chart.m_averageChart.m_titleLines[0], "Subgroups");
+    EXPECT_TRUE(chart.m_rangeChart.m_titleLines.IsEmpty());
+    EXPECT_EQ(chart.m_rangeChart.m_lcl, 0.0) << "the range chart's own flags";
+    // Both halves show their control limits as blue lines.
+    for (StatChart* half : {&chart.m_averageChart, &chart.m_rangeChart}) {
+        ASSERT_EQ(half->m_noteLines.GetSize(), 1);
+        const int middle = (half->m_plotRect.left + half->m_plotRect.right) / 2;
+        const int y = half->YToPixel(half->m_centre);
+        EXPECT_TRUE(half->m_chartRect.PtInRect(CPoint(middle, y)));
+        EXPECT_GT(CountColour(dc, CRect(middle - 20, y - 1, middle + 20, y + 2), RGB(128, 0, 0)), 30);
+    }
+}
+
 TEST(HistogramDrawing, BarsStandOnThePlotBottomAsHighAsTheirCounts)
 {
     GenVec samples(20);
