@@ -27,7 +27,6 @@ const std::pair<const char*, int> kGDTCheckTypes[] = {
     {"Composite Surface Profile", 12}, {"Flatness", 13}, {"True Position", 14},
     {"Composite True Position", 15}};
 const std::pair<const char*, int> kOwnCheckTypes[] = {{"Hole", 1}, {"Points to Objects", 2}, {"Thickness", 3}};
-const char* const kDatumCompartmentWords[3] = {"Primary", "Secondary", "Tertiary"};
 
 template <size_t N>
 CBKWPropertyValueEnumeration* TypeChoice(int* kind, const std::pair<const char*, int> (&options)[N])
@@ -79,12 +78,11 @@ void FeatureCheckBase::AddCommonProperties()
                        BKWLang.Get("The name of the measurement profile to use when inspecting this feature"),
                        &m_measurementProfileName),
                    {BKWLang.Get("Inspection")});
-    // The object picker is not in the program yet: that row is edited as text.
     if (dynamic_cast<BKWCheckPointsToObjects*>(this))
         store.AddValue(store,
                        new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("VX Objects"),
                                                                BKWLang.Get("Objects to Associate with this Annotation"),
-                                                               &m_objectsText, 1, 0, nullptr),
+                                                               &m_objectsText, 1, 0, m_objectPicker.get()),
                        {BKWLang.Get("Features")});
     else
         store.AddValue(store,
@@ -112,36 +110,26 @@ void FeatureCheckBase::AddCommonProperties()
             break;
         }
 
-    if (!UsesDatumReferenceFrame())
-        return;
-    for (int c = 0; c < 3; ++c) {
-        m_datumCount[c] = std::clamp(m_datumCount[c], 0, 10);
-        CString name;
-        name.Format("# %s %s", BKWLang.Get(kDatumCompartmentWords[c]).GetString(), BKWLang.Get("Datums").GetString());
-        store.AddValue(store, new CBKWPropertyValueInteger(name, name, &m_datumCount[c]), {BKWLang.Get("Datums")});
-    }
+    if (UsesDatumReferenceFrame())
+        AddDatumProperties();
 }
 
 int FeatureCheckBase::PropertiesOutOfDate()
 {
     if (PlacementProperties::ViewRowsOutOfDate(PresetViews(*this), m_annotationViewIndex, m_annotationViewNames))
         return 1;
-    if (UsesDatumReferenceFrame())
-        for (int c = 0; c < 3; ++c)
-            if (m_datumCount[c] < 0 || m_datumCount[c] > 10 || m_datumCount[c] != m_datums.GetTier(c).GetCount())
-                return 1;
-    return 0;
+    return UsesDatumReferenceFrame() ? DatumPropertiesOutOfDate() : 0;
 }
 
-void FeatureCheckBase::AdoptCommonTextHeight()
+void FeatureCheckBase::AdoptPrevailingAnnotationSize()
 {
     const CTDoc* document = GetDocument() ? GetDocument() : GetCurrentDoc();
     double height = 0.0;
-    if (document && FindCommonTextHeight(*document, height))
+    if (document && FindCommonTextHeight(*document, height) && height != 0.0)
         m_textHeight = height;
 }
 
-bool FeatureCheckBase::IsPickingFaces() const
+bool FeatureCheckBase::IsPickingFeatures() const
 {
     return m_facePicker->IsPending();
 }

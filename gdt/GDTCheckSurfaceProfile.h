@@ -18,7 +18,7 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Surface Profile"); }
     void ScaleLengths(double factor) override;
     int UsesDatumReferenceFrame() override { return 1; }
-    void UpdateAnnotation(AnnotationTextRecord& record) override;
+    void UpdateAnnotation(CheckAnnotationData& record) override;
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // One result per measured point: passed when its zone width is within the tolerance.
     bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,

@@ -1,10 +1,13 @@
 // The CAD face pickers of the GD&T editors' rows: the row's button starts the face selection,
 // double clicks pick and highlight faces, Enter hands them to the datum or check, and a cancelled
-// or closed pick leaves no picker behind.
+// or closed pick leaves no picker behind. The object picker of a check's "VX Objects" row works
+// the same way with the objects of mode 360.
 #include "SampleModels.h"
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "controls/properties/CBKWPropertyValue.h"
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
+#include "document/BlobRef.h"
+#include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeatureSelectionHandler.h"
 #include "gdt/GDTFormChecks.h"
@@ -13,6 +16,7 @@
 #include "gdt/editors/DEditGDTDatum.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "kernel/IwBrep.h"
+#include "objects/Container.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
@@ -88,7 +92,7 @@ TEST_F(FacePickers, TheChecksFacesComeFromThePickAndTheEditorShowsThem)
     PressRow(editor, "CAD Faces");
     SelectionWrapper& selection = job.Selection();
     EXPECT_EQ(selection.mode, SelectionMode::SelectFacesInTheDesiredFeature);
-    EXPECT_TRUE(check->IsPickingFaces());
+    EXPECT_TRUE(check->IsPickingFeatures());
 
     // Each face picked is shown highlighted; a face picked twice counts once.
     PickFaces({kFirstFace, kSecondFace, kFirstFace + Vector(1, 1, 0)});
@@ -100,7 +104,7 @@ TEST_F(FacePickers, TheChecksFacesComeFromThePickAndTheEditorShowsThem)
     job.view.FinishSelection();
     Pump();
     EXPECT_EQ(selection.mode, SelectionMode::None);
-    EXPECT_FALSE(check->IsPickingFaces());
+    EXPECT_FALSE(check->IsPickingFeatures());
     EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
     EXPECT_TRUE(Editors().GetHighlightFaces().empty());
     EXPECT_EQ(check->GetFaceIdentifier(), "11,12");
@@ -194,4 +198,54 @@ TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
     EXPECT_EQ(picker.completions, 1);
     EXPECT_EQ(picker.facesAtCompletion, 2u);
     EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+}
+
+TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
+{
+    auto* group = new Container;
+    group->SetName("G");
+    job.collection->GetBlobs().Add(group);
+    auto* check = new BKWCheckPointsToObjects;
+    check->GetObjects().Add(new BlobRef(group->GetRef()));
+    Editors().OpenCheckEditor(2, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    SelectionWrapper& selection = job.Selection();
+
+    // Enter in the object mode without a picker: the mode is over and the check keeps its objects.
+    job.view.BeginSelection(SelectionMode::SelectDesiredObjects, nullptr, FALSE);
+    selection.SetSelectedRefAt(0, job.collection->GetBlobs().GetAt(0)->GetRef());
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(check->GetObjects().GetSize(), 1u);
+    selection.Clear();
+
+    // The surface and the point group are picked, with a reference that is no object.
+    PressRow(editor, "VX Objects");
+    EXPECT_EQ(selection.mode, SelectionMode::SelectDesiredObjects);
+    EXPECT_NE(job.document.m_pObjectSelectionHandler, nullptr);
+    selection.SetSelectedRefAt(0, job.collection->GetBlobs().GetAt(0)->GetRef());
+    selection.SetSelectedRefAt(1, job.collection->GetRef());
+    selection.SetSelectedRefAt(2, group->GetRef());
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
+    ASSERT_EQ(check->GetObjects().GetSize(), 2u);
+    EXPECT_EQ(check->GetObjects()[0], job.collection->GetBlobs().GetAt(0)->GetRef());
+    EXPECT_EQ(check->GetObjects()[1], group->GetRef());
+    EXPECT_EQ(RowText(editor, "VX Objects"), "2 Objects Selected");
+
+    // Picking nothing leaves no objects and an empty summary.
+    selection.Clear();
+    PressRow(editor, "VX Objects");
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(check->GetObjects().GetSize(), 0u);
+    EXPECT_EQ(RowText(editor, "VX Objects"), "");
+
+    // A pick pending when the editor closes goes with its check.
+    PressRow(editor, "VX Objects");
+    editor.SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
 }
