@@ -225,6 +225,9 @@ public:
     const VectorArray& GetLeaderPoints() const { return m_leaderPoints; }
     int GetLeaderFlag() const { return m_leaderFlag; }
     const CStringArray& GetDatumNames() const { return m_datumNames; }
+    // The grid's datum counts become the compartments' pair counts and each pair's choice the label
+    // of its datum, so that a grid built for a check that arrives with datums keeps them as they are.
+    void MatchDatumRowsToPairs();
 
 protected:
     // The rows every check shows, in the order of its grid.

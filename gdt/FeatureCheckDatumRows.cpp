@@ -64,6 +64,19 @@ bool RefersToJobDatum(const DatumMaterialPair& pair)
 }
 } // namespace
 
+void FeatureCheckBase::MatchDatumRowsToPairs()
+{
+    CStringArray labels;
+    CollectDatumLabels(GetDocument() ? GetDocument() : GetCurrentDoc(), labels);
+    for (int c = 0; c < 3; ++c) {
+        BKWObArray<DatumMaterialPair>& pairs = m_datums.GetTier(c).GetPairs();
+        m_datumCount[c] = int(pairs.GetSize());
+        for (unsigned long k = 0; k < pairs.GetSize(); ++k)
+            if (const int at = FindLabel(labels, pairs.GetAt(k)->GetDatumName()); at >= 0)
+                pairs.GetAt(k)->SetNameIndex(at);
+    }
+}
+
 void FeatureCheckBase::AddDatumProperties()
 {
     CBKWPropertyStore& store = *m_propertyStore.Get();

@@ -94,9 +94,10 @@ BOOL DEditGDTCheck::OnInitDialog()
 {
     GDTEditorDialog::OnInitDialog();
     m_picture.SubclassDlgItem(IDC_GDT_EDITOR_PICTURE, this);
-    if (m_check)
+    if (m_check) {
         m_check->SetTypeSelectable(1);
-    else if (auto created = MakeCheck(m_kind == 1 ? "GDTCheckTruePosition" : m_kind == 2 ? "BKWCheckHole" : nullptr))
+        m_check->MatchDatumRowsToPairs();
+    } else if (auto created = MakeCheck(m_kind == 1 ? "GDTCheckTruePosition" : m_kind == 2 ? "BKWCheckHole" : nullptr))
         AdoptNewCheck(std::move(created));
     if (m_check)
         m_check->FillPropertyGrid(*m_grid, 0);

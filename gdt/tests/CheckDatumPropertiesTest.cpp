@@ -81,7 +81,7 @@ void Choose(CBKWPropertyValue* value, int index)
     value->Apply();
 }
 
-class CheckProperties : public ::testing::Test
+class CheckGridRows : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -129,7 +129,7 @@ protected:
 
 const Options kModifierOptions = {{"NoMCM", 0}, {"MMC", 1}, {"LMC", 2}, {"RFS", 4}};
 
-TEST_F(CheckProperties, TheTypeIsFixedTextOrAChoiceOfTheSixteenGDTTypes)
+TEST_F(CheckGridRows, TheTypeIsFixedTextOrAChoiceOfTheSixteenGDTTypes)
 {
     auto* check = AddCheck<GDTCheckPerpendicularity>();
     CBKWPropertyValue* type = ValueAt(Fill(*check), "/(Identifier)/Type");
@@ -158,7 +158,7 @@ TEST_F(CheckProperties, TheTypeIsFixedTextOrAChoiceOfTheSixteenGDTTypes)
                                 {"Composite True Position", 15}}));
 }
 
-TEST_F(CheckProperties, TheCylinderModeComesFromTheFirstCylinderFeature)
+TEST_F(CheckGridRows, TheCylinderModeComesFromTheFirstCylinderFeature)
 {
     auto* check = AddCheck<GDTCheckPerpendicularity>();
     EXPECT_EQ(ValueAt(Fill(*check), "/Cylinder/Cylinder Mode"), nullptr);
@@ -177,7 +177,7 @@ TEST_F(CheckProperties, TheCylinderModeComesFromTheFirstCylinderFeature)
               (Options{{"PIN", 0}, {"HOLE", 1}}));
 }
 
-TEST_F(CheckProperties, DatumCountsAddAndRemovePairsOfTheirOwn)
+TEST_F(CheckGridRows, DatumCountsAddAndRemovePairsOfTheirOwn)
 {
     AddDatumSymbol("A");
     AddDatumSymbol("T", 1); // a datum target is no datum choice
@@ -232,7 +232,25 @@ TEST_F(CheckProperties, DatumCountsAddAndRemovePairsOfTheirOwn)
     }
 }
 
-TEST_F(CheckProperties, WithoutDatumSymbolsTheOnlyChoiceNamesNoDatum)
+TEST_F(CheckGridRows, ACheckThatArrivesWithDatumsKeepsThemInItsFirstGrid)
+{
+    AddDatumSymbol("A");
+    AddDatumSymbol("B");
+    auto* check = AddCheck<GDTCheckPerpendicularity>();
+    auto* pair = new DatumMaterialPairNoRef;
+    pair->GetHeldDatum().Set(new DatumBase);
+    pair->GetDatum()->SetName("B");
+    pair->SetModifier(MCM(2));
+    check->GetDatums().GetSecondary().GetPairs().Add(pair);
+    check->MatchDatumRowsToPairs();
+    CExtPropertyItem& store = Fill(*check);
+    EXPECT_EQ(DatumNames(*check, 1), (std::vector<CString>{"B"}));
+    EXPECT_EQ(ValueAt(store, "/Datums/Secondary/Datum 1/Datum")->ValueActiveGet()->TextGet(), "B");
+    EXPECT_EQ(ValueAt(store, "/Datums/Secondary/Datum 1/MaterialModifier")->ValueActiveGet()->TextGet(), "LMC");
+    EXPECT_EQ(check->PropertiesOutOfDate(), 0);
+}
+
+TEST_F(CheckGridRows, WithoutDatumSymbolsTheOnlyChoiceNamesNoDatum)
 {
     auto* check = AddCheck<BKWCheckHole>();
     CExtPropertyItem& store = Fill(*check);
@@ -248,7 +266,7 @@ TEST_F(CheckProperties, WithoutDatumSymbolsTheOnlyChoiceNamesNoDatum)
     EXPECT_EQ(ValueAt(rebuilt, "/Datums/Secondary/Datum 1/MaterialModifier"), nullptr);
 }
 
-TEST_F(CheckProperties, APairThatRefersToAJobDatumKeepsItsName)
+TEST_F(CheckGridRows, APairThatRefersToAJobDatumKeepsItsName)
 {
     AddDatumSymbol("A");
     AddDatumSymbol("B");
@@ -271,7 +289,7 @@ TEST_F(CheckProperties, APairThatRefersToAJobDatumKeepsItsName)
     EXPECT_EQ(check->PropertiesOutOfDate(), 0);
 }
 
-TEST_F(CheckProperties, CompositeLowerTierFlagsAreMadeConsistent)
+TEST_F(CheckGridRows, CompositeLowerTierFlagsAreMadeConsistent)
 {
     auto* check = AddCheck<GDTCheckTruePositionComposite>();
     Fill(*check);
@@ -292,7 +310,7 @@ TEST_F(CheckProperties, CompositeLowerTierFlagsAreMadeConsistent)
     EXPECT_EQ(ValueAt(Fill(*AddCheck<GDTCheckPerpendicularity>()), "/Datums/PrimaryLowerTier"), nullptr);
 }
 
-TEST_F(CheckProperties, ViewChoicesFollowTheJobsPresetViews)
+TEST_F(CheckGridRows, ViewChoicesFollowTheJobsPresetViews)
 {
     for (const char* name : {"Front", "Top"}) {
         PresetView view;
@@ -307,7 +325,7 @@ TEST_F(CheckProperties, ViewChoicesFollowTheJobsPresetViews)
     EXPECT_EQ(check->PropertiesOutOfDate(), 1);
 }
 
-TEST_F(CheckProperties, ANewCheckTakesTheMostCommonAnnotationSize)
+TEST_F(CheckGridRows, ANewCheckTakesTheMostCommonAnnotationSize)
 {
     const struct {
         std::vector<double> sizes;
@@ -339,7 +357,7 @@ TEST(CheckDatumLabels, LabelsAreSplitAtEveryHyphen)
     }
 }
 
-TEST_F(CheckProperties, APreviewFrameGivesPairsOfTheirOwnWithTheirModifiers)
+TEST_F(CheckGridRows, APreviewFrameGivesPairsOfTheirOwnWithTheirModifiers)
 {
     Annotation frame;
     frame.m_inPropertyEditor = 1;
