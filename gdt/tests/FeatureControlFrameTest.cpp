@@ -6,6 +6,9 @@
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/CheckAnnotationData.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/editors/DEditGDTCheck.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CFont.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -260,5 +263,29 @@ TEST_F(ControlFrameLayout, StatusCellAndResultColumnsFollowTheStatus)
     check.texts.RowStatuses.clear();
     check.SetStatus(FeatureCheckBase::failed);
     EXPECT_EQ(Draw(1)->GetPixel(statusLeft + statusWidth("CHECK FAILED") + 1, 2), kWhite);
+}
+} // namespace control_frame_layout
+
+namespace control_frame_layout
+{
+TEST_F(ControlFrameLayout, TheCheckEditorShowsTheFrameDrawnToItsMeasuredSize)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    auto* flatness = new GDTCheckFlatness;
+    GDTEditorMgr& editors = *doc.m_pGDTEditorMgr;
+    editors.OpenCheckEditor(1, std::unique_ptr<FeatureCheckBase>(flatness), nullptr, nullptr, 0);
+    ASSERT_EQ(editors.GetTrackers().size(), 1u);
+    auto& editor = dynamic_cast<DEditGDTCheck&>(*editors.GetTrackers()[0]->GetDlg());
+    const CImageDC* picture = editor.GetFramePicture();
+    ASSERT_NE(picture, nullptr);
+    CRect size;
+    ASSERT_EQ(flatness->DrawControlFrame(&measuring, size, 0, 0), 1);
+    EXPECT_EQ(picture->GetWidth(), size.Width());
+    EXPECT_EQ(picture->GetHeight(), size.Height());
+    EXPECT_TRUE(Dark(picture->GetPixel(0, size.Height() / 2))) << "the symbol cell's border";
+    editors.CloseAllEditors();
+    SetCurrentDoc(nullptr);
 }
 } // namespace control_frame_layout
