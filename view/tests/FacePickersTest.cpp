@@ -15,7 +15,9 @@
 #include "gdt/editors/DEditGDTCheck.h"
 #include "gdt/editors/DEditGDTDatum.h"
 #include "gdt/editors/GDTEditorMgr.h"
+#include "gdt/BKWCheckThickness.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwFaceForms.h"
 #include "objects/Container.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/loop/EventLoop.h"
@@ -248,4 +250,69 @@ TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
     editor.SendMessage(WM_CLOSE);
     Pump();
     EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
+}
+
+TEST_F(FacePickers, CylindricalFacesCallForACylindricalZoneOfAnOrientationCheck)
+{
+    std::unique_ptr<IwBrep> solid = sample::Cylinder();
+    for (int f = 0; f < solid->GetFaceCount(); ++f)
+        solid->SetFaceId(f, DWORD(30 + f));
+    const IwBrep& model = *solid;
+    auto* cylinder = new TrimmedSurf;
+    cylinder->SetBrep(solid.release());
+    job.collection->GetBlobs().Add(cylinder);
+    cylinder->UpdateGeometry();
+    int side = -1, cap = -1;
+    for (int f = 0; f < model.GetFaceCount(); ++f) {
+        IwCylinderForm form;
+        (IwFaceForms::GetCylinder(model, f, form) ? side : cap) = f;
+    }
+    ASSERT_GE(side, 0);
+    ASSERT_GE(cap, 0);
+
+    auto* check = new GDTCheckPerpendicularity;
+    Editors().OpenCheckEditor(1, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    const struct {
+        std::vector<int> faces;
+        int zone;
+    } cases[] = {{{side}, 1}, {{side, cap}, 0}, {{}, 0}};
+    for (const auto& c : cases) {
+        check->GetZone().SetKind(c.zone == 1 ? 0 : 1);
+        PressRow(editor, "CAD Faces");
+        EXPECT_EQ(job.Selection().recordFaceValues, 0) << "a perpendicularity pick measures nothing";
+        for (int f : c.faces)
+            job.Selection().facePicks.push_back(CadFace{cylinder, f});
+        job.view.FinishSelection();
+        Pump();
+        EXPECT_EQ(check->GetZone().GetKind(), c.zone) << c.faces.size();
+        EXPECT_EQ(check->GetFeatures().GetSize(), 0u) << "the check's own features stay";
+    }
+    EXPECT_TRUE(check->GetFaceIdentifier().IsEmpty());
+    EXPECT_EQ(RowText(editor, "CAD Faces"), "");
+}
+
+TEST_F(FacePickers, AThicknessPickKeepsTheFirstMeasuredValue)
+{
+    auto* check = new BKWCheckThickness;
+    Editors().OpenCheckEditor(2, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    PressRow(editor, "CAD Faces");
+    EXPECT_NE(job.Selection().recordFaceValues, 0);
+    PickFaces({kFirstFace, kSecondFace});
+    job.Selection().faceValues.RemoveAll();
+    job.Selection().faceValues.Add(2.5);
+    job.Selection().faceValues.Add(4.0);
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(check->GetNominalThickness(), 2.5);
+    EXPECT_EQ(check->GetFaceIdentifier(), "11,12");
+
+    // A pick that measured nothing leaves no value.
+    PressRow(editor, "CAD Faces");
+    PickFaces({kFirstFace});
+    job.Selection().faceValues.RemoveAll();
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(check->GetNominalThickness(), 0.0);
 }
