@@ -211,6 +211,8 @@ public:
     void AdoptPrevailingAnnotationSize();
     // True while the document's face-selection handler is this check's face picker.
     bool IsPickingFeatures() const;
+    // True while the document's object-selection handler is this check's object picker.
+    bool IsPickingObjects() const;
     int GetAnnotationViewIndex() const { return m_annotationViewIndex; }
     const CStringArray& GetAnnotationViewNames() const { return m_annotationViewNames; }
     double GetTextRotation() const { return m_textRotation; }

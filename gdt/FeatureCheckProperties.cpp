@@ -133,3 +133,8 @@ bool FeatureCheckBase::IsPickingFeatures() const
 {
     return m_facePicker->IsPending();
 }
+
+bool FeatureCheckBase::IsPickingObjects() const
+{
+    return m_objectPicker->IsPending();
+}

@@ -342,7 +342,7 @@ void DEditGDTCheck::PutTolerancesIntoFrame()
 void DEditGDTCheck::OnClose()
 {
     m_grid->PropertyStoreSet(nullptr);
-    if (m_check && m_check->IsPickingFeatures())
+    if (m_check && (m_check->IsPickingFeatures() || m_check->IsPickingObjects()))
         if (CTView* view = GetCurrentView())
             view->CancelSelection();
     DestroyWindow();

@@ -245,10 +245,12 @@ TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
     EXPECT_EQ(check->GetObjects().GetSize(), 0u);
     EXPECT_EQ(RowText(editor, "VX Objects"), "");
 
-    // A pick pending when the editor closes goes with its check.
+    // Closing the editor during a pick ends the pick, and its picker goes with its check.
     PressRow(editor, "VX Objects");
+    EXPECT_TRUE(check->IsPickingObjects());
     editor.SendMessage(WM_CLOSE);
     Pump();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
     EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
 }
 
