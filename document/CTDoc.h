@@ -37,6 +37,7 @@ class CWordArray;
 struct CadFace;
 struct CADFlags;
 class GDTEditorMgr;
+class FeatureCheckBlobSelectionHandler;
 class GDTFeatureSelectionHandler;
 class GenVec;
 class MPObjectName;
@@ -1521,6 +1522,11 @@ public:
     void CompleteCheckFaceSelection();
     // A cancelled face selection: the pending picker is told and forgotten.
     void CancelFaceSelection();
+    // The picker that receives the objects of the running object selection (mode 360); not owned,
+    // none when no pick is pending.
+    FeatureCheckBlobSelectionHandler* m_pObjectSelectionHandler = nullptr;
+    // Tells the pending object picker that its picks are complete, and forgets it.
+    void CompleteObjectSelection();
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;

@@ -1,8 +1,10 @@
-// The CAD faces picked for a GD&T feature go to the pending picker when the selection ends.
+// The CAD faces picked for a GD&T feature, and the objects picked for a feature check, go to the
+// pending picker when the selection ends.
 #include "document/CTDoc.h"
 
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/FeatureCheckBlobSelectionHandler.h"
 #include "gdt/GDTFeatureSelectionHandler.h"
 
 namespace
@@ -21,6 +23,9 @@ const bool g_facePicksRegistered = [] {
     // The last Enter of mode 349, after the view handed each step's picks to the picker.
     SelectionBodies::Register("CTDoc::OnSelectFacesForFeature1Of2",
                               [](SelectionBodyCall& call) { call.doc.CompleteCheckFaceSelection(); });
+    // Enter in mode 360 with a pending object picker; it reads the picks from the selection.
+    SelectionBodies::Register("CTDoc::OnSelectDesiredObjects",
+                              [](SelectionBodyCall& call) { call.doc.CompleteObjectSelection(); });
     return true;
 }();
 } // namespace
@@ -46,5 +51,13 @@ void CTDoc::CancelFaceSelection()
     if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
         picker->OnSelectionCancelled();
         m_pFeatureSelectionHandler = nullptr;
+    }
+}
+
+void CTDoc::CompleteObjectSelection()
+{
+    if (FeatureCheckBlobSelectionHandler* picker = m_pObjectSelectionHandler) {
+        picker->OnObjectsPicked();
+        m_pObjectSelectionHandler = nullptr;
     }
 }

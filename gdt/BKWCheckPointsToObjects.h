@@ -42,7 +42,7 @@ public:
     void GetTypeName(CString& name) const override;
     // 1 when the status became passed or failed; 0 with the reasons in the messages.
     int Evaluate() override;
-    void UpdateAnnotation(AnnotationTextRecord& record) override;
+    void UpdateAnnotation(CheckAnnotationData& record) override;
 
     // Reports of the last evaluation (BKWCheckPointsToObjectsReports.cpp): one block per object with
     // its statistics, and the messages, the points per object and the datum alignment.

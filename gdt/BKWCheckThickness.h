@@ -46,7 +46,7 @@ public:
     // Also 1 when the symmetric switches differ or a tolerance is not in the form of the applied
     // switch (which it is brought into).
     int PropertiesOutOfDate() override;
-    void UpdateAnnotation(AnnotationTextRecord& record) override;
+    void UpdateAnnotation(CheckAnnotationData& record) override;
 
     Tolerance& GetTolerance(Statistic statistic) { return m_tolerances[size_t(statistic)]; }
     int GetSymmetric() const { return m_symmetric; }

@@ -1,7 +1,7 @@
 // The thickness check's property grid, the symmetry of its tolerances and its annotation texts.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/BKWCheckThickness.h"
 #include "olmarek/BKWLanguageSupport.h"
 
@@ -117,11 +117,11 @@ int BKWCheckThickness::PropertiesOutOfDate()
     return changed ? 1 : 0;
 }
 
-void BKWCheckThickness::UpdateAnnotation(AnnotationTextRecord& record)
+void BKWCheckThickness::UpdateAnnotation(CheckAnnotationData& record)
 {
     BKWFeatureCheckBase::UpdateAnnotation(record);
     record.SymbolText += " \u00E6";
-    record.FrameFlag = 1;
+    record.Framed = 1;
     record.KeepLeadingZero = 1;
 
     CString line;
@@ -150,7 +150,7 @@ void BKWCheckThickness::UpdateAnnotation(AnnotationTextRecord& record)
     }
     if (!qualified)
         return;
-    record.LineStatus.push_back(outside ? failed : passed);
-    record.MeasuredTexts.push_back(JoinThicknessTexts(values));
-    record.ExcessTexts.push_back(JoinThicknessTexts(excesses));
+    record.RowStatuses.push_back(outside ? failed : passed);
+    record.WorstValues.push_back(JoinThicknessTexts(values));
+    record.WorstExcesses.push_back(JoinThicknessTexts(excesses));
 }

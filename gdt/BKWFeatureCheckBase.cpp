@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/VXJobUnitsProfile.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/DatumBase.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -95,7 +95,7 @@ double BKWFeatureCheckBase::FoldAngle(double angle)
     return std::fabs(angle);
 }
 
-void BKWFeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
+void BKWFeatureCheckBase::UpdateAnnotation(CheckAnnotationData& record)
 {
     FeatureCheckBase::UpdateAnnotation(record);
     record.SymbolText = "\u00A3";

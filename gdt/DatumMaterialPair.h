@@ -39,11 +39,18 @@ public:
     const DatumRef& GetDatumRef() const { return m_datum; }
     void SetDatumRef(const DatumRef& datum) { m_datum = datum; }
     const MCM& GetModifier() const { return m_modifier; }
+    MCM& GetModifier() { return m_modifier; }
     void SetModifier(const MCM& modifier) { m_modifier = modifier; }
+    // The position of the datum's letter in the check's datum labels (its property row's
+    // choice); not stored.
+    int GetNameIndex() const { return m_nameIndex; }
+    void SetNameIndex(int index) { m_nameIndex = index; }
+    int& NameIndexField() { return m_nameIndex; }
 
 protected:
     DatumRef m_datum;
     MCM m_modifier;
+    int m_nameIndex = 0;
 };
 
 class DatumMaterialPairNoRef : public DatumMaterialPair
@@ -61,12 +68,8 @@ public:
     BKWObHolder<DatumBase>& GetHeldDatum() { return m_held; }
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
-    // The position of the datum's letter in the check editor's datum names; not stored.
-    int GetNameIndex() const { return m_nameIndex; }
-    void SetNameIndex(int index) { m_nameIndex = index; }
 
 private:
     BKWObHolder<DatumBase> m_held;
     CString m_name;
-    int m_nameIndex = 0;
 };

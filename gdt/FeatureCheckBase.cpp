@@ -8,7 +8,7 @@
 #include "document/MergeHelper.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckRef.h"
 #include "objects/Blob.h"
 #include "objects/TargetRemoval.h"
@@ -45,7 +45,8 @@ FeatureCheckBase::FeatureCheckBase()
       m_unassignedPoints(std::make_unique<BKWObArray<PointBucketPoint>>()),
       m_cloudThinning(std::make_unique<CloudThinner>()), m_annotationReference(std::make_unique<AnnotationRef>()),
       m_views(std::make_unique<PresetViewArray>()), m_ownIndex(std::make_unique<FeatureCheckIndex>()),
-      m_facePicker(std::make_unique<GDTCheckFeaturePicker>(*this))
+      m_facePicker(std::make_unique<GDTCheckFeaturePicker>(*this)),
+      m_objectPicker(std::make_unique<FeatureCheckBlobPicker>(*this))
 {
     m_annotationReference->Invalidate();
     if (const CTDoc* doc = GetCurrentDoc())
@@ -346,9 +347,9 @@ int FeatureCheckBase::Evaluate()
     return 1;
 }
 
-void FeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
+void FeatureCheckBase::UpdateAnnotation(CheckAnnotationData& record)
 {
-    record = AnnotationTextRecord();
+    record = CheckAnnotationData();
     record.PrimaryDatumText = m_datums.GetPrimary().GetText();
     record.SecondaryDatumText = m_datums.GetSecondary().GetText();
     record.TertiaryDatumText = m_datums.GetTertiary().GetText();

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-struct AnnotationTextRecord;
+struct CheckAnnotationData;
 class Annotation;
 class CDC;
 class CExtPropertyGridCtrl;
@@ -136,7 +136,7 @@ public:
     virtual int PropertiesOutOfDate();
     // Resets the record and fills the datum texts and the status text; the check kinds fill the
     // symbol, tolerance and result texts after it.
-    virtual void UpdateAnnotation(AnnotationTextRecord& record);
+    virtual void UpdateAnnotation(CheckAnnotationData& record);
     // The feature control frame of the record in the GD&T symbol font: mode 0 measures it into
     // rect, mode 1 fills rect white and draws it at the origin; withStatus adds the status and
     // result cells. 0 when the font cannot be made.
@@ -155,10 +155,15 @@ public:
     // The stored view of the current feature; false when it has none. Setting one adds views as needed.
     bool GetCurrentFeatureView(PresetView& view) const;
     void SetCurrentFeatureView(const PresetView& view);
-    // Fills the datum compartments from the annotation's datum texts ("A-B" entries, letter first,
+    // Fills the datum compartments from the annotation's datum texts ("A-B" labels, letter first,
     // material modifier anywhere). Outside the property editor each datum is found in the check's
-    // collection or made from a datum annotation of that letter; false when one can be neither.
-    bool SetupDatumsFromAnnotation(const Annotation& annotation);
+    // collection or made from a datum annotation of that letter; false when one can be neither,
+    // with the pairs added so far left in place.
+    bool SetDatumsFromAnnotation(const Annotation& annotation);
+    // Appends one pair per label to the compartment; false at the first datum neither found nor made.
+    bool AddDatumsFromLabels(const Annotation& annotation, const CStringArray& labels, DatumList& compartment);
+    // The labels of a datum text split at each "-", empty ones included.
+    static void SplitDatumLabels(const CString& text, CStringArray& labels);
     CTDoc* GetDocument() const;
     CollectionFeatureChecks* GetCollectionFeatureChecks() const { return m_owner; }
     void SetCollectionFeatureChecks(CollectionFeatureChecks* list) { m_owner = list; }
@@ -201,10 +206,13 @@ public:
     void SetTypeSelectable(int selectable) { m_typeSelectable = selectable; }
 
     // ---- What the GD&T check editor reads and writes ----
-    // The most common text height of the job's annotations; unchanged without annotations.
-    void AdoptCommonTextHeight();
+    // The most common text height of the job's annotations; unchanged without annotations or
+    // when the most common height is 0.
+    void AdoptPrevailingAnnotationSize();
     // True while the document's face-selection handler is this check's face picker.
-    bool IsPickingFaces() const;
+    bool IsPickingFeatures() const;
+    // True while the document's object-selection handler is this check's object picker.
+    bool IsPickingObjects() const;
     int GetAnnotationViewIndex() const { return m_annotationViewIndex; }
     const CStringArray& GetAnnotationViewNames() const { return m_annotationViewNames; }
     double GetTextRotation() const { return m_textRotation; }
@@ -219,10 +227,18 @@ public:
     const VectorArray& GetLeaderPoints() const { return m_leaderPoints; }
     int GetLeaderFlag() const { return m_leaderFlag; }
     const CStringArray& GetDatumNames() const { return m_datumNames; }
+    // The grid's datum counts become the compartments' pair counts and each pair's choice the label
+    // of its datum, so that a grid built for a check that arrives with datums keeps them as they are.
+    void MatchDatumRowsToPairs();
 
 protected:
     // The rows every check shows, in the order of its grid.
     void AddCommonProperties();
+    // The "Datums" rows (FeatureCheckDatumRows.cpp): counts, lower-tier flags and one datum
+    // choice per pair; the compartments gain or lose pairs to match the counts.
+    void AddDatumProperties();
+    // 1 when the counts, the pairs' datum choices or the lower-tier flags no longer match.
+    int DatumPropertiesOutOfDate();
     // Its own store holder; the check kinds' layers keep theirs.
     CBKWPropertyStoreHolder m_propertyStore;
 
@@ -276,6 +292,9 @@ protected:
     // The picker behind the "CAD Faces" row (FeaturePickers.h).
     class GDTCheckFeaturePicker;
     std::unique_ptr<GDTCheckFeaturePicker> m_facePicker;
+    // The picker behind the "VX Objects" row (FeaturePickers.h).
+    class FeatureCheckBlobPicker;
+    std::unique_ptr<FeatureCheckBlobPicker> m_objectPicker;
     int m_includeInCompositeReport = 1;
     ModelessDialogTracker m_propertiesDialog;
 

@@ -9,6 +9,7 @@
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/annotations/AnnotateDatum.h"
+#include "olmarek/StringHelper.h"
 
 namespace
 {
@@ -42,49 +43,66 @@ AnnotateDatum* FindDatumSymbol(CollectionArray& database, Collection& preferred,
     return nullptr;
 }
 
-MCM ModifierOf(const CString& entry)
+// The modifier of the first modifier glyph in the label (MMC 246, LMC 249, RFS 245); none without.
+MCM MaterialModifierFromGlyphs(const CString& label)
 {
-    MCM modifier;
-    if (const int kind = Annotation::ParseMaterialCondition(entry))
-        modifier.SetKind(kind);
-    return modifier;
+    return MCM(Annotation::ParseMaterialCondition(label));
 }
 } // namespace
 
-bool FeatureCheckBase::SetupDatumsFromAnnotation(const Annotation& annotation)
+void FeatureCheckBase::SplitDatumLabels(const CString& text, CStringArray& labels)
+{
+    CString rest = text, head, tail;
+    while (StringHelper::SplitString(rest, "-", head, tail)) {
+        labels.Add(head);
+        rest = tail;
+    }
+    labels.Add(rest);
+}
+
+bool FeatureCheckBase::SetDatumsFromAnnotation(const Annotation& annotation)
 {
     const CString* texts[3] = {&annotation.m_primaryDatum, &annotation.m_secondaryDatum, &annotation.m_tertiaryDatum};
-    DatumList* lists[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
-    Collection* collection = m_owner ? m_owner->GetCollection() : nullptr;
-    CTDoc* document = GetCurrentDoc();
     for (int k = 0; k < 3; ++k) {
         if (texts[k]->IsEmpty())
             continue;
-        int position = 0;
-        for (CString entry = texts[k]->Tokenize("-", position); position >= 0; entry = texts[k]->Tokenize("-", position)) {
-            const CString letter = entry.Left(1);
-            const MCM modifier = ModifierOf(entry);
-            if (annotation.m_inPropertyEditor) {
-                auto* pair = new DatumMaterialPairNoRef;
-                pair->SetName(letter);
-                auto* held = new DatumBase;
-                held->SetName(letter);
-                pair->GetHeldDatum().Set(held);
-                pair->SetModifier(modifier);
-                lists[k]->GetPairs().Add(pair);
-                continue;
-            }
-            if (!collection || !document)
-                return false;
-            DatumRef datum;
-            if (!FindCollectionDatum(*collection, letter, datum)) {
-                AnnotateDatum* symbol = FindDatumSymbol(document->GetDatabase(), *collection, letter);
-                CString message;
-                if (!symbol || !symbol->CreateFeatureCheck(message) || !FindCollectionDatum(*collection, letter, datum))
-                    return false;
-            }
-            lists[k]->GetPairs().Add(new DatumMaterialPair(datum, modifier));
+        CStringArray labels;
+        SplitDatumLabels(*texts[k], labels);
+        if (!AddDatumsFromLabels(annotation, labels, m_datums.GetTier(k)))
+            return false;
+    }
+    return true;
+}
+
+bool FeatureCheckBase::AddDatumsFromLabels(const Annotation& annotation, const CStringArray& labels,
+                                           DatumList& compartment)
+{
+    Collection* collection = m_owner ? m_owner->GetCollection() : nullptr;
+    CTDoc* document = GetCurrentDoc();
+    for (INT_PTR i = 0; i < labels.GetSize(); ++i) {
+        const MCM modifier = MaterialModifierFromGlyphs(labels[i]);
+        const CString letter = labels[i].Left(1);
+        if (annotation.m_inPropertyEditor) {
+            // A preview: the pair holds a datum of its own and the job is left alone.
+            auto* pair = new DatumMaterialPairNoRef;
+            pair->SetName(letter);
+            auto* held = new DatumBase;
+            held->SetName(letter);
+            pair->GetHeldDatum().Set(held);
+            pair->SetModifier(modifier);
+            compartment.GetPairs().Add(pair);
+            continue;
         }
+        if (!collection || !document)
+            return false;
+        DatumRef datum;
+        if (!FindCollectionDatum(*collection, letter, datum)) {
+            AnnotateDatum* symbol = FindDatumSymbol(document->GetDatabase(), *collection, letter);
+            CString message;
+            if (!symbol || !symbol->CreateFeatureCheck(message) || !FindCollectionDatum(*collection, letter, datum))
+                return false;
+        }
+        compartment.GetPairs().Add(new DatumMaterialPair(datum, modifier));
     }
     return true;
 }

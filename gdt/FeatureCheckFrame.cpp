@@ -1,6 +1,6 @@
 // A check's feature control frame: the texts of its annotation record laid out as boxed cells and
 // drawn, or only measured, in a device context with the GD&T symbol font.
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckBase.h"
 #include "platform/core/FileSystem.h"
 #include "platform/gdi/CDC.h"
@@ -88,7 +88,7 @@ COLORREF StatusColour(int status)
 
 int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withStatus)
 {
-    AnnotationTextRecord record;
+    CheckAnnotationData record;
     UpdateAnnotation(record);
     if (!record.KeepLeadingZero)
         for (CString& text : record.ToleranceTexts)
@@ -102,11 +102,11 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
         dc->SetTextColor(kBlack);
         dc->SetBkMode(TRANSPARENT);
     }
-    const bool framed = record.FrameFlag == 1;
+    const bool framed = record.Framed == 1;
     const int hp = framed ? 5 : 0, vp = framed ? 3 : 0;
     const CString datumTexts[3] = {record.PrimaryDatumText, record.SecondaryDatumText, record.TertiaryDatumText};
-    const std::vector<int>* datumRows[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
-                                            &record.TertiaryDatumFlags};
+    const std::vector<int>* datumRows[3] = {&record.PrimaryDatumRows, &record.SecondaryDatumRows,
+                                            &record.TertiaryDatumRows};
 
     int w1 = 0, h = 0, w2 = 0, h2 = 0;
     for (const CString& text : record.ToleranceTexts) {
@@ -114,7 +114,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
         w1 = std::max<int>(w1, size.cx);
         h = std::max<int>(h, size.cy);
     }
-    for (const auto* list : {&record.MeasuredTexts, &record.ExcessTexts})
+    for (const auto* list : {&record.WorstValues, &record.WorstExcesses})
         for (const CString& text : *list)
             h = std::max<int>(h, Extent(*dc, fonts->main, text).cy);
     CSize datumSizes[3];
@@ -195,8 +195,9 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
         }
         right = std::max(right, x + statusWidth);
         if (m_status != incomplete)
-            for (const auto* column : {&record.MeasuredTexts, &record.ExcessTexts}) {
-                x = right;
+            // Each column starts on the right border of the cell before it.
+            for (const auto* column : {&record.WorstValues, &record.WorstExcesses}) {
+                x = right - 1;
                 int width = 0;
                 for (const CString& text : *column)
                     width = std::max<int>(width, Extent(*dc, fonts->main, text).cx);
@@ -205,7 +206,7 @@ int FeatureCheckBase::DrawControlFrame(CDC* dc, CRect& rect, int mode, int withS
                     const int y = (rowHeight - 1) * int(k);
                     if (draw) {
                         Border(*dc, x, y, x + width, y + rowHeight);
-                        const int status = k < record.LineStatus.size() ? record.LineStatus[k] : incomplete;
+                        const int status = k < record.RowStatuses.size() ? record.RowStatuses[k] : incomplete;
                         dc->FillSolidRect(x + 1, y + 1, width - 2, rowHeight - 2, StatusColour(status));
                         BoxText(*dc, fonts->main, (*column)[k], x + 5, y, x + width, y + rowHeight, false);
                     }

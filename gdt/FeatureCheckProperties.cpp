@@ -8,8 +8,6 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeaturePickers.h"
 #include "gdt/GDTCheckBase.h"
-#include "gdt/GDTCheckSurfaceProfileComposite.h"
-#include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/PlacementProperties.h"
 #include "gdt/editors/CommonTextHeight.h"
@@ -29,7 +27,6 @@ const std::pair<const char*, int> kGDTCheckTypes[] = {
     {"Composite Surface Profile", 12}, {"Flatness", 13}, {"True Position", 14},
     {"Composite True Position", 15}};
 const std::pair<const char*, int> kOwnCheckTypes[] = {{"Hole", 1}, {"Points to Objects", 2}, {"Thickness", 3}};
-const char* const kDatumCompartmentWords[3] = {"Primary", "Secondary", "Tertiary"};
 
 template <size_t N>
 CBKWPropertyValueEnumeration* TypeChoice(int* kind, const std::pair<const char*, int> (&options)[N])
@@ -38,22 +35,6 @@ CBKWPropertyValueEnumeration* TypeChoice(int* kind, const std::pair<const char*,
     for (const auto& [text, code] : options)
         value->AddOption(BKWLang.Get(text), code);
     return value;
-}
-
-// The lower-tier datum flags of a composite check; null for another check.
-int* LowerTierDatumFlags(FeatureCheckBase& check)
-{
-    if (auto* position = dynamic_cast<GDTCheckTruePositionComposite*>(&check))
-        return position->m_datumFlags;
-    if (auto* profile = dynamic_cast<GDTCheckSurfaceProfileComposite*>(&check))
-        return profile->m_datumFlags;
-    return nullptr;
-}
-
-// A lower tier repeats a datum only together with the datums of higher precedence.
-bool LowerTierFlagsConsistent(const int flags[3])
-{
-    return !(flags[2] && (!flags[0] || !flags[1])) && !(flags[1] && !flags[0]);
 }
 
 const PresetViewArray* PresetViews(const FeatureCheckBase& check)
@@ -97,12 +78,11 @@ void FeatureCheckBase::AddCommonProperties()
                        BKWLang.Get("The name of the measurement profile to use when inspecting this feature"),
                        &m_measurementProfileName),
                    {BKWLang.Get("Inspection")});
-    // The object picker is not in the program yet: that row is edited as text.
     if (dynamic_cast<BKWCheckPointsToObjects*>(this))
         store.AddValue(store,
                        new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("VX Objects"),
                                                                BKWLang.Get("Objects to Associate with this Annotation"),
-                                                               &m_objectsText, 1, 0, nullptr),
+                                                               &m_objectsText, 1, 0, m_objectPicker.get()),
                        {BKWLang.Get("Features")});
     else
         store.AddValue(store,
@@ -130,50 +110,31 @@ void FeatureCheckBase::AddCommonProperties()
             break;
         }
 
-    if (!UsesDatumReferenceFrame())
-        return;
-    for (int c = 0; c < 3; ++c) {
-        m_datumCount[c] = std::clamp(m_datumCount[c], 0, 10);
-        CString name;
-        name.Format("# %s %s", BKWLang.Get(kDatumCompartmentWords[c]).GetString(), BKWLang.Get("Datums").GetString());
-        store.AddValue(store, new CBKWPropertyValueInteger(name, name, &m_datumCount[c]), {BKWLang.Get("Datums")});
-    }
-    if (int* flags = LowerTierDatumFlags(*this)) {
-        const char* const names[3] = {"PrimaryLowerTier", "SecondaryLowerTier", "TertiaryLowerTier"};
-        const char* const help[3] = {"Apply primary datums to the lower tier", "Apply secondary datums to the lower tier",
-                                     "Apply tertiary datums to the lower tier"};
-        for (int c = 0; c < 3; ++c)
-            store.AddValue(store, new CBKWPropertyValueBoolean(BKWLang.Get(names[c]), BKWLang.Get(help[c]), &flags[c]),
-                           {BKWLang.Get("Datums")});
-        if (flags[2])
-            flags[0] = flags[1] = 1;
-        else if (flags[1])
-            flags[0] = 1;
-    }
+    if (UsesDatumReferenceFrame())
+        AddDatumProperties();
 }
 
 int FeatureCheckBase::PropertiesOutOfDate()
 {
     if (PlacementProperties::ViewRowsOutOfDate(PresetViews(*this), m_annotationViewIndex, m_annotationViewNames))
         return 1;
-    if (UsesDatumReferenceFrame())
-        for (int c = 0; c < 3; ++c)
-            if (m_datumCount[c] < 0 || m_datumCount[c] > 10 || m_datumCount[c] != m_datums.GetTier(c).GetCount())
-                return 1;
-    if (const int* flags = LowerTierDatumFlags(*this); flags && !LowerTierFlagsConsistent(flags))
-        return 1;
-    return 0;
+    return UsesDatumReferenceFrame() ? DatumPropertiesOutOfDate() : 0;
 }
 
-void FeatureCheckBase::AdoptCommonTextHeight()
+void FeatureCheckBase::AdoptPrevailingAnnotationSize()
 {
     const CTDoc* document = GetDocument() ? GetDocument() : GetCurrentDoc();
     double height = 0.0;
-    if (document && FindCommonTextHeight(*document, height))
+    if (document && FindCommonTextHeight(*document, height) && height != 0.0)
         m_textHeight = height;
 }
 
-bool FeatureCheckBase::IsPickingFaces() const
+bool FeatureCheckBase::IsPickingFeatures() const
 {
     return m_facePicker->IsPending();
+}
+
+bool FeatureCheckBase::IsPickingObjects() const
+{
+    return m_objectPicker->IsPending();
 }

@@ -1,6 +1,9 @@
 #include "gdt/FeaturePickers.h"
 
+#include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/selection/SelectionMode.h"
+#include "document/selection/SelectionWrapper.h"
 #include "gdt/Annotation.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTOrientationChecks.h"
@@ -9,6 +12,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/ObArrayHelper.h"
+#include "view/CTView.h"
 
 namespace
 {
@@ -87,4 +91,34 @@ void FeatureCheckBase::GDTCheckFeaturePicker::OnApplied()
 {
     if (CTDoc* document = OwnerDocument())
         document->m_pGDTEditorMgr->RefreshCheckEditors(&m_owner);
+}
+
+void FeatureCheckBase::FeatureCheckBlobPicker::OnCustomPrompt(CExtGridCellStringCustomPrompt&)
+{
+    CTDoc* document = m_owner.GetDocument() ? m_owner.GetDocument() : GetCurrentDoc();
+    CTView* view = GetCurrentView();
+    if (!document || !view)
+        return;
+    m_waiting = true;
+    Register(*document);
+    view->BeginSelection(SelectionMode::SelectDesiredObjects, nullptr, FALSE);
+}
+
+void FeatureCheckBase::FeatureCheckBlobPicker::OnObjectsPicked()
+{
+    Forget();
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    CTDoc* document = m_owner.GetDocument() ? m_owner.GetDocument() : GetCurrentDoc();
+    if (!document)
+        return;
+    const SelectionWrapper& selection = *document->m_pSelection;
+    BKWObArray<BlobRef>& objects = m_owner.m_objects;
+    objects.DeleteAll();
+    for (int i = 0; i < selection.GetSelectedCount(); ++i)
+        if (const auto* object = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
+            objects.Add(*object);
+    m_owner.m_objectsText = CountText(int(objects.GetSize()), "Object Selected", "Objects Selected");
+    document->m_pGDTEditorMgr->RefreshCheckEditors(&m_owner);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The CAD face pickers of a datum's "CAD Feature" row and of a check's "CAD Faces" row.
+// The CAD face pickers of a datum's "CAD Feature" row and of a check's "CAD Faces" row, and the
+// object picker of a check's "VX Objects" row.
 #include "gdt/DatumBase.h"
 #include "gdt/FacePromptPicker.h"
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/FeatureCheckBlobSelectionHandler.h"
 
 class DatumBase::GDTDatumFeaturePicker : public FacePromptPicker
 {
@@ -35,4 +37,21 @@ protected:
 
 private:
     FeatureCheckBase& m_owner;
+};
+
+class FeatureCheckBase::FeatureCheckBlobPicker : public CBKWPropertyValueStringCustomPromptCB,
+                                                 public FeatureCheckBlobSelectionHandler
+{
+public:
+    explicit FeatureCheckBlobPicker(FeatureCheckBase& owner) : m_owner(owner) {}
+
+    // The row asks for objects: the picker becomes the document's and mode 360 starts.
+    void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) override;
+    // After a prompt: the picked objects replace the owner's, and its editors show their summary.
+    void OnObjectsPicked() override;
+
+private:
+    FeatureCheckBase& m_owner;
+    // A prompt is waiting for its objects; the editors' rows are rebuilt when they come.
+    bool m_waiting = false;
 };

@@ -65,7 +65,7 @@ public:
     void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Base GD&T Check"); }
     // Fills the datum and status texts, then one measured line per tier.
-    void UpdateAnnotation(AnnotationTextRecord& record) override;
+    void UpdateAnnotation(CheckAnnotationData& record) override;
     // Under the developer option GDTDEBUG: the debug objects of the check's features and of its
     // datums' features in the job; nothing otherwise.
     void CreateDebugObjects();

@@ -1,6 +1,6 @@
 #include "gdt/GDTCheckTruePosition.h"
 
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
@@ -44,7 +44,7 @@ void GDTCheckTruePosition::ScaleLengths(double factor)
     m_projectedZone.ScaleLengths(factor);
 }
 
-void GDTCheckTruePosition::UpdateAnnotation(AnnotationTextRecord& record)
+void GDTCheckTruePosition::UpdateAnnotation(CheckAnnotationData& record)
 {
     GDTCheckBase::UpdateAnnotation(record);
     record.SymbolText = " " + GDTSymbolChar(241) + " ";

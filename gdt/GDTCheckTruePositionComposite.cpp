@@ -1,6 +1,6 @@
 #include "gdt/GDTCheckTruePositionComposite.h"
 
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
@@ -28,14 +28,14 @@ void GDTCheckTruePositionComposite::ScaleLengths(double factor)
     m_lowerTierTolerance *= factor;
 }
 
-void GDTCheckTruePositionComposite::UpdateAnnotation(AnnotationTextRecord& record)
+void GDTCheckTruePositionComposite::UpdateAnnotation(CheckAnnotationData& record)
 {
     GDTCheckTruePosition::UpdateAnnotation(record);
     record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatNumber(m_lowerTierTolerance) +
                                     m_lowerTierModifier.GetSymbolText());
-    record.PrimaryDatumFlags.push_back(m_datumFlags[0]);
-    record.SecondaryDatumFlags.push_back(m_datumFlags[1]);
-    record.TertiaryDatumFlags.push_back(m_datumFlags[2]);
+    record.PrimaryDatumRows.push_back(m_datumFlags[0]);
+    record.SecondaryDatumRows.push_back(m_datumFlags[1]);
+    record.TertiaryDatumRows.push_back(m_datumFlags[2]);
 }
 
 GDTAnalysis::IGDTAnnotation* GDTCheckTruePositionComposite::CreateEngineTolerance(CStringArray& messages)

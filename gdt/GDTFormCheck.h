@@ -2,7 +2,7 @@
 // Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
 // form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
 // each of its per-feature records comes back as a GDTResult in the job's units.
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdtengine/model/MyString.h"
@@ -28,7 +28,7 @@ public:
         m_tolerance *= factor;
     }
 
-    void UpdateAnnotation(AnnotationTextRecord& record) override
+    void UpdateAnnotation(CheckAnnotationData& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
         record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";

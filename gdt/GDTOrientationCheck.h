@@ -3,7 +3,7 @@
 // modifier and a projected zone on each feature, in the check's datum reference frame. The engine
 // tolerance gets its values in the engine's units; the engine's datum frames and each per-feature
 // record (orientation error and its excess) come back in the job's units.
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/MCM.h"
@@ -61,7 +61,7 @@ public:
         m_projectedZone.ScaleLengths(factor);
     }
 
-    void UpdateAnnotation(AnnotationTextRecord& record) override
+    void UpdateAnnotation(CheckAnnotationData& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
         record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";

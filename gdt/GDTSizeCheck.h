@@ -4,7 +4,7 @@
 // one feature and its excess over the limits) comes back as a GDTResult in the job's units.
 #include "controls/properties/CBKWPropertyStore.h"
 #include "document/VXJobUnitsProfile.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTDimension.h"
 #include "gdt/GDTDimensionProperties.h"
@@ -39,10 +39,10 @@ public:
         GetDimension().ScaleLengths(factor);
     }
 
-    void UpdateAnnotation(AnnotationTextRecord& record) override
+    void UpdateAnnotation(CheckAnnotationData& record) override
     {
         GDTCheckBase::UpdateAnnotation(record);
-        record.FrameFlag = 0;
+        record.Framed = 0;
         record.KeepLeadingZero = 1;
         record.SymbolText.Empty();
         CString nominal, upper, lower;

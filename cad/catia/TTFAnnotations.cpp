@@ -1,7 +1,7 @@
 // The annotations the GD&T editors preview, built from a datum or a check.
 #include "cad/catia/TTFTools.h"
 #include "document/CTDoc.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/annotations/AnnotateDatum.h"
@@ -27,15 +27,15 @@ std::unique_ptr<AnnotationGDTComposite> NewFrame(const FeatureCheckBase& check)
 
 // One row per tier of a characteristic check, each with its tolerance; the upper row names the
 // datums, a lower row repeats those its flags name.
-std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
+std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& check, const CheckAnnotationData& record)
 {
     const std::vector<double> tolerances = FrameToleranceValues(check);
     if (tolerances.empty())
         return nullptr;
     std::unique_ptr<AnnotationGDTComposite> frame = NewFrame(check);
     const CString datums[3] = {record.PrimaryDatumText, record.SecondaryDatumText, record.TertiaryDatumText};
-    const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
-                                                 &record.TertiaryDatumFlags};
+    const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumRows, &record.SecondaryDatumRows,
+                                                 &record.TertiaryDatumRows};
     for (size_t tier = 0; tier < tolerances.size(); ++tier) {
         std::unique_ptr<Annotation> row = NewFrameRow(check, tier);
         row->m_textHeight = frame->m_textHeight;
@@ -58,7 +58,7 @@ std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& che
 
 // One row per tolerance line of the program's own check, the line as its value text (one row with
 // the default text when there is none); the first row names the datums.
-std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
+std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const CheckAnnotationData& record)
 {
     if (!NewOwnCheckRow(check))
         return nullptr;
@@ -81,7 +81,7 @@ std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, co
 
 // A dimension in the check's text height, with the job's decimal places; it shows the check's first
 // tolerance text and its datums.
-std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check, const AnnotationTextRecord& record)
+std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check, const CheckAnnotationData& record)
 {
     const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
     std::unique_ptr<AnnotateTTFLengthDim> dimension =
@@ -117,7 +117,7 @@ void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) c
 {
     if (!out)
         return;
-    AnnotationTextRecord record;
+    CheckAnnotationData record;
     check.UpdateAnnotation(record);
     std::unique_ptr<Annotation> built = BuildDimension(check, record);
     if (!built)

@@ -4,7 +4,7 @@
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/BKWFeatureCheckBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckBase.h"
@@ -14,6 +14,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/DialogTemplate.h"
 #include "surfacing/SurfAnalysisShape.h"
 #include "view/CTView.h"
@@ -86,15 +87,17 @@ void DEditGDTCheck::AdoptNewCheck(std::unique_ptr<FeatureCheckBase> check)
 {
     m_check = std::move(check);
     m_check->SetTypeSelectable(1);
-    m_check->AdoptCommonTextHeight();
+    m_check->AdoptPrevailingAnnotationSize();
 }
 
 BOOL DEditGDTCheck::OnInitDialog()
 {
     GDTEditorDialog::OnInitDialog();
-    if (m_check)
+    m_picture.SubclassDlgItem(IDC_GDT_EDITOR_PICTURE, this);
+    if (m_check) {
         m_check->SetTypeSelectable(1);
-    else if (auto created = MakeCheck(m_kind == 1 ? "GDTCheckTruePosition" : m_kind == 2 ? "BKWCheckHole" : nullptr))
+        m_check->MatchDatumRowsToPairs();
+    } else if (auto created = MakeCheck(m_kind == 1 ? "GDTCheckTruePosition" : m_kind == 2 ? "BKWCheckHole" : nullptr))
         AdoptNewCheck(std::move(created));
     if (m_check)
         m_check->FillPropertyGrid(*m_grid, 0);
@@ -127,8 +130,25 @@ void DEditGDTCheck::Refresh()
     UpdatePreview();
 }
 
+void DEditGDTCheck::DrawFramePicture()
+{
+    m_picture.SetBitmap(nullptr);
+    m_framePicture.reset();
+    if (!m_check)
+        return;
+    CImageDC measuring(1, 1);
+    CRect size;
+    if (!m_check->DrawControlFrame(&measuring, size, 0, 0))
+        return;
+    m_framePicture = std::make_unique<CImageDC>(size.Width(), size.Height());
+    CRect area(0, 0, size.Width(), size.Height());
+    m_check->DrawControlFrame(m_framePicture.get(), area, 1, 0);
+    m_picture.SetBitmap(m_framePicture.get());
+}
+
 void DEditGDTCheck::UpdatePreview()
 {
+    DrawFramePicture();
     m_preview.reset();
     CTView* view = GetCurrentView();
     if (!m_check) {
@@ -311,7 +331,7 @@ void DEditGDTCheck::PutTolerancesIntoFrame()
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(m_preview.get());
     if (!frame)
         return;
-    AnnotationTextRecord record;
+    CheckAnnotationData record;
     m_check->UpdateAnnotation(record);
     BKWObArray<Annotation>& rows = frame->GetChildren();
     const std::vector<double> values = FrameToleranceValues(*m_check);
@@ -322,7 +342,7 @@ void DEditGDTCheck::PutTolerancesIntoFrame()
 void DEditGDTCheck::OnClose()
 {
     m_grid->PropertyStoreSet(nullptr);
-    if (m_check && m_check->IsPickingFaces())
+    if (m_check && (m_check->IsPickingFeatures() || m_check->IsPickingObjects()))
         if (CTView* view = GetCurrentView())
             view->CancelSelection();
     DestroyWindow();

@@ -3,9 +3,11 @@
 // grid, previews it in the 3-D view and on "Create Annotation" puts it into the job, new or in
 // place of the frame opened for editing. The check is the editor's own working object.
 #include "gdt/editors/GDTEditorDialog.h"
+#include "platform/ui/CStatic.h"
 
 #include <memory>
 
+class CImageDC;
 class FeatureCheckBase;
 
 class DEditGDTCheck : public GDTEditorDialog
@@ -32,6 +34,8 @@ public:
     void Refresh() override;
     void UpdatePreview();
     CString MakeTitle() const;
+    // The check's feature control frame shown above the grid; null when the symbol font is missing.
+    const CImageDC* GetFramePicture() const { return m_framePicture.get(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -51,7 +55,11 @@ private:
     bool AddFaceAnchor();
     // The check's tolerance values and texts into the frame rows of the preview, tier by tier.
     void PutTolerancesIntoFrame();
+    // Measures the check's frame, draws it into a picture of that size and shows it.
+    void DrawFramePicture();
 
     int m_kind = 1;
     std::unique_ptr<FeatureCheckBase> m_check;
+    std::unique_ptr<CImageDC> m_framePicture;
+    CStatic m_picture;
 };

@@ -5,12 +5,20 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckPointsToObjects.h"
+#include "gdt/CheckAnnotationData.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/editors/DEditGDTCheck.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "platform/gdi/CDC.h"
+#include "platform/ui/CFont.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace
 {
@@ -62,3 +70,222 @@ TEST(FeatureControlFrame, MeasuredAndDrawnOnlyWithTheSymbolFont)
 }
 
 } // namespace
+
+namespace control_frame_layout
+{
+// A check whose frame shows the texts the test gives it, with the status text of the base.
+class FrameCheck : public FeatureCheckBase
+{
+public:
+    void UpdateAnnotation(CheckAnnotationData& record) override
+    {
+        FeatureCheckBase::UpdateAnnotation(record);
+        const CString status = record.StatusText;
+        record = texts;
+        record.StatusText = status;
+    }
+    void SetStatus(FeatureCheckStatus status) { m_status = status; }
+    CheckAnnotationData texts;
+};
+
+// The frame's three fonts as the layout is specified: 14, 12 and 24 points at 96 pixels per inch.
+struct FrameFonts {
+    FrameFonts() : main(Make(14)), small(Make(12)), large(Make(24)) {}
+    static std::unique_ptr<CFont> Make(int points)
+    {
+        LOGFONT face;
+        face.lfHeight = -(points * 96 / 72);
+        std::strncpy(face.lfFaceName, "BKW_GDT2", sizeof face.lfFaceName - 1);
+        auto font = std::make_unique<CFont>();
+        font->CreateFontIndirect(&face);
+        return font;
+    }
+    std::unique_ptr<CFont> main, small, large;
+};
+
+class ControlFrameLayout : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        ScratchFolder::Write(program / "BKW_GDT2.ttf", "font");
+        check.texts.SymbolText = "S";
+        check.texts.ToleranceTexts = {"T1"};
+        check.texts.PrimaryDatumText = "A";
+        check.texts.SecondaryDatumText = "B";
+    }
+    void TearDown() override { ::unsetenv("VELTRANE_PROGRAM_DIR"); }
+
+    CSize Extent(CFont& font, const CString& text)
+    {
+        measuring.SelectObject(&font);
+        return measuring.GetTextExtent(text);
+    }
+    CRect Measure(int withStatus = 0)
+    {
+        CRect rect;
+        EXPECT_EQ(check.DrawControlFrame(&measuring, rect, 0, withStatus), 1);
+        return rect;
+    }
+    std::unique_ptr<CImageDC> Draw(int withStatus = 0)
+    {
+        const CRect size = Measure(withStatus);
+        auto image = std::make_unique<CImageDC>(size.right + 10, size.bottom + 10);
+        CRect area(0, 0, size.right + 10, size.bottom + 10);
+        EXPECT_EQ(check.DrawControlFrame(image.get(), area, 1, withStatus), 1);
+        return image;
+    }
+
+    ScratchFolder program;
+    CImageDC measuring{10, 10};
+    FrameFonts fonts;
+    FrameCheck check;
+};
+
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kFailed = RGB(255, 100, 100);
+const COLORREF kPassed = RGB(100, 255, 100);
+
+TEST_F(ControlFrameLayout, OneRowCellsShareBordersAndTheSizeIsOnePastTheLastBorder)
+{
+    const CSize tolerance = Extent(*fonts.main, "T1"), a = Extent(*fonts.main, "A"), b = Extent(*fonts.main, "B");
+    const int rowHeight = std::max<int>({tolerance.cy, a.cy, b.cy}) + 6;
+    const int symbolWidth = Extent(*fonts.main, "S").cx + 10;
+    const int x0 = symbolWidth - 1, toleranceWidth = tolerance.cx + 10;
+    const int aLeft = x0 + toleranceWidth - 1, bLeft = aLeft + a.cx + 10 - 1, bRight = bLeft + b.cx + 10;
+    EXPECT_EQ(Measure(), CRect(0, 0, bRight + 1, std::max<int>(rowHeight, b.cy + 6) + 1));
+
+    std::unique_ptr<CImageDC> image = Draw();
+    const int middle = rowHeight / 2;
+    for (int x : {0, x0, aLeft, bLeft, bRight - 1})
+        EXPECT_TRUE(Dark(image->GetPixel(x, middle))) << x;
+    EXPECT_EQ(image->GetPixel(bRight, middle), kWhite);
+    EXPECT_EQ(image->GetPixel(x0 + 2, middle), kWhite);
+
+    // Unframed: no margins, no borders, no extra pixel.
+    check.texts.Framed = 0;
+    const int plainRight = (Extent(*fonts.main, "S").cx - 1) + tolerance.cx - 1 + a.cx - 1 + b.cx;
+    EXPECT_EQ(Measure(), CRect(0, 0, plainRight, std::max<int>({tolerance.cy, a.cy, b.cy})));
+}
+
+TEST_F(ControlFrameLayout, TwoRowsShareTheSymbolCellAndShowRowDatumsWhereTheListsSay)
+{
+    check.texts.ToleranceTexts = {"T1", "T2"};
+    check.texts.PrimaryDatumRows = {1};
+    check.texts.SecondaryDatumRows = {0};
+    const CSize tolerance = Extent(*fonts.main, "T1"), a = Extent(*fonts.main, "A"), b = Extent(*fonts.main, "B");
+    const int rowHeight = std::max<int>({tolerance.cy, Extent(*fonts.main, "T2").cy, a.cy, b.cy}) + 6;
+    const int symbolWidth = Extent(*fonts.large, "S").cx + 10;
+    const int toleranceWidth = std::max(tolerance.cx, Extent(*fonts.main, "T2").cx) + 10;
+    const int aLeft = symbolWidth - 1 + toleranceWidth - 1, aRight = aLeft + a.cx + 10;
+    const int bRight = aRight - 1 + b.cx + 10;
+    EXPECT_EQ(Measure(), CRect(0, 0, bRight + 1, (rowHeight - 1) * 2 + 1 + 1));
+
+    std::unique_ptr<CImageDC> image = Draw();
+    const int row0 = rowHeight / 2, row1 = rowHeight - 1 + rowHeight / 2;
+    EXPECT_TRUE(Dark(image->GetPixel(0, row1))) << "the symbol cell spans both rows";
+    EXPECT_TRUE(Dark(image->GetPixel(aRight - 1, row1)));
+    EXPECT_TRUE(Dark(image->GetPixel(bRight - 1, row0)));
+    EXPECT_EQ(image->GetPixel(bRight - 1, row1), kWhite) << "no secondary datum in row 1";
+
+    check.texts.SecondaryDatumRows.clear();
+    EXPECT_EQ(Draw()->GetPixel(bRight - 1, row1), kWhite) << "a missing element shows nothing";
+    check.texts.SecondaryDatumRows = {1};
+    EXPECT_TRUE(Dark(Draw()->GetPixel(bRight - 1, row1)));
+}
+
+TEST_F(ControlFrameLayout, StackedTextsWidenTheToleranceCellAndMayHeightenTheRow)
+{
+    check.texts.UpperTexts = {"+0.1"};
+    check.texts.LowerTexts = {"-0.2"};
+    const CSize tolerance = Extent(*fonts.main, "T1"), a = Extent(*fonts.main, "A"), b = Extent(*fonts.main, "B");
+    const CSize upper = Extent(*fonts.small, "+0.1"), lower = Extent(*fonts.small, "-0.2");
+    const int stackedWidth = std::max(upper.cx, lower.cx), stackedHeight = std::max(upper.cy, lower.cy);
+    const int rowHeight = std::max<int>({tolerance.cy, a.cy, b.cy, 2 * stackedHeight + 3}) + 6;
+    const int toleranceWidth = tolerance.cx + 5 + stackedWidth + 10;
+    const int aLeft = Extent(*fonts.main, "S").cx + 10 - 1 + toleranceWidth - 1;
+    const int bRight = aLeft + a.cx + 10 - 1 + b.cx + 10;
+    // The datum cells keep their own height.
+    EXPECT_EQ(Measure(), CRect(0, 0, bRight + 1, std::max(rowHeight, int(b.cy) + 6) + 1));
+
+    // Only a row with both texts shows them; the cell stays as wide.
+    check.texts.LowerTexts = {""};
+    EXPECT_EQ(Measure().right, bRight + 1);
+}
+
+TEST_F(ControlFrameLayout, ToleranceValuesBelowOneLoseTheirLeadingZero)
+{
+    const auto width = [this](const char* text, int keep) {
+        check.texts.ToleranceTexts = {text};
+        check.texts.KeepLeadingZero = keep;
+        return Measure().right;
+    };
+    EXPECT_EQ(width("0.05", 0), width(".05", 1));
+    EXPECT_NE(width("0.05", 1), width(".05", 1));
+    EXPECT_EQ(width("10.05", 0), width("10.05", 1));
+}
+
+TEST_F(ControlFrameLayout, StatusCellAndResultColumnsFollowTheStatus)
+{
+    check.texts.WorstValues = {"0.3"};
+    check.texts.WorstExcesses = {"0.1"};
+    check.texts.RowStatuses = {FeatureCheckBase::passed};
+    const int frameRight = Measure().right - 1;
+    const int statusLeft = frameRight + 30;
+    const auto statusWidth = [this](const char* text) { return int(Extent(*fonts.main, text).cx) + 10; };
+    const int valueWidth = statusWidth("0.3"), excessWidth = statusWidth("0.1");
+
+    const struct {
+        FeatureCheckBase::FeatureCheckStatus status;
+        const char* text;
+        COLORREF colour;
+        bool columns;
+    } cases[] = {{FeatureCheckBase::incomplete, "INCOMPLETE", kWhite, false},
+                 {FeatureCheckBase::failed, "CHECK FAILED", kFailed, true},
+                 {FeatureCheckBase::passed, "CHECK PASSED", kPassed, true},
+                 {FeatureCheckBase::failedOther, "CHECK FAILED", kFailed, true}};
+    for (const auto& c : cases) {
+        check.SetStatus(c.status);
+        const int statusRight = statusLeft + statusWidth(c.text);
+        const int expectedRight = c.columns ? statusRight - 1 + valueWidth - 1 + excessWidth : statusRight;
+        EXPECT_EQ(Measure(1).right, expectedRight + 1) << c.text;
+        std::unique_ptr<CImageDC> image = Draw(1);
+        EXPECT_TRUE(Dark(image->GetPixel(statusLeft, 10))) << c.text;
+        EXPECT_EQ(image->GetPixel(statusLeft + 2, 2), c.colour) << c.text;
+        // The result cells take the colour of their row's status.
+        if (c.columns)
+            EXPECT_EQ(image->GetPixel(statusRight + 1, 2), kPassed) << c.text;
+        else
+            EXPECT_EQ(image->GetPixel(statusRight + 1, 2), kWhite) << c.text;
+    }
+    // A row without a status of its own shows white result cells.
+    check.texts.RowStatuses.clear();
+    check.SetStatus(FeatureCheckBase::failed);
+    EXPECT_EQ(Draw(1)->GetPixel(statusLeft + statusWidth("CHECK FAILED") + 1, 2), kWhite);
+}
+} // namespace control_frame_layout
+
+namespace control_frame_layout
+{
+TEST_F(ControlFrameLayout, TheCheckEditorShowsTheFrameDrawnToItsMeasuredSize)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    auto* flatness = new GDTCheckFlatness;
+    GDTEditorMgr& editors = *doc.m_pGDTEditorMgr;
+    editors.OpenCheckEditor(1, std::unique_ptr<FeatureCheckBase>(flatness), nullptr, nullptr, 0);
+    ASSERT_EQ(editors.GetTrackers().size(), 1u);
+    auto& editor = dynamic_cast<DEditGDTCheck&>(*editors.GetTrackers()[0]->GetDlg());
+    const CImageDC* picture = editor.GetFramePicture();
+    ASSERT_NE(picture, nullptr);
+    CRect size;
+    ASSERT_EQ(flatness->DrawControlFrame(&measuring, size, 0, 0), 1);
+    EXPECT_EQ(picture->GetWidth(), size.Width());
+    EXPECT_EQ(picture->GetHeight(), size.Height());
+    EXPECT_TRUE(Dark(picture->GetPixel(0, size.Height() / 2))) << "the symbol cell's border";
+    editors.CloseAllEditors();
+    SetCurrentDoc(nullptr);
+}
+} // namespace control_frame_layout

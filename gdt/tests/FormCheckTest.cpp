@@ -3,7 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTSymbolFont.h"
@@ -149,7 +149,7 @@ TEST(FormCheckTexts, ToleranceAndAnnotationTexts)
     flatness.GetToleranceText(upper, lower);
     EXPECT_EQ(upper, "0.050000");
     EXPECT_EQ(lower, "");
-    AnnotationTextRecord record;
+    CheckAnnotationData record;
     flatness.UpdateAnnotation(record);
     EXPECT_EQ(record.SymbolText, " " + GDTSymbolChar(234) + " ");
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
@@ -161,7 +161,7 @@ TEST(FormCheckTexts, ToleranceAndAnnotationTexts)
     EXPECT_EQ(upper, "0.100000 ") << "no modifier leaves the blank";
     straightness.GetZone().SetKind(Zone::Cylindrical);
     straightness.GetMaterialModifier().SetKind(1);
-    AnnotationTextRecord own;
+    CheckAnnotationData own;
     straightness.UpdateAnnotation(own);
     EXPECT_EQ(own.SymbolText, " " + GDTSymbolChar(231) + " ");
     EXPECT_EQ(own.ToleranceTexts[0], GDTSymbolChar(226) + "0.1000" + GDTSymbolChar(246));

@@ -15,7 +15,7 @@
 #include "gdt/DatumBase.h"
 #include "cad/catia/TTFTools.h"
 #include "document/CADFlags.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
@@ -380,7 +380,7 @@ TEST_F(GDTEditors, APositionFrameShowsAndKeepsTheChecksTexts)
     AddDatum(position->GetDatums().GetPrimary(), "A");
     AddDatum(position->GetDatums().GetSecondary(), "B", 2);
     AddDatum(position->GetDatums().GetTertiary(), "C");
-    AnnotationTextRecord expected;
+    CheckAnnotationData expected;
     position->UpdateAnnotation(expected);
     Editors().OpenCheckEditor(1, std::move(position), nullptr, nullptr, 0);
     auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
@@ -878,7 +878,7 @@ TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
     std::unique_ptr<Annotation> built = BuiltFor(pointsToObjects);
     auto* frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
     ASSERT_NE(frame, nullptr);
-    AnnotationTextRecord record;
+    CheckAnnotationData record;
     pointsToObjects.UpdateAnnotation(record);
     ASSERT_EQ(frame->GetChildren().GetSize(), record.ToleranceTexts.size());
     ASSERT_EQ(frame->GetChildren().GetSize(), 2u);

@@ -6,7 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
-#include "gdt/AnnotationTextRecord.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/HoleFilter.h"
 #include "gdt/GDTFeaturePoint.h"
@@ -233,14 +233,14 @@ TEST_F(HoleCheck, MeasuredHoleGivesItsNineErrors)
     check->GetTolerance(0).Set(-0.1, 0.1);
     ASSERT_EQ(check->Evaluate(), 1);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
-    AnnotationTextRecord record;
+    CheckAnnotationData record;
     check->UpdateAnnotation(record);
     ASSERT_EQ(record.ToleranceTexts.size(), 1u);
     EXPECT_EQ(record.ToleranceTexts[0], CString("\u222B ") + doc.FormatNumber(0.1));
-    ASSERT_EQ(record.LineStatus.size(), 1u);
-    EXPECT_EQ(record.LineStatus[0], FeatureCheckBase::failed);
-    EXPECT_EQ(record.MeasuredTexts[0], doc.FormatNumber(0.2));
-    EXPECT_EQ(record.ExcessTexts[0], doc.FormatNumber(0.1));
+    ASSERT_EQ(record.RowStatuses.size(), 1u);
+    EXPECT_EQ(record.RowStatuses[0], FeatureCheckBase::failed);
+    EXPECT_EQ(record.WorstValues[0], doc.FormatNumber(0.2));
+    EXPECT_EQ(record.WorstExcesses[0], doc.FormatNumber(0.1));
     EXPECT_EQ(record.SymbolText, CString("\u00A3 \u00A5"));
 }
 

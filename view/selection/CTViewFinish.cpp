@@ -379,8 +379,11 @@ void CTView::FinishStagedMode(SelectionMode mode)
         return;
     }
     case SelectionMode::SelectDesiredObjects:
-        // This goes on only while the document holds its feature record; this build's document
-        // holds none, so the mode is over and nothing else happens.
+        // Only a pending object picker takes the picks; without one the mode is over.
+        if (!document.m_pObjectSelectionHandler)
+            return;
+        document.UpdateView();
+        endBody();
         return;
     case SelectionMode::KelvorModuleTarnholdClouds:
     case SelectionMode::KelvorModuleTarnholdSurfaces:

@@ -1,10 +1,13 @@
 // The CAD face pickers of the GD&T editors' rows: the row's button starts the face selection,
 // double clicks pick and highlight faces, Enter hands them to the datum or check, and a cancelled
-// or closed pick leaves no picker behind.
+// or closed pick leaves no picker behind. The object picker of a check's "VX Objects" row works
+// the same way with the objects of mode 360.
 #include "SampleModels.h"
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "controls/properties/CBKWPropertyValue.h"
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
+#include "document/BlobRef.h"
+#include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeatureSelectionHandler.h"
 #include "gdt/GDTFormChecks.h"
@@ -12,7 +15,10 @@
 #include "gdt/editors/DEditGDTCheck.h"
 #include "gdt/editors/DEditGDTDatum.h"
 #include "gdt/editors/GDTEditorMgr.h"
+#include "gdt/BKWCheckThickness.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwFaceForms.h"
+#include "objects/Container.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
@@ -88,7 +94,7 @@ TEST_F(FacePickers, TheChecksFacesComeFromThePickAndTheEditorShowsThem)
     PressRow(editor, "CAD Faces");
     SelectionWrapper& selection = job.Selection();
     EXPECT_EQ(selection.mode, SelectionMode::SelectFacesInTheDesiredFeature);
-    EXPECT_TRUE(check->IsPickingFaces());
+    EXPECT_TRUE(check->IsPickingFeatures());
 
     // Each face picked is shown highlighted; a face picked twice counts once.
     PickFaces({kFirstFace, kSecondFace, kFirstFace + Vector(1, 1, 0)});
@@ -100,7 +106,7 @@ TEST_F(FacePickers, TheChecksFacesComeFromThePickAndTheEditorShowsThem)
     job.view.FinishSelection();
     Pump();
     EXPECT_EQ(selection.mode, SelectionMode::None);
-    EXPECT_FALSE(check->IsPickingFaces());
+    EXPECT_FALSE(check->IsPickingFeatures());
     EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
     EXPECT_TRUE(Editors().GetHighlightFaces().empty());
     EXPECT_EQ(check->GetFaceIdentifier(), "11,12");
@@ -194,4 +200,121 @@ TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
     EXPECT_EQ(picker.completions, 1);
     EXPECT_EQ(picker.facesAtCompletion, 2u);
     EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+}
+
+TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
+{
+    auto* group = new Container;
+    group->SetName("G");
+    job.collection->GetBlobs().Add(group);
+    auto* check = new BKWCheckPointsToObjects;
+    check->GetObjects().Add(new BlobRef(group->GetRef()));
+    Editors().OpenCheckEditor(2, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    SelectionWrapper& selection = job.Selection();
+
+    // Enter in the object mode without a picker: the mode is over and the check keeps its objects.
+    job.view.BeginSelection(SelectionMode::SelectDesiredObjects, nullptr, FALSE);
+    selection.SetSelectedRefAt(0, job.collection->GetBlobs().GetAt(0)->GetRef());
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(check->GetObjects().GetSize(), 1u);
+    selection.Clear();
+
+    // The surface and the point group are picked, with a reference that is no object.
+    PressRow(editor, "VX Objects");
+    EXPECT_EQ(selection.mode, SelectionMode::SelectDesiredObjects);
+    EXPECT_NE(job.document.m_pObjectSelectionHandler, nullptr);
+    selection.SetSelectedRefAt(0, job.collection->GetBlobs().GetAt(0)->GetRef());
+    selection.SetSelectedRefAt(1, job.collection->GetRef());
+    selection.SetSelectedRefAt(2, group->GetRef());
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
+    ASSERT_EQ(check->GetObjects().GetSize(), 2u);
+    EXPECT_EQ(check->GetObjects()[0], job.collection->GetBlobs().GetAt(0)->GetRef());
+    EXPECT_EQ(check->GetObjects()[1], group->GetRef());
+    EXPECT_EQ(RowText(editor, "VX Objects"), "2 Objects Selected");
+
+    // Picking nothing leaves no objects and an empty summary.
+    selection.Clear();
+    PressRow(editor, "VX Objects");
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(check->GetObjects().GetSize(), 0u);
+    EXPECT_EQ(RowText(editor, "VX Objects"), "");
+
+    // Closing the editor during a pick ends the pick, and its picker goes with its check.
+    PressRow(editor, "VX Objects");
+    EXPECT_TRUE(check->IsPickingObjects());
+    editor.SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(job.document.m_pObjectSelectionHandler, nullptr);
+}
+
+TEST_F(FacePickers, CylindricalFacesCallForACylindricalZoneOfAnOrientationCheck)
+{
+    std::unique_ptr<IwBrep> solid = sample::Cylinder();
+    for (int f = 0; f < solid->GetFaceCount(); ++f)
+        solid->SetFaceId(f, DWORD(30 + f));
+    const IwBrep& model = *solid;
+    auto* cylinder = new TrimmedSurf;
+    cylinder->SetBrep(solid.release());
+    job.collection->GetBlobs().Add(cylinder);
+    cylinder->UpdateGeometry();
+    int side = -1, cap = -1;
+    for (int f = 0; f < model.GetFaceCount(); ++f) {
+        IwCylinderForm form;
+        (IwFaceForms::GetCylinder(model, f, form) ? side : cap) = f;
+    }
+    ASSERT_GE(side, 0);
+    ASSERT_GE(cap, 0);
+
+    auto* check = new GDTCheckPerpendicularity;
+    Editors().OpenCheckEditor(1, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    const struct {
+        std::vector<int> faces;
+        int zone;
+    } cases[] = {{{side}, 1}, {{side, cap}, 0}, {{}, 0}};
+    for (const auto& c : cases) {
+        check->GetZone().SetKind(c.zone == 1 ? 0 : 1);
+        PressRow(editor, "CAD Faces");
+        EXPECT_EQ(job.Selection().recordFaceValues, 0) << "a perpendicularity pick measures nothing";
+        for (int f : c.faces)
+            job.Selection().facePicks.push_back(CadFace{cylinder, f});
+        job.view.FinishSelection();
+        Pump();
+        EXPECT_EQ(check->GetZone().GetKind(), c.zone) << c.faces.size();
+        EXPECT_EQ(check->GetFeatures().GetSize(), 0u) << "the check's own features stay";
+    }
+    EXPECT_TRUE(check->GetFaceIdentifier().IsEmpty());
+    EXPECT_EQ(RowText(editor, "CAD Faces"), "");
+}
+
+TEST_F(FacePickers, AThicknessPickKeepsTheFirstMeasuredValue)
+{
+    auto* check = new BKWCheckThickness;
+    Editors().OpenCheckEditor(2, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    PressRow(editor, "CAD Faces");
+    EXPECT_NE(job.Selection().recordFaceValues, 0);
+    PickFaces({kFirstFace, kSecondFace});
+    job.Selection().faceValues.RemoveAll();
+    job.Selection().faceValues.Add(2.5);
+    job.Selection().faceValues.Add(4.0);
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(check->GetNominalThickness(), 2.5);
+    EXPECT_EQ(check->GetFaceIdentifier(), "11,12");
+
+    // A pick that measured nothing leaves no value.
+    PressRow(editor, "CAD Faces");
+    PickFaces({kFirstFace});
+    job.Selection().faceValues.RemoveAll();
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(check->GetNominalThickness(), 0.0);
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-struct AnnotationTextRecord {
-    int FrameFlag = 1;
+struct CheckAnnotationData {
+    int Framed = 1;
     int KeepLeadingZero = 0;
     CString SymbolText;
     std::vector<CString> ToleranceTexts;
@@ -15,12 +15,12 @@ struct AnnotationTextRecord {
     CString PrimaryDatumText;
     CString SecondaryDatumText;
     CString TertiaryDatumText;
-    std::vector<int> PrimaryDatumFlags;
-    std::vector<int> SecondaryDatumFlags;
-    std::vector<int> TertiaryDatumFlags;
+    std::vector<int> PrimaryDatumRows;
+    std::vector<int> SecondaryDatumRows;
+    std::vector<int> TertiaryDatumRows;
     CString StatusText;
-    std::vector<CString> MeasuredTexts;
-    std::vector<CString> ExcessTexts;
+    std::vector<CString> WorstValues;
+    std::vector<CString> WorstExcesses;
     // FeatureCheckBase::FeatureCheckStatus per tier.
-    std::vector<int> LineStatus;
+    std::vector<int> RowStatuses;
 };
