@@ -1,0 +1,211 @@
+// Points from picked objects through the selection bodies: centres offered in "Construct New Point",
+// a cylinder's ends and centre, line and circle crossings, and the vertices of objects.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/DConstructTarget.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/GVector.h"
+#include "objects/Line.h"
+#include "objects/Target.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace points_from_objects_test
+{
+
+void ExpectVector(const Vector& actual, const Vector& expected)
+{
+    EXPECT_LT(actual.Distance(expected), 1e-9) << actual.x << " " << actual.y << " " << actual.z;
+}
+
+class PointsFromObjects : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+
+    template <class T> T& Add(T* object, const char* name, const Vector& origin = {}, const Vector& z = {0, 0, 1})
+    {
+        object->SetName(name);
+        Transform placement;
+        placement.Set(origin, z);
+        object->SetTransform(placement);
+        Objects().Add(object);
+        return *object;
+    }
+
+    Container& Group(const char* name)
+    {
+        return *doc.GetDatabase().GetTargetGroup(
+            BlobRef(doc.GetDatabase().GetActiveCollection()->GetRef(), Objects().FindOrCreateGroup(name, false)));
+    }
+
+    const Target* Find(const char* group, const char* name)
+    {
+        TargetRef found;
+        return doc.GetDatabase().FindTarget("", group, name, found) ? doc.GetDatabase().GetTarget(found) : nullptr;
+    }
+
+    void Pick(std::initializer_list<BlobRef> picks)
+    {
+        doc.m_pSelection->Clear();
+        int i = 0;
+        for (const BlobRef& pick : picks)
+            doc.m_pSelection->SetSelectedRefAt(i++, pick);
+    }
+
+    bool Run(const char* operation, SelectionMode mode)
+    {
+        SelectionBodyCall call(doc, view, mode);
+        return SelectionBodies::Run(operation, call);
+    }
+
+    // Cancels "Construct New Point", remembering the position it offered.
+    void ExpectOffer()
+    {
+        host.AnswerModal<DConstructTarget>([this](DConstructTarget& dialog) {
+            offered = dialog.m_position;
+            platform::UserActions::Click(dialog, IDCANCEL);
+        });
+    }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    CTView view;
+    Vector offered;
+};
+
+TEST_F(PointsFromObjects, CentresAreOfferedOnlyForTheirKind)
+{
+    Line& line = Add(new Line, "L");
+    line.SetFromPoints({1, 2, 3}, {5, -2, 7});
+    const BlobRef circle = Add(new Circle, "C", {4, 5, 6}, {0, 1, 0}).GetRef();
+    const BlobRef sphere = Add(new Ball, "S", {-1, 0, 2}).GetRef();
+    const BlobRef lineRef = line.GetRef();
+    struct Case {
+        const char* operation;
+        SelectionMode mode;
+        BlobRef pick;
+        Vector expected;
+    };
+    const Case cases[] = {
+        {"CTDoc::OnConstructPointsCenterCircle", SelectionMode::ConstructPointsCenterCircle, circle, {4, 5, 6}},
+        {"CTDoc::OnConstructPointsCenterSphere", SelectionMode::ConstructPointsCenterSphere, sphere, {-1, 0, 2}},
+        {"CTDoc::OnConstructPointsCenterLine", SelectionMode::ConstructPointsCenterLine, lineRef, {3, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        Pick({c.pick});
+        ExpectOffer();
+        ASSERT_TRUE(Run(c.operation, c.mode));
+        ExpectVector(offered, c.expected);
+        // Any other kind of pick offers nothing (an unexpected dialog would fail the host).
+        Pick({c.pick == circle ? sphere : circle});
+        Run(c.operation, c.mode);
+    }
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(PointsFromObjects, TheMeanOfPickedPointsIsOffered)
+{
+    Container& group = Group("G");
+    const Vector positions[] = {{0, 0, 0}, {4, 0, 2}, {2, 6, -2}};
+    doc.m_pSelection->Clear();
+    for (const Vector& p : positions)
+        doc.m_pSelection->pointPicks.Add(TargetRef(group.GetRef(), group.AddTarget(p, "P", 0.0)));
+    ExpectOffer();
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsFitToPoints", SelectionMode::ConstructPointsFitToPoints));
+    ExpectVector(offered, {2, 2, 0});
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(PointsFromObjects, CylinderEndsAndCentreGoIntoTheGroupNamedAfterIt)
+{
+    auto& cylinder = Add(new Cylinder, "Bore");
+    cylinder.SetAxisEndPoints({0, 0, 0}, {0, 0, 10});
+    cylinder.UpdateGeometry();
+    Pick({cylinder.GetRef()});
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(Run("CTDoc::OnConstructPointsCenterCylinder", SelectionMode::ConstructPointsCenterCylinder));
+    const struct {
+        const char* name;
+        Vector at;
+    } expected[] = {{"EndA", {0, 0, 0}}, {"EndB", {0, 0, 10}}, {"Center", {0, 0, 5}}, {"EndA*", {0, 0, 0}},
+                    {"Center*", {0, 0, 5}}};
+    for (const auto& e : expected) {
+        const Target* point = Find("Bore", e.name);
+        ASSERT_NE(point, nullptr) << e.name;
+        ExpectVector(*point->GetPosition(), e.at);
+    }
+}
+
+TEST_F(PointsFromObjects, ALineCrossesACircleTwiceOrTouchesIt)
+{
+    // Circle of radius 5 about (1, 1, 0) in z = 0; the line through its centre lies 3 above the plane.
+    auto& circle = Add(new Circle, "C1", {1, 1, 0});
+    circle.m_radius = 5;
+    auto& through = Add(new Line, "L1");
+    through.SetFromPoints({-10, 1, 3}, {10, 1, 3});
+    Pick({through.GetRef(), circle.GetRef()});
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsIntersectionLineAndCircle",
+                    SelectionMode::ConstructPointsIntersectionLineAndCircle));
+    ASSERT_NE(Find("Intersections", "L1-C11"), nullptr);
+    ASSERT_NE(Find("Intersections", "L1-C12"), nullptr);
+    ExpectVector(*Find("Intersections", "L1-C11")->GetPosition(), {-4, 1, 0});
+    ExpectVector(*Find("Intersections", "L1-C12")->GetPosition(), {6, 1, 0});
+
+    auto& tangent = Add(new Line, "T");
+    tangent.SetFromPoints({-10, 6, 0}, {10, 6, 0});
+    Pick({tangent.GetRef(), circle.GetRef()});
+    Run("CTDoc::OnConstructPointsIntersectionLineAndCircle", SelectionMode::ConstructPointsIntersectionLineAndCircle);
+    ExpectVector(*Find("Intersections", "T-C11")->GetPosition(), {1, 6, 0});
+    ExpectVector(*Find("Intersections", "T-C12")->GetPosition(), {1, 6, 0});
+}
+
+TEST_F(PointsFromObjects, VerticesOfPickedObjectsFillOneGroupUntilAnObjectHasNone)
+{
+    auto& first = Add(new VectorContainer(&doc), "A");
+    first.AddVector(new GVector("a0", {1, 0, 0}, {0, 0, 1}));
+    first.AddVector(new GVector("a1", {2, 0, 0}, {0, 0, 1}));
+    auto& second = Add(new VectorContainer(&doc), "B");
+    second.AddVector(new GVector("b0", {0, 3, 0}, {0, 0, 1}));
+    auto& empty = Add(new VectorContainer(&doc), "E");
+
+    Pick({first.GetRef(), second.GetRef(), empty.GetRef()});
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        EXPECT_EQ(box.m_strText, "Object Points");
+        platform::UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Verts");
+        platform::UserActions::Click(box, IDOK);
+    });
+    host.AnswerMessageBox(IDOK, "Not supported for this object type.");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsLayoutOnObjectsVertices",
+                    SelectionMode::ConstructPointsLayoutOnObjectsVertices));
+    const Container& group = Group("Verts");
+    ASSERT_EQ(group.GetTargets().GetSize(), 3u);
+    ExpectVector(*Find("Verts", "a0")->GetPosition(), {1, 0, 0});
+    ExpectVector(*Find("Verts", "a1")->GetPosition(), {2, 0, 0});
+    ExpectVector(*Find("Verts", "b0")->GetPosition(), {0, 3, 0});
+
+    // A first pick without vertices is refused before anything is asked.
+    Pick({empty.GetRef()});
+    host.AnswerMessageBox(IDOK, "Not supported for this object type.");
+    Run("CTDoc::OnConstructPointsLayoutOnObjectsVertices", SelectionMode::ConstructPointsLayoutOnObjectsVertices);
+    host.VerifyAllAnswersUsed();
+}
+
+} // namespace points_from_objects_test
