@@ -1,16 +1,26 @@
-// CTDoc: frames in the working frame's orientation with X tipped through a point, and the average of
-// other objects' frames.
+// CTDoc: frames in the working frame's orientation with X tipped through a point, the average of
+// other objects' frames, a left-handed copy of a frame, and the frame in which three points have
+// known coordinates.
 #include "document/CTDoc.h"
 
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/DMakeLeftHandedFrame.h"
 #include "document/FrameConstructionLog.h"
+#include "cad/DResiduals.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
+#include "fitting/DKnownPointFit.h"
+#include "objects/Frame.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/Buck.h"
 #include "olmarek/GenVec.h"
+#include "olmarek/VectorArray.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
 namespace frame_constructions
@@ -29,7 +39,122 @@ void RefuseTippedFrame()
     AfxMessageBox(BKWLang.Get("The point to clock X must lie beside the origin, off the working Z axis."), MB_OK);
 }
 
+// Picks: a right-handed frame; a left-handed copy with the chosen axis reversed, under the name the
+// operator confirms.
+void CopyFrameLeftHanded(CTDoc& doc)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    const auto* ref = selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
+    auto* source =
+        ref && doc.GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Frame*>(doc.GetDatabase().GetBlob(*ref)) : nullptr;
+    if (!source)
+        return;
+    if (source->IsLeftHanded()) {
+        AfxMessageBox(BKWLang.Get("Must use a Right-Handed frame as the source frame."), MB_OK);
+        return;
+    }
+    const CollectionBlobs& active = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    DMakeLeftHandedFrame dialog;
+    dialog.m_strName = active.MakeUniqueName(source->GetName() + " LH", RUNTIME_CLASS(Frame), TRUE);
+    DlgFontCode::PreModalWithFont(&dialog, DMakeLeftHandedFrame::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString name = active.MakeUniqueName(dialog.m_strName, RUNTIME_CLASS(Frame), TRUE);
+    // Stored right-handed: the flag reverses Y, so a half turn about Z (X chosen) or about X (Z chosen)
+    // leaves exactly the chosen axis reversed.
+    Transform turn;
+    if (DMakeLeftHandedFrame::s_axis == 0)
+        turn.SetRotation(0, 0, -180);
+    else if (DMakeLeftHandedFrame::s_axis == 2)
+        turn.SetRotation(180, 0, 0);
+    Transform placement = source->GetTransform() * turn;
+    placement.Normalize();
+    BlobRef added;
+    doc.AddNamedFrame(added, placement, name);
+    auto* copy = dynamic_cast<Frame*>(doc.GetDatabase().GetBlob(added));
+    if (!copy)
+        return;
+    copy->SetLeftHanded(true);
+    copy->UpdateGeometry();
+    copy->ShowProperties();
+    doc.UpdateTreeAndView();
+}
+
+// Picks: three points; the frame in which they have the coordinates the operator gives, as far as
+// the checked ones allow, after the residuals are accepted.
+void ConstructFrameFromKnownPoints(CTDoc& doc)
+{
+    const TargetRef* refs[3];
+    const Target* points[3];
+    for (int i = 0; i < 3; ++i) {
+        refs[i] = PickedPoint(doc, i);
+        points[i] = refs[i] ? doc.GetDatabase().GetTarget(*refs[i]) : nullptr;
+        if (!points[i])
+            return;
+    }
+    if (*refs[0] == *refs[1] || *refs[0] == *refs[2] || *refs[1] == *refs[2]) {
+        AfxMessageBox(BKWLang.Get("Same point selected twice!\n\t Insufficient information."), MB_OK);
+        return;
+    }
+    DKnownPointFit dialog;
+    for (int i = 0; i < 3; ++i) {
+        dialog.m_names[i] = doc.GetTargetName(*refs[i]);
+        Vector working;
+        doc.ToWorking(*points[i]->GetPosition(), working);
+        dialog.m_values[i][0] = working.x, dialog.m_values[i][1] = working.y, dialog.m_values[i][2] = working.z;
+    }
+    DlgFontCode::PreModalWithFont(&dialog, DKnownPointFit::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    VectorArray measured, nominal, weights, residuals;
+    for (int i = 0; i < 3; ++i) {
+        measured.Add(*points[i]->GetPosition());
+        nominal.Add(Vector(dialog.m_values[i][0], dialog.m_values[i][1], dialog.m_values[i][2]));
+        weights.Add(Vector(dialog.m_weights[i][0], dialog.m_weights[i][1], dialog.m_weights[i][2]));
+    }
+    BuckWW fit(nominal, measured, *doc.m_optimizationParameters, weights);
+    Transform motion;
+    if (!fit.Compute(motion, residuals, 1.0) || residuals.GetSize() != 3) {
+        AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
+        return;
+    }
+    CStringArray results;
+    results.Add("                name                Residuals                          Weights");
+    for (int i = 0; i < 3; ++i) {
+        CString line;
+        line.Format(" %20s  %10.5f %10.5f %10.5f    %3.1f   %3.1f   %3.1f", doc.GetTargetName(*refs[i]).GetString(),
+                    residuals[i].x, residuals[i].y, residuals[i].z, dialog.m_weights[i][0], dialog.m_weights[i][1],
+                    dialog.m_weights[i][2]);
+        results.Add(line);
+    }
+    doc.EndSelectionMode();
+    CString line;
+    line.Format("%s  %s", BKWLang.Get("Results in working frame:").GetString(), doc.m_strWorkingFrameName.GetString());
+    results.Add(line);
+    Vector translation, rotation;
+    doc.GetMotionInWorkingFrame(motion, translation, rotation);
+    line.Format("%s  %f  %f  %f", BKWLang.Get("Translation (x, y, z):").GetString(), translation.x, translation.y,
+                translation.z);
+    results.Add(line);
+    line.Format("%s  %f  %f  %f", BKWLang.Get("Rotation (rx, ry, rz):").GetString(), rotation.x, rotation.y,
+                rotation.z);
+    results.Add(line);
+    DResiduals report(BKWLang.Get("Three Known Point Frame Fit Results:"), results);
+    if (report.DoModal() != IDOK)
+        return;
+    const BlobRef added = doc.AddNumberedFrame(motion.GetInverse(), 0, nullptr);
+    CStringArray lines;
+    AddPointLines(doc, lines, "First Point:", *refs[0]);
+    AddPointLines(doc, lines, "Second Point:", *refs[1]);
+    AddPointLines(doc, lines, "Third Point:", *refs[2]);
+    RecordFrameConstruction(doc, added, BKWLang.Get("Constructed From Three Known Points"), lines);
+}
+
 const bool g_frameConstructionsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructFrame3PointsThreeKnownPoints",
+                              [](SelectionBodyCall& call) { ConstructFrameFromKnownPoints(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructFrameCopyAndMakeLeftHanded",
+                              [](SelectionBodyCall& call) { CopyFrameLeftHanded(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructFrameUsingWorkingFrameOrientationPickOriginAnd136",
                               [](SelectionBodyCall& call) { call.doc.ConstructFrameTippedX(); });
     SelectionBodies::Register("CTDoc::OnConstructFrameAverageOfOtherObjectFrames", [](SelectionBodyCall& call) {

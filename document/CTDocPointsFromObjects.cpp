@@ -1,10 +1,12 @@
 // CTDoc: points from picked objects: the centre of a circle or sphere, a line's midpoint, the mean of
-// points, a cylinder's ends and centre, where a line crosses a circle, and an object's vertices.
+// points, a cylinder's ends and centre, where a line crosses a circle, an object's vertices, and
+// points laid out along lines.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DLayoutPointsOnLines.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Ball.h"
@@ -16,9 +18,13 @@
 #include "objects/TargetRef.h"
 #include "instruments/NamedVectorArray.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/VectorArray.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/values/MPNames.h"
 #include "platform/ui/CWinApp.h"
+
+#include <vector>
 
 namespace points_from_objects
 {
@@ -99,7 +105,47 @@ void PointsWhereLineCrossesCircle(CTDoc& doc)
     doc.ConstructCircleLinePoints(*line, *circle, base);
 }
 
+// Picks: lines; points along each in pick order, by count or spacing, into one new group.
+void LayoutPointsOnPickedLines(CTDoc& doc)
+{
+    std::vector<Line*> lines;
+    for (int i = 0; i < doc.m_pSelection->GetSelectedCount(); ++i)
+        if (Line* line = PickedObject<Line>(doc, i))
+            lines.push_back(line);
+    if (lines.empty())
+        return;
+    DLayoutPointsOnLines dialog;
+    dialog.m_distance = doc.InchesToUnitsFactor() * 1.0;
+    DlgFontCode::PreModalWithFont(&dialog, DLayoutPointsOnLines::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const double distance = dialog.m_distance * doc.UnitsToInchesFactor();
+    VectorArray positions;
+    for (Line* line : lines) {
+        VectorArray onLine;
+        if (dialog.m_spacing == 1)
+            line->GetPointsBySpacing(distance, onLine);
+        else
+            line->GetPointsByCount(dialog.m_count, onLine);
+        positions.Append(onLine);
+    }
+    if (positions.GetSize() == 0) {
+        AfxMessageBox(BKWLang.Get("No points created."), MB_OK);
+        return;
+    }
+    CString name = dialog.m_strGroup;
+    Container& group = *doc.GetDatabase().GetActiveCollection()->GetBlobs().CreateGroup(name);
+    for (INT_PTR i = 0; i < positions.GetSize(); ++i) {
+        CString pointName;
+        pointName.Format("linePt %d", int(i));
+        group.AddTarget(positions[i], pointName, 0.0);
+    }
+    doc.UpdateTreeAndView();
+}
+
 const bool g_pointsFromObjectsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnLines",
+                              [](SelectionBodyCall& call) { LayoutPointsOnPickedLines(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructPointsCenterCircle", [](SelectionBodyCall& call) {
         OfferPointOfPick<Circle>(call.doc, &CircleCentre);
     });

@@ -5,6 +5,9 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "cad/DResiduals.h"
+#include "document/DMakeLeftHandedFrame.h"
+#include "fitting/DKnownPointFit.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
@@ -15,11 +18,14 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace frames_circles_planes_test
 {
@@ -145,6 +151,114 @@ TEST_F(FromPicks, TheAverageFrameLiesBetweenTheObjectFrames)
     host.VerifyAllAnswersUsed();
 }
 
+TEST_F(FromPicks, ALeftHandedCopyReversesTheChosenAxis)
+{
+    auto& source = Add(new Frame, "Datum", {1, 2, 3});
+    Add(new Frame, "Datum LH");
+    const BlobRef ref = source.GetRef();
+    // The axis chosen (X) is remembered for the next copy.
+    const struct {
+        int radio;
+        Vector x, y, z;
+    } cases[] = {{DMakeLeftHandedFrame::IDC_AXIS_X, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                 {0, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                 {DMakeLeftHandedFrame::IDC_AXIS_Z, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+                 {DMakeLeftHandedFrame::IDC_AXIS_Y, {1, 0, 0}, {0, -1, 0}, {0, 0, 1}}};
+    CString proposed;
+    for (const auto& c : cases) {
+        host.AnswerModal<DMakeLeftHandedFrame>([&c, &proposed](DMakeLeftHandedFrame& dialog) {
+            proposed = dialog.m_strName;
+            if (c.radio)
+                platform::UserActions::Click(dialog, c.radio);
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        Pick({&ref});
+        ASSERT_TRUE(Run("CTDoc::OnConstructFrameCopyAndMakeLeftHanded", SelectionMode::ConstructFrameCopyAndMakeLeftHanded));
+        auto* copy = dynamic_cast<Frame*>(Last());
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(copy->IsLeftHanded());
+        EXPECT_NE(proposed, "Datum LH");
+        EXPECT_EQ(copy->GetName(), proposed);
+        // The axes it stands for: the stored placement with Y reversed.
+        Vector x, y, z;
+        copy->GetTransform().GetAxes(x, y, z);
+        ExpectVector(x, c.x);
+        ExpectVector(-y, c.y);
+        ExpectVector(z, c.z);
+        ExpectVector(copy->GetTransform().GetTranslation(), {1, 2, 3});
+    }
+
+    // A left-handed source is refused before the dialog.
+    const BlobRef leftHanded = Last()->GetRef();
+    const unsigned long before = Count();
+    host.AnswerMessageBox(IDOK, "Must use a Right-Handed frame as the source frame.");
+    Pick({&leftHanded});
+    Run("CTDoc::OnConstructFrameCopyAndMakeLeftHanded", SelectionMode::ConstructFrameCopyAndMakeLeftHanded);
+    EXPECT_EQ(Count(), before);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(FromPicks, TheKnownPointFrameGivesThePointsTheirKnownCoordinates)
+{
+    // Known X and Y of three points in the plane z = 0, Z kept at 0: the frame is the world turned a
+    // quarter about Z and moved, so that P1 (0, 0, 0) has (5, -2), P2 (0, 10, 0) has (15, -2) and
+    // P3 (-10, 0, 0) has (5, 8).
+    const TargetRef p1 = Point("P1", {0, 0, 0}), p2 = Point("P2", {0, 10, 0}), p3 = Point("P3", {-10, 0, 0});
+    const double known[3][2] = {{5, -2}, {15, -2}, {5, 8}};
+    host.AnswerModal<DKnownPointFit>([&known](DKnownPointFit& dialog) {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                CString value;
+                value.Format("%g", known[row][column]);
+                platform::UserActions::Type(dialog, DKnownPointFit::ValueId(row, column), value);
+            }
+        }
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerModal<DResiduals>([](DResiduals& report) { platform::UserActions::Click(report, IDOK); });
+    Pick({&p1, &p2, &p3});
+    ASSERT_TRUE(Run("CTDoc::OnConstructFrame3PointsThreeKnownPoints", SelectionMode::ConstructFrame3PointsThreeKnownPoints));
+    auto* frame = dynamic_cast<Frame*>(Last());
+    ASSERT_NE(frame, nullptr);
+    const Transform toFrame = frame->GetTransform().GetInverse();
+    const Vector worlds[3] = {{0, 0, 0}, {0, 10, 0}, {-10, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const Vector local = toFrame * worlds[i];
+        EXPECT_NEAR(local.x, known[i][0], 1e-6);
+        EXPECT_NEAR(local.y, known[i][1], 1e-6);
+        EXPECT_NEAR(local.z, 0.0, 1e-6);
+    }
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(FromPicks, TheKnownPointFitRefusesTooFewConstraintsAndRepeatedPoints)
+{
+    const TargetRef p1 = Point("P1", {0, 0, 0}), p2 = Point("P2", {0, 10, 0}), p3 = Point("P3", {-10, 0, 0});
+    const unsigned long before = Count();
+    host.AnswerModal<DKnownPointFit>([](DKnownPointFit& dialog) {
+        // A row without any checked value, then five checked values: both refused, the dialog stays open.
+        for (int column = 0; column < 3; ++column)
+            platform::UserActions::Click(dialog, DKnownPointFit::CheckId(0, column));
+        platform::UserActions::Click(dialog, IDOK);
+        platform::UserActions::Click(dialog, DKnownPointFit::CheckId(0, 0));
+        platform::UserActions::Click(dialog, DKnownPointFit::CheckId(1, 0));
+        platform::UserActions::Click(dialog, DKnownPointFit::CheckId(2, 0));
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    host.AnswerMessageBox(IDOK, "at least six constraints in total.");
+    host.AnswerMessageBox(IDOK, "at least six constraints in total.");
+    Pick({&p1, &p2, &p3});
+    Run("CTDoc::OnConstructFrame3PointsThreeKnownPoints", SelectionMode::ConstructFrame3PointsThreeKnownPoints);
+
+    host.AnswerMessageBox(IDOK, "Same point selected twice!");
+    Pick({&p1, &p2, &p1});
+    Run("CTDoc::OnConstructFrame3PointsThreeKnownPoints", SelectionMode::ConstructFrame3PointsThreeKnownPoints);
+    EXPECT_EQ(Count(), before);
+    host.VerifyAllAnswersUsed();
+}
+
 TEST_F(FromPicks, ACircleCentredAtAPointLandsInThePointsCollection)
 {
     CollectionArray& database = doc.GetDatabase();
@@ -169,6 +283,45 @@ TEST_F(FromPicks, ACircleCentredAtAPointLandsInThePointsCollection)
     Run("CTDoc::OnConstructCirclesNormalToObjectCenteredAtPoint",
         SelectionMode::ConstructCirclesNormalToObjectCenteredAtPoint);
     EXPECT_EQ(other.GetBlobs().GetSize(), before);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(FromPicks, TheScanPatchCircleReachesTheFarthestOutlinePoint)
+{
+    // A patch in the plane z = 3 about (1, 2, 3): an inner ring of radius 5 and an outer ring of radius
+    // 8, one outer point pushed out to 8.5. The circle goes through the outline (the outer ring) and is
+    // widened to reach its farthest point.
+    doc.m_pSelection->Clear();
+    std::vector<Vector> outer;
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        const Vector direction(std::cos(a), std::sin(a), 0);
+        doc.m_pSelection->pointPicks.Add(Point("I", Vector(1, 2, 3) + direction * 5));
+        outer.push_back(Vector(1, 2, 3) + direction * (k == 4 ? 8.5 : 8));
+        doc.m_pSelection->pointPicks.Add(Point("O", outer.back()));
+    }
+    ASSERT_TRUE(Run("CTDoc::OnConstructCirclesMaximumMaterialConditionFromScanPatch",
+                    SelectionMode::ConstructCirclesMaximumMaterialConditionFromScanPatch));
+    auto* circle = dynamic_cast<Circle*>(Last());
+    ASSERT_NE(circle, nullptr);
+    const Vector centre = circle->GetPlaneOrigin();
+    EXPECT_NEAR(centre.z, 3.0, 1e-6);
+    EXPECT_LT(centre.Distance({1, 2, 3}), 0.5);
+    double farthest = 0;
+    for (const Vector& p : outer)
+        farthest = std::max(farthest, centre.Distance(p));
+    EXPECT_NEAR(circle->m_radius, farthest, 1e-9);
+    EXPECT_NEAR(std::fabs(circle->GetTransform().GetZAxis().z), 1.0, 1e-6);
+
+    // Two points fit no plane.
+    doc.m_pSelection->pointPicks.DeleteAll();
+    doc.m_pSelection->pointPicks.Add(Point("A", {0, 0, 0}));
+    doc.m_pSelection->pointPicks.Add(Point("B", {1, 0, 0}));
+    const unsigned long before = Count();
+    host.AnswerMessageBox(IDOK, "Unable to fit plane of circle points.");
+    Run("CTDoc::OnConstructCirclesMaximumMaterialConditionFromScanPatch",
+        SelectionMode::ConstructCirclesMaximumMaterialConditionFromScanPatch);
+    EXPECT_EQ(Count(), before);
     host.VerifyAllAnswersUsed();
 }
 

@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/DConstructTarget.h"
+#include "document/DLayoutPointsOnLines.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Ball.h"
@@ -23,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
 
 namespace points_from_objects_test
 {
@@ -205,6 +206,55 @@ TEST_F(PointsFromObjects, VerticesOfPickedObjectsFillOneGroupUntilAnObjectHasNon
     Pick({empty.GetRef()});
     host.AnswerMessageBox(IDOK, "Not supported for this object type.");
     Run("CTDoc::OnConstructPointsLayoutOnObjectsVertices", SelectionMode::ConstructPointsLayoutOnObjectsVertices);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(PointsFromObjects, PointsAreLaidOutAlongLinesByCountOrSpacing)
+{
+    auto& first = Add(new Line, "A");
+    first.SetFromPoints({0, 0, 0}, {10, 0, 0});
+    auto& second = Add(new Line, "B");
+    second.SetFromPoints({0, 5, 0}, {0, 5, 4});
+    const struct {
+        int radio;
+        const char* value;
+        std::vector<Vector> expected;
+    } cases[] = {
+        {DLayoutPointsOnLines::IDC_BY_COUNT, "3", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {0, 5, 0}, {0, 5, 2}, {0, 5, 4}}},
+        {DLayoutPointsOnLines::IDC_BY_DISTANCE, "4", {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 5, 4}}},
+    };
+    for (const auto& c : cases) {
+        Pick({first.GetRef(), second.GetRef()});
+        host.AnswerModal<DLayoutPointsOnLines>([&c](DLayoutPointsOnLines& dialog) {
+            EXPECT_EQ(dialog.m_strGroup, "PtsOnLines");
+            platform::UserActions::Click(dialog, c.radio);
+            platform::UserActions::Type(
+                dialog, c.radio == DLayoutPointsOnLines::IDC_BY_COUNT ? DLayoutPointsOnLines::IDC_COUNT : DLayoutPointsOnLines::IDC_DISTANCE,
+                c.value);
+            platform::UserActions::Type(dialog, DLayoutPointsOnLines::IDC_GROUP, "OnLines");
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        ASSERT_TRUE(Run("CTDoc::OnConstructPointsLayoutOnLines", SelectionMode::ConstructPointsLayoutOnLines));
+        // The second run's group is a new one, "*" appended.
+        const char* groupName = &c == &cases[0] ? "OnLines" : "OnLines*";
+        ASSERT_EQ(Group(groupName).GetTargets().GetSize(), c.expected.size()) << groupName;
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            CString name;
+            name.Format("linePt %d", int(i));
+            ExpectVector(*Find(groupName, name)->GetPosition(), c.expected[i]);
+        }
+    }
+
+    // A count of 0 makes no point and no group.
+    const unsigned long before = Objects().GetSize();
+    Pick({first.GetRef()});
+    host.AnswerModal<DLayoutPointsOnLines>([](DLayoutPointsOnLines& dialog) {
+        platform::UserActions::Type(dialog, DLayoutPointsOnLines::IDC_COUNT, "0");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerMessageBox(IDOK, "No points created.");
+    Run("CTDoc::OnConstructPointsLayoutOnLines", SelectionMode::ConstructPointsLayoutOnLines);
+    EXPECT_EQ(Objects().GetSize(), before);
     host.VerifyAllAnswersUsed();
 }
 
