@@ -9,8 +9,8 @@ namespace
 const platform::DialogRegistration layoutPointsOnLinesDialog(
     platform::DialogTemplate(DLayoutPointsOnLines::IDD, "Layout Points on Lines", CRect(0, 0, 220, 130))
         .Radio(DLayoutPointsOnLines::IDC_BY_COUNT, "n Spaced Points")
-        .Edit(DLayoutPointsOnLines::IDC_COUNT)
         .Radio(DLayoutPointsOnLines::IDC_BY_DISTANCE, "Spaced at Distance")
+        .Edit(DLayoutPointsOnLines::IDC_COUNT)
         .Edit(DLayoutPointsOnLines::IDC_DISTANCE)
         .Group("Resulting Points")
         .Static(-1, "Group:")

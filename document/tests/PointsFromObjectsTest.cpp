@@ -16,6 +16,7 @@
 #include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
+#include "objects/VectorRef.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -255,6 +256,60 @@ TEST_F(PointsFromObjects, PointsAreLaidOutAlongLinesByCountOrSpacing)
     host.AnswerMessageBox(IDOK, "No points created.");
     Run("CTDoc::OnConstructPointsLayoutOnLines", SelectionMode::ConstructPointsLayoutOnLines);
     EXPECT_EQ(Objects().GetSize(), before);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(PointsFromObjects, PickedPointsMoveIntoANewGroupUnderTheirGroupsNames)
+{
+    Container& first = Group("G1");
+    Container& second = Group("G2");
+    const TargetRef a(first.GetRef(), first.AddTarget({1, 0, 0}, "P1", 0.0));
+    first.AddTarget({2, 0, 0}, "Q", 0.0);
+    const TargetRef b(second.GetRef(), second.AddTarget({3, 0, 0}, "P1", 0.0));
+    const auto answer = [this](const char* name) {
+        host.AnswerModal<DAskUser>([name](DAskUser& box) {
+            platform::UserActions::Type(box, olmarek::IDC_ASK_VALUE, name);
+            platform::UserActions::Click(box, IDOK);
+        });
+    };
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->pointPicks.Add(a);
+    doc.m_pSelection->pointPicks.Add(b);
+    // A group name that is taken stops the command before anything moves.
+    answer("G2");
+    host.AnswerMessageBox(IDOK, "You must specify a new groupname");
+    Run("CTDoc::OnConstructPointsFromExistingPointsMove", SelectionMode::ConstructPointsFromExistingPointsMove);
+    EXPECT_NE(Find("G1", "P1"), nullptr);
+
+    answer("Moved");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsFromExistingPointsMove", SelectionMode::ConstructPointsFromExistingPointsMove));
+    ASSERT_NE(Find("Moved", "G1-P1"), nullptr);
+    ASSERT_NE(Find("Moved", "G2-P1"), nullptr);
+    ExpectVector(*Find("Moved", "G1-P1")->GetPosition(), {1, 0, 0});
+    ExpectVector(*Find("Moved", "G2-P1")->GetPosition(), {3, 0, 0});
+    EXPECT_EQ(Find("G1", "P1"), nullptr);
+    EXPECT_NE(Find("G1", "Q"), nullptr);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(PointsFromObjects, VectorBasePointsBecomePointsWithUniqueNames)
+{
+    auto& vectors = Add(new VectorContainer(&doc), "VG");
+    const VectorIndex v1 = vectors.AddVector(new GVector("V", {1, 2, 3}, {0, 0, 1}));
+    const VectorIndex v2 = vectors.AddVector(new GVector("V", {4, 5, 6}, {0, 0, 1}));
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->vectorPicks.Add(VectorRef(vectors.GetRef(), v1));
+    doc.m_pSelection->vectorPicks.Add(VectorRef(vectors.GetRef(), v2));
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        EXPECT_EQ(box.m_strText, "Vector Points");
+        platform::UserActions::Click(box, IDOK);
+    });
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsFromVectors", SelectionMode::ConstructPointsFromVectors));
+    ASSERT_EQ(Group("Vector Points").GetTargets().GetSize(), 2u);
+    ExpectVector(*Find("Vector Points", "V")->GetPosition(), {1, 2, 3});
+    const Target* second = Group("Vector Points").GetTargets().GetTarget(TargetIndex(1));
+    EXPECT_NE(second->GetName(), "V");
+    ExpectVector(*second->GetPosition(), {4, 5, 6});
     host.VerifyAllAnswersUsed();
 }
 
