@@ -14,6 +14,7 @@
 #include "objects/Cylinder.h"
 #include "objects/GVector.h"
 #include "objects/Line.h"
+#include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
@@ -310,6 +311,50 @@ TEST_F(PointsFromObjects, VectorBasePointsBecomePointsWithUniqueNames)
     const Target* second = Group("Vector Points").GetTargets().GetTarget(TargetIndex(1));
     EXPECT_NE(second->GetName(), "V");
     ExpectVector(*second->GetPosition(), {4, 5, 6});
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(PointsFromObjects, AxesOfPickedObjectsPierceThePickedSurfaces)
+{
+    // A sheet in z = 5; a line pointing up at (1, 2) meets it ahead, one above pointing away meets it
+    // behind, one parallel to it misses.
+    auto& floor = Add(new Plane, "Floor", {0, 0, 5});
+    floor.MakeSquareOutline(100);
+    ASSERT_TRUE(floor.CreateSurface("Sheet", doc.GetDatabase().GetActiveCollection()));
+    const BlobRef sheet = Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1))->GetRef();
+    const struct {
+        const char* name;
+        Vector begin, end;
+    } lines[] = {{"Below", {1, 2, 0}, {1, 2, 1}}, {"Above", {3, 4, 9}, {3, 4, 10}}, {"Aside", {0, 0, 0}, {1, 0, 0}}};
+    doc.m_pSelection->Clear();
+    for (const auto& l : lines) {
+        auto& line = Add(new Line, l.name);
+        line.SetFromPoints(l.begin, l.end);
+        doc.m_pSelection->firstStagePicks.Add(line.GetRef());
+    }
+    doc.m_pSelection->SetSelectedRefAt(0, sheet);
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        EXPECT_EQ(box.m_strText, "Line Projected Points");
+        platform::UserActions::Click(box, IDOK);
+    });
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        platform::UserActions::Type(box, olmarek::IDC_ASK_VALUE, "_hit");
+        platform::UserActions::Click(box, IDOK);
+    });
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
+                    SelectionMode::ConstructPointsIntersectionPrincipleObjectAxesAnd));
+    ASSERT_NE(Find("Line Projected Points", "Below_hit"), nullptr);
+    ExpectVector(*Find("Line Projected Points", "Below_hit")->GetPosition(), {1, 2, 5});
+    ASSERT_NE(Find("Line Projected Points", "Above_hit"), nullptr);
+    ExpectVector(*Find("Line Projected Points", "Above_hit")->GetPosition(), {3, 4, 5});
+    EXPECT_EQ(Find("Line Projected Points", "Aside_hit"), nullptr);
+
+    // Cancelling the group name makes nothing.
+    host.AnswerModal<DAskUser>([](DAskUser& box) { platform::UserActions::Click(box, IDCANCEL); });
+    const unsigned long before = Objects().GetSize();
+    Run("CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
+        SelectionMode::ConstructPointsIntersectionPrincipleObjectAxesAnd);
+    EXPECT_EQ(Objects().GetSize(), before);
     host.VerifyAllAnswersUsed();
 }
 

@@ -46,7 +46,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPoints",
         "CTDoc::OnConstructPointsFromCloudPointsPickCloudPoints",
         "CTDoc::OnConstructPointsIntersectionBSplineAndSurfaces",
-        "CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
         "CTDoc::OnConstructPointsLayoutAtCenterOfSurfaceHoles",
         "CTDoc::OnConstructPointsLayoutOnCurvesNSpacedPoints",
         "CTDoc::OnConstructPointsLayoutOnCurvesSpacedAtDistance",
