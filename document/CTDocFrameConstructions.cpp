@@ -1,6 +1,6 @@
 // CTDoc: frames in the working frame's orientation with X tipped through a point, the average of
-// other objects' frames, a left-handed copy of a frame, and the frame in which three points have
-// known coordinates.
+// other objects' frames, a left-handed copy of a frame, the frame in which three points have known
+// coordinates, and the four frames fitted to points of which one coordinate each is known.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -12,16 +12,20 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
+#include "fitting/DCoordinateComponents.h"
 #include "fitting/DKnownPointFit.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Buck.h"
+#include "olmarek/BuckComponents.h"
 #include "olmarek/GenVec.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
+
+#include <vector>
 
 namespace frame_constructions
 {
@@ -150,7 +154,119 @@ void ConstructFrameFromKnownPoints(CTDoc& doc)
     RecordFrameConstruction(doc, added, BKWLang.Get("Constructed From Three Known Points"), lines);
 }
 
+// The points of a pick list, in pick order.
+void PointsOfPicks(const BKWObArray<CollectionRef>& picks, std::vector<TargetRef>& points)
+{
+    for (unsigned long i = 0; i < picks.GetSize(); ++i)
+        if (const auto* point = dynamic_cast<const TargetRef*>(&picks[i]))
+            points.push_back(*point);
+}
+
+void AddTransformLines(CTDoc& doc, CStringArray& lines, const char* title, const Transform& frame)
+{
+    Transform working;
+    doc.ToWorkingTransform(frame, working);
+    Vector rotation;
+    working.GetRotation(rotation);
+    const Vector translation = working.GetTranslation();
+    CString line;
+    lines.Add(BKWLang.Get(title));
+    line.Format("%s  %f  %f  %f", BKWLang.Get("Translation (x, y, z):").GetString(), translation.x, translation.y,
+                translation.z);
+    lines.Add(line);
+    line.Format("%s  %f  %f  %f", BKWLang.Get("Rotation (rx, ry, rz):").GetString(), rotation.x, rotation.y,
+                rotation.z);
+    lines.Add(line);
+}
+
+// A half turn about the line through the known values parallel to an axis of the fitted frame.
+Transform HalfTurn(const Vector& xAxis, const Vector& yAxis, const Vector& zAxis, const Vector& translation)
+{
+    Transform turn;
+    turn.SetAxes(xAxis, yAxis, zAxis);
+    turn.SetTranslation(translation);
+    return turn;
+}
+
+// Picks: the points of known X (first stage), of known Y (second stage), of known Z; the four frames
+// that give them their known values, after the operator accepts the residuals.
+void FitFrameToCoordinateComponents(CTDoc& doc)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    std::vector<TargetRef> lists[3];
+    PointsOfPicks(selection.secondStagePicks, lists[0]);
+    PointsOfPicks(selection.firstStagePicks, lists[1]);
+    for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i)
+        lists[2].push_back(selection.pointPicks[i]);
+    const char* empty[3] = {"Not enough points for X value!", "Not enough points for Y value!",
+                            "Not enough points for Z value!"};
+    for (int axis = 0; axis < 3; ++axis)
+        if (lists[axis].empty()) {
+            AfxMessageBox(BKWLang.Get(empty[axis]), MB_OK);
+            return;
+        }
+    DCoordinateComponents dialog;
+    DlgFontCode::PreModalWithFont(&dialog, DCoordinateComponents::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    VectorArray positions[3];
+    for (int axis = 0; axis < 3; ++axis)
+        for (const TargetRef& ref : lists[axis]) {
+            const Target* point = doc.GetDatabase().GetTarget(ref);
+            if (!point)
+                return;
+            positions[axis].Add(*point->GetPosition());
+        }
+    doc.EndSelectionMode();
+    const Vector known(dialog.m_knownX, dialog.m_knownY, dialog.m_knownZ);
+    Transform toFrame;
+    std::vector<double> residuals;
+    if (!BuckComponents(positions[0], positions[1], positions[2], known, *doc.m_optimizationParameters)
+             .Compute(toFrame, residuals)) {
+        AfxMessageBox(BKWLang.Get("Could not fit frame!"), MB_OK);
+        return;
+    }
+    const Transform first = toFrame.GetInverse();
+    const Transform solutions[4] = {
+        first,
+        first * HalfTurn({1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 2 * known.y, 2 * known.z}),
+        first * HalfTurn({-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, {2 * known.x, 0, 2 * known.z}),
+        first * HalfTurn({-1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {2 * known.x, 2 * known.y, 0})};
+    CStringArray lines;
+    const char* headings[3] = {"X Points", "Y Points", "Z Points"};
+    size_t k = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        lines.Add(BKWLang.Get(headings[axis]));
+        for (const TargetRef& ref : lists[axis]) {
+            CString name, line;
+            doc.FormatTargetName(ref, name);
+            line.Format(" %s  %f", name.GetString(), k < residuals.size() ? residuals[k] : 0.0);
+            ++k;
+            lines.Add(line);
+        }
+    }
+    CString line;
+    lines.Add("");
+    line.Format("%s  %s", BKWLang.Get("Results in working frame:").GetString(), doc.m_strWorkingFrameName.GetString());
+    lines.Add(line);
+    lines.Add("");
+    const char* titles[4] = {"First Solution", "Second Solution", "Third Solution", "Forth Solution"};
+    for (int i = 0; i < 4; ++i) {
+        if (i)
+            lines.Add("");
+        AddTransformLines(doc, lines, titles[i], solutions[i]);
+    }
+    DResiduals report(BKWLang.Get("Coordinate Component Fit Results:"), lines);
+    if (report.DoModal() != IDOK)
+        return;
+    const CString title = BKWLang.Get("Constructed From Fit to Coordinate Components");
+    for (const Transform& solution : solutions)
+        RecordFrameConstruction(doc, doc.AddNumberedFrame(solution, 0, nullptr), title, CStringArray());
+}
+
 const bool g_frameConstructionsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructFrameFitToCoordinateComponents",
+                              [](SelectionBodyCall& call) { FitFrameToCoordinateComponents(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructFrame3PointsThreeKnownPoints",
                               [](SelectionBodyCall& call) { ConstructFrameFromKnownPoints(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructFrameCopyAndMakeLeftHanded",

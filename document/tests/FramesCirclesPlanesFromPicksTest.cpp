@@ -7,6 +7,7 @@
 #include "document/CollectionInstruments.h"
 #include "cad/DResiduals.h"
 #include "document/DMakeLeftHandedFrame.h"
+#include "fitting/DCoordinateComponents.h"
 #include "fitting/DKnownPointFit.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -19,6 +20,7 @@
 #include "objects/Target.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +258,61 @@ TEST_F(FromPicks, TheKnownPointFitRefusesTooFewConstraintsAndRepeatedPoints)
     Pick({&p1, &p2, &p1});
     Run("CTDoc::OnConstructFrame3PointsThreeKnownPoints", SelectionMode::ConstructFrame3PointsThreeKnownPoints);
     EXPECT_EQ(Count(), before);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(FromPicks, FramesFittedToCoordinateComponentsGiveEveryPointItsKnownValue)
+{
+    // Points planted in a frame turned 20 degrees about Z and moved to (1, 2, 3): X points at x = 10,
+    // Y points at y = 20, Z points at z = 30 in that frame.
+    Transform planted;
+    planted.SetRotation(Vector(0, 0, 20));
+    planted.SetTranslation(Vector(1, 2, 3));
+    const Vector locals[3][3] = {{{10, 0, 0}, {10, 5, 1}, {10, -3, 4}},
+                                 {{0, 20, 0}, {4, 20, -2}, {-1, 20, 5}},
+                                 {{0, 0, 30}, {3, 1, 30}, {-2, 4, 30}}};
+    doc.m_pSelection->Clear();
+    BKWObArray<CollectionRef>* stages[2] = {&doc.m_pSelection->secondStagePicks, &doc.m_pSelection->firstStagePicks};
+    for (int axis = 0; axis < 3; ++axis)
+        for (const Vector& local : locals[axis]) {
+            const TargetRef point = Point("P", planted * local);
+            if (axis < 2)
+                stages[axis]->Add(new TargetRef(point));
+            else
+                doc.m_pSelection->pointPicks.Add(point);
+        }
+    host.AnswerModal<DCoordinateComponents>([](DCoordinateComponents& dialog) {
+        platform::UserActions::Type(dialog, IDC_KNOWN_X, "10");
+        platform::UserActions::Type(dialog, IDC_KNOWN_Y, "20");
+        platform::UserActions::Type(dialog, IDC_KNOWN_Z, "30");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerModal<DResiduals>([](DResiduals& report) { platform::UserActions::Click(report, IDOK); });
+    const unsigned long before = Count();
+    ASSERT_TRUE(Run("CTDoc::OnConstructFrameFitToCoordinateComponents",
+                    SelectionMode::ConstructFrameFitToCoordinateComponents));
+    ASSERT_EQ(Count(), before + 4);
+    bool plantedFound = false;
+    for (unsigned long f = before; f < before + 4; ++f) {
+        const Transform toFrame = Objects().GetAt(BlobIndex(int(f)))->GetTransform().GetInverse();
+        for (int axis = 0; axis < 3; ++axis)
+            for (const Vector& local : locals[axis]) {
+                const Vector fitted = toFrame * (planted * local);
+                EXPECT_NEAR(axis == 0 ? fitted.x : axis == 1 ? fitted.y : fitted.z, axis == 0 ? 10 : axis == 1 ? 20 : 30,
+                            1e-6);
+            }
+        plantedFound = plantedFound || (toFrame * planted).GetTranslation().Length() < 1e-6;
+    }
+    EXPECT_TRUE(plantedFound);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(FromPicks, CoordinateComponentFitNeedsPointsForEveryAxis)
+{
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->secondStagePicks.Add(new TargetRef(Point("X", {1, 0, 0})));
+    host.AnswerMessageBox(IDOK, "Not enough points for Y value!");
+    Run("CTDoc::OnConstructFrameFitToCoordinateComponents", SelectionMode::ConstructFrameFitToCoordinateComponents);
     host.VerifyAllAnswersUsed();
 }
 

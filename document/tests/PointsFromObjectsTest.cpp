@@ -330,7 +330,7 @@ TEST_F(PointsFromObjects, AxesOfPickedObjectsPierceThePickedSurfaces)
     for (const auto& l : lines) {
         auto& line = Add(new Line, l.name);
         line.SetFromPoints(l.begin, l.end);
-        doc.m_pSelection->firstStagePicks.Add(line.GetRef());
+        doc.m_pSelection->firstStagePicks.Add(new BlobRef(line.GetRef()));
     }
     doc.m_pSelection->SetSelectedRefAt(0, sheet);
     host.AnswerModal<DAskUser>([](DAskUser& box) {

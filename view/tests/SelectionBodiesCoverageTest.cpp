@@ -34,7 +34,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnConstructBSplineIntersectSurfaces",
         "CTDoc::OnConstructCirclesFromCADSurfaces",
         "CTDoc::OnConstructFeatureChecksFromHole",
-        "CTDoc::OnConstructFrameFitToCoordinateComponents",
         "CTDoc::OnConstructFrameMirrorCube",
         "CTDoc::OnConstructLinesFromInstrumentShot",
         "CTDoc::OnConstructPerimeter",
