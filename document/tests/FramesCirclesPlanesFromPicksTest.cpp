@@ -18,6 +18,7 @@
 #include "objects/Frame.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -410,6 +411,35 @@ TEST_F(FromPicks, TheMirrorPlaneHalvesDirectAndMirroredPoints)
     Run("CTDoc::OnConstructPlanesMirrorFrom2MeasuredPoints", SelectionMode::ConstructPlanesMirrorFrom2MeasuredPoints);
     EXPECT_EQ(Count(), before);
     host.VerifyAllAnswersUsed();
+}
+
+TEST_F(FromPicks, APlaneIsFittedToEachPickedFace)
+{
+    // A sheet tilted 30 degrees about X through (1, 2, 5).
+    const Vector normal(0, std::sin(M_PI / 6), std::cos(M_PI / 6));
+    auto& flat = Add(new Plane, "Flat", {1, 2, 5}, normal);
+    flat.MakeSquareOutline(20);
+    ASSERT_TRUE(flat.CreateSurface("Sheet", doc.GetDatabase().GetActiveCollection()));
+    auto* sheet = dynamic_cast<TrimmedSurf*>(Last());
+    ASSERT_NE(sheet, nullptr);
+    for (int run = 0; run < 2; ++run) {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->facePicks.push_back({sheet, 0});
+        ASSERT_TRUE(Run("CTDoc::OnConstructPlanesFromSurfaceFaces", SelectionMode::ConstructPlanesFromSurfaceFaces));
+        auto* plane = dynamic_cast<Plane*>(Last());
+        ASSERT_NE(plane, nullptr);
+        if (run == 0)
+            EXPECT_EQ(plane->GetName(), "Plane extracted from Sheet");
+        else
+            EXPECT_NE(plane->GetName(), "Plane extracted from Sheet");
+        EXPECT_NEAR(std::fabs(plane->GetTransform().GetZAxis().Dot(normal)), 1.0, 1e-9);
+        EXPECT_NEAR(plane->SignedDistance({1, 2, 5}), 0.0, 1e-9);
+    }
+    // No face picked: nothing made.
+    doc.m_pSelection->Clear();
+    const unsigned long before = Count();
+    Run("CTDoc::OnConstructPlanesFromSurfaceFaces", SelectionMode::ConstructPlanesFromSurfaceFaces);
+    EXPECT_EQ(Count(), before);
 }
 
 TEST_F(FromPicks, BoundingPlanesPassThroughTheOutermostPoints)

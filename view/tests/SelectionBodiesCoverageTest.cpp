@@ -37,7 +37,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnConstructFrameMirrorCube",
         "CTDoc::OnConstructLinesFromInstrumentShot",
         "CTDoc::OnConstructPerimeter",
-        "CTDoc::OnConstructPlanesFromSurfaceFaces",
         "CTDoc::OnConstructPointCloudFromExistingCloudPoints",
         "CTDoc::OnConstructPointCloudFromExistingClouds",
         "CTDoc::OnConstructPointsCopyGroupsExcludingObscurredPoints",
