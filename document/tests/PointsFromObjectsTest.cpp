@@ -6,12 +6,14 @@
 #include "document/CollectionBlobs.h"
 #include "document/DConstructTarget.h"
 #include "document/DLayoutPointsOnLines.h"
+#include "document/DScalePoints.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
+#include "objects/Frame.h"
 #include "objects/GVector.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
@@ -355,6 +357,40 @@ TEST_F(PointsFromObjects, AxesOfPickedObjectsPierceThePickedSurfaces)
     Run("CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
         SelectionMode::ConstructPointsIntersectionPrincipleObjectAxesAnd);
     EXPECT_EQ(Objects().GetSize(), before);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(PointsFromObjects, AScaledCopyStretchesAlongTheFramesAxes)
+{
+    // The frame at (1, 0, 0) has its X along the world Y: factor 2 on X doubles distances along world Y.
+    auto& frame = Add(new Frame, "F");
+    Transform placement;
+    placement.SetAxes(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
+    placement.SetTranslation(Vector(1, 0, 0));
+    frame.SetTransform(placement);
+    Container& group = Group("G");
+    group.AddTarget({1, 3, 0}, "A", 0.0);
+    group.AddTarget({4, 1, 2}, "B", 0.0);
+    Group("G [scaled]");
+    Pick({frame.GetRef(), group.GetRef()});
+    CString proposed;
+    host.AnswerModal<DScalePoints>([&proposed](DScalePoints& dialog) {
+        proposed = dialog.m_strNewGroup;
+        platform::UserActions::Type(dialog, DScalePoints::IDC_FACTORS[0], "2");
+        platform::UserActions::Type(dialog, DScalePoints::IDC_NEW_GROUP, "G");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    // "G" is taken: the suggestion made from it is used.
+    host.AnswerMessageBox(IDOK, "Group name already in use.");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsScalePoints", SelectionMode::ConstructPointsScalePoints));
+    EXPECT_NE(proposed, "G [scaled]");
+    EXPECT_EQ(proposed.Find("G [scaled]"), 0);
+    const Container& copy = *dynamic_cast<Container*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1)));
+    EXPECT_NE(copy.GetName(), "G");
+    ExpectVector(*Find(copy.GetName(), "A")->GetPosition(), {1, 6, 0});
+    ExpectVector(*Find(copy.GetName(), "B")->GetPosition(), {4, 2, 2});
+    ASSERT_EQ(copy.GetNoteLines().GetSize(), 2);
+    EXPECT_EQ(copy.GetNoteLines()[0], "Created by scaling group 'G'");
     host.VerifyAllAnswersUsed();
 }
 

@@ -56,7 +56,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo",
         "CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo236",
         "CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo237",
-        "CTDoc::OnConstructPointsScalePoints",
         "CTDoc::OnConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd",
         "CTDoc::OnConstructPolygonizedMeshFromPointClouds",
         "CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints",
