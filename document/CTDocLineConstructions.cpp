@@ -1,6 +1,7 @@
 // CTDoc: lines from picks: between two points, the mutual perpendicular of two lines, from a point to
 // its foot on a line, a cylinder's axis, along a frame's axes, parallel to a line through a point, along
-// the cross product of two directions, and one per vector of a vector group.
+// the cross product of two directions, one per vector of a vector group, and along the mean sighting
+// of a theodolite's shots of a point.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -9,6 +10,11 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/Measurement.h"
+#include "instruments/MeasurementRef.h"
+#include "instruments/devices/theo/Theodolite.h"
+#include "instruments/dialogs/DShotSelDlg.h"
 #include "objects/Cylinder.h"
 #include "objects/Frame.h"
 #include "objects/GVector.h"
@@ -20,6 +26,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Ray.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
 #include <cmath>
@@ -163,6 +170,68 @@ void LineParallelThroughPickedPoint(CTDoc& doc)
     added.OpenPropertiesDialog();
 }
 
+// Picks: a theodolite, a point; a line from the instrument along the mean of the shots of the point
+// that the operator chooses, as long as their mean distance (angle-only shots: to the computed point,
+// else one metre).
+void LineFromInstrumentShot(CTDoc& doc)
+{
+    const InstrumentRef* instrumentRef = PickedRef<InstrumentRef>(doc, 0);
+    const TargetRef* pointRef = PickedRef<TargetRef>(doc, 1);
+    CollectionArray& database = doc.GetDatabase();
+    Instrument* instrument = instrumentRef ? database.GetInstrument(*instrumentRef) : nullptr;
+    const Target* point = pointRef ? database.GetTarget(*pointRef) : nullptr;
+    if (!instrument || !point)
+        return;
+    if (!dynamic_cast<Theodolite*>(instrument)) {
+        AfxMessageBox(BKWLang.Get("This option not available with this instrument type!"), MB_OK);
+        return;
+    }
+    const Vector station = instrument->GetPlacement().GetTranslation();
+    BKWObArray<MeasurementRef> all, shots;
+    point->GetMeasurementList().GetMeasurementRefs(database, all, false);
+    for (unsigned long i = 0; i < all.GetSize(); ++i)
+        if (static_cast<const InstrumentRef&>(all[i]) == *instrumentRef)
+            shots.Add(all[i]);
+    doc.UpdateTreeAndView();
+    if (shots.GetSize() == 0)
+        return;
+    DShotSelDlg dialog(doc, shots);
+    DlgFontCode::PreModalWithFont(&dialog, DShotSelDlg::IDD);
+    if (dialog.DoModal() != IDOK || shots.GetSize() == 0)
+        return;
+    double sums[3] = {0.0, 0.0, 0.0};
+    int count = 0;
+    for (unsigned long i = 0; i < shots.GetSize(); ++i) {
+        const Measurement* shot = database.GetMeasurement(shots[i]);
+        if (!shot)
+            continue;
+        double values[3];
+        CString time, user, active;
+        int xyz = 0;
+        shot->GetReportFields(values, time, user, active, xyz);
+        for (int k = 0; k < 3; ++k)
+            sums[k] += values[k];
+        ++count;
+    }
+    if (count == 0)
+        return;
+    double distance = sums[2] / count;
+    if (!(distance > 0.0))
+        distance = point->IsComputed() ? station.Distance(*point->GetPosition())
+                                       : CTDoc::UnitConversionFactor(0, doc.m_nUnits);
+    const Vector end = instrument->GetPlacement() * Vector::RTPtoXYZ(distance, -sums[0] / count, sums[1] / count);
+    auto line = std::make_unique<Line>();
+    line->SetFromPoints(station, end);
+    line->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
+    line->SetArrowDrawn(true);
+    line->GetNoteLines().Add(BKWLang.Get("Generated from Instrument shot"));
+    Line& added = *line;
+    database.GetActiveCollection()->GetBlobs().Add(line.release());
+    added.UpdateGeometry();
+    doc.UpdateTreeAndView();
+    added.OpenPropertiesDialog();
+}
+
 bool DirectionOrRefuse(Blob& object, Vector& direction)
 {
     if (object.GetDirection(direction))
@@ -193,6 +262,8 @@ const bool g_lineConstructionsRegistered = [] {
         if (first && second)
             call.doc.MakeCrossProductLine(*first, *second);
     });
+    SelectionBodies::Register("CTDoc::OnConstructLinesFromInstrumentShot",
+                              [](SelectionBodyCall& call) { LineFromInstrumentShot(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructLinesFromVectorGroup", [](SelectionBodyCall& call) {
         if (const BlobRef* group = PickedRef<BlobRef>(call.doc, 0))
             call.doc.CreateLinesFromVectorGroup(*group);

@@ -4,9 +4,17 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/MeasurementRef.h"
+#include "instruments/devices/theo/TheoShot.h"
+#include "instruments/devices/theo/Theodolite.h"
+#include "instruments/dialogs/DShotSelDlg.h"
 #include "objects/Container.h"
+#include "objects/Target.h"
 #include "objects/Cylinder.h"
 #include "objects/Frame.h"
 #include "objects/GVector.h"
@@ -15,6 +23,7 @@
 #include "objects/VectorContainer.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
@@ -215,6 +224,57 @@ TEST_F(LineConstructions, OneLinePerVectorNamedUniquelyInTheGroupsCollection)
     EXPECT_EQ(LineAt(before)->GetName(), "V1*");
     ExpectEnds(LineAt(before + 1), {1, 2, 3}, {1, 2, 1});
     EXPECT_EQ(LineAt(before + 1)->GetName(), "V2");
+}
+
+TEST_F(LineConstructions, ALineFollowsTheMeanSightingOfChosenShots)
+{
+    // A theodolite at (1, 1, 0) with two angle-only shots of P, towards (4, 5, 0) and (5, 4, 0): the
+    // mean sighting runs along (1, 1, 0) from the station.
+    auto* theodolite = new Theodolite;
+    Transform station;
+    station.SetTranslation(Vector(1, 1, 0));
+    theodolite->SetPlacement(station);
+    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    const InstrumentRef instrument(active.GetRef(), active.GetInstruments().Add(theodolite));
+    const TargetRef point = Point("P", {4, 4, 0});
+    for (const Vector& aim : {Vector(4, 5, 0), Vector(5, 4, 0)}) {
+        auto* shot = new TheoShot;
+        shot->SetInstrument(theodolite);
+        shot->SetToPoint(aim);
+        const MeasurementRef ref(instrument, MeasurementIndex(int(theodolite->GetMeasurements().Add(shot))));
+        doc.GetDatabase().GetTarget(point)->GetMeasurementList().Add(new MeasurementRef(ref));
+    }
+    const auto chooseBoth = [this] {
+        host.AnswerModal<DShotSelDlg>([](DShotSelDlg& dialog) {
+            auto* list = static_cast<CListBox*>(dialog.GetDlgItem(DShotSelDlg::IDC_SHOTS));
+            ASSERT_EQ(list->GetCount(), 2);
+            list->SetSel(0);
+            list->SetSel(1);
+            platform::UserActions::Click(dialog, IDOK);
+        });
+    };
+    const double r = std::sqrt(0.5);
+    // Not computed: one metre in job units.
+    const double metre = CTDoc::UnitConversionFactor(0, doc.m_nUnits);
+    Pick({&instrument, &point});
+    chooseBoth();
+    ASSERT_TRUE(Run("CTDoc::OnConstructLinesFromInstrumentShot", SelectionMode::ConstructLinesFromInstrumentShot));
+    ExpectEnds(Last(), {1, 1, 0}, Vector(1, 1, 0) + Vector(r, r, 0) * metre);
+    EXPECT_TRUE(Last()->IsArrowDrawn());
+    // Computed: as far as the point.
+    doc.GetDatabase().GetTarget(point)->SetComputed(true);
+    chooseBoth();
+    ASSERT_TRUE(Run("CTDoc::OnConstructLinesFromInstrumentShot", SelectionMode::ConstructLinesFromInstrumentShot));
+    ExpectEnds(Last(), {1, 1, 0}, {4, 4, 0});
+
+    // Another kind of instrument is refused.
+    const InstrumentRef plain(active.GetRef(), active.GetInstruments().Add(new Instrument));
+    const unsigned long before = Count();
+    host.AnswerMessageBox(IDOK, "This option not available with this instrument type!");
+    Pick({&plain, &point});
+    Run("CTDoc::OnConstructLinesFromInstrumentShot", SelectionMode::ConstructLinesFromInstrumentShot);
+    EXPECT_EQ(Count(), before);
+    host.VerifyAllAnswersUsed();
 }
 
 } // namespace line_constructions_test

@@ -35,7 +35,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnConstructCirclesFromCADSurfaces",
         "CTDoc::OnConstructFeatureChecksFromHole",
         "CTDoc::OnConstructFrameMirrorCube",
-        "CTDoc::OnConstructLinesFromInstrumentShot",
         "CTDoc::OnConstructPerimeter",
         "CTDoc::OnConstructPointCloudFromExistingCloudPoints",
         "CTDoc::OnConstructPointCloudFromExistingClouds",
