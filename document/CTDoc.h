@@ -1234,6 +1234,40 @@ public:
     // for a new object with the flag, else in the working colour. No refresh (CTDocGuideObjects.cpp).
     void CreateLine(const CString& name, const Vector& first, const Vector& second, bool newColour,
                     Collection* collection);
+    // ---- Lines from picks (CTDocLineConstructions.cpp) ----
+    // Picks: a point, a line; the line from the point to its foot on the picked line.
+    void MakeLinePointToLine();
+    // The line along the cross product of both objects' directions, from where their direction rays
+    // pass closest, as long as the frame Z axes are drawn; an object without direction is refused.
+    void MakeCrossProductLine(const BlobRef& first, const BlobRef& second);
+    // One line per vector of the group, in the active collection, named after the vectors.
+    void CreateLinesFromVectorGroup(const BlobRef& group);
+    // ---- Points from picked objects (CTDocPointsFromObjects.cpp) ----
+    // The named points of every picked object, in pick order, into one new group whose name the
+    // operator confirms; an object without named points is refused and ends the walk.
+    void PointsFromObjectVertices();
+    // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
+    // Origin at the first point, X through the second, Y level in the working frame (along working
+    // Z x X); false when X is undefined or runs along the working Z axis.
+    bool ComputeTippedXFrame(const Vector& origin, const Vector& clockPoint, Transform& frame) const;
+    // Picks: origin point, point to clock X; the frame above, refused with a message when undefined.
+    void ConstructFrameTippedX();
+    // The mean translation and the mean rotation (normalised mean of sign-aligned quaternions).
+    static Transform AverageTransform(const std::vector<Transform>& transforms);
+    // A frame at the average of the objects' placements; fewer than 2 objects are refused.
+    void ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects);
+    // ---- Circles and planes from picks (CTDocCircleConstructions.cpp, CTDocPlaneConstructions.cpp) ----
+    // Picks: a point, an object; a circle of radius 10 at the point, normal to the object's direction,
+    // in the point's collection. An object without a usable direction is refused.
+    void ConstructCircleCenteredAtPoint();
+    // The mirror plane of a point seen directly and through the mirror, its origin where the sight
+    // from the instrument to the mirrored point meets it; false when the two points coincide.
+    bool ComputeMirrorPlane(const Vector& instrument, const Vector& direct, const Vector& mirrored,
+                            Transform& plane) const;
+    // Picks: instrument, point measured directly, point measured through the mirror.
+    void ConstructMirrorPlane();
+    // Picks: a reference plane and points; its High and Low copies through the outermost points.
+    void MakeBoundingPlanes();
     // "Guide Objects in 6D using Point Measurements": instrument, destination group, moving group, objects.
     void GuideObjectsUsingPointsFromSelection();
     // Opens the instrument's guide of the objects and the moving group onto the destination group by
