@@ -1,0 +1,132 @@
+// Edit menu bodies on picked clouds and surfaces: "Delete Cloud Points" and "Reverse surface normals".
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
+#include "testsupport/kernel/SampleModels.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace picked_surface_and_cloud_edits_test
+{
+
+class PickedSurfaceAndCloudEdits : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+
+    Cloud& AddCloud(int points)
+    {
+        auto* cloud = new Cloud;
+        for (int i = 0; i < points; ++i)
+            cloud->AddPoint(float(i), 0.0f, 0.0f, 1);
+        Objects().Add(cloud);
+        return *cloud;
+    }
+
+    // Picks record i of the cloud as the view does.
+    void PickCloudPoint(Cloud& cloud, int i)
+    {
+        auto& record = const_cast<CloudPoint&>(cloud.GetPoint(std::size_t(i)));
+        record.flags |= CloudPoint::kSelected;
+        doc.m_pSelection->cloudPointPicks.Add(&record);
+    }
+
+    std::vector<float> Xs(const Cloud& cloud) const
+    {
+        std::vector<float> xs;
+        for (int i = 0; i < cloud.GetPointCount(); ++i)
+            xs.push_back(cloud.GetPoint(std::size_t(i)).x);
+        return xs;
+    }
+
+    void Run(const char* operation, SelectionMode mode)
+    {
+        SelectionBodyCall call(doc, view, mode);
+        ASSERT_TRUE(SelectionBodies::Run(operation, call));
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    CTView view;
+};
+
+TEST_F(PickedSurfaceAndCloudEdits, PickedCloudPointsLeaveBothTheirCloudsInOneCommand)
+{
+    Cloud& first = AddCloud(5);
+    Cloud& second = AddCloud(2);
+    PickCloudPoint(first, 1);
+    PickCloudPoint(first, 4);
+    PickCloudPoint(second, 0);
+    PickCloudPoint(second, 1);
+    Run("CTDoc::OnEditDeleteCloudPoints", SelectionMode::EditDeleteCloudPoints);
+
+    EXPECT_EQ(Xs(first), (std::vector<float>{0, 2, 3}));
+    EXPECT_EQ(second.GetPointCount(), 0); // the emptied cloud stays in the job
+    EXPECT_EQ(Objects().GetAt(Objects().GetSize() - 1), &second);
+    EXPECT_EQ(doc.m_pSelection->cloudPointPicks.GetSize(), 0);
+    for (int i = 0; i < first.GetPointCount(); ++i)
+        EXPECT_EQ(first.GetPoint(std::size_t(i)).flags, CloudPoint::kPresent);
+}
+
+TEST_F(PickedSurfaceAndCloudEdits, WithoutPickedCloudPointsNothingChanges)
+{
+    Cloud& cloud = AddCloud(3);
+    Run("CTDoc::OnEditDeleteCloudPoints", SelectionMode::EditDeleteCloudPoints);
+    EXPECT_EQ(Xs(cloud), (std::vector<float>{0, 1, 2}));
+}
+
+TEST_F(PickedSurfaceAndCloudEdits, EachPickedSurfaceIsReversedOnceAndOtherPicksAreSkipped)
+{
+    auto* picked = new TrimmedSurf;
+    picked->SetBrep(sample::FaceGrid(1, 2).release());
+    auto* twice = new TrimmedSurf;
+    twice->SetBrep(sample::FaceGrid(1, 1).release());
+    auto* untouched = new TrimmedSurf;
+    untouched->SetBrep(sample::FaceGrid(1, 1).release());
+    for (Blob* surface : {static_cast<Blob*>(picked), static_cast<Blob*>(twice), static_cast<Blob*>(untouched)})
+        Objects().Add(surface);
+    Cloud& cloud = AddCloud(1);
+    const auto orientations = [](const TrimmedSurf& surface) {
+        std::vector<bool> reversed;
+        for (int f = 0; f < surface.GetBrep()->GetFaceCount(); ++f)
+            reversed.push_back(surface.GetBrep()->IsFaceReversed(f));
+        return reversed;
+    };
+    const std::vector<bool> before = orientations(*picked);
+    const bool twiceBefore = twice->GetBrep()->IsFaceReversed(0);
+    const bool untouchedBefore = untouched->GetBrep()->IsFaceReversed(0);
+
+    int i = 0;
+    for (const Blob* pick : {static_cast<Blob*>(picked), static_cast<Blob*>(twice), static_cast<Blob*>(&cloud),
+                             static_cast<Blob*>(twice)})
+        doc.m_pSelection->SetSelectedRefAt(i++, pick->GetRef());
+    Run("CTDoc::OnEditSurfaceNormalConditioningReverseSurfaceNormals",
+        SelectionMode::EditSurfaceNormalConditioningReverseSurfaceNormals);
+
+    const std::vector<bool> after = orientations(*picked);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t f = 0; f < after.size(); ++f)
+        EXPECT_NE(after[f], before[f]) << f;
+    EXPECT_NE(twice->GetBrep()->IsFaceReversed(0), twiceBefore);
+    EXPECT_EQ(untouched->GetBrep()->IsFaceReversed(0), untouchedBefore);
+
+    // Reversing again restores the normals.
+    Run("CTDoc::OnEditSurfaceNormalConditioningReverseSurfaceNormals",
+        SelectionMode::EditSurfaceNormalConditioningReverseSurfaceNormals);
+    EXPECT_EQ(orientations(*picked), before);
+}
+
+} // namespace picked_surface_and_cloud_edits_test
