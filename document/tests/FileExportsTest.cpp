@@ -19,6 +19,7 @@
 #include "objects/PolySurf.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
 #include "testsupport/kernel/SampleModels.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -183,6 +184,30 @@ TEST_F(FileExports, StlOfThePickedMeshReadsBackInWorkingCoordinatesAndOtherPicks
     Run("CTDoc::ExportSTL", SelectionMode::ExportSTL);
     EXPECT_TRUE(ui.Prompts().size() == 1u) << "no second save dialog";
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(FileExports, VectorGroupLinesHoldWorkingCoordinatesAndAFailedWriteIsReported)
+{
+    doc.m_nDecimalPlaces = 2;
+    auto* vectors = new VectorContainer;
+    vectors->SetName("Deviations");
+    vectors->AddNamedVector("V1", Vector(101, 2, 3), Vector(0, 0, 0.5));
+    Objects().Add(vectors);
+    doc.m_pSelection->SetSelectedRefAt(0, vectors->GetRef());
+    const std::string path = Path("vectors.txt");
+    ui.AnswerFile(CString(path.c_str()));
+    Run("CTDoc::ExportVectorGroup", SelectionMode::ExportVectorGroup);
+    ui.VerifyAllAnswersUsed();
+    const double length = vectors->GetVectors().GetAt(0)->GetSignedLength();
+    EXPECT_NEAR(std::fabs(length), 0.5, 1e-12);
+    char expected[200];
+    std::snprintf(expected, sizeof expected, "V1, 1.0000, 2.0000, 3.0000,  0.0000, 0.0000, 0.5000,  %.4f\n", length);
+    EXPECT_EQ(ScratchFolder::Read(path), expected);
+
+    ui.AnswerFile(CString(Path("missing/vectors.txt").c_str()));
+    ui.AnswerMessageBox(IDOK, "Unable to export file.");
+    Run("CTDoc::ExportVectorGroup", SelectionMode::ExportVectorGroup);
+    ui.VerifyAllAnswersUsed();
 }
 
 class CompensationData : public FileExports
