@@ -7,6 +7,8 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/ui/AskUser.h"
+#include "platform/ui/UserActions.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudPoint.h"
 #include "testsupport/kernel/SampleModels.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace picked_surface_and_cloud_edits_test
@@ -127,6 +130,36 @@ TEST_F(PickedSurfaceAndCloudEdits, EachPickedSurfaceIsReversedOnceAndOtherPicksA
     Run("CTDoc::OnEditSurfaceNormalConditioningReverseSurfaceNormals",
         SelectionMode::EditSurfaceNormalConditioningReverseSurfaceNormals);
     EXPECT_EQ(orientations(*picked), before);
+}
+
+TEST_F(PickedSurfaceAndCloudEdits, ARepeatedFaceIsRemovedAfterYesAndKeptAfterNo)
+{
+    auto* surface = new TrimmedSurf;
+    auto model = sample::FaceGrid(1, 2);
+    const std::unique_ptr<IwBrep> copy = std::make_unique<IwBrep>(*model);
+    ASSERT_EQ(model->CopyFaces(*copy, {0}), IW_SUCCESS); // face 2 repeats face 0
+    model->SetFaceId(0, 11);
+    model->SetFaceId(1, 12);
+    model->SetFaceId(2, 13);
+    surface->SetBrep(model.release());
+    Objects().Add(surface);
+    doc.m_pSelection->SetSelectedRefAt(0, surface->GetRef());
+    const auto run = [&](int answer) {
+        ui.AnswerModal<DAskUser>([](DAskUser& box) {
+            EXPECT_NEAR(box.m_dValue, 0.0001, 1e-15); // an inch job
+            platform::UserActions::Click(box, IDOK);
+        });
+        ui.AnswerMessageBox(answer, "1 Faces identified to remove. Continue with deletion?");
+        Run("CTDoc::OnEditRemoveDuplicateSurfaceFaces", SelectionMode::EditRemoveDuplicateSurfaceFaces);
+        ui.VerifyAllAnswersUsed();
+    };
+    run(IDNO);
+    EXPECT_EQ(surface->GetBrep()->GetFaceCount(), 3);
+    run(IDYES);
+    const IwBrep& kept = *surface->GetBrep();
+    ASSERT_EQ(kept.GetFaceCount(), 2);
+    EXPECT_EQ(kept.GetFaceId(0), 11u);
+    EXPECT_EQ(kept.GetFaceId(1), 12u);
 }
 
 } // namespace picked_surface_and_cloud_edits_test
