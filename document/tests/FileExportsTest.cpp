@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/DExportFormat.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
@@ -20,6 +21,7 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
+#include "platform/ui/UserActions.h"
 #include "testsupport/kernel/SampleModels.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -184,6 +186,41 @@ TEST_F(FileExports, StlOfThePickedMeshReadsBackInWorkingCoordinatesAndOtherPicks
     Run("CTDoc::ExportSTL", SelectionMode::ExportSTL);
     EXPECT_TRUE(ui.Prompts().size() == 1u) << "no second save dialog";
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(FileExports, PointsTextFileTakesTheChosenOptionsAndAppendsWhenTheFileExists)
+{
+    doc.m_pSelection->pointPicks.Add(AddPoint("A", Vector(101, 2, 3)));
+    doc.m_pSelection->pointPicks.Add(AddPoint("B", Vector(100, -0.5, 0)));
+    const std::string path = Path("points.txt");
+    // Blank separated, no names, no comment lines; the write mode is not offered for a new file.
+    const auto answer = [&](bool exists, bool append) {
+        ui.AnswerFile(CString(path.c_str()));
+        ui.AnswerModal<DExportFormat>([=](DExportFormat& dialog) {
+            EXPECT_EQ(dialog.m_fileName, CString(path.c_str()));
+            EXPECT_EQ(dialog.m_coordinateSystem, 0);
+            EXPECT_EQ(dialog.m_separator, 1);
+            EXPECT_EQ(dialog.m_nameStyle, 2);
+            EXPECT_EQ((dialog.GetDlgItem(DExportFormat::IDC_APPEND)->GetStyle() & WS_VISIBLE) != 0, exists);
+            platform::UserActions::Click(dialog, DExportFormat::IDC_SPACES);
+            platform::UserActions::Click(dialog, DExportFormat::IDC_NO_NAMES);
+            platform::UserActions::Click(dialog, DExportFormat::IDC_VERSION_COMMENTS);
+            platform::UserActions::Click(dialog, DExportFormat::IDC_AXIS_COMMENTS);
+            if (append)
+                platform::UserActions::Click(dialog, DExportFormat::IDC_APPEND);
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        Run("CTDoc::ExportPointsToTextFile", SelectionMode::ExportPointsToTextFile);
+        ui.VerifyAllAnswersUsed();
+    };
+    answer(false, false);
+    const std::vector<std::string> once = {"1.000000   2.000000   3.000000", "0.000000   -0.500000   0.000000"};
+    EXPECT_EQ(SplitLines(ScratchFolder::Read(path)), once);
+
+    answer(true, true);
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(SplitLines(ScratchFolder::Read(path)), twice);
 }
 
 TEST_F(FileExports, VectorGroupLinesHoldWorkingCoordinatesAndAFailedWriteIsReported)
