@@ -13,7 +13,7 @@ namespace
 void CopyPickedObject(CTDoc& doc)
 {
     const SelectionWrapper& selection = *doc.m_pSelection;
-    const BlobRef* picked = selection.GetSelectedCount() > 0 ? selection.GetSelectedBlobRef(0) : nullptr;
+    const BlobRef* picked = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
     CollectionArray& job = doc.GetDatabase();
     if (!picked || !job.IsValidBlobRef(*picked))
         return;

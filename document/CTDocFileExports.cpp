@@ -187,7 +187,7 @@ bool CTDoc::WriteIWCloudFile(const CString& path, const BKWObArray<TargetRef>& p
 void CTDoc::ExportSTLFile()
 {
     const SelectionWrapper& selection = *m_pSelection;
-    const BlobRef* picked = selection.GetSelectedCount() > 0 ? selection.GetSelectedBlobRef(0) : nullptr;
+    const BlobRef* picked = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
     if (!picked || !m_pCollections->IsValidBlobRef(*picked))
         return;
     auto* surface = DYNAMIC_DOWNCAST(PolySurf, m_pCollections->GetBlob(*picked));

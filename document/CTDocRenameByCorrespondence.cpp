@@ -125,8 +125,11 @@ void CTDoc::RenamePointsByProximity()
 
 void CTDoc::RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, const char* prompt, double defaultInches)
 {
-    const BlobRef* reference = m_pSelection->GetSelectedBlobRef(0);
-    const BlobRef* renamed = m_pSelection->GetSelectedBlobRef(1);
+    const SelectionWrapper& selection = *m_pSelection;
+    if (selection.GetSelectedCount() < 2)
+        return;
+    const auto* reference = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0));
+    const auto* renamed = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(1));
     if (!reference || !renamed || !m_pCollections->IsValidGroupRef(*reference) ||
         !m_pCollections->IsValidGroupRef(*renamed))
         return;

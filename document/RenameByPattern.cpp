@@ -22,8 +22,13 @@ const bool g_renameByPatternBodiesRegistered = [] {
         RenamePointsByPattern(call.doc, points);
     });
     SelectionBodies::Register("CTDoc::OnSelectObjectsToRename", [](SelectionBodyCall& call) {
-        const BKWObArray<CollectionRef> picked(call.doc.m_pSelection->picks);
-        AssignUniqueNames(call.doc, picked);
+        // The picks that are objects; the others are skipped.
+        const SelectionWrapper& selection = *call.doc.m_pSelection;
+        BKWObArray<BlobRef> objects;
+        for (int i = 0; i < selection.GetSelectedCount(); ++i)
+            if (const BlobRef* object = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
+                objects.Add(*object);
+        AssignUniqueNames(call.doc, objects);
     });
     return true;
 }();
@@ -66,17 +71,16 @@ void RenamePointsByPattern(CTDoc& doc, const BKWObArray<TargetRef>& points)
     RenamePoints(doc, points, dialog.m_pattern, dialog.m_start);
 }
 
-void AssignUniqueNames(CTDoc& doc, const BKWObArray<CollectionRef>& picked)
+void AssignUniqueNames(CTDoc& doc, const BKWObArray<BlobRef>& objects)
 {
-    if (picked.GetSize() == 0)
+    if (objects.GetSize() == 0)
         return;
     BKWProgress progress(BKWLang.Get("Renaming Objects to Ensure Unique Names..."));
     CollectionArray& job = doc.GetDatabase();
-    const unsigned long count = picked.GetSize();
+    const unsigned long count = objects.GetSize();
     for (unsigned long i = 0; i < count; ++i) {
-        const auto* object = dynamic_cast<const BlobRef*>(picked.GetAt(i));
-        if (object && job.IsValidBlobRef(*object)) {
-            Blob& blob = *job.GetBlob(*object);
+        if (job.IsValidBlobRef(objects[i])) {
+            Blob& blob = *job.GetBlob(objects[i]);
             blob.AssignDefaultName();
             blob.UpdateTreeLabel();
         }

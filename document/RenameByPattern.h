@@ -3,7 +3,7 @@
 #include "olmarek/BKWObArray.h"
 #include "platform/core/CString.h"
 
-class CollectionRef;
+class BlobRef;
 class CTDoc;
 class TargetRef;
 
@@ -13,6 +13,5 @@ class TargetRef;
 void RenamePoints(CTDoc& doc, const BKWObArray<TargetRef>& points, const CString& pattern, int start);
 // "Pattern for Rename", then RenamePoints with its pattern and starting value.
 void RenamePointsByPattern(CTDoc& doc, const BKWObArray<TargetRef>& points);
-// Each object of the list takes a default name from its type, unique in its collection; other
-// references are skipped.
-void AssignUniqueNames(CTDoc& doc, const BKWObArray<CollectionRef>& picked);
+// Each object of the list takes a default name from its type, unique in its collection.
+void AssignUniqueNames(CTDoc& doc, const BKWObArray<BlobRef>& objects);

@@ -23,7 +23,7 @@ void CTDoc::ReverseSurfaceNormals()
     // A surface picked twice is reversed once.
     BKWObArray<BlobRef> surfaces;
     for (int i = 0; i < selection.GetSelectedCount(); ++i) {
-        const BlobRef* picked = selection.GetSelectedBlobRef(i);
+        const BlobRef* picked = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
         if (!picked)
             continue;
         bool repeated = false;
