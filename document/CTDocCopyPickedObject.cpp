@@ -13,7 +13,8 @@ namespace
 void CopyPickedObject(CTDoc& doc)
 {
     const SelectionWrapper& selection = *doc.m_pSelection;
-    const BlobRef* picked = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
+    const BlobRef* picked =
+        selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
     CollectionArray& job = doc.GetDatabase();
     if (!picked || !job.IsValidBlobRef(*picked))
         return;
@@ -26,7 +27,8 @@ void CopyPickedObject(CTDoc& doc)
 }
 
 const bool g_copyPickedObjectBodyRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnSelectObjectToCopy", [](SelectionBodyCall& call) { CopyPickedObject(call.doc); });
+    SelectionBodies::Register("CTDoc::OnSelectObjectToCopy",
+                              [](SelectionBodyCall& call) { CopyPickedObject(call.doc); });
     return true;
 }();
 } // namespace

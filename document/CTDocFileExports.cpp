@@ -29,7 +29,8 @@
 namespace
 {
 const bool g_fileExportBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::ExportPointsToDXF", [](SelectionBodyCall& call) { call.doc.ExportPointsToDXF(); });
+    SelectionBodies::Register("CTDoc::ExportPointsToDXF",
+                              [](SelectionBodyCall& call) { call.doc.ExportPointsToDXF(); });
     SelectionBodies::Register("CTDoc::ExportPointsToCloudFile",
                               [](SelectionBodyCall& call) { call.doc.ExportIWCloudFile(); });
     SelectionBodies::Register("CTDoc::ExportSTL", [](SelectionBodyCall& call) { call.doc.ExportSTLFile(); });
@@ -187,7 +188,8 @@ bool CTDoc::WriteIWCloudFile(const CString& path, const BKWObArray<TargetRef>& p
 void CTDoc::ExportSTLFile()
 {
     const SelectionWrapper& selection = *m_pSelection;
-    const BlobRef* picked = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
+    const BlobRef* picked =
+        selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
     if (!picked || !m_pCollections->IsValidBlobRef(*picked))
         return;
     auto* surface = DYNAMIC_DOWNCAST(PolySurf, m_pCollections->GetBlob(*picked));

@@ -41,8 +41,8 @@ bool ExportPointsWithOptions(CTDoc& doc, const CString& path, const BKWObArray<T
     if (!doc.ExportPointsToTextFile(path, points, options.m_separator, options.m_nameStyle,
                                     options.m_coordinateSystem + 1, options.m_versionComments != 0,
                                     options.m_offsets != 0, options.m_comments != 0, options.m_uncertainties != 0,
-                                    options.m_timeStamps != 0, options.m_tolerances != 0,
-                                    options.m_axisComments != 0, options.m_writeMode == 1))
+                                    options.m_timeStamps != 0, options.m_tolerances != 0, options.m_axisComments != 0,
+                                    options.m_writeMode == 1))
         return false;
     platform::ShellOpen(path.GetString());
     return true;

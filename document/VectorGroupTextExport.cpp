@@ -19,7 +19,8 @@ namespace
 const bool g_vectorGroupExportBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::ExportVectorGroup", [](SelectionBodyCall& call) {
         const SelectionWrapper& selection = *call.doc.m_pSelection;
-        if (const BlobRef* group = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr)
+        if (const BlobRef* group =
+                selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr)
             ExportVectorGroupWithDialog(call.doc, *group);
     });
     return true;

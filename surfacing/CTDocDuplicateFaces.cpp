@@ -41,9 +41,11 @@ std::vector<int> DuplicateFaces(const IwBrep& brep, double tolerance)
 void RemoveDuplicateFaces(CTDoc& doc)
 {
     const SelectionWrapper& selection = *doc.m_pSelection;
-    const BlobRef* picked = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
+    const BlobRef* picked =
+        selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
     CollectionArray& job = doc.GetDatabase();
-    auto* surface = picked && job.IsValidBlobRef(*picked) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(*picked)) : nullptr;
+    auto* surface =
+        picked && job.IsValidBlobRef(*picked) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(*picked)) : nullptr;
     if (!surface || !surface->GetBrep())
         return;
     double tolerance = 0.0001 * doc.InchesToUnitsFactor();

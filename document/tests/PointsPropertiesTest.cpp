@@ -45,8 +45,8 @@ protected:
             point.SetOffsets(0.5, 0.25);
             point.GetTolerance().CreateTolerance();
             instrument->GetMeasurements().Add(new Measurement);
-            point.GetMeasurementList().Add(
-                new MeasurementRef(instrument->GetRef(), MeasurementIndex(int(instrument->GetMeasurements().GetSize()) - 1)));
+            point.GetMeasurementList().Add(new MeasurementRef(
+                instrument->GetRef(), MeasurementIndex(int(instrument->GetMeasurements().GetSize()) - 1)));
             if (i < 2) // the third point is not picked
                 doc.m_pSelection->pointPicks.Add(TargetRef(group->GetRef(), TargetIndex(i)));
         }

@@ -113,8 +113,8 @@ TEST_F(PickedSurfaceAndCloudEdits, EachPickedSurfaceIsReversedOnceAndOtherPicksA
     const bool untouchedBefore = untouched->GetBrep()->IsFaceReversed(0);
 
     int i = 0;
-    for (const Blob* pick : {static_cast<Blob*>(picked), static_cast<Blob*>(twice), static_cast<Blob*>(&cloud),
-                             static_cast<Blob*>(twice)})
+    for (const Blob* pick :
+         {static_cast<Blob*>(picked), static_cast<Blob*>(twice), static_cast<Blob*>(&cloud), static_cast<Blob*>(twice)})
         doc.m_pSelection->SetSelectedRefAt(i++, pick->GetRef());
     Run("CTDoc::OnEditSurfaceNormalConditioningReverseSurfaceNormals",
         SelectionMode::EditSurfaceNormalConditioningReverseSurfaceNormals);

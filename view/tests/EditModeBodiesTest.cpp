@@ -149,7 +149,7 @@ protected:
     void PickGroups(SelectionMode mode)
     {
         job.view.BeginSelection(mode, nullptr, TRUE);
-        DoubleClick(Vector(-60, 40, 0)); // a point of R
+        DoubleClick(Vector(-60, 40, 0));  // a point of R
         DoubleClick(Vector(-50, -50, 0)); // a point of U
     }
 
