@@ -51,7 +51,7 @@ protected:
     {
         std::vector<float> xs;
         for (int i = 0; i < cloud.GetPointCount(); ++i)
-            xs.push_back(cloud.GetPoint(std::size_t(i)).x);
+            xs.push_back(float(cloud.GetPoint(std::size_t(i)).x)); // a copy: the record is packed
         return xs;
     }
 

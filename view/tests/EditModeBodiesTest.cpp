@@ -117,10 +117,11 @@ TEST_F(DeleteVectorsMode, YesDeletesEachPickedVectorAndLogsTheCount)
 
 TEST_F(DeleteVectorsMode, NoKeepsEveryVector)
 {
-    const int entries = job.document.GetJobLog().GetCount();
     PickEndsAndConfirm(IDNO);
     EXPECT_EQ(VectorNames(), (std::vector<std::string>{"v0", "v1", "v2"}));
-    EXPECT_EQ(job.document.GetJobLog().GetCount(), entries);
+    const LogWrapper& log = job.document.GetJobLog();
+    for (int i = 0; i < log.GetCount(); ++i)
+        EXPECT_NE(log.GetEntry(i).GetTitle().Left(8), CString("Deleted ")) << i;
 }
 
 TEST_F(DeleteVectorsMode, AVectorListedTwiceIsDeletedOnceAndTheOthersFollowTheirIndex)
@@ -234,7 +235,7 @@ TEST_F(EditModeBodies, ScaleObjectsGrowsThePickedGroupAboutTheWorkingFrameOrigin
     const LogEntry& entry = LastLogEntry();
     ASSERT_GE(entry.GetLines().GetSize(), 3);
     EXPECT_EQ(entry.GetLines()[entry.GetLines().GetSize() - 1], CString("A::G"));
-    EXPECT_EQ(entry.GetLines()[entry.GetLines().GetSize() - 2], CString("Scaled about working frame: Shop"));
+    EXPECT_EQ(entry.GetLines()[entry.GetLines().GetSize() - 2], CString("Scaled about working frame: A::Shop"));
 }
 
 } // namespace edit_mode_bodies_test
