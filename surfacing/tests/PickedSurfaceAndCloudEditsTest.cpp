@@ -6,7 +6,11 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
+#include "objects/Container.h"
+#include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
+#include "plans/editor/DMPUserDecision.h"
+#include "res/resource.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/Cloud.h"
@@ -160,6 +164,85 @@ TEST_F(PickedSurfaceAndCloudEdits, ARepeatedFaceIsRemovedAfterYesAndKeptAfterNo)
     ASSERT_EQ(kept.GetFaceCount(), 2);
     EXPECT_EQ(kept.GetFaceId(0), 11u);
     EXPECT_EQ(kept.GetFaceId(1), 12u);
+}
+
+// Three square faces along X, at heights 0, 0.05 and 0.1 above the surface's origin, which stands
+// 100 above the world's; their normals point up, but for the middle one, turned down.
+class ConditionNormalsToPoint : public PickedSurfaceAndCloudEdits
+{
+protected:
+    void SetUp() override
+    {
+        PickedSurfaceAndCloudEdits::SetUp();
+        surface = new TrimmedSurf;
+        auto model = sample::FaceGrid(1, 3);
+        model->SwapUV(1);
+        surface->SetBrep(model.release());
+        Transform placement;
+        placement.SetTranslation(Vector(0, 0, 100));
+        surface->SetTransform(placement);
+        Objects().Add(surface);
+        const BlobIndex index = Objects().FindOrCreateGroup("Reference", false);
+        group = static_cast<Container*>(Objects().GetAt(index));
+    }
+
+    // Runs the command with the reference point there, answering the side and the summary.
+    void Condition(const Vector& reference, int sideButton, const char* summary)
+    {
+        group->AddTarget(reference, "R", 0.0);
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->SetSelectedRefAt(
+            0, TargetRef(group->GetRef(), TargetIndex(int(group->GetTargets().GetSize()) - 1)));
+        doc.m_pSelection->SetSelectedRefAt(1, surface->GetRef());
+        ui.AnswerModal<DMPUserDecision>([sideButton](DMPUserDecision& decision) {
+            EXPECT_EQ(decision.m_buttonText[0], CString("Point on positive side of surfaces."));
+            EXPECT_EQ(decision.m_buttonText[1], CString("Point on negative side of surfaces."));
+            platform::UserActions::Click(decision, sideButton);
+        });
+        ui.AnswerMessageBox(IDOK, summary);
+        Run("CTDoc::OnEditSurfaceNormalConditioningIndicatePointOnPositiveOr",
+            SelectionMode::EditSurfaceNormalConditioningIndicatePointOnPositiveOr);
+        ui.VerifyAllAnswersUsed();
+    }
+
+    std::vector<bool> Reversed() const
+    {
+        std::vector<bool> reversed;
+        for (int f = 0; f < surface->GetBrep()->GetFaceCount(); ++f)
+            reversed.push_back(surface->GetBrep()->IsFaceReversed(f));
+        return reversed;
+    }
+
+    TrimmedSurf* surface = nullptr;
+    Container* group = nullptr;
+};
+
+TEST_F(ConditionNormalsToPoint, FacesTurnTowardsAPointAboveAndASecondRunTurnsNothing)
+{
+    Condition(Vector(15, 5, 110), IDC_DECISION_BUTTON1, "Reversed 1 of 3 faces.");
+    EXPECT_EQ(Reversed(), (std::vector<bool>{false, false, false}));
+    Condition(Vector(15, 5, 110), IDC_DECISION_BUTTON1, "Reversed 0 of 3 faces.");
+    Condition(Vector(15, 5, 110), IDC_DECISION_BUTTON2, "Reversed 3 of 3 faces.");
+    EXPECT_EQ(Reversed(), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(ConditionNormalsToPoint, AFaceLevelWithThePointStaysAsItIs)
+{
+    // Level with the middle face: the first lies below the point, the last above it.
+    Condition(Vector(15, 5, 100.05), IDC_DECISION_BUTTON1, "Reversed 1 of 3 faces.");
+    EXPECT_EQ(Reversed(), (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(ConditionNormalsToPoint, ClosingTheQuestionChangesNothing)
+{
+    group->AddTarget(Vector(15, 5, 110), "R", 0.0);
+    doc.m_pSelection->SetSelectedRefAt(0, TargetRef(group->GetRef(), TargetIndex(0)));
+    doc.m_pSelection->SetSelectedRefAt(1, surface->GetRef());
+    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& decision) { platform::UserActions::Click(decision, IDCANCEL); });
+    Run("CTDoc::OnEditSurfaceNormalConditioningIndicatePointOnPositiveOr",
+        SelectionMode::EditSurfaceNormalConditioningIndicatePointOnPositiveOr);
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(Reversed(), (std::vector<bool>{false, true, false}));
 }
 
 } // namespace picked_surface_and_cloud_edits_test
