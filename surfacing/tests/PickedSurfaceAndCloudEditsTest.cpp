@@ -238,7 +238,7 @@ TEST_F(ConditionNormalsToPoint, ClosingTheQuestionChangesNothing)
     group->AddTarget(Vector(15, 5, 110), "R", 0.0);
     doc.m_pSelection->SetSelectedRefAt(0, TargetRef(group->GetRef(), TargetIndex(0)));
     doc.m_pSelection->SetSelectedRefAt(1, surface->GetRef());
-    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& decision) { platform::UserActions::Click(decision, IDCANCEL); });
+    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& decision) { platform::UserActions::Close(decision); });
     Run("CTDoc::OnEditSurfaceNormalConditioningIndicatePointOnPositiveOr",
         SelectionMode::EditSurfaceNormalConditioningIndicatePointOnPositiveOr);
     ui.VerifyAllAnswersUsed();
