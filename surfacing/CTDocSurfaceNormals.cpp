@@ -1,5 +1,5 @@
-// CTDoc: Edit > Surface Normal Conditioning: whole surfaces reversed, or each face turned so that a
-// reference point lies on its positive (or negative) side.
+// CTDoc: Edit > Surface Normal Conditioning: whole surfaces reversed, each face turned so that a
+// reference point lies on its positive (or negative) side, or each face turned towards the viewer.
 #include "document/CTDoc.h"
 
 #include "document/CollectionArray.h"
@@ -16,6 +16,7 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/editor/DMPUserDecision.h"
 #include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
 
 #include <memory>
 #include <vector>
@@ -93,30 +94,106 @@ void ConditionNormalsToPoint(CTDoc& doc)
     AfxMessageBox(summary, MB_OK);
 }
 
+// The picked objects, each once, in pick order.
+BKWObArray<BlobRef> DistinctPicks(const SelectionWrapper& selection)
+{
+    BKWObArray<BlobRef> objects;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
+        const auto* picked = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
+        if (!picked)
+            continue;
+        bool repeated = false;
+        for (unsigned long j = 0; j < objects.GetSize() && !repeated; ++j)
+            repeated = objects[j] == *picked;
+        if (!repeated)
+            objects.Add(*picked);
+    }
+    return objects;
+}
+
+// Whether something lies in front of the point as the viewer (looking along -towardViewer) sees
+// it; facingAway tells whether the first surface seen there turns its back on the viewer.
+bool IsHiddenFromViewer(CTDoc& doc, const Vector& point, const Vector& towardViewer, bool& facingAway)
+{
+    facingAway = false;
+    ShapeManager& shapes = *doc.m_pShapeManager;
+    if (!shapes.IsBuilt())
+        shapes.Build();
+    if (shapes.GetSurfaceCount() == 0)
+        return false;
+    const Vector eye = point + towardViewer * 1000.0;
+    const Vector beyond = point - towardViewer * 1000.0;
+    Vector hit, normal;
+    if (!shapes.ProjectPoint(eye, beyond, hit, normal))
+        return false;
+    Vector sight = eye - beyond;
+    sight.Normalize();
+    facingAway = sight.Dot(normal) < 0.0;
+    // A tenth of a millimetre in job units.
+    const double margin = 0.0001 / CTDoc::m_dMetersPerUnit[doc.m_nUnits < 5 ? doc.m_nUnits : 4];
+    return (hit - point).Dot(towardViewer) >= margin;
+}
+
+// Each face of the picked surfaces is turned when the first of its sample points that the viewer
+// sees lies on a surface turned away; a face with no point in sight stays.
+void AutoReverseNormalsFromView(CTDoc& doc, const Vector& towardViewer)
+{
+    const BKWObArray<BlobRef> surfaces = DistinctPicks(*doc.m_pSelection);
+    if (surfaces.GetSize() == 0)
+        return;
+    BKWProgress progress(BKWLang.Get("Reversing Surfaces..."));
+    CollectionArray& job = doc.GetDatabase();
+    bool anyReversed = false;
+    for (unsigned long i = 0; i < surfaces.GetSize(); ++i) {
+        auto* surface = job.IsValidBlobRef(surfaces[i]) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(surfaces[i]))
+                                                         : nullptr;
+        const std::unique_ptr<IwBrep> world(surface ? surface->CopyBrepToWorld() : nullptr);
+        std::vector<std::vector<IwVector3d>> samples;
+        if (!world || !IwSampleFacePoints(*world, 3, 3, samples))
+            continue;
+        std::unique_ptr<IwBrep> turned;
+        for (size_t k = 0; k < samples.size(); ++k)
+            for (const IwVector3d& sample : samples[k]) {
+                bool facingAway = false;
+                if (IsHiddenFromViewer(doc, Vector(sample.x, sample.y, sample.z), towardViewer, facingAway))
+                    continue;
+                if (facingAway) {
+                    if (!turned)
+                        turned = std::make_unique<IwBrep>(*surface->GetBrep());
+                    turned->SwapUV(int(k));
+                }
+                break;
+            }
+        if (turned) {
+            surface->SetBrep(turned.release());
+            surface->InvalidateDisplay(true);
+            surface->UpdateGeometry();
+            anyReversed = true;
+        }
+        progress.Update(long(i), long(surfaces.GetSize()));
+    }
+    if (anyReversed)
+        doc.m_pShapeManager->Invalidate(0);
+    doc.UpdateView();
+}
+
 const bool g_surfaceNormalBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningReverseSurfaceNormals",
                               [](SelectionBodyCall& call) { call.doc.ReverseSurfaceNormals(); });
     SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningIndicatePointOnPositiveOr",
                               [](SelectionBodyCall& call) { ConditionNormalsToPoint(call.doc); });
+    SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
+                              [](SelectionBodyCall& call) {
+                                  AutoReverseNormalsFromView(call.doc, call.view.GetViewPlacement().GetZAxis());
+                              });
     return true;
 }();
 } // namespace
 
 void CTDoc::ReverseSurfaceNormals()
 {
-    const SelectionWrapper& selection = *m_pSelection;
     // A surface picked twice is reversed once.
-    BKWObArray<BlobRef> surfaces;
-    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
-        const BlobRef* picked = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
-        if (!picked)
-            continue;
-        bool repeated = false;
-        for (unsigned long j = 0; j < surfaces.GetSize() && !repeated; ++j)
-            repeated = surfaces[j] == *picked;
-        if (!repeated)
-            surfaces.Add(*picked);
-    }
+    const BKWObArray<BlobRef> surfaces = DistinctPicks(*m_pSelection);
     if (surfaces.GetSize() == 0)
         return;
     BKWProgress progress(BKWLang.Get("Reversing Surfaces..."));

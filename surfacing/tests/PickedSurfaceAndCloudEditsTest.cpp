@@ -168,7 +168,7 @@ TEST_F(PickedSurfaceAndCloudEdits, ARepeatedFaceIsRemovedAfterYesAndKeptAfterNo)
 
 // Three square faces along X, at heights 0, 0.05 and 0.1 above the surface's origin, which stands
 // 100 above the world's; their normals point up, but for the middle one, turned down.
-class ConditionNormalsToPoint : public PickedSurfaceAndCloudEdits
+class SurfaceNormalConditioning : public PickedSurfaceAndCloudEdits
 {
 protected:
     void SetUp() override
@@ -217,7 +217,7 @@ protected:
     Container* group = nullptr;
 };
 
-TEST_F(ConditionNormalsToPoint, FacesTurnTowardsAPointAboveAndASecondRunTurnsNothing)
+TEST_F(SurfaceNormalConditioning, FacesTurnTowardsAReferencePointAboveAndASecondRunTurnsNothing)
 {
     Condition(Vector(15, 5, 110), IDC_DECISION_BUTTON1, "Reversed 1 of 3 faces.");
     EXPECT_EQ(Reversed(), (std::vector<bool>{false, false, false}));
@@ -226,14 +226,14 @@ TEST_F(ConditionNormalsToPoint, FacesTurnTowardsAPointAboveAndASecondRunTurnsNot
     EXPECT_EQ(Reversed(), (std::vector<bool>{true, true, true}));
 }
 
-TEST_F(ConditionNormalsToPoint, AFaceLevelWithThePointStaysAsItIs)
+TEST_F(SurfaceNormalConditioning, AFaceLevelWithThePointStaysAsItIs)
 {
     // Level with the middle face: the first lies below the point, the last above it.
     Condition(Vector(15, 5, 100.05), IDC_DECISION_BUTTON1, "Reversed 1 of 3 faces.");
     EXPECT_EQ(Reversed(), (std::vector<bool>{false, true, true}));
 }
 
-TEST_F(ConditionNormalsToPoint, ClosingTheQuestionChangesNothing)
+TEST_F(SurfaceNormalConditioning, ClosingTheQuestionChangesNothing)
 {
     group->AddTarget(Vector(15, 5, 110), "R", 0.0);
     doc.m_pSelection->SetSelectedRefAt(0, TargetRef(group->GetRef(), TargetIndex(0)));
@@ -243,6 +243,28 @@ TEST_F(ConditionNormalsToPoint, ClosingTheQuestionChangesNothing)
         SelectionMode::EditSurfaceNormalConditioningIndicatePointOnPositiveOr);
     ui.VerifyAllAnswersUsed();
     EXPECT_EQ(Reversed(), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(SurfaceNormalConditioning, FacesTurnedAwayFromTheViewerAreReversedUnlessHiddenBehindAnother)
+{
+    // The view looks down the Z axis; a surface not picked hangs over the first face, which is
+    // turned away too.
+    auto blocker = std::make_unique<TrimmedSurf>();
+    blocker->SetBrep(sample::FaceGrid(1, 1).release());
+    Transform above;
+    above.SetTranslation(Vector(0, 0, 200));
+    blocker->SetTransform(above);
+    Objects().Add(blocker.release());
+    auto first = std::make_unique<IwBrep>(*surface->GetBrep());
+    first->SwapUV(0);
+    surface->SetBrep(first.release());
+    ASSERT_EQ(Reversed(), (std::vector<bool>{true, true, false}));
+
+    doc.m_pSelection->SetSelectedRefAt(0, surface->GetRef());
+    doc.m_pSelection->SetSelectedRefAt(1, surface->GetRef());
+    Run("CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
+        SelectionMode::EditSurfaceNormalConditioningAutoReverseSurfaceNormals);
+    EXPECT_EQ(Reversed(), (std::vector<bool>{true, false, false}));
 }
 
 } // namespace picked_surface_and_cloud_edits_test
