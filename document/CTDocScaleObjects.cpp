@@ -22,10 +22,9 @@ const bool g_scaleObjectsBodyRegistered = [] {
 void CTDoc::ScaleObjects(const BKWObArray<BlobRef>& objects)
 {
     TemperatureCompensationHelper helper;
-    const double start = 1.0;
     double factor = 1.0;
     CString description;
-    if (!helper.GetScaleFactorFor(&start, &factor, &description, m_pCTESettings.get()))
+    if (!helper.GetScaleFactor(&factor, &description, m_pCTESettings.get()))
         return;
     ScaleObjectsAbout(objects, factor, m_workingTransform.GetTranslation(), description);
     UpdateTreeAndView();

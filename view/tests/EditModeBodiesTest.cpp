@@ -217,7 +217,7 @@ TEST_F(EditModeBodies, ScaleObjectsGrowsThePickedGroupAboutTheWorkingFrameOrigin
     job.view.OnInitialUpdate();
 
     ui.AnswerModal<DTempCompensation>([](DTempCompensation& dialog) {
-        EXPECT_EQ(dialog.m_mode, DTempCompensation::EnterManually);
+        UserActions::Click(dialog, IDC_TC_MANUAL);
         UserActions::Type(dialog, IDC_TC_MANUAL_SCALE, "1.5");
         UserActions::Click(dialog, IDOK);
     });
