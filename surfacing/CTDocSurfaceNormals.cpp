@@ -58,8 +58,7 @@ void ConditionNormalsToPoint(CTDoc& doc)
     int examined = 0;
     for (int i = 1; i < picks; ++i) {
         const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
-        auto* surface =
-            ref && job.IsValidBlobRef(*ref) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(*ref)) : nullptr;
+        auto* surface = ref && job.IsValidBlobRef(*ref) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(*ref)) : nullptr;
         const std::unique_ptr<IwBrep> world(surface ? surface->CopyBrepToWorld() : nullptr);
         std::vector<IwVector3d> centres, normals;
         if (!world || !IwFaceCentresAndNormals(*world, centres, normals))
@@ -145,8 +144,8 @@ void AutoReverseNormalsFromView(CTDoc& doc, const Vector& towardViewer)
     CollectionArray& job = doc.GetDatabase();
     bool anyReversed = false;
     for (unsigned long i = 0; i < surfaces.GetSize(); ++i) {
-        auto* surface = job.IsValidBlobRef(surfaces[i]) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(surfaces[i]))
-                                                         : nullptr;
+        auto* surface =
+            job.IsValidBlobRef(surfaces[i]) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(surfaces[i])) : nullptr;
         const std::unique_ptr<IwBrep> world(surface ? surface->CopyBrepToWorld() : nullptr);
         std::vector<std::vector<IwVector3d>> samples;
         if (!world || !IwSampleFacePoints(*world, 3, 3, samples))
@@ -182,10 +181,9 @@ const bool g_surfaceNormalBodiesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.ReverseSurfaceNormals(); });
     SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningIndicatePointOnPositiveOr",
                               [](SelectionBodyCall& call) { ConditionNormalsToPoint(call.doc); });
-    SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
-                              [](SelectionBodyCall& call) {
-                                  AutoReverseNormalsFromView(call.doc, call.view.GetViewPlacement().GetZAxis());
-                              });
+    SelectionBodies::Register(
+        "CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
+        [](SelectionBodyCall& call) { AutoReverseNormalsFromView(call.doc, call.view.GetViewPlacement().GetZAxis()); });
     return true;
 }();
 } // namespace
