@@ -145,6 +145,7 @@ class MPVectorName;
 class MPPointName;
 class SelectionWrapper;
 class Target;
+class PolySurf;
 class TargetIndex;
 class TargetRef;
 class VectorArray;
@@ -175,6 +176,10 @@ public:
     // Asks for the name of a new collection (proposing the next free one) and whether it becomes the
     // active collection; on OK adds it as the last collection without filing it in a folder.
     bool NewCollection();
+    // The objects or instruments moved to the collection the operator picks ("Select Collection",
+    // opened on the active one); those already there stay. False on Cancel (CTDocRelocate.cpp).
+    bool RelocateObjectsCommand(const BKWObArray<BlobRef>& objects);
+    bool RelocateInstrumentsCommand(const BKWObArray<InstrumentRef>& instruments);
     // The modal collection fit of the picked collections.
     void MoveCollectionsByRelationships(const BKWObArray<CollectionRef>& collections);
     // Quick report of one item; false when the item has no report table or it could not be generated.
@@ -304,6 +309,22 @@ public:
     bool ComputePointsToCircle(const BlobRef& circle, const BKWObArray<TargetRef>& points, bool inside,
                                double scalePercentage, const CString& radialName, const CString& planarName,
                                const CString& combinedName);
+
+    // ---- Object colours (CTDocObjectColors.cpp) ----
+    // Gives each existing object of the list the colour; the caller refreshes the view.
+    void SetObjectsColor(const BKWObArray<BlobRef>& objects, const ObjectColor& color);
+
+    // ---- Scaling objects in place (CTDocScaleObjects.cpp) ----
+    // The factor comes from the temperature compensation dialog; the objects grow about the working
+    // frame's origin.
+    void ScaleObjects(const BKWObArray<BlobRef>& objects);
+    // Each object's placement and dimensions scaled by the factor about the centre; logged.
+    bool ScaleObjectsAbout(const BKWObArray<BlobRef>& objects, double factor, const Vector& centre,
+                           const CString& description);
+
+    // ---- Vector deletion (CTDocDeleteVectors.cpp) ----
+    // Deletes the vectors (after the operator confirms, when asked), each once, and logs the count.
+    void DeleteVectors(const BKWObArray<VectorRef>& vectors, bool confirm);
 
     // ---- Vector group comparisons (CTDocVectorGroupCompare.cpp) ----
     // A new vector group of the active collection ("*" appended to the name while a vector group has
@@ -616,6 +637,29 @@ public:
     bool ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
                                 bool showProgress, bool labels);
 
+    // ---- Point, mesh and vector group file exports (CTDocFileExports.cpp) ----
+    // The picked points as a DXF drawing after a save dialog: a POINT and a TEXT with the name per point.
+    void ExportPointsToDXF();
+    // Working-frame coordinates in job units; the text stands one inch to the left of its point.
+    // False, after "Could not open file.", when the file cannot be created.
+    bool WritePointsToDXF(const CString& path, const BKWObArray<TargetRef>& points);
+    // The picked points as an Imageware cloud file after a save dialog.
+    void ExportIWCloudFile();
+    // "x y z" per point in working-frame coordinates, then "**end cloud**". False, after "Could not
+    // open the output file!", when the file cannot be created.
+    bool WriteIWCloudFile(const CString& path, const BKWObArray<TargetRef>& points);
+    // The picked polygonised surface as an STL file after a save dialog; anything else ends quietly.
+    void ExportSTLFile();
+    // Flag 0 writes the STL variant that the import command without the flag reads.
+    bool WritePolySurfSTL(const CString& path, PolySurf& surface, int flag);
+    // Pick 0 the laser-radar instrument, then the points: their measurements by it in the fixed
+    // columns of the compensation data format, after a save dialog.
+    void ExportCompensationData();
+    // The counts of data lines written (the reference line included) and of points skipped; false when
+    // the file cannot be created.
+    bool WriteCompensationData(const CString& path, Instrument& instrument, const BKWObArray<TargetRef>& points,
+                               int& written, int& skipped);
+
     // ---- Deleting objects and points (CTDocDelete.cpp) ----
     // The picked objects, after a Yes.
     void DeleteObjectsCommand();
@@ -805,6 +849,11 @@ public:
     int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
     int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
                                          bool verify);
+    // Picks: the reference group, the group to rename. The operator enters the match tolerance (its
+    // default in inches) and reviews the proposals.
+    void RenamePointsByProximity();
+    void RenamePointsByInterPointDistance();
+    void RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, const char* prompt, double defaultInches);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
     // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.
@@ -883,6 +932,11 @@ public:
     // The picked group as a cloud of the active collection, under the name the operator gives
     // ("From Group: <group>" offered, made unique); a text about differing offsets is shown.
     void MakeCloudFromGroupCommand(const BlobRef& group);
+    // Edit > Surface Normal Conditioning > Reverse surface normals: each picked surface once.
+    void ReverseSurfaceNormals();
+    // Edit > Delete Cloud Points: the picked cloud point records leave their clouds; the selection's
+    // list of them is emptied (surfacing/CTDocCloudPointDeletion.cpp).
+    void DeleteSelectedCloudPoints();
     // ---- end of renaming points and groups ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
