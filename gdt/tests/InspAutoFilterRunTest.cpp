@@ -136,7 +136,7 @@ protected:
     template <class T> T* Find(const CString& name)
     {
         BlobIndex found;
-        if (!Blobs().FindByName(name, found, RUNTIME_CLASS(T)))
+        if (!Blobs().FindByName(name, found, T::GetThisClass()))
             return nullptr;
         return dynamic_cast<T*>(Blobs().GetAt(found));
     }
@@ -163,8 +163,10 @@ protected:
     static std::vector<Vector> CloudPoints(const Cloud& cloud)
     {
         std::vector<Vector> points;
-        for (int i = 0; i < cloud.GetPointCount(); ++i)
-            points.emplace_back(cloud.GetPoint(size_t(i)).x, cloud.GetPoint(size_t(i)).y, cloud.GetPoint(size_t(i)).z);
+        for (int i = 0; i < cloud.GetPointCount(); ++i) {
+            const CloudPoint point = cloud.GetPoint(size_t(i));
+            points.push_back(Vector(double(point.x), double(point.y), double(point.z)));
+        }
         return points;
     }
     static BKWObArray<CollectionRef>* Picks(std::initializer_list<const Blob*> objects)
@@ -337,7 +339,9 @@ TEST_F(AutoFilterRun, AnEnforcedLimitSpreadsThePointsGivenOut)
         {0, 5, 10, {"G0", "G1", "G2", "G3", "G4"}, 10},
         {15, 5, 10, {"G0", "G1", "G2", "G3", "G4"}, 10},
     };
-XX, std::vector<Vector>(ten.begin(), ten.begin() + each.targets));
+    for (const auto& each : cases) {
+        SetUp();
+        Container* group = AddGroup("G", std::vector<Vector>(ten.begin(), ten.begin() + each.targets));
         Cloud* cloud = AddCloud("C", std::vector<Vector>(thousand.begin(), thousand.begin() + each.cloudPoints));
         std::unique_ptr<BKWObArray<CollectionRef>> picks(Picks({group, cloud}));
         const CString limit = Named("%d", DWORD(each.limit));
