@@ -41,9 +41,8 @@ using Settings = InspAutoFilter::Settings;
 
 // The plate lies 200 along x in the job, so that its faces are placed.
 const Vector kPlaced(200, 0, 0);
-// The hole's axis (job coordinates) and radius; the plate is 5 thick, its top at z = 5.
+// The axis of the hole of radius 10 (job coordinates); the plate is 5 thick, its top at z = 5.
 const Vector kHoleAxis(250, 30, 0);
-constexpr double kHoleRadius = 10.0;
 
 Vector OnHoleRing(double radius, double z) { return kHoleAxis + Vector(-radius, 0, z); }
 
