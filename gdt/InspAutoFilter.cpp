@@ -22,6 +22,7 @@
 #include "olmarek/JobAggregator.h"
 #include "olmarek/ObArrayHelper.h"
 #include "olmarek/StopNow.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -99,6 +100,8 @@ void GatherFeatureFaces(CTDoc& document, CDWordArray& faceIds, FaceItems& items)
             for (unsigned long f = 0; f < features.GetSize(); ++f)
                 TakeFaces(document, features[f].GetFaceIds(), check, faceIds, items);
         }
+        // The progress display's Stop button ends the gathering.
+        ProcessWaitingMessages();
     }
 }
 
@@ -325,6 +328,7 @@ void InspAutoFilter::Run(const BKWObArray<CollectionRef>& picks)
             query->Build();
             cloudQueries[clouds[i]] = std::move(query);
             progress.Update(long(i + 1), long(clouds.size()));
+            ProcessWaitingMessages();
         }
 
         for (INT_PTR i = 0; i < faceIds.GetSize(); ++i) {
@@ -339,6 +343,7 @@ void InspAutoFilter::Run(const BKWObArray<CollectionRef>& picks)
             job->SetCloudQueries(&cloudQueries);
             aggregator.AddJob(job);
             progress.Update(long(i + 1), long(faceIds.GetSize()));
+            ProcessWaitingMessages();
         }
     }
     StopNow = 0;
