@@ -141,7 +141,7 @@ void DInspAutoFilterSettings::OnOK()
     if (!UpdateData(TRUE))
         return;
     m_grouping = IsDlgButtonChecked(IDC_AUTO_FILTER_SEPARATE_GROUPS) ? InspAutoFilter::Settings::separatePerFace
-                                                                       : InspAutoFilter::Settings::combined;
+                                                                     : InspAutoFilter::Settings::combined;
     for (int i = 0; i < 3; ++i) {
         if (IsDlgButtonChecked(kDirectionButtons[i])) {
             m_offsetDirection = i + 1;

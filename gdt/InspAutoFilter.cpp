@@ -354,8 +354,9 @@ void InspAutoFilter::Run(const BKWObArray<CollectionRef>& picks)
     }
     cloudQueries.clear();
     if (StopNow &&
-        AfxMessageBox(BKWLang.Get("Inspection Auto-Filter Cancelled.  Do you want to retain the partial filtered results?"),
-                      MB_YESNO) != IDYES)
+        AfxMessageBox(
+            BKWLang.Get("Inspection Auto-Filter Cancelled.  Do you want to retain the partial filtered results?"),
+            MB_YESNO) != IDYES)
         return;
 
     BKWProgress progress(BKWLang.Get("Inspection Auto Filter"));

@@ -30,12 +30,21 @@ bool ContainsPoint(const IwExtent3d& box, const Vector& q, double tolerance)
            q.y <= box.max.y + tolerance && q.z >= box.min.z - tolerance && q.z <= box.max.z + tolerance;
 }
 
-Vector ToVector(const IwVector3d& v) { return Vector(v.x, v.y, v.z); }
+Vector ToVector(const IwVector3d& v)
+{
+    return Vector(v.x, v.y, v.z);
+}
 } // namespace
 
-void ClearSharedEdgeCounts() { SharedEdgeCounts().clear(); }
+void ClearSharedEdgeCounts()
+{
+    SharedEdgeCounts().clear();
+}
 
-void AddSharedEdgeCount(const CadEdge& edge, int count) { SharedEdgeCounts()[edge] += count; }
+void AddSharedEdgeCount(const CadEdge& edge, int count)
+{
+    SharedEdgeCounts()[edge] += count;
+}
 
 int GetSharedEdgeCount(const CadEdge& edge)
 {

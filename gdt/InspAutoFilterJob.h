@@ -3,10 +3,10 @@
 // and clouds, tests each point against the face with the run's settings and keeps those that lie
 // on it (single points as references, cloud points in a cloud of its own). Runs once under the
 // run's job aggregator; ends at the next point when StopNow is set.
-#include "objects/TargetRef.h"
-#include "olmarek/BKWObArray.h"
 #include "kernel/IwTypes.h"
 #include "objects/CadFace.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWObArray.h"
 #include "olmarek/JobAggregator.h"
 #include "olmarek/Transform.h"
 
@@ -25,8 +25,7 @@ class InspAutoFilter;
 using CloudQueryMap = std::map<const Cloud*, std::unique_ptr<CloudSpatialQuery>>;
 
 // An edge of a CAD model: the surface whose model holds it and its index among the model's edges.
-struct CadEdge
-{
+struct CadEdge {
     const TrimmedSurf* surface = nullptr;
     int edge = -1;
     bool operator<(const CadEdge& other) const

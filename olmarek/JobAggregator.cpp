@@ -30,7 +30,10 @@ JobTrackedByAggregator* JobAggregator::GetJob(int index) const
     return index >= 0 && index < GetJobCount() ? m_jobs[size_t(index)].get() : nullptr;
 }
 
-void JobAggregator::PopStatusDialog(const char* title) { m_statusTitle = title; }
+void JobAggregator::PopStatusDialog(const char* title)
+{
+    m_statusTitle = title;
+}
 
 void JobAggregator::OnJobProgress(const Job& job, int total, int done, const char* text)
 {

@@ -44,7 +44,10 @@ const Vector kPlaced(200, 0, 0);
 // The axis of the hole of radius 10 (job coordinates); the plate is 5 thick, its top at z = 5.
 const Vector kHoleAxis(250, 30, 0);
 
-Vector OnHoleRing(double radius, double z) { return kHoleAxis + Vector(-radius, 0, z); }
+Vector OnHoleRing(double radius, double z)
+{
+    return kHoleAxis + Vector(-radius, 0, z);
+}
 
 // Stops the run at the first progress report of a face's job.
 class StopAtFirstJob : public ProgressSink
@@ -208,28 +211,27 @@ TEST_F(AutoFilterRun, AJobTestsAPointAgainstItsFace)
     EXPECT_EQ(job.getJobName(), Named("InspAutoFilterJob-Face%d", Id(top)));
 
     Settings& settings = filter.GetSettings();
-    const struct
-    {
+    const struct {
         Vector point;
         double offset1, offset2;
         int direction;
         bool passes;
     } cases[] = {
-        {kPlaced + Vector(30, 15, 6), 0, 0, Settings::both, true},        // |s| = tolerance
-        {kPlaced + Vector(30, 15, 6.01), 0, 0, Settings::both, false},    // just above it
-        {kPlaced + Vector(30, 15, 6.4), 0.5, 0, Settings::both, true},    // the first offset widens
-        {kPlaced + Vector(30, 15, 6.4), 0, 0.5, Settings::both, false},   // the second does not
-        {kPlaced + Vector(30, 15, 4.5), 0, 0, Settings::both, true},      // inside the material
+        {kPlaced + Vector(30, 15, 6), 0, 0, Settings::both, true},      // |s| = tolerance
+        {kPlaced + Vector(30, 15, 6.01), 0, 0, Settings::both, false},  // just above it
+        {kPlaced + Vector(30, 15, 6.4), 0.5, 0, Settings::both, true},  // the first offset widens
+        {kPlaced + Vector(30, 15, 6.4), 0, 0.5, Settings::both, false}, // the second does not
+        {kPlaced + Vector(30, 15, 4.5), 0, 0, Settings::both, true},    // inside the material
         {kPlaced + Vector(30, 15, 4.5), 0, 0, Settings::positiveOnly, false},
         {kPlaced + Vector(30, 15, 5), 0, 0, Settings::positiveOnly, true},
         {kPlaced + Vector(30, 15, 5), 0, 0, Settings::negativeOnly, true},
         {kPlaced + Vector(30, 15, 5.5), 0, 0, Settings::negativeOnly, false},
-        {kPlaced + Vector(1.9, 30, 5.2), 0, 0, Settings::both, false},    // closer than the edge offset
-        {kPlaced + Vector(2, 30, 5.2), 0, 0, Settings::both, true},       // exactly the edge offset
-        {kPlaced + Vector(-0.5, 30, 5.2), 0, 0, Settings::both, false},   // its closest point is on the edge
-        {OnHoleRing(11.5, 5.2), 0, 0, Settings::both, false},              // near the hole's rim
+        {kPlaced + Vector(1.9, 30, 5.2), 0, 0, Settings::both, false},  // closer than the edge offset
+        {kPlaced + Vector(2, 30, 5.2), 0, 0, Settings::both, true},     // exactly the edge offset
+        {kPlaced + Vector(-0.5, 30, 5.2), 0, 0, Settings::both, false}, // its closest point is on the edge
+        {OnHoleRing(11.5, 5.2), 0, 0, Settings::both, false},           // near the hole's rim
         {OnHoleRing(12.5, 5.2), 0, 0, Settings::both, true},
-        {Vector(30, 15, 5.2), 0, 0, Settings::both, false},               // the plate's place unmoved
+        {Vector(30, 15, 5.2), 0, 0, Settings::both, false}, // the plate's place unmoved
     };
     for (const auto& each : cases) {
         settings.m_nOffsetDirection = each.direction;
@@ -249,8 +251,9 @@ TEST_F(AutoFilterRun, AJobTestsAPointAgainstItsFace)
 
 TEST_F(AutoFilterRun, FacesMakeAGroupAndACloudPerFace)
 {
-    Container* scan = AddGroup("S", {kPlaced + Vector(30, 15, 5.5), kPlaced + Vector(60, 45, 5.2),
-                                     OnHoleRing(9.5, 2.5), kPlaced + Vector(30, 15, 9)},
+    Container* scan = AddGroup("S",
+                               {kPlaced + Vector(30, 15, 5.5), kPlaced + Vector(60, 45, 5.2), OnHoleRing(9.5, 2.5),
+                                kPlaced + Vector(30, 15, 9)},
                                0.25);
     Container* single = AddGroup("P", {kPlaced + Vector(80, 10, 4.6), kPlaced + Vector(80, 10, 8)});
     Cloud* cloud = AddCloud("C", {kPlaced + Vector(20, 20, 5.1), kPlaced + Vector(70, 40, 4.9),
@@ -325,8 +328,7 @@ TEST_F(AutoFilterRun, AnEnforcedLimitSpreadsThePointsGivenOut)
     std::vector<Vector> thousand;
     for (int i = 0; i < 1000; ++i)
         thousand.push_back(kPlaced + Vector(5 + 0.05 * i, 3 + 0.01 * i, 5 + 0.0005 * i));
-    const struct
-    {
+    const struct {
         int limit;
         int targets, cloudPoints;
         std::vector<std::string> given;
@@ -385,8 +387,8 @@ TEST_F(AutoFilterRun, FeatureInspectionFillsTheBucketsOfTheItemsOnEachFace)
     collection.GetFeatureChecks().Add(check);
 
     // A, on the top face; H, in the hole; E, on the top face 1 from the hole's rim.
-    Container* scan =
-        AddGroup("S", {kPlaced + Vector(30, 15, 5.5), OnHoleRing(9.5, 2.5), OnHoleRing(11, 5.2), kPlaced + Vector(9, 9, 9)});
+    Container* scan = AddGroup(
+        "S", {kPlaced + Vector(30, 15, 5.5), OnHoleRing(9.5, 2.5), OnHoleRing(11, 5.2), kPlaced + Vector(9, 9, 9)});
     Cloud* cloud = AddCloud("C", {kPlaced + Vector(20, 20, 5.1), OnHoleRing(9.8, 2.2)});
     unused->GetMeasuredPoints().AddTarget(TargetRef(scan->GetRef(), TargetIndex(3)));
     datum->GetMeasuredPoints().AddTarget(TargetRef(scan->GetRef(), TargetIndex(3)));
@@ -434,7 +436,8 @@ TEST_F(AutoFilterRun, AStoppedRunKeepsOrDropsThePartialResults)
         platform::ScriptedUiHost host;
         host.AnswerModal<DInspAutoFilterSettings>(
             [](DInspAutoFilterSettings& dialog) { platform::UserActions::Click(dialog, IDOK); });
-        host.AnswerMessageBox(answer, "Inspection Auto-Filter Cancelled.  Do you want to retain the partial filtered results?");
+        host.AnswerMessageBox(answer,
+                              "Inspection Auto-Filter Cancelled.  Do you want to retain the partial filtered results?");
         doc.m_nInspAutoFilterSource = Settings::featureInspection;
         doc.RunInspectionAutoFilter(*picks);
         host.VerifyAllAnswersUsed();
@@ -462,8 +465,9 @@ TEST_F(AutoFilterRun, CancellingTheSettingsChangesNothing)
     EXPECT_EQ(Blobs().GetSize(), objects);
 
     // Confirmed, the edit is stored with the job's settings, and the mode of the run.
-    Run(Settings::faces, *picks,
-        [](DInspAutoFilterSettings& dialog) { platform::UserActions::Type(dialog, IDC_AUTO_FILTER_SURFACE_OFFSET, "4"); });
+    Run(Settings::faces, *picks, [](DInspAutoFilterSettings& dialog) {
+        platform::UserActions::Type(dialog, IDC_AUTO_FILTER_SURFACE_OFFSET, "4");
+    });
     EXPECT_EQ(doc.m_inspAutoFilterSettings->m_dSurfaceOffset, 4.0);
     EXPECT_EQ(doc.m_inspAutoFilterSettings->m_nMode, Settings::faces);
 }
@@ -474,11 +478,11 @@ TEST_F(AutoFilterRun, RunsWithoutPicksModeOrFacesDoNothing)
     std::unique_ptr<BKWObArray<CollectionRef>> picks(Picks({scan}));
     const unsigned long objects = Blobs().GetSize();
     const BKWObArray<CollectionRef> none;
-    const struct
-    {
+    const struct {
         int source;
         const BKWObArray<CollectionRef>* picks;
-    } cases[] = {{Settings::faces, &none}, {0, picks.get()}, {3, picks.get()}, {Settings::featureInspection, picks.get()}};
+    } cases[] = {
+        {Settings::faces, &none}, {0, picks.get()}, {3, picks.get()}, {Settings::featureInspection, picks.get()}};
     for (const auto& each : cases) {
         Run(each.source, *each.picks);
         EXPECT_EQ(Blobs().GetSize(), objects) << each.source;

@@ -1,8 +1,8 @@
 // The inspection auto-filter's settings: the job's defaults and the settings dialog, which edits a
 // copy and gives it back only on OK.
+#include "gdt/InspAutoFilterSettings.h"
 #include "document/CTDoc.h"
 #include "gdt/DInspAutoFilterSettings.h"
-#include "gdt/InspAutoFilterSettings.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/CloudThinner.h"
@@ -47,8 +47,7 @@ protected:
 
 TEST_F(AutoFilterSettings, JobDefaultsAreATenthOfAnInchAndTheJobsThinning)
 {
-    const struct
-    {
+    const struct {
         BYTE unit;
         double offset;
     } cases[] = {{2, 2.54}, {4, 0.1}, {0, 0.00254}};
@@ -135,8 +134,7 @@ TEST_F(AutoFilterSettings, AClearedLimitStoresNoMaximum)
 
 TEST_F(AutoFilterSettings, FeatureInspectionHidesTheGroupingAndKeepsSeparateGroups)
 {
-    struct Layout
-    {
+    struct Layout {
         CRect thinning, ok, cancel, window;
         int rise = 0;
         bool groupingShown = false;

@@ -1,7 +1,7 @@
 // The job aggregator: jobs run in the order added, and with a status display their progress is
 // shown by job name while they run.
-#include "olmarek/BKWProgress.h"
 #include "olmarek/JobAggregator.h"
+#include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
 
 #include <gtest/gtest.h>

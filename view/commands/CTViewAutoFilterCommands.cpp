@@ -12,8 +12,7 @@
 
 namespace
 {
-struct AutoFilterCommand
-{
+struct AutoFilterCommand {
     UINT command;
     int source;
     SelectionMode mode;

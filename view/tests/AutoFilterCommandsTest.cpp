@@ -55,8 +55,7 @@ protected:
 
 TEST_F(AutoFilterCommands, EachSetsTheSourceAndStartsItsPicking)
 {
-    const struct
-    {
+    const struct {
         UINT command;
         int source;
         SelectionMode mode;
