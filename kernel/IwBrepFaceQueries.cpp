@@ -135,8 +135,7 @@ std::vector<int> IwBrep::GetFaceEdges(int face) const
     std::vector<int> indices;
     if (face < 0 || face >= GetFaceCount())
         return indices;
-    TopTools_IndexedMapOfShape all;
-    TopExp::MapShapes(m_data->shape, TopAbs_EDGE, all);
+    const TopTools_IndexedMapOfShape& all = m_data->Edges();
     TopTools_IndexedMapOfShape own;
     TopExp::MapShapes(m_data->Face(face), TopAbs_EDGE, own);
     for (int i = 1; i <= own.Extent(); ++i)
@@ -149,8 +148,7 @@ double IwBrep::DistanceToEdge(int edge, const IwVector3d& p) const
 {
     if (IsEmpty() || edge < 0)
         return -1.0;
-    TopTools_IndexedMapOfShape all;
-    TopExp::MapShapes(m_data->shape, TopAbs_EDGE, all);
+    const TopTools_IndexedMapOfShape& all = m_data->Edges();
     if (edge >= all.Extent())
         return -1.0;
     const TopoDS_Edge& shape = TopoDS::Edge(all(edge + 1));
