@@ -1673,6 +1673,10 @@ public:
     int m_nJobOptions20[6] = {1, 1, 1, 0, 1, 1};
     BYTE m_bRemoveLegacyProps = 0;
     std::unique_ptr<InspAutoFilter::Settings> m_inspAutoFilterSettings;
+    // What the inspection auto-filter works on: 1 the datums and feature checks, 2 CAD faces.
+    int m_nInspAutoFilterSource = 0;
+    // The faces picked for the auto-filter, by id (empty: every face of the job).
+    CDWordArray m_selectedFaces;
     int m_nNextFaceId = 1;
     BYTE m_bEmbeddedPlansUpgraded = 0;
     // ---- end of job settings and the job file ----
@@ -1890,6 +1894,8 @@ public:
     // ---- end of trimmed-surface services ----
 
     // ---- CAD faces by id (CTDocFaces.cpp) ----
+    // Every face of every trimmed surface of the job, in job order.
+    void GetAllFaces(std::vector<CadFace>& faces);
     // The faces of every trimmed surface of the job whose ids are listed, in job order, each with
     // a word that is non-zero when the face's normal is to be swapped (its outward side is against
     // its surface's normal).
@@ -1903,6 +1909,13 @@ public:
     int BuildSurfaceFeatureShapes();
     // ---- end of CAD faces by id ----
 
+
+    // ---- Inspection auto-filter (gdt/CTDocInspAutoFilter.cpp) ----
+    // The picks (points, point groups, clouds) filtered onto the faces of the job's source
+    // (m_nInspAutoFilterSource, m_selectedFaces) with a copy of the stored settings, after the
+    // operator confirmed them in the settings dialog, which stores them back; Cancel changes nothing.
+    void RunInspectionAutoFilter(const BKWObArray<CollectionRef>& picks);
+    // ---- end of inspection auto-filter ----
 
     // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
     // The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for
