@@ -76,7 +76,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnFirstFeature",
         "CTDoc::OnFirstFeature143",
         "CTDoc::OnFirstGroup",
-        "CTDoc::OnInspectionAutoFilter",
         "CTDoc::OnInstrumentAutomaticMeasurementAutoMeasureCompositeCore",
         "CTDoc::OnInstrumentAutomaticMeasurementAutoMeasureStreamlined",
         "CTDoc::OnInstrumentAutomaticMeasurementMeasureBatchOfVectors",
