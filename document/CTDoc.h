@@ -145,6 +145,7 @@ class MPVectorName;
 class MPPointName;
 class SelectionWrapper;
 class Target;
+class PolySurf;
 class TargetIndex;
 class TargetRef;
 class VectorArray;
@@ -175,6 +176,10 @@ public:
     // Asks for the name of a new collection (proposing the next free one) and whether it becomes the
     // active collection; on OK adds it as the last collection without filing it in a folder.
     bool NewCollection();
+    // The objects or instruments moved to the collection the operator picks ("Select Collection",
+    // opened on the active one); those already there stay. False on Cancel (CTDocRelocate.cpp).
+    bool RelocateObjectsCommand(const BKWObArray<BlobRef>& objects);
+    bool RelocateInstrumentsCommand(const BKWObArray<InstrumentRef>& instruments);
     // The modal collection fit of the picked collections.
     void MoveCollectionsByRelationships(const BKWObArray<CollectionRef>& collections);
     // Quick report of one item; false when the item has no report table or it could not be generated.
@@ -304,6 +309,22 @@ public:
     bool ComputePointsToCircle(const BlobRef& circle, const BKWObArray<TargetRef>& points, bool inside,
                                double scalePercentage, const CString& radialName, const CString& planarName,
                                const CString& combinedName);
+
+    // ---- Object colours (CTDocObjectColors.cpp) ----
+    // Gives each existing object of the list the colour; the caller refreshes the view.
+    void SetObjectsColor(const BKWObArray<BlobRef>& objects, const ObjectColor& color);
+
+    // ---- Scaling objects in place (CTDocScaleObjects.cpp) ----
+    // The factor comes from the temperature compensation dialog; the objects grow about the working
+    // frame's origin.
+    void ScaleObjects(const BKWObArray<BlobRef>& objects);
+    // Each object's placement and dimensions scaled by the factor about the centre; logged.
+    bool ScaleObjectsAbout(const BKWObArray<BlobRef>& objects, double factor, const Vector& centre,
+                           const CString& description);
+
+    // ---- Vector deletion (CTDocDeleteVectors.cpp) ----
+    // Deletes the vectors (after the operator confirms, when asked), each once, and logs the count.
+    void DeleteVectors(const BKWObArray<VectorRef>& vectors, bool confirm);
 
     // ---- Vector group comparisons (CTDocVectorGroupCompare.cpp) ----
     // A new vector group of the active collection ("*" appended to the name while a vector group has
@@ -616,6 +637,29 @@ public:
     bool ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
                                 bool showProgress, bool labels);
 
+    // ---- Point, mesh and vector group file exports (CTDocFileExports.cpp) ----
+    // The picked points as a DXF drawing after a save dialog: a POINT and a TEXT with the name per point.
+    void ExportPointsToDXF();
+    // Working-frame coordinates in job units; the text stands one inch to the left of its point.
+    // False, after "Could not open file.", when the file cannot be created.
+    bool WritePointsToDXF(const CString& path, const BKWObArray<TargetRef>& points);
+    // The picked points as an Imageware cloud file after a save dialog.
+    void ExportIWCloudFile();
+    // "x y z" per point in working-frame coordinates, then "**end cloud**". False, after "Could not
+    // open the output file!", when the file cannot be created.
+    bool WriteIWCloudFile(const CString& path, const BKWObArray<TargetRef>& points);
+    // The picked polygonised surface as an STL file after a save dialog; anything else ends quietly.
+    void ExportSTLFile();
+    // Flag 0 writes the STL variant that the import command without the flag reads.
+    bool WritePolySurfSTL(const CString& path, PolySurf& surface, int flag);
+    // Pick 0 the laser-radar instrument, then the points: their measurements by it in the fixed
+    // columns of the compensation data format, after a save dialog.
+    void ExportCompensationData();
+    // The counts of data lines written (the reference line included) and of points skipped; false when
+    // the file cannot be created.
+    bool WriteCompensationData(const CString& path, Instrument& instrument, const BKWObArray<TargetRef>& points,
+                               int& written, int& skipped);
+
     // ---- Deleting objects and points (CTDocDelete.cpp) ----
     // The picked objects, after a Yes.
     void DeleteObjectsCommand();
@@ -805,6 +849,11 @@ public:
     int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
     int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
                                          bool verify);
+    // Picks: the reference group, the group to rename. The operator enters the match tolerance (its
+    // default in inches) and reviews the proposals.
+    void RenamePointsByProximity();
+    void RenamePointsByInterPointDistance();
+    void RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, const char* prompt, double defaultInches);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
     // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.
@@ -883,6 +932,11 @@ public:
     // The picked group as a cloud of the active collection, under the name the operator gives
     // ("From Group: <group>" offered, made unique); a text about differing offsets is shown.
     void MakeCloudFromGroupCommand(const BlobRef& group);
+    // Edit > Surface Normal Conditioning > Reverse surface normals: each picked surface once.
+    void ReverseSurfaceNormals();
+    // Edit > Delete Cloud Points: the picked cloud point records leave their clouds; the selection's
+    // list of them is emptied (surfacing/CTDocCloudPointDeletion.cpp).
+    void DeleteSelectedCloudPoints();
     // ---- end of renaming points and groups ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
@@ -1234,6 +1288,40 @@ public:
     // for a new object with the flag, else in the working colour. No refresh (CTDocGuideObjects.cpp).
     void CreateLine(const CString& name, const Vector& first, const Vector& second, bool newColour,
                     Collection* collection);
+    // ---- Lines from picks (CTDocLineConstructions.cpp) ----
+    // Picks: a point, a line; the line from the point to its foot on the picked line.
+    void MakeLinePointToLine();
+    // The line along the cross product of both objects' directions, from where their direction rays
+    // pass closest, as long as the frame Z axes are drawn; an object without direction is refused.
+    void MakeCrossProductLine(const BlobRef& first, const BlobRef& second);
+    // One line per vector of the group, in the active collection, named after the vectors.
+    void CreateLinesFromVectorGroup(const BlobRef& group);
+    // ---- Points from picked objects (CTDocPointsFromObjects.cpp) ----
+    // The named points of every picked object, in pick order, into one new group whose name the
+    // operator confirms; an object without named points is refused and ends the walk.
+    void PointsFromObjectVertices();
+    // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
+    // Origin at the first point, X through the second, Y level in the working frame (along working
+    // Z x X); false when X is undefined or runs along the working Z axis.
+    bool ComputeTippedXFrame(const Vector& origin, const Vector& clockPoint, Transform& frame) const;
+    // Picks: origin point, point to clock X; the frame above, refused with a message when undefined.
+    void ConstructFrameTippedX();
+    // The mean translation and the mean rotation (normalised mean of sign-aligned quaternions).
+    static Transform AverageTransform(const std::vector<Transform>& transforms);
+    // A frame at the average of the objects' placements; fewer than 2 objects are refused.
+    void ConstructFrameFromAverage(const BKWObArray<BlobRef>& objects);
+    // ---- Circles and planes from picks (CTDocCircleConstructions.cpp, CTDocPlaneConstructions.cpp) ----
+    // Picks: a point, an object; a circle of radius 10 at the point, normal to the object's direction,
+    // in the point's collection. An object without a usable direction is refused.
+    void ConstructCircleCenteredAtPoint();
+    // The mirror plane of a point seen directly and through the mirror, its origin where the sight
+    // from the instrument to the mirrored point meets it; false when the two points coincide.
+    bool ComputeMirrorPlane(const Vector& instrument, const Vector& direct, const Vector& mirrored,
+                            Transform& plane) const;
+    // Picks: instrument, point measured directly, point measured through the mirror.
+    void ConstructMirrorPlane();
+    // Picks: a reference plane and points; its High and Low copies through the outermost points.
+    void MakeBoundingPlanes();
     // "Guide Objects in 6D using Point Measurements": instrument, destination group, moving group, objects.
     void GuideObjectsUsingPointsFromSelection();
     // Opens the instrument's guide of the objects and the moving group onto the destination group by
@@ -1585,6 +1673,10 @@ public:
     int m_nJobOptions20[6] = {1, 1, 1, 0, 1, 1};
     BYTE m_bRemoveLegacyProps = 0;
     std::unique_ptr<InspAutoFilter::Settings> m_inspAutoFilterSettings;
+    // What the inspection auto-filter works on: 1 the datums and feature checks, 2 CAD faces.
+    int m_nInspAutoFilterSource = 0;
+    // The faces picked for the auto-filter, by id (empty: every face of the job).
+    CDWordArray m_selectedFaces;
     int m_nNextFaceId = 1;
     BYTE m_bEmbeddedPlansUpgraded = 0;
     // ---- end of job settings and the job file ----
@@ -1802,6 +1894,8 @@ public:
     // ---- end of trimmed-surface services ----
 
     // ---- CAD faces by id (CTDocFaces.cpp) ----
+    // Every face of every trimmed surface of the job, in job order.
+    void GetAllFaces(std::vector<CadFace>& faces);
     // The faces of every trimmed surface of the job whose ids are listed, in job order, each with
     // a word that is non-zero when the face's normal is to be swapped (its outward side is against
     // its surface's normal).
@@ -1815,6 +1909,13 @@ public:
     int BuildSurfaceFeatureShapes();
     // ---- end of CAD faces by id ----
 
+
+    // ---- Inspection auto-filter (gdt/CTDocInspAutoFilter.cpp) ----
+    // The picks (points, point groups, clouds) filtered onto the faces of the job's source
+    // (m_nInspAutoFilterSource, m_selectedFaces) with a copy of the stored settings, after the
+    // operator confirmed them in the settings dialog, which stores them back; Cancel changes nothing.
+    void RunInspectionAutoFilter(const BKWObArray<CollectionRef>& picks);
+    // ---- end of inspection auto-filter ----
 
     // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
     // The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for

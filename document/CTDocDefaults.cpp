@@ -53,7 +53,9 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_pToleranceColorZones->SetDefaults();
     m_optimizationParameters->SetDefaults();
     m_pBestFitOperation->Reset();
-    *m_inspAutoFilterSettings = InspAutoFilter::Settings();
+    m_inspAutoFilterSettings->SetDefaults(*this);
+    m_nInspAutoFilterSource = 0;
+    m_selectedFaces.RemoveAll();
     GeomRelTypeBase::MakePrototypes(m_geomRelTypes);
     ReportOptionsABDelta::GetDefault() = ReportOptionsABDelta();
     ReportOptionsAxis::GetDefault() = ReportOptionsAxis();

@@ -33,6 +33,20 @@ void CTDoc::FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, 
     }
 }
 
+void CTDoc::GetAllFaces(std::vector<CadFace>& faces)
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            const auto* surface = dynamic_cast<const TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
+            for (int f = 0; brep && f < brep->GetFaceCount(); ++f)
+                faces.push_back({surface, f});
+        }
+    }
+}
+
 void CTDoc::RemoveMissingFaceIds(CDWordArray& ids)
 {
     std::vector<CadFace> faces;

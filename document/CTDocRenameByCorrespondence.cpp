@@ -4,16 +4,31 @@
 
 #include "cad/DResiduals.h"
 #include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/AutoCorrespondVectors.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
 
 #include <vector>
 
 namespace
 {
+
+const bool g_renameByCorrespondenceBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnEditRenamePointsByAutoCorresponding2GroupsInterPoint",
+                              [](SelectionBodyCall& call) { call.doc.RenamePointsByInterPointDistance(); });
+    SelectionBodies::Register("CTDoc::OnEditRenamePointsByAutoCorresponding2GroupsProximity",
+                              [](SelectionBodyCall& call) { call.doc.RenamePointsByProximity(); });
+    return true;
+}();
+
+// Default tolerances, inches.
+constexpr double kInterPointDistanceTolerance = 0.1;
+constexpr double kProximityTolerance = 0.25;
 
 std::vector<Vector> Positions(const Container& group)
 {
@@ -94,4 +109,34 @@ int CTDoc::RenamePointsByInterPointDistance(const BlobRef& reference, const Blob
 {
     InterPointDistanceAutoCorrespondVectors matcher;
     return RenamePointsByCorrespondence(reference, group, matcher, threshold, verify);
+}
+
+void CTDoc::RenamePointsByInterPointDistance()
+{
+    InterPointDistanceAutoCorrespondVectors matcher;
+    RenamePickedGroupByCorrespondence(matcher, "Inter-point distance match tolerance", kInterPointDistanceTolerance);
+}
+
+void CTDoc::RenamePointsByProximity()
+{
+    ProximityAutoCorrespondVectors matcher;
+    RenamePickedGroupByCorrespondence(matcher, "Proximity distance match tolerance", kProximityTolerance);
+}
+
+void CTDoc::RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, const char* prompt, double defaultInches)
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    if (selection.GetSelectedCount() < 2)
+        return;
+    const auto* reference = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0));
+    const auto* renamed = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(1));
+    if (!reference || !renamed || !m_pCollections->IsValidGroupRef(*reference) ||
+        !m_pCollections->IsValidGroupRef(*renamed))
+        return;
+    const BlobRef referenceGroup = *reference;
+    const BlobRef group = *renamed;
+    double tolerance = defaultInches * InchesToUnitsFactor();
+    if (!AskUser(BKWLang.Get(prompt), tolerance))
+        return;
+    RenamePointsByCorrespondence(referenceGroup, group, matcher, tolerance, true);
 }

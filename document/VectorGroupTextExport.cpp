@@ -1,11 +1,31 @@
 // A vector group written to a text file, one vector a line.
 #include "document/VectorGroupTextExport.h"
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/FileSystem.h"
+#include "platform/process/ShellOpen.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 
 #include <string>
+
+namespace
+{
+const bool g_vectorGroupExportBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::ExportVectorGroup", [](SelectionBodyCall& call) {
+        const SelectionWrapper& selection = *call.doc.m_pSelection;
+        if (const BlobRef* group =
+                selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr)
+            ExportVectorGroupWithDialog(call.doc, *group);
+    });
+    return true;
+}();
+} // namespace
 
 bool ExportVectorGroupToTextFile(const CTDoc& doc, const VectorContainer& group, const CString& path)
 {
@@ -24,4 +44,25 @@ bool ExportVectorGroupToTextFile(const CTDoc& doc, const VectorContainer& group,
         text += line.GetString();
     }
     return platform::WriteFileAtomically(path, text);
+}
+
+bool ExportVectorGroupWithDialog(CTDoc& doc, const BlobRef& group)
+{
+    const CollectionArray& job = doc.GetDatabase();
+    const auto* vectors = job.IsValidBlobRef(group) ? DYNAMIC_DOWNCAST(VectorContainer, job.GetBlob(group)) : nullptr;
+    if (!vectors)
+        return false;
+    CFileDialog dialog(FALSE, "txt", "*.txt", OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                       "Vector Group File (*.txt)|*.txt|All Files (*.*)|*.*||");
+    const CString title = BKWLang.Get("Export File Format: Name, X, Y, Z, dX, dY, dZ, SignedMagnitude");
+    dialog.m_ofn.lpstrTitle = title.GetString();
+    if (dialog.DoModal() != IDOK)
+        return false;
+    const CString path = dialog.GetPathName();
+    if (!ExportVectorGroupToTextFile(doc, *vectors, path)) {
+        AfxMessageBox(BKWLang.Get("Unable to export file."), MB_OK);
+        return false;
+    }
+    platform::ShellOpen(path.GetString());
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "gdt/InspAutoFilterSettings.h"
 
+#include "document/CTDoc.h"
+#include "gdt/DInspAutoFilterSettings.h"
 #include "platform/archive/CArchive.h"
 
 using Settings = InspAutoFilter::Settings;
@@ -26,6 +28,44 @@ bool Settings::operator==(const Settings& other) const
            m_thinning == other.m_thinning && m_nMode == other.m_nMode && m_nGrouping == other.m_nGrouping &&
            m_nOffsetDirection == other.m_nOffsetDirection && m_bEnforceMaxPoints == other.m_bEnforceMaxPoints &&
            m_nMaxPointsPerFace == other.m_nMaxPointsPerFace;
+}
+
+void Settings::SetDefaults(const CTDoc& document)
+{
+    m_dSurfaceOffset = 0.1 * document.InchesToUnitsFactor();
+    m_dEdgeOffset = m_dSurfaceOffset;
+    if (document.m_pCloudThinner)
+        m_thinning = *document.m_pCloudThinner;
+    m_nMode = 0;
+    m_nGrouping = separatePerFace;
+    m_nOffsetDirection = both;
+    m_bEnforceMaxPoints = 0;
+    m_nMaxPointsPerFace = 0;
+}
+
+bool Settings::Edit()
+{
+    DInspAutoFilterSettings dialog;
+    dialog.m_surfaceOffset = m_dSurfaceOffset;
+    dialog.m_edgeOffset = m_dEdgeOffset;
+    dialog.m_thinning = m_thinning;
+    dialog.m_grouping = m_nGrouping;
+    dialog.m_offsetDirection = m_nOffsetDirection;
+    dialog.m_mode = m_nMode;
+    dialog.m_enforceMaxPoints = m_bEnforceMaxPoints;
+    dialog.m_maxPointsPerFace = m_nMaxPointsPerFace;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    m_dSurfaceOffset = dialog.m_surfaceOffset;
+    m_dEdgeOffset = dialog.m_edgeOffset;
+    m_thinning = dialog.m_thinning;
+    m_nGrouping = dialog.m_grouping;
+    m_nOffsetDirection = dialog.m_offsetDirection;
+    m_bEnforceMaxPoints = dialog.m_enforceMaxPoints;
+    m_nMaxPointsPerFace = dialog.m_maxPointsPerFace;
+    if (m_nMode == featureInspection)
+        m_nGrouping = separatePerFace;
+    return true;
 }
 
 void Settings::ScaleLengths(double factor)

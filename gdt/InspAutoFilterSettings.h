@@ -19,8 +19,14 @@ public:
     ~Settings() override = default;
     bool operator==(const Settings& other) const;
 
+    // The job's defaults: both offsets a tenth of an inch in the job's unit, the job's own cloud
+    // thinning, mode 0, separate groupings, both sides, no output limit.
+    void SetDefaults(const CTDoc& document);
     // Multiplies the two offsets (the job's lengths were rescaled).
     void ScaleLengths(double factor);
+    // "Inspection Auto Filter - Settings" on a copy of this record; on OK the copy is taken over
+    // (not the mode, which the dialog only shows; grouping is 1 in mode 1) and the answer is true.
+    bool Edit();
 
     // Version byte 2, the offsets, mode and grouping as bytes, the offset direction from version 1,
     // the output limits from version 2, then the thinning record. Fields an older record lacks

@@ -20,12 +20,20 @@ struct BrepData
     // The faces in the kernel's order (rebuilt after every change of the shape).
     const TopTools_IndexedMapOfShape& Faces() const;
     const TopoDS_Face& Face(int index) const;
+    // The edges in the kernel's order (rebuilt after every change of the shape).
+    const TopTools_IndexedMapOfShape& Edges() const;
     void SetShape(const TopoDS_Shape& newShape);
-    void Changed() { m_facesValid = false; }
+    void Changed()
+    {
+        m_facesValid = false;
+        m_edgesValid = false;
+    }
 
 private:
     mutable TopTools_IndexedMapOfShape m_faces;
     mutable bool m_facesValid = false;
+    mutable TopTools_IndexedMapOfShape m_edges;
+    mutable bool m_edgesValid = false;
 };
 
 inline gp_Pnt ToPnt(const IwVector3d& v) { return gp_Pnt(v.x, v.y, v.z); }

@@ -41,10 +41,21 @@ const TopTools_IndexedMapOfShape& BrepData::Faces() const
 
 const TopoDS_Face& BrepData::Face(int index) const { return TopoDS::Face(Faces().FindKey(index + 1)); }
 
+const TopTools_IndexedMapOfShape& BrepData::Edges() const
+{
+    if (!m_edgesValid) {
+        m_edges.Clear();
+        if (!shape.IsNull())
+            TopExp::MapShapes(shape, TopAbs_EDGE, m_edges);
+        m_edgesValid = true;
+    }
+    return m_edges;
+}
+
 void BrepData::SetShape(const TopoDS_Shape& newShape)
 {
     shape = newShape;
-    m_facesValid = false;
+    Changed();
     faceIds.resize(size_t(Faces().Extent()), 0);
 }
 

@@ -97,6 +97,13 @@ public:
     int GetFaceEdgeCount(int face) const;
     // The summed lengths of the face's edge curves.
     double ComputeFacePerimeter(int face) const;
+    // The face's own bounding box (empty for a bad index).
+    IwExtent3d CalculateFaceBoundingBox(int face) const;
+    // The face's edges as indices among the model's edges (GetEdgeCount), each once; an edge that
+    // two faces share has the same index in both lists.
+    std::vector<int> GetFaceEdges(int face) const;
+    // The distance from p to the bounded edge; -1 for a bad index or an edge without a curve.
+    double DistanceToEdge(int edge, const IwVector3d& p) const;
     // Whether the two faces lie on one surface within the tolerance: points spread over each face
     // lie within it of the other face's surface.
     bool FaceCoincidesWith(int face, const IwBrep& other, int otherFace, double tolerance) const;

@@ -1,14 +1,18 @@
-// Questions about one face of a model: its untrimmed surface, its edges and whether it lies on
-// another face's surface.
+// Questions about one face of a model: its untrimmed surface, its box, its edges and whether it
+// lies on another face's surface.
 #include "kernel/BrepData.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwSurfaces.h"
 #include "kernel/SurfaceData.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <Standard_Failure.hxx>
@@ -107,5 +111,53 @@ bool IwBrep::FaceCoincidesWith(int face, const IwBrep& other, int otherFace, dou
                LiesOnSurface(FaceSamplePoints(theirs), mine, tolerance);
     } catch (const Standard_Failure&) {
         return false;
+    }
+}
+
+IwExtent3d IwBrep::CalculateFaceBoundingBox(int face) const
+{
+    IwExtent3d extent;
+    if (face < 0 || face >= GetFaceCount())
+        return extent;
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(m_data->Face(face), box, false, false);
+    if (box.IsVoid())
+        return extent;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    extent.Add(IwVector3d(x0, y0, z0));
+    extent.Add(IwVector3d(x1, y1, z1));
+    return extent;
+}
+
+std::vector<int> IwBrep::GetFaceEdges(int face) const
+{
+    std::vector<int> indices;
+    if (face < 0 || face >= GetFaceCount())
+        return indices;
+    const TopTools_IndexedMapOfShape& all = m_data->Edges();
+    TopTools_IndexedMapOfShape own;
+    TopExp::MapShapes(m_data->Face(face), TopAbs_EDGE, own);
+    for (int i = 1; i <= own.Extent(); ++i)
+        if (const int index = all.FindIndex(own(i)); index > 0)
+            indices.push_back(index - 1);
+    return indices;
+}
+
+double IwBrep::DistanceToEdge(int edge, const IwVector3d& p) const
+{
+    if (IsEmpty() || edge < 0)
+        return -1.0;
+    const TopTools_IndexedMapOfShape& all = m_data->Edges();
+    if (edge >= all.Extent())
+        return -1.0;
+    const TopoDS_Edge& shape = TopoDS::Edge(all(edge + 1));
+    if (BRep_Tool::Degenerated(shape) || !BRep_Tool::IsGeometric(shape))
+        return -1.0;
+    try {
+        BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(kernel::ToPnt(p)).Vertex(), shape);
+        return distance.IsDone() && distance.NbSolution() > 0 ? distance.Value() : -1.0;
+    } catch (const Standard_Failure&) {
+        return -1.0;
     }
 }

@@ -2773,3 +2773,31 @@ inline constexpr UINT IDC_AUTO_CORRESPOND_GROUP = 8425;
 // points they are matched with.
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_DISTANCES = 32956;
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_PROXIMITY = 32957;
+
+// ---- Inspection auto-filter ----
+inline constexpr UINT IDD_INSP_AUTO_FILTER_SETTINGS = 944;
+inline constexpr UINT IDC_AUTO_FILTER_SURFACE_OFFSET = 5615;
+inline constexpr UINT IDC_AUTO_FILTER_SURFACE_OFFSET_UNITS = 5616;
+inline constexpr UINT IDC_AUTO_FILTER_EDGE_OFFSET = 5617;
+inline constexpr UINT IDC_AUTO_FILTER_EDGE_OFFSET_UNITS = 5618;
+inline constexpr UINT IDC_AUTO_FILTER_THINNING = 5619;
+inline constexpr UINT IDC_AUTO_FILTER_SEPARATE_GROUPS = 5620;
+inline constexpr UINT IDC_AUTO_FILTER_SINGLE_GROUP = 5621;
+inline constexpr UINT IDC_AUTO_FILTER_FACE_OFFSETS_BOX = 5622;
+inline constexpr UINT IDC_AUTO_FILTER_GROUPING_BOX = 5623;
+inline constexpr UINT IDC_AUTO_FILTER_BOTH_SIDES = 5657;
+inline constexpr UINT IDC_AUTO_FILTER_POSITIVE_ONLY = 5658;
+inline constexpr UINT IDC_AUTO_FILTER_NEGATIVE_ONLY = 5659;
+inline constexpr UINT IDC_AUTO_FILTER_MAX_POINTS = 5664;
+inline constexpr UINT IDC_AUTO_FILTER_ENFORCE_MAX_POINTS = 5665;
+inline constexpr UINT IDC_AUTO_FILTER_MAX_POINTS_LABEL = 5666;
+inline constexpr UINT IDC_AUTO_FILTER_LIMITS_BOX = 5667;
+// "Analysis" > "Feature Inspection Auto Filter"; "Construct" > "Point(s)" and "Point Cloud" >
+// "Auto Filter to Faces" > "All Faces", "Select Surfaces", "Select Faces".
+inline constexpr UINT ID_ANALYSIS_FEATURE_INSPECTION_AUTO_FILTER = 33757;
+inline constexpr UINT ID_POINTS_AUTO_FILTER_ALL_FACES = 33769;
+inline constexpr UINT ID_POINTS_AUTO_FILTER_SELECT_SURFACES = 33771;
+inline constexpr UINT ID_POINTS_AUTO_FILTER_SELECT_FACES = 33772;
+inline constexpr UINT ID_CLOUDS_AUTO_FILTER_ALL_FACES = 33773;
+inline constexpr UINT ID_CLOUDS_AUTO_FILTER_SELECT_SURFACES = 33774;
+inline constexpr UINT ID_CLOUDS_AUTO_FILTER_SELECT_FACES = 33775;

@@ -1,10 +1,17 @@
-// CTDoc: the points where the principal axes of objects pierce a set of surfaces.
+// CTDoc: the points where the principal axes of objects pierce a set of surfaces, for the plans and
+// for the picks of the view.
 #include "document/CTDoc.h"
 
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "surfacing/SurfAnalysisShape.h"
 
 namespace
@@ -22,6 +29,34 @@ bool AxisHit(SurfAnalysisShape& shape, const Vector& origin, const Vector& direc
     distance = origin.Distance(hit);
     return true;
 }
+
+void CollectPicks(const BKWObArray<CollectionRef>& picks, BKWObArray<BlobRef>& objects)
+{
+    for (unsigned long i = 0; i < picks.GetSize(); ++i)
+        if (const auto* ref = dynamic_cast<const BlobRef*>(&picks[i]))
+            objects.Add(*ref);
+}
+
+// Picks: the axis objects (first stage), the surfaces; the operator names the group and the suffix.
+void AxisSurfacePointsFromPicks(CTDoc& doc)
+{
+    BKWObArray<BlobRef> axes, surfaces;
+    CollectPicks(doc.m_pSelection->firstStagePicks, axes);
+    CollectPicks(doc.m_pSelection->picks, surfaces);
+    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    CString group = active.GetBlobs().MakeUniqueGroupName(BKWLang.Get("Line Projected Points"), TRUE);
+    CString suffix;
+    if (!AskUser(BKWLang.Get("Resulting Group?"), group) ||
+        !AskUser(BKWLang.Get("Points will have the same name as the object + the following optional suffix"), suffix))
+        return;
+    doc.ConstructAxisSurfacePoints(axes, surfaces, active.GetName(), group, suffix);
+}
+
+const bool g_axisSurfacePointsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
+                              [](SelectionBodyCall& call) { AxisSurfacePointsFromPicks(call.doc); });
+    return true;
+}();
 
 } // namespace
 

@@ -193,6 +193,8 @@ public:
     // ---- Analysis menu: recomputing points, activating measurements (view/commands/) ----
 
     void MapMeasureCommands();
+    // "Feature Inspection Auto Filter" and the "Auto Filter to Faces" commands.
+    void MapAutoFilterCommands();
     void MapInstrumentCommands();
     // The Coordinate Uncertainty menu.
     void MapUncertaintyCommands();

@@ -1,4 +1,5 @@
 #include "testsupport/platform/StoredRecord.h"
+#include "gdt/InspAutoFilter.h"
 #include "gdt/InspAutoFilterSettings.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,28 @@ TEST(InspAutoFilterSettingsRecord, CopyAndScale)
     EXPECT_DOUBLE_EQ(copy.m_dSurfaceOffset, 2.54);
     EXPECT_DOUBLE_EQ(copy.m_dEdgeOffset, 5.08);
     EXPECT_EQ(InspAutoFilter::Settings::GetThisClass()->m_lpszClassName, std::string("InspAutoFilter::Settings"));
+}
+
+TEST(InspAutoFilterRecord, AVersionByteBeforeTheSettingsAndNoFaces)
+{
+    InspAutoFilter filter;
+    filter.GetSettings().m_dSurfaceOffset = 0.5;
+    filter.GetFaceIds().Add(17);
+    const RecordBytes settings = Store(filter.GetSettings());
+    const RecordBytes expected = Golden().Byte(0).Bytes(settings);
+    EXPECT_EQ(Store(filter), expected);
+    InspAutoFilter read;
+    Load(expected, read);
+    EXPECT_TRUE(read.GetSettings() == filter.GetSettings());
+    EXPECT_TRUE(EveryPrefixThrows<InspAutoFilter>(expected));
+
+    // Copies take the settings and leave the faces.
+    InspAutoFilter copy(filter);
+    EXPECT_TRUE(copy.GetSettings() == filter.GetSettings());
+    EXPECT_EQ(copy.GetFaceIds().GetSize(), 0);
+    read.GetFaceIds().Add(3);
+    read = copy;
+    EXPECT_EQ(read.GetFaceIds().GetSize(), 1);
 }
 
 } // namespace

@@ -134,10 +134,7 @@ int SetObjectsColor(CTDoc& doc, MPStep& step)
     auto* color = step.GetArgumentAs<MPArgReturnColor>(1, 149);
     if (!color)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
-    for (unsigned long i = 0; i < objects.GetSize(); ++i)
-        if (Blob* object = database.GetBlob(*objects.GetAt(i)))
-            object->GetColor() = color->m_value;
+    doc.SetObjectsColor(objects, color->m_value);
     doc.DeferViewUpdate();
     if (missing)
         step.ReportPartialSuccess();

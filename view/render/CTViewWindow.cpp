@@ -77,6 +77,7 @@ CTView::CTView()
     MapViewDisplayCommands();
     MapEditMenuCommands();
     MapMeasureCommands();
+    MapAutoFilterCommands();
     MapInstrumentCommands();
     MapUncertaintyCommands();
     MapRelationshipCommands();

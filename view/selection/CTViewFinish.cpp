@@ -447,6 +447,13 @@ void CTView::FinishStagedMode(SelectionMode mode)
     case SelectionMode::ConstructSurfaceFromObjects:
         endBody();
         return;
+    case SelectionMode::PickSurfaces:
+    case SelectionMode::PickFaces:
+        // The auto-filter's faces are chosen; its points, groups and clouds are picked next.
+        document.EndSelectionMode();
+        SelectionBodies::Run("CTDoc::StoreAutoFilterFaces", call);
+        BeginSelection(SelectionMode::InspectionAutoFilter, nullptr, TRUE);
+        return;
     default:
         document.EndSelectionMode();
         FinishEnterMode(mode);

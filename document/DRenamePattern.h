@@ -1,0 +1,21 @@
+#pragma once
+// "Pattern for Rename": a name pattern in which %d stands for a number counting up from the
+// starting value.
+#include "platform/ui/CDialog.h"
+
+class DRenamePattern : public CDialog
+{
+public:
+    static constexpr UINT IDD = 939;
+    static constexpr int IDC_PATTERN = 30821;
+    static constexpr int IDC_START = 30822;
+
+    explicit DRenamePattern(CWnd* parent = nullptr);
+
+    CString m_pattern = "Test_%d_Name";
+    int m_start = 1;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// "Set Properties for Multiple Points": offsets and a tolerance to give many points at once. The
+// dialog keeps its own point tolerance, edited through "Tolerance Settings".
+#include "gdt/PointToleranceWrapper.h"
+#include "platform/ui/CDialog.h"
+
+class DSetPointsProperties : public CDialog
+{
+public:
+    static constexpr UINT IDD = 30801;
+    static constexpr int IDC_SET_OFFSETS = 30811;
+    static constexpr int IDC_OFFSET1 = 30812;
+    static constexpr int IDC_OFFSET2 = 30813;
+    static constexpr int IDC_SET_MEASUREMENT_OFFSETS = 30814;
+    static constexpr int IDC_SET_TOLERANCES = 30815;
+    static constexpr int IDC_TOLERANCE_SETTINGS = 30816;
+
+    explicit DSetPointsProperties(CWnd* parent = nullptr);
+
+    int m_setOffsets = 0;
+    double m_offset1 = 0.0;
+    double m_offset2 = 0.0;
+    int m_setMeasurementOffsets = 0;
+    int m_setTolerances = 0;
+    PointToleranceWrapper m_tolerance;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    void OnToleranceSettings();
+};

@@ -1,0 +1,68 @@
+#include "instruments/dialogs/DShotSelDlg.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/Measurement.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinStyles.h"
+
+#include <vector>
+
+namespace
+{
+const platform::DialogRegistration shotSelectionDialog(
+    platform::DialogTemplate(DShotSelDlg::IDD, "Shot Selection", CRect(0, 0, 300, 160))
+        .Static(-1, "Select Shots to Use")
+        .Static(-1, "Active")
+        .Static(-1, "Az")
+        .Static(-1, "El")
+        .Static(-1, "Dist")
+        .Static(-1, "Time")
+        .Static(-1, "User")
+        .List(DShotSelDlg::IDC_SHOTS, LBS_NOTIFY | LBS_EXTENDEDSEL)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DShotSelDlg::DShotSelDlg(CTDoc& doc, BKWObArray<MeasurementRef>& shots, CWnd* parent)
+    : CDialog(IDD, parent), m_doc(doc), m_shots(shots)
+{
+}
+
+BOOL DShotSelDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SHOTS));
+    for (unsigned long i = 0; list && i < m_shots.GetSize(); ++i) {
+        double values[3] = {0.0, 0.0, 0.0};
+        CString time, user, active;
+        int xyz = 0;
+        if (const Measurement* shot = m_doc.GetDatabase().GetMeasurement(m_shots[i]))
+            shot->GetReportFields(values, time, user, active, xyz);
+        CString row;
+        row.Format("%5s  %9.4f  %9.4f  %9.4f %20s %s", active.GetString(), values[0], values[1], values[2],
+                   time.GetString(), user.GetString());
+        list->AddString(row);
+    }
+    return TRUE;
+}
+
+void DShotSelDlg::OnOK()
+{
+    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_SHOTS));
+    const int count = list ? list->GetSelCount() : 0;
+    std::vector<int> rows(size_t(count > 0 ? count : 0));
+    if (count > 0)
+        list->GetSelItems(count, rows.data());
+    BKWObArray<MeasurementRef> chosen;
+    for (int row : rows)
+        if (row >= 0 && (unsigned long)row < m_shots.GetSize())
+            chosen.Add(m_shots[(unsigned long)row]);
+    m_shots.DeleteAll();
+    for (unsigned long i = 0; i < chosen.GetSize(); ++i)
+        m_shots.Add(chosen[i]);
+    EndDialog(IDOK);
+}

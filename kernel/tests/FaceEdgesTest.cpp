@@ -1,0 +1,51 @@
+// One face's box and edges on a plate with a hole: the edge two faces share has one index in both
+// lists, and distances to an edge are measured to the bounded curve.
+#include "SampleModels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace face_edges_test
+{
+// The face whose box satisfies the test, or -1.
+template <class Test> int FaceWhere(const IwBrep& model, Test test)
+{
+    for (int f = 0; f < model.GetFaceCount(); ++f)
+        if (test(model.CalculateFaceBoundingBox(f)))
+            return f;
+    return -1;
+}
+
+TEST(FaceEdges, BoxesEdgesAndDistances)
+{
+    auto plate = sample::PlateWithHole();
+    const int top = FaceWhere(*plate, [](const IwExtent3d& box) { return box.min.z > 4.9 && box.max.x > 99; });
+    const int hole = FaceWhere(*plate, [](const IwExtent3d& box) { return box.min.x > 39 && box.max.x < 61; });
+    ASSERT_TRUE(top >= 0 && hole >= 0);
+    const IwExtent3d box = plate->CalculateFaceBoundingBox(top);
+    EXPECT_NEAR(box.min.x, 0, 1e-6);
+    EXPECT_NEAR(box.max.y, 60, 1e-6);
+    EXPECT_NEAR(box.max.z, 5, 1e-6);
+    EXPECT_TRUE(plate->CalculateFaceBoundingBox(plate->GetFaceCount()).IsEmpty());
+
+    // The top face: four sides and the rim; the hole's face: both rims and its seam.
+    const std::vector<int> topEdges = plate->GetFaceEdges(top);
+    const std::vector<int> holeEdges = plate->GetFaceEdges(hole);
+    EXPECT_EQ(topEdges.size(), 5u);
+    EXPECT_EQ(holeEdges.size(), 3u);
+    std::vector<int> shared;
+    for (int edge : topEdges)
+        if (std::find(holeEdges.begin(), holeEdges.end(), edge) != holeEdges.end())
+            shared.push_back(edge);
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_TRUE(plate->GetFaceEdges(-1).empty());
+
+    // The rim is the circle of radius 10 about (50, 30) at z = 5.
+    EXPECT_NEAR(plate->DistanceToEdge(shared[0], IwVector3d(50 - 13, 30, 5)), 3.0, 1e-6);
+    EXPECT_NEAR(plate->DistanceToEdge(shared[0], IwVector3d(50, 30, 9)), std::sqrt(100.0 + 16.0), 1e-6);
+    EXPECT_EQ(plate->DistanceToEdge(plate->GetEdgeCount(), IwVector3d()), -1.0);
+    EXPECT_EQ(plate->DistanceToEdge(-1, IwVector3d()), -1.0);
+}
+} // namespace face_edges_test

@@ -1,0 +1,165 @@
+// Every operation that a selection mode names has a registered body, but for the ones listed below as
+// not built yet. The list only shrinks: a listed operation that gains a body must leave the list.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "document/selection/SelectionBodies.h"
+#include "view/selection/SelectionModeTable.h"
+
+namespace selection_bodies_coverage_test
+{
+
+// Operations whose selection modes still end with "This command is not available yet.".
+const std::set<std::string>& NotYetBuilt()
+{
+    static const std::set<std::string> names = {
+        "CTDoc::ExportAIMSTDF",
+        "CTDoc::ExportPolyworksPOL",
+        "CTDoc::OnAnalysisBestFitTransformationMirrorCubeFramesAndLocators",
+        "CTDoc::OnAnalysisBestFitTransformationPointCloudsToObjects",
+        "CTDoc::OnAnalysisBestFitTransformationPointsToSurfacesObjectsN",
+        "CTDoc::OnAnalysisTemperatureCompensation",
+        "CTDoc::OnConstructBSplineFromACollectionOfBSplines",
+        "CTDoc::OnConstructBSplineFromPoints",
+        "CTDoc::OnConstructBSplineFromSurface",
+        "CTDoc::OnConstructBSplineIntersectPlaneAndSurface",
+        "CTDoc::OnConstructBSplineIntersectSurfaces",
+        "CTDoc::OnConstructCirclesFromCADSurfaces",
+        "CTDoc::OnConstructFeatureChecksFromHole",
+        "CTDoc::OnConstructFrameMirrorCube",
+        "CTDoc::OnConstructPerimeter",
+        "CTDoc::OnConstructPointCloudFromExistingCloudPoints",
+        "CTDoc::OnConstructPointCloudFromExistingClouds",
+        "CTDoc::OnConstructPointsCopyGroupsExcludingObscurredPoints",
+        "CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPlane",
+        "CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPoints",
+        "CTDoc::OnConstructPointsFromCloudPointsPickCloudPoints",
+        "CTDoc::OnConstructPointsIntersectionBSplineAndSurfaces",
+        "CTDoc::OnConstructPointsLayoutAtCenterOfSurfaceHoles",
+        "CTDoc::OnConstructPointsLayoutOnCurvesNSpacedPoints",
+        "CTDoc::OnConstructPointsLayoutOnCurvesSpacedAtDistance",
+        "CTDoc::OnConstructPointsMeshSurfacesInUV",
+        "CTDoc::OnConstructPointsPatchNormalShiftHoleCenter",
+        "CTDoc::OnConstructPointsPatchNormalShiftSinglePoint",
+        "CTDoc::OnConstructPointsPatchNormalShiftSlot",
+        "CTDoc::OnConstructPointsProjectPointsToCurves",
+        "CTDoc::OnConstructPointsProjectPointsToObjectsClosestPoint",
+        "CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo",
+        "CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo236",
+        "CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo237",
+        "CTDoc::OnConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd",
+        "CTDoc::OnConstructPolygonizedMeshFromPointClouds",
+        "CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints",
+        "CTDoc::OnConstructPolygonizedMeshFromSurfaces",
+        "CTDoc::OnConstructScaleBarPick2Points",
+        "CTDoc::OnConstructSurfaceByDissectingSurfacesEntireSurface",
+        "CTDoc::OnConstructSurfaceByDissectingSurfacesSelectFaces",
+        "CTDoc::OnConstructSurfaceFitFromBoundingCurvesAndInternalPoints",
+        "CTDoc::OnConstructSurfaceFitFromNominalFaceAndActualData",
+        "CTDoc::OnConstructSurfaceFromACollectionOfSurfaces",
+        "CTDoc::OnConstructSurfaceFromBSplines",
+        "CTDoc::OnConstructSurfaceFromCylinder",
+        "CTDoc::OnConstructSurfaceFromObjects",
+        "CTDoc::OnConstructSurfaceFromPlane",
+        "CTDoc::OnConstructSurfaceFromPointGroups",
+        "CTDoc::OnConstructSurfaceSelectFacesByProjectingPoints",
+        "CTDoc::OnConstructSurfaceTubularSurfaceFromABSpline",
+        "CTDoc::OnConstructVectorGroupCopyVectorGroupsExcludingObscurred",
+        "CTDoc::OnConstructVectorGroupFromExistingVectors",
+        "CTDoc::OnConstructVectorGroupFromPointMeasurementProbing",
+        "CTDoc::OnConstructVectorGroupScaleExistingVectorGroups",
+        "CTDoc::OnEditMoveObjectsDragGraphically",
+        "CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument",
+        "CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
+        "CTDoc::OnFirstFeature",
+        "CTDoc::OnFirstFeature143",
+        "CTDoc::OnFirstGroup",
+        "CTDoc::OnInstrumentAutomaticMeasurementAutoMeasureCompositeCore",
+        "CTDoc::OnInstrumentAutomaticMeasurementAutoMeasureStreamlined",
+        "CTDoc::OnInstrumentAutomaticMeasurementMeasureBatchOfVectors",
+        "CTDoc::OnInstrumentCollimation",
+        "CTDoc::OnInstrumentLaserProjectorAlignment",
+        "CTDoc::OnInstrumentLaserProjectorPaintMeasurementsDynamically",
+        "CTDoc::OnInstrumentMeasurementGroupingCombineGroupsForBundling",
+        "CTDoc::OnInstrumentMeasurementGroupingDissectGroupsForBestFit",
+        "CTDoc::OnInstrumentObjectAssociationsAssociateObjectsWith",
+        "CTDoc::OnInstrumentObjectAssociationsDisassociateObjectsFrom",
+        "CTDoc::OnInstrumentObjectAssociationsHighlightAssociatedObjects",
+        "CTDoc::OnInstrumentRemove",
+        "CTDoc::OnInstrumentRunInterfaceModuleAndConnect",
+        "CTDoc::OnInstrumentStraightenMakeZAxisAlignWithWorkingFrame",
+        "CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
+        "CTDoc::OnPickFirstSurface",
+        "CTDoc::OnQueryAuxiliaryDataMakeVectorGroup",
+        "CTDoc::OnQueryGroupToGroupMakeVectorGroupWhiskers",
+        "CTDoc::OnQueryGroupToPoint",
+        "CTDoc::OnQueryGroupToVectorGroupOriginsAlongVectorDirections",
+        "CTDoc::OnQueryLineLengthOfLine",
+        "CTDoc::OnQueryLineToLineAngle",
+        "CTDoc::OnQueryLineToPlaneAngle",
+        "CTDoc::OnQueryPlaneToPlaneAngleBetweenNormals",
+        "CTDoc::OnQueryPointCloudsToObjects",
+        "CTDoc::OnQueryPointToCircleIgnoreOffsets",
+        "CTDoc::OnQueryPointsToCurves",
+        "CTDoc::OnQueryPointsToObjects",
+        "CTDoc::OnQueryPointsToPoints",
+        "CTDoc::OnQueryPointsToSinglePoint",
+        "CTDoc::OnQuerySensitivityCloudToSensitivityCloud",
+        "CTDoc::OnReportsMSOfficeXPAutomationAddObjectReport",
+        "CTDoc::OnSelectAnnotations",
+        "CTDoc::OnSelectCircleToInspect",
+        "CTDoc::OnSelectFirstObject",
+        "CTDoc::OnSelectInstrument",
+        "CTDoc::OnSelectSurfaces",
+        "CTDoc::OnViewObjectVisibilityTransparentToggle",
+        "CTDoc::OnViewPointListsForGroups",
+        "CTDoc::OnViewWatchWindowAddThreePointFrame",
+        "CTDoc::OnViewWatchWindowWatchTwoPointAxisAlignment",
+        "CTDoc::PrepareSurfaceAlignment",
+        "CTDoc::QuickAlignFromSurfacePicks",
+        "FramesByPointsAndVectors::AcceptPick",
+        "Instrument::OnWatchPointToSurfacePick",
+        "KelvorModuleWrapper::OnSelectTarnholdFrame",
+        "PointBucketArray::TakeIndividualPoints",
+        "StrakelModuleWrapper::OnPointsForBackingBarA",
+        "StrakelModuleWrapper::OnPointsForBackingBarB",
+        "StrakelModuleWrapper::OnPointsForBackingBarC",
+        "StrakelModuleWrapper::OnPointsForBackingBarD",
+        "StrakelModuleWrapper::OnSelectStrakelFramesBottomToTop",
+        "VXRobotWrapper::OnSelectToolMeasurementPointGroups",
+        "VXRobotWrapper::OnSelectToolReferenceFrame",
+    };
+    return names;
+}
+
+std::set<std::string> OperationsOfTheModeTable()
+{
+    std::set<std::string> names;
+    for (const selection::ModeDefinition& mode : selection::ModeDefinitions())
+        for (const char* body : mode.bodies)
+            names.insert(body);
+    return names;
+}
+
+TEST(SelectionBodiesCoverage, EveryNamedOperationHasABodyButTheListedOnes)
+{
+    const std::set<std::string> operations = OperationsOfTheModeTable();
+    ASSERT_FALSE(operations.empty());
+    for (const std::string& operation : operations)
+        if (!NotYetBuilt().count(operation))
+            EXPECT_TRUE(SelectionBodies::IsRegistered(operation.c_str())) << operation << " has no body";
+}
+
+TEST(SelectionBodiesCoverage, TheNotYetListHoldsOnlyUnbuiltOperationsOfTheTable)
+{
+    const std::set<std::string> operations = OperationsOfTheModeTable();
+    for (const std::string& operation : NotYetBuilt()) {
+        EXPECT_TRUE(operations.count(operation)) << operation << " is named by no selection mode";
+        EXPECT_FALSE(SelectionBodies::IsRegistered(operation.c_str()))
+            << operation << " has a body now: take it off the list";
+    }
+}
+
+} // namespace selection_bodies_coverage_test
