@@ -318,6 +318,14 @@ public:
     void MakeGroupToPointVectors();
     // Between the two picked groups' like-named points, as a group named "A-B"; opens its properties.
     void MakeGroupToGroupVectorsCommand();
+    // Vector groups built from the picks (document/CTDocVectorGroupsFromPicks.cpp).
+    // Copies of the picked vectors in a new group named by the operator; false when none is picked.
+    bool MakeVectorGroupFromVectors(const BKWObArray<VectorRef>& vectors);
+    // Each point of the picked group measured along the picked vector group's like-named vector,
+    // from its base point, into a new group named by the operator.
+    void ProjectGroupOntoVectors();
+    // A new group "ProbingDirections": one vector per point along its average shot direction.
+    void VectorsFromProbingDirections(const BKWObArray<TargetRef>& points);
     // A new vector group of the named collection (found or made; blank: the active one) holding, for
     // each reference vector and each vector of the groups whose base lies within the radius of the
     // reference's base, the vector's deviation relative to the reference's, coloured against the
