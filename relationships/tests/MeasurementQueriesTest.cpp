@@ -10,7 +10,7 @@
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
-#include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "uncertainty/TarvoUncertaintyField.h"
 #include "view/CTView.h"
 
@@ -59,7 +59,7 @@ protected:
         EXPECT_EQ(entry.GetSignificance(), LogEntry::eOperation);
     }
 
-    platform::ScriptedUiHost host;
+    platform::testing::ScriptedUi host;
 };
 
 TEST_F(MeasurementQuery, LineLengthIsInTheWorkingFramesAxesAndYesKeepsItInTheFitReport)
@@ -151,7 +151,7 @@ TEST_F(MeasurementQuery, AnglesBetweenLinesAndPlanes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.GetString());
-        platform::ScriptedUiHost script;
+        platform::testing::ScriptedUi script;
         script.AnswerMessageBox(IDNO);
         Pick({c.first, c.second});
         Run(c.operation);
@@ -188,7 +188,7 @@ TEST_F(MeasurementQuery, PointToCircleSplitsRadialAndPlanarAndIgnoresTheProbeOff
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        platform::ScriptedUiHost script;
+        platform::testing::ScriptedUi script;
         script.AnswerMessageBox(IDNO);
         Pick({PointOf(group, c.point), circle.GetRef()});
         Run("CTDoc::OnQueryPointToCircleIgnoreOffsets");

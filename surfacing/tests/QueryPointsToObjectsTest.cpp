@@ -10,7 +10,7 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
-#include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPtToSurfOpts.h"
 #include "res/resource.h"
@@ -79,7 +79,7 @@ protected:
         return nullptr;
     }
 
-    platform::ScriptedUiHost host;
+    platform::testing::ScriptedUi host;
     CTDoc document;
     CTView view;
     BlobRef floorRef;
