@@ -31,8 +31,10 @@ protected:
         ASSERT_TRUE(doc.OnNewDocument());
         patch = &AddGroup("Patch");
         int n = 0;
-        for (const Vector& p : {Vector(0, 0, 0.5), Vector(10, 0, 0.5), Vector(0, 10, 0.5), Vector(10, 10, 0.5)})
-            patch->AddTarget(p, CString(char('A' + n)), n++ % 2 ? 0.5 : 0.25);
+        for (const Vector& p : {Vector(0, 0, 0.5), Vector(10, 0, 0.5), Vector(0, 10, 0.5), Vector(10, 10, 0.5)}) {
+            patch->AddTarget(p, CString(char('A' + n)), n % 2 ? 0.5 : 0.25);
+            ++n;
+        }
         ring = &AddGroup("Ring");
         for (int i = 0; i < 5; ++i) {
             const double angle = 2.0 * M_PI * i / 5.0;
