@@ -13,8 +13,8 @@ void WatchTwoPointAxisFromSelection(CTDoc& doc)
     const SelectionWrapper& selection = *doc.m_pSelection;
     const auto* instrument =
         selection.GetSelectedCount() > 0 ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(0)) : nullptr;
-    const TargetRef* first = PickedPointRef(doc, 1);
-    const TargetRef* second = PickedPointRef(doc, 2);
+    const TargetRef* first = picked::PointRef(doc, 1);
+    const TargetRef* second = picked::PointRef(doc, 2);
     if (!instrument || !doc.GetDatabase().IsValidInstrumentRef(*instrument) || !first || !second)
         return;
     doc.MonitorTwoPointAxis(*instrument, *first, *second, nullptr, nullptr, nullptr);

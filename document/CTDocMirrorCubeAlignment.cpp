@@ -35,10 +35,10 @@ Transform Pose(const Frame& frame, const Vector& centroid)
 
 void MirrorCubeFramesAndLocators(CTDoc& doc)
 {
-    Frame* referenceFrame = PickedObjectOfKind<Frame>(doc, 0);
-    Container* referenceGroup = PickedObjectOfKind<Container>(doc, 1);
-    Frame* correspondingFrame = PickedObjectOfKind<Frame>(doc, 2);
-    Container* correspondingGroup = PickedObjectOfKind<Container>(doc, 3);
+    Frame* referenceFrame = picked::ObjectOfKind<Frame>(doc, 0);
+    Container* referenceGroup = picked::ObjectOfKind<Container>(doc, 1);
+    Frame* correspondingFrame = picked::ObjectOfKind<Frame>(doc, 2);
+    Container* correspondingGroup = picked::ObjectOfKind<Container>(doc, 3);
     if (!referenceFrame || !referenceGroup || !correspondingFrame || !correspondingGroup)
         return;
 

@@ -48,7 +48,7 @@ bool IsPointObscured(const CTDoc& doc, const Vector& instrument, const Vector& p
 // collection the operator names ("new", made unique, offered). False when there is nothing to do or
 // on Cancel.
 template <class Group>
-bool TakePicks(CTDoc& doc, Vector& station, std::vector<Group*>& groups, Collection*& destination)
+bool TakeObscuredCopyPicks(CTDoc& doc, Vector& station, std::vector<Group*>& groups, Collection*& destination)
 {
     const SelectionWrapper& selection = *doc.m_pSelection;
     const auto* instrumentRef =
@@ -58,7 +58,7 @@ bool TakePicks(CTDoc& doc, Vector& station, std::vector<Group*>& groups, Collect
         return false;
     station = database.GetInstrument(*instrumentRef)->GetPlacement().GetTranslation();
     for (int i = 1; i < selection.GetSelectedCount(); ++i)
-        if (Group* group = PickedObjectOfKind<Group>(doc, i))
+        if (Group* group = picked::ObjectOfKind<Group>(doc, i))
             groups.push_back(group);
     if (groups.empty())
         return false;
@@ -83,7 +83,7 @@ void CopyGroupsExcludingObscured(CTDoc& doc)
     Vector station;
     std::vector<Container*> groups;
     Collection* destination = nullptr;
-    if (!TakePicks(doc, station, groups, destination))
+    if (!TakeObscuredCopyPicks(doc, station, groups, destination))
         return;
     for (Container* source : groups) {
         std::unique_ptr<Container> copy = CloneHidingSource(*source, *destination);
@@ -104,7 +104,7 @@ void CopyVectorGroupsExcludingObscured(CTDoc& doc)
     Vector station;
     std::vector<VectorContainer*> groups;
     Collection* destination = nullptr;
-    if (!TakePicks(doc, station, groups, destination))
+    if (!TakeObscuredCopyPicks(doc, station, groups, destination))
         return;
     for (VectorContainer* source : groups) {
         std::unique_ptr<VectorContainer> copy = CloneHidingSource(*source, *destination);

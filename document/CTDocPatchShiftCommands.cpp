@@ -40,7 +40,7 @@ void AddShiftedPoint(CTDoc& doc, const BKWObArray<TargetRef>& patch, Shift shift
 
 void ShiftPointCommand(CTDoc& doc)
 {
-    const TargetRef* picked = PickedPointRef(doc, 0);
+    const TargetRef* picked = picked::PointRef(doc, 0);
     const BKWObArray<TargetRef>& patch = doc.m_pSelection->pointPicks;
     if (!picked || patch.GetSize() < 3)
         return;

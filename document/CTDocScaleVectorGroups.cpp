@@ -83,7 +83,7 @@ const bool g_scaleVectorGroupsBodyRegistered = [] {
         const auto* frame = call.references.empty() ? nullptr : dynamic_cast<const BlobRef*>(call.references[0]);
         std::vector<VectorContainer*> groups;
         for (int i = 0; i < call.doc.m_pSelection->GetSelectedCount(); ++i)
-            if (auto* group = PickedObjectOfKind<VectorContainer>(call.doc, i))
+            if (auto* group = picked::ObjectOfKind<VectorContainer>(call.doc, i))
                 groups.push_back(group);
         if (frame)
             ScaleVectorGroupsCopy(call.doc, *frame, groups);

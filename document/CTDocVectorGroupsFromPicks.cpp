@@ -29,7 +29,7 @@ const bool g_vectorGroupsFromPicksBodiesRegistered = [] {
 }();
 
 // The vector a reference designates; null when its group or position is gone.
-const GVector* DesignatedVector(const CollectionArray& database, const VectorRef& vector)
+const GVector* PickedVectorOf(const CollectionArray& database, const VectorRef& vector)
 {
     auto* group =
         database.IsValidBlobRef(vector) ? dynamic_cast<VectorContainer*>(database.GetBlob(vector)) : nullptr;
@@ -40,7 +40,7 @@ const GVector* DesignatedVector(const CollectionArray& database, const VectorRef
 }
 
 // A new vector group of the active collection under the name ("*" appended while taken).
-VectorContainer& CreateVectorGroup(CTDoc& doc, CString name)
+VectorContainer& NewVectorGroupNamed(CTDoc& doc, CString name)
 {
     return *static_cast<VectorContainer*>(doc.GetDatabase().GetActiveCollection()->GetBlobs().CreateVectorGroup(name));
 }
@@ -54,9 +54,9 @@ bool CTDoc::MakeVectorGroupFromVectors(const BKWObArray<VectorRef>& vectors)
         BKWLang.Get("Selected Vectors"), RUNTIME_CLASS(VectorContainer), TRUE);
     if (!AskUser(BKWLang.Get("Name for new Vector Group"), name))
         return false;
-    VectorContainer& group = CreateVectorGroup(*this, name);
+    VectorContainer& group = NewVectorGroupNamed(*this, name);
     for (unsigned long i = 0; i < vectors.GetSize(); ++i)
-        if (const GVector* vector = DesignatedVector(GetDatabase(), *vectors.GetAt(i)))
+        if (const GVector* vector = PickedVectorOf(GetDatabase(), *vectors.GetAt(i)))
             group.AddVector(vector->Clone());
     UpdateTreeAndView();
     return true;
@@ -64,8 +64,8 @@ bool CTDoc::MakeVectorGroupFromVectors(const BKWObArray<VectorRef>& vectors)
 
 void CTDoc::ProjectGroupOntoVectors()
 {
-    Container* points = PickedObjectOfKind<Container>(*this, 0);
-    VectorContainer* directions = PickedObjectOfKind<VectorContainer>(*this, 1);
+    Container* points = picked::ObjectOfKind<Container>(*this, 0);
+    VectorContainer* directions = picked::ObjectOfKind<VectorContainer>(*this, 1);
     if (!points || !directions)
         return;
     CString name;
@@ -73,7 +73,7 @@ void CTDoc::ProjectGroupOntoVectors()
                 directions->GetName().GetString());
     if (!AskUser(BKWLang.Get("Name for results vector group"), name))
         return;
-    VectorContainer& results = CreateVectorGroup(*this, name);
+    VectorContainer& results = NewVectorGroupNamed(*this, name);
     results.m_dMagnification = 1.0;
     BKWProgress progress(BKWLang.Get("Computing projected distances..."));
     const int count = directions->GetVectors().GetCount();
@@ -96,7 +96,7 @@ void CTDoc::VectorsFromProbingDirections(const BKWObArray<TargetRef>& points)
 {
     if (points.GetSize() == 0)
         return;
-    VectorContainer& group = CreateVectorGroup(*this, "ProbingDirections");
+    VectorContainer& group = NewVectorGroupNamed(*this, "ProbingDirections");
     CStringArray lines;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         const TargetRef& pointRef = *points.GetAt(i);

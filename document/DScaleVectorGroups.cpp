@@ -8,28 +8,28 @@
 
 namespace
 {
-using Dialog = DScaleVectorGroups;
+using ScaleDialog = DScaleVectorGroups;
 
 const platform::DialogRegistration scaleVectorGroupsDialog(
-    platform::DialogTemplate(Dialog::IDD, "Scale Vector Groups", CRect(0, 0, 240, 190))
+    platform::DialogTemplate(ScaleDialog::IDD, "Scale Vector Groups", CRect(0, 0, 240, 190))
         .Static(-1, "Suffix to add to copied Vector Groups")
-        .Edit(Dialog::kSuffix)
+        .Edit(ScaleDialog::kSuffix)
         .Static(-1, "Frame defining the scaling origin and axes:")
-        .Static(Dialog::kFrameName, "")
+        .Static(ScaleDialog::kFrameName, "")
         .Group("Scale Factors")
         .Static(-1, "X")
-        .Edit(Dialog::kFactors[0])
-        .Button(Dialog::kCteButtons[0], "CTE")
+        .Edit(ScaleDialog::kFactors[0])
+        .Button(ScaleDialog::kCteButtons[0], "CTE")
         .Static(-1, "Y")
-        .Edit(Dialog::kFactors[1])
-        .Button(Dialog::kCteButtons[1], "CTE")
+        .Edit(ScaleDialog::kFactors[1])
+        .Button(ScaleDialog::kCteButtons[1], "CTE")
         .Static(-1, "Z")
-        .Edit(Dialog::kFactors[2])
-        .Button(Dialog::kCteButtons[2], "CTE")
+        .Edit(ScaleDialog::kFactors[2])
+        .Button(ScaleDialog::kCteButtons[2], "CTE")
         .EndGroup()
         .Group("Direction components")
-        .Check(Dialog::kScaleDirections, "Scale Vector directions also")
-        .Check(Dialog::kNormalize, "Normalize vectors after scaling")
+        .Check(ScaleDialog::kScaleDirections, "Scale Vector directions also")
+        .Check(ScaleDialog::kNormalize, "Normalize vectors after scaling")
         .EndGroup()
         .DefButton(IDOK, "Copy groups and apply scale")
         .Button(IDCANCEL, "Cancel"));

@@ -76,7 +76,7 @@ void CTDoc::ReportQueryAngle(const CString& title, double degrees)
 
 void CTDoc::QueryLineLength()
 {
-    Line* line = PickedObjectOfKind<Line>(*this, 0);
+    Line* line = picked::ObjectOfKind<Line>(*this, 0);
     if (!line)
         return;
     Vector begin, end, working;
@@ -91,8 +91,8 @@ void CTDoc::QueryLineLength()
 void CTDoc::QueryLineToLineAngle()
 {
     EndSelectionMode();
-    Line* first = PickedObjectOfKind<Line>(*this, 0);
-    Line* second = PickedObjectOfKind<Line>(*this, 1);
+    Line* first = picked::ObjectOfKind<Line>(*this, 0);
+    Line* second = picked::ObjectOfKind<Line>(*this, 1);
     if (!first || !second)
         return;
     CString title;
@@ -104,8 +104,8 @@ void CTDoc::QueryLineToLineAngle()
 void CTDoc::QueryLineToPlaneAngle(const double* nominal)
 {
     EndSelectionMode();
-    Line* line = PickedObjectOfKind<Line>(*this, 0);
-    Plane* plane = PickedObjectOfKind<Plane>(*this, 1);
+    Line* line = picked::ObjectOfKind<Line>(*this, 0);
+    Plane* plane = picked::ObjectOfKind<Plane>(*this, 1);
     if (!line || !plane)
         return;
     CString title;
@@ -125,8 +125,8 @@ void CTDoc::QueryLineToPlaneAngle(const double* nominal)
 
 void CTDoc::QueryPlaneToPlaneAngle()
 {
-    Plane* first = PickedObjectOfKind<Plane>(*this, 0);
-    Plane* second = PickedObjectOfKind<Plane>(*this, 1);
+    Plane* first = picked::ObjectOfKind<Plane>(*this, 0);
+    Plane* second = picked::ObjectOfKind<Plane>(*this, 1);
     if (!first || !second)
         return;
     CString title;
@@ -138,8 +138,8 @@ void CTDoc::QueryPlaneToPlaneAngle()
 
 void CTDoc::QueryPointToCircle()
 {
-    const TargetRef* pointRef = PickedPointRef(*this, 0);
-    Circle* circle = PickedObjectOfKind<Circle>(*this, 1);
+    const TargetRef* pointRef = picked::PointRef(*this, 0);
+    Circle* circle = picked::ObjectOfKind<Circle>(*this, 1);
     if (!pointRef || !circle)
         return;
     // The probe offset is not applied: the deviation is the nominal position's.
@@ -156,8 +156,8 @@ void CTDoc::QueryPointToCircle()
 
 void CTDoc::QuerySensitivityClouds()
 {
-    const Target* a = PickedPoint(*this, 0);
-    const Target* b = PickedPoint(*this, 1);
+    const Target* a = picked::Point(*this, 0);
+    const Target* b = picked::Point(*this, 1);
     if (!a || !b)
         return;
     const TarvoUncertaintyField& samplesA = a->GetUncertaintyField();

@@ -37,7 +37,7 @@ std::unique_ptr<VectorContainer> NewQueryVectorGroup(CTDoc& doc)
 
 void CTDoc::MakePointsToSinglePointVectors()
 {
-    const TargetRef* referenceRef = PickedPointRef(*this, 0);
+    const TargetRef* referenceRef = picked::PointRef(*this, 0);
     const BKWObArray<TargetRef>& points = m_pSelection->pointPicks;
     if (!referenceRef || points.GetSize() == 0)
         return;
@@ -66,8 +66,8 @@ void CTDoc::MakePointsToSinglePointVectors()
 
 void CTDoc::MakeGroupToPointVectors()
 {
-    Container* points = PickedObjectOfKind<Container>(*this, 0);
-    const TargetRef* pointRef = PickedPointRef(*this, 1);
+    Container* points = picked::ObjectOfKind<Container>(*this, 0);
+    const TargetRef* pointRef = picked::PointRef(*this, 1);
     if (!points || !pointRef || points->GetTargets().GetSize() == 0)
         return;
     const Vector origin = *GetDatabase().GetTarget(*pointRef)->GetPosition();
@@ -88,8 +88,8 @@ void CTDoc::MakeGroupToPointVectors()
 
 void CTDoc::MakeGroupToGroupVectorsCommand()
 {
-    Container* first = PickedObjectOfKind<Container>(*this, 0);
-    Container* second = PickedObjectOfKind<Container>(*this, 1);
+    Container* first = picked::ObjectOfKind<Container>(*this, 0);
+    Container* second = picked::ObjectOfKind<Container>(*this, 1);
     if (!first || !second)
         return;
     CString name;

@@ -29,7 +29,7 @@ Cloud* AskDestinationCloud(CTDoc& doc, const char* proposal)
     return static_cast<Cloud*>(objects.GetAt(objects.FindOrCreateCloud(name)));
 }
 
-void Append(Cloud& destination, const CloudPoint& point)
+void AppendRecord(Cloud& destination, const CloudPoint& point)
 {
     destination.AddPoint(point.x, point.y, point.z, point.flags & CloudPoint::kPresent);
 }
@@ -38,7 +38,7 @@ void MakeCompositeCloud(CTDoc& doc)
 {
     std::vector<Cloud*> clouds;
     for (int i = 0; i < doc.m_pSelection->GetSelectedCount(); ++i)
-        if (Cloud* cloud = PickedObjectOfKind<Cloud>(doc, i))
+        if (Cloud* cloud = picked::ObjectOfKind<Cloud>(doc, i))
             clouds.push_back(cloud);
     if (clouds.empty())
         return;
@@ -51,7 +51,7 @@ void MakeCompositeCloud(CTDoc& doc)
         // Only the points present before the copy: the destination may be one of the picks.
         const int count = source.GetPointCount();
         for (int i = 0; i < count && !StopNow; ++i)
-            Append(*destination, source.GetPoint(size_t(i)));
+            AppendRecord(*destination, source.GetPoint(size_t(i)));
         progress.Update(long(c), long(clouds.size()));
         if (&source != destination)
             source.SetVisible(false, false);
@@ -73,7 +73,7 @@ void MakeCloudFromCloudPoints(CTDoc& doc)
         return;
     BKWProgress progress(BKWLang.Get("Copying multiple points into new cloud..."));
     for (size_t i = 0; i < records.size() && !StopNow; ++i) {
-        Append(*destination, records[i]);
+        AppendRecord(*destination, records[i]);
         progress.Update(long(i), long(records.size()));
     }
     doc.UpdateTreeAndView();

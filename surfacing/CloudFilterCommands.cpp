@@ -21,7 +21,7 @@ BKWObArray<BlobRef> PickedClouds(const CTDoc& doc, int first)
 {
     BKWObArray<BlobRef> clouds;
     for (int i = first; i < doc.m_pSelection->GetSelectedCount(); ++i)
-        if (const Cloud* cloud = PickedObjectOfKind<Cloud>(doc, i))
+        if (const Cloud* cloud = picked::ObjectOfKind<Cloud>(doc, i))
             clouds.Add(new BlobRef(cloud->GetRef()));
     return clouds;
 }
@@ -35,7 +35,7 @@ bool AskResultName(CTDoc& doc, const char* proposal, CString& name)
 
 void FilterCloudsToPlaneCommand(CTDoc& doc)
 {
-    Plane* plane = PickedObjectOfKind<Plane>(doc, 0);
+    Plane* plane = picked::ObjectOfKind<Plane>(doc, 0);
     const BKWObArray<BlobRef> clouds = PickedClouds(doc, 1);
     if (!plane || clouds.GetSize() == 0)
         return;

@@ -6,24 +6,24 @@
 
 namespace
 {
-using Settings = DFilterCloudsToPlaneSettings;
+using FilterSettings = DFilterCloudsToPlaneSettings;
 
 const platform::DialogRegistration filterCloudsToPlaneDialog(
-    platform::DialogTemplate(Settings::IDD, "Filter Clouds to Plane", CRect(0, 0, 180, 130))
+    platform::DialogTemplate(FilterSettings::IDD, "Filter Clouds to Plane", CRect(0, 0, 180, 130))
         .Group("Offset Direction")
-        .Radio(Settings::kBoth, "Both")
-        .Radio(Settings::kPositiveOnly, "Positive only")
-        .Radio(Settings::kNegativeOnly, "Negative only")
+        .Radio(FilterSettings::kBoth, "Both")
+        .Radio(FilterSettings::kPositiveOnly, "Positive only")
+        .Radio(FilterSettings::kNegativeOnly, "Negative only")
         .EndGroup()
         .Group("Output Type")
-        .Radio(Settings::kPoints, "Points")
-        .Radio(Settings::kCloudPoints, "Cloud Points")
+        .Radio(FilterSettings::kPoints, "Points")
+        .Radio(FilterSettings::kCloudPoints, "Cloud Points")
         .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 
-constexpr UINT kDirections[] = {Settings::kBoth, Settings::kPositiveOnly, Settings::kNegativeOnly};
-constexpr UINT kOutputs[] = {Settings::kPoints, Settings::kCloudPoints};
+constexpr UINT kDirections[] = {FilterSettings::kBoth, FilterSettings::kPositiveOnly, FilterSettings::kNegativeOnly};
+constexpr UINT kOutputs[] = {FilterSettings::kPoints, FilterSettings::kCloudPoints};
 
 // Checks the radio of the value (1-based); a value outside the group checks none.
 template <size_t N> void ShowChoice(CWnd& dialog, const UINT (&radios)[N], int value)

@@ -7,8 +7,11 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 
+namespace picked
+{
+
 // The picked object as the kind asked for; a point pick is not an object.
-template <class Kind> Kind* PickedObjectOfKind(const CTDoc& doc, int index)
+template <class Kind> Kind* ObjectOfKind(const CTDoc& doc, int index)
 {
     const SelectionWrapper& selection = *doc.m_pSelection;
     if (index < 0 || index >= selection.GetSelectedCount())
@@ -20,7 +23,7 @@ template <class Kind> Kind* PickedObjectOfKind(const CTDoc& doc, int index)
 }
 
 // The picked point's reference.
-inline const TargetRef* PickedPointRef(const CTDoc& doc, int index)
+inline const TargetRef* PointRef(const CTDoc& doc, int index)
 {
     const SelectionWrapper& selection = *doc.m_pSelection;
     if (index < 0 || index >= selection.GetSelectedCount())
@@ -30,8 +33,9 @@ inline const TargetRef* PickedPointRef(const CTDoc& doc, int index)
 }
 
 // The picked point itself.
-inline Target* PickedPoint(const CTDoc& doc, int index)
+inline Target* Point(const CTDoc& doc, int index)
 {
-    const TargetRef* point = PickedPointRef(doc, index);
+    const TargetRef* point = PointRef(doc, index);
     return point ? doc.GetDatabase().GetTarget(*point) : nullptr;
 }
+} // namespace picked

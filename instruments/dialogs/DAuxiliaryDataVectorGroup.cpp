@@ -8,24 +8,24 @@
 
 namespace
 {
-using Dialog = DAuxiliaryDataVectorGroup;
+using AuxDialog = DAuxiliaryDataVectorGroup;
 
 const platform::DialogRegistration auxiliaryDataVectorGroupDialog(
-    platform::DialogTemplate(Dialog::IDD, "Auxiliary Data Vector Group", CRect(0, 0, 220, 130))
+    platform::DialogTemplate(AuxDialog::IDD, "Auxiliary Data Vector Group", CRect(0, 0, 220, 130))
         .Static(-1, "X")
-        .Static(Dialog::kLabels[0], "None")
-        .Button(Dialog::kSetButtons[0], "Set")
-        .Button(Dialog::kClearButtons[0], "Clear")
+        .Static(AuxDialog::kLabels[0], "None")
+        .Button(AuxDialog::kSetButtons[0], "Set")
+        .Button(AuxDialog::kClearButtons[0], "Clear")
         .Static(-1, "Y")
-        .Static(Dialog::kLabels[1], "None")
-        .Button(Dialog::kSetButtons[1], "Set")
-        .Button(Dialog::kClearButtons[1], "Clear")
+        .Static(AuxDialog::kLabels[1], "None")
+        .Button(AuxDialog::kSetButtons[1], "Set")
+        .Button(AuxDialog::kClearButtons[1], "Clear")
         .Static(-1, "Z")
-        .Static(Dialog::kLabels[2], "None")
-        .Button(Dialog::kSetButtons[2], "Set")
-        .Button(Dialog::kClearButtons[2], "Clear")
+        .Static(AuxDialog::kLabels[2], "None")
+        .Button(AuxDialog::kSetButtons[2], "Set")
+        .Button(AuxDialog::kClearButtons[2], "Clear")
         .Static(-1, "Vector Group Name:")
-        .Edit(Dialog::kName)
+        .Edit(AuxDialog::kName)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 } // namespace
