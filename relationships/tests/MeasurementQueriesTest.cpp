@@ -23,12 +23,12 @@ namespace measurement_queries_test
 class MeasurementQuery : public RelationshipJob
 {
 protected:
-    void Pick(std::initializer_list<CollectionRef> picks)
+    // The picks in order, each kept as its own kind of reference.
+    template <class... Refs> void Pick(const Refs&... picks)
     {
         doc.m_pSelection->Clear();
         int i = 0;
-        for (const CollectionRef& pick : picks)
-            doc.m_pSelection->SetSelectedRefAt(i++, pick);
+        (doc.m_pSelection->SetSelectedRefAt(i++, picks), ...);
     }
     void Run(const char* operation)
     {
@@ -71,7 +71,7 @@ TEST_F(MeasurementQuery, LineLengthIsInTheWorkingFramesAxesAndYesKeepsItInTheFit
     axes.SetTranslation(50, 60, 70);
     frame.SetTransform(axes);
     ASSERT_TRUE(doc.SetWorkingFrame(frame.GetRef()));
-    Pick({AddLine("L", {1, 2, 3}, {4, 2, 7}).GetRef()});
+    Pick(AddLine("L", {1, 2, 3}, {4, 2, 7}).GetRef());
     host.AnswerMessageBox(IDYES);
     const INT_PTR reportItems = doc.m_fitReportItems.GetSize();
     Run("CTDoc::OnQueryLineLengthOfLine");
@@ -88,7 +88,7 @@ TEST_F(MeasurementQuery, LineLengthIsInTheWorkingFramesAxesAndYesKeepsItInTheFit
 
 TEST_F(MeasurementQuery, NoSkipsTheFitReportButStillLogs)
 {
-    Pick({AddLine("L", {0, 0, 0}, {0, 0, 2}).GetRef()});
+    Pick(AddLine("L", {0, 0, 0}, {0, 0, 2}).GetRef());
     host.AnswerMessageBox(IDNO);
     const INT_PTR reportItems = doc.m_fitReportItems.GetSize();
     Run("CTDoc::OnQueryLineLengthOfLine");
@@ -113,9 +113,9 @@ TEST_F(MeasurementQuery, PicksOfAnotherKindAreIgnoredSilently)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         if (c.linePlane)
-            Pick({line.GetRef(), plane.GetRef()});
+            Pick(line.GetRef(), plane.GetRef());
         else
-            Pick({plane.GetRef(), plane.GetRef()});
+            Pick(plane.GetRef(), plane.GetRef());
         Run(c.operation);
     }
     EXPECT_TRUE(host.MessageTexts().empty());
@@ -135,7 +135,7 @@ TEST_F(MeasurementQuery, AnglesBetweenLinesAndPlanes)
     Line& falling = AddLine("F", {1, 0, root3}, {0, 0, 0});
     const struct {
         const char* operation;
-        CollectionRef first, second;
+        BlobRef first, second;
         CString title;
         double angle;
     } cases[] = {
@@ -153,7 +153,7 @@ TEST_F(MeasurementQuery, AnglesBetweenLinesAndPlanes)
         SCOPED_TRACE(c.title.GetString());
         platform::testing::ScriptedUi script;
         script.AnswerMessageBox(IDNO);
-        Pick({c.first, c.second});
+        Pick(c.first, c.second);
         Run(c.operation);
         CString text;
         text.Format("Angle = %f deg.", c.angle);
@@ -166,7 +166,7 @@ TEST_F(MeasurementQuery, AnglesBetweenLinesAndPlanes)
 TEST_F(MeasurementQuery, LineToPlaneWithANominalNamesItAndTakesItOff)
 {
     Plane& floor = Add<Plane>("Floor", Along({0, 0, 0}, {0, 0, 1}));
-    Pick({AddLine("R", {0, 0, 0}, {1, 0, std::sqrt(3.0)}).GetRef(), floor.GetRef()});
+    Pick(AddLine("R", {0, 0, 0}, {1, 0, std::sqrt(3.0)}).GetRef(), floor.GetRef());
     host.AnswerMessageBox(IDNO);
     const double nominal = 90.0;
     doc.QueryLineToPlaneAngle(&nominal);
@@ -190,7 +190,7 @@ TEST_F(MeasurementQuery, PointToCircleSplitsRadialAndPlanarAndIgnoresTheProbeOff
         SCOPED_TRACE(c.text);
         platform::testing::ScriptedUi script;
         script.AnswerMessageBox(IDNO);
-        Pick({PointOf(group, c.point), circle.GetRef()});
+        Pick(PointOf(group, c.point), circle.GetRef());
         Run("CTDoc::OnQueryPointToCircleIgnoreOffsets");
         ASSERT_EQ(script.MessageTexts().size(), 1u);
         EXPECT_EQ(script.MessageTexts()[0],
@@ -209,7 +209,7 @@ TEST_F(MeasurementQuery, SensitivityUsesOnlyTheSamplePairsBothPointsHave)
     a.AddSample({-1, 0, 0});
     b.AddSample({0, 0, 0});
     b.AddSample({0, 0, 0});
-    Pick({PointOf(group, 0), PointOf(group, 1)});
+    Pick(PointOf(group, 0), PointOf(group, 1));
     host.AnswerMessageBox(IDOK);
     const int logged = doc.GetJobLog().GetCount();
     Run("CTDoc::OnQuerySensitivityCloudToSensitivityCloud");

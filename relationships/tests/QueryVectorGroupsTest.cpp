@@ -29,12 +29,12 @@ protected:
         SelectionBodyCall call(doc, view, SelectionMode::None);
         ASSERT_TRUE(SelectionBodies::Run(operation, call)) << operation;
     }
-    void Pick(std::initializer_list<CollectionRef> picks)
+    // The picks in order, each kept as its own kind of reference.
+    template <class... Refs> void Pick(const Refs&... picks)
     {
         doc.m_pSelection->Clear();
         int i = 0;
-        for (const CollectionRef& pick : picks)
-            doc.m_pSelection->SetSelectedRefAt(i++, pick);
+        (doc.m_pSelection->SetSelectedRefAt(i++, picks), ...);
     }
     std::vector<VectorContainer*> VectorGroups()
     {
@@ -66,7 +66,7 @@ TEST_F(QueryVectorGroups, PointsToSinglePointRunFromTheReferenceAndAreNamedAfter
 {
     Container& reference = AddGroup("R", {{1, 1, 1}});
     Container& points = AddGroup("G", {{2, 3, 4}, {1, 1, 0}});
-    Pick({PointOf(reference, 0)});
+    Pick(PointOf(reference, 0));
     doc.m_pSelection->pointPicks.Add(new TargetRef(PointOf(points, 0)));
     doc.m_pSelection->pointPicks.Add(new TargetRef(PointOf(points, 1)));
     Run("CTDoc::OnQueryPointsToSinglePoint");
@@ -87,11 +87,11 @@ TEST_F(QueryVectorGroups, MissingPicksOrAnEmptyGroupMakeNothing)
 {
     Container& group = AddGroup("G", {{2, 3, 4}});
     Container& empty = AddGroup("E", {});
-    Pick({PointOf(group, 0)});
+    Pick(PointOf(group, 0));
     Run("CTDoc::OnQueryPointsToSinglePoint"); // no point list
-    Pick({empty.GetRef(), PointOf(group, 0)});
+    Pick(empty.GetRef(), PointOf(group, 0));
     Run("CTDoc::OnQueryGroupToPoint");
-    Pick({group.GetRef()});
+    Pick(group.GetRef());
     Run("CTDoc::OnQueryGroupToGroupMakeVectorGroupWhiskers");
     EXPECT_TRUE(VectorGroups().empty());
 }
@@ -100,7 +100,7 @@ TEST_F(QueryVectorGroups, GroupToPointRunsFromThePointToEachOfTheGroup)
 {
     Container& group = AddGroup("G", {{2, 3, 4}, {5, 5, 5}});
     Container& other = AddGroup("O", {{1, 0, 0}});
-    Pick({group.GetRef(), PointOf(other, 0)});
+    Pick(group.GetRef(), PointOf(other, 0));
     Run("CTDoc::OnQueryGroupToPoint");
 
     const std::vector<VectorContainer*> groups = VectorGroups();
@@ -117,7 +117,7 @@ TEST_F(QueryVectorGroups, GroupToGroupPairsLikeNamedPointsAndNamesTheGroupAfterB
     b.AddTarget({0, 1, 0}, "P1", 0.0);
     b.AddTarget({0, 2, 0}, "p1", 0.0); // names compare without case
     b.AddTarget({1, 3, 0}, "P2", 0.0);
-    Pick({a.GetRef(), b.GetRef()});
+    Pick(a.GetRef(), b.GetRef());
     Run("CTDoc::OnQueryGroupToGroupMakeVectorGroupWhiskers");
     Run("CTDoc::OnQueryGroupToGroupMakeVectorGroupWhiskers");
 
