@@ -44,7 +44,7 @@ protected:
     {
         std::vector<float> xs;
         for (int i = 0; i < cloud.GetPointCount(); ++i)
-            xs.push_back(cloud.GetPoint(size_t(i)).x);
+            xs.push_back(float(cloud.GetPoint(size_t(i)).x)); // a copy: the record is packed
         return xs;
     }
     void Run(const char* operation)

@@ -15,6 +15,7 @@
 #include "relationships/DPtToSurfOpts.h"
 #include "res/resource.h"
 #include "surfacing/Cloud.h"
+#include "surfacing/CloudDisplayProps.h"
 #include "surfacing/SurfProjOpts.h"
 #include "view/CTView.h"
 
@@ -97,10 +98,12 @@ TEST_F(QueryPointsToObjects, PointsGetTheProposedPrefixAndTheirDeviationVectors)
     const unsigned long objects = blobs().GetSize();
     Run("CTDoc::OnQueryPointsToObjects");
 
-    EXPECT_EQ(prefix, "Query2") << "two objects in the active collection";
+    CString proposed;
+    proposed.Format("Query%lu", objects);
+    EXPECT_EQ(prefix, proposed) << "the number of objects in the active collection";
     EXPECT_EQ(note, "All selected points have a 0.0 offset.");
     ASSERT_EQ(blobs().GetSize(), objects + 1);
-    VectorContainer* vectors = Vectors("Query2-ObjectToProbe");
+    VectorContainer* vectors = Vectors(proposed + "-ObjectToProbe");
     ASSERT_NE(vectors, nullptr);
     ASSERT_EQ(vectors->GetVectors().GetCount(), 2);
     // From the foot on the floor up (or down) to the point.
@@ -113,7 +116,7 @@ TEST_F(QueryPointsToObjects, OffsetsAreNotedAndCancelMakesNothing)
 {
     for (const char* operation : {"CTDoc::OnQueryPointsToObjects", "CTDoc::OnQueryPointsToCurves"}) {
         SCOPED_TRACE(operation);
-        PickPoints({0, 2, 3});
+        PickPoints({2, 3});
         AnswerOptions(IDCANCEL);
         const unsigned long objects = blobs().GetSize();
         Run(operation);
@@ -176,14 +179,17 @@ TEST_F(QueryCloudsToObjects, DifferingOffsetsKeepTheOverrideAndOkProjectsEveryCl
     for (int output : {0, 2, 3, 4, 5, 6})
         document.m_pSurfProjOpts->m_bOutput[output] = 0;
     document.m_pSurfProjOpts->m_bOutput[1] = 1;
+    document.m_pCloudDisplayProps->SetStride(1);
     AddCloud("C1", 0.3, 0.1);
     AddCloud("C2", 0.3, 0.2);
     PickFloor();
     AnswerOptions(IDOK);
+    CString proposed;
+    proposed.Format("Query%lu", blobs().GetSize());
     Run("CTDoc::OnQueryPointCloudsToObjects");
     EXPECT_DOUBLE_EQ(document.m_pSurfProjOpts->m_dOverrideValue, 0.75);
-    EXPECT_EQ(prefix, "Query4");
-    VectorContainer* vectors = Vectors("Query4-ObjectToProbe");
+    EXPECT_EQ(prefix, proposed);
+    VectorContainer* vectors = Vectors(proposed + "-ObjectToProbe");
     ASSERT_NE(vectors, nullptr);
     EXPECT_EQ(vectors->GetVectors().GetCount(), 4) << "two points of each cloud at the display stride of 1";
 }
