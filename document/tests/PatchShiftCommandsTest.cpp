@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "cad/DResiduals.h"
 #include "document/DShiftedPoint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace patch_shift_commands_test
 {
@@ -143,6 +146,71 @@ TEST_F(PatchShiftCommands, TooFewPatchPointsAskNothing)
     for (int i = 0; i < 5; ++i)
         doc.m_pSelection->firstStagePicks.Add(new TargetRef(ring->GetRef(), TargetIndex(i)));
     Run("CTDoc::OnConstructPointsPatchNormalShiftHoleCenter");
+}
+
+// The slot between the ring about (5, 5) and a second ring of the same radius about (15, 5).
+class SlotAnalysis : public PatchShiftCommands
+{
+protected:
+    void SetUp() override
+    {
+        PatchShiftCommands::SetUp();
+        Container& second = AddGroup("Ring B");
+        for (int i = 0; i < 5; ++i) {
+            const double angle = 2.0 * M_PI * i / 5.0;
+            second.AddTarget(Vector(15 + 3 * std::cos(angle), 5 + 3 * std::sin(angle), 0.9), CString(char('a' + i)),
+                             0.0);
+            doc.m_pSelection->firstStagePicks.Add(new TargetRef(ring->GetRef(), TargetIndex(i)));
+            doc.m_pSelection->secondStagePicks.Add(new TargetRef(second.GetRef(), TargetIndex(i)));
+        }
+        ui.AnswerModal<DShiftedPoint>([](DShiftedPoint& dialog) {
+            UserActions::Type(dialog, DShiftedPoint::kGroup, "Slot");
+            UserActions::Type(dialog, DShiftedPoint::kPointName, "S");
+            UserActions::Type(dialog, DShiftedPoint::kAdditionalOffset, "0.25");
+            UserActions::Click(dialog, IDOK);
+        });
+    }
+    void TearDown() override { DShiftedPoint::s_additionalOffset = 0.0; }
+    void Review(int button)
+    {
+        ui.AnswerModal<DResiduals>([this, button](DResiduals& dialog) {
+            for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i)
+                lines.push_back(dialog.m_lines[i]);
+            UserActions::Click(dialog, button);
+        });
+    }
+
+    std::vector<CString> lines;
+};
+
+TEST_F(SlotAnalysis, LengthAndWidthAddTheOffsetAndTheCentreMovesToTheCircleSide)
+{
+    Review(IDOK);
+    Run("CTDoc::OnConstructPointsPatchNormalShiftSlot");
+
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Slot Routine Summary:");
+    // Centres 10 apart, radii 3, target offset 0.5.
+    EXPECT_EQ(lines[1], " Length 17.000000   Width 7.000000");
+    // On the patch plane z = 0.5, raised towards the rings by target and additional offsets.
+    EXPECT_EQ(lines[2], " Slot Center Point: 10.000000 5.000000 1.250000");
+    const Target* written = Written("Slot", "S");
+    ASSERT_NE(written, nullptr);
+    EXPECT_LT(written->GetPosition()->Distance(Vector(10, 5, 1.25)), 1e-6);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), CString("Circle  A")), lines.end());
+}
+
+TEST_F(SlotAnalysis, CancelWritesNoPointButKeepsTheProjectedRings)
+{
+    Review(IDCANCEL);
+    Run("CTDoc::OnConstructPointsPatchNormalShiftSlot");
+    EXPECT_EQ(Written("Slot", "S"), nullptr);
+    for (const char* group : {"Slot::SA", "Slot::SB"}) {
+        SCOPED_TRACE(group);
+        const Target* projected = Written(group, "a");
+        ASSERT_NE(projected, nullptr);
+        EXPECT_NEAR(projected->GetPosition()->z, 0.5, 1e-9);
+    }
 }
 
 } // namespace patch_shift_commands_test
