@@ -12,6 +12,7 @@
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/Container.h"
+#include "olmarek/StopNow.h"
 #include "tessagar/CircleFit.h"
 #include "tessagar/PlaneFit.h"
 
@@ -39,6 +40,7 @@ void AddShiftedPoint(CTDoc& doc, const BKWObArray<TargetRef>& patch, Shift shift
     if (dialog.DoModal() != IDOK)
         return;
     Vector result;
+    StopNow = 0; // the fits poll it
     if (!shift(dialog.m_targetOffset, result))
         return;
     int answer = 0;
@@ -115,6 +117,7 @@ void SlotAnalysis(CTDoc& doc)
         return;
     const double target = dialog.m_targetOffset;
 
+    StopNow = 0; // the fits poll it
     PlaneFit planeFit;
     PreparePatchFit(doc, planeFit, true);
     planeFit.SetPointOnPositiveSide(doc.GetWorkingTransform().GetTranslation());

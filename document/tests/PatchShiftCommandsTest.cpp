@@ -10,6 +10,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/StopNow.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
@@ -46,7 +47,9 @@ protected:
         }
         for (int i = 0; i < 4; ++i)
             doc.m_pSelection->pointPicks.Add(new TargetRef(patch->GetRef(), TargetIndex(i)));
+        StopNow = 1; // left over from an earlier command: a new command's fits must not stop on it
     }
+    void TearDown() override { StopNow = 0; }
     Container& AddGroup(const char* name)
     {
         auto* group = new Container;
@@ -170,7 +173,11 @@ protected:
             UserActions::Click(dialog, IDOK);
         });
     }
-    void TearDown() override { DShiftedPoint::s_additionalOffset = 0.0; }
+    void TearDown() override
+    {
+        DShiftedPoint::s_additionalOffset = 0.0;
+        PatchShiftCommands::TearDown();
+    }
     void Review(int button)
     {
         ui.AnswerModal<DResiduals>([this, button](DResiduals& dialog) {
