@@ -35,11 +35,12 @@ protected:
         SelectionBodyCall call(job.doc, view, SelectionMode::None);
         ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnViewWatchWindowAddThreePointFrame", call));
     }
-    static void Live(XYZDevice& tracker, const Vector& reading)
+    // A reading of the world point, in the tracker's own frame.
+    static void Live(XYZDevice& tracker, const Vector& world)
     {
         VXIPUpdate packet;
         auto* data = new VXIPMeasDataUncertXYZ;
-        data->m_point = reading;
+        data->m_point = tracker.GetPlacement().GetInverse() * world;
         data->m_valid = 1;
         packet.m_data.Add(data);
         tracker.OnUpdatePacket(packet);
