@@ -38,6 +38,7 @@ struct CadFace;
 struct CADFlags;
 class GDTEditorMgr;
 class GDTFeatureSelectionHandler;
+class GDTAnnotationSelectionHandler;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -1521,6 +1522,10 @@ public:
     void CompleteCheckFaceSelection();
     // A cancelled face selection: the pending picker is told and forgotten.
     void CancelFaceSelection();
+    // The receiver of the annotations picked in mode 335; not owned, none when no pick is pending.
+    GDTAnnotationSelectionHandler* m_pAnnotationSelectionHandler = nullptr;
+    // Hands the picked annotations to the pending receiver once and forgets it.
+    void CompleteAnnotationSelection();
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
