@@ -5,8 +5,10 @@
 #include "gdt/GDTAnnotationTabPageContainer.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>
@@ -178,5 +180,25 @@ TEST_F(GDTComparison, TheCharacteristicsWithoutAQueryAnswerAndStayOpen)
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_EQ(UserActions::Hover(dialog, int(IDC_GDTC_PERPENDICULARITY)), "Perpendicularity (Squareness)");
     dialog.DestroyWindow();
+}
+TEST_F(GDTComparison, TheDialogReopensWhereItWasClosed)
+{
+    ScratchFolder home{true};
+    CWinApp app{"Veltrane"};
+    app.SetRegistryKey("Brackwater");
+    host.AnswerModal<DGDT>([](DGDT& dialog) {
+        dialog.MoveWindow(120, 80, 300, 200);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    DGDT first;
+    first.DoModal();
+    CRect placed;
+    host.AnswerModal<DGDT>([&](DGDT& dialog) {
+        dialog.GetWindowRect(&placed);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    DGDT second;
+    second.DoModal();
+    EXPECT_EQ(placed.TopLeft(), CPoint(120, 80));
 }
 } // namespace gdt_tool_windows_test
