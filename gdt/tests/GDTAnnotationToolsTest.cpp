@@ -192,8 +192,9 @@ TEST_F(GDTToolBar, EachModeEnablesItsButtonsAndShowsItsFields)
             const bool shown = i < mode.labels.size();
             EXPECT_EQ(Visible(fields[i]), shown);
             EXPECT_EQ(Visible(labels[i]), shown);
-            if (shown)
+            if (shown) {
                 EXPECT_EQ(Text(labels[i]), mode.labels[i]);
+            }
         }
         EXPECT_EQ(Visible(IDC_GDTT_NOMINAL_FROM_CAD), mode.nominalBox);
     }
