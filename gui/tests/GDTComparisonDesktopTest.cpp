@@ -34,9 +34,9 @@ TEST(DesktopGDTComparison, EveryCharacteristicIsShownAndAQueryCloses)
                   Pump();
                   for (const auto& row : kRows)
                       for (UINT id : row)
-                          if (auto* button = shown.findChild<QAbstractButton*>(QString::number(id)))
+                          if (shown.findChild<QAbstractButton*>(QString::number(id)))
                               shownButtons.insert(id);
-                  if (auto* cancel = shown.findChild<QAbstractButton*>(QString::number(IDCANCEL)))
+                  if (shown.findChild<QAbstractButton*>(QString::number(IDCANCEL)))
                       shownButtons.insert(IDCANCEL);
                   for (UINT id : {IDC_GDTC_SYMMETRY, IDC_GDTC_PERPENDICULARITY})
                       if (auto* button = shown.findChild<QAbstractButton*>(QString::number(id)))
