@@ -2,6 +2,7 @@
 // act only while the bar is shown; the query command brings the bar up; the view list follows the
 // job's preset views.
 #include "MainFrameFixture.h"
+#include "app/LastCommandWrapper.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/SelectionWrapper.h"
@@ -10,7 +11,6 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/UserActions.h"
-#include "app/LastCommandWrapper.h"
 
 namespace gdt_bar_commands_test
 {
