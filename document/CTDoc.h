@@ -39,6 +39,7 @@ struct CADFlags;
 class GDTEditorMgr;
 class FeatureCheckBlobSelectionHandler;
 class GDTFeatureSelectionHandler;
+class GDTAnnotationSelectionHandler;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -1640,6 +1641,10 @@ public:
     FeatureCheckBlobSelectionHandler* m_pObjectSelectionHandler = nullptr;
     // Tells the pending object picker that its picks are complete, and forgets it.
     void CompleteObjectSelection();
+    // The receiver of the annotations picked in mode 335; not owned, none when no pick is pending.
+    GDTAnnotationSelectionHandler* m_pAnnotationSelectionHandler = nullptr;
+    // Hands the picked annotations to the pending receiver once and forgets it.
+    void CompleteAnnotationSelection();
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
