@@ -8,6 +8,7 @@
 #include "gdt/GDTCheckConcentricity.h"
 #include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTCheckSurfaceProfile.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTDimension.h"
 #include "gdt/GDTFormChecks.h"
@@ -223,6 +224,8 @@ void DGDTAnnotationTools::StartToleranceCheck(const char* className)
                   GDTCheckPerpendicularity, GDTCheckParallelism, GDTCheckCircularity, GDTCheckCylindricity,
                   GDTCheckStraightness, GDTCheckFlatness>(check, m_tolerance);
     if (auto* composite = dynamic_cast<GDTCheckTruePositionComposite*>(&check))
+        composite->SetLowerTierTolerance(m_tolerance);
+    if (auto* composite = dynamic_cast<GDTCheckSurfaceProfileComposite*>(&check))
         composite->SetLowerTierTolerance(m_tolerance);
     if (CTDoc* document = GetCurrentDoc())
         m_checkPicker.Register(*document);

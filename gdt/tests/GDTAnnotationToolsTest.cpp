@@ -8,6 +8,7 @@
 #include "gdt/DGDTAnnotationTools.h"
 #include "gdt/GDTAnnotationToolButtons.h"
 #include "gdt/GDTBetweenChecks.h"
+#include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTDimension.h"
 #include "gdt/GDTFormChecks.h"
@@ -318,6 +319,13 @@ TEST_F(GDTToolBar, ToleranceCommandsPutTheToleranceIntoEveryTier)
     EXPECT_EQ(composite->GetTolerance(), 0.3);
     EXPECT_EQ(composite->GetLowerTierTolerance(), 0.3);
     EXPECT_EQ(job.document.m_pFeatureSelectionHandler, &tools.GetCheckPicker());
+
+    Type(IDC_GDTT_VALUE1, "0.4");
+    tools.OnCompositeSurfaceProfile();
+    auto* profile = dynamic_cast<GDTCheckSurfaceProfileComposite*>(tools.GetPendingCheck());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->GetTolerance(), 0.4);
+    EXPECT_EQ(profile->GetLowerTierTolerance(), 0.4);
 }
 
 TEST_F(GDTToolBar, AClassThatIsNoGDTCheckLeavesNoPendingCheckAndStartsNothing)
