@@ -1,0 +1,141 @@
+// CTDoc: surfaces made from picked planes, cylinders, analytic objects and B-spline curves.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBSplineCurve.h"
+#include "objects/BSCurve.h"
+#include "objects/Cylinder.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace
+{
+// The fit tolerance (inches) of a surface skinned through picked curves.
+constexpr double kSkinToleranceInches = 0.001;
+
+// The pick as an object, or null when it is no (valid) object reference.
+Blob* PickedObject(CTDoc& doc, int i)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    const auto* ref =
+        i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
+    return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? doc.GetDatabase().GetBlob(*ref) : nullptr;
+}
+
+// Pick: a plane; its surface under its own name in the active collection. The plane stays visible.
+void SurfaceFromPickedPlane(CTDoc& doc)
+{
+    Blob* plane = PickedObject(doc, 0);
+    if (!plane)
+        return;
+    plane->CreateSurface(plane->GetName(), doc.GetDatabase().GetActiveCollection());
+    doc.UpdateTree();
+}
+
+// Pick: a cylinder; its tube surface with the cylinder's own normal direction, properties opened.
+void SurfaceFromPickedCylinder(CTDoc& doc)
+{
+    auto* cylinder = dynamic_cast<Cylinder*>(PickedObject(doc, 0));
+    if (!cylinder)
+        return;
+    BlobRef added;
+    doc.CreateTubeSurface("", doc.GetDatabase().GetActiveCollection(), *cylinder, cylinder->m_normalsInward != 0, true,
+                          added);
+}
+
+// Picks: B-spline curves; the surface skinned through them in pick order. Any other pick ends the
+// command without making anything.
+void SurfaceFromPickedCurves(CTDoc& doc)
+{
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    if (!active)
+        return;
+    std::vector<std::unique_ptr<IwBSplineCurve>> curves;
+    for (int i = 0; i < doc.m_pSelection->GetSelectedCount(); ++i) {
+        auto* curve = dynamic_cast<BSCurve*>(PickedObject(doc, i));
+        if (!curve)
+            return;
+        std::unique_ptr<IwBSplineCurve> world(curve->GetWorldCurve());
+        if (!world)
+            return;
+        curves.push_back(std::move(world));
+    }
+    std::vector<const IwBSplineCurve*> sections;
+    for (const auto& curve : curves)
+        sections.push_back(curve.get());
+    doc.SkinSurfaceFromCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
+    doc.UpdateTreeAndView();
+}
+
+// One "\t<count>\t<label>\n" line of the summary.
+CString CountLine(int count, const char* label, const char* end)
+{
+    CString line;
+    line.Format("\t%d\t%s%s", count, (const char*)BKWLang.Get(label), end);
+    return line;
+}
+
+// Picks: any objects; a surface of each that can make one (the object is then hidden), and a summary
+// of what was made, what failed and which kinds cannot make surfaces.
+void SurfacesFromPickedObjects(CTDoc& doc)
+{
+    const int picks = doc.m_pSelection->GetSelectedCount();
+    if (picks == 0)
+        return;
+    CString summary = BKWLang.Get("Summary for Surface Construction from Objects") + "\n\n";
+    summary += CountLine(picks, "Selected Objects", "\n\n");
+    int unsupported = 0, failed = 0, created = 0;
+    std::set<CString> kinds;
+    for (int i = 0; i < picks; ++i) {
+        Blob* object = PickedObject(doc, i);
+        if (!object)
+            continue;
+        if (!object->CanCreateSurface()) {
+            ++unsupported;
+            kinds.insert(object->GetTypeNameTranslated());
+            continue;
+        }
+        CString name;
+        name.Format(BKWLang.Get("Surface From: %s"), (const char*)object->GetName());
+        if (object->CreateSurface(name, doc.GetDatabase().GetActiveCollection())) {
+            object->SetVisible(false, false);
+            ++created;
+        } else {
+            ++failed;
+        }
+    }
+    summary += CountLine(unsupported, "Objects do not support Surface Creation", "\n");
+    summary += CountLine(failed, "Failed Surface Creation", "\n");
+    summary += CountLine(created, "Surfaces Created Successfully", "\n");
+    if (unsupported > 0) {
+        CString names;
+        for (const CString& kind : kinds)
+            names += (names.IsEmpty() ? "" : ", ") + kind;
+        CString line;
+        line.Format("\n%s: %s", (const char*)BKWLang.Get("Unsupported Object Types"), (const char*)names);
+        summary += line;
+    }
+    if (created > 0)
+        doc.UpdateTreeAndView();
+    AfxMessageBox(summary, MB_OK);
+}
+
+const bool g_surfacesFromPicksRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPlane",
+                              [](SelectionBodyCall& call) { SurfaceFromPickedPlane(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCylinder",
+                              [](SelectionBodyCall& call) { SurfaceFromPickedCylinder(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromBSplines",
+                              [](SelectionBodyCall& call) { SurfaceFromPickedCurves(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromObjects",
+                              [](SelectionBodyCall& call) { SurfacesFromPickedObjects(call.doc); });
+    return true;
+}();
+} // namespace

@@ -1,0 +1,191 @@
+// Surfaces made from picked planes, cylinders, curves and mixed objects, run through their selection
+// bodies and checked by where the surfaces' closest points lie.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
+#include "objects/BSCurve.h"
+#include "objects/Cylinder.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace SurfacesFromPicksTest
+{
+class SurfacesFromPicks : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+
+    template <class T> T& Add(const char* name, const Vector& origin, const Vector& z)
+    {
+        auto* object = new T;
+        object->SetName(name);
+        Transform placement;
+        placement.Set(origin, z);
+        object->SetTransform(placement);
+        Objects().Add(object);
+        return *object;
+    }
+
+    // A square plane of side 2 * half about its origin.
+    Plane& AddPlane(const char* name, const Vector& origin, const Vector& z, double half)
+    {
+        Plane& plane = Add<Plane>(name, origin, z);
+        for (const auto& [x, y] : {std::pair{-half, -half}, {half, -half}, {half, half}, {-half, half}})
+            plane.AddOutlineCorner(x, y);
+        return plane;
+    }
+
+    BSCurve& AddSegment(const char* name, const IwVector3d& from, const IwVector3d& to)
+    {
+        auto* curve = new BSCurve;
+        curve->SetName(name);
+        curve->SetCurve(IwBSplineCurve::CreateLineSegment(from, to).release());
+        Objects().Add(curve);
+        return *curve;
+    }
+
+    bool Run(const char* operation, SelectionMode mode, std::initializer_list<const Blob*> picks)
+    {
+        doc.m_pSelection->Clear();
+        int i = 0;
+        for (const Blob* pick : picks)
+            doc.m_pSelection->SetSelectedRefAt(i++, pick->GetRef());
+        SelectionBodyCall call(doc, view, mode);
+        return SelectionBodies::Run(operation, call);
+    }
+
+    std::vector<TrimmedSurf*> Surfaces()
+    {
+        std::vector<TrimmedSurf*> found;
+        for (int i = 0; i < int(Objects().GetSize()); ++i)
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(Objects().GetAt(BlobIndex(i))))
+                found.push_back(surface);
+        return found;
+    }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    CTView view;
+};
+
+void ExpectNear(const Vector& actual, const Vector& expected, double tolerance)
+{
+    EXPECT_NEAR(actual.Distance(expected), 0.0, tolerance) << actual.x << " " << actual.y << " " << actual.z;
+}
+
+TEST_F(SurfacesFromPicks, APlaneBecomesASurfaceUnderItsNameOverItsOutline)
+{
+    Plane& plane = AddPlane("Datum", {1, 2, 3}, {0, 0, 1}, 4.0);
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceFromPlane", SelectionMode::ConstructSurfaceFromPlane, {&plane}));
+    ASSERT_EQ(Surfaces().size(), 1u);
+    TrimmedSurf& surface = *Surfaces()[0];
+    EXPECT_EQ(surface.GetName(), "Datum");
+    EXPECT_NEAR(surface.GetBrep()->ComputeFaceArea(0, 1e-6), 64.0, 1e-6);
+    Vector projected, normal;
+    ASSERT_TRUE(surface.ProjectPoint(Vector(2, 0, 10), projected, normal));
+    ExpectNear(projected, Vector(2, 0, 3), 1e-6);
+}
+
+TEST_F(SurfacesFromPicks, ACylinderBecomesATubeWithItsOwnNormalDirectionAndIsHidden)
+{
+    // Diameter 10, length 50 along (0, 0, 1) from (1, 2, 3): points project radially onto radius 5.
+    const Vector base(1, 2, 3);
+    std::vector<Vector> normals;
+    for (int inward : {0, 1}) {
+        Cylinder& cylinder = Add<Cylinder>("Bore", base, {0, 0, 1});
+        cylinder.m_diameter = 10.0;
+        cylinder.m_length = 50.0;
+        cylinder.m_normalsInward = inward;
+        ASSERT_TRUE(
+            Run("CTDoc::OnConstructSurfaceFromCylinder", SelectionMode::ConstructSurfaceFromCylinder, {&cylinder}));
+        EXPECT_FALSE(cylinder.IsVisible());
+        ASSERT_EQ(Surfaces().size(), size_t(inward + 1));
+        TrimmedSurf& surface = *Surfaces().back();
+        for (double angle : {0.0, 130.0, 250.0}) {
+            const Vector radial(std::cos(angle * DTR), std::sin(angle * DTR), 0);
+            Vector projected, normal;
+            ASSERT_TRUE(surface.ProjectPoint(base + radial * 8.0 + Vector(0, 0, 20), projected, normal));
+            ExpectNear(projected, base + radial * 5.0 + Vector(0, 0, 20), 1e-5);
+            EXPECT_NEAR(std::fabs(normal.Dot(radial)), 1.0, 1e-5);
+            if (angle == 0.0)
+                normals.push_back(normal);
+        }
+    }
+    // The two settings give opposite normals.
+    ExpectNear(normals[0], normals[1] * -1.0, 1e-5);
+}
+
+TEST_F(SurfacesFromPicks, FourCurvesAreSkinnedInPickOrder)
+{
+    // Four straight sections across y = 0..3 on z = 0: the skinned surface is that 10 x 3 rectangle.
+    std::vector<const Blob*> picks;
+    for (int k = 0; k < 4; ++k)
+        picks.push_back(&AddSegment("C", {0, double(k), 0}, {10, double(k), 0}));
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceFromBSplines", SelectionMode::ConstructSurfaceFromBSplines,
+                    {picks[0], picks[1], picks[2], picks[3]}));
+    ASSERT_EQ(Surfaces().size(), 1u);
+    TrimmedSurf& surface = *Surfaces()[0];
+    EXPECT_NEAR(surface.GetBrep()->ComputeFaceArea(0, 1e-6), 30.0, 1e-4);
+    Vector projected, normal;
+    ASSERT_TRUE(surface.ProjectPoint(Vector(4, 1.5, 7), projected, normal));
+    ExpectNear(projected, Vector(4, 1.5, 0), 1e-5);
+}
+
+TEST_F(SurfacesFromPicks, TooFewCurvesOrAnotherKindAmongThemMakeNothing)
+{
+    BSCurve& a = AddSegment("A", {0, 0, 0}, {10, 0, 0});
+    BSCurve& b = AddSegment("B", {0, 1, 0}, {10, 1, 0});
+    BSCurve& c = AddSegment("C", {0, 2, 0}, {10, 2, 0});
+    BSCurve& d = AddSegment("D", {0, 3, 0}, {10, 3, 0});
+    Line& line = Add<Line>("L", {0, 4, 0}, {1, 0, 0});
+    EXPECT_TRUE(
+        Run("CTDoc::OnConstructSurfaceFromBSplines", SelectionMode::ConstructSurfaceFromBSplines, {&a, &b, &c}));
+    EXPECT_TRUE(Run("CTDoc::OnConstructSurfaceFromBSplines", SelectionMode::ConstructSurfaceFromBSplines,
+                    {&a, &b, &line, &c, &d}));
+    EXPECT_TRUE(Surfaces().empty());
+}
+
+TEST_F(SurfacesFromPicks, ObjectsThatCanMakeSurfacesAreConvertedAndTheRestSummarised)
+{
+    Plane& plane = AddPlane("P", {0, 0, 0}, {0, 0, 1}, 1.0);
+    Cylinder& cylinder = Add<Cylinder>("Cyl", {5, 0, 0}, {0, 0, 1});
+    Line& line = Add<Line>("L", {0, 4, 0}, {1, 0, 0});
+    CString expected;
+    expected.Format("Summary for Surface Construction from Objects\n\n\t3\tSelected Objects\n\n"
+                    "\t1\tObjects do not support Surface Creation\n\t0\tFailed Surface Creation\n"
+                    "\t2\tSurfaces Created Successfully\n\nUnsupported Object Types: %s",
+                    (const char*)line.GetTypeNameTranslated());
+    host.AnswerMessageBox(IDOK, expected);
+    ASSERT_TRUE(
+        Run("CTDoc::OnConstructSurfaceFromObjects", SelectionMode::ConstructSurfaceFromObjects, {&plane, &line, &cylinder}));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    ASSERT_EQ(Surfaces().size(), 2u);
+    EXPECT_EQ(Surfaces()[0]->GetName(), "Surface From: P");
+    EXPECT_FALSE(plane.IsVisible());
+    EXPECT_FALSE(cylinder.IsVisible());
+    EXPECT_TRUE(line.IsVisible());
+}
+
+} // namespace SurfacesFromPicksTest
