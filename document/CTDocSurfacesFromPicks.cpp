@@ -1,4 +1,4 @@
-// CTDoc: surfaces made from picked planes, cylinders, analytic objects and B-spline curves.
+// CTDoc: surfaces made from picked planes, cylinders, analytic objects, B-spline curves and point groups.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -7,7 +7,9 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
+#include "objects/Container.h"
 #include "objects/Cylinder.h"
+#include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
@@ -74,6 +76,55 @@ void SurfaceFromPickedCurves(CTDoc& doc)
     doc.UpdateTreeAndView();
 }
 
+// Picks: a point of each group; a curve through each group's points in group order, and the surface
+// skinned through those curves in pick order. The curves stay in the job.
+void SurfaceFromPickedGroups(CTDoc& doc)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    if (!active)
+        return;
+    if (selection.GetSelectedCount() < 4) {
+        AfxMessageBox(BKWLang.Get("You must select at least 4 groups"), MB_OK);
+        return;
+    }
+    std::vector<std::unique_ptr<IwBSplineCurve>> curves;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
+        const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
+        const Container* group = ref && doc.GetDatabase().IsValidBlobRef(*ref) ? doc.GetDatabase().GetTargetGroup(*ref)
+                                                                               : nullptr;
+        if (!group)
+            continue;
+        const ContainerTargetArray& points = group->GetTargets();
+        if (points.GetSize() < 4) {
+            if (AfxMessageBox(BKWLang.Get("All groups must contain at least 4 points\nIgnore offending group and "
+                                          "continue?"),
+                              MB_YESNO) != IDYES)
+                return;
+            continue;
+        }
+        std::vector<Vector> positions;
+        for (int k = 0; k < int(points.GetSize()); ++k)
+            positions.push_back(*points.GetTarget(TargetIndex(k))->GetPosition());
+        BSCurve* curve = doc.CreateInterpolatingBSpline(positions, "", *active);
+        std::unique_ptr<IwBSplineCurve> world(curve ? curve->GetWorldCurve() : nullptr);
+        if (!world) {
+            doc.UpdateTreeAndView();
+            return;
+        }
+        curves.push_back(std::move(world));
+    }
+    if (curves.size() > 3) {
+        std::vector<const IwBSplineCurve*> sections;
+        for (const auto& curve : curves)
+            sections.push_back(curve.get());
+        doc.SkinSurfaceFromCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
+    } else {
+        AfxMessageBox(BKWLang.Get("You must select at least 4 groups containing 4 points each"), MB_OK);
+    }
+    doc.UpdateTreeAndView();
+}
+
 // One "\t<count>\t<label>\n" line of the summary.
 CString CountLine(int count, const char* label, const char* end)
 {
@@ -134,6 +185,8 @@ const bool g_surfacesFromPicksRegistered = [] {
                               [](SelectionBodyCall& call) { SurfaceFromPickedCylinder(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromBSplines",
                               [](SelectionBodyCall& call) { SurfaceFromPickedCurves(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPointGroups",
+                              [](SelectionBodyCall& call) { SurfaceFromPickedGroups(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromObjects",
                               [](SelectionBodyCall& call) { SurfacesFromPickedObjects(call.doc); });
     return true;

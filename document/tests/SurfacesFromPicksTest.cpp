@@ -9,6 +9,7 @@
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
+#include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
@@ -165,6 +166,51 @@ TEST_F(SurfacesFromPicks, TooFewCurvesOrAnotherKindAmongThemMakeNothing)
     EXPECT_TRUE(Run("CTDoc::OnConstructSurfaceFromBSplines", SelectionMode::ConstructSurfaceFromBSplines,
                     {&a, &b, &line, &c, &d}));
     EXPECT_TRUE(Surfaces().empty());
+}
+
+TEST_F(SurfacesFromPicks, OneCurveThroughEachPickedGroupAndTheSurfaceThroughThem)
+{
+    // Groups of five points on z = 0 rows y = k: the curves lie on the rows and the surface on z = 0.
+    std::vector<Container*> groups;
+    for (int k = 0; k < 5; ++k) {
+        auto* group = new Container;
+        group->SetName(k == 2 ? "Short" : "Row");
+        Objects().Add(group);
+        for (int i = 0; i < (k == 2 ? 3 : 5); ++i) {
+            CString name;
+            name.Format("%d", i);
+            group->AddTarget(Vector(2.5 * i, k, 0), name, 0.0);
+        }
+        groups.push_back(group);
+    }
+    doc.m_pSelection->Clear();
+    for (int k = 0; k < 5; ++k)
+        doc.m_pSelection->SetSelectedRefAt(k, TargetRef(groups[size_t(k)]->GetRef(), TargetIndex(0)));
+    host.AnswerMessageBox(IDYES, "All groups must contain at least 4 points");
+    SelectionBodyCall call(doc, view, SelectionMode::ConstructSurfaceFromPointGroups);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructSurfaceFromPointGroups", call));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    int curves = 0;
+    for (int i = 0; i < int(Objects().GetSize()); ++i)
+        curves += dynamic_cast<BSCurve*>(Objects().GetAt(BlobIndex(i))) ? 1 : 0;
+    EXPECT_EQ(curves, 4);
+    ASSERT_EQ(Surfaces().size(), 1u);
+    Vector projected, normal;
+    ASSERT_TRUE(Surfaces()[0]->ProjectPoint(Vector(6, 2.5, -3), projected, normal));
+    ExpectNear(projected, Vector(6, 2.5, 0), 1e-5);
+
+    // Refusing the short group stops before any surface; with three usable groups there is none either.
+    host.AnswerMessageBox(IDNO, "Ignore offending group and continue?");
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructSurfaceFromPointGroups", call));
+    doc.m_pSelection->SetSelectedRefAt(1, TargetRef(groups[2]->GetRef(), TargetIndex(0)));
+    doc.m_pSelection->SetSelectedRefAt(4, TargetRef(groups[2]->GetRef(), TargetIndex(0)));
+    host.AnswerMessageBox(IDYES, "All groups must contain at least 4 points");
+    host.AnswerMessageBox(IDYES, "All groups must contain at least 4 points");
+    host.AnswerMessageBox(IDYES, "All groups must contain at least 4 points");
+    host.AnswerMessageBox(IDOK, "You must select at least 4 groups containing 4 points each");
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructSurfaceFromPointGroups", call));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(Surfaces().size(), 1u);
 }
 
 TEST_F(SurfacesFromPicks, ObjectsThatCanMakeSurfacesAreConvertedAndTheRestSummarised)
