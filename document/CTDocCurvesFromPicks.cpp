@@ -1,11 +1,16 @@
-// CTDoc: B-spline curves joined from picked curves and cut where picked surfaces meet, and perimeters
-// through picked points.
+// CTDoc: B-spline curves joined from picked curves, cut where picked surfaces meet and along a picked
+// surface's edges, and perimeters through picked points.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwBrepEdgeCurves.h"
+#include "objects/BSCurve.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -13,6 +18,7 @@
 #include "olmarek/ui/AskUser.h"
 #include "platform/ui/CWinApp.h"
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -77,6 +83,33 @@ void MergePickedCurves(CTDoc& doc)
     doc.UpdateTreeAndView();
 }
 
+// Pick: a surface; one curve along each edge of it, on its placement, in its collection.
+void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
+{
+    auto* surface = PickedOfKind<TrimmedSurf>(doc, 0);
+    if (!surface || !surface->GetBrep())
+        return;
+    Collection* collection = doc.GetDatabase().GetCollection(surface->GetRef());
+    if (!collection)
+        return;
+    std::vector<std::unique_ptr<IwBSplineCurve>> edges = CopyEdgeCurves(*surface->GetBrep());
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (!edges[i])
+            continue;
+        auto* curve = new BSCurve;
+        curve->SetCurve(edges[i].release());
+        curve->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
+        CString name;
+        name.Format("%sCurve%d", (const char*)surface->GetName(), int(i));
+        curve->SetName(name);
+        curve->GetNoteLines().Add(BKWLang.Get("From Surf"));
+        collection->GetBlobs().Add(curve);
+        curve->SetTransform(surface->GetTransform());
+        curve->UpdateGeometry();
+    }
+    doc.UpdateTreeAndView();
+}
+
 // Picks: points in order; a closed perimeter through them, its properties opened.
 void PerimeterThroughPickedPoints(CTDoc& doc)
 {
@@ -96,6 +129,8 @@ const bool g_curvesFromPicksRegistered = [] {
                               [](SelectionBodyCall& call) { CurvesWherePickedPlaneCutsSurface(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructBSplineFromACollectionOfBSplines",
                               [](SelectionBodyCall& call) { MergePickedCurves(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructBSplineFromSurface",
+                              [](SelectionBodyCall& call) { CurvesAlongPickedSurfaceEdges(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructPerimeter",
                               [](SelectionBodyCall& call) { PerimeterThroughPickedPoints(call.doc); });
     return true;

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace CurvesFromPicksTest
@@ -192,6 +193,35 @@ TEST_F(CurvesFromPicks, CancellingTheTolerancePromptCutsNothing)
                     SelectionMode::ConstructBSplineIntersectPlaneAndSurface, {&cut, &wall}));
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_TRUE(All<BSCurve>().empty());
+}
+
+TEST_F(CurvesFromPicks, ASurfaceGivesOneCurveAlongEachEdgeOnItsPlacement)
+{
+    // The 10 x 10 square about the origin, placed 5 up: its four sides at z = 5.
+    TrimmedSurf& square = SurfaceOf(AddPlane("S", {0, 0, 0}, {0, 0, 1}));
+    Transform placement;
+    placement.Set(Vector(0, 0, 5), Vector(0, 0, 1));
+    square.SetTransform(placement);
+    ASSERT_TRUE(Run("CTDoc::OnConstructBSplineFromSurface", SelectionMode::ConstructBSplineFromSurface, {&square}));
+    const std::vector<BSCurve*> curves = All<BSCurve>();
+    ASSERT_EQ(curves.size(), 4u);
+    double length = 0.0;
+    for (size_t i = 0; i < curves.size(); ++i) {
+        CString name;
+        name.Format("SCurve%d", int(i));
+        EXPECT_EQ(curves[i]->GetName(), name);
+        ASSERT_EQ(curves[i]->GetNoteLines().GetSize(), 1);
+        EXPECT_EQ(curves[i]->GetNoteLines()[0], "From Surf");
+        const std::unique_ptr<IwBSplineCurve> world(curves[i]->GetWorldCurve());
+        ASSERT_NE(world, nullptr);
+        const std::vector<Vector> points = Samples(*world);
+        for (const Vector& p : points) {
+            EXPECT_NEAR(p.z, 5.0, 1e-9);
+            EXPECT_NEAR(std::fmax(std::fabs(p.x), std::fabs(p.y)), 5.0, 1e-9);
+        }
+        length += points.front().Distance(points.back());
+    }
+    EXPECT_NEAR(length, 40.0, 1e-9);
 }
 
 TEST_F(CurvesFromPicks, PickedCurvesJoinAcrossTheirGapIntoOneAndAreHidden)
