@@ -98,13 +98,13 @@ void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
             continue;
         auto* curve = new BSCurve;
         curve->SetCurve(edges[i].release());
+        curve->m_strSourceText = "From Surf";
         curve->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
+        curve->SetTransform(surface->GetTransform());
+        collection->GetBlobs().Add(curve);
         CString name;
         name.Format("%sCurve%d", (const char*)surface->GetName(), int(i));
         curve->SetName(name);
-        curve->GetNoteLines().Add(BKWLang.Get("From Surf"));
-        collection->GetBlobs().Add(curve);
-        curve->SetTransform(surface->GetTransform());
         curve->UpdateGeometry();
     }
     doc.UpdateTreeAndView();

@@ -210,8 +210,7 @@ TEST_F(CurvesFromPicks, ASurfaceGivesOneCurveAlongEachEdgeOnItsPlacement)
         CString name;
         name.Format("SCurve%d", int(i));
         EXPECT_EQ(curves[i]->GetName(), name);
-        ASSERT_EQ(curves[i]->GetNoteLines().GetSize(), 1);
-        EXPECT_EQ(curves[i]->GetNoteLines()[0], "From Surf");
+        EXPECT_EQ(curves[i]->m_strSourceText, "From Surf");
         const std::unique_ptr<IwBSplineCurve> world(curves[i]->GetWorldCurve());
         ASSERT_NE(world, nullptr);
         const std::vector<Vector> points = Samples(*world);
