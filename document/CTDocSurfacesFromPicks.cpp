@@ -1,15 +1,19 @@
-// CTDoc: surfaces made from picked planes, cylinders, analytic objects, B-spline curves and point groups.
+// CTDoc: surfaces made from picked planes, cylinders, analytic objects, B-spline curves and point groups,
+// and a picked face bent through measured points.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/SurfaceMorph.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
@@ -21,6 +25,8 @@ namespace
 {
 // The fit tolerance (inches) of a surface skinned through picked curves.
 constexpr double kSkinToleranceInches = 0.001;
+// The fewest measured points a face is bent through.
+constexpr unsigned long kMorphPointsNeeded = 10;
 
 // The pick as an object, or null when it is no (valid) object reference.
 Blob* PickedObject(CTDoc& doc, int i)
@@ -125,6 +131,28 @@ void SurfaceFromPickedGroups(CTDoc& doc)
     doc.UpdateTreeAndView();
 }
 
+// Picks: a nominal face, then at least ten measured points; the face's surface bent through the
+// points, named "<surface>-Morphed" in the active collection.
+void MorphPickedFaceToPoints(CTDoc& doc)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    if (!active || selection.facePicks.empty() || selection.pointPicks.GetSize() < kMorphPointsNeeded)
+        return;
+    const CadFace& nominal = selection.facePicks.front();
+    const std::unique_ptr<IwBrep> world(nominal.surface ? nominal.surface->CopyBrepToWorld() : nullptr);
+    if (!world || nominal.face < 0 || nominal.face >= world->GetFaceCount())
+        return;
+    std::vector<Vector> positions;
+    for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i)
+        if (const Target* point = doc.GetDatabase().GetTarget(*selection.pointPicks.GetAt(i)))
+            positions.push_back(*point->GetPosition());
+    CString name;
+    name.Format("%s-%s", (const char*)nominal.surface->GetName(), (const char*)BKWLang.Get("Morphed"));
+    if (MorphSurfaceToPoints(doc, *world, nominal.face, positions, *active, name))
+        doc.UpdateTreeAndView();
+}
+
 // One "\t<count>\t<label>\n" line of the summary.
 CString CountLine(int count, const char* label, const char* end)
 {
@@ -187,6 +215,8 @@ const bool g_surfacesFromPicksRegistered = [] {
                               [](SelectionBodyCall& call) { SurfaceFromPickedCurves(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPointGroups",
                               [](SelectionBodyCall& call) { SurfaceFromPickedGroups(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFitFromNominalFaceAndActualData",
+                              [](SelectionBodyCall& call) { MorphPickedFaceToPoints(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromObjects",
                               [](SelectionBodyCall& call) { SurfacesFromPickedObjects(call.doc); });
     return true;

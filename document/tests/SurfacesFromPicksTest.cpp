@@ -213,6 +213,45 @@ TEST_F(SurfacesFromPicks, OneCurveThroughEachPickedGroupAndTheSurfaceThroughThem
     EXPECT_EQ(Surfaces().size(), 1u);
 }
 
+TEST_F(SurfacesFromPicks, APickedFaceIsBentThroughTheMeasuredPoints)
+{
+    // Measured points over the nominal square z = 0: z = 0.2 + 0.1 x - 0.05 y + 0.1 x y.
+    Plane& plane = AddPlane("Nominal", {0, 0, 0}, {0, 0, 1}, 4.0);
+    ASSERT_TRUE(plane.CreateSurface("Hood", doc.GetDatabase().GetActiveCollection()));
+    TrimmedSurf* hood = Surfaces().back();
+    auto* measured = new Container;
+    measured->SetName("M");
+    Objects().Add(measured);
+    std::vector<Vector> points;
+    for (int x = -2; x <= 2; ++x)
+        for (int y = -1; y <= 1; ++y) {
+            points.emplace_back(x, y, 0.2 + 0.1 * x - 0.05 * y + 0.1 * x * y);
+            CString name;
+            name.Format("Q%d", int(points.size()));
+            measured->AddTarget(points.back(), name, 0.0);
+        }
+    auto run = [&](size_t count) {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->facePicks = {{hood, 0}};
+        for (size_t i = 0; i < count; ++i)
+            doc.m_pSelection->pointPicks.Add(TargetRef(measured->GetRef(), TargetIndex(int(i))));
+        SelectionBodyCall call(doc, view, SelectionMode::ConstructSurfaceFitFromNominalFaceAndActualData);
+        return SelectionBodies::Run("CTDoc::OnConstructSurfaceFitFromNominalFaceAndActualData", call);
+    };
+    // Nine points are too few.
+    ASSERT_TRUE(run(9));
+    ASSERT_EQ(Surfaces().size(), 1u);
+    ASSERT_TRUE(run(points.size()));
+    ASSERT_EQ(Surfaces().size(), 2u);
+    TrimmedSurf& morphed = *Surfaces().back();
+    EXPECT_EQ(morphed.GetName(), "Hood-Morphed");
+    for (const Vector& point : points) {
+        Vector projected, normal;
+        ASSERT_TRUE(morphed.ProjectPoint(point, projected, normal));
+        EXPECT_LT(projected.Distance(point), 1e-3) << point.x << " " << point.y;
+    }
+}
+
 TEST_F(SurfacesFromPicks, ObjectsThatCanMakeSurfacesAreConvertedAndTheRestSummarised)
 {
     Plane& plane = AddPlane("P", {0, 0, 0}, {0, 0, 1}, 1.0);
