@@ -1,20 +1,24 @@
 // CTDoc: surfaces made from picked planes, cylinders, analytic objects, B-spline curves and point groups,
-// and a picked face bent through measured points.
+// tubes along picked curves, and a picked face bent through measured points.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/SurfaceMorph.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwBrepTube.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Target.h"
+#include "objects/SurfaceFromObject.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "platform/ui/CWinApp.h"
 
 #include <memory>
@@ -25,6 +29,8 @@ namespace
 {
 // The fit tolerance (inches) of a surface skinned through picked curves.
 constexpr double kSkinToleranceInches = 0.001;
+// The default outer diameter (inches) of a tube along a curve.
+constexpr double kTubeDiameterInches = 0.25;
 // The fewest measured points a face is bent through.
 constexpr unsigned long kMorphPointsNeeded = 10;
 
@@ -56,6 +62,29 @@ void SurfaceFromPickedCylinder(CTDoc& doc)
     BlobRef added;
     doc.CreateTubeSurface("", doc.GetDatabase().GetActiveCollection(), *cylinder, cylinder->m_normalsInward != 0, true,
                           added);
+}
+
+// Pick: a curve; a tube of the diameter the operator gives around it, named "<curve>Tube". The curve
+// stays visible.
+void TubeAlongPickedCurve(CTDoc& doc)
+{
+    auto* curve = dynamic_cast<BSCurve*>(PickedObject(doc, 0));
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    if (!curve || !active)
+        return;
+    double diameter = kTubeDiameterInches * doc.InchesToUnitsFactor();
+    if (!AskUser(BKWLang.Get("Tube Outer Diameter:"), diameter))
+        return;
+    const std::unique_ptr<IwBSplineCurve> path(curve->GetWorldCurve());
+    auto brep = std::make_unique<IwBrep>();
+    if (!path || IwBrepCreateTubeAlongCurve(*path, diameter, kSkinToleranceInches * doc.InchesToUnitsFactor(),
+                                            *brep) != IW_SUCCESS) {
+        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
+        return;
+    }
+    AddSurfaceFromObject(brep.release(), doc.m_pWorkingColor->GetNewObjectColor(),
+                         curve->GetName() + BKWLang.Get("Tube"), *active, true);
+    doc.UpdateTreeAndView();
 }
 
 // Picks: B-spline curves; the surface skinned through them in pick order. Any other pick ends the
@@ -211,6 +240,8 @@ const bool g_surfacesFromPicksRegistered = [] {
                               [](SelectionBodyCall& call) { SurfaceFromPickedPlane(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCylinder",
                               [](SelectionBodyCall& call) { SurfaceFromPickedCylinder(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceTubularSurfaceFromABSpline",
+                              [](SelectionBodyCall& call) { TubeAlongPickedCurve(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromBSplines",
                               [](SelectionBodyCall& call) { SurfaceFromPickedCurves(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPointGroups",

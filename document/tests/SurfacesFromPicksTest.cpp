@@ -15,17 +15,23 @@
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <vector>
 
 namespace SurfacesFromPicksTest
 {
+using platform::UserActions;
+
 class SurfacesFromPicks : public ::testing::Test
 {
 protected:
@@ -152,6 +158,48 @@ TEST_F(SurfacesFromPicks, FourCurvesAreSkinnedInPickOrder)
     Vector projected, normal;
     ASSERT_TRUE(surface.ProjectPoint(Vector(4, 1.5, 7), projected, normal));
     ExpectNear(projected, Vector(4, 1.5, 0), 1e-5);
+}
+
+TEST_F(SurfacesFromPicks, ATubeOfTheGivenDiameterRunsAlongThePickedCurve)
+{
+    // A quarter arc of radius 10 about (1, 2, 3) in the XY plane: points off it project onto the tube
+    // of radius 2 around it, along the line to the arc's nearest point.
+    auto* arc = new BSCurve;
+    arc->SetName("C1");
+    arc->SetCurve(IwBSplineCurve::CreateArc({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 10.0, 90.0).release());
+    Objects().Add(arc);
+    CString offered;
+    auto answer = [&](const char* diameter) {
+        host.AnswerModal<DAskUser>([&offered, diameter](DAskUser& box) {
+            UserActions::Control(box, olmarek::IDC_ASK_VALUE).GetWindowText(offered);
+            if (diameter)
+                UserActions::Type(box, olmarek::IDC_ASK_VALUE, diameter);
+            UserActions::Click(box, diameter ? IDOK : IDCANCEL);
+        });
+    };
+    answer(nullptr);
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceTubularSurfaceFromABSpline",
+                    SelectionMode::ConstructSurfaceTubularSurfaceFromABSpline, {arc}));
+    EXPECT_NEAR(std::atof(offered), 0.25 * doc.InchesToUnitsFactor(), 1e-9);
+    EXPECT_TRUE(Surfaces().empty());
+    answer("4");
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceTubularSurfaceFromABSpline",
+                    SelectionMode::ConstructSurfaceTubularSurfaceFromABSpline, {arc}));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    ASSERT_EQ(Surfaces().size(), 1u);
+    TrimmedSurf& tube = *Surfaces()[0];
+    EXPECT_EQ(tube.GetName(), "C1Tube");
+    EXPECT_TRUE(arc->IsVisible());
+    for (double angle : {15.0, 45.0, 70.0})
+        for (const Vector& offset : {Vector(5, 0, 0), Vector(0, 0, 4), Vector(-4, 0, -3)}) {
+            // offset in (radial, -, z) about the arc point at the angle.
+            const Vector radial(std::cos(angle * DTR), std::sin(angle * DTR), 0);
+            const Vector onArc = Vector(1, 2, 3) + radial * 10.0;
+            const Vector away = radial * offset.x + Vector(0, 0, offset.z);
+            Vector projected, normal;
+            ASSERT_TRUE(tube.ProjectPoint(onArc + away, projected, normal));
+            ExpectNear(projected, onArc + away * (2.0 / away.Length()), 1e-3);
+        }
 }
 
 TEST_F(SurfacesFromPicks, TooFewCurvesOrAnotherKindAmongThemMakeNothing)
