@@ -7,9 +7,12 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwPolyBrep.h"
+#include "objects/ColorObVX.h"
+#include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/PolySurf.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/MathHelpers.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
@@ -114,6 +117,52 @@ TEST_F(MeshFromSurface, CancelMakesNoMesh)
 {
     Run(IDCANCEL);
     EXPECT_TRUE(Meshes().empty());
+}
+
+TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
+{
+    // Measured points on radius 5.5, each with probe offset 0: the measured surface lies 0.5 from the
+    // tube on the side away from its (inward) normals, a deviation of -0.5 (within what a fit through
+    // twelve points a turn allows).
+    auto* measured = new Container;
+    measured->SetName("M");
+    Objects().Add(measured);
+    for (int a = 0; a < 12; ++a)
+        for (int k = 0; k < 5; ++k) {
+            const double angle = a * 30.0 * DTR;
+            CString name;
+            name.Format("Q%d", a * 5 + k);
+            measured->AddTarget(Vector(1 + 5.5 * std::cos(angle), 2 + 5.5 * std::sin(angle), 5.0 * k), name,
+                                0.0);
+        }
+    const int before = int(Objects().GetSize());
+    host.AnswerModal<DTessOptions>([](DTessOptions& dialog) { UserActions::Click(dialog, IDOK); });
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->facePicks = {{tube, 0}};
+    for (int i = 0; i < 60; ++i)
+        doc.m_pSelection->pointPicks.Add(TargetRef(measured->GetRef(), TargetIndex(i)));
+    SelectionBodyCall call(doc, view, SelectionMode::ConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd", call));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    // Only the mesh is left; the face copy it was made from is gone.
+    ASSERT_EQ(int(Objects().GetSize()), before + 1);
+    ASSERT_EQ(Meshes().size(), 1u);
+    PolySurf& made = *Meshes()[0];
+    EXPECT_TRUE(made.IsColorMapped());
+    int valued = 0;
+    for (const auto& face : made.GetMesh()->GetPolyFaces())
+        for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
+            const IwVector3d& p = edge->GetStartVertex()->GetPoint();
+            EXPECT_NEAR(made.GetVertexValue(*edge), -0.5, 0.05) << p.x << " " << p.y << " " << p.z;
+            ++valued;
+        }
+    EXPECT_GT(valued, 0);
+    EXPECT_EQ(made.GetColorLegend().GetValues().GetSize(), [&] {
+        size_t edges = 0;
+        for (const auto& face : made.GetMesh()->GetPolyFaces())
+            edges += face->GetPolyLoop().GetPolyEdges().size();
+        return edges;
+    }());
 }
 
 } // namespace MeshFromSurfaceTest
