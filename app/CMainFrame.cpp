@@ -226,6 +226,7 @@ bool CMainFrame::CreateDockingBars()
         return false;
     m_pGDTTabs->PageInsert(&m_wndGDTScroll, "Tools", 0, -1, true);
     m_pGDTTools->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    m_pGDTTools->UpdateViewList();
 
     m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
     m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);

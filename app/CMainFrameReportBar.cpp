@@ -6,6 +6,7 @@
 #include "document/CollectionRef.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/DatabaseItem.h"
+#include "gdt/DGDTAnnotationTools.h"
 #include "gdt/GDTAnnotationControlBar.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -127,3 +128,5 @@ void CMainFrame::OnUpdateToggleGDTBar(CCmdUI* cmdUI)
 }
 
 bool CMainFrame::IsGDTBarShown() const { return m_pGDTBar->IsShownOrAutoHidden(); }
+
+void CMainFrame::OnPresetViewsChanged() { m_pGDTTools->UpdateViewList(); }

@@ -349,7 +349,9 @@ const platform::MenuRegistration mainMenu(
                                   MenuItem(ID_RELATIONSHIP_MOVE_COLLECTIONS,
                                            "Move Collections by Minimizing Relationships")}),
      MenuPopup("&Query",
-               {MenuItem(ID_QUERY_FRAME_TO_FRAME, "Frame to Frame"),
+               {MenuItem(ID_QUERY_CREATE_GDT_ANNOTATIONS, "Create GD&&T Annotations"),
+                MenuItem(ID_QUERY_GDT_COMPARISON, "Geometric Feature Comparison..."),
+                MenuItem(ID_QUERY_FRAME_TO_FRAME, "Frame to Frame"),
                 MenuItem(ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, "Object to Object Direction"),
                 MenuPopup("Point to", {MenuItem(ID_QUERY_POINT_TO_OBJECT, "Object"),
                                        MenuItem(ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, "Object (ignore offsets)"),
@@ -417,11 +419,28 @@ const platform::MenuRegistration calloutMenu(
      MenuPopup("2 - RClk Multi-Select",
                {MenuItem(ID_CALLOUT_PROPERTIES, "Properties"), MenuItem(ID_CALLOUT_DELETE, "Delete"), MenuSeparator(),
                 MenuItem(ID_CALLOUT_RETURN_TO_SELECTIONS, "Return to Selections")})});
-const platform::MenuRegistration gdtToolsMenu(IDR_GDT_TOOLS_MENU, {MenuPopup("GD&&T Annotation Tools", {})});
+const platform::MenuRegistration gdtToolsMenu(
+    IDR_GDT_TOOLS_MENU,
+    {MenuPopup("GD&&T Annotation Tools",
+               {MenuPopup("Create Annotation",
+                          {MenuItem(ID_GDTT_EDIT_ANNOTATION, "Edit"), MenuItem(ID_GDTT_DELETE_ANNOTATION, "Delete"),
+                           MenuItem(ID_GDTT_DATUM, "Datum"), MenuItem(ID_GDTT_DISTANCE_BETWEEN, "Distance Between"),
+                           MenuItem(ID_GDTT_ANGLE_BETWEEN, "Angle Between"), MenuItem(ID_GDTT_DIAMETER, "Diameter"),
+                           MenuItem(ID_GDTT_ANGULARITY, "Angularity"),
+                           MenuItem(ID_GDTT_PERPENDICULARITY, "Perpendicularity"),
+                           MenuItem(ID_GDTT_PARALLELISM, "Parallelism"), MenuItem(ID_GDTT_CIRCULARITY, "Circularity"),
+                           MenuItem(ID_GDTT_CONCENTRICITY, "Concentricity"),
+                           MenuItem(ID_GDTT_CYLINDRICITY, "Cylindricity"),
+                           MenuItem(ID_GDTT_STRAIGHTNESS, "Straightness"), MenuItem(ID_GDTT_FLATNESS, "Flatness"),
+                           MenuItem(ID_GDTT_SURFACE_PROFILE, "Surface Profile"),
+                           MenuItem(ID_GDTT_COMPOSITE_SURFACE_PROFILE, "Composite Surface Profile"),
+                           MenuItem(ID_GDTT_TRUE_POSITION, "True Position"),
+                           MenuItem(ID_GDTT_COMPOSITE_TRUE_POSITION, "Composite True Position")})})});
 
 // Command strings: prompt, line break, tool tip. Status panes are as wide as their strings.
 const platform::StringRegistration strings({
     {ID_HELP_SYSTEM, "Help\nHelp"},
+    {ID_QUERY_CREATE_GDT_ANNOTATIONS, "Geometric Dimensioning and Tolerancing\nGDT"},
     {ID_FILE_NEW, "Create a new job\nNew"},
     {ID_FILE_OPEN, "Open an existing job\nOpen"},
     {ID_FILE_AUTO_IMPORT, "Import automatically\nAuto Import"},

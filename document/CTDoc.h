@@ -39,6 +39,7 @@ struct CADFlags;
 class GDTEditorMgr;
 class FeatureCheckBlobSelectionHandler;
 class GDTFeatureSelectionHandler;
+class GDTAnnotationSelectionHandler;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -332,6 +333,22 @@ public:
     // B's. Opens its properties when asked; true.
     bool MakeGroupToGroupVectorGroup(const BlobRef& groupA, const BlobRef& groupB, const CString& name,
                                      bool openProperties);
+    // Query "whiskers" from the picks (relationships/QueryVectorGroups.cpp), each a new vector group
+    // of the active collection in the next working colour; missing picks or an empty group do nothing.
+    // From the picked reference point to each point of the point list, named after the points.
+    void MakePointsToSinglePointVectors();
+    // From the picked point to each point of the picked group.
+    void MakeGroupToPointVectors();
+    // Between the two picked groups' like-named points, as a group named "A-B"; opens its properties.
+    void MakeGroupToGroupVectorsCommand();
+    // Vector groups built from the picks (document/CTDocVectorGroupsFromPicks.cpp).
+    // Copies of the picked vectors in a new group named by the operator; false when none is picked.
+    bool MakeVectorGroupFromVectors(const BKWObArray<VectorRef>& vectors);
+    // Each point of the picked group measured along the picked vector group's like-named vector,
+    // from its base point, into a new group named by the operator.
+    void ProjectGroupOntoVectors();
+    // A new group "ProbingDirections": one vector per point along its average shot direction.
+    void VectorsFromProbingDirections(const BKWObArray<TargetRef>& points);
     // A new vector group of the named collection (found or made; blank: the active one) holding, for
     // each reference vector and each vector of the groups whose base lies within the radius of the
     // reference's base, the vector's deviation relative to the reference's, coloured against the
@@ -342,6 +359,15 @@ public:
     // ---- Projection options (CTDocProjectionOptions.cpp) ----
     // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel.
     int EditPointProjectionOptions(SurfProjOpts& options, bool singleChoice);
+    // Queries of the picks against objects (surfacing/QueryPointsToObjects.cpp): the job's options are
+    // prepared and edited, then the deviations are recorded as the groups they choose; Cancel or no
+    // picked point (cloud, object) does nothing.
+    void QueryPointsToObjects();
+    void QueryPointsToCurves();
+    void QueryCloudsToObjects();
+    // True with the first cloud's planar offset when every listed cloud has its planar and radial
+    // offsets; false, planar untouched, when they differ or the list is empty.
+    bool CloudsShareOffsets(const BKWObArray<BlobRef>& clouds, double& planar) const;
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
     // A new frame of the active collection named "Frame <position>" (made unique); its property
@@ -1615,6 +1641,10 @@ public:
     FeatureCheckBlobSelectionHandler* m_pObjectSelectionHandler = nullptr;
     // Tells the pending object picker that its picks are complete, and forgets it.
     void CompleteObjectSelection();
+    // The receiver of the annotations picked in mode 335; not owned, none when no pick is pending.
+    GDTAnnotationSelectionHandler* m_pAnnotationSelectionHandler = nullptr;
+    // Hands the picked annotations to the pending receiver once and forgets it.
+    void CompleteAnnotationSelection();
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
@@ -1744,6 +1774,21 @@ public:
     void QueryPointToObject(bool ignoreOffsets);
     void QueryFrameToFrame();
     void QueryObjectToObjectDirection();
+    // Queries answered as text (relationships/MeasurementQueries.cpp). The result is shown and
+    // offered for the fit report, and always logged; missing picks or picks of another kind do nothing.
+    void ReportQueryResult(const CString& title, const CString& text);
+    void ReportQueryVector(const CString& title, const Vector& vector);
+    void ReportQueryAngle(const CString& title, double degrees);
+    // The picked line's end minus its start in the working frame's axes.
+    void QueryLineLength();
+    void QueryLineToLineAngle();
+    // The nominal, when given, is named in the title and taken off the angle.
+    void QueryLineToPlaneAngle(const double* nominal);
+    void QueryPlaneToPlaneAngle();
+    // Radial, planar and total deviation of the picked point's position (no probe offset).
+    void QueryPointToCircle();
+    // The spread of the distance between the two picked points over their paired uncertainty samples.
+    void QuerySensitivityClouds();
     // Angles in degrees (relationships/ObjectAngles.cpp): between the objects' directions, 0 to 180;
     // between a line and a plane from the rise of its end points over their run along the plane,
     // 0 for a line in or parallel to the plane to 90 for one perpendicular to it.

@@ -1,10 +1,13 @@
 // CTDoc: B-spline curves joined end to end into one.
 #include "document/CTDoc.h"
 
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
+#include "olmarek/BKWLanguageSupport.h"
 
 #include <deque>
 #include <limits>
@@ -111,10 +114,16 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     std::unique_ptr<IwBSplineCurve> joined = IwBSplineCurve::Join(pieces, bridged);
     if (!joined)
         return true;
-    Collection* target = m_pCollections->GetCollection(m_pCollections->FindOrCreateCollection(collection));
+    // A blank collection is the active one; a blank name a unique "Merged B-Spline" there.
+    Collection* target = collection.IsEmpty()
+                             ? m_pCollections->GetActiveCollection()
+                             : m_pCollections->GetCollection(m_pCollections->FindOrCreateCollection(collection));
     if (!target)
         return true;
-    AddCurve(std::move(joined), name, m_pWorkingColor->GetNewObjectColor(), *target);
+    const CString curveName =
+        name.IsEmpty() ? target->GetBlobs().MakeUniqueName(BKWLang.Get("Merged B-Spline"), RUNTIME_CLASS(BSCurve), TRUE)
+                       : name;
+    AddCurve(std::move(joined), curveName, m_pWorkingColor->GetNewObjectColor(), *target);
     for (BSCurve* source : sources)
         source->SetVisible(false, false);
     return true;

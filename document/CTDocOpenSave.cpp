@@ -37,6 +37,7 @@ BOOL CTDoc::OnNewDocument()
         return FALSE;
     SetUpNewJob();
     NameClusterSessionJob();
+    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnPresetViewsChanged(); });
     return TRUE;
 }
 
@@ -121,8 +122,10 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
     PrepareLoadedJob();
-    if (!IsIncomingJob())
+    if (!IsIncomingJob()) {
         BeginClusterSession();
+        JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnPresetViewsChanged(); });
+    }
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 
 #include "document/CollectionArray.h"
+#include "document/PatchFitSetup.h"
 #include "instruments/Instrument.h"
 #include "instruments/MeasurementRef.h"
 #include "objects/Blob.h"
@@ -16,18 +17,6 @@
 
 namespace
 {
-
-// The fit takes the document's options; with output parameters also its working frame and unit.
-void PreparePatchFit(const CTDoc& doc, GeomFit& fit, bool output)
-{
-    fit.SetOptParams(*doc.m_optimizationParameters);
-    fit.ShowProgress(0);
-    if (!output)
-        return;
-    Blob* frame = doc.GetWorkingFrameObject();
-    fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), doc.GetWorkingTransform(),
-                        BKWLang.Get(CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4]), 1.0, "");
-}
 
 // Where the patch was seen from: the instrument of the first patch point's first active measurement,
 // else the working frame's origin.

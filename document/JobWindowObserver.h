@@ -38,6 +38,8 @@ public:
     virtual void RestoreQuickReportPages(const BKWObArray<CollectionRef>& /*items*/, int /*selected*/) {}
     // Speaks a warning aloud; false when this window has no voice.
     virtual bool Speak(const CString& /*text*/) { return false; }
+    // The job's preset views changed, or another job is open: lists of them are refilled.
+    virtual void OnPresetViewsChanged() {}
 
     // Tells every registered observer, in the order they registered; one that leaves the registry
     // meanwhile is not told.

@@ -28,3 +28,10 @@ void GDTFeatureSelectionHandler::TakePicks(const SelectionWrapper& selection)
     m_values.RemoveAll();
     m_values.Append(selection.faceValues);
 }
+
+void GDTFeatureSelectionHandler::Clear()
+{
+    m_pickPoints.RemoveAll();
+    m_faces.faces.clear();
+    m_values.RemoveAll();
+}

@@ -30,6 +30,8 @@ public:
     bool IsPending() const;
     // Replaces the lists with the selection's pick points, faces and measured values.
     void TakePicks(const SelectionWrapper& selection);
+    // Empties the three lists.
+    void Clear();
 
     VectorArray m_pickPoints;
     FaceBucket m_faces;

@@ -216,6 +216,31 @@ void WatchItem::RefreshForPoints(const Vector& a, const Vector& b, bool negate)
     Show(boxes);
 }
 
+void WatchItem::RefreshForTransform(const Transform& transform)
+{
+    if (!m_window.IsOpen())
+        return;
+    Transform local = transform;
+    if (m_pDoc)
+        m_reportingFrame.TransformToFrame(*m_pDoc, transform, local);
+    const Vector t = local.GetTranslation();
+    std::vector<TextBoxData> boxes;
+    AddRow(boxes, "X", t.x);
+    AddRow(boxes, "Y", t.y);
+    AddRow(boxes, "Z", t.z);
+    AddRow(boxes, "d", t.Length());
+    Vector angles;
+    local.GetRotation(angles);
+    AddRow(boxes, "Rx", angles.x);
+    AddRow(boxes, "Ry", angles.y);
+    AddRow(boxes, "Rz", angles.z);
+    Vector axis;
+    double theta = 0.0;
+    local.GetRotation(axis, theta);
+    AddRow(boxes, "Theta", theta);
+    Show(boxes);
+}
+
 void WatchItem::RefreshForValue(double value)
 {
     if (!m_window.IsOpen())

@@ -4,6 +4,7 @@
 // in the reporting frame, in Cartesian, cylindrical or spherical form. Only the settings are
 // stored: the record serves the templates of watch configurations and the copying of items.
 #include "instruments/WatchWrapper.h"
+#include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/core/CObject.h"
@@ -51,6 +52,9 @@ public:
     // The difference a - b with the distance ("d", negated when asked) judged by the tolerance.
     virtual void RefreshForPoints(const Vector& a, const Vector& b, bool negate);
     virtual void RefreshForValue(double value);
+    // The transform in the reporting frame: its translation (X, Y, Z and d), its fixed-axis rotation
+    // angles (Rx, Ry, Rz) and its angle about its rotation axis (Theta); nothing is judged.
+    void RefreshForTransform(const Transform& transform);
     // Asks "Tolerance? (0 for none)"; 0 switches the tolerance off.
     virtual void EditTolerance();
     // The arrow the view draws for the item while its window is open: from the tail towards the

@@ -18,6 +18,7 @@
 #include "platform/ui/CWinApp.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudPoint.h"
+#include "surfacing/CloudRecordThinning.h"
 
 #include <memory>
 
@@ -34,32 +35,6 @@ const bool g_cloudPointBodiesRegistered = [] {
     return true;
 }();
 
-// Drops (sets to null) every record closer than the spacing to an earlier kept one; the distances
-// are taken from the float coordinates.
-void ThinRecords(std::vector<const CloudPoint*>& records, double spacing, BKWProgress* progress)
-{
-    const double limit = spacing * spacing;
-    const long long n = static_cast<long long>(records.size());
-    const long long pairs = n * (n - 1) / 2;
-    long long done = 0;
-    for (long long i = 0; i < n && !StopNow; ++i) {
-        if (progress && pairs > 0)
-            progress->Update(long(100 * done / pairs), 100);
-        done += n - 1 - i;
-        const CloudPoint* kept = records[size_t(i)];
-        if (!kept)
-            continue;
-        for (long long j = i + 1; j < n && !StopNow; ++j) {
-            const CloudPoint* other = records[size_t(j)];
-            if (!other)
-                continue;
-            const float dx = other->x - kept->x, dy = other->y - kept->y, dz = other->z - kept->z;
-            if (limit > double(dx) * dx + double(dy) * dy + double(dz) * dz)
-                records[size_t(j)] = nullptr;
-        }
-    }
-}
-
 } // namespace
 
 void CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
@@ -70,7 +45,7 @@ void CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, C
         StopNow = 0;
         if (showProgress)
             progress = std::make_unique<BKWProgress>(BKWLang.Get("Thinning Cloud...").GetString());
-        ThinRecords(records, spacing, progress.get());
+        ThinCloudRecords(records, spacing, progress.get());
     }
     if (showProgress) {
         if (!progress)

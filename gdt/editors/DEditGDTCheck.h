@@ -22,6 +22,8 @@ public:
     // null makes a default check of the kind at set-up.
     void SetCheck(int kind, std::unique_ptr<FeatureCheckBase> check, int mirrored);
     FeatureCheckBase* GetCheck() const { return m_check.get(); }
+    // Hands the working check back to the caller; the editor then has none.
+    std::unique_ptr<FeatureCheckBase> ReleaseCheck() { return std::move(m_check); }
     int GetKind() const { return m_kind; }
 
     bool FollowsView() const override;

@@ -192,6 +192,7 @@ void GDTEditorDialog::HandOverPreview(Annotation* edited, const char* logText)
         delete preview;
         return;
     }
+    m_created = preview;
     GetEditorTracker()->m_provisionalViewName.Empty();
     CString line;
     line.Format("%s: \"%s\"", BKWLang.Get(logText).GetString(), preview->GetAnnotationName().GetString());

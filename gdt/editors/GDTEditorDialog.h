@@ -34,6 +34,8 @@ public:
     GDTEditorMgr::Tracker* GetEditorTracker() const;
     BKWPropertyGridCtrl& GetGrid() const { return *m_grid; }
     int IsMirrored() const { return m_mirrored; }
+    // The annotation "Create Annotation" put into the job; null while none was made.
+    Annotation* GetCreatedAnnotation() const { return m_created; }
 
     // The angle brought into [0, 360) after a turn by delta degrees.
     static double TurnedAngle(double degrees, double delta);
@@ -86,4 +88,5 @@ protected:
     std::unique_ptr<CADFlags> m_cadFlags;
     std::unique_ptr<TTFTools> m_tool;
     std::unique_ptr<BKWPropertyGridCtrl> m_grid;
+    Annotation* m_created = nullptr;
 };

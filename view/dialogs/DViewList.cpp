@@ -1,6 +1,7 @@
 #include "view/dialogs/DViewList.h"
 
 #include "document/CTDoc.h"
+#include "document/JobWindowObserver.h"
 #include "document/display/PresetView.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CListBox.h"
@@ -53,6 +54,7 @@ void DViewList::FillList()
     list.ResetContent();
     for (INT_PTR i = 0; i < m_document.m_presetViews.GetSize(); ++i)
         list.SetItemData(list.AddString(m_document.m_presetViews.GetAt(i)->m_strName), DWORD_PTR(i));
+    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnPresetViewsChanged(); });
 }
 
 int DViewList::SelectedView() const

@@ -1,0 +1,69 @@
+// The GD&T annotation tool bar in the main frame: its buttons' commands pass through the view and
+// act only while the bar is shown; the query command brings the bar up; the view list follows the
+// job's preset views.
+#include "MainFrameFixture.h"
+#include "app/LastCommandWrapper.h"
+#include "document/display/PresetView.h"
+#include "document/display/PresetViewArray.h"
+#include "document/selection/SelectionWrapper.h"
+#include "gdt/DGDTAnnotationTools.h"
+#include "gdt/GDTAnnotationControlBar.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/UserActions.h"
+
+namespace gdt_bar_commands_test
+{
+class GDTBarCommands : public MainFrameCommands
+{
+protected:
+    void Run(UINT command) { frame->SendMessage(WM_COMMAND, command, 0); }
+    static void Pump() { platform::EventLoop::Get().PumpWaiting(); }
+    DGDTAnnotationTools& Tools() { return frame->GetGDTTools(); }
+};
+
+TEST_F(GDTBarCommands, ToolCommandsActOnlyWhileTheBarIsShown)
+{
+    ASSERT_FALSE(frame->IsGDTBarShown()) << "the bar starts hidden";
+    view.PostMessage(WM_COMMAND, ID_GDTT_DATUM, 0);
+    Pump();
+    EXPECT_EQ(Job().m_pFeatureSelectionHandler, nullptr);
+    EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::None);
+
+    frame->ShowWindow(SW_SHOW);
+    Run(ID_VIEW_GDT_ANNOTATION_TOOLBAR);
+    ASSERT_TRUE(frame->IsGDTBarShown());
+    // The button posts its command to the view, which records it and calls the panel back.
+    ASSERT_TRUE(platform::UserActions::Click(Tools(), int(IDC_GDTT_DATUM)));
+    EXPECT_EQ(Job().m_pFeatureSelectionHandler, nullptr) << "posted, not sent";
+    Pump();
+    EXPECT_EQ(Job().m_pFeatureSelectionHandler, &Tools().GetDatumPicker());
+    EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectFacesInTheDesiredFeature);
+    EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommand(), ID_GDTT_DATUM);
+    view.CancelSelection();
+}
+
+TEST_F(GDTBarCommands, CreateGDTAnnotationsShowsTheBarAndNeverHidesIt)
+{
+    frame->ResetBarLayout();
+    ASSERT_FALSE(frame->IsGDTBarShown());
+    view.SendMessage(WM_COMMAND, ID_QUERY_CREATE_GDT_ANNOTATIONS, 0);
+    EXPECT_TRUE(frame->IsGDTBarShown());
+    view.SendMessage(WM_COMMAND, ID_QUERY_CREATE_GDT_ANNOTATIONS, 0);
+    EXPECT_TRUE(frame->IsGDTBarShown());
+}
+
+TEST_F(GDTBarCommands, TheViewListFollowsTheJobsPresetViews)
+{
+    auto& list = dynamic_cast<CComboBox&>(platform::UserActions::Control(Tools(), int(IDC_GDTT_VIEW_LIST)));
+    ASSERT_EQ(list.GetCount(), int(Job().m_presetViews.GetSize())) << "filled at start-up";
+    PresetView extra;
+    extra.m_strName = "Inspection";
+    Job().m_presetViews.AddCopy(extra);
+    EXPECT_EQ(list.GetCount(), int(Job().m_presetViews.GetSize()) - 1);
+    // A new job tells the frame.
+    Job().DeleteContents();
+    ASSERT_TRUE(Job().OnNewDocument());
+    EXPECT_EQ(list.GetCount(), int(Job().m_presetViews.GetSize()));
+}
+} // namespace gdt_bar_commands_test

@@ -1,0 +1,22 @@
+// The annotations picked in mode 335 go to the pending receiver when the operator presses Enter.
+#include "document/CTDoc.h"
+
+#include "document/selection/SelectionBodies.h"
+#include "gdt/GDTAnnotationSelectionHandler.h"
+
+namespace
+{
+const bool g_annotationPicksRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnSelectAnnotations",
+                              [](SelectionBodyCall& call) { call.doc.CompleteAnnotationSelection(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::CompleteAnnotationSelection()
+{
+    if (GDTAnnotationSelectionHandler* receiver = m_pAnnotationSelectionHandler) {
+        m_pAnnotationSelectionHandler = nullptr;
+        receiver->OnAnnotationsPicked();
+    }
+}

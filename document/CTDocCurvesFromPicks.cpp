@@ -1,0 +1,138 @@
+// CTDoc: B-spline curves joined from picked curves, cut where picked surfaces meet and along a picked
+// surface's edges, and perimeters through picked points.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwBrepEdgeCurves.h"
+#include "objects/BSCurve.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
+#include "platform/ui/CWinApp.h"
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// The default approximation tolerance (inches) of the intersection curves.
+constexpr double kIntersectionToleranceInches = 0.0001;
+
+template <class Kind> Kind* PickedOfKind(CTDoc& doc, int i)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    const auto* ref =
+        i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
+    return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Kind*>(doc.GetDatabase().GetBlob(*ref))
+                                                         : nullptr;
+}
+
+// Asks for the approximation tolerance in the job's length unit; false on Cancel.
+bool AskIntersectionTolerance(CTDoc& doc, double& tolerance)
+{
+    tolerance = kIntersectionToleranceInches * doc.InchesToUnitsFactor();
+    return AskUser(BKWLang.Get("Approximation Tolerance?"), tolerance) != 0;
+}
+
+// Picks: two surfaces; the curves where they meet, named from "B-Spline", in the active collection.
+void CurvesWherePickedSurfacesMeet(CTDoc& doc)
+{
+    auto* first = PickedOfKind<TrimmedSurf>(doc, 0);
+    auto* second = PickedOfKind<TrimmedSurf>(doc, 1);
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    double tolerance = 0.0;
+    if (!first || !second || !active || !AskIntersectionTolerance(doc, tolerance))
+        return;
+    if (!doc.IntersectSurfaces(*first, *second, "B-Spline", tolerance, *active))
+        AfxMessageBox(BKWLang.Get("Unable to intersect the surfaces"), MB_OK);
+    doc.UpdateTreeAndView();
+}
+
+// Picks: a plane, a surface; the curves where the plane cuts the surface.
+void CurvesWherePickedPlaneCutsSurface(CTDoc& doc)
+{
+    auto* plane = PickedOfKind<Plane>(doc, 0);
+    auto* surface = PickedOfKind<TrimmedSurf>(doc, 1);
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    double tolerance = 0.0;
+    if (!plane || !surface || !active || !AskIntersectionTolerance(doc, tolerance))
+        return;
+    if (!doc.IntersectPlaneAndSurface(*plane, *surface, *active, tolerance, "B-Spline"))
+        AfxMessageBox(BKWLang.Get("Unable to intersect the surfaces"), MB_OK);
+    doc.UpdateTreeAndView();
+}
+
+// Picks: B-spline curves, each taken once; joined end to end into a new open curve.
+void MergePickedCurves(CTDoc& doc)
+{
+    SelectionWrapper& selection = *doc.m_pSelection;
+    selection.HasDuplicatePicks();
+    BKWObArray<BlobRef> objects;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i)
+        if (const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
+            objects.Add(*ref);
+    doc.MergeBSplines(objects, "", "", false);
+    doc.UpdateTreeAndView();
+}
+
+// Pick: a surface; one curve along each edge of it, on its placement, in its collection.
+void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
+{
+    auto* surface = PickedOfKind<TrimmedSurf>(doc, 0);
+    if (!surface || !surface->GetBrep())
+        return;
+    Collection* collection = doc.GetDatabase().GetCollection(surface->GetRef());
+    if (!collection)
+        return;
+    std::vector<std::unique_ptr<IwBSplineCurve>> edges = CopyEdgeCurves(*surface->GetBrep());
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (!edges[i])
+            continue;
+        auto* curve = new BSCurve;
+        curve->SetCurve(edges[i].release());
+        curve->m_strSourceText = "From Surf";
+        curve->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
+        curve->SetTransform(surface->GetTransform());
+        collection->GetBlobs().Add(curve);
+        CString name;
+        name.Format("%sCurve%d", (const char*)surface->GetName(), int(i));
+        curve->SetName(name);
+        curve->UpdateGeometry();
+    }
+    doc.UpdateTreeAndView();
+}
+
+// Picks: points in order; a closed perimeter through them, its properties opened.
+void PerimeterThroughPickedPoints(CTDoc& doc)
+{
+    const BKWObArray<TargetRef>& points = doc.m_pSelection->pointPicks;
+    std::vector<Vector> positions;
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        if (const Target* point = doc.GetDatabase().GetTarget(*points.GetAt(i)))
+            positions.push_back(*point->GetPosition());
+    if (doc.CreatePerimeterFromPoints(positions, true, true, ""))
+        doc.UpdateTreeAndView();
+}
+
+const bool g_curvesFromPicksRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructBSplineIntersectSurfaces",
+                              [](SelectionBodyCall& call) { CurvesWherePickedSurfacesMeet(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructBSplineIntersectPlaneAndSurface",
+                              [](SelectionBodyCall& call) { CurvesWherePickedPlaneCutsSurface(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructBSplineFromACollectionOfBSplines",
+                              [](SelectionBodyCall& call) { MergePickedCurves(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructBSplineFromSurface",
+                              [](SelectionBodyCall& call) { CurvesAlongPickedSurfaceEdges(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructPerimeter",
+                              [](SelectionBodyCall& call) { PerimeterThroughPickedPoints(call.doc); });
+    return true;
+}();
+} // namespace

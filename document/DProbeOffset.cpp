@@ -1,0 +1,30 @@
+#include "document/DProbeOffset.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration probeOffsetDialog(
+    platform::DialogTemplate(DProbeOffset::IDD, "Probe Offset", CRect(0, 0, 160, 60))
+        .Static(-1, "Probe Offset Value")
+        .Edit(DProbeOffset::kOffset)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DProbeOffset::DProbeOffset(CWnd* parent) : CDialog(IDD, parent) {}
+
+BOOL DProbeOffset::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DProbeOffset::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, kOffset, m_offset);
+}

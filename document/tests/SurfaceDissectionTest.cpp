@@ -1,0 +1,120 @@
+// Surfaces dissected into one surface per face, through the "Entire Surface" and "Select Faces"
+// selection bodies: names, placement, which face each holds, and which sources are hidden.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBrep.h"
+#include "objects/Plane.h"
+#include "objects/TrimmedSurf.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace SurfaceDissectionTest
+{
+class SurfaceDissection : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        // Hood: a 4 x 4 floor (z = 0) and a 2 x 2 wall (x = 3), placed 5 up.
+        auto combined = std::make_unique<IwBrep>();
+        for (TrimmedSurf* face : {&Square("F", {0, 0, 0}, {0, 0, 1}, 2.0), &Square("W", {3, 0, 1}, {1, 0, 0}, 1.0)})
+            ASSERT_EQ(combined->CopyFaces(*face->GetBrep(), {0}), IW_SUCCESS);
+        hood = new TrimmedSurf;
+        hood->SetName("Hood");
+        hood->SetBrep(combined.release());
+        Objects().Add(hood);
+        Transform placement;
+        placement.Set(Vector(0, 0, 5), Vector(0, 0, 1));
+        hood->SetTransform(placement);
+        hood->UpdateGeometry();
+        hood->AssignFaceIds();
+        ASSERT_EQ(hood->GetBrep()->GetFaceCount(), 2);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+
+    TrimmedSurf& Square(const char* name, const Vector& origin, const Vector& z, double half)
+    {
+        auto* plane = new Plane;
+        plane->SetName(name);
+        Transform placement;
+        placement.Set(origin, z);
+        plane->SetTransform(placement);
+        for (const auto& [x, y] : {std::pair{-half, -half}, {half, -half}, {half, half}, {-half, half}})
+            plane->AddOutlineCorner(x, y);
+        Objects().Add(plane);
+        EXPECT_TRUE(plane->CreateSurface(name, doc.GetDatabase().GetActiveCollection()));
+        auto* surface = dynamic_cast<TrimmedSurf*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1)));
+        return *surface;
+    }
+
+    TrimmedSurf* Named(const char* name)
+    {
+        BlobIndex found;
+        return Objects().FindByName(name, found, RUNTIME_CLASS(TrimmedSurf))
+                   ? dynamic_cast<TrimmedSurf*>(Objects().GetAt(found))
+                   : nullptr;
+    }
+
+    // The surface holds one face of that area, and the world point projects onto it at the foot.
+    static void ExpectFace(TrimmedSurf* surface, double area, const Vector& point, const Vector& foot)
+    {
+        ASSERT_NE(surface, nullptr);
+        ASSERT_EQ(surface->GetBrep()->GetFaceCount(), 1);
+        EXPECT_NEAR(surface->GetBrep()->ComputeFaceArea(0, 1e-6), area, 1e-6);
+        Vector projected, normal;
+        ASSERT_TRUE(surface->ProjectPoint(point, projected, normal));
+        EXPECT_LT(projected.Distance(foot), 1e-6);
+    }
+
+    bool Run(const char* operation, SelectionMode mode)
+    {
+        SelectionBodyCall call(doc, view, mode);
+        return SelectionBodies::Run(operation, call);
+    }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    CTView view;
+    TrimmedSurf* hood = nullptr;
+};
+
+TEST_F(SurfaceDissection, EveryFaceOfAPickedSurfaceBecomesASurfaceOnItsPlacement)
+{
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, hood->GetRef());
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceByDissectingSurfacesEntireSurface",
+                    SelectionMode::ConstructSurfaceByDissectingSurfacesEntireSurface));
+    EXPECT_FALSE(hood->IsVisible());
+    ExpectFace(Named("Hood-Surf-0"), 16.0, Vector(1, 1, 9), Vector(1, 1, 5));
+    ExpectFace(Named("Hood-Surf-1"), 4.0, Vector(7, 0, 6), Vector(3, 0, 6));
+    TrimmedSurf* first = Named("Hood-Surf-0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_LT(first->GetTransform().GetTranslation().Distance(Vector(0, 0, 5)), 1e-12);
+    ASSERT_EQ(first->GetNoteLines().GetSize(), 1);
+    EXPECT_EQ(first->GetNoteLines()[0], "Surface From Dissection of Hood");
+}
+
+TEST_F(SurfaceDissection, PickedFacesAreNumberedInPickOrderAndLeaveTheSourceVisible)
+{
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->facePicks = {{hood, 1}, {hood, 0}};
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceByDissectingSurfacesSelectFaces",
+                    SelectionMode::ConstructSurfaceByDissectingSurfacesSelectFaces));
+    EXPECT_TRUE(hood->IsVisible());
+    ExpectFace(Named("Hood-Surf-0"), 4.0, Vector(7, 0, 6), Vector(3, 0, 6));
+    ExpectFace(Named("Hood-Surf-1"), 16.0, Vector(1, 1, 9), Vector(1, 1, 5));
+}
+
+} // namespace SurfaceDissectionTest

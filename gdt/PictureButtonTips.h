@@ -1,0 +1,12 @@
+#pragma once
+// What the GD&T tool panels share about their picture buttons: the icon handle of an icon
+// resource, and the tool tip of a button, its caption through the language object.
+#include "platform/core/WinTypes.h"
+
+class CWnd;
+struct NMHDR;
+
+void* PictureButtonIcon(UINT iconId);
+// Answers a TTN_NEEDTEXT request to the dialog for one of its picture buttons (at most 79
+// characters); other controls get no text.
+void FillPictureButtonTip(const CWnd& dialog, UINT id, NMHDR* header, LRESULT* result);

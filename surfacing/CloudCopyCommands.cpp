@@ -1,0 +1,89 @@
+// Clouds built from picks: the points of several picked clouds, or picked cloud points, copied into
+// a cloud of the active collection named by the operator (an existing cloud of that name receives
+// them in addition to its own).
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/PickedItems.h"
+#include "document/selection/SelectionBodies.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/ui/AskUser.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
+
+#include <vector>
+
+namespace
+{
+// The cloud of the name the operator gives (the proposal made unique first); null on Cancel.
+Cloud* AskDestinationCloud(CTDoc& doc, const char* proposal)
+{
+    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    CString name = objects.MakeUniqueName(BKWLang.Get(proposal), RUNTIME_CLASS(Cloud), TRUE);
+    if (!AskUser(BKWLang.Get("Name for new cloud"), name))
+        return nullptr;
+    return static_cast<Cloud*>(objects.GetAt(objects.FindOrCreateCloud(name)));
+}
+
+void AppendRecord(Cloud& destination, const CloudPoint& point)
+{
+    destination.AddPoint(point.x, point.y, point.z, point.flags & CloudPoint::kPresent);
+}
+
+void MakeCompositeCloud(CTDoc& doc)
+{
+    std::vector<Cloud*> clouds;
+    for (int i = 0; i < doc.m_pSelection->GetSelectedCount(); ++i)
+        if (Cloud* cloud = picked::ObjectOfKind<Cloud>(doc, i))
+            clouds.push_back(cloud);
+    if (clouds.empty())
+        return;
+    Cloud* destination = AskDestinationCloud(doc, "Composite Cloud");
+    if (!destination)
+        return;
+    BKWProgress progress(BKWLang.Get("Copying multiple clouds into new cloud..."));
+    for (size_t c = 0; c < clouds.size() && !StopNow; ++c) {
+        Cloud& source = *clouds[c];
+        // Only the points present before the copy: the destination may be one of the picks.
+        const int count = source.GetPointCount();
+        for (int i = 0; i < count && !StopNow; ++i)
+            AppendRecord(*destination, source.GetPoint(size_t(i)));
+        progress.Update(long(c), long(clouds.size()));
+        if (&source != destination)
+            source.SetVisible(false, false);
+    }
+    doc.UpdateTreeAndView();
+}
+
+void MakeCloudFromCloudPoints(CTDoc& doc)
+{
+    const CPtrArray& points = doc.m_pSelection->cloudPointPicks;
+    if (points.GetSize() < 1)
+        return;
+    // The records, copied before the destination grows (it may be one of their clouds).
+    std::vector<CloudPoint> records;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        records.push_back(*static_cast<const CloudPoint*>(points.GetAt(i)));
+    Cloud* destination = AskDestinationCloud(doc, "Cloud Point Copy");
+    if (!destination)
+        return;
+    BKWProgress progress(BKWLang.Get("Copying multiple points into new cloud..."));
+    for (size_t i = 0; i < records.size() && !StopNow; ++i) {
+        AppendRecord(*destination, records[i]);
+        progress.Update(long(i), long(records.size()));
+    }
+    doc.UpdateTreeAndView();
+}
+
+const bool g_cloudCopyBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingClouds",
+                              [](SelectionBodyCall& call) { MakeCompositeCloud(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingCloudPoints",
+                              [](SelectionBodyCall& call) { MakeCloudFromCloudPoints(call.doc); });
+    return true;
+}();
+} // namespace

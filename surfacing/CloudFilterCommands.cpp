@@ -1,0 +1,78 @@
+// The cloud filters from their picks: the clouds filtered to a picked plane or to picked points,
+// with the result group's name, the proximity (and the number of points) asked of the operator.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/PickedItems.h"
+#include "document/selection/SelectionBodies.h"
+#include "objects/Plane.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudFilters.h"
+#include "surfacing/DFilterCloudsToPlaneSettings.h"
+
+namespace
+{
+// The picked clouds from the position on.
+BKWObArray<BlobRef> PickedClouds(const CTDoc& doc, int first)
+{
+    BKWObArray<BlobRef> clouds;
+    for (int i = first; i < doc.m_pSelection->GetSelectedCount(); ++i)
+        if (const Cloud* cloud = picked::ObjectOfKind<Cloud>(doc, i))
+            clouds.Add(new BlobRef(cloud->GetRef()));
+    return clouds;
+}
+
+// The proposal made unique among the active collection's point groups, then the operator's name.
+bool AskResultName(CTDoc& doc, const char* proposal, CString& name)
+{
+    name = doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueGroupName(BKWLang.Get(proposal), FALSE);
+    return AskUser(BKWLang.Get("Enter groupname for results"), name) != 0;
+}
+
+void FilterCloudsToPlaneCommand(CTDoc& doc)
+{
+    Plane* plane = picked::ObjectOfKind<Plane>(doc, 0);
+    const BKWObArray<BlobRef> clouds = PickedClouds(doc, 1);
+    if (!plane || clouds.GetSize() == 0)
+        return;
+    CString name;
+    double proximity = 0.0;
+    if (!AskResultName(doc, "Plane Filtered Cloud Pts", name) ||
+        !AskUser(BKWLang.Get("Enter filter proximity (0 for none)"), proximity))
+        return;
+    DFilterCloudsToPlaneSettings settings;
+    if (settings.DoModal() != IDOK)
+        return;
+    FilterCloudsToPlane(doc, *plane, clouds, name, settings.m_offsetDirection, settings.m_outputType,
+                        proximity != 0.0 ? &proximity : nullptr, doc.GetDatabase().GetActiveCollection());
+}
+
+void FilterCloudsToPointsCommand(CTDoc& doc)
+{
+    const BKWObArray<TargetRef>& points = doc.m_pSelection->pointPicks;
+    const BKWObArray<BlobRef> clouds = PickedClouds(doc, 0);
+    if (points.GetSize() == 0 || clouds.GetSize() == 0)
+        return;
+    CString name;
+    double proximity = 0.0;
+    int maximum = 0;
+    if (!AskResultName(doc, "Point Filtered Cloud Pts", name) ||
+        !AskUser(BKWLang.Get("Enter filter proximity (0 for closest point only)"), proximity) ||
+        !AskUser(BKWLang.Get("Enter Max Number of Points (0 for unlimited)"), maximum))
+        return;
+    FilterCloudsToPoints(doc, points, clouds, name, proximity != 0.0 ? &proximity : nullptr, maximum,
+                         doc.GetDatabase().GetActiveCollection());
+}
+
+const bool g_cloudFilterBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPlane",
+                              [](SelectionBodyCall& call) { FilterCloudsToPlaneCommand(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPoints",
+                              [](SelectionBodyCall& call) { FilterCloudsToPointsCommand(call.doc); });
+    return true;
+}();
+} // namespace
