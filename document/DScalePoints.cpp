@@ -4,8 +4,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/ExpansionScaleFactor.h"
 #include "objects/Container.h"
-#include "objects/TemperatureCompensationHelper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -35,9 +35,6 @@ const platform::DialogRegistration scalePointsDialog(
         .EndGroup()
         .DefButton(IDOK, "Copy group and apply scale")
         .Button(IDCANCEL, "Cancel"));
-
-const char* const kCteTitles[3] = {"Scale Points: CTE computation for X", "Scale Points: CTE computation for Y",
-                                   "Scale Points: CTE computation for Z"};
 } // namespace
 
 DScalePoints::DScalePoints(CTDoc& doc, const BlobRef& frame, const BlobRef& group, CWnd* parent)
@@ -88,18 +85,10 @@ BOOL DScalePoints::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void DScalePoints::ComputeFactorFromExpansion(int axis)
 {
-    if (!UpdateData(TRUE))
-        return;
-    TemperatureCompensationHelper helper;
-    double factor = m_factors[axis];
-    CString description;
-    if (!helper.GetScaleFactorFor(&m_factors[axis], &factor, &description, m_doc.m_pCTESettings.get()))
-        return;
-    m_factors[axis] = factor;
-    UpdateData(FALSE);
-    CStringArray lines;
-    lines.Add(description);
-    m_doc.AddLogEntryWithLines(BKWLang.Get(kCteTitles[axis]), lines, LogEntry::eOperation);
+    static const char* const titles[3] = {"Scale Points: CTE computation for X", "Scale Points: CTE computation for Y",
+                                          "Scale Points: CTE computation for Z"};
+    if (UpdateData(TRUE) && AskExpansionScaleFactor(m_doc, m_factors[axis], BKWLang.Get(titles[axis])))
+        UpdateData(FALSE);
 }
 
 void DScalePoints::OnOK()

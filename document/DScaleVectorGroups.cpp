@@ -1,7 +1,7 @@
 #include "document/DScaleVectorGroups.h"
 
 #include "document/CTDoc.h"
-#include "objects/TemperatureCompensationHelper.h"
+#include "document/ExpansionScaleFactor.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -33,10 +33,6 @@ const platform::DialogRegistration scaleVectorGroupsDialog(
         .EndGroup()
         .DefButton(IDOK, "Copy groups and apply scale")
         .Button(IDCANCEL, "Cancel"));
-
-constexpr const char* kCteTitles[3] = {"Scale Vector Groups: CTE computation for X",
-                                       "Scale Vector Groups: CTE computation for Y",
-                                       "Scale Vector Groups: CTE computation for Z"};
 } // namespace
 
 DScaleVectorGroups::DScaleVectorGroups(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), m_document(document)
@@ -65,16 +61,9 @@ void DScaleVectorGroups::DoDataExchange(CDataExchange* dx)
 
 void DScaleVectorGroups::ComputeFactor(int axis)
 {
-    if (!UpdateData(TRUE))
-        return;
-    TemperatureCompensationHelper compensation;
-    double factor = m_factors[axis];
-    CString description;
-    if (!compensation.GetScaleFactorFor(&m_factors[axis], &factor, &description, nullptr))
-        return;
-    m_factors[axis] = factor;
-    UpdateData(FALSE);
-    CStringArray lines;
-    lines.Add(description);
-    m_document.AddLogEntryWithLines(BKWLang.Get(kCteTitles[axis]), lines, LogEntry::eOperation);
+    static const char* const titles[3] = {"Scale Vector Groups: CTE computation for X",
+                                          "Scale Vector Groups: CTE computation for Y",
+                                          "Scale Vector Groups: CTE computation for Z"};
+    if (UpdateData(TRUE) && AskExpansionScaleFactor(m_document, m_factors[axis], BKWLang.Get(titles[axis])))
+        UpdateData(FALSE);
 }

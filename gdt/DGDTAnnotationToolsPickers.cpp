@@ -280,7 +280,7 @@ void DGDTAnnotationTools::GDTCheckFeaturePicker::OnCheckFacesPicked()
         ChosenView(*document, chosen, names, index);
         check.SetAnnotationView(names, index);
     }
-    check.AdoptCommonTextHeight();
+    check.AdoptPrevailingAnnotationSize();
 
     // The editor works on the pending check and hands it back: it stays with the tool bar.
     auto tracker = std::make_unique<GDTEditorMgr::Tracker>(document->m_pGDTEditorMgr.get());
