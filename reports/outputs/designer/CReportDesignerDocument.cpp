@@ -5,6 +5,7 @@
 #include "objects/PictureRef.h"
 #include "olmarek/SerializeLOGFONT.h"
 #include "platform/archive/CArchive.h"
+#include "platform/print/CPdfDocument.h"
 #include "relationships/RelationshipRef.h"
 #include "reports/outputs/designer/ReportDatabaseItem.h"
 
@@ -52,6 +53,23 @@ void CReportDesignerDocument::Serialize(CArchive& ar)
         m_bHorizontalLines = lines != 0;
     }
     m_items.SerializeObArray(ar);
+}
+
+void CReportDesignerDocument::UpdatePageGeometry()
+{
+    constexpr int kUnitsPerInch = 100;
+    const double dpi = CPdfDocument::kDotsPerInch;
+    m_nPageWidth = WORD(std::floor(CPdfDocument::kPageWidth / dpi * kUnitsPerInch + 0.5));
+    m_nPageHeight = WORD(std::floor(CPdfDocument::kPageHeight / dpi * kUnitsPerInch + 0.5));
+    m_printableOffset = CPoint(0, 0);
+}
+
+void CReportDesignerDocument::MakeFont(const LOGFONT& description, int pointSize, CFont& font) const
+{
+    LOGFONT sized = description;
+    sized.lfHeight = -LONG(std::lround(pointSize * 100.0 / 72.0));
+    font.DeleteObject();
+    font.CreateFontIndirect(&sized);
 }
 
 bool CReportDesignerDocument::HitTest(const CPoint& point, unsigned long& index, ReportLayoutItem*& item) const

@@ -4,6 +4,7 @@
 // which passes it the job's reference upkeep.
 #include "olmarek/BKWObArray.h"
 #include "platform/doc/CDocument.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/LogFont.h"
 #include "reports/outputs/designer/ReportLayoutItem.h"
 
@@ -24,6 +25,12 @@ public:
     // classes. When headerless is set the record is the oldest one: no version byte, items only.
     void Serialize(CArchive& ar) override;
     void SetHeaderless(bool headerless) { m_bHeaderless = headerless; }
+
+    // The page of the application's printer, the PDF writer: its printable size in designer units.
+    // Margins come from no page-setup service here and stay as they are.
+    void UpdatePageGeometry();
+    // A font of the description at the point size, in designer units (0.01 inch).
+    void MakeFont(const LOGFONT& description, int pointSize, CFont& font) const;
 
     // The topmost item under the point; false and a null item without one.
     bool HitTest(const CPoint& point, unsigned long& index, ReportLayoutItem*& item) const;

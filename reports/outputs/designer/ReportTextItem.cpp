@@ -1,9 +1,12 @@
 #include "reports/outputs/designer/ReportTextItem.h"
 
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/CWnd.h"
+#include "view/dialogs/DTextLabel.h"
 
 #include <algorithm>
 
@@ -147,4 +150,16 @@ int ReportTextItem::OnChar(CWnd* window, CDC* dc, UINT character)
     }
     dc->SetBkMode(previousMode);
     return 1;
+}
+
+void ReportTextItem::EditText()
+{
+    CStringArray lines;
+    lines.Copy(m_lines);
+    DTextLabel dialog;
+    dialog.m_lines = &lines;
+    dialog.m_caption = BKWLang.Get("Edit Text");
+    DlgFontCode::PreModalWithFont(&dialog, DTextLabel::IDD);
+    if (dialog.DoModal() == IDOK)
+        SetLines(lines);
 }

@@ -36,6 +36,10 @@ public:
     int GetCurrentLine() const { return m_nCurrentLine; }
     int GetCaretColumn() const { return m_nColumn; }
 
+    // "Edit Text": the lines in the multi-line text dialog; OK replaces them. The caller measures
+    // the item again.
+    void EditText();
+
     const CStringArray& GetLines() const { return m_lines; }
     void SetLines(const CStringArray& lines);
 
