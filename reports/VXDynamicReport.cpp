@@ -1,8 +1,19 @@
 #include "reports/VXDynamicReport.h"
 
 #include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionDynamicReports.h"
+#include "document/MoveToCollection.h"
+#include "document/tree/JobTreePopup.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/outputs/designer/DReportDesigner.h"
+#include "res/resource.h"
 
 IMPLEMENT_SERIAL(VXDynamicReport, DatabaseItem, 0)
 
@@ -44,6 +55,85 @@ void VXDynamicReport::Serialize(CArchive& ar)
     m_document->SetHeaderless(version == 0);
     m_document->Serialize(ar);
     m_document->SetHeaderless(false);
+}
+
+CString VXDynamicReport::GetDescription() const
+{
+    const Collection* collection = m_ownerList ? m_ownerList->GetCollection() : nullptr;
+    CString text;
+    text.Format("%s::%s", collection ? static_cast<const char*>(collection->GetName()) : "",
+                static_cast<const char*>(m_name));
+    return text;
+}
+
+void VXDynamicReport::UpdateTreeLabel()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (m_treeItem && tree)
+        tree->SetItemText(m_treeItem, m_name);
+}
+
+int VXDynamicReport::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    // The same popup as a grid report document's.
+    JobTreePopup popup("ReportDoc");
+    if (!screenPos || !popup.Get())
+        return 0;
+    popup.Get()->CheckMenuItem(ID_SHOW, CheckFlags(IsDesignerOpen()));
+    return popup.Track(*screenPos, tree);
+}
+
+void VXDynamicReport::ShowProperties()
+{
+    OpenDesigner();
+}
+
+void VXDynamicReport::ToggleShow()
+{
+    if (IsDesignerOpen())
+        CloseDesigner();
+    else
+        OpenDesigner();
+}
+
+void VXDynamicReport::Delete()
+{
+    if (!m_ownerList)
+        return;
+    CString question;
+    question.Format("%s%s'?",
+                    static_cast<const char*>(BKWLang.Get("Are you sure you want to DELETE\nVXDynamicReport, '")),
+                    static_cast<const char*>(GetDescription()));
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES)
+        return;
+    CTDoc* doc = GetCurrentDoc();
+    m_ownerList->DeleteAt(m_index); // deletes this report
+    if (doc)
+        doc->UpdateTree();
+}
+
+void VXDynamicReport::Rename()
+{
+    CString name = m_name;
+    if (!AskUser(BKWLang.Get("VXReport name:"), name))
+        return;
+    m_name = name;
+    UpdateTreeLabel();
+}
+
+void VXDynamicReport::MoveToCollection()
+{
+    MoveToPickedCollection(
+        GetCurrentDoc(),
+        [this](CollectionArray& database, const CollectionRef& to) { return database.MoveDynamicReport(this, to); },
+        "Unable to relocate VXDynamicReport.", false);
+}
+
+bool VXDynamicReport::OpenDesigner()
+{
+    if (m_tracker.IsAlreadyPopped())
+        return false;
+    return DReportDesigner::Open(new DReportDesigner(&m_tracker, this));
 }
 
 void VXDynamicReport::CloseDesigner()

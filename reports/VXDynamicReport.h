@@ -26,6 +26,23 @@ public:
     // Version 1: the name, then the layout's own record. A version-0 item holds the layout's
     // oldest record, without a version byte of its own.
     void Serialize(CArchive& ar) override;
+    void UpdateTreeLabel() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // Properties and a double click open the designer.
+    void ShowProperties() override;
+    // The tree's "View": closes an open designer, else opens it.
+    void ToggleShow() override;
+    // Asks, then the owner list closes the designer and deletes the report.
+    void Delete() override;
+    void Rename() override;
+    void MoveToCollection() override;
+    bool IsHighlighted() override { return false; }
+
+    // "collection::name".
+    CString GetDescription() const;
+    // Opens the designer window on the layout; false when it is open already.
+    bool OpenDesigner();
+    bool IsDesignerOpen() const { return m_tracker.IsPopped(); }
 
     CReportDesignerDocument& GetDesignerDocument() const { return *m_document; }
 

@@ -2773,3 +2773,22 @@ inline constexpr UINT IDC_AUTO_CORRESPOND_GROUP = 8425;
 // points they are matched with.
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_DISTANCES = 32956;
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_PROXIMITY = 32957;
+// The report designer window, its settings dialog and the popups of its page view.
+inline constexpr UINT IDD_REPORT_DESIGNER = 956;
+inline constexpr UINT IDD_REPORT_DESIGNER_SETTINGS = 954;
+inline constexpr UINT IDR_REPORT_DESIGNER_MENU = 958;
+inline constexpr UINT IDC_DESIGNER_PRINT = 4980;
+inline constexpr UINT IDC_DESIGNER_SETTINGS = 4981;
+inline constexpr UINT IDC_DESIGNER_PDF_EXPORT = 4982;
+inline constexpr UINT IDC_DESIGNER_QUICK_TIPS = 4988;
+inline constexpr UINT IDC_DESIGNER_VIEW = 4989;
+inline constexpr UINT IDC_DESIGNER_TABULAR_FONT = 4990;
+inline constexpr UINT IDC_DESIGNER_TEXT_FONT = 4991;
+inline constexpr UINT IDC_DESIGNER_HORIZONTAL_LINES = 4986;
+inline constexpr UINT IDC_DESIGNER_PAGE_SETUP = 4979;
+inline constexpr UINT ID_REPORT_ADD_DYNAMIC = 33810;
+inline constexpr UINT ID_DESIGNER_REPORT_OPTIONS = 33811;
+inline constexpr UINT ID_DESIGNER_REMOVE = 33812;
+inline constexpr UINT ID_DESIGNER_PROPERTIES = 33813;
+inline constexpr UINT ID_DESIGNER_PASTE = 33821;
+inline constexpr UINT ID_DESIGNER_CHANGE_FONT = 33822;

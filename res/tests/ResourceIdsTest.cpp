@@ -18,6 +18,7 @@ using Names = std::set<std::string>;
 // Values that more than one name holds on purpose: controls of different dialogs.
 const std::map<UINT, Names> SharedValues = {
     {921, {"IDB_QR_CLOSE_OTHERS", "IDR_ADD_INSTRUMENT_MENU"}},
+    {958, {"IDD_CRITERIA_PROPERTIES", "IDR_REPORT_DESIGNER_MENU"}},
     {923, {"IDB_QR_CAPTURE_VIEW", "IDD_COLOR_SURF_DISPLAY_OPTIONS"}},
     {4006, {"IDC_LIST_ADD", "IDC_QMP_ADD", "IDC_VALUE_LIST_ADD"}},
     {4067, {"IDC_HTML_INFO_PAGE", "IDC_MP_POINT_AT_PAGE"}},

@@ -26,6 +26,7 @@
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 #include "reports/outputs/designer/ReportDatabaseItem.h"
 #include "reports/outputs/designer/ReportTextItem.h"
+#include "res/resource.h"
 #include "view/render/RenderContext2D.h"
 
 #include <algorithm>
@@ -39,12 +40,12 @@ using platform::MenuItem;
 using platform::MenuPopup;
 
 const platform::MenuRegistration designerMenu(
-    CReportDesignerView::IDR_DESIGNER_MENU,
-    {MenuPopup("Item", {MenuItem(CReportDesignerView::ID_ITEM_REPORT_OPTIONS, "Report Options"),
-                        MenuItem(CReportDesignerView::ID_ITEM_REMOVE, "Remove from Report"),
-                        MenuItem(CReportDesignerView::ID_ITEM_CHANGE_FONT, "Change Font"),
-                        MenuItem(CReportDesignerView::ID_ITEM_PROPERTIES, "Properties")}),
-     MenuPopup("Empty View Area", {MenuItem(CReportDesignerView::ID_EMPTY_PASTE, "Paste")})});
+    IDR_REPORT_DESIGNER_MENU,
+    {MenuPopup("Item", {MenuItem(ID_DESIGNER_REPORT_OPTIONS, "Report Options"),
+                        MenuItem(ID_DESIGNER_REMOVE, "Remove from Report"),
+                        MenuItem(ID_DESIGNER_CHANGE_FONT, "Change Font"),
+                        MenuItem(ID_DESIGNER_PROPERTIES, "Properties")}),
+     MenuPopup("Empty View Area", {MenuItem(ID_DESIGNER_PASTE, "Paste")})});
 
 constexpr const char* kReferenceFormat = "DatabaseItemRef";
 constexpr int kHandle = 15;
@@ -626,7 +627,7 @@ void CReportDesignerView::ShowItemMenu(CPoint device)
     ReportLayoutItem* hit = nullptr;
     document->HitTest(p, index, hit);
     CMenu menu;
-    if (!menu.LoadMenu(IDR_DESIGNER_MENU))
+    if (!menu.LoadMenu(IDR_REPORT_DESIGNER_MENU))
         return;
     auto track = [&](CMenu* popup) {
         BKWLang.TranslateMenu(popup);
@@ -642,18 +643,18 @@ void CReportDesignerView::ShowItemMenu(CPoint device)
         }
         CMenu* popup = menu.GetSubMenu(0);
         if (dynamic_cast<PictureRef*>(database->GetReference()))
-            popup->DeleteMenu(ID_ITEM_CHANGE_FONT, MF_BYCOMMAND);
+            popup->DeleteMenu(ID_DESIGNER_CHANGE_FONT, MF_BYCOMMAND);
         switch (track(popup)) {
-        case ID_ITEM_REPORT_OPTIONS:
+        case ID_DESIGNER_REPORT_OPTIONS:
             if (source)
                 source->ShowReportOptions();
             break;
-        case ID_ITEM_REMOVE: document->RemoveItem(index); break;
-        case ID_ITEM_PROPERTIES:
+        case ID_DESIGNER_REMOVE: document->RemoveItem(index); break;
+        case ID_DESIGNER_PROPERTIES:
             if (source)
                 source->ShowContextMenu(&screen, DatabaseItem::GetTreeCtrl());
             break;
-        case ID_ITEM_CHANGE_FONT: ChangeItemFont(*database); break;
+        case ID_DESIGNER_CHANGE_FONT: ChangeItemFont(*database); break;
         default: break;
         }
         Redraw();
@@ -661,22 +662,22 @@ void CReportDesignerView::ShowItemMenu(CPoint device)
     }
     if (auto* text = dynamic_cast<ReportTextItem*>(hit)) {
         CMenu* popup = menu.GetSubMenu(0);
-        popup->DeleteMenu(ID_ITEM_REPORT_OPTIONS, MF_BYCOMMAND);
+        popup->DeleteMenu(ID_DESIGNER_REPORT_OPTIONS, MF_BYCOMMAND);
         switch (track(popup)) {
-        case ID_ITEM_REMOVE:
+        case ID_DESIGNER_REMOVE:
             if (text == m_pTyping)
                 EndTyping();
             document->RemoveItem(index);
             break;
-        case ID_ITEM_PROPERTIES: text->EditText(); break;
-        case ID_ITEM_CHANGE_FONT: ChangeItemFont(*text); break;
+        case ID_DESIGNER_PROPERTIES: text->EditText(); break;
+        case ID_DESIGNER_CHANGE_FONT: ChangeItemFont(*text); break;
         default: break;
         }
         Redraw();
         return;
     }
     if (m_dragManager->GetAvailableFormat(nullptr) == ReportDragDropMgr::kTextFormat &&
-        track(menu.GetSubMenu(1)) == ID_EMPTY_PASTE)
+        track(menu.GetSubMenu(1)) == ID_DESIGNER_PASTE)
         PasteText(device);
 }
 

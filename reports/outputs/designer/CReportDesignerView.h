@@ -64,13 +64,6 @@ public:
     void OnDragLeave() override {}
     BOOL OnDrop(const platform::DataOffer& offer, DWORD effect, CPoint point) override;
 
-    static constexpr UINT ID_ITEM_REPORT_OPTIONS = 33811;
-    static constexpr UINT ID_ITEM_REMOVE = 33812;
-    static constexpr UINT ID_ITEM_PROPERTIES = 33813;
-    static constexpr UINT ID_EMPTY_PASTE = 33821;
-    static constexpr UINT ID_ITEM_CHANGE_FONT = 33822;
-    static constexpr UINT IDR_DESIGNER_MENU = 958;
-
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
