@@ -9,6 +9,11 @@
 #include "document/CollectionDynamicReports.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
+#include "objects/PictureItem.h"
+#include "objects/PictureRef.h"
+#include "olmarek/CDibSection.h"
+#include "document/CollectionPictures.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 #include "reports/ReportDragDropMgr.h"
@@ -197,6 +202,39 @@ TEST_F(ReportDesignerEditing, ATableAcrossAPageBreakIsDrawnInTwoPiecesClearOfThe
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, inside.x, inside.y);
     Mouse(WM_LBUTTONUP, 0, inside.x, inside.y);
     EXPECT_EQ(Layout().m_items.GetSize(), 1u);
+}
+
+TEST_F(ReportDesignerEditing, ADroppedPictureIsDrawnInsideThePrintableWidthKeepingItsProportions)
+{
+    const struct {
+        int width, height;
+        CSize drawn;
+    } cases[] = {
+        {200, 100, CSize(200, 100)},
+        {2000, 500, CSize(840, 210)}, // at most the page width less 10
+        {100, 1600, CSize(50, 800)},  // at most 800 high
+    };
+    Collection& collection = *document.GetDatabase().GetAt(0);
+    for (const auto& c : cases) {
+        CDibSection image;
+        ASSERT_TRUE(image.Create(c.width, c.height));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                image.SetPixel(x, y, RGB(255, 0, 0));
+        auto* picture = new PictureItem;
+        picture->SetImage(image);
+        collection.GetPictures().Add(picture);
+        const PictureRef reference(collection.GetRef(),
+                                   PictureIndex(ArrayIndex(int(collection.GetPictures().GetSize()) - 1)));
+        Layout().m_items.DeleteAll();
+        ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new PictureRef(reference))),
+                                  DROPEFFECT_COPY, CPoint(5, 5)));
+        const CRect& extent = Layout().m_items[0].GetExtent();
+        EXPECT_EQ(extent.Width(), c.drawn.cx) << c.width << "x" << c.height;
+        EXPECT_EQ(extent.top - extent.bottom, c.drawn.cy) << c.width << "x" << c.height;
+        ASSERT_NE(View().GetPicture(), nullptr);
+        EXPECT_EQ(View().GetPicture()->GetPixel(5 + c.drawn.cx / 2, 5 + c.drawn.cy / 4), RGB(255, 0, 0));
+    }
 }
 
 TEST_F(ReportDesignerEditing, DropsOfTextOrOfADamagedReferenceAddNothing)

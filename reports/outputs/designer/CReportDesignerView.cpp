@@ -6,7 +6,9 @@
 #include "document/DatabaseItem.h"
 #include "document/ProgramServices.h"
 #include "objects/Blob.h"
+#include "objects/PictureItem.h"
 #include "objects/PictureRef.h"
+#include "olmarek/CDibSection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ObArrayHelper.h"
 #include "platform/core/Exceptions.h"
@@ -67,6 +69,22 @@ bool IsPicture(const ReportLayoutItem* item)
 {
     auto* database = dynamic_cast<const ReportDatabaseItem*>(item);
     return database && dynamic_cast<const PictureRef*>(database->GetReference());
+}
+
+// The image a picture item shows; null for other items and pictures no longer in the job.
+const CDibSection* PictureImage(const ReportLayoutItem& item)
+{
+    auto* database = dynamic_cast<const ReportDatabaseItem*>(&item);
+    auto* reference = database ? dynamic_cast<const PictureRef*>(database->GetReference()) : nullptr;
+    CTDoc* job = GetCurrentDoc();
+    if (!reference || !job)
+        return nullptr;
+    try {
+        const PictureItem* picture = job->GetDatabase().GetPicture(*reference);
+        return picture && !picture->GetDibSection().IsEmpty() ? &picture->GetDibSection() : nullptr;
+    } catch (const CException&) {
+        return nullptr;
+    }
 }
 
 // Selects a font and colour for the scope and restores the previous ones after it.
@@ -284,8 +302,11 @@ void CReportDesignerView::DrawDatabaseItem(CDC& dc, ReportLayoutItem& item, cons
         source = collections.GetBlob(*blob);
     else if (auto* relationship = dynamic_cast<RelationshipRef*>(database.GetReference()))
         source = collections.GetRelationship(*relationship);
-    if (!source)
-        return; // pictures have no drawing on this desktop's device contexts; other kinds draw nothing
+    if (!source) {
+        if (IsPicture(&item))
+            DrawPicture(dc, item, clip, printing, margins);
+        return; // other kinds of reference draw nothing
+    }
     GReportTable table;
     if (!FillTable(*source, table))
         return;
@@ -312,6 +333,30 @@ void CReportDesignerView::DrawDatabaseItem(CDC& dc, ReportLayoutItem& item, cons
     }
     const CReportDesignerDocument* document = GetDesignerDocument();
     m_tables->DrawInFrames(&dc, table, item, margins, document->m_nPageHeight, m_nHeaderHeight, m_nFooterHeight);
+}
+
+void CReportDesignerView::DrawPicture(CDC& dc, ReportLayoutItem& item, const CRect& clip, bool printing,
+                                      const CRect& margins)
+{
+    const CDibSection* image = PictureImage(item);
+    const CReportDesignerDocument* document = GetDesignerDocument();
+    if (!image || !document)
+        return;
+    const int w = image->GetWidth(), h = image->GetHeight();
+    const CRect& e = item.GetExtent();
+    const bool unsized = e.left == 0 && e.top == 0 && e.right == 0 && e.bottom == 0;
+    const int boxWidth = unsized ? std::min(w, int(document->m_nPageWidth) - margins.left - margins.right - 10)
+                                 : int(e.Width());
+    const int boxHeight = unsized ? std::min(h, 800) : int(std::abs(e.Height()));
+    CRect fitted;
+    FitRect(CRect(0, 0, w, h), boxWidth, boxHeight, 0, fitted);
+    const CPoint anchor = item.GetAnchor();
+    item.SetExtent(CRect(anchor.x, anchor.y, anchor.x + fitted.Width(), anchor.y - fitted.Height()));
+    const CRect& extent = item.GetExtent();
+    if (!printing && !Meets(CRect(extent.left, extent.bottom, extent.right, extent.top),
+                            CRect(clip.left, clip.bottom, clip.right, clip.top)))
+        return;
+    dc.StretchPixels(image->GetBits(), w, h, extent);
 }
 
 void CReportDesignerView::DrawPageLayout(CDC& dc, const CRect& clip)
@@ -540,11 +585,12 @@ void CReportDesignerView::OnMouseMove(UINT flags, CPoint point)
                 document->UpdateAllViews(nullptr, 0, &item);
             }
         } else if (IsPicture(&item) && m_nHandle != 0) {
-            if (m_nHandle == 2) {
+            const CDibSection* image = PictureImage(item);
+            if (m_nHandle == 2 && image) {
                 const CRect e = item.GetExtent();
                 CRect box(e.left, e.top, p.x, p.y);
                 CRect fitted;
-                FitRect(CRect(0, 0, std::abs(e.Width()), std::abs(e.Height())), std::abs(box.Width()),
+                FitRect(CRect(0, 0, image->GetWidth(), image->GetHeight()), std::abs(box.Width()),
                         std::abs(box.Height()), 0, fitted);
                 item.SetExtent(CRect(e.left, e.top, e.left + fitted.Width(), e.top - fitted.Height()));
                 p = CPoint(e.left + fitted.Width(), e.top - fitted.Height());

@@ -80,6 +80,7 @@ private:
     void Redraw();
     void DrawItems(CDC& dc, const CRect& clip, bool printing);
     void DrawDatabaseItem(CDC& dc, ReportLayoutItem& item, const CRect& clip, bool printing, const CRect& margins);
+    void DrawPicture(CDC& dc, ReportLayoutItem& item, const CRect& clip, bool printing, const CRect& margins);
     void DrawPageLayout(CDC& dc, const CRect& clip);
     int DrawHeader(CDC& dc, const CRect& page, const CRect& margins);
     int DrawFooter(CDC& dc, const CRect& page, const CRect& margins, int pageNumber, int pageCount);
