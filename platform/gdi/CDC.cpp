@@ -305,6 +305,8 @@ void CDC::StretchPixels(const std::vector<BYTE>& bgra, int width, int height, co
         cairo_translate(m_cr, std::min(a.x, b.x), std::min(a.y, b.y));
         cairo_scale(m_cr, w / width, h / height);
         cairo_set_source_surface(m_cr, image, 0, 0);
+        // Colour-on-colour stretching: pixels are repeated or dropped, never blended.
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
         cairo_paint(m_cr);
         cairo_restore(m_cr);
     }
