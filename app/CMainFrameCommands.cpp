@@ -53,6 +53,7 @@ constexpr NewItemCommand kNewItemCommands[] = {
     {ID_REPORT_ADD_CHART, [](CTDoc& document, Collection& collection) { document.AddChart(collection); }},
     {ID_REPORT_ADD_VX_DOC, [](CTDoc& document, Collection& collection) { document.AddVXDoc(collection); }},
     {ID_REPORT_ADD_TEMPLATE, [](CTDoc& document, Collection& collection) { document.AddReport(collection); }},
+    {ID_REPORT_ADD_DYNAMIC, [](CTDoc& document, Collection& collection) { document.AddDynamicReport(collection); }},
     {ID_SCRIPT_ADD_CRIB_SHEET, [](CTDoc& document, Collection& collection) { document.AddCribSheet(collection); }},
     {ID_SCRIPT_EMBED_MP_FILE, [](CTDoc& document, Collection& collection) { document.EmbedMPFile(&collection); }},
     {ID_FILE_IMPORT_EMBEDDED_FILE, [](CTDoc& document, Collection& collection) { document.EmbedFile(&collection); }},

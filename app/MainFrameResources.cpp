@@ -360,7 +360,8 @@ const platform::MenuRegistration mainMenu(
      MenuPopup(
          "&Reports",
          {MenuItem(ID_REPORT_ADD_CHART, "Add new Chart"), MenuItem(ID_REPORT_ADD_VX_DOC, "Add new VX Doc"),
-          MenuItem(ID_REPORT_ADD_TEMPLATE, "Add new VX Report Template"), MenuSeparator(),
+          MenuItem(ID_REPORT_ADD_TEMPLATE, "Add new VX Report Template"),
+          MenuItem(ID_REPORT_ADD_DYNAMIC, "Add Dynamic Report"), MenuSeparator(),
           MenuItem(ID_REPORT_INSTRUMENT_TRANSFORMS, "Instrument Transforms"),
           MenuItem(ID_REPORT_FIT_QUERY_RESULTS, "Fit/Query Results"), MenuItem(ID_REPORT_HTML, "HTML Web Reporting"),
           MenuPopup("MS Office XP Automation", {MenuItem(ID_REPORT_WORD_INITIALIZE, "Initialize a Word Report"),

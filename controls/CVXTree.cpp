@@ -35,7 +35,7 @@ CPoint LastMessagePos()
 
 CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>()), m_imageList(std::make_unique<CImageList>())
 {
-    m_dragManager->RegisterFormat(DragFormat);
+    m_dragManager->AddFormat(DragFormat);
     MapReflectNotify(NM_CLICK, &CVXTree::OnClick);
     MapReflectNotify(NM_RCLICK, &CVXTree::OnRightClick);
     MapReflectNotify(NM_DBLCLK, &CVXTree::OnDoubleClick);
@@ -210,7 +210,7 @@ void CVXTree::OnBeginDrag(NMHDR*, LRESULT* result)
     BKWObHolder<CollectionRef> holder;
     holder.Set(reference);
     DWORD effect = DROPEFFECT_NONE;
-    m_dragManager->StartDrag(false, DragFormat, holder, effect);
+    m_dragManager->PutReference(false, DragFormat, holder, effect);
 }
 
 BOOL CVXTree::PreTranslateMessage(MSG* msg)

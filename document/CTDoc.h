@@ -1126,6 +1126,7 @@ public:
     // A chart first asks its kind and gets random sample data; a crib sheet asks for its name.
     void AddChart(Collection& collection);
     void AddVXDoc(Collection& collection);
+    void AddDynamicReport(Collection& collection);
     void AddReport(Collection& collection);
     void AddCribSheet(Collection& collection);
     // "Point Selection Tree-View": the points of the list chosen in the point tree; true when

@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionCharts.h"
 #include "document/CollectionCribSheets.h"
+#include "document/CollectionDynamicReports.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/CollectionVXDocs.h"
 #include "document/VXDoc.h"
@@ -58,6 +59,13 @@ void CTDoc::AddVXDoc(Collection& collection)
 void CTDoc::AddReport(Collection& collection)
 {
     VXReport& report = AddNamed<VXReport>(collection.GetReportTemplates(), "VXReport %d");
+    UpdateTree();
+    report.ShowProperties();
+}
+
+void CTDoc::AddDynamicReport(Collection& collection)
+{
+    VXDynamicReport& report = AddNamed<VXDynamicReport>(collection.GetDynamicReports(), "VXDynamicReport %d");
     UpdateTree();
     report.ShowProperties();
 }

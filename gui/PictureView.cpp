@@ -4,22 +4,71 @@
 #include "gui/QtUiHost.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/DragDrop.h"
+#include "platform/ui/DropTarget.h"
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/WinSystem.h"
 
+#include <QDragEnterEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 namespace gui {
 
+namespace
+{
+constexpr const char* kFormatPrefix = "application/x-veltrane-";
+
+// The blocks of a Qt drag as the program's formats: its own formats by name, plain text as "CF_TEXT".
+platform::DataOffer Offer(const QMimeData& mime)
+{
+    platform::DataOffer offer;
+    for (const QString& type : mime.formats()) {
+        if (!type.startsWith(kFormatPrefix))
+            continue;
+        const QByteArray bytes = mime.data(type);
+        offer.Add(CString(type.mid(int(qstrlen(kFormatPrefix))).toStdString().c_str()),
+                  std::vector<BYTE>(bytes.begin(), bytes.end()));
+    }
+    if (mime.hasText()) {
+        const QByteArray text = mime.text().toLocal8Bit();
+        offer.Add("CF_TEXT", std::vector<BYTE>(text.begin(), text.end()));
+    }
+    return offer;
+}
+
+DWORD DropKeys(Qt::KeyboardModifiers modifiers)
+{
+    return MouseKeys(Qt::NoButton, modifiers);
+}
+
+Qt::DropAction Action(DWORD effect)
+{
+    return effect == DROPEFFECT_COPY ? Qt::CopyAction
+           : effect == DROPEFFECT_MOVE ? Qt::MoveAction
+           : effect == DROPEFFECT_LINK ? Qt::LinkAction
+                                       : Qt::IgnoreAction;
+}
+
+CPoint Local(const QPointF& point)
+{
+    return CPoint(int(point.x()), int(point.y()));
+}
+} // namespace
+
 PictureView::PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* parent)
     : QWidget(parent), m_wnd(wnd), m_picture(picture)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAcceptDrops(dynamic_cast<platform::DropTarget*>(&wnd) != nullptr);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CRect client;
     wnd.GetClientRect(&client);
@@ -89,5 +138,85 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event)
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+
+void PictureView::wheelEvent(QWheelEvent* event)
+{
+    if (!IsWindow(m_wnd.m_hWnd))
+        return;
+    const QPoint global = event->globalPosition().toPoint();
+    m_wnd.SendMessage(WM_MOUSEWHEEL,
+                      MAKEWPARAM(WORD(MouseKeys(event->buttons(), event->modifiers())), WORD(event->angleDelta().y())),
+                      MAKELPARAM(WORD(global.x()), WORD(global.y())));
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsWindow(m_wnd.m_hWnd))
+        return;
+    UINT character = 0;
+    switch (event->key()) {
+    case Qt::Key_Backspace: character = 8; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: character = 13; break;
+    case Qt::Key_Escape: character = 27; break;
+    default: {
+        const QByteArray text = event->text().toLocal8Bit();
+        if (text.size() == 1)
+            character = BYTE(text[0]);
+    }
+    }
+    if (character)
+        m_wnd.SendMessage(WM_CHAR, character, 1);
+}
+
+platform::DropTarget* PictureView::Target() const
+{
+    return IsWindow(m_wnd.m_hWnd) ? dynamic_cast<platform::DropTarget*>(&m_wnd) : nullptr;
+}
+
+void PictureView::dragEnterEvent(QDragEnterEvent* event)
+{
+    platform::DropTarget* target = Target();
+    const DWORD effect = target ? target->OnDragEnter(Offer(*event->mimeData()), DropKeys(event->modifiers()),
+                                                      Local(event->position()))
+                                : DROPEFFECT_NONE;
+    if (effect == DROPEFFECT_NONE) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Action(effect));
+    event->accept();
+}
+
+void PictureView::dragMoveEvent(QDragMoveEvent* event)
+{
+    platform::DropTarget* target = Target();
+    const DWORD effect =
+        target ? target->OnDragOver(DropKeys(event->modifiers()), Local(event->position())) : DROPEFFECT_NONE;
+    if (effect == DROPEFFECT_NONE) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Action(effect));
+    event->accept();
+}
+
+void PictureView::dragLeaveEvent(QDragLeaveEvent*)
+{
+    if (platform::DropTarget* target = Target())
+        target->OnDragLeave();
+}
+
+void PictureView::dropEvent(QDropEvent* event)
+{
+    platform::DropTarget* target = Target();
+    if (!target)
+        return;
+    const DWORD effect = target->OnDragOver(DropKeys(event->modifiers()), Local(event->position()));
+    if (target->OnDrop(Offer(*event->mimeData()), effect, Local(event->position()))) {
+        event->setDropAction(Action(effect));
+        event->accept();
+    }
+}
 
 } // namespace gui

@@ -1,14 +1,18 @@
 #pragma once
 // A window that draws itself into a picture (the watch window, the "Big Text" window, the chart of a
 // control chart window), shown on the desktop: the widget paints the window's last picture, gives
-// the window its new size when it is resized and sends it the mouse presses, releases and moves as
-// window messages.
+// the window its new size when it is resized and sends it the mouse presses, releases, moves,
+// wheel turns and typed characters as window messages. A window that takes drops is asked about
+// drags over the widget and handed the dropped data.
 #include <QWidget>
 
 #include "platform/core/WinTypes.h"
 
 class CWnd;
 class PictureWindow;
+namespace platform {
+class DropTarget;
+}
 
 namespace gui {
 
@@ -24,9 +28,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void SendMouse(UINT message, QMouseEvent* event);
+    platform::DropTarget* Target() const;
 
     CWnd& m_wnd;
     const PictureWindow& m_picture;

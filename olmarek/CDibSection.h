@@ -26,6 +26,8 @@ public:
     int GetDepth() const { return 32; }
     void SetPixel(int x, int y, COLORREF color);
     COLORREF GetPixel(int x, int y) const;
+    // The pixels, B, G, R, A each, top row first.
+    const std::vector<BYTE>& GetBits() const { return m_pixels; }
 
     // The image as a PNG file's bytes (8-bit RGB); empty for an empty image.
     std::string EncodePng() const;

@@ -1,42 +1,52 @@
 #pragma once
-// Drag and drop of job items into reports: the formats it knows by name, and a drag (or a copy to
-// the clipboard) of an object as its stored record.
+// Drag and drop of job items and text into reports: the formats a window takes, by name and in
+// order of preference ("CF_TEXT" is plain text), a drag (or a copy to the clipboard) of a
+// reference as its stored record, and reading a reference or text lines back from a drop or the
+// clipboard.
+#include "document/CollectionRef.h"
+#include "olmarek/BKWObHolder.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/Arrays.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DragDrop.h"
+#include "platform/ui/DropTarget.h"
 
 #include <vector>
 
 class ReportDragDropMgr {
 public:
-    // Registers a clipboard format by name and adds it to the list ("CF_TEXT" is the text format);
-    // false for an empty name.
-    bool RegisterFormat(const CString& name);
+    virtual ~ReportDragDropMgr() = default;
+
+    // Adds a format by name; false for an empty name.
+    bool AddFormat(const CString& name);
     bool IsRegistered(const CString& name) const;
 
-    // Writes the object's record and either puts it on the clipboard or runs a drag with copy, move
-    // and link allowed, giving the drop's effect. False when the format is not registered or the
-    // record cannot be written.
-    template <class T>
-    bool StartDrag(bool clipboard, const CString& format, T& object, DWORD& effect)
-    {
-        effect = DROPEFFECT_NONE;
-        if (!IsRegistered(format))
-            return false;
-        CMemFile file;
-        try {
-            CArchive archive(&file, CArchive::store, 4096);
-            object.Serialize(archive);
-            archive.Close();
-        } catch (const CException&) {
-            return false;
-        }
-        return Offer(clipboard, format, file.Detach(), effect);
-    }
+    // A drag arrives: whether it offers one of the formats. Without data nothing can drop.
+    bool OnDragEnter(const platform::DataOffer* offer);
+    // None when the drag offers none of the formats, copy with Ctrl held, else move.
+    DWORD OnDragOver(DWORD keyState) const;
+    // The first format, in order of registration, that the data (the clipboard without data) offers;
+    // empty when none.
+    CString GetAvailableFormat(const platform::DataOffer* offer) const;
+
+    // Writes the reference's record and either puts it on the clipboard or runs a drag with copy,
+    // move and link allowed, giving the drop's effect. False when the format is not registered or
+    // the record cannot be written.
+    bool PutReference(bool clipboard, const CString& format, BKWObHolder<CollectionRef>& holder, DWORD& effect);
+    // Reads a reference from the data (the clipboard without data) under the format into the
+    // holder; false, with the holder as it was, when it is not offered or its record is damaged.
+    bool GetReference(BKWObHolder<CollectionRef>& holder, const platform::DataOffer* offer,
+                      const CString& format) const;
+    // The plain text of the data (the clipboard without data) as lines cut at CR LF, from its first
+    // 1000 bytes; false when it offers no text.
+    bool GetTextLines(CStringArray* lines, const platform::DataOffer* offer) const;
+
+    static constexpr const char* kTextFormat = "CF_TEXT";
 
 private:
-    bool Offer(bool clipboard, const CString& format, std::vector<BYTE> data, DWORD& effect);
+    static platform::DataOffer Clipboard(const std::vector<CString>& formats);
 
     std::vector<CString> m_formats;
+    bool m_bCanDrop = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <utility>
 
@@ -275,6 +276,41 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
 {
     FillSolidRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, color);
+}
+
+void CDC::StretchPixels(const std::vector<BYTE>& bgra, int width, int height, const RECT& dest)
+{
+    if (width <= 0 || height <= 0 || bgra.size() / 4 / std::size_t(width) < std::size_t(height))
+        return;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return;
+    }
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* from = bgra.data() + std::size_t(y) * std::size_t(width) * 4;
+        auto* to = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+        for (int x = 0; x < width; ++x, from += 4)
+            to[x] = std::uint32_t(from[2]) << 16 | std::uint32_t(from[1]) << 8 | from[0];
+    }
+    cairo_surface_mark_dirty(image);
+    const Point2 a = ToDevice(dest.left, dest.top);
+    const Point2 b = ToDevice(dest.right, dest.bottom);
+    const double w = std::fabs(b.x - a.x), h = std::fabs(b.y - a.y);
+    if (w > 0 && h > 0) {
+        cairo_save(m_cr);
+        cairo_translate(m_cr, std::min(a.x, b.x), std::min(a.y, b.y));
+        cairo_scale(m_cr, w / width, h / height);
+        cairo_set_source_surface(m_cr, image, 0, 0);
+        // Colour-on-colour stretching: pixels are repeated or dropped, never blended.
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+    }
+    cairo_surface_destroy(image);
 }
 
 void CDC::FillRect(LPCRECT rect, CBrush* brush)

@@ -64,6 +64,10 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     void FillSolidRect(LPCRECT rect, COLORREF color);
     void FillRect(LPCRECT rect, CBrush* brush);
+    // An image of 32-bit B, G, R, A pixels (top row first, alpha ignored) stretched over the
+    // rectangle, pixels repeated or dropped without blending; nothing for an empty image or one
+    // whose pixels are fewer than its size says.
+    void StretchPixels(const std::vector<BYTE>& bgra, int width, int height, const RECT& dest);
 
     // One line of text at the point, placed by the text alignment; an opaque background fills its
     // extent with the background colour first.

@@ -120,3 +120,31 @@ TEST(DeviceContext, AnisotropicModeScalesLogicalUnits)
 }
 
 } // namespace
+
+namespace device_context_pixels_test
+{
+
+TEST(DeviceContextPixels, AnImageIsStretchedOverTheRectangleInTheMappingAndAShortOneIsRefused)
+{
+    // Two pixels, blue then red, as B, G, R, A bytes.
+    const std::vector<BYTE> pixels = {255, 0, 0, 255, 0, 0, 255, 255};
+    CImageDC text(40, 40);
+    text.StretchPixels(pixels, 2, 1, CRect(0, 0, 20, 10));
+    EXPECT_EQ(text.GetPixel(5, 5), RGB(0, 0, 255));
+    EXPECT_EQ(text.GetPixel(15, 5), RGB(255, 0, 0));
+    EXPECT_EQ(text.GetPixel(25, 5), RGB(255, 255, 255));
+
+    // With y up the rectangle's top is the larger y: it lands at rows 10 to 30 below the origin.
+    CImageDC english(40, 40);
+    english.SetMapMode(MM_LOENGLISH);
+    english.StretchPixels(pixels, 2, 1, CRect(0, -10, 20, -30));
+    EXPECT_EQ(english.GetPixel(5, 20), RGB(0, 0, 255));
+    EXPECT_EQ(english.GetPixel(5, 5), RGB(255, 255, 255));
+
+    CImageDC untouched(40, 40);
+    untouched.StretchPixels(pixels, 2, 2, CRect(0, 0, 20, 10));
+    untouched.StretchPixels(pixels, 0, 1, CRect(0, 0, 20, 10));
+    EXPECT_EQ(untouched.GetPixel(5, 5), RGB(255, 255, 255));
+}
+
+} // namespace device_context_pixels_test

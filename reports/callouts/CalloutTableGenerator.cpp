@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "reports/GReportTable.h"
+#include "reports/outputs/designer/ReportLayoutItem.h"
 #include "view/render/RenderContext2D.h"
 
 #include <algorithm>
@@ -186,88 +187,202 @@ void CalloutTableGenerator::Draw(CDC* dc, const GReportTable& table, const CRect
     dc->SelectObject(&previousBrush);
 
     const int d = Direction(dc);
-    const int x0 = box.left + Rounded(m_nMarginX * scale);
+    const RowBand band{box, box.left + Rounded(m_nMarginX * scale), scale, selected};
     int y = box.top + d * Rounded(m_nMarginY * scale) + d * Rounded(2 * scale);
     const COLORREF savedText = dc->GetTextColor();
     const int savedMode = dc->GetBkMode();
-    const int boxLeft = std::min(box.left, box.right), boxRight = std::max(box.left, box.right);
-    const int boxTop = std::min(box.top, box.bottom), boxBottom = std::max(box.top, box.bottom);
-    auto separator = [&]() {
-        int half = m_nRowGap / 2;
-        y += d * Rounded(half * scale);
-        dc->MoveTo(box.left, y);
-        dc->LineTo(box.right, y);
-        y += d * Rounded((m_nRowGap - half) * scale);
-    };
-
-    CStringArray titleLines = SplitTitle(table.GetTitle());
-    const int lineWidth = box.Width() - Rounded(2 * m_nMarginX * scale);
-    for (int i = 0; i < m_nTitleLineCount && i < int(titleLines.GetSize()); ++i) {
-        CRect line(x0, y, x0 + lineWidth, y + d * m_rowHeights[i]);
-        dc->DrawText(titleLines[i], &line, DT_CENTER);
-        y += d * m_rowHeights[i];
-    }
-    if (m_nTitleLineCount > 0 && m_bRowLines)
-        separator();
+    DrawTitle(dc, table, band, y);
 
     UINT rowCount = 0, columnCount = 0;
     table.GetDimensions(rowCount, columnCount);
     const int rows = std::min(int(rowCount), int(m_rowHeights.GetSize()) - m_nTitleLineCount);
-    const int columns = std::min(int(columnCount), int(m_columnWidths.GetSize()));
-    const int columnGap = Rounded(m_nColumnGap * scale);
     for (int r = 0; r < rows; ++r) {
-        int x = x0;
-        int c = 0;
-        while (c < columns) {
-            MeasuredCell cell;
-            GReportTableCell* found = nullptr;
-            if (FindMeasured(table, r, c, cell, &found)) {
-                int span = cell.span;
-                if (cell.text.IsEmpty() && span == -1)
-                    break;
-                int w;
-                if (span == -1) {
-                    w = box.Width() - Rounded(m_nMarginX * scale);
-                    span = 1;
-                } else {
-                    w = int(CoveredWidth(c, span));
-                }
-                span = std::max(span, 1);
-                if (!cell.text.IsEmpty()) {
-                    COLORREF colour = 0;
-                    dc->SetTextColor(found->GetTextColor(colour) ? colour : 0);
-                    COLORREF background = RGB(255, 255, 255);
-                    bool hasBackground = found->GetBackgroundColor(background);
-                    if (!selected) {
-                        dc->SetBkMode(hasBackground ? OPAQUE : TRANSPARENT);
-                        dc->SetBkColor(hasBackground ? background : RGB(255, 255, 255));
-                    }
-                    int alignment = found->GetAlignment();
-                    UINT format = DT_WORDBREAK | (alignment == 0 ? DT_LEFT : alignment == 1 ? DT_CENTER : DT_RIGHT);
-                    CRect cellRect(x, y, x + w, y + d * RowHeight(r));
-                    if (hasBackground)
-                        dc->FillSolidRect(&cellRect, background);
-                    dc->DrawText(cell.text, &cellRect, format);
-                }
-                x += w + Rounded(m_nColumnGap * span * scale);
-                c += span;
-            } else {
-                x += m_columnWidths[c] + columnGap;
-                c += 1;
-            }
-            if (c != columns) {
-                int xs = x - columnGap + 1;
-                if (xs >= boxLeft && xs < boxRight && y - 1 >= boxTop && y - 1 < boxBottom) {
-                    int length = RowHeight(r) + (m_bRowLines ? Rounded(m_nRowGap * scale) : 0);
-                    dc->MoveTo(xs, y - 1);
-                    dc->LineTo(xs, y - 1 + d * length);
-                }
-            }
-        }
-        y += d * RowHeight(r);
+        DrawRow(dc, table, r, band, y);
         if (m_bRowLines && r != rows - 1)
-            separator();
+            DrawSeparator(dc, band, y);
     }
     dc->SetTextColor(savedText);
     dc->SetBkMode(savedMode);
+}
+
+void CalloutTableGenerator::DrawSeparator(CDC* dc, const RowBand& band, int& y) const
+{
+    const int d = Direction(dc);
+    int half = m_nRowGap / 2;
+    y += d * Rounded(half * band.scale);
+    dc->MoveTo(band.box.left, y);
+    dc->LineTo(band.box.right, y);
+    y += d * Rounded((m_nRowGap - half) * band.scale);
+}
+
+void CalloutTableGenerator::DrawTitle(CDC* dc, const GReportTable& table, const RowBand& band, int& y) const
+{
+    const int d = Direction(dc);
+    CStringArray titleLines = SplitTitle(table.GetTitle());
+    const int lineWidth = band.box.Width() - Rounded(2 * m_nMarginX * band.scale);
+    for (int i = 0; i < m_nTitleLineCount && i < int(titleLines.GetSize()); ++i) {
+        CRect line(band.x0, y, band.x0 + lineWidth, y + d * m_rowHeights[i]);
+        dc->DrawText(titleLines[i], &line, DT_CENTER);
+        y += d * m_rowHeights[i];
+    }
+    if (m_nTitleLineCount > 0 && m_bRowLines)
+        DrawSeparator(dc, band, y);
+}
+
+void CalloutTableGenerator::SplitIntoFrames(const CRect& rect, const CRect& printable, int pageHeight,
+                                            int upperLimit, int lowerLimit, CArray<CRect>& frames)
+{
+    const long long page = std::max(pageHeight, 1);
+    const long long topMargin = std::max<long long>(printable.top, upperLimit);
+    const long long bottomMargin = std::max<long long>(printable.bottom, lowerLimit);
+    const long long base = 4 + 2LL * m_nMarginY;
+    const long long gap = m_bRowLines ? m_nRowGap : 0;
+    const long long heights = m_rowHeights.GetSize();
+    long long top = rect.top, bottom = rect.bottom;
+    // Each pass ends with a frame; the rest of a split goes on below the next page's top margin.
+    for (;;) {
+        long long n = (top < 0 ? -top : top) / page + (top % page != 0 ? 1 : 0);
+        long long limit = bottomMargin - n * page;
+        long long next = -(n * page + topMargin);
+        if (n > 1 && top > -((n - 1) * page + topMargin)) {
+            limit = bottomMargin - (n - 1) * page;
+            next = -((n - 1) * page + topMargin);
+        }
+        auto append = [&](long long t, long long b) {
+            frames.Add(CRect(rect.left, int(t), rect.right, int(b)));
+        };
+        if (bottom >= limit || top <= next) {
+            append(top, bottom);
+            return;
+        }
+        auto moveBelowMargin = [&]() {
+            bottom += next - top;
+            top = next - 1;
+            append(top, bottom);
+        };
+        if (next < top && top <= limit) {
+            moveBelowMargin();
+            return;
+        }
+        long long used = base;
+        for (long long i = 0; i < heights; ++i) {
+            long long height = m_rowHeights[INT_PTR(i)];
+            if (i == 0 && m_nTitleLineCount > 0) {
+                for (i = 1; i < std::min<long long>(m_nTitleLineCount, heights); ++i)
+                    height += m_rowHeights[INT_PTR(i)];
+                i = std::min<long long>(m_nTitleLineCount, heights) - 1;
+            }
+            long long candidate = used + height + (i >= m_nTitleLineCount - 1 ? gap : 0);
+            if (top - candidate < limit + 1)
+                break;
+            used = candidate;
+        }
+        // Nothing fitted, or what fitted takes no height: the whole rest goes below the margin.
+        if (used == base) {
+            moveBelowMargin();
+            return;
+        }
+        append(top, top - used);
+        long long restBottom = next - 1 + (bottom - top) + used - base;
+        top = next - 1;
+        bottom = restBottom;
+    }
+}
+
+void CalloutTableGenerator::DrawInFrames(CDC* dc, const GReportTable& table, ReportLayoutItem& item,
+                                         const CRect& printable, int pageHeight, int upperLimit, int lowerLimit)
+{
+    CArray<CRect> frames;
+    SplitIntoFrames(item.GetExtent(), printable, pageHeight, upperLimit, lowerLimit, frames);
+    item.SetPieceRects(frames);
+
+    const int d = Direction(dc);
+    UINT rowCount = 0, columnCount = 0;
+    table.GetDimensions(rowCount, columnCount);
+    const int rows = std::min(int(rowCount), int(m_rowHeights.GetSize()) - m_nTitleLineCount);
+    const COLORREF savedText = dc->GetTextColor();
+    const int savedMode = dc->GetBkMode();
+    int r = 0;
+    for (INT_PTR f = 0; f < frames.GetSize(); ++f) {
+        const CRect& frame = frames[f];
+        dc->RoundRect(frame.left, frame.top, frame.right, frame.bottom, 17, 17);
+        const RowBand band{frame, frame.left + m_nMarginX, 1.0, false};
+        int y = frame.top + d * m_nMarginY + d * 2;
+        if (f == 0)
+            DrawTitle(dc, table, band, y);
+        const int low = std::min(frame.top, frame.bottom), high = std::max(frame.top, frame.bottom);
+        const int left = std::min(frame.left, frame.right), right = std::max(frame.left, frame.right);
+        for (; r < rows; ++r) {
+            int rowBottom = y + d * RowHeight(r);
+            if (band.x0 < left || band.x0 >= right || rowBottom < low || rowBottom >= high)
+                break;
+            DrawRow(dc, table, r, band, y);
+            if (m_bRowLines && r != rows - 1)
+                DrawSeparator(dc, band, y);
+        }
+    }
+    dc->SetTextColor(savedText);
+    dc->SetBkMode(savedMode);
+}
+
+void CalloutTableGenerator::DrawRow(CDC* dc, const GReportTable& table, int r, const RowBand& band, int& y) const
+{
+    const CRect& box = band.box;
+    const double scale = band.scale;
+    const int d = Direction(dc);
+    const int boxLeft = std::min(box.left, box.right), boxRight = std::max(box.left, box.right);
+    const int boxTop = std::min(box.top, box.bottom), boxBottom = std::max(box.top, box.bottom);
+    UINT rowCount = 0, columnCount = 0;
+    table.GetDimensions(rowCount, columnCount);
+    const int columns = std::min(int(columnCount), int(m_columnWidths.GetSize()));
+    const int columnGap = Rounded(m_nColumnGap * scale);
+    int x = band.x0;
+    int c = 0;
+    while (c < columns) {
+        MeasuredCell cell;
+        GReportTableCell* found = nullptr;
+        if (FindMeasured(table, r, c, cell, &found)) {
+            int span = cell.span;
+            if (cell.text.IsEmpty() && span == -1)
+                break;
+            int w;
+            if (span == -1) {
+                w = box.Width() - Rounded(m_nMarginX * scale);
+                span = 1;
+            } else {
+                w = int(CoveredWidth(c, span));
+            }
+            span = std::max(span, 1);
+            if (!cell.text.IsEmpty()) {
+                COLORREF colour = 0;
+                dc->SetTextColor(found->GetTextColor(colour) ? colour : 0);
+                COLORREF background = RGB(255, 255, 255);
+                bool hasBackground = found->GetBackgroundColor(background);
+                if (!band.selected) {
+                    dc->SetBkMode(hasBackground ? OPAQUE : TRANSPARENT);
+                    dc->SetBkColor(hasBackground ? background : RGB(255, 255, 255));
+                }
+                int alignment = found->GetAlignment();
+                UINT format = DT_WORDBREAK | (alignment == 0 ? DT_LEFT : alignment == 1 ? DT_CENTER : DT_RIGHT);
+                CRect cellRect(x, y, x + w, y + d * RowHeight(r));
+                if (hasBackground)
+                    dc->FillSolidRect(&cellRect, background);
+                dc->DrawText(cell.text, &cellRect, format);
+            }
+            x += w + Rounded(m_nColumnGap * span * scale);
+            c += span;
+        } else {
+            x += m_columnWidths[c] + columnGap;
+            c += 1;
+        }
+        if (c != columns) {
+            int xs = x - columnGap + 1;
+            if (xs >= boxLeft && xs < boxRight && y - 1 >= boxTop && y - 1 < boxBottom) {
+                int length = RowHeight(r) + (m_bRowLines ? Rounded(m_nRowGap * scale) : 0);
+                dc->MoveTo(xs, y - 1);
+                dc->LineTo(xs, y - 1 + d * length);
+            }
+        }
+    }
+    y += d * RowHeight(r);
 }

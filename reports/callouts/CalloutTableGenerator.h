@@ -4,9 +4,11 @@
 // uses the measurements of the last ComputeRect, made with the same table and device context.
 #include "olmarek/Vector2D.h"
 #include "platform/core/Arrays.h"
+#include "platform/core/CArray.h"
 
 class CDC;
 class GReportTable;
+class ReportLayoutItem;
 class RenderContext2D;
 
 class CalloutTableGenerator : public CObject
@@ -27,6 +29,17 @@ public:
     virtual void Draw(CDC* dc, const GReportTable& table, const CRect& box, const RenderContext2D& context,
                       bool selected);
 
+    // Draws a layout item's table on designer pages (0.01 inch, y up): the item's extent is split
+    // into frames clear of the margins and the header and footer bands, the frames go to the item,
+    // and the rows run on across them with the title in the first only.
+    virtual void DrawInFrames(CDC* dc, const GReportTable& table, ReportLayoutItem& item, const CRect& printable,
+                              int pageHeight, int upperLimit, int lowerLimit);
+    // Appends the frames of the rectangle: the part that fits above the bottom band of its page,
+    // then the rest from below the next page's top band. The printable rectangle's top and bottom
+    // are the top and bottom margins; the larger of each and its limit counts.
+    virtual void SplitIntoFrames(const CRect& rect, const CRect& printable, int pageHeight, int upperLimit,
+                                 int lowerLimit, CArray<CRect>& frames);
+
     // The title cut at line feeds, or at minus signs when it has none; empty pieces skipped.
     static CStringArray SplitTitle(const CString& title);
 
@@ -43,6 +56,17 @@ public:
     int m_nMarginY = 3;
 
 private:
+    // Where rows go: the box or frame, the left of the text, the scale, and whether the box is
+    // selected (cells then keep the context's background).
+    struct RowBand {
+        CRect box;
+        int x0;
+        double scale;
+        bool selected;
+    };
+    void DrawTitle(CDC* dc, const GReportTable& table, const RowBand& band, int& y) const;
+    void DrawRow(CDC* dc, const GReportTable& table, int r, const RowBand& band, int& y) const;
+    void DrawSeparator(CDC* dc, const RowBand& band, int& y) const;
     int RowHeight(int row) const { return m_rowHeights[m_nTitleLineCount + row]; }
     // The width of the columns a cell of this span covers from column c (columns past the last
     // ignored).

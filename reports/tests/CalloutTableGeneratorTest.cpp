@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "reports/GReportTable.h"
 #include "reports/callouts/CalloutTableGenerator.h"
+#include "reports/outputs/designer/ReportLayoutItem.h"
 #include "view/render/RenderContext2D.h"
 
 #include <gtest/gtest.h>
@@ -124,3 +125,109 @@ TEST(CalloutTableGenerator, SelectedBoxIsLightGreyAndCellBackgroundsFill)
 }
 
 } // namespace
+
+namespace callout_table_frames_test
+{
+
+// One title line of 20 and `rows` rows of 30 units, margins of 3: a box 10 + 20 + 30 x rows high.
+CalloutTableGenerator Measured(int rows, BOOL rowLines = 0)
+{
+    CalloutTableGenerator generator;
+    generator.m_bRowLines = rowLines;
+    generator.m_nTitleLineCount = 1;
+    generator.m_rowHeights.Add(20);
+    for (int i = 0; i < rows; ++i)
+        generator.m_rowHeights.Add(30);
+    return generator;
+}
+
+std::vector<CRect> Frames(CalloutTableGenerator& generator, const CRect& rect, const CRect& printable, int upper = 0,
+                          int lower = 0)
+{
+    CArray<CRect> frames;
+    generator.SplitIntoFrames(rect, printable, 1000, upper, lower, frames);
+    std::vector<CRect> out;
+    for (INT_PTR i = 0; i < frames.GetSize(); ++i)
+        out.push_back(frames[i]);
+    return out;
+}
+
+TEST(CalloutTableFrames, ATableCrossingAPageBreakContinuesBelowTheNextTopMargin)
+{
+    const CRect margins(0, 50, 0, 40); // top 50, bottom 40
+    const struct {
+        const char* name;
+        int rows;
+        BOOL rowLines;
+        CRect rect;
+        int upper, lower;
+        std::vector<CRect> frames;
+    } cases[] = {
+        {"inside one page", 10, 0, CRect(5, -100, 200, -430), 0, 0, {CRect(5, -100, 200, -430)}},
+        // 27 rows fit above y = -959; the other 13 and the margins go below y = -1050.
+        {"split at the last whole row", 40, 0, CRect(5, -100, 200, -1330), 0, 0,
+         {CRect(5, -100, 200, -940), CRect(5, -1051, 200, -1451)}},
+        // With row lines each block also takes its gap of 2: 25 rows fit.
+        {"row gaps count", 40, 1, CRect(5, -100, 200, -1410), 0, 0,
+         {CRect(5, -100, 200, -932), CRect(5, -1051, 200, -1539)}},
+        // Moved down by the distance to the next top margin, its top one unit further.
+        {"starting in the band between pages moves it down", 10, 0, CRect(5, -980, 200, -1310), 0, 0,
+         {CRect(5, -1051, 200, -1380)}},
+        {"header and footer heights beyond the margins count", 40, 0, CRect(5, -100, 200, -1330), 80, 100,
+         {CRect(5, -100, 200, -880), CRect(5, -1081, 200, -1541)}},
+        {"a first row taller than the room left moves it whole", 10, 0, CRect(5, -940, 200, -1270), 0, 0,
+         {CRect(5, -1051, 200, -1380)}},
+        {"three pages", 70, 0, CRect(0, -100, 100, -2230), 0, 0,
+         {CRect(0, -100, 100, -940), CRect(0, -1051, 100, -1951), CRect(0, -2051, 100, -2461)}},
+    };
+    for (const auto& c : cases) {
+        CalloutTableGenerator generator = Measured(c.rows, c.rowLines);
+        EXPECT_EQ(Frames(generator, c.rect, margins, c.upper, c.lower), c.frames) << c.name;
+    }
+}
+
+TEST(CalloutTableFrames, ZeroHeightRowsStillEndTheSplit)
+{
+    CalloutTableGenerator generator;
+    for (int i = 0; i < 5; ++i)
+        generator.m_rowHeights.Add(0);
+    // A stale extent far taller than what the rows take: it goes below the band in one piece.
+    std::vector<CRect> frames = Frames(generator, CRect(0, -100, 50, -5000), CRect(0, 50, 0, 40));
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], CRect(0, -1051, 50, -5950));
+}
+
+TEST(CalloutTableFrames, DrawInFramesGivesTheItemItsPiecesFromTheMeasuredTable)
+{
+    GReportTable table;
+    table.title = "Points";
+    for (UINT r = 0; r < 80; ++r) {
+        table.AddTextCell(r, 0, "Point", 1);
+        table.AddDoubleCell(r, 1, 1.5 * r, 1, false);
+    }
+    CImageDC dc(400, 400);
+    dc.SetMapMode(MM_LOENGLISH);
+    CalloutTableGenerator generator;
+    CRect box;
+    generator.ComputeRect(box, &dc, table, Vector2D(20, -600), RenderContext2D(1, 400, 400, 1.0));
+    ASSERT_LT(box.bottom, -1000) << "the table must cross the first page break";
+
+    ReportLayoutItem item;
+    item.SetExtent(box);
+    generator.DrawInFrames(&dc, table, item, CRect(0, 30, 0, 30), 1000, 0, 0);
+    const CArray<CRect>& pieces = item.GetPieceRects();
+    ASSERT_GE(pieces.GetSize(), 2);
+    EXPECT_EQ(pieces[0].top, box.top);
+    EXPECT_GE(pieces[0].bottom, -1000 + 30 + 1);
+    EXPECT_EQ(pieces[1].top, -1031);
+    // The rows are all there: the pieces hold the table's height less one margin block per split.
+    long long held = 0;
+    for (INT_PTR i = 0; i < pieces.GetSize(); ++i) {
+        EXPECT_EQ(pieces[i].left, box.left);
+        EXPECT_EQ(pieces[i].right, box.right);
+        held += pieces[i].top - pieces[i].bottom;
+    }
+    EXPECT_EQ(held, (box.top - box.bottom) + 10LL * (pieces.GetSize() - 1));
+}
+
+} // namespace callout_table_frames_test

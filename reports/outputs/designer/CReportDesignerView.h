@@ -1,0 +1,102 @@
+#pragma once
+// The designer's page canvas: it paints the layout's items, page edges, margins, headers and
+// footers into a picture of the window's size, prints pages, and edits the layout with the mouse,
+// typed characters, the item popups, pastes and drops of job items from the job tree. Designer
+// units are 0.01 inch with y up; the canvas runs from y = 0 downward.
+#include "platform/doc/CView.h"
+#include "platform/ui/DropTarget.h"
+#include "platform/ui/PictureWindow.h"
+#include "reports/ReportDragDropMgr.h"
+#include "reports/callouts/CalloutTableGenerator.h"
+
+#include <memory>
+
+class CDC;
+class CImageDC;
+class CReportDesignerDocument;
+class ReportLayoutItem;
+class ReportTextItem;
+
+class CReportDesignerView : public CView, public PictureWindow, public platform::DropTarget
+{
+    DECLARE_DYNCREATE(CReportDesignerView)
+public:
+    CReportDesignerView();
+    ~CReportDesignerView() override;
+
+    CReportDesignerDocument* GetDesignerDocument() const;
+    const CImageDC* GetPicture() const override { return m_picture.get(); }
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+
+    // The pages the items reach, 1 for an empty layout.
+    int GetPageCount() const;
+    void GetMargins(CRect& margins) const;
+    // Fits the source's proportions into a box of the size less the inset on each side, centred.
+    static void FitRect(const CRect& source, int width, int height, int inset, CRect& result);
+    // "Page Setup": this desktop has no page-setup service for its printer, so nothing changes.
+    void PageSetup();
+
+    // Draws page n (from 1) of pageCount with its header and footer on a device context mapped to
+    // designer units, its window origin at the page's top.
+    void PrintPage(CDC& dc, int page, int pageCount);
+    // Writes every page to a PDF file; false, with the reason, when it could not be written.
+    bool ExportPdf(const CString& path, CString& error);
+
+    // Mapping between the window's pixels and designer units, with the scroll position.
+    CPoint ToLogical(CPoint device) const;
+    CPoint ToDevice(CPoint logical) const;
+
+    // Editing commands (also reached from the item popups and the drop target).
+    bool PasteText(CPoint device);
+    bool DropDatabaseItem(const platform::DataOffer& offer, CPoint device);
+    void ChangeItemFont(ReportLayoutItem& item);
+    // The corner square of the extent under the point: 8 top-left, 2 bottom-right, 4 top-right,
+    // 1 bottom-left; false and 0 without one.
+    bool HitTestPictureHandle(CPoint logical, const CRect& extent);
+    int GetHandleCode() const { return m_nHandle; }
+    ReportTextItem* GetTypingItem() const { return m_bTyping ? m_pTyping : nullptr; }
+
+    // Drop target.
+    DWORD OnDragEnter(const platform::DataOffer& offer, DWORD keyState, CPoint point) override;
+    DWORD OnDragOver(DWORD keyState, CPoint point) override;
+    void OnDragLeave() override {}
+    BOOL OnDrop(const platform::DataOffer& offer, DWORD effect, CPoint point) override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT createStruct) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
+    void OnKillFocus(CWnd* newWnd) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+
+private:
+    void Redraw();
+    void DrawItems(CDC& dc, const CRect& clip, bool printing);
+    void DrawDatabaseItem(CDC& dc, ReportLayoutItem& item, const CRect& clip, bool printing, const CRect& margins);
+    void DrawPicture(CDC& dc, ReportLayoutItem& item, const CRect& clip, bool printing, const CRect& margins);
+    void DrawPageLayout(CDC& dc, const CRect& clip);
+    int DrawHeader(CDC& dc, const CRect& page, const CRect& margins);
+    int DrawFooter(CDC& dc, const CRect& page, const CRect& margins, int pageNumber, int pageCount);
+    void EndTyping();
+    void ShowItemMenu(CPoint device);
+    void ScrollTo(int y);
+
+    std::unique_ptr<ReportDragDropMgr> m_dragManager;
+    std::unique_ptr<CalloutTableGenerator> m_tables;
+    std::unique_ptr<CImageDC> m_picture;
+    CPoint m_scroll{0, 0};
+    CPoint m_last{0, 0};
+    ReportLayoutItem* m_pPressed = nullptr;
+    ReportTextItem* m_pTyping = nullptr;
+    bool m_bTyping = false;
+    int m_nHandle = 0;
+    int m_nHeaderHeight = 0;
+    int m_nFooterHeight = 0;
+};

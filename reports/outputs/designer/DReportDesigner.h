@@ -1,0 +1,69 @@
+#pragma once
+// The report designer window of a designed report: a row of buttons ("Print", "Settings",
+// "PDF Export", "Quick Tips") over the designer view, which fills the rest of the window.
+#include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CDialog.h"
+#include "reports/outputs/designer/CReportDesignerView.h"
+#include "res/resource.h"
+
+#include <memory>
+
+class CReportDesignerDocument;
+class ModelessDialogTracker;
+class VXDynamicReport;
+
+class DReportDesigner : public CDialog, public ModelessDialogHelper
+{
+public:
+    static constexpr UINT IDD = IDD_REPORT_DESIGNER;
+
+    // Edits the report's layout; without a report it makes a layout of its own.
+    DReportDesigner(ModelessDialogTracker* tracker, VXDynamicReport* report);
+    ~DReportDesigner() override;
+
+    // Creates and shows the window; false (and the window deleted) when it could not be created.
+    static bool Open(DReportDesigner* window);
+    CReportDesignerView& GetView() { return m_view; }
+    // "PDF Export" to a path: every page of the layout.
+    bool ExportPdf(const CString& path, CString& error) { return m_view.ExportPdf(path, error); }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnCancel() override;
+    void PostNcDestroy() override;
+
+private:
+    void OnPrint();
+    void OnSettings();
+    void OnPdfExport();
+    void OnQuickTips();
+    void PlaceView();
+
+    VXDynamicReport* m_report;
+    std::unique_ptr<CReportDesignerDocument> m_ownDocument;
+    CReportDesignerDocument* m_document;
+    CReportDesignerView m_view;
+};
+
+// "Report Designer Settings Dialog": the layout's two default fonts, horizontal lines and page setup.
+class DReportDesignerSettings : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_REPORT_DESIGNER_SETTINGS;
+    DReportDesignerSettings(CReportDesignerDocument& document, CReportDesignerView& view, CWnd* parent);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnTabularFont();
+    void OnTextFont();
+    void OnPageSetup();
+
+    CReportDesignerDocument& m_document;
+    CReportDesignerView& m_view;
+};

@@ -1,0 +1,378 @@
+// The report designer window on a designed report: typing on empty paper, drops of job items from
+// the job tree, dragging, the item popups and pastes through the scripted host, the layout read
+// back with the job, the PDF export, and the drag-and-drop manager's formats and text lines.
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionDynamicReports.h"
+#include "objects/Ball.h"
+#include "objects/Container.h"
+#include "objects/PictureItem.h"
+#include "objects/PictureRef.h"
+#include "olmarek/CDibSection.h"
+#include "document/CollectionPictures.h"
+#include "platform/gdi/CDC.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/WinMessages.h"
+#include "reports/ReportDragDropMgr.h"
+#include "reports/VXDynamicReport.h"
+#include "reports/outputs/designer/CReportDesignerDocument.h"
+#include "reports/outputs/designer/DReportDesigner.h"
+#include "reports/outputs/designer/ReportDatabaseItem.h"
+#include "reports/outputs/designer/ReportTextItem.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace report_designer_editing_test
+{
+
+std::vector<BYTE> ReferenceRecord(CollectionRef* reference)
+{
+    BKWObHolder<CollectionRef> holder;
+    holder.Set(reference);
+    return StoreRecord([&](CArchive& ar) { holder.Serialize(ar); });
+}
+
+platform::DataOffer Offer(const char* format, std::vector<BYTE> data)
+{
+    platform::DataOffer offer;
+    offer.Add(format, std::move(data));
+    return offer;
+}
+
+platform::DataOffer TextOffer(const std::string& text)
+{
+    return Offer("CF_TEXT", std::vector<BYTE>(text.begin(), text.end()));
+}
+
+class ReportDesignerEditing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        Collection& collection = *document.GetDatabase().GetAt(0);
+        auto* group = new Container;
+        group->SetName("Holes");
+        group->AddTarget(Vector(1, 2, 3), "P1", 0);
+        group->AddTarget(Vector(4, 5, 6), "P2", 0);
+        collection.GetBlobs().Add(group);
+        auto* ball = new Ball;
+        ball->SetName("Sphere 1");
+        collection.GetBlobs().Add(ball);
+        groupRef = ball->GetRef();
+        report = new VXDynamicReport;
+        report->SetName("Layout");
+        collection.GetDynamicReports().Add(report);
+        ASSERT_TRUE(report->OpenDesigner());
+        window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+        ASSERT_NE(window, nullptr);
+        window->MoveWindow(0, 0, 900, 700);
+    }
+    void TearDown() override
+    {
+        report->CloseDesigner();
+        SetCurrentDoc(nullptr);
+    }
+
+    CReportDesignerView& View() { return window->GetView(); }
+    CReportDesignerDocument& Layout() { return report->GetDesignerDocument(); }
+    void Mouse(UINT message, UINT keys, int x, int y) { View().SendMessage(message, keys, MAKELPARAM(WORD(x), WORD(y))); }
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            View().SendMessage(WM_CHAR, WPARAM(BYTE(*c)), 1);
+    }
+    ReportTextItem& TextAt(unsigned long i) { return dynamic_cast<ReportTextItem&>(Layout().m_items[i]); }
+
+    CTDoc document;
+    platform::testing::ScriptedUi ui;
+    BlobRef groupRef;
+    VXDynamicReport* report = nullptr;
+    DReportDesigner* window = nullptr;
+};
+
+TEST_F(ReportDesignerEditing, TypingOnEmptyPaperMakesATextItemThatTheJobFileKeeps)
+{
+    CString title;
+    window->GetWindowText(title);
+    EXPECT_EQ(title, document.GetDatabase().GetAt(0)->GetName() + "::Layout");
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    Mouse(WM_LBUTTONUP, 0, 40, 60);
+    Type("Hole report");
+    View().SendMessage(WM_CHAR, 13, 1);
+    Type("ab");
+    View().SendMessage(WM_CHAR, 8, 1);
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    EXPECT_TRUE(Layout().IsModified());
+    ReportTextItem& text = TextAt(0);
+    EXPECT_EQ(text.GetAnchor(), View().ToLogical(CPoint(40, 60)));
+    ASSERT_EQ(text.GetLines().GetSize(), 2);
+    EXPECT_EQ(text.GetLines()[0], CString("Hole report"));
+    EXPECT_EQ(text.GetLines()[1], CString("a"));
+    EXPECT_LT(text.GetExtent().bottom, text.GetExtent().top);
+
+    // A second click ends the typing: the new empty item takes the next characters.
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 400, 400);
+    Type("x");
+    ASSERT_EQ(Layout().m_items.GetSize(), 2u);
+    EXPECT_EQ(TextAt(0).GetLines()[1], CString("a"));
+    EXPECT_EQ(TextAt(1).GetLines()[0], CString("x"));
+
+    Layout().m_bHorizontalLines = 1;
+    RecordBytes job = StoreRecord([&](CArchive& ar) { document.GetDatabase().Serialize(ar); });
+    CollectionArray loaded;
+    Load(job, loaded);
+    CollectionDynamicReports& reports = loaded.GetAt(0)->GetDynamicReports();
+    ASSERT_EQ(reports.GetSize(), 1u);
+    CReportDesignerDocument& read = reports.GetAt(VXDynamicReportIndex(0))->GetDesignerDocument();
+    ASSERT_EQ(read.m_items.GetSize(), 2u);
+    EXPECT_EQ(dynamic_cast<ReportTextItem&>(read.m_items[0]).GetLines()[0], CString("Hole report"));
+    EXPECT_EQ(read.m_items[1].GetAnchor(), View().ToLogical(CPoint(400, 400)));
+    EXPECT_EQ(read.m_bHorizontalLines, 1);
+}
+
+TEST_F(ReportDesignerEditing, ADroppedObjectBecomesATableDrawnAtItsAnchorAndMovesWhenDragged)
+{
+    EXPECT_EQ(View().OnDragEnter(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(groupRef))), 0, CPoint()),
+              DWORD(DROPEFFECT_MOVE));
+    EXPECT_EQ(View().OnDragOver(MK_CONTROL, CPoint()), DWORD(DROPEFFECT_COPY));
+    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(groupRef))), DROPEFFECT_MOVE,
+                              CPoint(100, 50)));
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    auto& table = dynamic_cast<ReportDatabaseItem&>(Layout().m_items[0]);
+    const BlobRef* dropped = dynamic_cast<BlobRef*>(table.GetReference());
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_TRUE(*dropped == groupRef);
+    EXPECT_TRUE(Layout().IsModified());
+    // Painted: the table's box starts at the anchor and reaches down.
+    const CPoint anchor = View().ToLogical(CPoint(100, 50));
+    EXPECT_EQ(table.GetAnchor(), anchor);
+    EXPECT_EQ(table.GetExtent().left, anchor.x);
+    EXPECT_EQ(table.GetExtent().top, anchor.y);
+    EXPECT_LT(table.GetExtent().bottom, anchor.y - 20);
+    ASSERT_EQ(table.GetPieceRects().GetSize(), 1);
+
+    // Dragging moves it by the mouse's way in designer units; with Ctrl a table stays.
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 105, 55);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, 200, 200);
+    EXPECT_EQ(table.GetAnchor(), anchor);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON, 215, 235);
+    EXPECT_EQ(table.GetAnchor(), anchor + CPoint(15, -35));
+    Mouse(WM_LBUTTONUP, 0, 215, 235);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON, 300, 300);
+    EXPECT_EQ(table.GetAnchor(), anchor + CPoint(15, -35));
+    EXPECT_EQ(Layout().m_items.GetSize(), 1u) << "pressing an item adds no text item";
+}
+
+TEST_F(ReportDesignerEditing, ATableAcrossAPageBreakIsDrawnInTwoPiecesClearOfTheBands)
+{
+    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(groupRef))), DROPEFFECT_MOVE,
+                              CPoint(100, 50)));
+    auto& table = dynamic_cast<ReportDatabaseItem&>(Layout().m_items[0]);
+    const LONG height = table.GetExtent().top - table.GetExtent().bottom;
+    ASSERT_GT(height, 40);
+    const LONG page = Layout().m_nPageHeight;
+    // Its bottom just past the first page's end: scrolled there, it is split at the break.
+    table.SetAnchor(CPoint(100, -page + height - 1));
+    View().SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(page - 300)), 0);
+    const CArray<CRect>& pieces = table.GetPieceRects();
+    ASSERT_EQ(pieces.GetSize(), 2);
+    EXPECT_EQ(pieces[0].top, -page + height - 1);
+    EXPECT_GT(pieces[0].bottom, -page);
+    // The second piece starts below the next page's header band.
+    CRect margins;
+    View().GetMargins(margins);
+    EXPECT_LT(pieces[1].top, -page - margins.top);
+    EXPECT_LE(pieces[1].top, -page - 1);
+    EXPECT_EQ(pieces[0].left, 100);
+    EXPECT_EQ(pieces[1].right, table.GetExtent().right);
+    // A click on the second piece presses the table, not empty paper.
+    const CPoint inside = View().ToDevice(CPoint(110, pieces[1].top - 5));
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, inside.x, inside.y);
+    Mouse(WM_LBUTTONUP, 0, inside.x, inside.y);
+    EXPECT_EQ(Layout().m_items.GetSize(), 1u);
+}
+
+TEST_F(ReportDesignerEditing, ADroppedPictureIsDrawnInsideThePrintableWidthKeepingItsProportions)
+{
+    const struct {
+        int width, height;
+        CSize drawn;
+    } cases[] = {
+        {200, 100, CSize(200, 100)},
+        {2000, 500, CSize(840, 210)}, // at most the page width less 10
+        {100, 1600, CSize(50, 800)},  // at most 800 high
+    };
+    Collection& collection = *document.GetDatabase().GetAt(0);
+    for (const auto& c : cases) {
+        CDibSection image;
+        ASSERT_TRUE(image.Create(c.width, c.height));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                image.SetPixel(x, y, RGB(255, 0, 0));
+        auto* picture = new PictureItem;
+        picture->SetImage(image);
+        collection.GetPictures().Add(picture);
+        const PictureRef reference(collection.GetRef(),
+                                   PictureIndex(ArrayIndex(int(collection.GetPictures().GetSize()) - 1)));
+        Layout().m_items.DeleteAll();
+        ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new PictureRef(reference))),
+                                  DROPEFFECT_COPY, CPoint(5, 5)));
+        const CRect& extent = Layout().m_items[0].GetExtent();
+        EXPECT_EQ(extent.Width(), c.drawn.cx) << c.width << "x" << c.height;
+        EXPECT_EQ(extent.top - extent.bottom, c.drawn.cy) << c.width << "x" << c.height;
+        ASSERT_NE(View().GetPicture(), nullptr);
+        EXPECT_EQ(View().GetPicture()->GetPixel(5 + c.drawn.cx / 2, 5 + c.drawn.cy / 4), RGB(255, 0, 0));
+    }
+}
+
+TEST_F(ReportDesignerEditing, DropsOfTextOrOfADamagedReferenceAddNothing)
+{
+    EXPECT_FALSE(View().OnDrop(TextOffer("words"), DROPEFFECT_COPY, CPoint(10, 10)));
+    EXPECT_EQ(View().OnDragEnter(Offer("Other", {1, 2}), 0, CPoint()), DWORD(DROPEFFECT_NONE));
+
+    std::vector<BYTE> damaged = ReferenceRecord(new BlobRef(groupRef));
+    damaged.resize(damaged.size() / 2);
+    ui.AnswerMessageBox(IDOK, "Drop failed");
+    EXPECT_FALSE(View().OnDrop(Offer("DatabaseItemRef", damaged), DROPEFFECT_MOVE, CPoint(10, 10)));
+    EXPECT_EQ(Layout().m_items.GetSize(), 0u);
+}
+
+TEST_F(ReportDesignerEditing, ItemPopupsRemoveItemsAndEmptyPaperPastesClipboardText)
+{
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    Type("note");
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+
+    // Removing the text being typed ends the typing: later characters go nowhere.
+    ui.AnswerMenu(ID_DESIGNER_REMOVE);
+    Mouse(WM_RBUTTONDOWN, 0, 42, 63);
+    EXPECT_EQ(Layout().m_items.GetSize(), 0u);
+    Type("lost");
+    EXPECT_EQ(Layout().m_items.GetSize(), 0u);
+    EXPECT_EQ(View().GetTypingItem(), nullptr);
+
+    // With an empty clipboard a right click on empty paper shows no popup.
+    platform::UiHost::Get().SetClipboardText("");
+    Mouse(WM_RBUTTONDOWN, 0, 300, 300);
+
+    platform::UiHost::Get().SetClipboardText("ab\r\ncd\r\n");
+    ui.AnswerMenu(ID_DESIGNER_PASTE);
+    Mouse(WM_RBUTTONDOWN, 0, 300, 300);
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    ReportTextItem& pasted = TextAt(0);
+    ASSERT_EQ(pasted.GetLines().GetSize(), 3);
+    EXPECT_EQ(pasted.GetLines()[0], CString("ab"));
+    EXPECT_EQ(pasted.GetLines()[1], CString("cd"));
+    EXPECT_TRUE(pasted.GetLines()[2].IsEmpty());
+    EXPECT_EQ(pasted.GetAnchor(), View().ToLogical(CPoint(300, 300)));
+    EXPECT_LT(pasted.GetExtent().bottom, pasted.GetExtent().top);
+}
+
+TEST_F(ReportDesignerEditing, PdfExportWritesOnePagePerPageTheItemsReach)
+{
+    ScratchFolder folder;
+    auto* far = new ReportTextItem;
+    far->SetAnchor(CPoint(50, -2500));
+    CStringArray lines;
+    lines.Add("page three");
+    far->SetLines(lines);
+    Layout().m_items.Add(far);
+    View().OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(View().GetPageCount(), 3);
+
+    const auto path = folder / "layout.pdf";
+    CString error;
+    ASSERT_TRUE(window->ExportPdf(path.c_str(), error)) << error.GetString();
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string pdf = bytes.str();
+    ASSERT_EQ(pdf.compare(0, 5, "%PDF-"), 0);
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    EXPECT_EQ(pages, 3);
+}
+
+TEST(ReportDragDropMgr, FormatsAreTriedInTheirOrderAndTextIsCutIntoLines)
+{
+    ReportDragDropMgr manager;
+    EXPECT_FALSE(manager.AddFormat(""));
+    ASSERT_TRUE(manager.AddFormat("DatabaseItemRef"));
+    ASSERT_TRUE(manager.AddFormat("CF_TEXT"));
+    platform::DataOffer both = TextOffer("x");
+    both.Add("DatabaseItemRef", {0});
+    EXPECT_EQ(manager.GetAvailableFormat(&both), CString("DatabaseItemRef"));
+    const platform::DataOffer text = TextOffer("x");
+    EXPECT_EQ(manager.GetAvailableFormat(&text), CString("CF_TEXT"));
+    const platform::DataOffer lower = Offer("cf_text", {'x'});
+    EXPECT_TRUE(manager.GetAvailableFormat(&lower).IsEmpty());
+
+    EXPECT_EQ(manager.OnDragOver(0), DWORD(DROPEFFECT_NONE));
+    EXPECT_FALSE(manager.OnDragEnter(nullptr));
+    EXPECT_TRUE(manager.OnDragEnter(&text));
+    EXPECT_EQ(manager.OnDragOver(MK_CONTROL), DWORD(DROPEFFECT_COPY));
+    EXPECT_EQ(manager.OnDragOver(0), DWORD(DROPEFFECT_MOVE));
+
+    const struct {
+        std::string text;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"ab\r\ncd", {"ab", "cd"}},
+        {"ab\r\ncd\r\n", {"ab", "cd", ""}},
+        {std::string("ab\0cd", 5), {"ab"}},
+        {"a\rb", {"a\rb"}},
+    };
+    for (const auto& c : cases) {
+        CStringArray lines;
+        const platform::DataOffer offer = TextOffer(c.text);
+        ASSERT_TRUE(manager.GetTextLines(&lines, &offer));
+        ASSERT_EQ(lines.GetSize(), INT_PTR(c.lines.size())) << c.text;
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(lines[INT_PTR(i)], CString(c.lines[i])) << c.text;
+    }
+    CStringArray lines;
+    const platform::DataOffer longText = TextOffer(std::string(1500, 'q'));
+    ASSERT_TRUE(manager.GetTextLines(&lines, &longText));
+    ASSERT_EQ(lines.GetSize(), 1);
+    EXPECT_EQ(lines[0].GetLength(), 1000);
+    EXPECT_FALSE(manager.GetTextLines(&lines, &lower));
+    EXPECT_FALSE(manager.GetTextLines(nullptr, &text));
+}
+
+TEST(ReportDragDropMgr, AReferenceReadsBackWithItsClassAndADamagedOneLeavesTheHolder)
+{
+    ReportDragDropMgr manager;
+    manager.AddFormat("DatabaseItemRef");
+    const BlobRef original(CollectionIndex(ArrayIndex(2)), BlobIndex(ArrayIndex(5)));
+    BKWObHolder<CollectionRef> holder;
+    const platform::DataOffer good = Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(original)));
+    ASSERT_TRUE(manager.GetReference(holder, &good, "DatabaseItemRef"));
+    auto* read = dynamic_cast<BlobRef*>(holder.Get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(*read == original);
+
+    std::vector<BYTE> damaged = ReferenceRecord(new BlobRef(original));
+    damaged.resize(3);
+    const platform::DataOffer bad = Offer("DatabaseItemRef", damaged);
+    const platform::DataOffer text = TextOffer("x");
+    EXPECT_FALSE(manager.GetReference(holder, &bad, "DatabaseItemRef"));
+    EXPECT_FALSE(manager.GetReference(holder, &text, "DatabaseItemRef"));
+    ASSERT_NE(dynamic_cast<BlobRef*>(holder.Get()), nullptr);
+    EXPECT_TRUE(*dynamic_cast<BlobRef*>(holder.Get()) == original);
+}
+
+} // namespace report_designer_editing_test
