@@ -698,6 +698,11 @@ public:
                                  const double* offset);
     // ---- end of lines from planes and objects ----
 
+    // ---- Mirror cube frame (CTDocMirrorCube.cpp) ----
+    // From the picked point of a mirror cube and two instruments' shots on its faces: a frame at the
+    // point with the cube's axes and a one-inch box around it; the point's shots are set to Ignore.
+    void FrameFromMirrorCube();
+
     // ---- Sheet-metal corner frame (CTDocSheetMetalCorner.cpp) ----
     // Picks: a plane, two lines, a point measured with the lines' probe offset.
     void SheetMetalCornerFrameCommand();

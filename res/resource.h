@@ -2773,3 +2773,35 @@ inline constexpr UINT IDC_AUTO_CORRESPOND_GROUP = 8425;
 // points they are matched with.
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_DISTANCES = 32956;
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_PROXIMITY = 32957;
+// "Mirror Cube Coordinate Frame": a cube's axes from two instruments autocollimating on its faces.
+inline constexpr UINT IDD_MIRROR_CUBE = 403;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_MIRROR_CUBE_FACE_ANGLE = 4308;
+inline constexpr UINT IDC_MIRROR_CUBE_FACE1 = 5531;
+inline constexpr UINT IDC_MIRROR_CUBE_FACE2 = 5532;
+// Shares 4587 with IDC_COLLECTION_COUNTS and 4588 with IDC_TARVO_GROUPS: lists of other dialogs.
+inline constexpr UINT IDC_MIRROR_CUBE_SHOTS1 = 4587;
+inline constexpr UINT IDC_MIRROR_CUBE_SHOTS2 = 4588;
+// Shares 5051 with IDC_WEIGHT_BALANCE: a slider of another dialog.
+inline constexpr UINT IDC_MIRROR_CUBE_WEIGHTING = 5051;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_MIRROR_CUBE_COMPUTE = 4069;
+inline constexpr UINT IDC_MIRROR_CUBE_NAME1 = 4529;
+inline constexpr UINT IDC_MIRROR_CUBE_NAME2 = 4532;
+inline constexpr UINT IDC_MIRROR_CUBE_MEAN1 = 5345;
+inline constexpr UINT IDC_MIRROR_CUBE_MEAN2 = 5346;
+inline constexpr UINT IDC_MIRROR_CUBE_ANGLE = 4655;
+inline constexpr UINT IDC_MIRROR_CUBE_ERROR = 4018;
+inline constexpr UINT IDC_MIRROR_CUBE_WEIGHT1 = 4531;
+inline constexpr UINT IDC_MIRROR_CUBE_WEIGHT2 = 4534;
+inline constexpr UINT IDC_MIRROR_CUBE_ERROR1 = 4530;
+inline constexpr UINT IDC_MIRROR_CUBE_ERROR2 = 4533;
+inline constexpr UINT IDC_MIRROR_CUBE_CAPTION1 = 4043;
+inline constexpr UINT IDC_MIRROR_CUBE_CAPTION2 = 4044;
+inline constexpr UINT IDC_MIRROR_CUBE_AXIS1 = 4046;
+inline constexpr UINT IDC_MIRROR_CUBE_AXIS2 = 4048;
+inline constexpr UINT IDC_MIRROR_CUBE_AXIS3 = 4049;
+// "Select 2 Instruments for Mirror Cube Setup": two of the instruments that measured the cube's point.
+inline constexpr UINT IDD_MIRROR_INSTS = 404;
+// Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
+inline constexpr UINT IDC_MIRROR_INSTS_LIST = 4587;
