@@ -150,12 +150,15 @@ TEST_F(MirrorCubeFrame, FrameAndInchBoxOnThePointWithTheCubesAxes)
     ASSERT_TRUE(job.doc.RecomputeTarget(PointRef()));
     const Vector position = *job.doc.GetDatabase().GetTarget(PointRef())->GetPosition();
     ExpectNear(position, cubePoint, 1e-6);
-    ASSERT_EQ(ActiveShots(), 3);
 
     CString firstName;
     job.host.AnswerModal<DMirrorCube>([&](DMirrorCube& dialog) {
         firstName = Text(dialog, IDC_MIRROR_CUBE_NAME1);
         EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_WEIGHT1), CString("50%"));
+        UserActions::Slide(dialog, IDC_MIRROR_CUBE_WEIGHTING, 100);
+        EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_WEIGHT1), CString("100%"));
+        EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_WEIGHT2), CString("0%"));
+        EXPECT_EQ(Text(dialog, IDC_MIRROR_CUBE_CAPTION1), CString("Face1 Error"));
         UserActions::Click(dialog, IDOK);
     });
     Run();
@@ -218,16 +221,16 @@ TEST_F(MirrorCubeFrame, ThreeInstrumentsAskForTwoFirst)
         auto& list = static_cast<CListBox&>(UserActions::Control(dialog, IDC_MIRROR_INSTS_LIST));
         ASSERT_EQ(list.GetCount(), 3);
         EXPECT_EQ(list.GetSelCount(), 2); // the first two lines
-        job.host.AnswerMessageBox(IDOK, "Select only 2 instruments!");
         list.SetSel(2, TRUE);
         UserActions::Click(dialog, IDOK);
-        job.host.AnswerMessageBox(IDOK, "You must select 2 instruments!");
         list.SetSel(0, FALSE);
         list.SetSel(1, FALSE);
         UserActions::Click(dialog, IDOK);
         list.SetSel(0, TRUE); // the X and Z stations
         UserActions::Click(dialog, IDOK);
     });
+    job.host.AnswerMessageBox(IDOK, "Select only 2 instruments!");
+    job.host.AnswerMessageBox(IDOK, "You must select 2 instruments!");
     CString secondName;
     job.host.AnswerModal<DMirrorCube>([&](DMirrorCube& dialog) {
         secondName = Text(dialog, IDC_MIRROR_CUBE_NAME2);

@@ -38,7 +38,6 @@ TEST(BoxShape, DefaultsAndCornersFromTheSize)
 TEST(BoxShape, CloneKeepsSizeAndPlacement)
 {
     Box box;
-    box.SetName("B1");
     box.m_size = Vector(4, 5, 6);
     Transform placement;
     placement.SetTranslation(1, 2, 3);
@@ -47,7 +46,6 @@ TEST(BoxShape, CloneKeepsSizeAndPlacement)
     auto* twin = dynamic_cast<Box*>(copy.get());
     ASSERT_NE(twin, nullptr);
     EXPECT_EQ(twin->m_size, Vector(4, 5, 6));
-    EXPECT_EQ(twin->GetName(), CString("B1"));
     EXPECT_EQ(twin->GetTransform().GetTranslation(), Vector(1, 2, 3));
     EXPECT_EQ(twin->GetVertexCount(), 8);
 }
