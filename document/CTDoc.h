@@ -83,6 +83,7 @@ class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
 class ShapeManager;
+class FramesByPointsAndVectors;
 class Guide;
 class TessOptions;
 class TextBox;
@@ -1848,6 +1849,8 @@ public:
     // The guided workflows over the 3-D view.
     std::unique_ptr<Guide> m_pGuide;
     Guide& GetGuide() const { return *m_pGuide; }
+    // The interactive frame from points and vectors, its picks kept between the selection modes.
+    std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;

@@ -2805,3 +2805,22 @@ inline constexpr UINT IDC_MIRROR_CUBE_AXIS3 = 4049;
 inline constexpr UINT IDD_MIRROR_INSTS = 404;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
 inline constexpr UINT IDC_MIRROR_INSTS_LIST = 4587;
+// "Frame" > "Mirror Cube" and "Using Points and Vectors".
+inline constexpr UINT ID_FRAME_MIRROR_CUBE = 32912;
+inline constexpr UINT ID_FRAME_POINTS_AND_VECTORS = 32921;
+// "Frame from Points and Vectors": the anchor point's values and primary axis, then the secondary axis.
+inline constexpr UINT IDD_FRAME_PTS_VEC_STEP1 = 331;
+inline constexpr UINT IDD_FRAME_PTS_VEC_STEP2 = 332;
+// Share 5093, 4308, 4324, 4325 and 4877 to 4884 with statics, entries and radios of other dialogs.
+inline constexpr UINT IDC_FPV_ANCHOR_NAME = 5093;
+inline constexpr UINT IDC_FPV_ANCHOR_X = 4308;
+inline constexpr UINT IDC_FPV_ANCHOR_Y = 4324;
+inline constexpr UINT IDC_FPV_ANCHOR_Z = 4325;
+inline constexpr UINT IDC_FPV_BY_POINT = 4877;
+inline constexpr UINT IDC_FPV_BY_VECTOR = 4878;
+inline constexpr UINT IDC_FPV_PLUS_X = 4879;
+inline constexpr UINT IDC_FPV_MINUS_X = 4880;
+inline constexpr UINT IDC_FPV_PLUS_Y = 4881;
+inline constexpr UINT IDC_FPV_MINUS_Y = 4882;
+inline constexpr UINT IDC_FPV_PLUS_Z = 4883;
+inline constexpr UINT IDC_FPV_MINUS_Z = 4884;
