@@ -45,12 +45,14 @@ protected:
     TargetRef Point(int index) { return TargetRef(groupRef, points[index]); }
     FramesByPointsAndVectors& Construction() { return *doc.m_pFramesByPointsAndVectors; }
 
+    // The one frame besides the job's working frame.
     Frame* OnlyFrame()
     {
         Frame* found = nullptr;
         int count = 0;
         for (int i = 0; i < int(Objects().GetSize()); ++i)
-            if (auto* frame = dynamic_cast<Frame*>(Objects().GetAt(BlobIndex(i)))) {
+            if (auto* frame = dynamic_cast<Frame*>(Objects().GetAt(BlobIndex(i)));
+                frame && frame->GetRef() != doc.GetWorkingFrameRef()) {
                 found = frame;
                 ++count;
             }
