@@ -11,6 +11,7 @@
 #include "objects/FramesByPointsAndVectors.h"
 #include "objects/Line.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 
