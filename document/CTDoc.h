@@ -85,6 +85,7 @@ class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
 class ShapeManager;
+class FramesByPointsAndVectors;
 class Guide;
 class TessOptions;
 class TextBox;
@@ -768,6 +769,11 @@ public:
                                  const CString* highName, const CString& lowCollection, const CString* lowName,
                                  const double* offset);
     // ---- end of lines from planes and objects ----
+
+    // ---- Mirror cube frame (CTDocMirrorCube.cpp) ----
+    // From the picked point of a mirror cube and two instruments' shots on its faces: a frame at the
+    // point with the cube's axes and a one-inch box around it; the point's shots are set to Ignore.
+    void FrameFromMirrorCube();
 
     // ---- Sheet-metal corner frame (CTDocSheetMetalCorner.cpp) ----
     // Picks: a plane, two lines, a point measured with the lines' probe offset.
@@ -1996,6 +2002,8 @@ public:
     // The guided workflows over the 3-D view.
     std::unique_ptr<Guide> m_pGuide;
     Guide& GetGuide() const { return *m_pGuide; }
+    // The interactive frame from points and vectors, its picks kept between the selection modes.
+    std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
