@@ -1834,6 +1834,26 @@ public:
     bool IsInstrumentConnected(const InstrumentRef& instrument);
     // ---- end of instruments named by reference ----
 
+    // ---- Objects tied to instruments (CTDocInstrumentAssociations.cpp) ----
+    // With more than one pick and at least one object among them: the picked objects are tied to the
+    // picked instrument. Tree and view are not refreshed by these.
+    bool AssociateObjectsCommand();
+    bool AssociateObjectsWithInstrument(const BKWObArray<BlobRef>& objects, const InstrumentRef& instrument);
+    bool DisassociateObjects(const BKWObArray<BlobRef>& objects);
+    // Every highlight cleared, then the objects tied to the instrument highlighted; tree and view repainted.
+    void HighlightAssociatedObjects(const InstrumentRef& instrument);
+    // ---- end of objects tied to instruments ----
+
+    // ---- Point groups from the measurements of others (CTDocGroupMeasurements.cpp) ----
+    // The measurements of the picked groups copied into a new composite group named by the operator;
+    // false when nothing was picked or the prompt was cancelled.
+    bool CombineGroups(const BKWObArray<BlobRef>& groups);
+    bool CombineGroupMeasurements(const BKWObArray<BlobRef>& groups, const Container& composite);
+    // One new group per measuring instrument, named from a prefix the operator gives; false on Cancel.
+    bool DissectGroupByInstrument(const BlobRef& group);
+    bool SplitGroupMeasurementsByInstrument(const Container& group, const CString& prefix);
+    // ---- end of point groups from the measurements of others ----
+
     std::unique_ptr<CollectionArray> m_pCollections;
     std::unique_ptr<CollectionFolder> m_pCollectionFolders;
     std::unique_ptr<CalloutWrapper> m_pCallouts;
