@@ -1844,6 +1844,10 @@ public:
     void HighlightAssociatedObjects(const InstrumentRef& instrument);
     // ---- end of objects tied to instruments ----
 
+    // Each instrument keeps its position and turns its Z axis to the working frame's
+    // (CTDocStraightenInstruments.cpp); nothing happens without instruments.
+    void StraightenInstruments(const BKWObArray<InstrumentRef>& instruments);
+
     // ---- Point groups from the measurements of others (CTDocGroupMeasurements.cpp) ----
     // The measurements of the picked groups copied into a new composite group named by the operator;
     // false when nothing was picked or the prompt was cancelled.

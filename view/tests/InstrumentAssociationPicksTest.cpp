@@ -1,6 +1,6 @@
-// Instrument > Object Associations and Instrument > Remove driven through their picks: objects tied
-// to the picked instrument, the tied objects highlighted, ties undone, and an instrument removed
-// only when the operator confirms.
+// Instrument > Object Associations, Remove and Straighten driven through their picks: objects tied
+// to the picked instrument, the tied objects highlighted, ties undone, an instrument removed only
+// when the operator confirms, and instruments turned to the working frame's Z axis.
 #include <gtest/gtest.h>
 
 #include "document/CollectionInstruments.h"
@@ -114,6 +114,45 @@ TEST_F(InstrumentAssociationPicks, RemoveAsksAndTakesThePickedInstrumentOnlyOnYe
     ASSERT_EQ(instruments.GetSize(), 1ul);
     EXPECT_EQ(instruments.GetAt(InstrumentIndex(0))->GetName(), CString("T2"));
     EXPECT_EQ(instruments.GetAt(InstrumentIndex(0))->GetRef(), Instrument(0));
+}
+
+TEST_F(InstrumentAssociationPicks, StraightenedInstrumentsTakeTheWorkingZAxisAndKeepTheirPlace)
+{
+    // A tilt about Y leaves the old X axis oblique to the new Z; a quarter turn lays it along Z.
+    for (double tilt : {30.0, 90.0}) {
+        SCOPED_TRACE(tilt);
+        CollectionInstruments& instruments = job.collection->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+            Transform level;
+            level.SetTranslation(instruments.GetAt(i)->GetPlacement().GetTranslation());
+            instruments.GetAt(i)->SetPlacement(level);
+        }
+        Transform working;
+        working.SetRotation(0.0, tilt, 0.0);
+        BlobRef frame;
+        CString name;
+        name.Format("W%g", tilt);
+        job.document.AddNamedFrame(frame, working, name);
+        ASSERT_TRUE(job.document.SetWorkingFrame(frame));
+        const Vector z = working.GetZAxis();
+
+        job.view.BeginSelection(SelectionMode::InstrumentStraightenMakeZAxisAlignWithWorkingFrame, nullptr, TRUE);
+        DoubleClick(Vector(70, 30, 0));
+        job.view.FinishSelection();
+
+        const Transform& first = instruments.GetAt(InstrumentIndex(0))->GetPlacement();
+        EXPECT_LT(first.GetZAxis().Distance(Vector(0, 0, 1)), 1e-12); // not picked
+        const Transform& placed = instruments.GetAt(InstrumentIndex(1))->GetPlacement();
+        EXPECT_LT(placed.GetTranslation().Distance(Vector(70, 30, 0)), 1e-9);
+        EXPECT_LT(placed.GetZAxis().Distance(z), 1e-9);
+        // X is the old X squared to Z, or with the old X along Z, Y stays the old Y.
+        Vector x = Vector(1, 0, 0) - z * z.Dot(Vector(1, 0, 0));
+        if (x.Length() < 1e-9)
+            x = Vector(0, 1, 0).Cross(z);
+        x.Normalize();
+        EXPECT_LT(placed.GetXAxis().Distance(x), 1e-9);
+        EXPECT_LT(placed.GetYAxis().Distance(z.Cross(x)), 1e-9);
+    }
 }
 
 } // namespace instrument_association_picks_test
