@@ -481,6 +481,8 @@ public:
     DStreamAutoMeas* StartStreamAutoMeasure(const InstrumentRef& instrument, const BlobRef& group,
                                             const CString& measuredGroup, int stepIndex = -1,
                                             Collection* collection = nullptr);
+    // Picks: the instrument and the group; the operator names the measured group ("_meas" offered).
+    void StreamAutoMeasureFromSelection();
     DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
     void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
 
@@ -1832,6 +1834,10 @@ public:
     // Closes the instrument's interface link when it is open; redraws the view.
     void DisconnectInterface(const InstrumentRef& instrument);
     bool IsInstrumentConnected(const InstrumentRef& instrument);
+    // The picked instrument's interface program started to connect back (CTDocInterfaceStart.cpp);
+    // RunInterface returns the launch result.
+    void RunInterfaceFromSelection();
+    int RunInterface(const InstrumentRef& instrument);
     // ---- end of instruments named by reference ----
 
     // ---- Objects tied to instruments (CTDocInstrumentAssociations.cpp) ----
@@ -1857,6 +1863,11 @@ public:
     bool DissectGroupByInstrument(const BlobRef& group);
     bool SplitGroupMeasurementsByInstrument(const Container& group, const CString& prefix);
     // ---- end of point groups from the measurements of others ----
+
+    // Pick 0 is a frame, the later picks point groups: after the thermal scale factor and the scale-group
+    // dialog, every point of the groups (or of their copies) is scaled about the frame's origin
+    // (CTDocScaleGroups.cpp).
+    void ScaleGroupsAboutFrame();
 
     std::unique_ptr<CollectionArray> m_pCollections;
     std::unique_ptr<CollectionFolder> m_pCollectionFolders;

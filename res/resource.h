@@ -2773,3 +2773,8 @@ inline constexpr UINT IDC_AUTO_CORRESPOND_GROUP = 8425;
 // points they are matched with.
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_DISTANCES = 32956;
 inline constexpr UINT ID_POINTS_AUTO_CORRESPOND_PROXIMITY = 32957;
+// "Scale Group": how the groups scaled about a frame are kept.
+inline constexpr UINT IDD_SCALE_GROUP = 560;
+inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;
+inline constexpr UINT IDC_SCALE_GROUP_COPY = 11892;
+inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 11893;
