@@ -28,6 +28,7 @@
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
+#include "objects/FramesByPointsAndVectors.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -66,6 +67,7 @@ CTDoc::CTDoc()
     m_pGDTEditorMgr = std::make_unique<GDTEditorMgr>();
     m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
     m_pGuide = std::make_unique<Guide>(*this);
+    m_pFramesByPointsAndVectors = std::make_unique<FramesByPointsAndVectors>();
     m_pMoveObjectsHandler = std::make_unique<DTransMoveObjectsHandler>(*this);
     m_pCopyObjectsHandler = std::make_unique<DTransCopyObjectsHandler>(*this);
     m_pCollections->SetDocument(this);

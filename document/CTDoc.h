@@ -85,6 +85,7 @@ class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
 class ShapeManager;
+class FramesByPointsAndVectors;
 class Guide;
 class TessOptions;
 class TextBox;
@@ -529,6 +530,8 @@ public:
     DStreamAutoMeas* StartStreamAutoMeasure(const InstrumentRef& instrument, const BlobRef& group,
                                             const CString& measuredGroup, int stepIndex = -1,
                                             Collection* collection = nullptr);
+    // Picks: the instrument and the group; the operator names the measured group ("_meas" offered).
+    void StreamAutoMeasureFromSelection();
     DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
     void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
 
@@ -768,6 +771,11 @@ public:
                                  const CString* highName, const CString& lowCollection, const CString* lowName,
                                  const double* offset);
     // ---- end of lines from planes and objects ----
+
+    // ---- Mirror cube frame (CTDocMirrorCube.cpp) ----
+    // From the picked point of a mirror cube and two instruments' shots on its faces: a frame at the
+    // point with the cube's axes and a one-inch box around it; the point's shots are set to Ignore.
+    void FrameFromMirrorCube();
 
     // ---- Sheet-metal corner frame (CTDocSheetMetalCorner.cpp) ----
     // Picks: a plane, two lines, a point measured with the lines' probe offset.
@@ -1985,7 +1993,40 @@ public:
     // Closes the instrument's interface link when it is open; redraws the view.
     void DisconnectInterface(const InstrumentRef& instrument);
     bool IsInstrumentConnected(const InstrumentRef& instrument);
+    // The picked instrument's interface program started to connect back (CTDocInterfaceStart.cpp);
+    // RunInterface returns the launch result.
+    void RunInterfaceFromSelection();
+    int RunInterface(const InstrumentRef& instrument);
     // ---- end of instruments named by reference ----
+
+    // ---- Objects tied to instruments (CTDocInstrumentAssociations.cpp) ----
+    // With more than one pick and at least one object among them: the picked objects are tied to the
+    // picked instrument. Tree and view are not refreshed by these.
+    bool AssociateObjectsCommand();
+    bool AssociateObjectsWithInstrument(const BKWObArray<BlobRef>& objects, const InstrumentRef& instrument);
+    bool DisassociateObjects(const BKWObArray<BlobRef>& objects);
+    // Every highlight cleared, then the objects tied to the instrument highlighted; tree and view repainted.
+    void HighlightAssociatedObjects(const InstrumentRef& instrument);
+    // ---- end of objects tied to instruments ----
+
+    // Each instrument keeps its position and turns its Z axis to the working frame's
+    // (CTDocStraightenInstruments.cpp); nothing happens without instruments.
+    void StraightenInstruments(const BKWObArray<InstrumentRef>& instruments);
+
+    // ---- Point groups from the measurements of others (CTDocGroupMeasurements.cpp) ----
+    // The measurements of the picked groups copied into a new composite group named by the operator;
+    // false when nothing was picked or the prompt was cancelled.
+    bool CombineGroups(const BKWObArray<BlobRef>& groups);
+    bool CombineGroupMeasurements(const BKWObArray<BlobRef>& groups, const Container& composite);
+    // One new group per measuring instrument, named from a prefix the operator gives; false on Cancel.
+    bool DissectGroupByInstrument(const BlobRef& group);
+    bool SplitGroupMeasurementsByInstrument(const Container& group, const CString& prefix);
+    // ---- end of point groups from the measurements of others ----
+
+    // Pick 0 is a frame, the later picks point groups: after the thermal scale factor and the scale-group
+    // dialog, every point of the groups (or of their copies) is scaled about the frame's origin
+    // (CTDocScaleGroups.cpp).
+    void ScaleGroupsAboutFrame();
 
     std::unique_ptr<CollectionArray> m_pCollections;
     std::unique_ptr<CollectionFolder> m_pCollectionFolders;
@@ -1996,6 +2037,8 @@ public:
     // The guided workflows over the 3-D view.
     std::unique_ptr<Guide> m_pGuide;
     Guide& GetGuide() const { return *m_pGuide; }
+    // The interactive frame from points and vectors, its picks kept between the selection modes.
+    std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;

@@ -1,6 +1,8 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/ProgramRights.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -14,6 +16,19 @@ Instrument* Find(CTDoc& doc, const InstrumentRef& instrument)
     CollectionArray& database = doc.GetDatabase();
     return database.IsValidInstrumentRef(instrument) ? database.GetInstrument(instrument) : nullptr;
 }
+
+// Instrument > Remove: the picked instrument, asked about unless the completion says not to.
+const bool g_removeBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnInstrumentRemove", [](SelectionBodyCall& call) {
+        const SelectionWrapper& selection = *call.doc.m_pSelection;
+        const auto* instrument = selection.GetSelectedCount() > 0
+                                     ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(0))
+                                     : nullptr;
+        if (instrument)
+            call.doc.RemoveInstrument(InstrumentRef(*instrument), !call.values.empty() && call.values[0] != 0);
+    });
+    return true;
+}();
 } // namespace
 
 bool CTDoc::RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk)
@@ -46,4 +61,3 @@ bool CTDoc::IsInstrumentConnected(const InstrumentRef& instrument)
     Instrument* item = Find(*this, instrument);
     return item && item->IsInterfaceConnected();
 }
-

@@ -43,15 +43,26 @@ void Instrument::CancelMove()
         document->OnInstrumentMoveCancelled(GetRef());
 }
 
+namespace
+{
+// Below this sine the old X axis is taken as lying along the new Z axis.
+constexpr double kAlongAxis = 1e-9;
+} // namespace
+
 void Instrument::AlignAxisWith(const Transform& frame)
 {
-    BeginMove();
     Vector z = frame.GetZAxis();
-    Vector x = m_placement.GetXAxis();
-    Vector y = z.Cross(x);
-    Vector newX = y.Cross(z);
+    if (!z.Normalize())
+        return;
+    // Y square to the new Z and the old X; when the old X lies along Z, the old Y squared to Z.
+    Vector y = z.Cross(m_placement.GetXAxis());
+    if (y.Length() < kAlongAxis)
+        y = z.Cross(m_placement.GetYAxis().Cross(z));
+    if (!y.Normalize())
+        return;
+    BeginMove();
     Transform aligned = m_placement;
-    aligned.SetAxes(newX, y, z);
+    aligned.SetAxes(y.Cross(z), y, z);
     MoveAbsolute(aligned);
     m_log.AddEntry(BKWLang.Get("Instrument Axis aligned with another frame."), LogEntry::eHistory);
 }

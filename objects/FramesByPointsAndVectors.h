@@ -8,6 +8,7 @@
 
 class CTDoc;
 class Collection;
+class CollectionRef;
 class CStringArray;
 class Transform;
 
@@ -30,6 +31,15 @@ public:
     // construction. An invalid reference when the fields define no frame.
     BlobRef Construct(CTDoc& doc, const CString* name = nullptr, int openProperties = 0,
                       const CStringArray* notes = nullptr, BYTE advanceColour = 1, Collection* collection = nullptr);
+
+    // The interactive construction (FramesByPointsAndVectorsPicks.cpp): back to step 0, and the job's
+    // views begin the origin pick.
+    void StartPicking(CTDoc& doc);
+    // One pick: the anchor point (step 0), then the primary and the secondary axis, each from a
+    // point (isPoint) or an object's direction; after the last the frame is built. False refuses
+    // the pick: an object for the anchor, an object without a direction, a point on the anchor, or
+    // a secondary direction parallel to the primary.
+    bool OnPick(CTDoc& doc, bool isPoint, const CollectionRef& pick);
 
     int m_nStep = 0;
     Vector m_anchorPoint;

@@ -2925,3 +2925,59 @@ inline constexpr UINT ID_DESIGNER_REMOVE = 33812;
 inline constexpr UINT ID_DESIGNER_PROPERTIES = 33813;
 inline constexpr UINT ID_DESIGNER_PASTE = 33821;
 inline constexpr UINT ID_DESIGNER_CHANGE_FONT = 33822;
+// "Mirror Cube Coordinate Frame": a cube's axes from two instruments autocollimating on its faces.
+inline constexpr UINT IDD_MIRROR_CUBE = 403;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_MIRROR_CUBE_FACE_ANGLE = 4308;
+inline constexpr UINT IDC_MIRROR_CUBE_FACE1 = 5531;
+inline constexpr UINT IDC_MIRROR_CUBE_FACE2 = 5532;
+// Shares 4587 with IDC_COLLECTION_COUNTS and 4588 with IDC_TARVO_GROUPS: lists of other dialogs.
+inline constexpr UINT IDC_MIRROR_CUBE_SHOTS1 = 4587;
+inline constexpr UINT IDC_MIRROR_CUBE_SHOTS2 = 4588;
+// Shares 5051 with IDC_WEIGHT_BALANCE: a slider of another dialog.
+inline constexpr UINT IDC_MIRROR_CUBE_WEIGHTING = 5051;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_MIRROR_CUBE_COMPUTE = 4069;
+inline constexpr UINT IDC_MIRROR_CUBE_NAME1 = 4529;
+inline constexpr UINT IDC_MIRROR_CUBE_NAME2 = 4532;
+inline constexpr UINT IDC_MIRROR_CUBE_MEAN1 = 5345;
+inline constexpr UINT IDC_MIRROR_CUBE_MEAN2 = 5346;
+inline constexpr UINT IDC_MIRROR_CUBE_ANGLE = 4655;
+inline constexpr UINT IDC_MIRROR_CUBE_ERROR = 4018;
+inline constexpr UINT IDC_MIRROR_CUBE_WEIGHT1 = 4531;
+inline constexpr UINT IDC_MIRROR_CUBE_WEIGHT2 = 4534;
+inline constexpr UINT IDC_MIRROR_CUBE_ERROR1 = 4530;
+inline constexpr UINT IDC_MIRROR_CUBE_ERROR2 = 4533;
+inline constexpr UINT IDC_MIRROR_CUBE_CAPTION1 = 4043;
+inline constexpr UINT IDC_MIRROR_CUBE_CAPTION2 = 4044;
+inline constexpr UINT IDC_MIRROR_CUBE_AXIS1 = 4046;
+inline constexpr UINT IDC_MIRROR_CUBE_AXIS2 = 4048;
+inline constexpr UINT IDC_MIRROR_CUBE_AXIS3 = 4049;
+// "Select 2 Instruments for Mirror Cube Setup": two of the instruments that measured the cube's point.
+inline constexpr UINT IDD_MIRROR_INSTS = 404;
+// Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
+inline constexpr UINT IDC_MIRROR_INSTS_LIST = 4587;
+// "Frame" > "Mirror Cube" and "Using Points and Vectors".
+inline constexpr UINT ID_FRAME_MIRROR_CUBE = 32912;
+inline constexpr UINT ID_FRAME_POINTS_AND_VECTORS = 32921;
+// "Frame from Points and Vectors": the anchor point's values and primary axis, then the secondary axis.
+inline constexpr UINT IDD_FRAME_PTS_VEC_STEP1 = 331;
+inline constexpr UINT IDD_FRAME_PTS_VEC_STEP2 = 332;
+// Share 5093, 4308, 4324, 4325 and 4877 to 4884 with statics, entries and radios of other dialogs.
+inline constexpr UINT IDC_FPV_ANCHOR_NAME = 5093;
+inline constexpr UINT IDC_FPV_ANCHOR_X = 4308;
+inline constexpr UINT IDC_FPV_ANCHOR_Y = 4324;
+inline constexpr UINT IDC_FPV_ANCHOR_Z = 4325;
+inline constexpr UINT IDC_FPV_BY_POINT = 4877;
+inline constexpr UINT IDC_FPV_BY_VECTOR = 4878;
+inline constexpr UINT IDC_FPV_PLUS_X = 4879;
+inline constexpr UINT IDC_FPV_MINUS_X = 4880;
+inline constexpr UINT IDC_FPV_PLUS_Y = 4881;
+inline constexpr UINT IDC_FPV_MINUS_Y = 4882;
+inline constexpr UINT IDC_FPV_PLUS_Z = 4883;
+inline constexpr UINT IDC_FPV_MINUS_Z = 4884;
+// "Scale Group": how the groups scaled about a frame are kept.
+inline constexpr UINT IDD_SCALE_GROUP = 560;
+inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;
+inline constexpr UINT IDC_SCALE_GROUP_COPY = 11892;
+inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 11893;

@@ -2,6 +2,8 @@
 // starts the selection mode whose completion runs the document's construction.
 #include <iterator>
 
+#include "document/CTDoc.h"
+#include "objects/FramesByPointsAndVectors.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
@@ -27,6 +29,7 @@ constexpr ModeCommand kConstructCommands[] = {
     {ID_FRAME_WORKING_ORIGIN_AND_CLOCK, SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOriginAnd},
     {ID_FRAME_WORKING_ORIGIN, SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOrigin},
     {ID_FRAME_ON_OBJECT, SelectionMode::ConstructFrameOnAnObject},
+    {ID_FRAME_MIRROR_CUBE, SelectionMode::ConstructFrameMirrorCube},
     {ID_FRAME_ON_INSTRUMENT_BASE, SelectionMode::ConstructFrameOnInstrumentBase},
     {ID_FRAME_ON_INSTRUMENT_HEAD, SelectionMode::ConstructFrameOnInstrumentBase39},
 };
@@ -35,4 +38,11 @@ constexpr ModeCommand kConstructCommands[] = {
 void CTView::MapConstructCommands()
 {
     MapModeCommands(kConstructCommands, std::size(kConstructCommands));
+    MapCommand(ID_FRAME_POINTS_AND_VECTORS, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        RecordLastCommand(TRUE);
+        document->m_pFramesByPointsAndVectors->StartPicking(*document);
+    });
 }

@@ -1,0 +1,34 @@
+#include "fitting/DScaleGroup.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration scaleGroupDialog(platform::DialogTemplate(DScaleGroup::IDD, "Scale Group",
+                                                                             CRect(0, 0, 220, 110))
+                                                        .Static(IDC_SCALE_GROUP_MESSAGE, "")
+                                                        .Check(IDC_SCALE_GROUP_COPY, "Make a Copy of the Groups")
+                                                        .Static(-1, "Suffix:")
+                                                        .Edit(IDC_SCALE_GROUP_SUFFIX)
+                                                        .DefButton(IDOK, "Compensate")
+                                                        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DScaleGroup::DScaleGroup(CWnd* parent) : CDialog(IDD, parent) {}
+
+BOOL DScaleGroup::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DScaleGroup::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_SCALE_GROUP_MESSAGE, m_message);
+    DDX_Check(dx, IDC_SCALE_GROUP_COPY, m_makeCopy);
+    DDX_Text(dx, IDC_SCALE_GROUP_SUFFIX, m_suffix);
+}
