@@ -261,7 +261,7 @@ void Race(benchmark::State& state, char kind, const Peer& peer, const Difference
     using Clock = std::chrono::steady_clock;
     Clock::duration programTime{}, peerTime{};
     int fitted = 0;
-    decltype(peer(points)) answer{};
+    decltype(peer(points)) answer = peer(points);
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         fitted = fit.Fit(1, nullptr);

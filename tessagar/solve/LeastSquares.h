@@ -4,7 +4,7 @@
 //   static constexpr int P;                       the number of increments
 //   using State = ...;                            the shape being fitted
 //   double Normal(const State&, Mat& JtJ, Vec& Jtr) const;  sum of squared residuals
-//   double Cost(const State&) const;              sum of squared residuals, as Normal gives it
+//   double Cost(const State&) const;              sum of squared residuals
 //   State Apply(const State&, const Vec& delta) const;
 // A monitor, when given, is asked before each iteration whether to go on.
 #include "tessagar/solve/SolveMonitor.h"
@@ -122,15 +122,13 @@ SolveOutcome Minimise(const Model& model, typename Model::State& state, int maxI
         const Vec delta = M.ldlt().solve(-at.g);
         if (!delta.allFinite())
             return out;
-        // The trial's normal equations come with its cost: an accepted step needs no second pass.
         const typename Model::State trial = model.Apply(state, delta);
-        Lin next;
-        next.At(model, trial);
-        if (std::isfinite(next.cost) && next.cost <= at.cost) {
+        const double trialCost = model.Cost(trial);
+        if (std::isfinite(trialCost) && trialCost <= at.cost) {
             state = trial;
             const double previous = at.cost;
             const bool undamped = lambda <= 1e-2;
-            at = next;
+            at.At(model, state);
             lambda = std::max(lambda * 0.1, 1e-12);
             // The cost no longer falls: what is left is for the undamped steps.
             minimum = delta.norm() < detail::kNegligibleStep || (undamped && previous - at.cost <= 1e-15 * previous);

@@ -245,11 +245,11 @@ TEST(SolveStop, TheCheapestStartRunsAloneUnlessItFailsToConverge)
     EXPECT_NEAR(best, 3.0, 1e-9);
     EXPECT_EQ(watch.begun, (std::vector<int>{0}));
 
-    // 2.5 costs least but cannot be solved from; 10 comes next, -4 is never run.
+    // 2.5 costs least but cannot be solved from; 10 comes next, -5 is never run.
     StopAtStart fallback(-1);
     best = 0.0;
     outcome = {};
-    ASSERT_TRUE(tessagar::CheapestStartMinimum(ParabolaBrokenBelow{}, {-4.0, 10.0, 2.5}, 50, best, outcome, &fallback));
+    ASSERT_TRUE(tessagar::CheapestStartMinimum(ParabolaBrokenBelow{}, {-5.0, 10.0, 2.5}, 50, best, outcome, &fallback));
     EXPECT_NEAR(best, 3.0, 1e-9);
     EXPECT_EQ(fallback.begun, (std::vector<int>{0, 1}));
 
