@@ -121,6 +121,8 @@ bool PlaneFit::Solve(const PointSet& set, CString& reason)
             reason = BKWLang.Get("The plane fit did not converge.");
             return false;
         }
+    } else if (Monitor() && !Monitor()->Iterated(0, 1)) {
+        return false; // stopped: the fit says so
     }
     auto shape = std::make_unique<GFPlane>();
     shape->point = ToVector(set.ToWorld(state.normal * state.d));

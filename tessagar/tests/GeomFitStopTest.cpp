@@ -126,8 +126,8 @@ TEST_F(GeomFitStop, AStopRaisedBeforeTheFitEndsEveryKindAndTheNextFitRunsNormall
 TEST_F(GeomFitStop, TheStopButtonDuringTheIterationsEndsTheFitWithoutAShape)
 {
     for (const Kind& kind : kKinds) {
-        if (std::string(kind.set).starts_with("line") || std::string(kind.set).starts_with("plane"))
-            continue; // line and plane without offsets are solved in closed form: no iterations to stop between
+        if (std::string(kind.set).starts_with("line"))
+            continue; // the line is solved in closed form: no iterations to stop between
         RecordingSink sink(1);
         std::unique_ptr<GeomFit> fit = Loaded(kind);
         FitSummary summary;
