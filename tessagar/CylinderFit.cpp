@@ -34,7 +34,7 @@ bool CylinderFit::Solve(const PointSet& set, CString& reason)
             starts.push_back(state);
     const CylinderModel model{set};
     SolveOutcome outcome;
-    if (!BestMinimum(model, starts, MaxIterations(), state, outcome, Monitor()) || !(state.radius > 0.0)) {
+    if (!CheapestStartMinimum(model, starts, MaxIterations(), state, outcome, Monitor()) || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The cylinder fit did not converge.");
         return false;
     }

@@ -73,24 +73,27 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     if (restoreAll)
         for (Point& point : m_points)
             point.used = true;
-    std::vector<tessagar::Vec3> world, directions;
-    std::vector<double> offsets;
+    // The used points go straight into the set, which scales them in place.
+    tessagar::PointSet set;
+    set.p.reserve(m_points.size());
+    set.direction.reserve(m_points.size());
+    set.offset.reserve(m_points.size());
     for (const Point& point : m_points) {
         if (!point.used)
             continue;
-        world.emplace_back(point.position.x, point.position.y, point.position.z);
-        directions.emplace_back(point.direction.x, point.direction.y, point.direction.z);
-        offsets.push_back(OffsetOf(point));
+        set.p.emplace_back(point.position.x, point.position.y, point.position.z);
+        set.direction.emplace_back(point.direction.x, point.direction.y, point.direction.z);
+        set.offset.push_back(OffsetOf(point));
     }
-    tessagar::PointSet set;
+    const int used = int(set.p.size());
     CString title;
     title.Format(BKWLang.Get("Fitting %s...").GetString(), BKWLang.Get(GetShapeName()));
     FitProgress progress(m_showProgress != 0, title);
     m_monitor = &progress;
-    if (int(world.size()) < GetMinPoints()) {
+    if (used < GetMinPoints()) {
         m_reason.Format(BKWLang.Get("A %s fit needs at least %d points; %d are used.").GetString(),
-                        BKWLang.Get(GetShapeName()), GetMinPoints(), int(world.size()));
-    } else if (progress.KeepGoing() && set.Build(world, offsets, directions) && Solve(set, m_reason) &&
+                        BKWLang.Get(GetShapeName()), GetMinPoints(), used);
+    } else if (progress.KeepGoing() && set.Build() && Solve(set, m_reason) &&
                progress.KeepGoing()) {
         m_fitted = true;
         ComputeResiduals();

@@ -23,11 +23,12 @@ struct PlaneModel {
     };
     const PointSet& set;
 
-    template <class Mat, class Vec> double Normal(const State& s, Mat& A, Vec& g) const
+    template <class Mat, class Vec> double Normal(const State& s, Mat& normal, Vec& gradient) const
     {
         const Eigen::Matrix3d frame = FrameAbout(s.normal);
-        A.setZero();
-        g.setZero();
+        // Sums in locals, which no store to the points can alias, so they stay in registers.
+        Mat A = Mat::Zero();
+        Vec g = Vec::Zero();
         double cost = 0.0;
         for (size_t i = 0; i < set.p.size(); ++i) {
             const Vec3& p = set.p[i];
@@ -37,6 +38,8 @@ struct PlaneModel {
             g.noalias() += j * r;
             cost += r * r;
         }
+        normal = A;
+        gradient = g;
         return cost;
     }
     double Cost(const State& s) const
@@ -104,7 +107,6 @@ bool PlaneFit::Solve(const PointSet& set, CString& reason)
     }
     // The smallest principal axis through the mean is the answer without offsets; the iteration
     // takes the offsets in.
-    PlaneModel model{set};
     // The sense is settled first: offsets lie on the normal's side.
     Vec3 start = set.axes.col(2);
     if (m_guess && IsRefitting())
@@ -112,11 +114,15 @@ bool PlaneFit::Solve(const PointSet& set, CString& reason)
     else
         start = ToVec3(Orient(ToVector(start), ToVector(set.centre)));
     PlaneModel::State state{start, 0.0};
-    const SolveOutcome outcome = Minimise(model, state, MaxIterations(), Monitor());
-    SetIterations(outcome.iterations);
-    if (!outcome.converged) {
-        reason = BKWLang.Get("The plane fit did not converge.");
-        return false;
+    if (set.anyOffset) {
+        const SolveOutcome outcome = Minimise(PlaneModel{set}, state, MaxIterations(), Monitor());
+        SetIterations(outcome.iterations);
+        if (!outcome.converged) {
+            reason = BKWLang.Get("The plane fit did not converge.");
+            return false;
+        }
+    } else if (Monitor() && !Monitor()->Iterated(0, 1)) {
+        return false; // stopped: the fit says so
     }
     auto shape = std::make_unique<GFPlane>();
     shape->point = ToVector(set.ToWorld(state.normal * state.d));

@@ -26,17 +26,19 @@ AxisState Moved(const AxisState& s, double dx, double dy, double tiltX, double t
 // The radial unit vector of a local point (any perpendicular on the axis).
 Eigen::Vector2d Radial(const Vec3& l, double& rho)
 {
-    rho = std::hypot(l.x(), l.y());
+    // The data are scaled to order one: no overflow for hypot to guard against.
+    rho = std::sqrt(l.x() * l.x() + l.y() * l.y());
     return rho > 0.0 ? Eigen::Vector2d(l.x() / rho, l.y() / rho) : Eigen::Vector2d(1.0, 0.0);
 }
 
 } // namespace
 
-double CylinderModel::Normal(const State& s, Eigen::Matrix<double, 5, 5>& A, Eigen::Matrix<double, 5, 1>& g) const
+double CylinderModel::Normal(const State& s, Eigen::Matrix<double, 5, 5>& normal, Eigen::Matrix<double, 5, 1>& gradient) const
 {
     const Eigen::Matrix3d r = FrameAbout(s.axis);
-    A.setZero();
-    g.setZero();
+    // Sums in locals, which no store to the points can alias, so they stay in registers.
+    Eigen::Matrix<double, 5, 5> A = Eigen::Matrix<double, 5, 5>::Zero();
+    Eigen::Matrix<double, 5, 1> g = Eigen::Matrix<double, 5, 1>::Zero();
     double cost = 0.0;
     Eigen::Matrix<double, 5, 1> j;
     for (size_t i = 0; i < set.p.size(); ++i) {
@@ -49,6 +51,8 @@ double CylinderModel::Normal(const State& s, Eigen::Matrix<double, 5, 5>& A, Eig
         g.noalias() += j * res;
         cost += res * res;
     }
+    normal = A;
+    gradient = g;
     return cost;
 }
 
@@ -87,8 +91,7 @@ double ConeModel::Normal(const State& s, Eigen::Matrix<double, 6, 6>& A, Eigen::
         const Vec3 l = r.transpose() * (set.p[i] - s.point);
         double rho;
         const Eigen::Vector2d u = Radial(l, rho);
-        const Vec3 normal = r * Vec3(c * u.x(), c * u.y(), sn);
-        const double res = rho * c + l.z() * sn - s.s - set.Target(i, normal);
+        const double res = rho * c + l.z() * sn - s.s - set.Target(i, r * Vec3(c * u.x(), c * u.y(), sn));
         j << -c * u.x(), -c * u.y(), -c * u.x() * l.z() + sn * l.x(), -c * u.y() * l.z() + sn * l.y(),
             -rho * sn + l.z() * c, -1.0;
         A.noalias() += j * j.transpose();

@@ -5,33 +5,39 @@
 namespace tessagar
 {
 
-bool PointSet::Build(const std::vector<Vec3>& world, const std::vector<double>& offsets,
-                     const std::vector<Vec3>& directions)
+bool PointSet::Build()
 {
-    const size_t n = world.size();
-    if (n == 0)
+    const size_t n = p.size();
+    if (n == 0 || offset.size() != n || direction.size() != n)
         return false;
     // Two passes: the mean first, so far-away data keep their digits.
     centre = Vec3::Zero();
-    for (const Vec3& w : world)
+    for (const Vec3& w : p)
         centre += w;
     centre /= double(n);
-    Eigen::Matrix3d moments = Eigen::Matrix3d::Zero();
-    for (const Vec3& w : world) {
-        const Vec3 d = w - centre;
-        moments += d * d.transpose();
+    // The moments are symmetric: six sums.
+    double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
+    for (Vec3& w : p) {
+        w -= centre;
+        xx += w.x() * w.x();
+        xy += w.x() * w.y();
+        xz += w.x() * w.z();
+        yy += w.y() * w.y();
+        yz += w.y() * w.z();
+        zz += w.z() * w.z();
     }
+    Eigen::Matrix3d moments;
+    moments << xx, xy, xz, xy, yy, yz, xz, yz, zz;
     scale = std::sqrt(moments.trace() / double(n));
     if (!(scale > 0.0))
         scale = 1.0;
-    p.resize(n);
-    offset.resize(n);
-    direction.resize(n);
+    anyOffset = false;
     for (size_t i = 0; i < n; ++i) {
-        p[i] = (world[i] - centre) / scale;
-        offset[i] = offsets[i] / scale;
-        const double length = directions[i].norm();
-        direction[i] = length > 0.0 ? Vec3(directions[i] / length) : Vec3::Zero();
+        p[i] /= scale;
+        offset[i] /= scale;
+        anyOffset = anyOffset || offset[i] != 0.0;
+        const double length = direction[i].norm();
+        direction[i] = length > 0.0 ? Vec3(direction[i] / length) : Vec3::Zero();
     }
     Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> eigen(moments / (double(n) * scale * scale));
     for (int k = 0; k < 3; ++k) {

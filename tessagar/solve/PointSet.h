@@ -14,22 +14,25 @@ struct PointSet {
     std::vector<Vec3> p;         // scaled points
     std::vector<double> offset;  // scaled offsets (first + second)
     std::vector<Vec3> direction; // probing directions, zero where none
+    bool anyOffset = false;      // some point has a nonzero offset
     Vec3 centre = Vec3::Zero();
     double scale = 1.0;
     // Principal axes as columns, largest spread first, and the RMS spread along each.
     Eigen::Matrix3d axes = Eigen::Matrix3d::Identity();
     Vec3 spread = Vec3::Zero();
 
-    // Built from world points; false when there are none.
-    bool Build(const std::vector<Vec3>& world, const std::vector<double>& offsets, const std::vector<Vec3>& directions);
+    // Built in place from world points, offsets and probing directions filled into p, offset and
+    // direction; false when there are none.
+    bool Build();
     Vec3 ToWorld(const Vec3& q) const { return centre + scale * q; }
     Vec3 FromWorld(const Vec3& w) const { return (w - centre) / scale; }
 
     // The offset a residual is measured against: the point lies that far off the surface, on the
     // side the probe came from when a direction is known, else on the normal's side.
-    double Target(size_t i, const Vec3& normal) const
+    // The normal may be an expression: it is evaluated only for a point with an offset.
+    template <class Normal> double Target(size_t i, const Eigen::MatrixBase<Normal>& normal) const
     {
-        if (offset[i] == 0.0)
+        if (!anyOffset || offset[i] == 0.0)
             return 0.0;
         return direction[i].dot(normal) > 0.0 ? -offset[i] : offset[i];
     }

@@ -13,11 +13,13 @@ void SpaceCircleModel::Split(const State& s, size_t i, double& h, double& e, Vec
     e = rho - s.radius - set.Target(i, u);
 }
 
-double SpaceCircleModel::Normal(const State& s, Eigen::Matrix<double, 6, 6>& A, Eigen::Matrix<double, 6, 1>& g) const
+double SpaceCircleModel::Normal(const State& s, Eigen::Matrix<double, 6, 6>& normal,
+                                Eigen::Matrix<double, 6, 1>& gradient) const
 {
     const Eigen::Matrix3d frame = FrameAbout(s.normal);
-    A.setZero();
-    g.setZero();
+    // Sums in locals, which no store to the points can alias, so they stay in registers.
+    Eigen::Matrix<double, 6, 6> A = Eigen::Matrix<double, 6, 6>::Zero();
+    Eigen::Matrix<double, 6, 1> g = Eigen::Matrix<double, 6, 1>::Zero();
     double cost = 0.0;
     Eigen::Matrix<double, 6, 1> jh, je;
     for (size_t i = 0; i < set.p.size(); ++i) {
@@ -31,6 +33,8 @@ double SpaceCircleModel::Normal(const State& s, Eigen::Matrix<double, 6, 6>& A, 
         g.noalias() += jh * h + je * e;
         cost += h * h + e * e;
     }
+    normal = A;
+    gradient = g;
     return cost;
 }
 

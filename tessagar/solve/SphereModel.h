@@ -22,10 +22,11 @@ struct SphereModel {
         u = length > 0.0 ? Vec3(d / length) : Vec3::UnitZ();
         return length - s.radius - set.Target(i, u);
     }
-    template <class Mat, class Vec> double Normal(const State& s, Mat& A, Vec& g) const
+    template <class Mat, class Vec> double Normal(const State& s, Mat& normal, Vec& gradient) const
     {
-        A.setZero();
-        g.setZero();
+        // Sums in locals, which no store to the points can alias, so they stay in registers.
+        Mat A = Mat::Zero();
+        Vec g = Vec::Zero();
         double cost = 0.0;
         Eigen::Matrix<double, P, 1> j;
         for (size_t i = 0; i < set.p.size(); ++i) {
@@ -36,6 +37,8 @@ struct SphereModel {
             g.noalias() += j * r;
             cost += r * r;
         }
+        normal = A;
+        gradient = g;
         return cost;
     }
     double Cost(const State& s) const

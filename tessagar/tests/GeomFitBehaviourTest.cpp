@@ -15,6 +15,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -126,6 +127,53 @@ TEST(GeomFitOffsets, ProbeOffsetsAreTakenOffOnTheSideTheProbeCameFrom)
         VectorNamedArray contact;
         ASSERT_GT(fit.MakeOffsetPts(contact), 0);
         EXPECT_NEAR(contact.GetAt(0).Distance(Vector(1, 2, 3)), 5.0, 1e-12);
+    }
+}
+
+TEST(GeomFitOffsets, APlaneTakesItsOffsetsOffAndWithoutThemPassesThroughThePoints)
+{
+    // Ball centres 0.1 above the plane z = 2 probed downwards on a tilted 7 x 5 grid.
+    PlaneFit withOffsets, without;
+    for (int i = 0; i < 35; ++i) {
+        const Vector centre(i % 7, i / 7, 2.1);
+        withOffsets.AddData("P", centre, Vector(0, 0, -1), 0.1, 0.0);
+        without.AddData("P", centre, 0.0, 0.0);
+    }
+    for (auto [fit, height] : {std::pair<PlaneFit*, double>{&withOffsets, 2.0}, {&without, 2.1}}) {
+        ASSERT_EQ(fit->Fit(1, nullptr), 1) << fit->GetFailureReason().GetString();
+        const GFPlane& plane = *fit->GetGeometry();
+        EXPECT_NEAR(std::fabs(plane.normal.z), 1.0, 1e-15) << height;
+        EXPECT_NEAR(plane.point.z, height, 1e-12);
+        EXPECT_NEAR(fit->GetResidual(17), 0.0, 1e-12) << height;
+    }
+}
+
+// Exact points on cylinders whose axis is the largest, the smallest and the middle principal axis
+// of the points: the fit finds each whatever start is its cheapest.
+TEST(CylinderFitStarts, TheAxisIsFoundWhicheverPrincipalAxisItIs)
+{
+    struct Case {
+        const char* what;
+        double radius, length, arc;
+    };
+    const Case cases[] = {{"long", 5.0, 20.0, 2 * kPi}, {"short", 10.0, 2.0, 2 * kPi}, {"arc", 10.0, 6.0, 2 * kPi / 3}};
+    const Vector axis = Vector(0.3, -0.5, 0.8) * (1.0 / Vector(0.3, -0.5, 0.8).Length());
+    Transform frame;
+    frame.Set(Vector(40, -10, 7), axis);
+    for (const Case& c : cases) {
+        CylinderFit fit;
+        for (int i = 0; i < 400; ++i) {
+            const double a = c.arc * (i % 20) / 20, h = c.length * (i / 20) / 19.0;
+            fit.AddData("P", frame * Vector(c.radius * std::cos(a), c.radius * std::sin(a), h), 0.0, 0.0);
+        }
+        ASSERT_EQ(fit.Fit(1, nullptr), 1) << c.what << ": " << fit.GetFailureReason().GetString();
+        const GFCylinder& cylinder = *fit.GetGeometry();
+        Vector fitted = cylinder.second - cylinder.first;
+        fitted.Normalize();
+        EXPECT_NEAR(cylinder.radius, c.radius, 1e-9) << c.what;
+        EXPECT_LT(fitted.Cross(axis).Length(), 1e-9) << c.what;
+        const Vector off = cylinder.first - Vector(40, -10, 7);
+        EXPECT_LT((off - axis * off.Dot(axis)).Length(), 1e-9) << c.what;
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +225,43 @@ TEST(SolveStop, AStopBetweenStartsRunsNoFurtherStartAndFindsNoMinimum)
     EXPECT_FALSE(tessagar::BestMinimum(Parabola{}, starts, 50, best, outcome, &stopSecond));
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(stopSecond.begun, (std::vector<int>{0, 1}));
+}
+
+// The parabola whose linearisation fails below 2.9: a start there never converges.
+struct ParabolaBrokenBelow : Parabola {
+    double Normal(const State& x, Mat& A, Vec& g) const
+    {
+        const double cost = Parabola::Normal(x, A, g);
+        return x < 2.9 ? std::nan("") : cost;
+    }
+};
+
+TEST(SolveStop, TheCheapestStartRunsAloneUnlessItFailsToConverge)
+{
+    double best = 0.0;
+    tessagar::SolveOutcome outcome;
+    StopAtStart watch(-1);
+    ASSERT_TRUE(tessagar::CheapestStartMinimum(Parabola{}, {10.0, 3.5, -4.0}, 50, best, outcome, &watch));
+    EXPECT_NEAR(best, 3.0, 1e-9);
+    EXPECT_EQ(watch.begun, (std::vector<int>{0}));
+
+    // 2.5 costs least but cannot be solved from; 10 comes next, -5 is never run.
+    StopAtStart fallback(-1);
+    best = 0.0;
+    outcome = {};
+    ASSERT_TRUE(tessagar::CheapestStartMinimum(ParabolaBrokenBelow{}, {-5.0, 10.0, 2.5}, 50, best, outcome, &fallback));
+    EXPECT_NEAR(best, 3.0, 1e-9);
+    EXPECT_EQ(fallback.begun, (std::vector<int>{0, 1}));
+
+    StopAtStart none(-1);
+    EXPECT_FALSE(tessagar::CheapestStartMinimum(ParabolaBrokenBelow{}, {1.0, 2.0}, 50, best, outcome, &none));
+    EXPECT_FALSE(outcome.stopped);
+
+    StopAtStart stopFirst(0);
+    outcome = {};
+    EXPECT_FALSE(tessagar::CheapestStartMinimum(Parabola{}, {10.0, 3.5}, 50, best, outcome, &stopFirst));
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(stopFirst.iterations, 0);
 }
 
 } // namespace
