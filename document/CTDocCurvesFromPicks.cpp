@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
@@ -26,15 +27,6 @@ namespace
 // The default approximation tolerance (inches) of the intersection curves.
 constexpr double kIntersectionToleranceInches = 0.0001;
 
-template <class Kind> Kind* PickedOfKind(CTDoc& doc, int i)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    const auto* ref =
-        i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
-    return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Kind*>(doc.GetDatabase().GetBlob(*ref))
-                                                         : nullptr;
-}
-
 // Asks for the approximation tolerance in the job's length unit; false on Cancel.
 bool AskIntersectionTolerance(CTDoc& doc, double& tolerance)
 {
@@ -45,8 +37,8 @@ bool AskIntersectionTolerance(CTDoc& doc, double& tolerance)
 // Picks: two surfaces; the curves where they meet, named from "B-Spline", in the active collection.
 void CurvesWherePickedSurfacesMeet(CTDoc& doc)
 {
-    auto* first = PickedOfKind<TrimmedSurf>(doc, 0);
-    auto* second = PickedOfKind<TrimmedSurf>(doc, 1);
+    auto* first = picked::ObjectOfKind<TrimmedSurf>(doc, 0);
+    auto* second = picked::ObjectOfKind<TrimmedSurf>(doc, 1);
     Collection* active = doc.GetDatabase().GetActiveCollection();
     double tolerance = 0.0;
     if (!first || !second || !active || !AskIntersectionTolerance(doc, tolerance))
@@ -59,8 +51,8 @@ void CurvesWherePickedSurfacesMeet(CTDoc& doc)
 // Picks: a plane, a surface; the curves where the plane cuts the surface.
 void CurvesWherePickedPlaneCutsSurface(CTDoc& doc)
 {
-    auto* plane = PickedOfKind<Plane>(doc, 0);
-    auto* surface = PickedOfKind<TrimmedSurf>(doc, 1);
+    auto* plane = picked::ObjectOfKind<Plane>(doc, 0);
+    auto* surface = picked::ObjectOfKind<TrimmedSurf>(doc, 1);
     Collection* active = doc.GetDatabase().GetActiveCollection();
     double tolerance = 0.0;
     if (!plane || !surface || !active || !AskIntersectionTolerance(doc, tolerance))
@@ -86,7 +78,7 @@ void MergePickedCurves(CTDoc& doc)
 // Pick: a surface; one curve along each edge of it, on its placement, in its collection.
 void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
 {
-    auto* surface = PickedOfKind<TrimmedSurf>(doc, 0);
+    auto* surface = picked::ObjectOfKind<TrimmedSurf>(doc, 0);
     if (!surface || !surface->GetBrep())
         return;
     Collection* collection = doc.GetDatabase().GetCollection(surface->GetRef());

@@ -45,22 +45,6 @@ void ForEachAnnotation(const CTDoc& document, const std::function<void(const Ann
     }
 }
 
-// The ids of the picked faces in pick order, repeats kept; entries without a face are skipped.
-CDWordArray PickedFaceIds(const FaceBucket& picked)
-{
-    CDWordArray ids;
-    for (const CadFace& face : picked.faces)
-        if (face.surface && face.face >= 0)
-            if (const IwBrep* brep = face.surface->GetBrep())
-                ids.Add(DWORD(brep->GetFaceId(face.face)));
-    return ids;
-}
-
-CString FacesText(const CDWordArray& ids)
-{
-    return CountText(int(ids.GetSize()), "Face Selected", "Faces Selected");
-}
-
 // The first of "A" to "Z" that no datum annotation of the job carries, in any case; empty when
 // all are taken.
 CString FreeDatumLetter(const CTDoc& document)

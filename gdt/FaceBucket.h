@@ -3,6 +3,8 @@
 // only while the job's surfaces exist.
 #include "objects/CadFace.h"
 #include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+#include "platform/core/Arrays.h"
 
 #include <vector>
 
@@ -12,3 +14,8 @@ class FaceBucket : public CObject
 public:
     std::vector<CadFace> faces;
 };
+
+// The ids of the picked faces in pick order, repeats kept; entries without a face are skipped.
+CDWordArray PickedFaceIds(const FaceBucket& picked);
+// "1 Face Selected", "3 Faces Selected" for the ids' count.
+CString FacesText(const CDWordArray& ids);

@@ -16,22 +16,6 @@
 
 namespace
 {
-// The ids of the picked faces, in pick order; entries without a face are left out.
-CDWordArray PickedFaceIds(const FaceBucket& picked)
-{
-    CDWordArray ids;
-    for (const CadFace& face : picked.faces)
-        if (face.surface && face.face >= 0)
-            if (const IwBrep* brep = face.surface->GetBrep())
-                ids.Add(DWORD(brep->GetFaceId(face.face)));
-    return ids;
-}
-
-CString FacesText(const CDWordArray& ids)
-{
-    return CountText(int(ids.GetSize()), "Face Selected", "Faces Selected");
-}
-
 // A zone of kind 1 when the faces make only cylinder features, else 0.
 template <class Check> bool SetZoneFromFaces(FeatureCheckBase& owner, const CDWordArray& ids)
 {

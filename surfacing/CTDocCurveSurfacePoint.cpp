@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 
 #include "document/CollectionArray.h"
+#include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/BSCurve.h"
@@ -15,24 +16,15 @@ namespace
 // The default approximation tolerance (inches) of the piercing point.
 constexpr double kPiercingToleranceInches = 0.001;
 
-template <class Kind> Kind* PickedOfKind(CTDoc& doc, int i)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    const auto* ref =
-        i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
-    return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Kind*>(doc.GetDatabase().GetBlob(*ref))
-                                                         : nullptr;
-}
-
 // Picks: a curve, then surfaces (other kinds are passed over). A curve that misses them offers nothing.
 void PointWherePickedCurvePiercesSurfaces(CTDoc& doc)
 {
-    const BSCurve* curve = PickedOfKind<BSCurve>(doc, 0);
+    const BSCurve* curve = picked::ObjectOfKind<BSCurve>(doc, 0);
     if (!curve || doc.m_pSelection->GetSelectedCount() < 2)
         return;
     SurfAnalysisShape shape(doc.m_dSurfaceTolerance);
     for (int i = 1; i < doc.m_pSelection->GetSelectedCount(); ++i)
-        if (const TrimmedSurf* surface = PickedOfKind<TrimmedSurf>(doc, i))
+        if (const TrimmedSurf* surface = picked::ObjectOfKind<TrimmedSurf>(doc, i))
             shape.AddSurface(*surface);
     shape.Build();
     double tolerance = kPiercingToleranceInches * doc.InchesToUnitsFactor();

@@ -67,7 +67,7 @@ TEST_F(GDTTabs, TheSinglePageHasNoTabMenu)
     AddPages({"Tools"});
     tabs.RightClickTabByOperator(0, CPoint(5, 5));
     EXPECT_EQ(Menus(), 0);
-    EXPECT_EQ(tabs.GetTabWnd().GetRightClickedIndex(), -1);
+    EXPECT_EQ(tabs.GetTabWnd().GetMovingIndex(), -1);
 }
 
 TEST_F(GDTTabs, MoveBeforeAndMoveToEndReorderTheTabs)
@@ -78,7 +78,7 @@ TEST_F(GDTTabs, MoveBeforeAndMoveToEndReorderTheTabs)
     host.AnswerMenu(Tab::kFirstMoveCommand + 2);
     tabs.RightClickTabByOperator(0, CPoint(5, 5));
     EXPECT_EQ(Titles(), (std::vector<CString>{"B", "A", "C"}));
-    EXPECT_EQ(tabs.GetTabWnd().GetRightClickedIndex(), -1);
+    EXPECT_EQ(tabs.GetTabWnd().GetMovingIndex(), -1);
     // C to the end: no change; the clicked tab's own entry is not offered.
     host.AnswerMenu(Tab::kFirstMoveCommand + 3);
     tabs.RightClickTabByOperator(2, CPoint(5, 5));
