@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/tests/PickedObjectsJob.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
@@ -32,75 +33,19 @@ namespace CurvesFromPicksTest
 {
 using platform::UserActions;
 
-class CurvesFromPicks : public ::testing::Test
+class CurvesFromPicks : public PickedObjectsJob
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(doc.OnNewDocument());
-        SetCurrentDoc(&doc);
-    }
-    void TearDown() override { SetCurrentDoc(nullptr); }
-
-    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
-
-    template <class T> T& Add(const char* name, const Vector& origin, const Vector& z)
-    {
-        auto* object = new T;
-        object->SetName(name);
-        Transform placement;
-        placement.Set(origin, z);
-        object->SetTransform(placement);
-        Objects().Add(object);
-        return *object;
-    }
-
     // A square plane of side 10 about its origin.
     Plane& AddPlane(const char* name, const Vector& origin, const Vector& z)
     {
-        Plane& plane = Add<Plane>(name, origin, z);
-        for (const auto& [x, y] : {std::pair{-5.0, -5.0}, {5.0, -5.0}, {5.0, 5.0}, {-5.0, 5.0}})
-            plane.AddOutlineCorner(x, y);
-        return plane;
+        return PickedObjectsJob::AddPlane(name, origin, z, 5.0);
     }
 
     TrimmedSurf& SurfaceOf(Plane& plane)
     {
         EXPECT_TRUE(plane.CreateSurface(plane.GetName(), doc.GetDatabase().GetActiveCollection()));
         return *Last<TrimmedSurf>();
-    }
-
-    BSCurve& AddSegment(const char* name, const IwVector3d& from, const IwVector3d& to)
-    {
-        auto* curve = new BSCurve;
-        curve->SetName(name);
-        curve->SetCurve(IwBSplineCurve::CreateLineSegment(from, to).release());
-        Objects().Add(curve);
-        return *curve;
-    }
-
-    template <class T> std::vector<T*> All()
-    {
-        std::vector<T*> found;
-        for (int i = 0; i < int(Objects().GetSize()); ++i)
-            if (auto* object = dynamic_cast<T*>(Objects().GetAt(BlobIndex(i))))
-                found.push_back(object);
-        return found;
-    }
-    template <class T> T* Last()
-    {
-        const std::vector<T*> found = All<T>();
-        return found.empty() ? nullptr : found.back();
-    }
-
-    bool Run(const char* operation, SelectionMode mode, std::initializer_list<const Blob*> picks)
-    {
-        doc.m_pSelection->Clear();
-        int i = 0;
-        for (const Blob* pick : picks)
-            doc.m_pSelection->SetSelectedRefAt(i++, pick->GetRef());
-        SelectionBodyCall call(doc, view, mode);
-        return SelectionBodies::Run(operation, call);
     }
 
     // Answers the tolerance prompt with the value, or cancels it when null; remembers the offer.
@@ -117,9 +62,6 @@ protected:
         });
     }
 
-    platform::ScriptedUiHost host;
-    CTDoc doc;
-    CTView view;
     CString offered;
 };
 

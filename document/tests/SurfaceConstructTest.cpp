@@ -7,6 +7,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/tests/PickedObjectsJob.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
@@ -30,36 +31,10 @@
 
 namespace
 {
-class SurfaceConstruct : public ::testing::Test
+class SurfaceConstruct : public PickedObjectsJob
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(doc.OnNewDocument());
-        SetCurrentDoc(&doc);
-    }
-    void TearDown() override { SetCurrentDoc(nullptr); }
-
-    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
-
-    template <class T> T& Add(const char* name, const Vector& origin, const Vector& z)
-    {
-        auto* object = new T;
-        object->SetName(name);
-        Transform placement;
-        placement.Set(origin, z);
-        object->SetTransform(placement);
-        Objects().Add(object);
-        return *object;
-    }
-
-    bool RunOn(const char* operation, SelectionMode mode, const Blob& pick)
-    {
-        doc.m_pSelection->Clear();
-        doc.m_pSelection->SetSelectedRefAt(0, pick.GetRef());
-        SelectionBodyCall call(doc, view, mode);
-        return SelectionBodies::Run(operation, call);
-    }
+    bool RunOn(const char* operation, SelectionMode mode, const Blob& pick) { return Run(operation, mode, {&pick}); }
 
     int Surfaces()
     {
@@ -69,10 +44,6 @@ protected:
         return count;
     }
     TrimmedSurf* LastSurface() { return dynamic_cast<TrimmedSurf*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1))); }
-
-    platform::ScriptedUiHost host;
-    CTDoc doc;
-    CTView view;
 };
 
 // A degree-1 curve through the corners in order, read from the kernel's stored curve record.

@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/tests/PickedObjectsJob.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
@@ -32,69 +33,10 @@ namespace SurfacesFromPicksTest
 {
 using platform::UserActions;
 
-class SurfacesFromPicks : public ::testing::Test
+class SurfacesFromPicks : public PickedObjectsJob
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(doc.OnNewDocument());
-        SetCurrentDoc(&doc);
-    }
-    void TearDown() override { SetCurrentDoc(nullptr); }
-
-    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
-
-    template <class T> T& Add(const char* name, const Vector& origin, const Vector& z)
-    {
-        auto* object = new T;
-        object->SetName(name);
-        Transform placement;
-        placement.Set(origin, z);
-        object->SetTransform(placement);
-        Objects().Add(object);
-        return *object;
-    }
-
-    // A square plane of side 2 * half about its origin.
-    Plane& AddPlane(const char* name, const Vector& origin, const Vector& z, double half)
-    {
-        Plane& plane = Add<Plane>(name, origin, z);
-        for (const auto& [x, y] : {std::pair{-half, -half}, {half, -half}, {half, half}, {-half, half}})
-            plane.AddOutlineCorner(x, y);
-        return plane;
-    }
-
-    BSCurve& AddSegment(const char* name, const IwVector3d& from, const IwVector3d& to)
-    {
-        auto* curve = new BSCurve;
-        curve->SetName(name);
-        curve->SetCurve(IwBSplineCurve::CreateLineSegment(from, to).release());
-        Objects().Add(curve);
-        return *curve;
-    }
-
-    bool Run(const char* operation, SelectionMode mode, std::initializer_list<const Blob*> picks)
-    {
-        doc.m_pSelection->Clear();
-        int i = 0;
-        for (const Blob* pick : picks)
-            doc.m_pSelection->SetSelectedRefAt(i++, pick->GetRef());
-        SelectionBodyCall call(doc, view, mode);
-        return SelectionBodies::Run(operation, call);
-    }
-
-    std::vector<TrimmedSurf*> Surfaces()
-    {
-        std::vector<TrimmedSurf*> found;
-        for (int i = 0; i < int(Objects().GetSize()); ++i)
-            if (auto* surface = dynamic_cast<TrimmedSurf*>(Objects().GetAt(BlobIndex(i))))
-                found.push_back(surface);
-        return found;
-    }
-
-    platform::ScriptedUiHost host;
-    CTDoc doc;
-    CTView view;
+    std::vector<TrimmedSurf*> Surfaces() { return All<TrimmedSurf>(); }
 };
 
 void ExpectNear(const Vector& actual, const Vector& expected, double tolerance)

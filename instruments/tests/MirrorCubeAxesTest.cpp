@@ -65,12 +65,13 @@ TEST(MirrorCubeAxesSolve, ErrorSharedByTheWeightingForEveryFacePair)
             const int a = std::min(AxisOfFace(face1), AxisOfFace(face2));
             const int b = std::max(AxisOfFace(face1), AxisOfFace(face2));
             const double d = delta * kPi / 180.0;
-            Vector measured[3];
-            measured[a] = Unit(a);
-            measured[b] = Unit(b) * std::cos(d) - Unit(a) * std::sin(d);
+            const Vector first = Unit(a);
+            const Vector second = Unit(b) * std::cos(d) - Unit(a) * std::sin(d);
             // Each instrument looks against the outward normal of its face.
-            const Vector sight1 = -cube.MultiplyRot(measured[AxisOfFace(face1)] * SignOfFace(face1));
-            const Vector sight2 = -cube.MultiplyRot(measured[AxisOfFace(face2)] * SignOfFace(face2));
+            const Vector& normal1 = AxisOfFace(face1) == a ? first : second;
+            const Vector& normal2 = AxisOfFace(face2) == a ? first : second;
+            const Vector sight1 = -cube.MultiplyRot(normal1 * SignOfFace(face1));
+            const Vector sight2 = -cube.MultiplyRot(normal2 * SignOfFace(face2));
             for (int weighting : {0, 50, 100}) {
                 SCOPED_TRACE(testing::Message() << "faces " << face1 << " " << face2 << " weighting " << weighting);
                 const MirrorCubeAxes solved = SolveMirrorCubeAxes(face1, sight1, face2, sight2, weighting, 90.0);

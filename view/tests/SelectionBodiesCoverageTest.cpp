@@ -78,9 +78,11 @@ TEST(SelectionBodiesCoverage, EveryNamedOperationHasABodyButTheListedOnes)
 {
     const std::set<std::string> operations = OperationsOfTheModeTable();
     ASSERT_FALSE(operations.empty());
-    for (const std::string& operation : operations)
-        if (!NotYetBuilt().count(operation))
+    for (const std::string& operation : operations) {
+        if (!NotYetBuilt().count(operation)) {
             EXPECT_TRUE(SelectionBodies::IsRegistered(operation.c_str())) << operation << " has no body";
+        }
+    }
 }
 
 TEST(SelectionBodiesCoverage, TheNotYetListHoldsOnlyUnbuiltOperationsOfTheTable)
