@@ -5,6 +5,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/FitReportItem.h"
+#include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
@@ -161,6 +162,46 @@ TEST_F(MeasurementQuery, AnglesBetweenLinesAndPlanes)
         EXPECT_EQ(script.MessageTexts()[0], Shown(c.title, text));
         EXPECT_EQ(LastLogEntry().GetLines()[0], text);
     }
+}
+
+// The feature comparison's angle queries take each feature by its direction, without sense.
+TEST_F(MeasurementQuery, FeatureAnglesAndNonPerpendicularity)
+{
+    Plane& floor = Add<Plane>("Floor", Along({0, 0, 0}, {0, 0, 1}));
+    Line& x = AddLine("X", {0, 0, 0}, {2, 0, 0});
+    Line& back = AddLine("B", {3, 3, 0}, {1, 1, 0});
+    // 60 degrees above the floor: 30 degrees from its normal.
+    Line& rising = AddLine("R", {0, 0, 0}, {1, 0, std::sqrt(3.0)});
+    const struct {
+        const char* operation;
+        BlobRef first, second;
+        CString title;
+        double angle;
+    } cases[] = {
+        {"CTDoc::OnFirstFeature", x.GetRef(), back.GetRef(), "Angle between features: X and B", 45.0},
+        {"CTDoc::OnFirstFeature", rising.GetRef(), floor.GetRef(), "Angle between features: R and Floor", 30.0},
+        {"CTDoc::OnFirstFeature143", x.GetRef(), floor.GetRef(), "Non-perpendicularity of features: X and Floor",
+         0.0},
+        {"CTDoc::OnFirstFeature143", rising.GetRef(), floor.GetRef(),
+         "Non-perpendicularity of features: R and Floor", 60.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.GetString());
+        platform::testing::ScriptedUi script;
+        script.AnswerMessageBox(IDNO);
+        Pick(c.first, c.second);
+        Run(c.operation);
+        CString text;
+        text.Format("Angle = %f deg.", c.angle);
+        ASSERT_EQ(script.MessageTexts().size(), 1u);
+        EXPECT_EQ(script.MessageTexts()[0], Shown(c.title, text));
+    }
+
+    // A feature without a direction answers nothing.
+    platform::testing::ScriptedUi script;
+    Pick(x.GetRef(), Add<Ball>("S").GetRef());
+    Run("CTDoc::OnFirstFeature");
+    EXPECT_TRUE(script.MessageTexts().empty());
 }
 
 TEST_F(MeasurementQuery, LineToPlaneWithANominalNamesItAndTakesItOff)

@@ -31,8 +31,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnEditMoveObjectsDragGraphically",
         "CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument",
         "CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
-        "CTDoc::OnFirstFeature",
-        "CTDoc::OnFirstFeature143",
         "CTDoc::OnFirstGroup",
         "CTDoc::OnInstrumentAutomaticMeasurementAutoMeasureCompositeCore",
         "CTDoc::OnInstrumentAutomaticMeasurementMeasureBatchOfVectors",
