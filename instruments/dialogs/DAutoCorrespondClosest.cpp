@@ -13,12 +13,9 @@
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -75,11 +72,7 @@ BOOL DAutoCorrespondClosest::OnInitDialog()
                            nominals ? nominals->GetName().GetString() : "");
     UpdateData(FALSE);
 
-    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.InsertColumn(0, BKWLang.Get("Point"), LVCFMT_CENTER, 75);
-    int column = 1;
-    for (const char* heading : {"dX", "dY", "dZ", "dMag"})
-        m_list.InsertColumn(column++, BKWLang.Get(heading), LVCFMT_RIGHT, 70);
+    m_list.InsertDeviationColumns();
     RefreshList();
     return TRUE;
 }
@@ -123,54 +116,18 @@ bool DAutoCorrespondClosest::CorrespondToClosest(Measurement& record)
 
 void DAutoCorrespondClosest::RefreshList()
 {
-    m_list.DeleteAllItems();
-    double maximum = -kFarthest;
-    double sum = 0.0;
-    m_matched = 0;
     m_deviations->RemoveAllVectors();
-
     const Container* actuals = nullptr;
     Collection* collection = GetCollection();
     BlobIndex found;
     if (collection && collection->GetBlobs().FindGroup(m_groupName, found))
         actuals = dynamic_cast<const Container*>(collection->GetBlobs().GetAt(found));
-
-    const Container* nominals = GetNominals();
-    const unsigned long count = nominals ? nominals->GetTargets().GetSize() : 0;
-    for (unsigned long i = 0; i < count; ++i) {
-        const Target* nominal = nominals->GetTargets().BKWObArray<Target>::GetAt(i);
-        const int row = m_list.InsertItem(int(i), nominal ? nominal->GetName() : CString());
-        if (!nominal || !actuals)
-            continue;
-        const ContainerTargetArray& measured = actuals->GetTargets();
-        for (unsigned long j = 0; j < measured.GetSize(); ++j) {
-            const Target* actual = measured.BKWObArray<Target>::GetAt(j);
-            if (!actual || !StringHelper::NameCompare(actual->GetName(), nominal->GetName()))
-                continue;
-            const Vector deviation = *actual->GetPosition() - *nominal->GetPosition();
-            m_deviations->AddVector(new GVector(nominal->GetName(), *nominal->GetPosition(), deviation));
-            Vector working;
-            m_document.ToWorkingRot(deviation, working);
-            const double magnitude = working.Length();
-            int column = 1;
-            for (double value : {working.x, working.y, working.z, magnitude}) {
-                CString text;
-                text.Format("%.*f", m_document.m_nDecimalPlaces, AdjustDoubleForRounding(value));
-                m_list.SetItemText(row, column++, text);
-            }
-            maximum = std::max(maximum, magnitude);
-            sum += magnitude;
-            ++m_matched;
-        }
-    }
-
-    if (m_matched == 0) {
-        m_averageText = BKWLang.Get("Insufficient data.");
-        m_maximumText = BKWLang.Get("Measure more points.");
-    } else {
-        m_averageText.Format("%s %f", BKWLang.Get("AVG Mag:").GetString(), sum / m_matched);
-        m_maximumText.Format("%s %f", BKWLang.Get("MAX Mag:").GetString(), maximum);
-    }
+    const DeviationTotals totals =
+        m_list.FillDeviations(m_document, GetNominals(), actuals, [this](const Target& nominal, const Vector& deviation) {
+            m_deviations->AddVector(new GVector(nominal.GetName(), *nominal.GetPosition(), deviation));
+        });
+    m_matched = totals.matched;
+    totals.Texts(m_averageText, m_maximumText);
     UpdateData(FALSE);
 }
 

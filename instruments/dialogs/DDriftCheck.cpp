@@ -9,15 +9,12 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -84,11 +81,7 @@ BOOL DDriftCheck::OnInitDialog()
                            reference ? reference->GetName().GetString() : "");
     UpdateData(FALSE);
 
-    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.InsertColumn(0, BKWLang.Get("Point"), LVCFMT_CENTER, 75);
-    int column = 1;
-    for (const char* heading : {"dX", "dY", "dZ", "dMag"})
-        m_list.InsertColumn(column++, BKWLang.Get(heading), LVCFMT_RIGHT, 70);
+    m_list.InsertDeviationColumns();
     RefreshList();
     PersistentWnd::RestoreWndRect("windows", "ddriftcheck", this, 9);
     PostMessage(kMsgStart);
@@ -123,57 +116,21 @@ Container* DDriftCheck::GetReference() const
 void DDriftCheck::RefreshList()
 {
     m_refreshing = true;
-    m_list.DeleteAllItems();
-    double maximum = -1000000.0;
-    double sum = 0.0;
-    m_matched = 0;
-
     const Container* drift = nullptr;
     Collection* collection = GetCollection();
     BlobIndex found;
     if (collection && collection->GetBlobs().FindGroup(m_groupName, found))
         drift = dynamic_cast<const Container*>(collection->GetBlobs().GetAt(found));
-
-    const Container* reference = GetReference();
-    const unsigned long count = reference ? reference->GetTargets().GetSize() : 0;
-    for (unsigned long i = 0; i < count; ++i) {
-        const Target* point = reference->GetTargets().BKWObArray<Target>::GetAt(i);
-        const int row = m_list.InsertItem(int(i), point ? point->GetName() : CString());
-        if (!point || !drift)
-            continue;
-        const ContainerTargetArray& measured = drift->GetTargets();
-        for (unsigned long j = 0; j < measured.GetSize(); ++j) {
-            const Target* partner = measured.BKWObArray<Target>::GetAt(j);
-            if (!partner || !StringHelper::NameCompare(partner->GetName(), point->GetName()))
-                continue;
-            Vector deviation;
-            m_document.ToWorkingRot(*partner->GetPosition() - *point->GetPosition(), deviation);
-            const double magnitude = deviation.Length();
-            int column = 1;
-            for (double value : {deviation.x, deviation.y, deviation.z, magnitude}) {
-                CString text;
-                text.Format("%.*f", m_document.m_nDecimalPlaces, AdjustDoubleForRounding(value));
-                m_list.SetItemText(row, column++, text);
-            }
-            maximum = std::max(maximum, magnitude);
-            sum += magnitude;
-            ++m_matched;
-        }
-    }
+    const DeviationTotals totals = m_list.FillDeviations(m_document, GetReference(), drift);
+    m_matched = totals.matched;
+    totals.Texts(m_averageText, m_maximumText);
 
     m_toleranceText.Format("%s = %f", BKWLang.Get("Tolerance:").GetString(), m_tolerance);
     m_inTolerance = 0;
     m_verdictText.Empty();
-    if (m_matched == 0) {
-        m_averageText = BKWLang.Get("Insufficient data.");
-        m_maximumText = BKWLang.Get("Measure more points.");
-    } else {
-        m_averageText.Format("%s %f", BKWLang.Get("AVG Mag:").GetString(), sum / m_matched);
-        m_maximumText.Format("%s %f", BKWLang.Get("MAX Mag:").GetString(), maximum);
-        if (m_tolerance > 0.0) {
-            m_inTolerance = m_tolerance > maximum ? 1 : 0;
-            m_verdictText = BKWLang.Get(m_inTolerance ? "In Tolerance" : "OUT OF TOLERANCE!");
-        }
+    if (m_matched > 0 && m_tolerance > 0.0) {
+        m_inTolerance = m_tolerance > totals.maximum ? 1 : 0;
+        m_verdictText = BKWLang.Get(m_inTolerance ? "In Tolerance" : "OUT OF TOLERANCE!");
     }
     m_refreshing = false;
     UpdateData(FALSE);

@@ -1,12 +1,17 @@
 #include "instruments/dialogs/MeasuringPointList.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
+
+#include <algorithm>
 
 bool MeasuringPointList::SelectOnly(int row)
 {
@@ -41,4 +46,61 @@ int FindPointByName(const Container* group, const CString& name)
             return int(i);
     }
     return -1;
+}
+
+void DeviationTotals::Texts(CString& average, CString& maximumText) const
+{
+    if (matched == 0) {
+        average = BKWLang.Get("Insufficient data.");
+        maximumText = BKWLang.Get("Measure more points.");
+        return;
+    }
+    average.Format("%s %f", BKWLang.Get("AVG Mag:").GetString(), sum / matched);
+    maximumText.Format("%s %f", BKWLang.Get("MAX Mag:").GetString(), maximum);
+}
+
+void MeasuringPointList::InsertDeviationColumns()
+{
+    SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    InsertColumn(0, BKWLang.Get("Point"), LVCFMT_CENTER, 75);
+    int column = 1;
+    for (const char* heading : {"dX", "dY", "dZ", "dMag"})
+        InsertColumn(column++, BKWLang.Get(heading), LVCFMT_RIGHT, 70);
+}
+
+DeviationTotals MeasuringPointList::FillDeviations(
+    const CTDoc& document, const Container* reference, const Container* measured,
+    const std::function<void(const Target& reference, const Vector& deviation)>& matched)
+{
+    DeleteAllItems();
+    DeviationTotals totals;
+    const unsigned long count = reference ? reference->GetTargets().GetSize() : 0;
+    for (unsigned long i = 0; i < count; ++i) {
+        const Target* point = reference->GetTargets().BKWObArray<Target>::GetAt(i);
+        const int row = InsertItem(int(i), point ? point->GetName() : CString());
+        if (!point || !measured)
+            continue;
+        const ContainerTargetArray& partners = measured->GetTargets();
+        for (unsigned long j = 0; j < partners.GetSize(); ++j) {
+            const Target* partner = partners.BKWObArray<Target>::GetAt(j);
+            if (!partner || !StringHelper::NameCompare(partner->GetName(), point->GetName()))
+                continue;
+            const Vector deviation = *partner->GetPosition() - *point->GetPosition();
+            if (matched)
+                matched(*point, deviation);
+            Vector working;
+            document.ToWorkingRot(deviation, working);
+            const double magnitude = working.Length();
+            int column = 1;
+            for (double value : {working.x, working.y, working.z, magnitude}) {
+                CString text;
+                text.Format("%.*f", document.m_nDecimalPlaces, AdjustDoubleForRounding(value));
+                SetItemText(row, column++, text);
+            }
+            totals.maximum = totals.matched == 0 ? magnitude : std::max(totals.maximum, magnitude);
+            totals.sum += magnitude;
+            ++totals.matched;
+        }
+    }
+    return totals;
 }

@@ -1,10 +1,24 @@
 #pragma once
 // The point list of the dialogs that measure a group of points one row at a time.
+#include "olmarek/Vector.h"
 #include "olmarek/ui/FancyList.h"
+
+#include <functional>
 
 class Collection;
 class Container;
+class CTDoc;
 class Instrument;
+class Target;
+
+// The matched points of a deviation list: how many, and the sum and largest of their deviations' lengths.
+struct DeviationTotals {
+    int matched = 0;
+    double sum = 0.0;
+    double maximum = 0.0;
+    // "AVG Mag: ..." and "MAX Mag: ...", or the words asking for more points when none matched.
+    void Texts(CString& average, CString& maximumText) const;
+};
 
 class MeasuringPointList : public FancyList
 {
@@ -17,6 +31,14 @@ public:
     // Tells the instrument's interface program the selected row's point, measured next into the group of
     // the collection (none: no collection name); nothing without a selected row.
     void AnnounceSelected(Instrument& instrument, const Collection* collection, const CString& group);
+
+    // The "Point" column and the deviation columns dX, dY, dZ, dMag.
+    void InsertDeviationColumns();
+    // One row per reference point; the measured point of the same name fills its row with the deviation
+    // in the working frame (the job's decimal places), and is handed to matched with its world deviation.
+    DeviationTotals FillDeviations(const CTDoc& document, const Container* reference, const Container* measured,
+                                   const std::function<void(const Target& reference, const Vector& deviation)>&
+                                       matched = {});
 };
 
 // The index of the group's first point of the name (point names compared), or -1; -1 without a group.
