@@ -37,7 +37,13 @@ void GeomFit::SetOutputParams(const CString& frameName, const Transform& frame, 
 void GeomFit::AddData(const CString& name, const Vector& position, const Vector& direction, double offset1,
                       double offset2)
 {
-    m_points.push_back({name, position, direction, offset1, offset2});
+    m_names.push_back(name);
+    m_positions.push_back(position);
+    m_directions.push_back(direction);
+    m_offsets.push_back(offset1 + offset2);
+    m_used.push_back(1);
+    m_residuals.push_back(0.0);
+    m_anyOwnOffset = m_anyOwnOffset || m_offsets.back() != 0.0;
     m_fitted = false;
 }
 
@@ -61,7 +67,7 @@ Vector GeomFit::Orient(const Vector& normal, const Vector& at) const
 bool GeomFit::IsOutOfTolerance(int i) const
 {
     return m_fitted && m_tolerance >= 0.0 &&
-           std::fabs(m_points[size_t(i)].residual * display_DistUnitFactor) > m_tolerance;
+           std::fabs(m_residuals[size_t(i)] * display_DistUnitFactor) > m_tolerance;
 }
 
 int GeomFit::Fit(int restoreAll, FitSummary* summary)
@@ -71,20 +77,9 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     m_iterations = 0;
     ClearShape();
     if (restoreAll)
-        for (Point& point : m_points)
-            point.used = true;
-    // The used points go straight into the set, which scales them in place.
-    tessagar::PointSet set;
-    set.p.reserve(m_points.size());
-    set.direction.reserve(m_points.size());
-    set.offset.reserve(m_points.size());
-    for (const Point& point : m_points) {
-        if (!point.used)
-            continue;
-        set.p.emplace_back(point.position.x, point.position.y, point.position.z);
-        set.direction.emplace_back(point.direction.x, point.direction.y, point.direction.z);
-        set.offset.push_back(OffsetOf(point));
-    }
+        std::fill(m_used.begin(), m_used.end(), 1);
+    Vector sum;
+    tessagar::PointSet& set = FillPointSet(sum);
     const int used = int(set.p.size());
     CString title;
     title.Format(BKWLang.Get("Fitting %s...").GetString(), BKWLang.Get(GetShapeName()));
@@ -93,7 +88,7 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     if (used < GetMinPoints()) {
         m_reason.Format(BKWLang.Get("A %s fit needs at least %d points; %d are used.").GetString(),
                         BKWLang.Get(GetShapeName()), GetMinPoints(), used);
-    } else if (progress.KeepGoing() && set.Build() && Solve(set, m_reason) &&
+    } else if (progress.KeepGoing() && set.Build(tessagar::ToVec3(sum)) && Solve(set, m_reason) &&
                progress.KeepGoing()) {
         m_fitted = true;
         ComputeResiduals();
@@ -108,23 +103,60 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     return m_fitted ? 1 : 0;
 }
 
-double GeomFit::OffsetOf(const Point& point) const
+double GeomFit::OffsetOf(size_t i) const
 {
-    return m_profile->m_bUseProfileOffset ? m_profile->m_dOffset : point.offset1 + point.offset2;
+    return m_profile->m_bUseProfileOffset ? m_profile->m_dOffset : m_offsets[i];
+}
+
+bool GeomFit::AnyOffset() const
+{
+    return m_profile->m_bUseProfileOffset ? m_profile->m_dOffset != 0.0 : m_anyOwnOffset;
+}
+
+tessagar::PointSet& GeomFit::FillPointSet(Vector& sum)
+{
+    if (!m_set)
+        m_set = std::make_unique<tessagar::PointSet>();
+    tessagar::PointSet& set = *m_set;
+    const size_t n = m_positions.size();
+    // Without offsets the solvers read no directions or offsets: the set carries positions alone.
+    const bool offsets = AnyOffset();
+    set.p.resize(n);
+    set.direction.resize(offsets ? n : 0);
+    set.offset.resize(offsets ? n : 0);
+    size_t used = 0;
+    sum = Vector(0, 0, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (!m_used[i])
+            continue;
+        const Vector& position = m_positions[i];
+        set.p[used] = tessagar::Vec3(position.x, position.y, position.z);
+        sum += position;
+        if (offsets) {
+            const Vector& direction = m_directions[i];
+            set.direction[used] = tessagar::Vec3(direction.x, direction.y, direction.z);
+            set.offset[used] = OffsetOf(i);
+        }
+        ++used;
+    }
+    set.p.resize(used);
+    set.direction.resize(offsets ? used : 0);
+    set.offset.resize(offsets ? used : 0);
+    return set;
 }
 
 void GeomFit::ComputeResiduals()
 {
-    for (Point& point : m_points) {
+    for (size_t i = 0; i < m_positions.size(); ++i) {
         Vector foot, normal;
-        if (!Project(point.position, foot, normal)) {
-            point.residual = 0.0;
+        if (!Project(m_positions[i], foot, normal)) {
+            m_residuals[i] = 0.0;
             continue;
         }
-        double target = OffsetOf(point);
-        if (target != 0.0 && point.direction.Dot(normal) > 0.0)
+        double target = OffsetOf(i);
+        if (target != 0.0 && m_directions[i].Dot(normal) > 0.0)
             target = -target;
-        point.residual = Residual(point.position, foot, normal, target);
+        m_residuals[i] = Residual(m_positions[i], foot, normal, target);
     }
 }
 
@@ -147,8 +179,8 @@ int GeomFit::IgnoreOutOfTolerance()
 bool GeomFit::GetTrashedIndices(CDWordArray& indices) const
 {
     indices.RemoveAll();
-    for (size_t i = 0; i < m_points.size(); ++i)
-        if (!m_points[i].used)
+    for (size_t i = 0; i < m_used.size(); ++i)
+        if (!m_used[i])
             indices.Add(DWORD(i));
     return indices.GetSize() > 0;
 }
@@ -161,13 +193,13 @@ void GeomFit::FillSummary(FitSummary& summary) const
     summary.m_reason = m_reason;
     double sum = 0.0, sumSquares = 0.0;
     bool first = true;
-    for (const Point& point : m_points) {
-        if (!point.used)
+    for (size_t i = 0; i < m_used.size(); ++i) {
+        if (!m_used[i])
             continue;
         ++summary.m_numUsed;
         if (!m_fitted)
             continue;
-        const double r = point.residual * display_DistUnitFactor;
+        const double r = m_residuals[i] * display_DistUnitFactor;
         sum += r;
         sumSquares += r * r;
         summary.m_min = first ? r : std::min(summary.m_min, r);
@@ -194,14 +226,14 @@ int GeomFit::MakeOffsetPts(VectorNamedArray& points) const
     points.RemoveAll();
     if (!m_fitted)
         return 0;
-    for (const Point& point : m_points) {
+    for (size_t i = 0; i < m_positions.size(); ++i) {
         Vector foot, normal;
-        if (!point.used || !Project(point.position, foot, normal))
+        if (!m_used[i] || !Project(m_positions[i], foot, normal))
             continue;
-        double offset = OffsetOf(point);
-        if (point.direction.Dot(normal) > 0.0)
+        double offset = OffsetOf(i);
+        if (m_directions[i].Dot(normal) > 0.0)
             offset = -offset;
-        points.Add(point.name, point.position - normal * offset);
+        points.Add(m_names[i], m_positions[i] - normal * offset);
     }
     return points.GetSize();
 }
@@ -284,9 +316,9 @@ void GeomFit::ReportPtsUsed(CStringArray* lines) const
         return;
     CString used = BKWLang.Get("Used:"), left = BKWLang.Get("Left out:");
     bool anyLeft = false;
-    for (const Point& point : m_points) {
-        (point.used ? used : left) += " " + point.name;
-        anyLeft = anyLeft || !point.used;
+    for (size_t i = 0; i < m_names.size(); ++i) {
+        (m_used[i] ? used : left) += " " + m_names[i];
+        anyLeft = anyLeft || !m_used[i];
     }
     lines->Add(used);
     if (anyLeft)
@@ -312,11 +344,10 @@ void GeomFit::ReportPointResults(CStringArray* lines) const
 {
     if (!lines || !m_fitted)
         return;
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        const Point& point = m_points[i];
+    for (size_t i = 0; i < m_names.size(); ++i) {
         CString line;
-        line.Format("%s  %.6f%s%s", point.name, point.residual * display_DistUnitFactor,
-                    point.used ? "" : BKWLang.Get("  (left out)").GetString(),
+        line.Format("%s  %.6f%s%s", m_names[i], m_residuals[i] * display_DistUnitFactor,
+                    m_used[i] ? "" : BKWLang.Get("  (left out)").GetString(),
                     IsOutOfTolerance(int(i)) ? BKWLang.Get("  (out of tolerance)").GetString() : "");
         lines->Add(line);
     }

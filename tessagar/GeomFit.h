@@ -28,7 +28,7 @@ public:
     GeomFit& operator=(const GeomFit&) = delete;
 
     virtual int GetMinPoints() const = 0;
-    int GetNumPoints() const { return int(m_points.size()); }
+    int GetNumPoints() const { return int(m_positions.size()); }
     // The shape's name for reports ("Sphere").
     virtual CString GetShapeName() const = 0;
     // The fitted shape; null until a fit succeeded.
@@ -53,9 +53,9 @@ public:
 
     void AddData(const CString& name, const Vector& position, const Vector& direction, double offset1, double offset2);
     void AddData(const CString& name, const Vector& position, double offset1, double offset2);
-    const CString& GetPointName(int i) const { return m_points[size_t(i)].name; }
-    const Vector& GetPointPosition(int i) const { return m_points[size_t(i)].position; }
-    void SetPointPosition(int i, const Vector& position) { m_points[size_t(i)].position = position; }
+    const CString& GetPointName(int i) const { return m_names[size_t(i)]; }
+    const Vector& GetPointPosition(int i) const { return m_positions[size_t(i)]; }
+    void SetPointPosition(int i, const Vector& position) { m_positions[size_t(i)] = position; }
 
     // Residuals larger than this (in the reports' unit) are out of tolerance; negative: no tolerance.
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
@@ -69,14 +69,14 @@ public:
     const CString& GetFailureReason() const { return m_reason; }
     int GetIterations() const { return m_iterations; }
 
-    bool IsPointUsed(int i) const { return m_points[size_t(i)].used; }
-    void SetPointUsed(int i, bool used) { m_points[size_t(i)].used = used; }
+    bool IsPointUsed(int i) const { return m_used[size_t(i)] != 0; }
+    void SetPointUsed(int i, bool used) { m_used[size_t(i)] = used; }
     // Leaves out every point outside tolerance; the number left out.
     int IgnoreOutOfTolerance();
     // The indices of the points left out; true when there are any.
     bool GetTrashedIndices(CDWordArray& indices) const;
     // The signed residual of a point (internal unit): its distance from the shape less its offset.
-    double GetResidual(int i) const { return m_points[size_t(i)].residual; }
+    double GetResidual(int i) const { return m_residuals[size_t(i)]; }
 
     void ReportWorkingFrameAndUnits(CString* line) const;
     void ReportGeom(CStringArray* lines) const;
@@ -120,22 +120,26 @@ protected:
     tessagar::SolveMonitor* Monitor() const { return m_monitor; }
 
 private:
-    struct Point {
-        CString name;
-        Vector position;
-        Vector direction;
-        double offset1 = 0.0, offset2 = 0.0;
-        bool used = true;
-        double residual = 0.0;
-    };
-
     void ComputeResiduals();
-    // The point's offset from the shape: the profile's own when it says so, else its two offsets.
-    double OffsetOf(const Point& point) const;
+    // Point i's offset from the shape: the profile's own when it says so, else its two offsets.
+    double OffsetOf(size_t i) const;
+    // Whether any point lies off the shape by an offset.
+    bool AnyOffset() const;
+    // The used points into the solvers' set, which keeps its buffers from one fit to the next; with
+    // their sum.
+    tessagar::PointSet& FillPointSet(Vector& sum);
     void FillSummary(FitSummary& summary) const;
 
     std::unique_ptr<GFitProfile> m_profile;
-    std::vector<Point> m_points;
+    // The points, one array a field, so that a fit sweeps through positions alone.
+    std::vector<CString> m_names;
+    std::vector<Vector> m_positions;
+    std::vector<Vector> m_directions;
+    std::vector<double> m_offsets; // first plus second offset
+    std::vector<char> m_used;
+    std::vector<double> m_residuals;
+    bool m_anyOwnOffset = false;
+    std::unique_ptr<tessagar::PointSet> m_set;
     OptimizationParameters m_params;
     Vector m_positiveSide;
     bool m_hasPositiveSide = false;

@@ -18,7 +18,7 @@ struct PlanarSet {
     Vec3 ToScaled(const Vec2& v) const { return frame.col(0) * v.x() + frame.col(1) * v.y(); }
     double Target(size_t i, const Vec2& normal) const
     {
-        if (offset[i] == 0.0)
+        if (offset.empty() || offset[i] == 0.0)
             return 0.0;
         return direction[i].dot(normal) > 0.0 ? -offset[i] : offset[i];
     }
@@ -32,12 +32,12 @@ inline bool PlanarSet::Build(const PointSet& set, const Vec3& normal)
     frame.col(0) = set.axes.col(0);
     frame.col(1) = normal.cross(frame.col(0));
     q.resize(set.p.size());
-    direction.resize(set.p.size());
     offset = set.offset;
-    for (size_t i = 0; i < set.p.size(); ++i) {
+    direction.resize(set.direction.size());
+    for (size_t i = 0; i < set.p.size(); ++i)
         q[i] = Vec2(set.p[i].dot(frame.col(0)), set.p[i].dot(frame.col(1)));
+    for (size_t i = 0; i < set.direction.size(); ++i)
         direction[i] = Vec2(set.direction[i].dot(frame.col(0)), set.direction[i].dot(frame.col(1)));
-    }
     return true;
 }
 

@@ -7,14 +7,21 @@ namespace tessagar
 
 bool PointSet::Build()
 {
-    const size_t n = p.size();
-    if (n == 0 || offset.size() != n || direction.size() != n)
-        return false;
-    // Two passes: the mean first, so far-away data keep their digits.
-    centre = Vec3::Zero();
+    Vec3 sum = Vec3::Zero();
     for (const Vec3& w : p)
-        centre += w;
-    centre /= double(n);
+        sum += w;
+    return Build(sum);
+}
+
+bool PointSet::Build(const Vec3& sum)
+{
+    const size_t n = p.size();
+    // Offsets and directions come together, one a point, or not at all.
+    const bool withOffsets = !offset.empty();
+    if (n == 0 || (withOffsets && offset.size() != n) || direction.size() != offset.size())
+        return false;
+    // The mean first, so far-away data keep their digits.
+    centre = sum / double(n);
     // The moments are symmetric: six sums.
     double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
     for (Vec3& w : p) {
@@ -32,8 +39,9 @@ bool PointSet::Build()
     if (!(scale > 0.0))
         scale = 1.0;
     anyOffset = false;
-    for (size_t i = 0; i < n; ++i) {
-        p[i] /= scale;
+    for (Vec3& w : p)
+        w /= scale;
+    for (size_t i = 0; withOffsets && i < n; ++i) {
         offset[i] /= scale;
         anyOffset = anyOffset || offset[i] != 0.0;
         const double length = direction[i].norm();

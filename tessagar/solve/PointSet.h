@@ -12,8 +12,8 @@ using Vec3 = Eigen::Vector3d;
 
 struct PointSet {
     std::vector<Vec3> p;         // scaled points
-    std::vector<double> offset;  // scaled offsets (first + second)
-    std::vector<Vec3> direction; // probing directions, zero where none
+    std::vector<double> offset;  // scaled offsets (first + second); empty when no point has one
+    std::vector<Vec3> direction; // probing directions, zero where none; empty with the offsets
     bool anyOffset = false;      // some point has a nonzero offset
     Vec3 centre = Vec3::Zero();
     double scale = 1.0;
@@ -24,6 +24,8 @@ struct PointSet {
     // Built in place from world points, offsets and probing directions filled into p, offset and
     // direction; false when there are none.
     bool Build();
+    // The same, given the sum of the points in p, in their order.
+    bool Build(const Vec3& sum);
     Vec3 ToWorld(const Vec3& q) const { return centre + scale * q; }
     Vec3 FromWorld(const Vec3& w) const { return (w - centre) / scale; }
 

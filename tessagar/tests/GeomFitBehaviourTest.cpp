@@ -194,6 +194,10 @@ TEST(GeomFitOffsets, TheProfilesOwnOffsetReplacesThePointsOffsets)
     fit.Getfp()->m_dOffset = 0.1;
     ASSERT_EQ(fit.Fit(1, nullptr), 1);
     EXPECT_NEAR(fit.GetGeometry()->radius, 5.0, 1e-12);
+    // A profile offset of zero leaves the centres where they were measured.
+    fit.Getfp()->m_dOffset = 0.0;
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+    EXPECT_NEAR(fit.GetGeometry()->radius, 5.1, 1e-12);
 }
 
 TEST(GeomFitTolerance, PointsOutsideToleranceAreLeftOutAndReported)
