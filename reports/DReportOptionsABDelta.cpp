@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -26,6 +27,10 @@ const platform::DialogRegistration reportOptionsABDeltaDialog(
         .Check(IDC_ABD_TOLERANCE_FIELDS, "Show")
         .EndGroup()
         .Check(IDC_ABD_SUMMARY_TABLE, "Include Summary Table")
+        .Group("Default Settings")
+        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
+        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
+        .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 } // namespace
@@ -33,6 +38,23 @@ const platform::DialogRegistration reportOptionsABDeltaDialog(
 DReportOptionsABDelta::DReportOptionsABDelta(const ReportOptionsABDelta& options, CWnd* parent)
     : CDialog(IDD, parent), m_options(options)
 {
+    MapCommand(IDC_RO_MAKE_DEFAULT, &DReportOptionsABDelta::OnMakeDefault);
+    MapCommand(IDC_RO_APPLY_TO_ALL, &DReportOptionsABDelta::OnApplyToAll);
+}
+
+void DReportOptionsABDelta::OnMakeDefault()
+{
+    if (UpdateData(TRUE))
+        ReportOptionsABDelta::GetDefault().CopyFrom(m_options);
+}
+
+void DReportOptionsABDelta::OnApplyToAll()
+{
+    if (!UpdateData(TRUE))
+        return;
+    ReportOptionsABDelta::ApplyToAll(m_options);
+    AfxMessageBox(BKWLang.Get("Current report settings applied to all Vector Containers and Group to Group relationships."),
+                  MB_OK);
 }
 
 BOOL DReportOptionsABDelta::OnInitDialog()

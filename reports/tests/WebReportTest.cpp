@@ -5,7 +5,13 @@
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "instruments/Instrument.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "objects/Circle.h"
+#include "objects/Container.h"
+#include "relationships/GroupToGroupRel.h"
+#include "relationships/Relationship.h"
 #include "objects/Line.h"
 #include "objects/GVector.h"
 #include "objects/Target.h"
@@ -288,6 +294,70 @@ TEST_F(FullReport, VectorGroupsListTheirVectorsInTheWorkingFrameWithSignedMagnit
     EXPECT_NE(html.find(statistics.GetString()), std::string::npos) << html;
     EXPECT_NE(html.find("<strong>Average: "), std::string::npos);
     EXPECT_NE(html.find("<strong>Max: "), std::string::npos);
+}
+
+TEST_F(FullReport, ContentsLinkEverySectionInOrderAndFollowTheOptions)
+{
+    auto links = [this](const WebReportOptions& options) {
+        WebFullReport report(job.database.GetAt(0));
+        report.SetOptions(&options);
+        pugi::xml_document document;
+        const std::string html = "<ul>" + RunTemplate(report, "@[contents]\n") + "</ul>";
+        EXPECT_TRUE(document.load_string(html.c_str())) << html;
+        std::vector<std::string> anchors;
+        for (pugi::xpath_node link : document.select_nodes("//li/a"))
+            anchors.emplace_back(link.node().attribute("href").value());
+        return anchors;
+    };
+    WebReportOptions all;
+    EXPECT_EQ(links(all), (std::vector<std::string>{"#Coordinates", "#Instruments", "#Frames", "#Lines", "#BSplines",
+                                                     "#Planes", "#Circles", "#Ellipses", "#Cylinders", "#Spheres",
+                                                     "#Cones", "#Paraboloids", "#Surfaces", "#Vector Groups",
+                                                     "#Point Clouds", "#Relationships", "#Point Group Comparison",
+                                                     "#Fit/Query Report"}));
+    WebReportOptions some;
+    some.m_bIncludeGeometries = 0;
+    some.m_bIncludeInstruments = 0;
+    some.m_bIncludeFitQuery = 0;
+    EXPECT_EQ(links(some), (std::vector<std::string>{"#Coordinates", "#Point Group Comparison"}));
+}
+
+TEST(FullReportRelationships, GroupToGroupRelationshipsGetTheirTablesInTheReport)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    auto group = [&collection](const char* name, const Vector& second) -> Container& {
+        auto* points = new Container;
+        points->SetName(name);
+        points->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+        points->AddTarget(second, "P2", 0.0);
+        collection.GetBlobs().Add(points);
+        return *points;
+    };
+    Container& nominal = group("Nominal", Vector(1, 0, 0));
+    Container& measured = group("Measured", Vector(1, 0, 0.25));
+    GroupToGroupRel* relationship = nullptr;
+    ASSERT_TRUE(doc.MakeGroupToGroupRelationship("", "Skin", nominal.GetRef(), measured.GetRef(), &relationship));
+    relationship->Evaluate();
+
+    WebReportOptions options;
+    WebFullReport report(&collection);
+    report.SetOptions(&options);
+    const std::string html = RunTemplate(report, "@[Relationships]\n");
+    const std::size_t table = html.find("Group Relationship  -  Skin");
+    ASSERT_NE(table, std::string::npos) << html;
+    const std::size_t p2 = html.find(">P2<", table);
+    ASSERT_NE(p2, std::string::npos) << html;
+    EXPECT_NE(html.find(">0.2500<", p2), std::string::npos) << "the pair's delta in z";
+
+    options.m_classes = {{RUNTIME_CLASS(Relationship), false}};
+    options.m_bClassListFilled = 1;
+    WebFullReport unselected(&collection);
+    unselected.SetOptions(&options);
+    EXPECT_EQ(RunTemplate(unselected, "@[Relationships]\n").find("Relationship"), std::string::npos);
+    SetCurrentDoc(nullptr);
 }
 
 TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)
