@@ -31,6 +31,7 @@
 #include "reports/QuickReportControlBar.h"
 #include "reports/QuickReportTabPageContainer.h"
 
+#include <memory>
 #include <string>
 
 namespace
@@ -182,6 +183,9 @@ TEST_F(ItemReportOptions, PointGroupBoxesAreNamedAfterTheCoordinateSystem)
     group.ShowReportOptions();
     EXPECT_EQ(group.GetReportOptions().m_nCoordinateSystem, ReportOptionsXYZUncert::polar);
     EXPECT_EQ(group.GetReportOptions().m_bNotes, 1);
+    std::unique_ptr<Blob> copy(group.Clone());
+    EXPECT_EQ(static_cast<Container&>(*copy).GetReportOptions().m_nCoordinateSystem, ReportOptionsXYZUncert::polar)
+        << "a copy of the group keeps its options";
 }
 
 TEST_F(ItemReportOptions, MakeDefaultAndApplyToAllActAtOnceAndOutliveCancel)

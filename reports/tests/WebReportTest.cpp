@@ -340,7 +340,7 @@ TEST(FullReportRelationships, GroupToGroupRelationshipsGetTheirTablesInTheReport
     Container& measured = group("Measured", Vector(1, 0, 0.25));
     GroupToGroupRel* relationship = nullptr;
     ASSERT_TRUE(doc.MakeGroupToGroupRelationship("", "Skin", nominal.GetRef(), measured.GetRef(), &relationship));
-    relationship->Evaluate();
+    ASSERT_TRUE(relationship->NeedsEvaluation()) << "the report evaluates what is not evaluated yet";
 
     WebReportOptions options;
     WebFullReport report(&collection);
