@@ -1,8 +1,6 @@
 #include "reports/DReportOptionsABDelta.h"
 
-#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -36,32 +34,10 @@ const platform::DialogRegistration reportOptionsABDeltaDialog(
 } // namespace
 
 DReportOptionsABDelta::DReportOptionsABDelta(const ReportOptionsABDelta& options, CWnd* parent)
-    : CDialog(IDD, parent), m_options(options)
+    : DReportOptionsDialog(IDD, options,
+                           "Current report settings applied to all Vector Containers and Group to Group relationships.",
+                           parent)
 {
-    MapCommand(IDC_RO_MAKE_DEFAULT, &DReportOptionsABDelta::OnMakeDefault);
-    MapCommand(IDC_RO_APPLY_TO_ALL, &DReportOptionsABDelta::OnApplyToAll);
-}
-
-void DReportOptionsABDelta::OnMakeDefault()
-{
-    if (UpdateData(TRUE))
-        ReportOptionsABDelta::GetDefault().CopyFrom(m_options);
-}
-
-void DReportOptionsABDelta::OnApplyToAll()
-{
-    if (!UpdateData(TRUE))
-        return;
-    ReportOptionsABDelta::ApplyToAll(m_options);
-    AfxMessageBox(BKWLang.Get("Current report settings applied to all Vector Containers and Group to Group relationships."),
-                  MB_OK);
-}
-
-BOOL DReportOptionsABDelta::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    return TRUE;
 }
 
 void DReportOptionsABDelta::DoDataExchange(CDataExchange* dx)
