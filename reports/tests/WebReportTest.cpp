@@ -4,7 +4,10 @@
 #include "testsupport/platform/UiTestSupport.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -294,6 +297,26 @@ TEST_F(FullReport, VectorGroupsListTheirVectorsInTheWorkingFrameWithSignedMagnit
     EXPECT_NE(html.find(statistics.GetString()), std::string::npos) << html;
     EXPECT_NE(html.find("<strong>Average: "), std::string::npos);
     EXPECT_NE(html.find("<strong>Max: "), std::string::npos);
+}
+
+TEST_F(FullReport, InstrumentsCountFromZeroAndAnEmptyMeasurementListShowsMinusOne)
+{
+    job.database.GetAt(0)->GetInstruments().Add(new Instrument);
+    auto* second = new Instrument;
+    second->GetMeasurements().Add(new Measurement);
+    second->GetMeasurements().Add(new Measurement);
+    job.database.GetAt(0)->GetInstruments().Add(second);
+    WebReportOptions options;
+    WebFullReport report(job.database.GetAt(0));
+    report.SetOptions(&options);
+    const std::string html = RunTemplate(report, "@[Instruments]\n");
+    const std::size_t first = html.find("<strong>Instrument 0     Model:  ");
+    const std::size_t next = html.find("<strong>Instrument 1     Model:  ");
+    ASSERT_NE(first, std::string::npos) << html;
+    ASSERT_NE(next, std::string::npos) << html;
+    EXPECT_NE(html.substr(first, next - first).find("<li>Measurement Count = -1</li>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<li>Measurement Count = 1</li>", next), std::string::npos) << html;
+    EXPECT_NE(html.find("<li>Position  X = 0.0000   Y = 0.0000   Z = 0.0000</li>"), std::string::npos) << html;
 }
 
 TEST_F(FullReport, ContentsLinkEverySectionInOrderAndFollowTheOptions)
