@@ -50,6 +50,11 @@ class FrameToFrameRel;
 class GroupToGroupRel;
 class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
+class ReportOptionsABDelta;
+class ReportOptionsAxis;
+class ReportOptionsFrame;
+class ReportOptionsInstrument;
+class ReportOptionsXYZUncert;
 class SubSampler;
 struct CloudPoint;
 struct CRuntimeClass;
@@ -574,6 +579,15 @@ public:
     void RefreshQuickReports(bool rebuild);
     // The quick report pages of the relationship close.
     void CloseRelationshipQuickReports(Relationship* relationship);
+    // Copies the report options into every item of their kinds in every collection: A/B delta options
+    // into vector groups and group-to-group relationships, axis options into circles, cylinders, lines
+    // and planes, frame options into frames, instrument options into instruments, XYZ options into
+    // point groups.
+    void ApplyReportOptionsToAll(const ReportOptionsABDelta& options);
+    void ApplyReportOptionsToAll(const ReportOptionsAxis& options);
+    void ApplyReportOptionsToAll(const ReportOptionsFrame& options);
+    void ApplyReportOptionsToAll(const ReportOptionsInstrument& options);
+    void ApplyReportOptionsToAll(const ReportOptionsXYZUncert& options);
     // Takes the open quick report pages into the job's list before it is written, unless the
     // pages of the job just opened are not restored yet or this is not the job on show.
     void CaptureQuickReportPages();

@@ -81,6 +81,11 @@ void BKWFeatureHoleCheck::Serialize(CArchive& ar)
         m_tolerance->Serialize(ar);
 }
 
+void BKWFeatureHoleCheck::ShowReportOptions()
+{
+    m_reportOptions->ShowDialog();
+}
+
 void BKWFeatureHoleCheck::ShowProperties()
 {
     BKWFeatureHoleCheck scratch;

@@ -49,6 +49,8 @@ public:
     HoleFilter& GetFilter() { return m_filter; }
     HoleTolerance& GetTolerance() { return *m_tolerance; }
     ReportOptionsHoleCheck& GetReportOptions() { return *m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override;
     int GetHoleCheckType() const { return m_holeCheckType; }
     void SetHoleCheckType(int type) { m_holeCheckType = type; }
     const BKWObArray<PointBucketPoint>& GetFacePoints() const { return *m_facePoints; }

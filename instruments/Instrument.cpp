@@ -478,3 +478,8 @@ void Instrument::UpdateActiveMeasurements(const TargetRef& point)
     if (last)
         last->SetActive(true);
 }
+
+void Instrument::ShowReportOptions()
+{
+    m_reportOptions->ShowDialog();
+}

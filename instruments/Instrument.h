@@ -225,6 +225,8 @@ public:
     TrapMeasurementsWrapper& GetTrapWrapper() const { return *m_trap; }
     InstrumentResponseWrapper& GetResponseWrapper() const { return *m_responseWrapper; }
     ReportOptionsInstrument& GetReportOptions() const { return *m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override;
     CTESettings& GetThermalExpansion() const { return *m_thermalExpansion; }
 
     // Measurement intake (not virtual).

@@ -61,6 +61,8 @@ public:
 
     int GetSegmentCount() const { return m_segments; }
     ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
 
     double m_radius = 10.0;
     double m_sweep = 360.0;

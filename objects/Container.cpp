@@ -220,6 +220,7 @@ Blob* Container::Clone()
     auto copy = std::make_unique<Container>();
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
         copy->m_targets.Add(m_targets.GetAt(i)->Clone());
+    copy->m_reportOptions.CopyFrom(m_reportOptions);
     CopyBaseTo(*copy);
     CString name = m_name;
     if (CollectionBlobs* list = GetOwnerList())

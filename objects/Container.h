@@ -95,6 +95,8 @@ public:
     // Keeps the group's one Point List dialog.
     ModelessDialogTracker& GetPointListTracker() { return m_pointListTracker; }
     ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
 
     // Appends a nominal target; no uniqueness check.
     TargetIndex AddTarget(const Vector& position, const CString& name, double offset);

@@ -50,6 +50,8 @@ public:
     WORD m_facets = 32;
     int m_normalsInward = 0;
     ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
 
 private:
     // The current vertex ring extruded along the vector: bottom cap, side quads, top cap.

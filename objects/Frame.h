@@ -61,6 +61,8 @@ public:
     bool IsLeftHanded() const { return m_leftHanded != 0; }
     void SetLeftHanded(bool leftHanded) { m_leftHanded = leftHanded ? 1 : 0; }
     ReportOptionsFrame& GetReportOptions() { return m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
     // Whether the job's working-frame reference designates this frame.
     bool IsWorkingFrame() const;
 

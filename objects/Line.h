@@ -57,6 +57,8 @@ public:
     bool IsArrowDrawn() const { return m_drawArrow != 0; }
     void SetArrowDrawn(bool drawn) { m_drawArrow = drawn ? 1 : 0; }
     ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
     // Which end the last pick in the view lay nearer to: 0 begin, 1 end.
     BYTE m_pickedEnd = 0;
 

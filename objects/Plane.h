@@ -74,6 +74,8 @@ public:
     int IsOutlineCounterClockwise() const;
 
     ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
+    // The tree command "Report Options": the options' dialog on this item's options.
+    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
 
 private:
     void ReverseOutlineOrder();

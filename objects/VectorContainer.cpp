@@ -358,7 +358,7 @@ void VectorContainer::OpenPropertiesDialog()
 
 void VectorContainer::ShowReportOptions()
 {
-    m_reportOptions->Edit();
+    m_reportOptions->ShowDialog();
 }
 
 void VectorContainer::OnColorScaleEdit()

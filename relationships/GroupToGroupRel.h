@@ -46,7 +46,7 @@ public:
     bool GetDetailReportTable(GReportTable& table) override;
     void ShowProperties() override;
     // The report options' own edit dialog ("Report Options").
-    void ShowReportOptions() override { m_reportOptions.Edit(); }
+    void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
     void EditTolerance() override;
     void EditFitConstraints() override;
     void MakeVectorGroup() override;

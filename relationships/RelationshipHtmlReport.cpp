@@ -72,6 +72,8 @@ void RelationshipWrapper::WriteGroupSections()
 
 void RelationshipWrapper::WriteGroupSection(GroupToGroupRel& group)
 {
+    // The pairs are made by the evaluation: a relationship not evaluated yet would show none.
+    group.EvaluateIfNeeded();
     CString title;
     title.Format("%s  %s", HtmlTranslated("Group Relationship  -").GetString(), group.GetName().GetString());
     m_html.BeginTable(title, kHtmlTableBorder, kHtmlCellPadding);

@@ -1,6 +1,5 @@
 #include "reports/DReportOptionsABDelta.h"
 
-#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -26,20 +25,19 @@ const platform::DialogRegistration reportOptionsABDeltaDialog(
         .Check(IDC_ABD_TOLERANCE_FIELDS, "Show")
         .EndGroup()
         .Check(IDC_ABD_SUMMARY_TABLE, "Include Summary Table")
+        .Group("Default Settings")
+        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
+        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
+        .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 } // namespace
 
 DReportOptionsABDelta::DReportOptionsABDelta(const ReportOptionsABDelta& options, CWnd* parent)
-    : CDialog(IDD, parent), m_options(options)
+    : DReportOptionsDialog(IDD, options,
+                           "Current report settings applied to all Vector Containers and Group to Group relationships.",
+                           parent)
 {
-}
-
-BOOL DReportOptionsABDelta::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    return TRUE;
 }
 
 void DReportOptionsABDelta::DoDataExchange(CDataExchange* dx)

@@ -1,5 +1,7 @@
 #include "reports/ReportOptionsABDelta.h"
 
+#include "document/CTDoc.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "reports/DReportOptionsABDelta.h"
 
@@ -71,11 +73,20 @@ void ReportOptionsABDelta::Serialize(CArchive& ar)
         ar >> m_bSummaryTable;
 }
 
-bool ReportOptionsABDelta::Edit()
+bool ReportOptionsABDelta::ShowDialog()
 {
     DReportOptionsABDelta dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DReportOptionsABDelta::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
     CopyFrom(dialog.GetOptions());
     return true;
+}
+
+void ReportOptionsABDelta::ApplyToAll(const ReportOptionsABDelta& options)
+{
+    if (CTDoc* document = GetCurrentDoc()) {
+        document->ApplyReportOptionsToAll(options);
+        document->RefreshQuickReports(true);
+    }
 }

@@ -25,7 +25,10 @@ public:
     bool operator==(const ReportOptionsABDelta& other) const;
 
     // The modal "Report Options" dialog on a copy; true after OK, which copies it back.
-    bool Edit();
+    bool ShowDialog();
+    // Copies the options into every vector group and group-to-group relationship of the job, then
+    // refills every quick report page.
+    static void ApplyToAll(const ReportOptionsABDelta& options);
 
     // Version byte 6; older versions convert the tolerance-fields value into the format.
     void Serialize(CArchive& ar) override;

@@ -1,6 +1,9 @@
 #include "reports/ReportOptionsAxis.h"
 
+#include "document/CTDoc.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "reports/DReportOptionsAxis.h"
 
 IMPLEMENT_SERIAL(ReportOptionsAxis, CObject, 0)
 
@@ -33,5 +36,23 @@ void ReportOptionsAxis::Serialize(CArchive& ar)
     } else {
         BYTE version;
         ar >> version >> m_bShowProjectedAngles >> m_bShowNormal;
+    }
+}
+
+bool ReportOptionsAxis::ShowDialog()
+{
+    DReportOptionsAxis dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DReportOptionsAxis::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CopyFrom(dialog.GetOptions());
+    return true;
+}
+
+void ReportOptionsAxis::ApplyToAll(const ReportOptionsAxis& options)
+{
+    if (CTDoc* document = GetCurrentDoc()) {
+        document->ApplyReportOptionsToAll(options);
+        document->RefreshQuickReports(true);
     }
 }

@@ -21,6 +21,12 @@ public:
     void CopyFrom(const ReportOptionsAxis& other);
     bool operator==(const ReportOptionsAxis& other) const;
 
+    // The modal "Report Options for an Axis" dialog on a copy; true after OK, which copies it back.
+    bool ShowDialog();
+    // Copies the options into every circle, cylinder, line and plane of the job, then refills every
+    // quick report page.
+    static void ApplyToAll(const ReportOptionsAxis& options);
+
     // Version byte 0, then the projected-angles flag before the normal-vector flag.
     void Serialize(CArchive& ar) override;
 

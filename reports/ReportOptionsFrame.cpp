@@ -1,6 +1,9 @@
 #include "reports/ReportOptionsFrame.h"
 
+#include "document/CTDoc.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "reports/DReportOptionsFrame.h"
 
 IMPLEMENT_SERIAL(ReportOptionsFrame, CObject, 0)
 
@@ -44,4 +47,22 @@ void ReportOptionsFrame::Serialize(CArchive& ar)
     }
     for (ReportOptionsAxis& axis : m_axis)
         axis.Serialize(ar);
+}
+
+bool ReportOptionsFrame::ShowDialog()
+{
+    DReportOptionsFrame dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DReportOptionsFrame::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CopyFrom(dialog.GetOptions());
+    return true;
+}
+
+void ReportOptionsFrame::ApplyToAll(const ReportOptionsFrame& options)
+{
+    if (CTDoc* document = GetCurrentDoc()) {
+        document->ApplyReportOptionsToAll(options);
+        document->RefreshQuickReports(true);
+    }
 }

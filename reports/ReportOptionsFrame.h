@@ -21,6 +21,11 @@ public:
     void CopyFrom(const ReportOptionsFrame& other);
     bool operator==(const ReportOptionsFrame& other) const;
 
+    // The modal "Frame Report Options" dialog on a copy; true after OK, which copies it back.
+    bool ShowDialog();
+    // Copies the options into every frame of the job, then refills every quick report page.
+    static void ApplyToAll(const ReportOptionsFrame& options);
+
     // Version byte 0, the fixed-angle flag, then the X, Y and Z axis options in their own records.
     void Serialize(CArchive& ar) override;
 

@@ -1,6 +1,8 @@
 #include "reports/ReportOptionsHoleCheck.h"
 
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "reports/DReportOptionsHoleCheck.h"
 
 IMPLEMENT_SERIAL(ReportOptionsHoleCheck, CObject, 0)
 
@@ -36,4 +38,14 @@ void ReportOptionsHoleCheck::Serialize(CArchive& ar)
         ar >> value;
         show = value;
     }
+}
+
+bool ReportOptionsHoleCheck::ShowDialog()
+{
+    DReportOptionsHoleCheck dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DReportOptionsHoleCheck::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CopyFrom(dialog.GetOptions());
+    return true;
 }

@@ -21,6 +21,9 @@ public:
     static ReportOptionsHoleCheck& GetDefault();
     void CopyFrom(const ReportOptionsHoleCheck& other);
 
+    // The modal "Hole Check Report Options" dialog on a copy; true after OK, which copies it back.
+    bool ShowDialog();
+
     // Version byte 0, then the eight switches in enum order.
     void Serialize(CArchive& ar) override;
 

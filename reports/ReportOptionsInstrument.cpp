@@ -1,6 +1,9 @@
 #include "reports/ReportOptionsInstrument.h"
 
+#include "document/CTDoc.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "reports/DReportOptionsInstrument.h"
 
 IMPLEMENT_SERIAL(ReportOptionsInstrument, CObject, 0)
 
@@ -22,5 +25,23 @@ void ReportOptionsInstrument::Serialize(CArchive& ar)
     } else {
         BYTE version;
         ar >> version >> m_bMeasurementDetails;
+    }
+}
+
+bool ReportOptionsInstrument::ShowDialog()
+{
+    DReportOptionsInstrument dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DReportOptionsInstrument::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CopyFrom(dialog.GetOptions());
+    return true;
+}
+
+void ReportOptionsInstrument::ApplyToAll(const ReportOptionsInstrument& options)
+{
+    if (CTDoc* document = GetCurrentDoc()) {
+        document->ApplyReportOptionsToAll(options);
+        document->RefreshQuickReports(true);
     }
 }

@@ -24,6 +24,11 @@ public:
         return m_bMeasurementDetails == other.m_bMeasurementDetails;
     }
 
+    // The modal "Instrument Report Options" dialog on a copy; true after OK, which copies it back.
+    bool ShowDialog();
+    // Copies the options into every instrument of the job, then refills every quick report page.
+    static void ApplyToAll(const ReportOptionsInstrument& options);
+
     // Version byte 0, the measurement-details flag.
     void Serialize(CArchive& ar) override;
 

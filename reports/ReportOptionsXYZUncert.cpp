@@ -1,6 +1,9 @@
 #include "reports/ReportOptionsXYZUncert.h"
 
+#include "document/CTDoc.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "reports/DReportOptionsXYZUncert.h"
 
 IMPLEMENT_SERIAL(ReportOptionsXYZUncert, CObject, 0)
 
@@ -62,4 +65,22 @@ void ReportOptionsXYZUncert::Serialize(CArchive& ar)
         ar >> m_bNotes;
     if (version >= 5)
         ar >> m_bOffsets;
+}
+
+bool ReportOptionsXYZUncert::ShowDialog()
+{
+    DReportOptionsXYZUncert dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DReportOptionsXYZUncert::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CopyFrom(dialog.GetOptions());
+    return true;
+}
+
+void ReportOptionsXYZUncert::ApplyToAll(const ReportOptionsXYZUncert& options)
+{
+    if (CTDoc* document = GetCurrentDoc()) {
+        document->ApplyReportOptionsToAll(options);
+        document->RefreshQuickReports(true);
+    }
 }

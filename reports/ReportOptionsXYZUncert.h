@@ -23,6 +23,11 @@ public:
     void CopyFrom(const ReportOptionsXYZUncert& other);
     bool operator==(const ReportOptionsXYZUncert& other) const;
 
+    // The modal "Report Options" dialog on a copy; true after OK, which copies it back.
+    bool ShowDialog();
+    // Copies the options into every point group of the job, then refills every quick report page.
+    static void ApplyToAll(const ReportOptionsXYZUncert& options);
+
     // Version byte 5; fields added later keep their values when an older record is read, except
     // the coordinate system, which a version-0 record sets to Cartesian.
     void Serialize(CArchive& ar) override;

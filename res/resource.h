@@ -1687,6 +1687,52 @@ inline constexpr UINT IDC_ABD_MULTI_LINE_VERTICAL = 4886;
 inline constexpr UINT IDC_ABD_NO_FORMAT = 5424;
 inline constexpr UINT IDC_ABD_TOLERANCE_FIELDS = 4110;
 inline constexpr UINT IDC_ABD_SUMMARY_TABLE = 4116;
+// The "Default Settings" buttons of the per-item report options dialogs.
+inline constexpr UINT IDC_RO_MAKE_DEFAULT = 21502;
+inline constexpr UINT IDC_RO_APPLY_TO_ALL = 21503;
+// "Report Options for an Axis".
+inline constexpr UINT IDD_REPORT_OPTIONS_AXIS = 499;
+inline constexpr UINT IDC_RO_AXIS_NORMAL = 21500;
+inline constexpr UINT IDC_RO_AXIS_PROJECTED_ANGLES = 21501;
+// "Frame Report Options".
+inline constexpr UINT IDD_REPORT_OPTIONS_FRAME = 500;
+inline constexpr UINT IDC_RO_FRAME_FIXED_ANGLES = 21504;
+inline constexpr UINT IDC_RO_FRAME_X_UNIT = 21505;
+inline constexpr UINT IDC_RO_FRAME_X_PROJECTED = 21506;
+inline constexpr UINT IDC_RO_FRAME_Y_UNIT = 21507;
+inline constexpr UINT IDC_RO_FRAME_Y_PROJECTED = 21508;
+inline constexpr UINT IDC_RO_FRAME_Z_UNIT = 21509;
+inline constexpr UINT IDC_RO_FRAME_Z_PROJECTED = 21510;
+inline constexpr UINT IDC_RO_FRAME_NONE = 21511;
+inline constexpr UINT IDC_RO_FRAME_ALL = 21512;
+// "Hole Check Report Options": eight switches in a row of ids.
+inline constexpr UINT IDD_REPORT_OPTIONS_HOLE_CHECK = 501;
+inline constexpr UINT IDC_RO_HOLE_DIAMETER = 21513;
+inline constexpr UINT IDC_RO_HOLE_RADIUS = 21514;
+inline constexpr UINT IDC_RO_HOLE_X = 21515;
+inline constexpr UINT IDC_RO_HOLE_Y = 21516;
+inline constexpr UINT IDC_RO_HOLE_Z = 21517;
+inline constexpr UINT IDC_RO_HOLE_MAGNITUDE = 21518;
+inline constexpr UINT IDC_RO_HOLE_ANGLE = 21519;
+inline constexpr UINT IDC_RO_HOLE_STATISTICS = 21520;
+// "Instrument Report Options".
+inline constexpr UINT IDD_REPORT_OPTIONS_INSTRUMENT = 503;
+inline constexpr UINT IDC_RO_INSTRUMENT_DETAILS = 21521;
+// "Report Options" of a point group.
+inline constexpr UINT IDD_REPORT_OPTIONS_XYZ_UNCERT = 498;
+inline constexpr UINT IDC_RO_XYZ_COMPONENT_1 = 21522;
+inline constexpr UINT IDC_RO_XYZ_COMPONENT_2 = 21523;
+inline constexpr UINT IDC_RO_XYZ_COMPONENT_3 = 21524;
+inline constexpr UINT IDC_RO_XYZ_OFFSETS = 21525;
+inline constexpr UINT IDC_RO_XYZ_UNCERTAINTY = 21526;
+inline constexpr UINT IDC_RO_XYZ_MEASUREMENTS = 21527;
+inline constexpr UINT IDC_RO_XYZ_MEASUREMENT_DETAILS = 21528;
+inline constexpr UINT IDC_RO_XYZ_POINTING_ERROR = 21529;
+inline constexpr UINT IDC_RO_XYZ_NOTES = 21530;
+inline constexpr UINT IDC_RO_XYZ_SORT_BY_NAME = 21531;
+inline constexpr UINT IDC_RO_XYZ_CARTESIAN = 21532;
+inline constexpr UINT IDC_RO_XYZ_CYLINDRICAL = 21533;
+inline constexpr UINT IDC_RO_XYZ_POLAR = 21534;
 inline constexpr UINT IDC_RR_IGNORE_TOLERANCES = 4109;
 inline constexpr UINT IDC_RR_GRID = 4484;
 inline constexpr UINT IDC_RR_PRINT = 4839;

@@ -4,8 +4,17 @@
 #include "testsupport/platform/UiTestSupport.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "objects/Circle.h"
+#include "objects/Container.h"
+#include "relationships/GroupToGroupRel.h"
+#include "relationships/Relationship.h"
 #include "objects/Line.h"
 #include "objects/GVector.h"
 #include "objects/Target.h"
@@ -288,6 +297,90 @@ TEST_F(FullReport, VectorGroupsListTheirVectorsInTheWorkingFrameWithSignedMagnit
     EXPECT_NE(html.find(statistics.GetString()), std::string::npos) << html;
     EXPECT_NE(html.find("<strong>Average: "), std::string::npos);
     EXPECT_NE(html.find("<strong>Max: "), std::string::npos);
+}
+
+TEST_F(FullReport, InstrumentsCountFromZeroAndAnEmptyMeasurementListShowsMinusOne)
+{
+    job.database.GetAt(0)->GetInstruments().Add(new Instrument);
+    auto* second = new Instrument;
+    second->GetMeasurements().Add(new Measurement);
+    second->GetMeasurements().Add(new Measurement);
+    job.database.GetAt(0)->GetInstruments().Add(second);
+    WebReportOptions options;
+    WebFullReport report(job.database.GetAt(0));
+    report.SetOptions(&options);
+    const std::string html = RunTemplate(report, "@[Instruments]\n");
+    const std::size_t first = html.find("<strong>Instrument 0     Model:  ");
+    const std::size_t next = html.find("<strong>Instrument 1     Model:  ");
+    ASSERT_NE(first, std::string::npos) << html;
+    ASSERT_NE(next, std::string::npos) << html;
+    EXPECT_NE(html.substr(first, next - first).find("<li>Measurement Count = -1</li>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<li>Measurement Count = 1</li>", next), std::string::npos) << html;
+    EXPECT_NE(html.find("<li>Position  X = 0.0000   Y = 0.0000   Z = 0.0000</li>"), std::string::npos) << html;
+}
+
+TEST_F(FullReport, ContentsLinkEverySectionInOrderAndFollowTheOptions)
+{
+    auto links = [this](const WebReportOptions& options) {
+        WebFullReport report(job.database.GetAt(0));
+        report.SetOptions(&options);
+        pugi::xml_document document;
+        const std::string html = "<ul>" + RunTemplate(report, "@[contents]\n") + "</ul>";
+        EXPECT_TRUE(document.load_string(html.c_str())) << html;
+        std::vector<std::string> anchors;
+        for (pugi::xpath_node link : document.select_nodes("//li/a"))
+            anchors.emplace_back(link.node().attribute("href").value());
+        return anchors;
+    };
+    WebReportOptions all;
+    EXPECT_EQ(links(all), (std::vector<std::string>{"#Coordinates", "#Instruments", "#Frames", "#Lines", "#BSplines",
+                                                     "#Planes", "#Circles", "#Ellipses", "#Cylinders", "#Spheres",
+                                                     "#Cones", "#Paraboloids", "#Surfaces", "#Vector Groups",
+                                                     "#Point Clouds", "#Relationships", "#Point Group Comparison",
+                                                     "#Fit/Query Report"}));
+    WebReportOptions some;
+    some.m_bIncludeGeometries = 0;
+    some.m_bIncludeInstruments = 0;
+    some.m_bIncludeFitQuery = 0;
+    EXPECT_EQ(links(some), (std::vector<std::string>{"#Coordinates", "#Point Group Comparison"}));
+}
+
+TEST(FullReportRelationships, GroupToGroupRelationshipsGetTheirTablesInTheReport)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    auto group = [&collection](const char* name, const Vector& second) -> Container& {
+        auto* points = new Container;
+        points->SetName(name);
+        points->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+        points->AddTarget(second, "P2", 0.0);
+        collection.GetBlobs().Add(points);
+        return *points;
+    };
+    Container& nominal = group("Nominal", Vector(1, 0, 0));
+    Container& measured = group("Measured", Vector(1, 0, 0.25));
+    GroupToGroupRel* relationship = nullptr;
+    ASSERT_TRUE(doc.MakeGroupToGroupRelationship("", "Skin", nominal.GetRef(), measured.GetRef(), &relationship));
+    ASSERT_TRUE(relationship->NeedsEvaluation()) << "the report evaluates what is not evaluated yet";
+
+    WebReportOptions options;
+    WebFullReport report(&collection);
+    report.SetOptions(&options);
+    const std::string html = RunTemplate(report, "@[Relationships]\n");
+    const std::size_t table = html.find("Group Relationship  -  Skin");
+    ASSERT_NE(table, std::string::npos) << html;
+    const std::size_t p2 = html.find(">P2<", table);
+    ASSERT_NE(p2, std::string::npos) << html;
+    EXPECT_NE(html.find(">0.2500<", p2), std::string::npos) << "the pair's delta in z";
+
+    options.m_classes = {{RUNTIME_CLASS(Relationship), false}};
+    options.m_bClassListFilled = 1;
+    WebFullReport unselected(&collection);
+    unselected.SetOptions(&options);
+    EXPECT_EQ(RunTemplate(unselected, "@[Relationships]\n").find("Relationship"), std::string::npos);
+    SetCurrentDoc(nullptr);
 }
 
 TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)

@@ -545,11 +545,20 @@ void WebFullReport::WriteContents()
     item(o->m_bIncludePoints, "Coordinates");
     item(o->m_bIncludeInstruments, "Instruments");
     const std::pair<const char*, const CRuntimeClass*> geometry[] = {
-        {"Frames", RUNTIME_CLASS(Frame)},     {"Lines", RUNTIME_CLASS(Line)},
-        {"Planes", RUNTIME_CLASS(Plane)},     {"Circles", RUNTIME_CLASS(Circle)},
-        {"Ellipses", RUNTIME_CLASS(Ellips)},  {"Cylinders", RUNTIME_CLASS(Cylinder)},
-        {"Spheres", RUNTIME_CLASS(Ball)},     {"Cones", RUNTIME_CLASS(Cone)},
-        {"Paraboloids", RUNTIME_CLASS(Paraboloid)}, {"Relationships", RUNTIME_CLASS(Relationship)},
+        {"Frames", RUNTIME_CLASS(Frame)},
+        {"Lines", RUNTIME_CLASS(Line)},
+        {"BSplines", RUNTIME_CLASS(BSCurve)},
+        {"Planes", RUNTIME_CLASS(Plane)},
+        {"Circles", RUNTIME_CLASS(Circle)},
+        {"Ellipses", RUNTIME_CLASS(Ellips)},
+        {"Cylinders", RUNTIME_CLASS(Cylinder)},
+        {"Spheres", RUNTIME_CLASS(Ball)},
+        {"Cones", RUNTIME_CLASS(Cone)},
+        {"Paraboloids", RUNTIME_CLASS(Paraboloid)},
+        {"Surfaces", RUNTIME_CLASS(TrimmedSurf)},
+        {"Vector Groups", RUNTIME_CLASS(VectorContainer)},
+        {"Point Clouds", RUNTIME_CLASS(Cloud)},
+        {"Relationships", RUNTIME_CLASS(Relationship)},
     };
     for (const auto& [anchor, kind] : geometry)
         item(o->m_bIncludeGeometries && o->IsClassSelected(kind), anchor);

@@ -1,0 +1,30 @@
+#include "reports/DReportOptionsAxis.h"
+
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration reportOptionsAxisDialog(
+    platform::DialogTemplate(DReportOptionsAxis::IDD, "Report Options for an Axis", CRect(0, 0, 200, 110))
+        .Check(IDC_RO_AXIS_NORMAL, "Show normal vector")
+        .Check(IDC_RO_AXIS_PROJECTED_ANGLES, "Show projected angles on working frame")
+        .Group("Default Settings")
+        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
+        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DReportOptionsAxis::DReportOptionsAxis(const ReportOptionsAxis& options, CWnd* parent)
+    : DReportOptionsDialog(IDD, options, "Current settings applied to all Axis report options.", parent)
+{
+}
+
+void DReportOptionsAxis::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Check(dx, IDC_RO_AXIS_NORMAL, m_options.m_bShowNormal);
+    DDX_Check(dx, IDC_RO_AXIS_PROJECTED_ANGLES, m_options.m_bShowProjectedAngles);
+}

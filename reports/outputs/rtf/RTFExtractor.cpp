@@ -1,0 +1,70 @@
+#include "reports/outputs/rtf/RTFExtractor.h"
+
+#include "olmarek/StringHelper.h"
+#include "platform/core/Arrays.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+constexpr const char* kGroupEnd = "}";
+constexpr const char* kParagraph = "\\par";
+} // namespace
+
+bool RTFExtractor::GetTextSize(double& size) const
+{
+    CString number;
+    int position = 0;
+    if (!StringHelper::GetStringBetween(m_rtf, "\\fs", "\\", number, position))
+        return false;
+    int value = 0;
+    if (std::sscanf(number.GetString(), "%d", &value) != 1)
+        return false;
+    size = double(value) / 35.0;
+    return true;
+}
+
+CString RTFExtractor::CollectGroups(const char* open) const
+{
+    CString rest = m_rtf;
+    CString collected;
+    CString piece;
+    int position = 0;
+    while (StringHelper::GetStringBetween(rest, open, kGroupEnd, piece, position)) {
+        const int end = position + int(std::strlen(open)) + piece.GetLength() + int(std::strlen(kGroupEnd));
+        // A Unicode escape right after the control words still begins the text.
+        if (const int escape = piece.Find("\\u"); escape >= 0)
+            piece.Insert(escape, ' ');
+        if (const int blank = piece.Find(' '); blank >= 0) {
+            const CString text = piece.Mid(blank);
+            if (text != " ")
+                collected += text;
+        }
+        rest = rest.Mid(end);
+    }
+    return collected;
+}
+
+bool RTFExtractor::GetLines(CStringArray& lines) const
+{
+    lines.RemoveAll();
+    CString text = CollectGroups("{\\ql");
+    if (text.Find(kParagraph) <= 0) {
+        lines.Add(text);
+        return true;
+    }
+    for (int at = text.Find(kParagraph); at >= 0; at = text.Find(kParagraph)) {
+        lines.Add(text.Left(at));
+        text = text.Mid(at + int(std::strlen(kParagraph)));
+    }
+    lines.Add(text);
+    return true;
+}
+
+bool RTFExtractor::GetText(CString& text) const
+{
+    text = CollectGroups("\\ql");
+    text.Trim();
+    return true;
+}
