@@ -59,6 +59,9 @@ bool CMainFrame::SwitchView(const CRuntimeClass* viewClass)
     if (old)
         old->DestroyWindow();
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+    // A framework view joins the job before its window is made.
+    if (auto* frameworkView = dynamic_cast<CView*>(view); frameworkView && doc)
+        doc->AddView(frameworkView);
     auto* sheet = dynamic_cast<CRepView*>(view);
     const BOOL created = sheet ? sheet->Create(style, rect, this, AFX_IDW_PANE_FIRST)
                                : view->Create(nullptr, nullptr, style, rect, this, AFX_IDW_PANE_FIRST);

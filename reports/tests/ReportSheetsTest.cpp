@@ -19,7 +19,12 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/Transform.h"
+#include "controls/DFind.h"
+#include "controls/DPrecision.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "reports/DRepFormatDupe.h"
 #include "reports/sheets/CRepViewC.h"
 #include "reports/sheets/CRepViewG.h"
 #include "reports/sheets/CRepViewI.h"
@@ -613,6 +618,120 @@ TEST_F(ReportSheets, ObservationsListEveryMeasurement)
     EXPECT_EQ(doc.m_gridOptions[CRepView::CoordinatesFormat].m_nAngleDisplay, 0);
     EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_GONS, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(Text(sheet, 3, 3), "300.5556g");
+}
+
+// ---- The format dialogs ----
+
+TEST_F(ReportSheets, PrecisionAcceptsZeroToTwelveAndRebuildsTheSheet)
+{
+    Frame& frame = job.AddObject<Frame>(Active(), "F");
+    Transform placement;
+    placement.SetTranslation(Vector(1, 0, 0));
+    frame.SetTransform(placement);
+    CRepViewG sheet;
+    Open(sheet);
+    struct Entry {
+        const char* angular;
+        const char* linear;
+        bool accepted;
+    };
+    const Entry entries[] = {{"13", "2", false}, {"1", "-1", false}, {"0", "12", true}};
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(testing::Message() << entry.angular << " / " << entry.linear);
+        host.AnswerModal<DPrecision>([&](DPrecision& dialog) {
+            platform::UserActions::Type(dialog, IDC_PRECISION_ANGULAR, entry.angular);
+            platform::UserActions::Type(dialog, IDC_PRECISION_LINEAR, entry.linear);
+            if (!entry.accepted)
+                host.AnswerMessageBox(IDOK);
+            platform::UserActions::Click(dialog, IDOK);
+            if (!entry.accepted)
+                platform::UserActions::Click(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_PRECISION, CN_COMMAND, nullptr, nullptr));
+        EXPECT_EQ(sheet.m_angularDecimals, entry.accepted ? 0 : 4);
+        EXPECT_EQ(sheet.m_linearDecimals, entry.accepted ? 12 : 4);
+    }
+    EXPECT_EQ(doc.m_nDecimalPlaces, 12) << "the job keeps the linear precision for the next sheet";
+    EXPECT_EQ(Text(sheet, 4, 3), "1.000000000000");
+}
+
+TEST_F(ReportSheets, FormatCopyAppliesTheChosenPartsToEverySheet)
+{
+    CRepViewC sheet;
+    Open(sheet);
+    GridOptions& own = doc.m_gridOptions[CRepView::CoordinatesFormat];
+    own.m_backgroundColor = 0x00FF00;
+    own.m_textColor = 0x0000FF;
+    own.m_font.SetFaceName("Courier");
+    host.AnswerModal<DRepFormatDupe>([](DRepFormatDupe& dialog) {
+        platform::UserActions::Click(dialog, IDC_FORMAT_COPY_COLOR);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_APPLY_FORMAT_ALL, CN_COMMAND, nullptr, nullptr));
+    for (unsigned long i = 0; i < doc.m_gridOptions.GetSize(); ++i) {
+        EXPECT_EQ(doc.m_gridOptions[i].m_backgroundColor, COLORREF(0x00FF00)) << i;
+        if (i != CRepView::CoordinatesFormat)
+            EXPECT_EQ(doc.m_gridOptions[i].m_font.GetFaceName(), "Arial") << "fonts were not asked for";
+    }
+    host.AnswerModal<DRepFormatDupe>([](DRepFormatDupe& dialog) {
+        platform::UserActions::Click(dialog, IDC_FORMAT_COPY_FONTS);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_APPLY_FORMAT_ALL, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(doc.m_gridOptions[CRepView::GeometriesFormat].m_font.GetFaceName(), "Courier");
+    EXPECT_EQ(doc.m_gridOptions[CRepView::GeometriesFormat].m_textColor, COLORREF(0x0000FF));
+}
+
+TEST_F(ReportSheets, FontAndColorDialogsChangeOnlyTheShownSheetsFormat)
+{
+    CRepViewM sheet;
+    Open(sheet);
+    platform::ScriptedUiHost::FontAnswer font{};
+    std::snprintf(font.font.lfFaceName, sizeof font.font.lfFaceName, "%s", "Verdana");
+    font.font.lfWeight = FW_BOLD;
+    font.font.lfItalic = 1;
+    font.pointSize = 120;
+    font.color = 0x0000FF;
+    host.AnswerFont(font);
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_FONTS, CN_COMMAND, nullptr, nullptr));
+    const GridOptions& format = doc.m_gridOptions[CRepView::ObservationsFormat];
+    EXPECT_EQ(format.m_font.GetFaceName(), "Verdana");
+    EXPECT_EQ(format.m_font.GetSize(), 12.0);
+    EXPECT_TRUE(format.m_font.GetBold());
+    EXPECT_TRUE(format.m_font.GetItalic());
+    EXPECT_EQ(format.m_textColor, COLORREF(0x0000FF));
+    EXPECT_EQ(sheet.StandardStyle().faceName.value_or(""), "Verdana");
+    EXPECT_EQ(sheet.StandardStyle().fontSize.value_or(0), 12);
+
+    host.AnswerColor(std::nullopt);
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_CELL_COLOR, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(format.m_backgroundColor, COLORREF(0xFFFFFF)) << "Cancel changes nothing";
+    host.AnswerColor(COLORREF(0x334455));
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_CELL_COLOR, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(format.m_backgroundColor, COLORREF(0x334455));
+    EXPECT_EQ(sheet.StandardStyle().interior.value_or(0), COLORREF(0x334455));
+    EXPECT_EQ(doc.m_gridOptions[CRepView::CoordinatesFormat].m_backgroundColor, COLORREF(0xFFFFFF));
+}
+
+TEST_F(ReportSheets, FindDialogSearchesUntilCancel)
+{
+    CRepView sheet;
+    Open(sheet);
+    sheet.SetRowCount(4);
+    sheet.SetColCount(1);
+    sheet.SetValueRange(CGXRange(2, 1), CString("needle"));
+    sheet.SetValueRange(CGXRange(4, 1), CString("Needle"));
+    sheet.SetCurrentCell(1, 1);
+    host.AnswerModal<DFind>([&](DFind& dialog) {
+        platform::UserActions::Type(dialog, IDC_FIND_TEXT, "needle");
+        platform::UserActions::Click(dialog, IDC_FIND_NEXT);
+        EXPECT_EQ(sheet.GetCurrentRow(), 2u);
+        platform::UserActions::Click(dialog, IDC_FIND_MATCH_CASE);
+        platform::UserActions::Click(dialog, IDC_FIND_NEXT);
+        EXPECT_EQ(sheet.GetCurrentRow(), 2u) << "with case matched only row 2 holds it";
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_EDIT_FIND, CN_COMMAND, nullptr, nullptr));
 }
 
 } // namespace
