@@ -19,8 +19,10 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/Transform.h"
+#include "uncertainty/TarvoUncertaintyField.h"
 #include "controls/DFind.h"
 #include "controls/DPrecision.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -567,6 +569,49 @@ TEST_F(ReportSheets, NotesSectionListsGroupAndPointNotes)
     EXPECT_EQ(Text(sheet, 9, 2), "#BMP(131)") << "and a point with notes its own";
     for (ROWCOL row = notes; row <= sheet.GetRowCount(); ++row)
         EXPECT_NE(Text(sheet, row, 1), "Group Silent");
+}
+
+TEST_F(ReportSheets, UncertaintiesShowWithOneMoreDecimalAndMarkTheThreshold)
+{
+    Container& group = job.AddGroup(Active(), "Field", 2);
+    // Two samples of +-d along X: the standard uncertainty is d * sqrt(2) along X and in magnitude.
+    const auto plant = [&](int index, double d) {
+        TarvoUncertaintyField& field = group.GetTargets().GetTarget(TargetIndex(index))->GetUncertaintyField();
+        field.AddSample(Vector(d, 0, 0));
+        field.AddSample(Vector(-d, 0, 0));
+    };
+    plant(0, 0.01);
+    plant(1, 0.001);
+    CRepViewC sheet;
+    Open(sheet);
+    EXPECT_EQ(Text(sheet, 4, 7), "   0.01414");
+    EXPECT_EQ(Text(sheet, 4, 8), "   0.00000");
+    EXPECT_EQ(Text(sheet, 4, 10), "   0.01414");
+    EXPECT_EQ(sheet.GetStyleRowCol(4, 10).interior.value_or(0), COLORREF(0x7D7DFF)) << "above 0.008";
+    EXPECT_EQ(Text(sheet, 5, 10), "   0.00141");
+    EXPECT_NE(sheet.GetStyleRowCol(5, 10).interior.value_or(0), COLORREF(0x7D7DFF));
+
+    doc.m_dUncertaintyTolerance = 0.0;
+    sheet.RefreshSheet();
+    EXPECT_NE(sheet.GetStyleRowCol(4, 10).interior.value_or(0), COLORREF(0x7D7DFF)) << "a threshold of 0 marks nothing";
+}
+
+TEST_F(ReportSheets, ContextMenusPlaceTheRadioEntriesWhereTheSheetsMarkThem)
+{
+    // The Coordinates sheet marks position m_coordinateSystem (4 to 6), the Observations sheet the
+    // angle format (0 to 2).
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_REPORT_GRID_MENU));
+    CMenu* coordinates = menu.GetSubMenu(CRepViewC::kMenuPopup);
+    ASSERT_NE(coordinates, nullptr);
+    EXPECT_EQ(coordinates->GetMenuItemID(CRepViewC::Cartesian), ID_WATCH_CARTESIAN);
+    EXPECT_EQ(coordinates->GetMenuItemID(CRepViewC::Cylindrical), ID_WATCH_CYLINDRIC);
+    EXPECT_EQ(coordinates->GetMenuItemID(CRepViewC::Polar), ID_WATCH_POLAR);
+    CMenu* units = menu.GetSubMenu(CRepViewM::kMenuPopup);
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->GetMenuItemID(0), ID_SHEET_DECIMAL_DEGREES);
+    EXPECT_EQ(units->GetMenuItemID(1), ID_SHEET_DEG_MIN_SEC);
+    EXPECT_EQ(units->GetMenuItemID(2), ID_SHEET_GONS);
 }
 
 // ---- Observations ----
