@@ -8,6 +8,10 @@
 #include "document/CollectionArray.h"
 #include "document/JobFileVersion.h"
 #include "document/display/GridOptions.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "platform/core/Exceptions.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -179,6 +183,27 @@ void CRepView::PrepareDC(CPrintDC* dc, CPrintInfo* info)
 LRESULT CRepView::OnSheetMessage(WPARAM, LPARAM lParam)
 {
     return lParam;
+}
+
+Container* CRepView::FindGroup(const TargetRef& point) const
+{
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return nullptr;
+    try {
+        return DYNAMIC_DOWNCAST(Container, doc->GetDatabase().GetBlob(point));
+    } catch (CInvalidArgException&) {
+        return nullptr;
+    }
+}
+
+Target* CRepView::FindPoint(const TargetRef& point) const
+{
+    Container* group = FindGroup(point);
+    const int index = point.GetTargetIndex().GetIndex();
+    if (!group || index < 0 || unsigned(index) >= group->GetTargets().GetSize())
+        return nullptr;
+    return group->GetTargets().GetTarget(point.GetTargetIndex());
 }
 
 // ---- Column widths ----

@@ -10,6 +10,9 @@
 #include <ostream>
 
 class CPrintDC;
+class Container;
+class Target;
+class TargetRef;
 class CTDoc;
 class GridOptions;
 struct CPrintInfo;
@@ -125,6 +128,10 @@ public:
     BOOL m_directPrint = FALSE;
 
 protected:
+    // The point group and the point a row's reference designates in the job as it is now: null when
+    // the job changed since the sheet was built and the reference no longer leads to a point.
+    Container* FindGroup(const TargetRef& point) const;
+    Target* FindPoint(const TargetRef& point) const;
     // The text through the language object.
     static CString Translated(const char* text);
     // The print run: dialog, output file, pages.

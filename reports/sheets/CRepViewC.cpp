@@ -386,8 +386,7 @@ bool CRepViewC::ComputeRowUncertainty(ROWCOL row)
     const TargetRef* reference = GetRowTarget(row);
     if (!reference)
         return false;
-    CTDoc* doc = GetDocument();
-    const Target* point = doc ? doc->GetDatabase().GetTarget(*reference) : nullptr;
+    const Target* point = FindPoint(*reference);
     if (point && point->IsMeasured() && point->IsComputed())
         UpdateRowUncertainty(*reference, row);
     return true;
@@ -398,9 +397,11 @@ void CRepViewC::UpdateRowUncertainty(const TargetRef& reference, ROWCOL row)
     CTDoc* doc = GetDocument();
     if (!doc)
         return;
+    if (!FindPoint(reference))
+        return;
     SetReadOnly(false);
     doc->CreateUncertaintyField(reference);
-    if (const Target* point = doc->GetDatabase().GetTarget(reference))
+    if (const Target* point = FindPoint(reference))
         WriteUncertainty(*point, row);
     SetReadOnly(true);
 }
@@ -472,11 +473,8 @@ BOOL CRepViewC::OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoin
 
 Container* CRepViewC::GroupAbove(ROWCOL row) const
 {
-    CTDoc* doc = GetDocument();
     const TargetRef* above = row > 0 ? GetRowTarget(row - 1) : nullptr;
-    if (!doc || !above)
-        return nullptr;
-    return doc->GetDatabase().GetTargetGroup(*above);
+    return above ? FindGroup(*above) : nullptr;
 }
 
 void CRepViewC::OnLButtonUp(UINT flags, CPoint point)

@@ -272,11 +272,9 @@ void CRepViewM::OnLButtonUp(UINT flags, CPoint point)
         CRepView::OnLButtonUp(flags, point);
         return;
     }
-    CTDoc* doc = GetDocument();
     const TargetRef* above = row > 0 ? GetRowTarget(row - 1) : nullptr;
-    if (doc && above)
-        if (Container* group = doc->GetDatabase().GetTargetGroup(*above))
-            group->SetShowAll(more);
+    if (Container* group = above ? FindGroup(*above) : nullptr)
+        group->SetShowAll(more);
     CRepView::OnLButtonUp(flags, point);
     RefreshSheet();
 }

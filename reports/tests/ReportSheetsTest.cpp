@@ -614,6 +614,29 @@ TEST_F(ReportSheets, ContextMenusPlaceTheRadioEntriesWhereTheSheetsMarkThem)
     EXPECT_EQ(units->GetMenuItemID(2), ID_SHEET_GONS);
 }
 
+TEST_F(ReportSheets, ClicksOnASheetLeftBehindByTheJobChangeNothing)
+{
+    job.AddGroup(Active(), "Long", 32);
+    CRepViewC coordinates;
+    Open(coordinates);
+    CRepViewM observations;
+    Open(observations);
+    ASSERT_EQ(Text(coordinates, 35, 1), "-More-");
+    ASSERT_EQ(Text(observations, 34, 1), "-More-");
+    // The group goes and a plane takes its place in the list; the sheets still show the group.
+    Active().GetBlobs().DeleteAt(0);
+    job.AddObject<Plane>(Active(), "Newcomer");
+    coordinates.SetCurrentCell(35, 1);
+    coordinates.OnLButtonUp(0, CPoint(0, 0));
+    EXPECT_EQ(Text(coordinates, 35, 1), "") << "rebuilt from the job as it is now";
+    EXPECT_EQ(coordinates.CountPointRows(), 0);
+    observations.SetCurrentCell(34, 1);
+    observations.OnLButtonUp(0, CPoint(0, 0));
+    EXPECT_EQ(Text(observations, 34, 1), "");
+    // A click on a row whose point is gone computes nothing.
+    EXPECT_FALSE(coordinates.ComputeRowUncertainty(4));
+}
+
 // ---- Observations ----
 
 TEST_F(ReportSheets, ObservationsListEveryMeasurement)
