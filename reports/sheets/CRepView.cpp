@@ -15,6 +15,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/core/CTime.h"
 #include "platform/grid/CGXPrintDevice.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
@@ -640,8 +641,37 @@ BOOL CRepView::OnPreparePrinting(CPrintInfo* info)
     return TRUE;
 }
 
+void CRepView::ExpandPrintTokens(CGridProperties::PrintBlock& block) const
+{
+    CString file;
+    if (const CTDoc* doc = GetDocument()) {
+        file = doc->GetPathName();
+        const int slash = std::max(file.ReverseFind('/'), file.ReverseFind('\\'));
+        if (slash >= 0)
+            file = file.Mid(slash + 1);
+        if (file.IsEmpty())
+            file = doc->GetTitle();
+    }
+    const CString date = CTime::GetCurrentTime().Format("%m/%d/%Y");
+    for (int row = 1; row <= block.GetRowCount(); ++row)
+        for (int col = 1; col <= std::max(3, block.GetColCount()); ++col) {
+            CString text = block.GetText(row, col);
+            if (text.IsEmpty())
+                continue;
+            text.Replace("$F", file);
+            text.Replace("$D", date);
+            text.Replace("$R", m_sheetName);
+            block.SetText(row, col, text);
+        }
+}
+
 void CRepView::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
 {
+    CGridProperties& print = GetProperties();
+    m_setHeader = print.GetHeader();
+    m_setFooter = print.GetFooter();
+    ExpandPrintTokens(print.GetHeader());
+    ExpandPrintTokens(print.GetFooter());
     CGridControl::OnBeginPrinting(dc, info);
 }
 
@@ -653,6 +683,8 @@ void CRepView::OnPrint(CPrintDC* dc, CPrintInfo* info)
 void CRepView::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
 {
     CGridControl::OnEndPrinting(dc, info);
+    GetProperties().GetHeader() = m_setHeader;
+    GetProperties().GetFooter() = m_setFooter;
 }
 
 void CRepView::RunPrint(bool preview)

@@ -120,6 +120,9 @@ public:
     virtual void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
     virtual void OnPrint(CPrintDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
+    // The page header and footer for printing: "$F" the job's file name, "$D" the date, "$R" the
+    // sheet's name; the page tokens stay for the pages.
+    void ExpandPrintTokens(CGridProperties::PrintBlock& block) const;
 
     CString m_sheetName = "Base";
     int m_formatIndex = BaseFormat;
@@ -141,4 +144,7 @@ private:
     CTDoc* m_pDocument = nullptr;
     ROWCOL m_currentRow = 1;
     ROWCOL m_currentCol = 1;
+    // The header and footer as set up, while a print run shows them expanded.
+    CGridProperties::PrintBlock m_setHeader;
+    CGridProperties::PrintBlock m_setFooter;
 };

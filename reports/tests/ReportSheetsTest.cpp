@@ -289,6 +289,28 @@ TEST_F(ReportSheets, FindMovesTheCurrentCellToTheNextMatch)
     EXPECT_EQ(sheet.GetCurrentRow(), 1u);
 }
 
+TEST_F(ReportSheets, PrintingExpandsTheHeaderAndFooterAndKeepsThemForTheNextRun)
+{
+    doc.SetPathName("/jobs/plate.dov", FALSE);
+    CRepViewG sheet;
+    Open(sheet);
+    const CGridProperties::PrintBlock& footer = sheet.GetProperties().GetFooter();
+    EXPECT_EQ(std::string(footer.GetText(1, 1).GetString()), "$F    $D");
+    EXPECT_EQ(std::string(footer.GetText(1, 3).GetString()), "$R $P/$N");
+    EXPECT_EQ(std::string(sheet.GetProperties().GetHeader().GetText(1, 2).GetString()).rfind("Geometries  (WCF ", 0), 0u);
+    CGridProperties::PrintBlock expanded = footer;
+    sheet.ExpandPrintTokens(expanded);
+    EXPECT_EQ(std::string(expanded.GetText(1, 1).GetString()).rfind("plate.dov    ", 0), 0u);
+    EXPECT_EQ(std::string(expanded.GetText(1, 3).GetString()), "Geometries $P/$N") << "the pages are the kit's";
+
+    ScratchFolder folder;
+    host.AnswerFile(CString((folder / "sheet.pdf").c_str()));
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(ScratchFolder::Read(folder / "sheet.pdf").substr(0, 5), "%PDF-");
+    EXPECT_FALSE(sheet.m_directPrint);
+    EXPECT_EQ(std::string(footer.GetText(1, 1).GetString()), "$F    $D") << "set up again for the next run";
+}
+
 // ---- Geometries ----
 
 TEST_F(ReportSheets, GeometriesWithoutObjectsShowTheTitleAlone)
