@@ -65,7 +65,7 @@ CRepView::CRepView()
     MapCommand(ID_FILE_PRINT_DIRECT, &CRepView::OnFilePrintDirect);
     MapCommand(ID_FILE_PRINT_PREVIEW, &CRepView::OnFilePrintPreview);
     // Ctrl+C asks the view itself for the framework's copy.
-    MapCommand(ID_EDIT_COPY_THEN_TRANSFORM, [this] { SendMessage(WM_COMMAND, ID_EDIT_COPY_GRAPHICS, 0); });
+    MapCommand(ID_EDIT_COPY_THEN_TRANSFORM, [this] { OnCmdMsg(ID_EDIT_COPY_GRAPHICS, CN_COMMAND, nullptr, nullptr); });
     MapCommand(ID_EDIT_COPY_GRAPHICS, &CRepView::OnEditCopy);
     MapCommand(ID_KEY_DOWN, &CRepView::OnKeyDown);
     MapCommand(ID_KEY_UP, &CRepView::OnKeyUp);

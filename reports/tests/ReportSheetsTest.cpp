@@ -311,6 +311,23 @@ TEST_F(ReportSheets, PrintingExpandsTheHeaderAndFooterAndKeepsThemForTheNextRun)
     EXPECT_EQ(std::string(footer.GetText(1, 1).GetString()), "$F    $D") << "set up again for the next run";
 }
 
+TEST_F(ReportSheets, CopyPutsTheSelectionOrTheCurrentCellOnTheClipboard)
+{
+    CRepView sheet;
+    Open(sheet);
+    sheet.SetRowCount(3);
+    sheet.SetColCount(3);
+    sheet.SetValueRange(CGXRange(1, 1), CString("a"));
+    sheet.SetValueRange(CGXRange(1, 2), CString("b"));
+    sheet.SetValueRange(CGXRange(2, 2), CString("c"));
+    sheet.SetCurrentCell(2, 2);
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_EDIT_COPY_THEN_TRANSFORM, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(std::string(host.GetClipboardText().GetString()), "c\t\n");
+    sheet.SelectRange(CGXRange(1, 1, 2, 2));
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_EDIT_COPY_THEN_TRANSFORM, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(std::string(host.GetClipboardText().GetString()), "a\tb\t\n\tc\t\n");
+}
+
 // ---- Geometries ----
 
 TEST_F(ReportSheets, GeometriesWithoutObjectsShowTheTitleAlone)
