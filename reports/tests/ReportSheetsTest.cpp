@@ -7,7 +7,11 @@
 #include "document/CollectionInstruments.h"
 #include "document/display/GridOptions.h"
 #include "instruments/Instrument.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/devices/xyz/UncertXyzShot.h"
+#include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"
 #include "instruments/devices/theo/TheoShot.h"
@@ -674,6 +678,42 @@ TEST_F(ReportSheets, ClicksOnASheetLeftBehindByTheJobChangeNothing)
     EXPECT_EQ(Text(observations, 34, 1), "");
     // A click on a row whose point is gone computes nothing.
     EXPECT_FALSE(coordinates.ComputeRowUncertainty(4));
+}
+
+TEST_F(ReportSheets, AClickOnAMeasuredPointComputesItsUncertainty)
+{
+    app.GetInstrumentList().LoadFromText("3\n42 (tracker.png)\nLaser Tracker\n0 0 0 0\n0\n8\nEND\n");
+    AddInstrumentOptions options;
+    options.m_typeCode = 42;
+    doc.SetInstrumentLinksPermitted(false);
+    auto* tracker = DYNAMIC_DOWNCAST(XYZDevice, doc.AddInstrument(options, nullptr, nullptr, false));
+    ASSERT_NE(tracker, nullptr);
+    Container& group = job.AddGroup(Active(), "Measured", 2);
+    BKWObArray<TargetRef> points;
+    points.Add(new TargetRef(group.GetRef(), TargetIndex(0)));
+    points.Add(new TargetRef(group.GetRef(), TargetIndex(1)));
+    BKWObArray<InstrumentRef> instruments;
+    instruments.Add(new InstrumentRef(tracker->GetRef()));
+    doc.SimulateMeasurements(instruments, points, false);
+    for (unsigned long m = 1; m < tracker->GetMeasurements().GetSize(); ++m)
+        static_cast<UncertXyzShot*>(tracker->GetMeasurements().GetAt(m))->SetUncertainty(Vector(0.02, 0.0, 0.0));
+    ASSERT_TRUE(group.GetTargets().GetTarget(TargetIndex(0))->IsComputed());
+
+    CRepViewC sheet;
+    Open(sheet);
+    EXPECT_EQ(Text(sheet, 4, 6), "0");
+    EXPECT_EQ(Text(sheet, 4, 7), "") << "the fill computes nothing";
+    sheet.SetCurrentCell(4, 3);
+    sheet.OnLButtonUp(0, CPoint(0, 0));
+    double ux = 0.0;
+    ASSERT_EQ(std::sscanf(sheet.GetValueRowCol(4, 7).GetString(), "%lf", &ux), 1);
+    EXPECT_NEAR(ux, 0.02, 0.003) << "one sigma of the X uncertainty";
+    EXPECT_EQ(Text(sheet, 4, 8), "   0.00000");
+    EXPECT_EQ(sheet.GetStyleRowCol(4, 10).interior.value_or(0), COLORREF(0x7D7DFF));
+    EXPECT_EQ(Text(sheet, 5, 7), "") << "only the clicked row";
+
+    EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_COMPUTE_ALL_UNCERTAINTIES, CN_COMMAND, nullptr, nullptr));
+    EXPECT_NE(Text(sheet, 5, 7), "");
 }
 
 // ---- Observations ----
