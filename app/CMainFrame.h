@@ -226,6 +226,19 @@ private:
     void OnReportFitQueryResults();
     void OnIncludeAllInCompositeReport();
     void OnExcludeAllFromCompositeReport();
+    // ---- Report sheets (CMainFrameSheets.cpp) ----
+public:
+    // The view switch: a report sheet being left first saves its column widths; unless the active
+    // view is already of the class, it is destroyed and a view of the class is made on the same job in
+    // its place, made active and given its first update. False when no view could be made.
+    bool SwitchView(const CRuntimeClass* viewClass);
+
+private:
+    // Reports > Report Sheets: a sheet in place of the 3-D view, or the 3-D view again.
+    void MapSheetCommands();
+    void OnShowReportSheet(UINT id);
+    void OnReturnToGraphics();
+    void OnUpdateReportSheet(CCmdUI* cmdUI);
     // ---- end of frame commands ----
 
     std::unique_ptr<QuickMPAssignments> m_pQuickMPs;

@@ -99,6 +99,7 @@ bool CanFindPlan(const QuickMP& plan, CTDoc* document)
 void CMainFrame::MapFrameCommands()
 {
     MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
+    MapSheetCommands();
     MapMessage(CTDoc::kMsgPlanResult, &CMainFrame::OnPlanResult);
     MapCommandRange(ID_INTERFACE_FIRST, ID_INTERFACE_LAST, &CMainFrame::OnRunInterface);
     MapCommandRange(ID_HISTORY_FIRST, ID_HISTORY_LAST, &CMainFrame::OnCommandHistoryItem);

@@ -74,6 +74,7 @@ class GeomRelTypeBase;
 class GFitProfileWrapper;
 class GLBackground;
 class GridOptions;
+class CGXPrintDevice;
 class HiddenPointBar;
 class OptimizationParameters;
 class Relationship;
@@ -1675,6 +1676,9 @@ public:
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;
     BKWObArray<GridOptions> m_gridOptions;
+    // The printer settings that every report sheet prints with, made on first use.
+    CGXPrintDevice& GetGridPrintDevice();
+    std::unique_ptr<CGXPrintDevice> m_pGridPrintDevice;
     BYTE m_nJobTransformCoordinates = 0;
     BYTE m_nJobTransformRotation = 0;
     std::unique_ptr<OptimizationParameters> m_optimizationParameters;

@@ -187,6 +187,13 @@ void CTDoc::AddWatchTextBox(const char* title, const Vector2D& topLeft, const Ve
     m_textBoxes.Add(textBox);
 }
 
+CGXPrintDevice& CTDoc::GetGridPrintDevice()
+{
+    if (!m_pGridPrintDevice)
+        m_pGridPrintDevice = std::make_unique<CGXPrintDevice>();
+    return *m_pGridPrintDevice;
+}
+
 void CTDoc::AddDefaultGridOptions()
 {
     for (int i = 0; i < 5; ++i)

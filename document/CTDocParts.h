@@ -7,6 +7,7 @@
 #include "document/UserDefaultParameters.h"
 #include "document/VXLayerManager.h"
 #include "document/display/GridOptions.h"
+#include "platform/grid/CGXPrintDevice.h"
 #include "document/display/PresetView.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "document/display/WorkingColorWrapper.h"

@@ -97,6 +97,10 @@ public:
     ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
+    // The report sheets list every point of the group past the job's row limit ("-More-"); clear for a
+    // new group, not stored.
+    bool IsShowAll() const { return m_showAll; }
+    void SetShowAll(bool showAll) { m_showAll = showAll; }
 
     // Appends a nominal target; no uniqueness check.
     TargetIndex AddTarget(const Vector& position, const CString& name, double offset);
@@ -130,5 +134,6 @@ private:
     ModelessDialogTracker m_pointListTracker;
     WeightWrapper m_weights;
     ReportOptionsXYZUncert m_reportOptions;
+    bool m_showAll = false;
     std::vector<MovingStuff> m_moveStates;
 };

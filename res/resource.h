@@ -3027,3 +3027,48 @@ inline constexpr UINT IDD_SCALE_GROUP = 560;
 inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;
 inline constexpr UINT IDC_SCALE_GROUP_COPY = 11892;
 inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 11893;
+// ---- Grid report sheets ----
+// The sheets' commands: format, find, export and print of every sheet.
+inline constexpr UINT ID_SHEET_APPLY_FORMAT_ALL = 33135;
+inline constexpr UINT ID_SHEET_CELL_COLOR = 33136;
+inline constexpr UINT ID_SHEET_FONTS = 33137;
+inline constexpr UINT ID_SHEET_PRECISION = 33138;
+inline constexpr UINT ID_SHEET_RESTORE_DEFAULT_FORMAT = 33139;
+inline constexpr UINT ID_SHEET_EXCEL_EXPORT = 33088;
+inline constexpr UINT ID_SHEET_PRINT_TAB = 33367;
+inline constexpr UINT ID_FILE_PRINT = 57607;
+inline constexpr UINT ID_FILE_PRINT_DIRECT = 57608;
+inline constexpr UINT ID_FILE_PRINT_PREVIEW = 57609;
+inline constexpr UINT ID_EDIT_FIND = 57636;
+// The Coordinates sheet's uncertainty commands; its coordinate systems share the watch windows' ids.
+inline constexpr UINT ID_SHEET_COMPUTE_SELECTED_UNCERTAINTIES = 33421;
+inline constexpr UINT ID_SHEET_COMPUTE_ALL_UNCERTAINTIES = 32820;
+// The Observations sheet's angle formats.
+inline constexpr UINT ID_SHEET_DECIMAL_DEGREES = 33030;
+inline constexpr UINT ID_SHEET_DEG_MIN_SEC = 33031;
+inline constexpr UINT ID_SHEET_GONS = 33156;
+// Reports > Report Sheets: the main window shows a sheet in place of the 3-D view, or the view again.
+inline constexpr UINT ID_REPORT_SHEET_COORDINATES = 33880;
+inline constexpr UINT ID_REPORT_SHEET_OBSERVATIONS = 33881;
+inline constexpr UINT ID_REPORT_SHEET_INSTRUMENTS = 33882;
+inline constexpr UINT ID_REPORT_SHEET_GEOMETRIES = 33883;
+inline constexpr UINT ID_REPORT_SHEET_RETURN_TO_GRAPHICS = 33884;
+// Pictures of sheet cells: the note pad on a white and on a grey ground, the blue arrow of lines.
+inline constexpr UINT IDB_SHEET_NOTE = 131;
+inline constexpr UINT IDB_SHEET_NOTE_HEADER = 132;
+inline constexpr UINT IDB_SHEET_ARROW = 112;
+// "Find": the sheet's search.
+inline constexpr UINT IDD_FIND = 321;
+inline constexpr UINT IDC_FIND_TEXT = 11950;
+inline constexpr UINT IDC_FIND_FORWARD = 11951;
+inline constexpr UINT IDC_FIND_MATCH_CASE = 11952;
+inline constexpr UINT IDC_FIND_NEXT = 11953;
+// "Precision": decimals of a sheet's angles and lengths.
+inline constexpr UINT IDD_PRECISION = 473;
+inline constexpr UINT IDC_PRECISION_ANGULAR = 11954;
+inline constexpr UINT IDC_PRECISION_LINEAR = 11955;
+// "Format Copy": a sheet's format applied to every sheet.
+inline constexpr UINT IDD_FORMAT_COPY = 493;
+inline constexpr UINT IDC_FORMAT_COPY_COLOR = 11956;
+inline constexpr UINT IDC_FORMAT_COPY_FONTS = 11957;
+inline constexpr UINT IDC_FORMAT_COPY_PRECISION = 11958;

@@ -18,6 +18,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "gui/Desktop.h"
 #include "gui/GLView.h"
+#include "gui/GridView.h"
 #include "gui/QtEventLoop.h"
 #include "gui/QtUiHost.h"
 #include "gui/TreeView.h"
@@ -636,6 +637,23 @@ TEST_F(Desktop, AQuickPlanSlotIsBoundFromTheScriptsMenu)
     ASSERT_TRUE(frame->GetQuickMPs().GetBinding(2, bound));
     EXPECT_EQ(bound.m_nKind, QuickMP::file);
     EXPECT_EQ(bound.m_strFilePath, "/plans/check.mp");
+}
+
+TEST_F(Desktop, AReportSheetTakesTheViewsPlaceAndGivesItBack)
+{
+    frame->SendMessage(WM_COMMAND, ID_REPORT_SHEET_COORDINATES, 0);
+    Pump();
+    auto* sheet = dynamic_cast<gui::GridView*>(window->centralWidget());
+    ASSERT_NE(sheet, nullptr) << "the sheet shows as a table";
+    bool listed = false;
+    for (int row = 0; row < sheet->rowCount() && !listed; ++row)
+        for (int col = 0; col < sheet->columnCount() && !listed; ++col)
+            listed = sheet->item(row, col) && sheet->item(row, col)->text() == "P2";
+    EXPECT_TRUE(listed) << "the points of the job are in its cells";
+
+    frame->SendMessage(WM_COMMAND, ID_REPORT_SHEET_RETURN_TO_GRAPHICS, 0);
+    Pump();
+    EXPECT_NE(dynamic_cast<gui::GLView*>(window->centralWidget()), nullptr);
 }
 
 } // namespace

@@ -13,12 +13,20 @@ namespace
 {
 using platform::MenuItem;
 using platform::MenuPopup;
+using platform::MenuSeparator;
 
-// The report windows' context menus; the fit and query results grid's is the fifth. The first four
-// belong to report windows that have none of their own yet.
+// The report windows' context menus: the Coordinates sheet's ("Main"), the Observations sheet's
+// ("Units"), two of report windows that have none of their own yet, and the fit and query results
+// grid's. Main's coordinate systems stand at positions 4 to 6.
 const platform::MenuRegistration reportGridMenu(
     IDR_REPORT_GRID_MENU,
-    {MenuPopup("", {}), MenuPopup("", {}), MenuPopup("", {}), MenuPopup("", {}),
+    {MenuPopup("Main", {MenuItem(ID_SHEET_COMPUTE_SELECTED_UNCERTAINTIES, "Compute Selected Uncertainties"),
+                        MenuItem(ID_SHEET_COMPUTE_ALL_UNCERTAINTIES, "Compute All Uncertainties"),
+                        MenuItem(ID_VIEW_REFRESH, "Refresh"), MenuSeparator(), MenuItem(ID_WATCH_CARTESIAN, "Cartesian"),
+                        MenuItem(ID_WATCH_CYLINDRIC, "Cylindric"), MenuItem(ID_WATCH_POLAR, "Polar")}),
+     MenuPopup("Units", {MenuItem(ID_SHEET_DECIMAL_DEGREES, "Decimal Degrees"), MenuItem(ID_SHEET_DEG_MIN_SEC, "Deg-Min-Sec"),
+                         MenuItem(ID_SHEET_GONS, "Gons")}),
+     MenuPopup("", {}), MenuPopup("", {}),
      MenuPopup("Fit / Query Results Report",
                {MenuItem(ID_FIT_QUERY_DELETE_ITEM, "Delete Item"), MenuItem(ID_FIT_QUERY_DELETE_BEFORE, "Delete All Before"),
                 MenuItem(ID_FIT_QUERY_DELETE_AFTER, "Delete All After"),

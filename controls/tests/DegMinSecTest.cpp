@@ -1,0 +1,48 @@
+// Degrees, minutes and seconds: the split of decimal degrees and the two texts, with the carries
+// of seconds and minutes that round up to 60.
+#include "controls/DegMinSec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+TEST(DegMinSec, SplitsTheAbsoluteValueAndKeepsTheSign)
+{
+    double angle = -12.5125;
+    DegMinSec value;
+    value.FromDecimal(angle);
+    EXPECT_EQ(angle, 12.5125) << "the caller's variable is made positive";
+    EXPECT_EQ(value.m_negative, 1);
+    EXPECT_EQ(value.m_degrees, 12);
+    EXPECT_EQ(value.m_minutes, 30);
+    EXPECT_NEAR(value.m_seconds, 45.0, 1e-9);
+}
+
+TEST(DegMinSec, TextsRoundAndCarry)
+{
+    struct Case {
+        double degrees;
+        int decimals;
+        const char* dms;
+        const char* dm;
+    };
+    const Case cases[] = {
+        {12.5, 2, "12\u00B0 30' 00.00''", "12\u00B0 30.00'"},
+        {-12.5125, 2, "-12\u00B0 30' 45.00''", "-12\u00B0 30.75'"},
+        {10.99999999, 2, "11\u00B0 00' 00.00''", "11\u00B0 00.00'"},
+        {0.0, 0, "0\u00B0 00' 000''", "0\u00B0 000'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dms);
+        double angle = c.degrees;
+        DegMinSec value;
+        value.FromDecimal(angle);
+        EXPECT_EQ(std::string(value.FormatDegMinSec(c.decimals).GetString()), c.dms);
+        EXPECT_EQ(std::string(value.FormatDegMin(c.decimals).GetString()), c.dm);
+    }
+}
+
+} // namespace
