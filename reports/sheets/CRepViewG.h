@@ -4,6 +4,7 @@
 // Positions, directions and transforms are in the working frame; no units are converted. A kind
 // without objects writes no table and takes no rows. The rows are counted first so that the grid is
 // sized once.
+#include "olmarek/Vector.h"
 #include "reports/sheets/CRepView.h"
 
 class Blob;

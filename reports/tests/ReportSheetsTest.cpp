@@ -817,8 +817,9 @@ TEST_F(ReportSheets, FormatCopyAppliesTheChosenPartsToEverySheet)
     EXPECT_TRUE(sheet.OnCmdMsg(ID_SHEET_APPLY_FORMAT_ALL, CN_COMMAND, nullptr, nullptr));
     for (unsigned long i = 0; i < doc.m_gridOptions.GetSize(); ++i) {
         EXPECT_EQ(doc.m_gridOptions[i].m_backgroundColor, COLORREF(0x00FF00)) << i;
-        if (i != CRepView::CoordinatesFormat)
+        if (i != CRepView::CoordinatesFormat) {
             EXPECT_EQ(doc.m_gridOptions[i].m_font.GetFaceName(), "Arial") << "fonts were not asked for";
+        }
     }
     host.AnswerModal<DRepFormatDupe>([](DRepFormatDupe& dialog) {
         platform::UserActions::Click(dialog, IDC_FORMAT_COPY_FONTS);
