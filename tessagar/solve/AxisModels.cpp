@@ -8,6 +8,12 @@ namespace tessagar
 namespace
 {
 
+// A vector in the frame's axes, written out: the compiler keeps it inline in the models' loops.
+inline Vec3 InFrame(const Eigen::Matrix3d& r, const Vec3& v)
+{
+    return {r.col(0).dot(v), r.col(1).dot(v), r.col(2).dot(v)};
+}
+
 // The point of the axis nearest the origin.
 Vec3 Recentred(const Vec3& point, const Vec3& axis)
 {
@@ -42,7 +48,7 @@ double CylinderModel::Normal(const State& s, Eigen::Matrix<double, 5, 5>& normal
     double cost = 0.0;
     Eigen::Matrix<double, 5, 1> j;
     for (size_t i = 0; i < set.p.size(); ++i) {
-        const Vec3 l = r.transpose() * (set.p[i] - s.point);
+        const Vec3 l = InFrame(r, set.p[i] - s.point);
         double rho;
         const Eigen::Vector2d u = Radial(l, rho);
         const double res = rho - s.radius - set.Target(i, r * Vec3(u.x(), u.y(), 0.0));
@@ -61,7 +67,7 @@ double CylinderModel::Cost(const State& s) const
     const Eigen::Matrix3d r = FrameAbout(s.axis);
     double cost = 0.0;
     for (size_t i = 0; i < set.p.size(); ++i) {
-        const Vec3 l = r.transpose() * (set.p[i] - s.point);
+        const Vec3 l = InFrame(r, set.p[i] - s.point);
         double rho;
         const Eigen::Vector2d u = Radial(l, rho);
         const double res = rho - s.radius - set.Target(i, r * Vec3(u.x(), u.y(), 0.0));
@@ -88,7 +94,7 @@ double ConeModel::Normal(const State& s, Eigen::Matrix<double, 6, 6>& A, Eigen::
     double cost = 0.0;
     Eigen::Matrix<double, 6, 1> j;
     for (size_t i = 0; i < set.p.size(); ++i) {
-        const Vec3 l = r.transpose() * (set.p[i] - s.point);
+        const Vec3 l = InFrame(r, set.p[i] - s.point);
         double rho;
         const Eigen::Vector2d u = Radial(l, rho);
         const double res = rho * c + l.z() * sn - s.s - set.Target(i, r * Vec3(c * u.x(), c * u.y(), sn));
@@ -107,7 +113,7 @@ double ConeModel::Cost(const State& s) const
     const double c = std::cos(s.phi), sn = std::sin(s.phi);
     double cost = 0.0;
     for (size_t i = 0; i < set.p.size(); ++i) {
-        const Vec3 l = r.transpose() * (set.p[i] - s.point);
+        const Vec3 l = InFrame(r, set.p[i] - s.point);
         double rho;
         const Eigen::Vector2d u = Radial(l, rho);
         const double res = rho * c + l.z() * sn - s.s - set.Target(i, r * Vec3(c * u.x(), c * u.y(), sn));
@@ -166,7 +172,7 @@ double ParaboloidModel::Normal(const State& s, Eigen::Matrix<double, 6, 6>& A, E
     double cost = 0.0;
     Eigen::Matrix<double, 6, 1> j;
     for (size_t i = 0; i < set.p.size(); ++i) {
-        const Vec3 l = r.transpose() * (set.p[i] - s.point);
+        const Vec3 l = InFrame(r, set.p[i] - s.point);
         Vec3 f, n;
         const double d = ParaboloidFoot(s.k, l, f, n);
         const double res = d - set.Target(i, r * n);
@@ -188,7 +194,7 @@ double ParaboloidModel::Cost(const State& s) const
     double cost = 0.0;
     for (size_t i = 0; i < set.p.size(); ++i) {
         Vec3 f, n;
-        const double d = ParaboloidFoot(s.k, r.transpose() * (set.p[i] - s.point), f, n);
+        const double d = ParaboloidFoot(s.k, InFrame(r, set.p[i] - s.point), f, n);
         const double res = d - set.Target(i, r * n);
         cost += res * res;
     }

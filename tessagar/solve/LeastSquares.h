@@ -123,12 +123,14 @@ SolveOutcome Minimise(const Model& model, typename Model::State& state, int maxI
         if (!delta.allFinite())
             return out;
         const typename Model::State trial = model.Apply(state, delta);
-        const double trialCost = model.Cost(trial);
-        if (std::isfinite(trialCost) && trialCost <= at.cost) {
+        // Most trials are taken: one pass gives the trial's cost with its normal equations.
+        Lin next;
+        next.At(model, trial);
+        if (std::isfinite(next.cost) && next.cost <= at.cost) {
             state = trial;
             const double previous = at.cost;
             const bool undamped = lambda <= 1e-2;
-            at.At(model, state);
+            at = next;
             lambda = std::max(lambda * 0.1, 1e-12);
             // The cost no longer falls: what is left is for the undamped steps.
             minimum = delta.norm() < detail::kNegligibleStep || (undamped && previous - at.cost <= 1e-15 * previous);
