@@ -209,7 +209,7 @@ BOOL CGridCtrl::SetFixedRowCount(int fixedRows)
         return TRUE;
     if (fixedRows < 0)
         return FALSE;
-    ResetSelectedRange();
+    ClearSelection();
     m_idTopLeftCell.row = -1;
     if (fixedRows > m_nRows && !SetRowCount(fixedRows))
         return FALSE;
@@ -244,7 +244,7 @@ BOOL CGridCtrl::SetFixedColumnCount(int fixedCols)
         return TRUE;
     if (fixedCols < 0)
         return FALSE;
-    ResetSelectedRange();
+    ClearSelection();
     m_idTopLeftCell.row = -1;
     if (fixedCols > m_nCols && !SetColumnCount(fixedCols))
         return FALSE;
@@ -278,7 +278,7 @@ int CGridCtrl::InsertRow(const CString& heading, int row)
     if (row >= 0 && (row < m_nFixedRows || row >= m_nRows))
         return -1;
     m_idTopLeftCell.row = -1;
-    ResetSelectedRange();
+    ClearSelection();
     if (m_nCols < 1)
         SetColumnCount(1);
     try {
@@ -334,7 +334,7 @@ int CGridCtrl::InsertColumn(const CString& heading, UINT format, int col)
 {
     if (col >= 0 && (col < m_nFixedCols || col > m_nCols))
         return -1;
-    ResetSelectedRange();
+    ClearSelection();
     if (m_nRows < 1)
         SetRowCount(1);
     if (col < 0)
@@ -372,7 +372,7 @@ BOOL CGridCtrl::DeleteRow(int row)
 {
     if (row < 0 || row >= m_nRows)
         return FALSE;
-    ResetSelectedRange();
+    ClearSelection();
     for (int c = 0; c < m_nCols; ++c)
         DestroyCell(row, c);
     m_RowData.erase(m_RowData.begin() + row);
@@ -398,7 +398,7 @@ BOOL CGridCtrl::DeleteColumn(int col)
 {
     if (col < 0 || col >= m_nCols)
         return FALSE;
-    ResetSelectedRange();
+    ClearSelection();
     for (int r = 0; r < m_nRows; ++r) {
         if (!m_RowData[std::size_t(r)])
             return FALSE;
@@ -425,7 +425,7 @@ BOOL CGridCtrl::DeleteColumn(int col)
 
 BOOL CGridCtrl::DeleteNonFixedRows()
 {
-    ResetSelectedRange();
+    ClearSelection();
     for (int r = m_nRows - 1; r >= m_nFixedRows; --r)
         DeleteRow(r);
     return TRUE;
@@ -433,7 +433,7 @@ BOOL CGridCtrl::DeleteNonFixedRows()
 
 BOOL CGridCtrl::DeleteAllItems()
 {
-    ResetSelectedRange();
+    ClearSelection();
     m_arColWidths.clear();
     m_arRowHeights.clear();
     for (int r = 0; r < m_nRows; ++r)

@@ -289,6 +289,8 @@ public:
         SetSelectedRange(range.minRow, range.minCol, range.maxRow, range.maxCol, forceRepaint, selectCells);
     }
     void ResetSelectedRange();
+    // Unselects every cell; the focus stays.
+    void ClearSelection();
     void SelectAllCells();
     void SelectColumns(CCellID cell, BOOL forceRedraw = FALSE, BOOL selectCells = TRUE);
     void SelectRows(CCellID cell, BOOL forceRedraw = FALSE, BOOL selectCells = TRUE);

@@ -104,6 +104,12 @@ void CGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol,
     }
 }
 
+void CGridCtrl::ClearSelection()
+{
+    m_PrevSelectedCellMap.clear();
+    SetSelectedRange(-1, -1, -1, -1, FALSE, TRUE);
+}
+
 void CGridCtrl::ResetSelectedRange()
 {
     m_PrevSelectedCellMap.clear();

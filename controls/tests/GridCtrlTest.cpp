@@ -3,6 +3,7 @@
 // text files and printing.
 #include "controls/grid/CGridCtrl.h"
 #include "objects/GEGData.h"
+#include "olmarek/ProgressSink.h"
 #include "olmarek/Vector.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/DragDrop.h"
@@ -499,7 +500,7 @@ TEST_F(GridCtrlFixture, DropsGoToEditableCellsAndADragMoveClearsTheSource)
 {
     PointTable({GEGData("A", Vector(1, 1, 1), "a", 0), GEGData("B", Vector(2, 2, 2), "b", 1)});
     platform::DataOffer offer;
-    const std::string text = "Z";
+    const std::string text = "Z\tY";
     offer.Add("CF_TEXT", std::vector<BYTE>(text.begin(), text.end()));
     grid.SetCellEditable(1, 4, FALSE);
     EXPECT_EQ(grid.OnDragEnter(offer, 0, CellCentre(1, 4)), DROPEFFECT_NONE);
@@ -510,18 +511,18 @@ TEST_F(GridCtrlFixture, DropsGoToEditableCellsAndADragMoveClearsTheSource)
     EXPECT_FALSE(grid.GetItemState(2, 4) & GVIS_DROPHILITED);
     EXPECT_TRUE(grid.OnDrop(offer, DROPEFFECT_MOVE, CellCentre(2, 0)));
     EXPECT_EQ(grid.GetItemText(2, 0), "Z");
-
+    EXPECT_EQ(grid.GetItemText(2, 1), "0.0000"); // "Y" is no number
     std::string dragged;
     platform::DragDrop::Runner previous = platform::DragDrop::SetRunner([&](const platform::DragRequest& request) {
         dragged.assign(request.data.begin(), request.data.end());
         return DWORD(DROPEFFECT_MOVE);
     });
-    grid.SetSelectedRange(1, 4, 1, 4);
+    grid.SetSelectedRange(2, 4, 2, 4);
     grid.OnBeginDrag();
     platform::DragDrop::SetRunner(previous);
-    EXPECT_EQ(dragged, std::string("a") + '\0');
-    EXPECT_EQ(grid.GetItemText(1, 4), "");
-    EXPECT_TRUE(owner.Saw(GVN_BEGINDRAG, 1, 4));
+    EXPECT_EQ(dragged, std::string("b") + '\0');
+    EXPECT_EQ(grid.GetItemText(2, 4), "");
+    EXPECT_TRUE(owner.Saw(GVN_BEGINDRAG, 2, 4));
 }
 
 // ---- sorting ------------------------------------------------------------------------------------
@@ -664,23 +665,37 @@ TEST_F(GridCtrlFixture, CoordinateModesConvertShownValuesAndTypedOnes)
     EXPECT_NEAR(position.y, 2.0, 1e-4);
 }
 
+// Records the progress displays opened and their texts.
+struct ProgressLog : ProgressSink {
+    std::vector<std::string> opened;
+    std::string message;
+    void OnProgressOpened(const BKWProgress& progress) override { opened.push_back(progress.GetTitle().GetString()); }
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        if (!progress.GetMsg().IsEmpty())
+            message = progress.GetMsg().GetString();
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+};
+
 TEST_F(GridCtrlFixture, LargeGroupsShowTheProgressDisplay)
 {
+    ProgressLog log;
+    ProgressSink::Install(&log);
     for (int count : {4999, 5000}) {
+        log.opened.clear();
         grid.ClearPointData();
         for (int i = 0; i < count; ++i)
             grid.AddPointData(std::make_unique<GEGData>(CString("P") + CString(std::to_string(i)), Vector(i, 0, 0), "", i));
         ASSERT_TRUE(grid.SetupPointGrid());
-        const std::size_t before = host.Prompts().size();
         ASSERT_TRUE(grid.PopulatePointRows(FALSE));
-        bool shown = false;
-        for (std::size_t i = before; i < host.Prompts().size(); ++i)
-            if (const platform::Prompt& prompt = host.Prompts()[i]; true)
-                shown = shown || (prompt.kind == platform::PromptKind::Progress && prompt.text == "Populating Grid...");
-        EXPECT_EQ(shown, count >= 5000) << count;
+        EXPECT_EQ(log.opened, count >= 5000 ? std::vector<std::string>{"Populating Grid..."} : std::vector<std::string>{})
+            << count;
         EXPECT_FALSE(grid.GetProgress().IsOpen());
         EXPECT_EQ(grid.GetRowCount(), count + 2);
     }
+    EXPECT_EQ(log.message, "Please Wait...");
+    ProgressSink::Install(nullptr);
 }
 
 // ---- geometry, drawing and scrolling ------------------------------------------------------------
@@ -792,6 +807,7 @@ TEST_F(GridCtrlFixture, LoadedTextFileBuildsColumnsAndRows)
     EXPECT_EQ(grid.GetItemText(1, 2), ""); // an empty text between separators
     EXPECT_EQ(grid.GetItemText(1, 4), "n");
     EXPECT_EQ(grid.GetRowCount(), 4); // the long line is read as two
+    host.AnswerMessageBox(IDOK, "missing.txt");
     EXPECT_FALSE(grid.Load(CString(folder / "missing.txt"), ';'));
 }
 
