@@ -2,6 +2,8 @@
 // the clipboard, sorting, the point table and its coordinate modes, geometry and scrolling, and
 // text files and printing.
 #include "controls/grid/CGridCtrl.h"
+#include "controls/grid/GridCellControls.h"
+#include "platform/grid/CGXGridCore.h"
 #include "objects/GEGData.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/Vector.h"
@@ -825,6 +827,83 @@ TEST_F(GridCtrlFixture, PrintedPagesBreakRowsAndCarryHeaderAndFooter)
     std::stringstream bytes;
     bytes << in.rdbuf();
     EXPECT_EQ(bytes.str().rfind("%PDF", 0), 0u);
+}
+
+} // namespace
+
+// ---- picture and text-fitting cells of the grid windows -----------------------------------------
+
+namespace
+{
+
+TEST(GridCellControls, LongTextsKeepTheSameNumberOfCharactersOnBothSides)
+{
+    CImageDC dc(10, 10);
+    LOGFONT logFont;
+    std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Monospace");
+    logFont.lfHeight = -12;
+    CFont font;
+    font.CreateFontIndirect(&logFont);
+    dc.SelectObject(&font);
+    const LONG character = dc.GetTextExtent("W").cx;
+    if (character != dc.GetTextExtent("i").cx || dc.GetTextExtent(CString('x', 30)).cx != 30 * character)
+        GTEST_SKIP() << "no fixed-pitch font";
+
+    const CString text = "ABCDEFGHIJ0123456789abcdefghij";
+    CString out = "untouched";
+    EXPECT_TRUE(GridForceFitStatic::FitText(dc, text, CRect(0, 0, 20 * character, 10), out));
+    EXPECT_EQ(out, "ABCDEF [...] efghij");
+
+    out = "untouched";
+    EXPECT_FALSE(GridForceFitStatic::FitText(dc, text, CRect(0, 0, 30 * character, 10), out));
+    EXPECT_EQ(out, text); // it fits: unchanged
+
+    out = "untouched";
+    EXPECT_FALSE(GridForceFitStatic::FitText(dc, text, CRect(0, 0, 8 * character, 10), out));
+    EXPECT_EQ(out, "untouched"); // not one character a side: the full text stays for the cell to clip
+    EXPECT_EQ(GridForceFitStatic::ShownText(dc, text, CRect(0, 0, 20 * character, 10), true), text); // printed whole
+}
+
+TEST(GridCellControls, PicturesFitTheCellWithTheirProportionsAndIconsCentre)
+{
+    struct Case {
+        int w, h;
+        CRect expected;
+    } cases[] = {{200, 100, CRect(3, 28, 103, 78)}, {100, 200, CRect(28, 3, 78, 103)}, {100, 100, CRect(3, 3, 103, 103)}};
+    for (const Case& c : cases) {
+        RECT out;
+        CGridImageCtrl().FitImageRect(CRect(0, 0, c.w, c.h), CSize(106, 106), out, 3);
+        EXPECT_EQ(CRect(out), c.expected) << c.w << "x" << c.h;
+    }
+    // A wide picture in a flat cell is limited by the height.
+    RECT out;
+    CGridImageCtrl().FitImageRect(CRect(0, 0, 400, 100), CSize(200, 20), out, 0);
+    EXPECT_EQ(CRect(out), CRect(60, 0, 140, 20));
+
+    int icon = 0;
+    EXPECT_TRUE(CGXIconControl::IconNumber("#ICO(128)", icon));
+    EXPECT_EQ(icon, 128);
+    EXPECT_FALSE(CGXIconControl::IconNumber("#BMP(128)", icon));
+    EXPECT_EQ(CGXIconControl::IconOrigin(CRect(10, 10, 30, 30)), CPoint(10, 10)); // 20 x 20: at the corner
+    EXPECT_EQ(CGXIconControl::IconOrigin(CRect(0, 0, 100, 40)), CPoint(34, 4));
+}
+
+TEST(GridCellControls, FittingRowsLeavesRowsOfPicturesAlone)
+{
+    CGXGridCore grid;
+    grid.SetRowCount(2);
+    grid.SetColCount(2);
+    auto picture = std::make_shared<CGXImage>();
+    picture->width = picture->height = 4;
+    picture->pixels.assign(16, 0xFF000000u);
+    grid.SetStyleRange(CGXRange(1, 1), CGXStyle().SetImage(picture, 3));
+    grid.SetStyleRange(CGXRange(2, 1), CGXStyle().SetImage(picture, 3));
+    grid.SetValueRange(CGXRange(2, 2), CString("text"));
+    grid.SetRowHeight(1, 120);
+    grid.SetRowHeight(2, 12);
+    grid.ResizeRowHeightsToFit(CGXRange(1, 0, 2, 2));
+    EXPECT_EQ(grid.GetRowHeight(1), 120);
+    EXPECT_GE(grid.GetRowHeight(2), CGXGridCore::kDefaultRowHeight); // the text still needs its line
 }
 
 } // namespace
