@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -823,10 +824,48 @@ TEST_F(GridCtrlFixture, PrintedPagesBreakRowsAndCarryHeaderAndFooter)
     host.AnswerFile(path);
     ASSERT_TRUE(grid.Print());
     EXPECT_EQ(grid.GetPrintPageCount(), 3);
-    std::ifstream in(path.GetString(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    EXPECT_EQ(bytes.str().rfind("%PDF", 0), 0u);
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + std::string(path.GetString()) + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    std::vector<std::string> pages;
+    for (std::size_t start = 0, feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1)
+        pages.push_back(text.substr(start, feed - start));
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("Group Edit"), std::string::npos); // the owner's title in the header
+    EXPECT_NE(pages[0].find("Page 1 of 3"), std::string::npos);
+    EXPECT_NE(pages[0].find("1,1"), std::string::npos);
+    EXPECT_NE(pages[0].find("0,2"), std::string::npos); // column headings on every page
+    EXPECT_NE(pages[2].find("0,2"), std::string::npos);
+    EXPECT_NE(pages[2].find("3,2"), std::string::npos);
+    EXPECT_EQ(pages[2].find("1,1"), std::string::npos);
+}
+
+TEST_F(GridCtrlFixture, AGridWithoutBodyRowsPrintsHeadingsWithoutAFooter)
+{
+    Fill(1, 3);
+    ScratchFolder folder;
+    const CString path(folder / "empty.pdf");
+    host.AnswerModal<CDialog>([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    host.AnswerFile(path);
+    ASSERT_TRUE(grid.Print());
+    EXPECT_EQ(grid.GetPrintPageCount(), 1);
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext '" + std::string(path.GetString()) + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(text.find("0,1"), std::string::npos);
+    EXPECT_EQ(text.find("Page 1 of 1"), std::string::npos);
 }
 
 } // namespace
