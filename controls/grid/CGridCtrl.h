@@ -242,7 +242,8 @@ public:
     void EnsureVisible(int row, int col);
     virtual void OnDraw(CDC* dc);
     void OnPaint() override;
-    const CImageDC* GetPicture() const override { return m_picture.get(); }
+    // The picture the desktop shows, drawn again when something was invalidated since.
+    const CImageDC* GetPicture() const override;
     BOOL RedrawCell(int row, int col, CDC* dc = nullptr);
     BOOL RedrawRow(int row);
     BOOL RedrawColumn(int col);
@@ -484,4 +485,5 @@ private:
     CRect m_invalid;
     std::vector<std::unique_ptr<CInPlaceEdit>> m_edits;
     std::unique_ptr<CImageDC> m_picture;
+    bool m_pictureDirty = true;
 };

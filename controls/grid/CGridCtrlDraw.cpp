@@ -30,6 +30,7 @@ void CGridCtrl::Invalidate(const CRect& rect)
 {
     if (rect.IsRectEmpty())
         return;
+    m_pictureDirty = true;
     if (m_invalid.IsRectEmpty())
         m_invalid = rect;
     else
@@ -332,7 +333,15 @@ void CGridCtrl::OnPaint()
     auto picture = std::make_unique<CImageDC>(std::max(1, int(client.Width())), std::max(1, int(client.Height())));
     OnDraw(picture.get());
     m_picture = std::move(picture);
+    m_pictureDirty = false;
     ClearInvalidArea();
+}
+
+const CImageDC* CGridCtrl::GetPicture() const
+{
+    if ((m_pictureDirty || !m_picture) && m_hWnd)
+        const_cast<CGridCtrl*>(this)->OnPaint();
+    return m_picture.get();
 }
 
 void CGridCtrl::OnDraw(CDC* dc)
@@ -771,6 +780,7 @@ void CGridCtrl::OnSize(UINT type, int cx, int cy)
     if (inSize || !m_hWnd)
         return;
     inSize = true;
+    m_pictureDirty = true;
     RegisterDropTarget();
     EndEditing();
     CWnd::OnSize(type, cx, cy);
