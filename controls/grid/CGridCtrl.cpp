@@ -50,6 +50,8 @@ CGridCtrl::CGridCtrl(int rows, int cols, int fixedRows, int fixedCols)
 CGridCtrl::~CGridCtrl()
 {
     ClearPointData();
+    for (auto& edit : m_edits)
+        edit->Abandon();
     m_edits.clear();
     DeleteAllItems();
     if (m_hWnd)

@@ -748,6 +748,14 @@ void CGridCtrl::OnLButtonDblClk(UINT flags, CPoint point)
     const CCellID cell = GetCellFromPt(point);
     if (!IsValid(cell))
         return;
+    // The press and release before the double click have ended any border mode: the border under
+    // the pointer decides again.
+    if (m_MouseMode == MOUSE_NOTHING) {
+        if (m_bAllowColumnResize && MouseOverColumnResizeArea(point))
+            m_MouseMode = MOUSE_OVER_COL_DIVIDE;
+        else if (m_bAllowRowResize && MouseOverRowResizeArea(point))
+            m_MouseMode = MOUSE_OVER_ROW_DIVIDE;
+    }
     if (m_MouseMode == MOUSE_OVER_COL_DIVIDE) {
         CPoint origin;
         int col = cell.col;
@@ -780,6 +788,8 @@ void CGridCtrl::OnLButtonDblClk(UINT flags, CPoint point)
             clicked->OnDblClick(GetPointClicked(cell.row, cell.col, point));
         SendMessageToParent(cell.row, cell.col, GVN_DBLCLK);
     }
+    if (m_MouseMode == MOUSE_OVER_COL_DIVIDE || m_MouseMode == MOUSE_OVER_ROW_DIVIDE)
+        m_MouseMode = MOUSE_NOTHING;
     CWnd::OnLButtonDblClk(flags, point);
 }
 

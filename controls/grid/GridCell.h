@@ -211,6 +211,8 @@ public:
     // Ends the editing as if the key had been pressed (0 for a loss of the focus).
     void EndEdit(UINT key);
     bool IsEnding() const { return m_ending; }
+    // The grid goes away: the editor closes without reporting its text.
+    void Abandon() { m_ending = true; }
     int GetRow() const { return m_row; }
     int GetCol() const { return m_col; }
 

@@ -367,6 +367,25 @@ TEST_F(GridCtrlFixture, DraggingAHeaderBorderSizesTheColumnAndMayHideIt)
     EXPECT_EQ(grid.GetColumnWidth(2), 0); // hidden, not below 0
 }
 
+TEST_F(GridCtrlFixture, DoubleClickOnAHeaderBorderFitsTheShownColumnLeftOfIt)
+{
+    Fill(4, 4);
+    grid.SetItemText(2, 1, "a text far wider than the column is", FALSE);
+    grid.SetColumnWidth(1, 30);
+    grid.SetColumnWidth(2, 0);
+    CRect third;
+    ASSERT_TRUE(grid.GetCellRect(0, 3, &third));
+    const CPoint border(third.left + 1, third.CenterPoint().y); // on the left edge of column 3
+    const LPARAM at = MAKELPARAM(WORD(border.x), WORD(border.y));
+    grid.SendMessage(WM_MOUSEMOVE, 0, at);
+    grid.SendMessage(WM_LBUTTONDOWN, 0, at);
+    grid.SendMessage(WM_LBUTTONUP, 0, at);
+    grid.SendMessage(WM_LBUTTONDBLCLK, 0, at);
+    EXPECT_GT(grid.GetColumnWidth(1), 100);
+    EXPECT_EQ(grid.GetColumnWidth(2), 0); // the hidden column is passed over and stays hidden
+    EXPECT_EQ(grid.GetInPlaceEdit(), nullptr);
+}
+
 // ---- editing and the clipboard -----------------------------------------------------------------
 
 TEST_F(GridCtrlFixture, TypingIntoASelectionFillsItWithUniqueNames)
