@@ -604,7 +604,7 @@ BOOL CGridCtrl::SetItemState(int row, int col, UINT state)
     if (!cell)
         return FALSE;
     const bool wasSelected = IsCellSelected(row, col);
-    const DWORD key = SelectionKey(row, col);
+    const std::uint64_t key = SelectionKey(row, col);
     if (!wasSelected && (state & GVIS_SELECTED))
         m_SelectedCellMap[key] = CCellID(row, col);
     else if (wasSelected && !(state & GVIS_SELECTED))

@@ -15,6 +15,7 @@
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/PictureWindow.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -407,7 +408,8 @@ protected:
 
 private:
     using GridRow = std::vector<CGridCellBase*>;
-    static DWORD SelectionKey(int row, int col) { return (DWORD(col) << 16) | (DWORD(row) & 0xFFFF); }
+    // Every cell its own key: 16 bits of row would make rows 65536 apart share one.
+    static std::uint64_t SelectionKey(int row, int col) { return (std::uint64_t(std::uint32_t(col)) << 32) | std::uint32_t(row); }
     void SetupDefaultCells();
     void EraseBkgnd(CDC* dc, const CRect& clip);
     void DrawCellsAndLines(CDC* dc, const CRect& clip);
@@ -458,7 +460,7 @@ private:
     int m_nResizeCaptureRange = 3;
     BOOL m_bAllowRowResize = TRUE, m_bAllowColumnResize = TRUE;
     int m_nRowsPerWheelNotch;
-    std::map<DWORD, CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;
+    std::map<std::uint64_t, CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;
     CString m_titleTip;
     CCellID m_LastDragOverCell;
     bool m_bDropTargetRegistered = false;

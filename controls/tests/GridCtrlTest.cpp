@@ -311,6 +311,19 @@ TEST_F(GridCtrlFixture, ShiftExtendsTheSelectionFromItsStart)
     EXPECT_FALSE(grid.IsValid(grid.GetSelectedCellRange())); // nothing selected: no valid range
 }
 
+TEST_F(GridCtrlFixture, CellsOfLongTablesKeepTheirOwnSelection)
+{
+    grid.SetRowCount(70000);
+    grid.SetColumnCount(2);
+    grid.SetFixedRowCount(1);
+    grid.SetItemState(1, 1, grid.GetItemState(1, 1) | GVIS_SELECTED);
+    grid.SetItemState(65537, 1, grid.GetItemState(65537, 1) | GVIS_SELECTED);
+    EXPECT_EQ(grid.GetSelectedCount(), 2);
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(1, 1, 65537, 1));
+    grid.SetItemState(1, 1, grid.GetItemState(1, 1) & ~GVIS_SELECTED);
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(65537, 1, 65537, 1));
+}
+
 TEST_F(GridCtrlFixture, ClicksSelectAndReportToTheOwner)
 {
     Fill(6, 5);
