@@ -295,6 +295,34 @@ TEST_F(GridCtrlFixture, ArrowsTabAndHomeMoveTheFocusOverShownCells)
     EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 1)); // the first shown row
 }
 
+TEST_F(GridCtrlFixture, PagingAndEndKeysScrollAndKeepToShownRows)
+{
+    Fill(80, 4);
+    grid.SetFocusCell(1, 1);
+    Key(VK_NEXT);
+    const int top = grid.GetTopleftNonFixedCell().row;
+    EXPECT_GT(top, 1);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1 + top - 1, 1)); // as many rows as the top row moved
+    EXPECT_TRUE(grid.IsCellVisible(grid.GetFocusCell().row, 1));
+
+    grid.SetRowHeight(79, 0);
+    {
+        platform::HeldKeys ctrl(MK_CONTROL);
+        Key(VK_END);
+    }
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(78, 3)); // the last shown row and column
+    Key(VK_NEXT); // nothing left to scroll: the last row
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(79, 3));
+    Key(VK_PRIOR);
+    EXPECT_LT(grid.GetFocusCell().row, 78);
+    {
+        platform::HeldKeys ctrl(MK_CONTROL);
+        Key(VK_HOME);
+    }
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1));
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 0);
+}
+
 TEST_F(GridCtrlFixture, ShiftExtendsTheSelectionFromItsStart)
 {
     Fill(6, 5);
