@@ -487,5 +487,6 @@ private:
     CRect m_invalid;
     std::vector<std::unique_ptr<CInPlaceEdit>> m_edits;
     std::unique_ptr<CImageDC> m_picture;
+    CFont m_defaultFont; // handed out by WM_GETFONT
     bool m_pictureDirty = true;
 };

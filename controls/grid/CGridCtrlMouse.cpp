@@ -232,6 +232,10 @@ LRESULT CGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Refresh();
         return 0;
     }
+    case WM_GETFONT:
+        // The normal default cell's font.
+        m_defaultFont.CreateFontIndirect(m_cellDefault.GetFont());
+        return LRESULT(&m_defaultFont);
     case WM_PASTE:
         OnEditPaste();
         return 0;

@@ -237,6 +237,26 @@ TEST_F(GridCtrlFixture, SizeChangesKeepFixedCountsFocusAndModifiedState)
     EXPECT_EQ(grid.GetItemState(2, 2) & GVIS_FIXED, 0u);
 }
 
+TEST_F(GridCtrlFixture, FontMessagesSetAndReadTheDefaultCellsFont)
+{
+    LOGFONT big;
+    std::snprintf(big.lfFaceName, sizeof big.lfFaceName, "%s", "Sans");
+    big.lfHeight = -30;
+    CFont font;
+    font.CreateFontIndirect(&big);
+    const int before = grid.GetDefaultCell(FALSE, FALSE)->GetHeight();
+    grid.SendMessage(WM_SETFONT, WPARAM(&font), TRUE);
+    EXPECT_GT(grid.GetDefaultCell(FALSE, FALSE)->GetHeight(), before); // new rows take the new size
+    EXPECT_EQ(grid.GetDefaultCell(TRUE, TRUE)->GetFont()->lfHeight, -30);
+    auto* answered = reinterpret_cast<CFont*>(grid.SendMessage(WM_GETFONT));
+    ASSERT_NE(answered, nullptr);
+    LOGFONT read;
+    answered->GetLogFont(&read);
+    EXPECT_EQ(read.lfHeight, -30);
+    grid.SetRowCount(2);
+    EXPECT_EQ(grid.GetRowHeight(1), grid.GetDefaultCell(FALSE, FALSE)->GetHeight());
+}
+
 TEST_F(GridCtrlFixture, ClearingOneCellWhileTheGridIsUnmodifiedClearsEveryCell)
 {
     Fill(4, 3);
