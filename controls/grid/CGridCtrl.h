@@ -420,7 +420,6 @@ private:
     void SwapRows(int a, int b);
     void SortRange(CompareFunction function, int col, BOOL ascending, int low, int high);
     void MoveKey(UINT key, BOOL ctrl, BOOL shift);
-    bool ReadMarginsCell(int row, int col) const;
     void InvertSizingLine(CPoint point, bool vertical);
     void PrintCellGrid(CDC* dc, int row, int col, const CRect& rect, bool firstCol);
     CString ParentWindowText() const;
@@ -483,7 +482,7 @@ private:
     bool m_printing = false;
     CDC* m_printDC = nullptr; // the page being printed, in grid pixels
     CRect m_printHeaderRect, m_printFooterRect;
-    int m_printFirstRow = 0, m_printTop = 0, m_printLeft = 0;
+    int m_printFirstRow = 0, m_printTop = 0;
     CRect m_invalid;
     std::vector<std::unique_ptr<CInPlaceEdit>> m_edits;
     std::unique_ptr<CImageDC> m_picture;

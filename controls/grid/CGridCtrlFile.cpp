@@ -295,7 +295,6 @@ void CGridCtrl::OnPrint(CPrintDC* printDC, CPrintInfo* info)
     const int firstRow = FirstRowOfPage(*this, int(info->m_nCurPage), m_nPageHeight);
     m_printFirstRow = firstRow;
     m_printTop = bodyTop;
-    m_printLeft = 0;
     PrintRowButtons(printDC, info);
     PrintColumnHeadings(printDC, info);
     if (firstRow < m_nRows) {
