@@ -421,6 +421,8 @@ private:
     void SortRange(CompareFunction function, int col, BOOL ascending, int low, int high);
     void MoveKey(UINT key, BOOL ctrl, BOOL shift);
     void InvertSizingLine(CPoint point, bool vertical);
+    // Shows the hover text of a clipped cell over it (an empty text hides it).
+    void ShowTitleTip(const CString& text, const CRect& rect);
     void PrintCellGrid(CDC* dc, int row, int col, const CRect& rect, bool firstCol);
     CString ParentWindowText() const;
 
@@ -461,6 +463,7 @@ private:
     int m_nRowsPerWheelNotch;
     std::map<std::uint64_t, CCellID> m_SelectedCellMap, m_PrevSelectedCellMap;
     CString m_titleTip;
+    CRect m_titleTipRect;
     CCellID m_LastDragOverCell;
     bool m_bDropTargetRegistered = false;
     bool m_bCapture = false;

@@ -38,7 +38,7 @@ void CGridCtrl::TrackInPlaceEdit(std::unique_ptr<CInPlaceEdit> edit)
 
 void CGridCtrl::OnEditCell(int row, int col, CPoint point, UINT ch)
 {
-    m_titleTip.Empty();
+    ShowTitleTip(CString(), CRect());
     if (!IsValid(row, col) || !IsCellEditable(row, col))
         return;
     EnsureVisible(row, col);

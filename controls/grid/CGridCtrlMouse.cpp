@@ -529,18 +529,24 @@ void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
         }
         if (m_MouseMode == MOUSE_NOTHING) {
             const CCellID cell = GetCellFromPt(point);
-            m_titleTip.Empty();
+            CString shown;
+            CRect tipRect;
             if (CGridCellBase* over = GetCell(cell.row, cell.col)) {
                 over->OnMouseOver();
-                CRect rect, textRect;
+                CRect rect;
                 const CString tip = over->GetTipText();
                 if (!tip.IsEmpty() && !over->IsEditing() && GetCellRect(cell.row, cell.col, &rect)) {
-                    textRect = rect;
+                    tipRect = rect;
                     // Shown only when the text is wider than its place in the cell.
-                    if (over->GetTipTextRect(&textRect) && over->GetTextExtent(tip).cx > rect.Width())
-                        m_titleTip = tip;
+                    if (over->GetTipTextRect(&tipRect) && over->GetTextExtent(tip).cx > rect.Width() + 1) {
+                        shown = tip;
+                        tipRect.right = tipRect.left + over->GetTextExtent(tip).cx;
+                        tipRect.bottom = rect.bottom + 1;
+                        tipRect.top = rect.top;
+                    }
                 }
             }
+            ShowTitleTip(shown, tipRect);
         }
         m_LastMousePoint = point;
         return;
@@ -582,8 +588,21 @@ void CGridCtrl::OnMouseMove(UINT flags, CPoint point)
     (void)flags;
 }
 
+void CGridCtrl::ShowTitleTip(const CString& text, const CRect& rect)
+{
+    if (text == m_titleTip && rect == m_titleTipRect)
+        return;
+    if (!m_titleTip.IsEmpty())
+        Invalidate(CRect(m_titleTipRect.left, m_titleTipRect.top, m_titleTipRect.right + 1, m_titleTipRect.bottom + 1));
+    m_titleTip = text;
+    m_titleTipRect = text.IsEmpty() ? CRect() : rect;
+    if (!m_titleTip.IsEmpty())
+        Invalidate(CRect(m_titleTipRect.left, m_titleTipRect.top, m_titleTipRect.right + 1, m_titleTipRect.bottom + 1));
+}
+
 void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
 {
+    ShowTitleTip(CString(), CRect());
     SetFocus();
     m_bLMouseButtonDown = TRUE;
     m_LeftClickDownPoint = point;

@@ -861,6 +861,29 @@ TEST_F(GridCtrlFixture, PaintingFillsCellsAndDrawsGridLines)
 
 // ---- text files and printing --------------------------------------------------------------------
 
+TEST_F(GridCtrlFixture, HoveringAClippedCellShowsItsWholeText)
+{
+    Fill(3, 3);
+    grid.SetColumnWidth(1, 40);
+    grid.SetItemText(1, 1, "a text much wider than forty pixels", FALSE);
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(WORD(CellCentre(2, 1).x), WORD(CellCentre(2, 1).y)));
+    EXPECT_TRUE(grid.GetTitleTipText().IsEmpty()); // "2,1" fits
+    const CPoint over = CellCentre(1, 1);
+    grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(WORD(over.x), WORD(over.y)));
+    EXPECT_EQ(grid.GetTitleTipText(), "a text much wider than forty pixels");
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+    const CImageDC* picture = grid.GetPicture();
+    ASSERT_NE(picture, nullptr);
+    // The tip reaches over the next column in the tip's background.
+    bool tipShown = false;
+    for (int x = cell.right + 5; x < cell.right + 60 && !tipShown; ++x)
+        tipShown = picture->GetPixel(x, cell.top + 2) == RGB(255, 255, 225);
+    EXPECT_TRUE(tipShown);
+    grid.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_TRUE(grid.GetTitleTipText().IsEmpty()); // scrolling hides it
+}
+
 TEST_F(GridCtrlFixture, SavedTextFileHoldsOneLinePerRow)
 {
     Fill(3, 2);
