@@ -89,12 +89,6 @@ struct GV_ITEM {
     CString strText;
 };
 
-// Edit commands the grid answers.
-constexpr UINT ID_GRID_EDIT_COPY = 57634;
-constexpr UINT ID_GRID_EDIT_CUT = 57635;
-constexpr UINT ID_GRID_EDIT_PASTE = 57637;
-constexpr UINT ID_GRID_EDIT_SELECT_ALL = 57642;
-
 // The accepted-cell colour.
 constexpr COLORREF kGridAcceptedColour = RGB(224, 255, 255);
 

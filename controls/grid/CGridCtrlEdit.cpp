@@ -2,6 +2,7 @@
 // dragging cells out of and into the grid.
 #include "controls/grid/CGridCtrl.h"
 
+#include "platform/doc/FrameworkCommands.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/UiHost.h"
 
@@ -337,16 +338,16 @@ bool CGridCtrl::CanPaste() const
 BOOL CGridCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(DWORD(wParam))) {
-    case ID_GRID_EDIT_COPY:
+    case platform::commands::EditCopy:
         OnEditCopy();
         return TRUE;
-    case ID_GRID_EDIT_CUT:
+    case platform::commands::EditCut:
         OnEditCut();
         return TRUE;
-    case ID_GRID_EDIT_PASTE:
+    case platform::commands::EditPaste:
         OnEditPaste();
         return TRUE;
-    case ID_GRID_EDIT_SELECT_ALL:
+    case platform::commands::EditSelectAll:
         OnEditSelectAll();
         return TRUE;
     default:

@@ -7,6 +7,7 @@
 #include "objects/GEGData.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/Vector.h"
+#include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/KeyCodes.h"
@@ -519,6 +520,29 @@ TEST_F(GridCtrlFixture, CopiedTextLeavesOutHiddenColumnsAndUnselectedCells)
 
     grid.OnEditCopy();
     EXPECT_EQ(host.GetClipboardText(), "1,1\t\t1,3\n");
+}
+
+TEST_F(GridCtrlFixture, TheStandardEditCommandsReachTheGrid)
+{
+    Fill(3, 3);
+    grid.SetFocusCell(1, 1);
+    EXPECT_FALSE(grid.CanCopy());
+    grid.SendMessage(WM_COMMAND, platform::commands::EditSelectAll);
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(1, 1, 2, 2));
+    EXPECT_TRUE(grid.CanCut());
+    grid.SendMessage(WM_COMMAND, platform::commands::EditCopy);
+    EXPECT_EQ(host.GetClipboardText(), "1,1\t1,2\n2,1\t2,2");
+    EXPECT_TRUE(grid.CanPaste());
+    grid.SendMessage(WM_COMMAND, platform::commands::EditCut);
+    EXPECT_EQ(grid.GetItemText(2, 2), "");
+    grid.SetFocusCell(1, 1);
+    grid.SendMessage(WM_COMMAND, platform::commands::EditPaste);
+    // Commas separate fields as tabs do: "2,1" and "2,2" make four fields of the row.
+    EXPECT_EQ(grid.GetItemText(2, 1), "2");
+    EXPECT_EQ(grid.GetItemText(2, 2), "1");
+    grid.SetEditable(FALSE);
+    EXPECT_FALSE(grid.CanCut());
+    EXPECT_FALSE(grid.CanPaste());
 }
 
 TEST_F(GridCtrlFixture, PastingASingleValueFillsTheSelectedCellsOnly)
