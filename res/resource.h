@@ -2981,3 +2981,11 @@ inline constexpr UINT IDD_SCALE_GROUP = 560;
 inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;
 inline constexpr UINT IDC_SCALE_GROUP_COPY = 11892;
 inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 11893;
+
+// "Group Edit": the points of a group in the group edit grid.
+inline constexpr UINT IDD_GROUP_EDIT = 335;
+inline constexpr UINT IDC_GROUP_EDIT_COORDINATES = 4069;
+inline constexpr UINT IDC_GROUP_EDIT_GRID = 4476;
+inline constexpr UINT ID_COORDINATES_CARTESIAN = 33599;
+inline constexpr UINT ID_COORDINATES_CYLINDRIC = 33600;
+inline constexpr UINT ID_COORDINATES_POLAR = 33601;
