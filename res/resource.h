@@ -3072,3 +3072,11 @@ inline constexpr UINT IDD_FORMAT_COPY = 493;
 inline constexpr UINT IDC_FORMAT_COPY_COLOR = 11956;
 inline constexpr UINT IDC_FORMAT_COPY_FONTS = 11957;
 inline constexpr UINT IDC_FORMAT_COPY_PRECISION = 11958;
+
+// "Group Edit": the points of a group in the group edit grid.
+inline constexpr UINT IDD_GROUP_EDIT = 335;
+inline constexpr UINT IDC_GROUP_EDIT_COORDINATES = 4069;
+inline constexpr UINT IDC_GROUP_EDIT_GRID = 4476;
+inline constexpr UINT ID_COORDINATES_CARTESIAN = 33599;
+inline constexpr UINT ID_COORDINATES_CYLINDRIC = 33600;
+inline constexpr UINT ID_COORDINATES_POLAR = 33601;

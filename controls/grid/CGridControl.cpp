@@ -353,3 +353,10 @@ BOOL CGridControl::OnMouseWheel(UINT, short delta, CPoint)
         PostMessage(WM_VSCROLL, SB_LINEDOWN);
     return TRUE;
 }
+
+void CGridControl::ScrollCellInView(ROWCOL row, ROWCOL col)
+{
+    if (InGrid(row, col) && GetStyleRowCol(row, col).control.value_or(0) == kNestedGridCell)
+        return;
+    CGXGridWnd::ScrollCellInView(row, col);
+}

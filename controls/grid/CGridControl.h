@@ -23,6 +23,9 @@ public:
     static constexpr int kIconCell = 104;
     // Cells that draw a picture fitted into them.
     static constexpr int kImageCell = 859;
+    // Cells that hold a nested grid window; read-only texts that show their beginning and end.
+    static constexpr int kNestedGridCell = 858;
+    static constexpr int kForceFitCell = 867;
 
     CGridControl() : m_properties(*this) {}
 
@@ -128,6 +131,8 @@ public:
     void OnPrint(CPrintDC* dc, CPrintInfo* info);
     void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
 
+    // A nested-grid cell is never scrolled into view.
+    void ScrollCellInView(ROWCOL row, ROWCOL col) override;
     BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     BOOL OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     BOOL Paste() override;

@@ -1,6 +1,8 @@
 // CGridControl: printing the grid page by page onto a device context.
 #include "controls/grid/CGridControl.h"
 
+#include "controls/grid/GridCellControls.h"
+
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
 
@@ -124,10 +126,12 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             const CGXStyle style = GetStyleRowCol(block.top, c);
             if (style.interior && colour)
                 dc.FillSolidRect(cell, *style.interior);
-            if (style.image) {
-                const LONG margin = LONG(style.imageMargin.value_or(0) * scale);
-                dc.DrawImage(*style.image,
-                             CRect(cell.left + margin, cell.top + margin, cell.right - margin, cell.bottom - margin));
+            if (style.image && !style.image->IsEmpty()) {
+                RECT fitted;
+                CGridImageCtrl().FitImageRect(CRect(0, 0, style.image->width, style.image->height), cell.Size(), fitted,
+                                              int(style.imageMargin.value_or(0) * scale));
+                dc.DrawImage(*style.image, CRect(cell.left + fitted.left, cell.top + fitted.top, cell.left + fitted.right,
+                                                 cell.top + fitted.bottom));
             }
             if (m_printHorzLines)
                 dc.Line(cell.left, cell.bottom, cell.right, cell.bottom, scale, kGridLineColor);
@@ -144,8 +148,13 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             if (style.wrapText.value_or(false))
                 format |= CPrintDC::DT_WORDBREAK;
             const LONG inset = LONG(2 * scale);
-            dc.DrawText(style.GetFormattedValue(), CRect(cell.left + inset, cell.top, cell.right - inset, cell.bottom),
-                        format, font);
+            // An icon cell's value names its picture; it is not printed as text.
+            int icon = 0;
+            const bool iconCell =
+                style.control.value_or(0) == kIconCell && CGXIconControl::IconNumber(style.GetFormattedValue(), icon);
+            if (!iconCell)
+                dc.DrawText(style.GetFormattedValue(),
+                            CRect(cell.left + inset, cell.top, cell.right - inset, cell.bottom), format, font);
 
             const auto& pens = style.borders;
             auto line = [&](CGXStyle::Border side, double x1, double y1, double x2, double y2) {

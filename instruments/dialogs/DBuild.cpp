@@ -64,10 +64,14 @@ const platform::MenuRegistration rowMenu(IDR_BUILD_ROW_MENU,
                                          {platform::MenuPopup("Row", {platform::MenuItem(ID_BUILD_ANCHOR_POINT, "Anchor Point"),
                                                                       platform::MenuItem(ID_BUILD_IGNORED_POINT,
                                                                                          "Ignored Point")})});
-const platform::MenuRegistration exportMenu(IDR_BUILD_EXPORT_MENU,
-                                            {platform::MenuPopup("Export",
-                                                                 {platform::MenuItem(ID_BUILD_EXPORT_EXCEL, "Excel"),
-                                                                  platform::MenuItem(ID_BUILD_EXPORT_ASCII, "Ascii")})});
+// The second popup is the coordinate systems of the group edit grid.
+const platform::MenuRegistration exportMenu(
+    IDR_BUILD_EXPORT_MENU,
+    {platform::MenuPopup("Export", {platform::MenuItem(ID_BUILD_EXPORT_EXCEL, "Excel"),
+                                    platform::MenuItem(ID_BUILD_EXPORT_ASCII, "Ascii")}),
+     platform::MenuPopup("1 - Coordinate Systems", {platform::MenuItem(ID_COORDINATES_CARTESIAN, "Cartesian (X/Y/Z)"),
+                                                    platform::MenuItem(ID_COORDINATES_CYLINDRIC, "Cylindric (R/T/Z)"),
+                                                    platform::MenuItem(ID_COORDINATES_POLAR, "Polar (R/T/P)")})});
 
 constexpr UINT kRunButtons[] = {IDC_BUILD_MULTI_PASS,  IDC_BUILD_NEXT_PASS,       IDC_BUILD_SINGLE_POINT,
                                 IDC_BUILD_ENTIRE_PASS, IDC_BUILD_MEASURE_ANCHORS, IDC_BUILD_LOCATE};

@@ -12,6 +12,11 @@ inline constexpr UINT FileSaveAs = 57604;
 // The recent-file list: one command per entry, the first entry's id standing in the menu.
 inline constexpr UINT FileMruFirst = 57616;
 inline constexpr UINT FileMruLast = 57631;
+// The standard edit commands.
+inline constexpr UINT EditCopy = 57634;
+inline constexpr UINT EditCut = 57635;
+inline constexpr UINT EditPaste = 57637;
+inline constexpr UINT EditSelectAll = 57642;
 inline constexpr UINT AppAbout = 57664;
 inline constexpr UINT AppExit = 57665;
 } // namespace platform::commands

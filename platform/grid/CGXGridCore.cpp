@@ -316,8 +316,16 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
         return;
     for (ROWCOL r = cells.top; r <= cells.bottom; ++r) {
         int height = kDefaultRowHeight;
+        bool texts = false; // a data cell with a value besides the pictures
+        int imageHeight = 0;
         for (ROWCOL c = 0; c <= m_colCount; ++c) {
             const CGXStyle style = GetStyleRowCol(r, c);
+            // A picture cell asks for the size it has, so fitting never changes it.
+            if (style.image) {
+                imageHeight = std::max(imageHeight, m_rowHeights[r]);
+                continue;
+            }
+            texts = texts || (c > 0 && !style.value.value_or(CString()).IsEmpty());
             // A line is the font's height in pixels plus the cell's margins.
             const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
             const int line = fontPixels + 8;
@@ -333,7 +341,7 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
             }
             height = std::max(height, line * lines);
         }
-        m_rowHeights[r] = height;
+        m_rowHeights[r] = imageHeight > 0 ? (texts ? std::max(height, imageHeight) : imageHeight) : height;
     }
     OnCellsChanged();
 }

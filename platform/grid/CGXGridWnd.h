@@ -25,7 +25,7 @@ public:
     // The first row below the header and the frozen rows.
     ROWCOL GetTopRow() const { return std::max(m_topRow, GetFrozenRows() + 1); }
     // Scrolls the fewest rows that bring the cell's row into the client area.
-    void ScrollCellInView(ROWCOL row, ROWCOL col);
+    virtual void ScrollCellInView(ROWCOL row, ROWCOL col);
 
     // Handlers of cell clicks; true when handled. The kit's own: a left click selects the cell.
     virtual BOOL OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point);

@@ -1,0 +1,3 @@
+#include "objects/GEData.h"
+
+IMPLEMENT_DYNAMIC(GEData, CObject)

@@ -1,0 +1,3 @@
+#include "objects/GEGData.h"
+
+IMPLEMENT_DYNAMIC(GEGData, CObject)
