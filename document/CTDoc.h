@@ -1335,6 +1335,17 @@ public:
     // The named points of every picked object, in pick order, into one new group whose name the
     // operator confirms; an object without named points is refused and ends the walk.
     void PointsFromObjectVertices();
+    // ---- Points and circles from picked surfaces, hole checks from a click (CTDocSurfaceHoles.cpp) ----
+    // "Make Points From Surface", then a U x V grid over each picked surface's faces into groups
+    // named from the base name and the surface's name.
+    void PointsOnSurfacesUV();
+    // "Points from Surface Holes", then the centres of each picked surface's holes into the output group.
+    void PointsAtSurfaceHoleCenters();
+    // The same dialog, then one circle per hole of each picked surface, in the active collection.
+    void CirclesFromSurfaceHoles();
+    // A hole check "User Feature" from the circular edge of the picked face nearest the picked location,
+    // taken over by the faces' cylinder when they make one; nothing when the edge is no circle.
+    void CreateUserFeatureCheck();
     // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
     // Origin at the first point, X through the second, Y level in the working frame (along working
     // Z x X); false when X is undefined or runs along the working Z axis.

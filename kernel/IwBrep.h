@@ -102,6 +102,10 @@ public:
     // The face's edges as indices among the model's edges (GetEdgeCount), each once; an edge that
     // two faces share has the same index in both lists.
     std::vector<int> GetFaceEdges(int face) const;
+    // The edge uses of the shortest loop holding the edge (the first in face order among equals): the
+    // model's edge indices in loop order, an edge used twice (a seam) listed twice. None for a bad
+    // index or an edge that no face holds.
+    std::vector<int> GetEdgeLoop(int edge) const;
     // The distance from p to the bounded edge; -1 for a bad index or an edge without a curve.
     double DistanceToEdge(int edge, const IwVector3d& p) const;
     // Whether the two faces lie on one surface within the tolerance: points spread over each face
