@@ -1,0 +1,262 @@
+// Point grids on picked surfaces, points and circles at their holes and hole checks from a click in a
+// hole, run through their selection bodies with the dialogs answered, and checked by value.
+#include "SampleModels.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "document/tests/PickedObjectsJob.h"
+#include "gdt/BKWFeatureHoleCheck.h"
+#include "kernel/IwBrep.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "surfacing/DPointsFromSurface.h"
+#include "surfacing/DPointsFromSurfaceArcs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace SurfaceHolesTest
+{
+using platform::UserActions;
+
+class SurfaceHoles : public PickedObjectsJob
+{
+protected:
+    TrimmedSurf& AddSurface(std::unique_ptr<IwBrep> brep, const char* name)
+    {
+        auto* surface = new TrimmedSurf;
+        surface->SetName(name);
+        surface->SetBrep(brep.release());
+        Objects().Add(surface);
+        surface->UpdateGeometry();
+        surface->AssignFaceIds();
+        return *surface;
+    }
+
+    // Answers "Points from Surface Holes" with the diameters and tolerance, or cancels it when
+    // minDiameter is null; remembers what was offered.
+    void AnswerHoleSearch(const char* minDiameter, const char* maxDiameter = "", const char* tolerance = "",
+                          const char* group = nullptr)
+    {
+        host.AnswerModal<DPointsFromSurfaceArcs>([=, this](DPointsFromSurfaceArcs& box) {
+            for (UINT id : {DPointsFromSurfaceArcs::kOutputGroup, DPointsFromSurfaceArcs::kMinDiameter,
+                            DPointsFromSurfaceArcs::kMaxDiameter, DPointsFromSurfaceArcs::kTolerance}) {
+                CString text;
+                UserActions::Control(box, int(id)).GetWindowText(text);
+                offered.push_back(text);
+            }
+            if (!minDiameter) {
+                UserActions::Click(box, IDCANCEL);
+                return;
+            }
+            UserActions::Type(box, DPointsFromSurfaceArcs::kMinDiameter, minDiameter);
+            UserActions::Type(box, DPointsFromSurfaceArcs::kMaxDiameter, maxDiameter);
+            UserActions::Type(box, DPointsFromSurfaceArcs::kTolerance, tolerance);
+            if (group)
+                UserActions::Type(box, DPointsFromSurfaceArcs::kOutputGroup, group);
+            UserActions::Click(box, IDOK);
+        });
+    }
+
+    // The face of the model whose box the test accepts.
+    static int FaceWhere(const IwBrep& brep, const std::function<bool(const IwExtent3d&)>& test)
+    {
+        for (int f = 0; f < brep.GetFaceCount(); ++f)
+            if (test(brep.CalculateFaceBoundingBox(f)))
+                return f;
+        return -1;
+    }
+    static int TopFace(const IwBrep& brep)
+    {
+        return FaceWhere(brep, [](const IwExtent3d& box) {
+            return std::fabs(box.min.z - 5.0) < 1e-6 && std::fabs(box.max.z - 5.0) < 1e-6;
+        });
+    }
+    static int WallFace(const IwBrep& brep)
+    {
+        return FaceWhere(brep, [](const IwExtent3d& box) {
+            return box.max.z - box.min.z > 4.0 && std::fabs(box.min.x - 40.0) < 0.1 &&
+                   std::fabs(box.max.x - 60.0) < 0.1;
+        });
+    }
+
+    // The surface-location picks of mode 325, then its body.
+    bool ClickInHole(std::vector<CadFace> faces, const Vector& location)
+    {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->facePicks = std::move(faces);
+        doc.m_pSelection->pickLocations.Add(location);
+        SelectionBodyCall call(doc, view, SelectionMode::None);
+        return SelectionBodies::Run("CTDoc::OnConstructFeatureChecksFromHole", call);
+    }
+
+    std::vector<BKWFeatureHoleCheck*> HoleChecks()
+    {
+        std::vector<BKWFeatureHoleCheck*> checks;
+        CollectionFeatureChecks& all = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
+        for (unsigned long i = 0; i < all.GetSize(); ++i)
+            if (auto* check = dynamic_cast<BKWFeatureHoleCheck*>(all.BKWObArray<FeatureCheckBase>::GetAt(i)))
+                checks.push_back(check);
+        return checks;
+    }
+
+    std::vector<CString> offered;
+};
+
+TEST_F(SurfaceHoles, CirclesOfTheHolesInTheDiameterRangeWithTheHolesNames)
+{
+    TrimmedSurf& first = AddSurface(sample::PlateWithHoles(2), "Plate");
+    TrimmedSurf& second = AddSurface(sample::PlateWithHoles(1), "Plate");
+    AnswerHoleSearch("15", "25", "0.01");
+    ASSERT_TRUE(Run("CTDoc::OnConstructCirclesFromCADSurfaces", SelectionMode::None, {&first, &second}));
+    const double inches = doc.InchesToUnitsFactor();
+    ASSERT_EQ(offered.size(), 4u);
+    EXPECT_EQ(offered[0], "Centers");
+    EXPECT_NEAR(std::atof(offered[1]), 0.128 * inches, 1e-9);
+    EXPECT_NEAR(std::atof(offered[2]), 0.5 * inches, 1e-9);
+    EXPECT_NEAR(std::atof(offered[3]), 0.002 * inches, 1e-9);
+
+    // Each surface's two circular ends of the large hole; both surfaces name theirs alike.
+    const std::vector<Circle*> circles = All<Circle>();
+    ASSERT_EQ(circles.size(), 4u);
+    std::vector<CString> names;
+    for (Circle* circle : circles) {
+        names.push_back(circle->GetName());
+        EXPECT_NEAR(circle->m_radius, 10.0, 1e-6);
+        const Transform placement = circle->GetTransform();
+        const Vector centre = placement.GetTranslation();
+        EXPECT_NEAR(centre.x, 20.0, 1e-6);
+        EXPECT_NEAR(centre.y, 30.0, 1e-6);
+        EXPECT_TRUE(std::fabs(centre.z) < 1e-6 || std::fabs(centre.z - 5.0) < 1e-6);
+        EXPECT_NEAR(std::fabs(placement.MultiplyRot(Vector(0, 0, 1)).z), 1.0, 1e-6);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<CString>{"Plate-Center0", "Plate-Center0", "Plate-Center1", "Plate-Center1"}));
+    EXPECT_TRUE(All<Container>().empty()) << "the output group is not used for circles";
+}
+
+TEST_F(SurfaceHoles, HoleCentresGoIntoTheOutputGroupAndCancelMakesNothing)
+{
+    TrimmedSurf& plate = AddSurface(sample::PlateWithHoles(3), "Plate");
+    AnswerHoleSearch(nullptr);
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsLayoutAtCenterOfSurfaceHoles", SelectionMode::None, {&plate}));
+    EXPECT_TRUE(All<Container>().empty());
+
+    // The three-piece hole is no hole; the small one's two ends are.
+    AnswerHoleSearch("6", "10", "0.01", "Holes");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsLayoutAtCenterOfSurfaceHoles", SelectionMode::None, {&plate}));
+    const std::vector<Container*> groups = All<Container>();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->GetName(), "Holes");
+    const ContainerTargetArray& points = groups[0]->GetTargets();
+    ASSERT_EQ(points.GetSize(), 2);
+    std::vector<double> heights;
+    for (int i = 0; i < 2; ++i) {
+        const Vector p = *points.GetAt(i)->GetPosition();
+        CString name;
+        name.Format("Plate-Center%d", i);
+        EXPECT_EQ(points.GetAt(i)->GetName(), name);
+        EXPECT_NEAR(p.x, 60.0, 1e-6);
+        EXPECT_NEAR(p.y, 30.0, 1e-6);
+        heights.push_back(p.z);
+    }
+    std::sort(heights.begin(), heights.end());
+    EXPECT_NEAR(heights[0], 0.0, 1e-6);
+    EXPECT_NEAR(heights[1], 5.0, 1e-6);
+}
+
+TEST_F(SurfaceHoles, GridsOnEachPickedSurfaceAreNamedFromTheBaseAndTheSurface)
+{
+    TrimmedSurf& first = AddSurface(sample::FaceGrid(1, 1), "A");
+    TrimmedSurf& second = AddSurface(sample::FaceGrid(1, 1), "B");
+    Transform raised;
+    raised.SetTranslation(0, 0, 3);
+    second.SetTransform(raised);
+    host.AnswerModal<DPointsFromSurface>([](DPointsFromSurface& box) {
+        UserActions::Type(box, DPointsFromSurface::kGroupName, "Grid");
+        UserActions::Type(box, DPointsFromSurface::kUDivisions, "2");
+        UserActions::Type(box, DPointsFromSurface::kVDivisions, "3");
+        UserActions::Click(box, IDOK);
+    });
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsMeshSurfacesInUV", SelectionMode::None, {&first, &second}));
+    const std::vector<Container*> groups = All<Container>();
+    ASSERT_EQ(groups.size(), 2u);
+    const struct {
+        const char* name;
+        double z;
+    } expected[] = {{"Grid A", 0.0}, {"Grid B", 3.0}};
+    for (size_t g = 0; g < 2; ++g) {
+        EXPECT_EQ(groups[g]->GetName(), expected[g].name);
+        const ContainerTargetArray& points = groups[g]->GetTargets();
+        ASSERT_EQ(points.GetSize(), 6);
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const Target& point = *points.GetAt(i * 3 + j);
+                EXPECT_NEAR(point.GetPosition()->Distance(Vector(10.0 * i, 5.0 * j, expected[g].z)), 0.0, 1e-9);
+            }
+    }
+
+    // Cancel lays out nothing.
+    host.AnswerModal<DPointsFromSurface>([](DPointsFromSurface& box) { UserActions::Click(box, IDCANCEL); });
+    ASSERT_TRUE(Run("CTDoc::OnConstructPointsMeshSurfacesInUV", SelectionMode::None, {&first}));
+    EXPECT_EQ(All<Container>().size(), 2u);
+}
+
+TEST_F(SurfaceHoles, AClickNearACircularEdgeMakesAUserHoleCheck)
+{
+    TrimmedSurf& plate = AddSurface(sample::PlateWithHole(), "Plate");
+    const int top = TopFace(*plate.GetBrep());
+    ASSERT_GE(top, 0);
+    ASSERT_TRUE(ClickInHole({CadFace{&plate, top}}, Vector(61.0, 30.0, 5.0)));
+    const std::vector<BKWFeatureHoleCheck*> checks = HoleChecks();
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]->GetName(), "User Feature");
+    const HoleFeature& hole = checks[0]->GetNominalHole();
+    EXPECT_NEAR(hole.position.Distance(Vector(50, 30, 5)), 0.0, 1e-6);
+    EXPECT_NEAR(hole.radius, 10.0, 1e-6);
+    EXPECT_NEAR(hole.depth, 30.0, 1e-6);
+    EXPECT_NEAR(std::fabs(hole.axis.z), 1.0, 1e-6);
+    EXPECT_NEAR(checks[0]->GetFilter().feature.radius, 10.0, 1e-6) << "the filter starts from the hole";
+}
+
+TEST_F(SurfaceHoles, ThePickedFacesCylinderOverridesTheEdgeCircle)
+{
+    TrimmedSurf& plate = AddSurface(sample::PlateWithHole(), "Plate");
+    const int top = TopFace(*plate.GetBrep());
+    const int wall = WallFace(*plate.GetBrep());
+    ASSERT_GE(top, 0);
+    ASSERT_GE(wall, 0);
+    ASSERT_TRUE(ClickInHole({CadFace{&plate, top}, CadFace{&plate, wall}}, Vector(61.0, 30.0, 5.0)));
+    const std::vector<BKWFeatureHoleCheck*> checks = HoleChecks();
+    ASSERT_EQ(checks.size(), 1u);
+    const HoleFeature& hole = checks[0]->GetNominalHole();
+    EXPECT_NEAR(hole.radius, 10.0, 1e-6);
+    EXPECT_NEAR(hole.depth, 5.0, 1e-6) << "the cylinder's length, not three radii";
+    EXPECT_NEAR(hole.position.x, 50.0, 1e-6);
+    EXPECT_NEAR(hole.position.y, 30.0, 1e-6);
+}
+
+TEST_F(SurfaceHoles, NoCheckWithoutACircularEdgeOrWithoutPicks)
+{
+    TrimmedSurf& plate = AddSurface(sample::PlateWithHoles(1), "Plate");
+    const int top = TopFace(*plate.GetBrep());
+    ASSERT_GE(top, 0);
+    // Inside the square opening, beside its straight edge.
+    ASSERT_TRUE(ClickInHole({CadFace{&plate, top}}, Vector(84.0, 24.5, 5.0)));
+    ASSERT_TRUE(ClickInHole({}, Vector(61.0, 30.0, 5.0)));
+    EXPECT_TRUE(HoleChecks().empty());
+}
+} // namespace SurfaceHolesTest
