@@ -1335,6 +1335,18 @@ public:
     // The named points of every picked object, in pick order, into one new group whose name the
     // operator confirms; an object without named points is refused and ends the walk.
     void PointsFromObjectVertices();
+    // ---- B-spline curves from picked points (CTDocBSplineFromPoints.cpp) ----
+    // The fit options dialog (kept in the persistence folder), then the curve through or nearest the
+    // picked points in the order the options give; 1 when a curve was made.
+    int ConstructBSplineFromPoints();
+    // The cubic curve through the points, open or closed smoothly, in the collection (the active one
+    // for null); null after telling the operator when the kernel cannot make it.
+    BSCurve* CreateInterpolatedBSpline(const std::vector<Vector>& points, bool open, Collection* collection);
+    // The cubic curve of that many control points nearest the points, in the active collection.
+    BSCurve* CreateApproximatedBSpline(const std::vector<Vector>& points, bool open, int controlPoints);
+    // Adds a fitted curve in the new-object colour with a default name; null and the failure message
+    // when there is no curve.
+    BSCurve* AddFittedCurve(std::unique_ptr<IwBSplineCurve> curve, Collection* collection);
     // ---- Points and circles from picked surfaces, hole checks from a click (CTDocSurfaceHoles.cpp) ----
     // "Make Points From Surface", then a U x V grid over each picked surface's faces into groups
     // named from the base name and the surface's name.

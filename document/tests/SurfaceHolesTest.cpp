@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace SurfaceHolesTest
@@ -35,6 +36,14 @@ using platform::UserActions;
 class SurfaceHoles : public PickedObjectsJob
 {
 protected:
+    void TearDown() override
+    {
+        host.VerifyAllAnswersUsed();
+        for (const std::string& failure : host.Failures())
+            ADD_FAILURE() << failure;
+        PickedObjectsJob::TearDown();
+    }
+
     TrimmedSurf& AddSurface(std::unique_ptr<IwBrep> brep, const char* name)
     {
         auto* surface = new TrimmedSurf;

@@ -19,7 +19,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::ExportPolyworksPOL",
         "CTDoc::OnAnalysisBestFitTransformationPointCloudsToObjects",
         "CTDoc::OnAnalysisBestFitTransformationPointsToSurfacesObjectsN",
-        "CTDoc::OnConstructBSplineFromPoints",
         "CTDoc::OnConstructPolygonizedMeshFromPointClouds",
         "CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints",
         "CTDoc::OnConstructSurfaceFitFromBoundingCurvesAndInternalPoints",
