@@ -1335,6 +1335,10 @@ public:
     // The named points of every picked object, in pick order, into one new group whose name the
     // operator confirms; an object without named points is refused and ends the walk.
     void PointsFromObjectVertices();
+    // ---- A point from three picked surfaces (CTDocSurfaceHoles.cpp) ----
+    // Picks: three surfaces; the point they share as "test" of the group "test"; 1 when stored.
+    int PointFromThreeSurfaces();
+    int IntersectThreeSurfacesToPoint(const TrimmedSurf& a, const TrimmedSurf& b, const TrimmedSurf& c);
     // ---- B-spline curves from picked points (CTDocBSplineFromPoints.cpp) ----
     // The fit options dialog (kept in the persistence folder), then the curve through or nearest the
     // picked points in the order the options give; 1 when a curve was made.

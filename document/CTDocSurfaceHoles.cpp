@@ -1,5 +1,5 @@
-// CTDoc: grids of points over picked surfaces, points and circles at their holes, and a hole check
-// from a click inside a hole.
+// CTDoc: grids of points over picked surfaces, points and circles at their holes, the point three
+// picked surfaces share, and a hole check from a click inside a hole.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -112,6 +112,8 @@ const bool g_surfaceHolesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.PointsAtSurfaceHoleCenters(); });
     SelectionBodies::Register("CTDoc::OnConstructCirclesFromCADSurfaces",
                               [](SelectionBodyCall& call) { call.doc.CirclesFromSurfaceHoles(); });
+    SelectionBodies::Register("CTDoc::OnPickFirstSurface",
+                              [](SelectionBodyCall& call) { call.doc.PointFromThreeSurfaces(); });
     SelectionBodies::Register("CTDoc::OnConstructFeatureChecksFromHole",
                               [](SelectionBodyCall& call) { call.doc.CreateUserFeatureCheck(); });
     return true;
@@ -237,4 +239,23 @@ void CTDoc::CreateUserFeatureCheck()
         return;
     active->GetFeatureChecks().Add(check.release());
     UpdateTreeAndView();
+}
+
+int CTDoc::PointFromThreeSurfaces()
+{
+    TrimmedSurf* a = picked::ObjectOfKind<TrimmedSurf>(*this, 0);
+    TrimmedSurf* b = picked::ObjectOfKind<TrimmedSurf>(*this, 1);
+    TrimmedSurf* c = picked::ObjectOfKind<TrimmedSurf>(*this, 2);
+    return a && b && c ? IntersectThreeSurfacesToPoint(*a, *b, *c) : 0;
+}
+
+int CTDoc::IntersectThreeSurfacesToPoint(const TrimmedSurf& a, const TrimmedSurf& b, const TrimmedSurf& c)
+{
+    Vector point;
+    if (!TrimmedSurf::IntersectThree(a, b, c, point))
+        return 0;
+    int answer = 0;
+    CheckNameForReplace("test", "test", point, answer, nullptr);
+    UpdateTreeAndView();
+    return 1;
 }

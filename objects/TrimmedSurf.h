@@ -62,6 +62,10 @@ public:
                                BlobRef& low);
     // The first hit of the segment from a to b on the surface (job coordinates); false when none.
     bool IntersectSegment(const Vector& a, const Vector& b, Vector& hit);
+    // The point the three surfaces share: where a curve along which the first meets the second
+    // crosses one along which it meets the third, within the kernel's intersection tolerance (job
+    // coordinates). False when any has no model or no such crossing exists.
+    static bool IntersectThree(const TrimmedSurf& a, const TrimmedSurf& b, const TrimmedSurf& c, Vector& point);
     // ---- Holes and grids (TrimmedSurfHoles.cpp) ----
     // The circle through the curves sampled at 13 parameters each (the end of each range left out):
     // a plane fitted to the samples, the samples laid onto it and a circle fitted to them. False

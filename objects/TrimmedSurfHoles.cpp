@@ -165,3 +165,44 @@ bool TrimmedSurf::CreateGridPoints(int a, int b, CString& name, bool perRow, BKW
     document->UpdateTreeAndView();
     return true;
 }
+
+namespace trimmed_surf_holes
+{
+// The kernel's intersection tolerance for surfaces meeting.
+constexpr double kIntersectionTolerance = 0.001;
+
+// The curves along which the two placed models meet, face by face of the first.
+std::vector<std::unique_ptr<IwBSplineCurve>> MeetingCurves(const IwBrep& first, const IwBrep& second)
+{
+    std::vector<std::unique_ptr<IwBSplineCurve>> curves;
+    for (int face = 0; face < first.GetFaceCount(); ++face) {
+        std::vector<std::unique_ptr<IwBSplineCurve>> pieces;
+        if (first.IntersectFace(face, second, kIntersectionTolerance, pieces) == IW_SUCCESS)
+            for (auto& piece : pieces)
+                if (piece)
+                    curves.push_back(std::move(piece));
+    }
+    return curves;
+}
+} // namespace trimmed_surf_holes
+
+bool TrimmedSurf::IntersectThree(const TrimmedSurf& a, const TrimmedSurf& b, const TrimmedSurf& c, Vector& point)
+{
+    if (!a.GetBrep() || !b.GetBrep() || !c.GetBrep())
+        return false;
+    const std::unique_ptr<IwBrep> placedA(a.CopyBrepToWorld());
+    const std::unique_ptr<IwBrep> placedB(b.CopyBrepToWorld());
+    const std::unique_ptr<IwBrep> placedC(c.CopyBrepToWorld());
+    const auto withB = trimmed_surf_holes::MeetingCurves(*placedA, *placedB);
+    const auto withC = trimmed_surf_holes::MeetingCurves(*placedA, *placedC);
+    for (const auto& ab : withB)
+        for (const auto& ac : withC) {
+            IwVector3d onAB, onAC;
+            if (ab->ClosestPoints(*ac, onAB, onAC) != IW_SUCCESS ||
+                (onAB - onAC).Length() > trimmed_surf_holes::kIntersectionTolerance)
+                continue;
+            point = trimmed_surf_holes::ToVector((onAB + onAC) * 0.5);
+            return true;
+        }
+    return false;
+}

@@ -13,6 +13,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
+#include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -267,5 +268,33 @@ TEST_F(SurfaceHoles, NoCheckWithoutACircularEdgeOrWithoutPicks)
     ASSERT_TRUE(ClickInHole({CadFace{&plate, top}}, Vector(84.0, 24.5, 5.0)));
     ASSERT_TRUE(ClickInHole({}, Vector(61.0, 30.0, 5.0)));
     EXPECT_TRUE(HoleChecks().empty());
+}
+TEST_F(SurfaceHoles, ThreeSurfacesMeetingAtACornerGiveThePointTestThere)
+{
+    const Vector corner(2, -1, 3);
+    auto surfaceOf = [this](Plane& plane) -> TrimmedSurf& {
+        EXPECT_TRUE(plane.CreateSurface(plane.GetName(), doc.GetDatabase().GetActiveCollection()));
+        return *Last<TrimmedSurf>();
+    };
+    TrimmedSurf& floor = surfaceOf(AddPlane("Floor", corner, {0, 0, 1}, 5.0));
+    TrimmedSurf& wall = surfaceOf(AddPlane("Wall", corner, {1, 0, 0}, 5.0));
+    TrimmedSurf& side = surfaceOf(AddPlane("Side", corner, {0, 1, 0}, 5.0));
+    TrimmedSurf& shelf = surfaceOf(AddPlane("Shelf", corner + Vector(0, 0, 4), {0, 0, 1}, 5.0));
+
+    // A floor and a shelf never meet: no point.
+    ASSERT_TRUE(Run("CTDoc::OnPickFirstSurface", SelectionMode::None, {&floor, &wall, &shelf}));
+    EXPECT_TRUE(All<Container>().empty());
+    // Not three surfaces: no point.
+    Plane& plain = AddPlane("Plain", corner, {0, 1, 0}, 5.0);
+    ASSERT_TRUE(Run("CTDoc::OnPickFirstSurface", SelectionMode::None, {&floor, &wall, &plain}));
+    EXPECT_TRUE(All<Container>().empty());
+
+    ASSERT_TRUE(Run("CTDoc::OnPickFirstSurface", SelectionMode::None, {&floor, &wall, &side}));
+    const std::vector<Container*> groups = All<Container>();
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0]->GetName(), "test");
+    ASSERT_EQ(groups[0]->GetTargets().GetSize(), 1);
+    EXPECT_EQ(groups[0]->GetTargets().GetAt(0)->GetName(), "test");
+    EXPECT_NEAR(groups[0]->GetTargets().GetAt(0)->GetPosition()->Distance(corner), 0.0, 1e-6);
 }
 } // namespace SurfaceHolesTest

@@ -33,7 +33,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnInstrumentLaserProjectorAlignment",
         "CTDoc::OnInstrumentLaserProjectorPaintMeasurementsDynamically",
         "CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
-        "CTDoc::OnPickFirstSurface",
         "CTDoc::OnQueryPointsToPoints",
         "CTDoc::OnReportsMSOfficeXPAutomationAddObjectReport",
         "CTDoc::OnSelectCircleToInspect",
