@@ -1335,6 +1335,13 @@ public:
     // The named points of every picked object, in pick order, into one new group whose name the
     // operator confirms; an object without named points is refused and ends the walk.
     void PointsFromObjectVertices();
+    // ---- Picked surfaces merged into one (CTDocMergeSurfaces.cpp) ----
+    // "Group Surfaces", then the picked surfaces merged; 1 when merged, 0 on Cancel.
+    int GroupSurfaces();
+    // One new surface "Merged Surface <index>" in the active collection holding placed copies of the
+    // surfaces' models (other objects passed over), the sources hidden on request and the faces sewn
+    // within the tolerance (job unit) on request; 0 for an empty list.
+    int MergeSurfaces(const BKWObArray<BlobRef>& surfaces, int sew, int hide, double tolerance);
     // ---- A point from three picked surfaces (CTDocSurfaceHoles.cpp) ----
     // Picks: three surfaces; the point they share as "test" of the group "test"; 1 when stored.
     int PointFromThreeSurfaces();

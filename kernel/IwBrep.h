@@ -72,6 +72,13 @@ public:
     // Appends copies of the given faces of another model (ids kept).
     IwStatus CopyFaces(const IwBrep& source, const std::vector<int>& faces);
 
+    // Appends a copy of the whole other model (its shells and solids kept, face ids kept).
+    IwStatus MergeBrep(const IwBrep& other);
+    // Turns the faces of each shell to agree with their neighbours across shared edges.
+    IwStatus OrientFaces();
+    // Joins faces whose edges lie within the tolerance of each other into shells sharing those edges,
+    // oriented alike. The faces are new: their ids are 0 until assigned again.
+    IwStatus SewFaces(double tolerance);
     // Area and enclosed volume; the volume is 0 unless the model bounds a closed region.
     IwStatus ComputePreciseMassProperties(double tolerance, double& area, double& volume) const;
     double ComputeFaceArea(int face, double tolerance) const;

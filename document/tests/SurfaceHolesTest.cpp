@@ -18,6 +18,7 @@
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "surfacing/DGroupSurfs.h"
 #include "surfacing/DPointsFromSurface.h"
 #include "surfacing/DPointsFromSurfaceArcs.h"
 
@@ -296,5 +297,78 @@ TEST_F(SurfaceHoles, ThreeSurfacesMeetingAtACornerGiveThePointTestThere)
     ASSERT_EQ(groups[0]->GetTargets().GetSize(), 1);
     EXPECT_EQ(groups[0]->GetTargets().GetAt(0)->GetName(), "test");
     EXPECT_NEAR(groups[0]->GetTargets().GetAt(0)->GetPosition()->Distance(corner), 0.0, 1e-6);
+}
+TEST_F(SurfaceHoles, PickedSurfacesMergeIntoOneAndOtherObjectsArePassedOver)
+{
+    TrimmedSurf& plate = AddSurface(sample::PlateWithHole(), "Plate");
+    Transform moved;
+    moved.SetTranslation(0, 0, 100);
+    plate.SetTransform(moved);
+    TrimmedSurf& tube = AddSurface(sample::Cylinder(), "Tube");
+    Plane& plane = AddPlane("Flat", {0, 0, 0}, {0, 0, 1}, 5.0);
+    const int before = int(Objects().GetSize());
+    CString count, tolerance;
+    host.AnswerModal<DGroupSurfs>([&](DGroupSurfs& box) {
+        UserActions::Control(box, int(DGroupSurfs::kCountText)).GetWindowText(count);
+        UserActions::Control(box, int(DGroupSurfs::kTolerance)).GetWindowText(tolerance);
+        UserActions::Click(box, IDOK);
+    });
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceFromACollectionOfSurfaces", SelectionMode::None,
+                    {&plate, &plane, &tube, &plate}));
+    EXPECT_EQ(count, "Number of Surfaces To Sew = 3") << "a repeated pick counts once";
+    EXPECT_NEAR(std::atof(tolerance), 0.001 * CTDoc::UnitConversionFactor(0, doc.m_nUnits), 1e-7) << "1 mm";
+
+    TrimmedSurf* merged = Last<TrimmedSurf>();
+    ASSERT_NE(merged, nullptr);
+    CString name;
+    name.Format("Merged Surface %d", before);
+    EXPECT_EQ(merged->GetName(), name);
+    EXPECT_EQ(merged->GetBrep()->GetFaceCount(), plate.GetBrep()->GetFaceCount() + tube.GetBrep()->GetFaceCount());
+    EXPECT_TRUE(merged->GetTransform() == Transform()) << "the copies are placed already";
+    // The plate's copy is placed 100 up; the tube stays on the XY plane.
+    const IwExtent3d box = merged->GetBrep()->CalculateBoundingBox();
+    EXPECT_NEAR(box.max.z, 105.0, 1e-6);
+    EXPECT_NEAR(box.min.z, 0.0, 1e-6);
+    ASSERT_EQ(merged->GetNoteLines().GetSize(), 3);
+    EXPECT_EQ(merged->GetNoteLines()[0], "Surface From Merge of  \n");
+    EXPECT_EQ(merged->GetNoteLines()[1], "Plate ");
+    EXPECT_EQ(merged->GetNoteLines()[2], "Tube ");
+    EXPECT_FALSE(plate.IsVisible());
+    EXPECT_FALSE(tube.IsVisible());
+    EXPECT_TRUE(plane.IsVisible());
+    const std::vector<unsigned> ids = merged->GetFaceIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0) << "every face has an id";
+
+    // Cancel merges nothing.
+    host.AnswerModal<DGroupSurfs>([](DGroupSurfs& box) { UserActions::Click(box, IDCANCEL); });
+    ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceFromACollectionOfSurfaces", SelectionMode::None, {&tube}));
+    EXPECT_EQ(All<TrimmedSurf>().size(), 3u);
+}
+
+TEST_F(SurfaceHoles, SewingJoinsTheEdgesTheMergedFacesShare)
+{
+    auto surfaceOf = [this](Plane& plane) -> TrimmedSurf& {
+        EXPECT_TRUE(plane.CreateSurface(plane.GetName(), doc.GetDatabase().GetActiveCollection()));
+        return *Last<TrimmedSurf>();
+    };
+    // Two squares of side 10 side by side share the edge at x = 5.
+    TrimmedSurf& left = surfaceOf(AddPlane("Left", {0, 0, 0}, {0, 0, 1}, 5.0));
+    TrimmedSurf& right = surfaceOf(AddPlane("Right", {10, 0, 0}, {0, 0, 1}, 5.0));
+    for (bool sew : {false, true}) {
+        SCOPED_TRACE(sew);
+        host.AnswerModal<DGroupSurfs>([sew](DGroupSurfs& box) {
+            if (sew)
+                UserActions::Click(box, int(DGroupSurfs::kSewFaces));
+            UserActions::Click(box, int(DGroupSurfs::kHideSources));
+            UserActions::Click(box, IDOK);
+        });
+        ASSERT_TRUE(Run("CTDoc::OnConstructSurfaceFromACollectionOfSurfaces", SelectionMode::None, {&left, &right}));
+        const TrimmedSurf& merged = *Last<TrimmedSurf>();
+        EXPECT_EQ(merged.GetBrep()->GetFaceCount(), 2);
+        EXPECT_EQ(merged.GetBrep()->GetEdgeCount(), sew ? 7 : 8);
+        EXPECT_TRUE(left.IsVisible()) << "the sources stay shown when hiding is cleared";
+        const std::vector<unsigned> ids = merged.GetFaceIds();
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0);
+    }
 }
 } // namespace SurfaceHolesTest

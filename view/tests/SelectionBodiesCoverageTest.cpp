@@ -22,7 +22,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnConstructPolygonizedMeshFromPointClouds",
         "CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints",
         "CTDoc::OnConstructSurfaceFitFromBoundingCurvesAndInternalPoints",
-        "CTDoc::OnConstructSurfaceFromACollectionOfSurfaces",
         "CTDoc::OnEditMoveObjectsDragGraphically",
         "CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument",
         "CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
