@@ -1335,6 +1335,18 @@ public:
     // The named points of every picked object, in pick order, into one new group whose name the
     // operator confirms; an object without named points is refused and ends the walk.
     void PointsFromObjectVertices();
+    // ---- A surface inside bounding curves (CTDocBoundingCurveSurface.cpp) ----
+    // Picks: four curves, then at least 20 points; asks the tolerance, then fits the surface.
+    void SurfaceFromBoundingCurvesCommand();
+    // The surface bounded by the four curves (job coordinates, any order and direction, closing within
+    // 0.001 inch) through the points within the tolerance, in the active collection; 0 with the
+    // closure message when the curves make no closed loop.
+    int FitSurfaceToBoundingCurves(const std::vector<const BSCurve*>& curves, const BKWObArray<TargetRef>& points,
+                                   double tolerance);
+    // Orders the curves (taken over) into one closed loop, each turned to run along it, each end
+    // meeting the next start within the tolerance; 1 when they close, else 0.
+    static int BuildBoundaryLoop(std::vector<std::unique_ptr<IwBSplineCurve>>& curves, double tolerance,
+                                 std::vector<std::unique_ptr<IwBSplineCurve>>& loop);
     // ---- Picked surfaces merged into one (CTDocMergeSurfaces.cpp) ----
     // "Group Surfaces", then the picked surfaces merged; 1 when merged, 0 on Cancel.
     int GroupSurfaces();

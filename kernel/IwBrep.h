@@ -69,6 +69,10 @@ public:
     IwStatus CreatePlanarFaceWith3DCurves(const IwBSplineCurve& curve, const IwVector3d& normal);
     // The same for a loop of curves, each ending where the next begins and the last at the first.
     IwStatus CreatePlanarFaceWith3DCurves(const std::vector<const IwBSplineCurve*>& loop, const IwVector3d& normal);
+    // Replaces the model with one face bounded by the closed loop of curves (each beginning where
+    // the one before ends) and passing within the tolerance of the points inside it.
+    IwStatus CreateFilledFace(const std::vector<const IwBSplineCurve*>& loop, const std::vector<IwVector3d>& points,
+                              double tolerance);
     // Appends copies of the given faces of another model (ids kept).
     IwStatus CopyFaces(const IwBrep& source, const std::vector<int>& faces);
 

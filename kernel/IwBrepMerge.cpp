@@ -1,8 +1,13 @@
-// IwBrep: models merged into one, their faces oriented and sewn together.
+// IwBrep: models merged into one, their faces oriented and sewn together; a face filled inside
+// boundary curves through points.
 #include "kernel/BrepData.h"
+#include "kernel/CurveData.h"
+#include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepOffsetAPI_MakeFilling.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
 #include <BRep_Builder.hxx>
 #include <ShapeFix_Shell.hxx>
@@ -79,6 +84,38 @@ IwStatus IwBrep::SewFaces(double tolerance)
             return IW_ERR_GENERAL;
         m_data->SetShape(sewn);
         m_data->faceIds.assign(size_t(GetFaceCount()), 0);
+        return IW_SUCCESS;
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
+}
+
+IwStatus IwBrep::CreateFilledFace(const std::vector<const IwBSplineCurve*>& loop,
+                                  const std::vector<IwVector3d>& points, double tolerance)
+{
+    if (loop.size() < 2 || tolerance <= 0.0)
+        return IW_ERR_GENERAL;
+    try {
+        BRepOffsetAPI_MakeFilling filling(3, 15, 2, false, 1e-5, tolerance);
+        for (const IwBSplineCurve* curve : loop) {
+            if (!curve || curve->IsEmpty())
+                return IW_ERR_GENERAL;
+            BRepBuilderAPI_MakeEdge edge(curve->Data().curve);
+            if (!edge.IsDone())
+                return IW_ERR_GENERAL;
+            filling.Add(edge.Edge(), GeomAbs_C0, true);
+        }
+        for (const IwVector3d& p : points)
+            filling.Add(kernel::ToPnt(p));
+        filling.Build();
+        if (!filling.IsDone())
+            return IW_ERR_GENERAL;
+        TopoDS_Face face;
+        for (TopExp_Explorer faces(filling.Shape(), TopAbs_FACE); faces.More() && face.IsNull(); faces.Next())
+            face = TopoDS::Face(faces.Current());
+        if (face.IsNull())
+            return IW_ERR_GENERAL;
+        m_data->SetShape(face);
         return IW_SUCCESS;
     } catch (const Standard_Failure&) {
         return IW_ERR_GENERAL;

@@ -16,6 +16,8 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/DGroupSurfs.h"
@@ -370,5 +372,65 @@ TEST_F(SurfaceHoles, SewingJoinsTheEdgesTheMergedFacesShare)
         const std::vector<unsigned> ids = merged.GetFaceIds();
         EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0);
     }
+}
+TEST_F(SurfaceHoles, ASurfaceFillsFourBoundingCurvesThroughThePointsInside)
+{
+    // The square 0..10 in x and y, its sides picked out of order and against the loop's direction.
+    BSCurve& south = AddSegment("S", {0, 0, 0}, {10, 0, 0});
+    BSCurve& east = AddSegment("E", {10, 0, 0}, {10, 10, 0});
+    BSCurve& north = AddSegment("N", {0, 10, 0}, {10, 10, 0});
+    BSCurve& west = AddSegment("W", {0, 0, 0}, {0, 10, 0});
+    // A dome of height 2 over the square, zero on its sides.
+    auto dome = [](double x, double y) { return 2.0 * std::sin(M_PI * x / 10) * std::sin(M_PI * y / 10); };
+    auto* group = new Container;
+    group->SetName("Inside");
+    Objects().Add(group);
+    std::vector<Vector> inside;
+    for (double x : {1.5, 3.0, 5.0, 7.0, 8.5})
+        for (double y : {1.5, 3.0, 5.0, 7.0, 8.5}) {
+            inside.emplace_back(x, y, dome(x, y));
+            group->AddTarget(inside.back(), "p", 0.0);
+        }
+    auto pick = [&](std::initializer_list<const Blob*> curves, int points) {
+        doc.m_pSelection->Clear();
+        int i = 0;
+        for (const Blob* curve : curves)
+            doc.m_pSelection->SetSelectedRefAt(i++, curve->GetRef());
+        for (int k = 0; k < points; ++k)
+            doc.m_pSelection->pointPicks.Add(TargetRef(group->GetRef(), TargetIndex(k)));
+        SelectionBodyCall call(doc, view, SelectionMode::None);
+        return SelectionBodies::Run("CTDoc::OnConstructSurfaceFitFromBoundingCurvesAndInternalPoints", call);
+    };
+
+    // Fewer than 20 points: nothing is asked or made.
+    ASSERT_TRUE(pick({&south, &north, &east, &west}, 19));
+    EXPECT_TRUE(All<TrimmedSurf>().empty());
+
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        platform::UserActions::Type(box, olmarek::IDC_ASK_VALUE, "0.001");
+        platform::UserActions::Click(box, IDOK);
+    });
+    ASSERT_TRUE(pick({&south, &north, &east, &west}, 25));
+    ASSERT_EQ(All<TrimmedSurf>().size(), 1u);
+    TrimmedSurf& surface = *All<TrimmedSurf>().front();
+    for (const Vector& p : inside) {
+        Vector foot, normal;
+        ASSERT_TRUE(surface.ProjectPoint(p, foot, normal));
+        EXPECT_LT(foot.Distance(p), 0.01) << "through the points inside";
+    }
+    for (const Vector& corner : {Vector(0, 0, 0), Vector(10, 0, 0), Vector(10, 10, 0), Vector(0, 10, 0)}) {
+        Vector foot, normal;
+        ASSERT_TRUE(surface.ProjectPoint(corner, foot, normal));
+        EXPECT_LT(foot.Distance(corner), 1e-3) << "bounded by the curves";
+    }
+
+    // A side moved off the loop by more than 0.001 inch: the closure message, no surface.
+    Transform shifted;
+    shifted.SetTranslation(0.01 * doc.InchesToUnitsFactor(), 0, 0);
+    west.SetTransform(shifted);
+    host.AnswerModal<DAskUser>([](DAskUser& box) { platform::UserActions::Click(box, IDOK); });
+    host.AnswerMessageBox(IDOK, "Closure Error in  BSpline loop");
+    ASSERT_TRUE(pick({&south, &north, &east, &west}, 25));
+    EXPECT_EQ(All<TrimmedSurf>().size(), 1u);
 }
 } // namespace SurfaceHolesTest

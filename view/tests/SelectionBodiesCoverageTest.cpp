@@ -21,7 +21,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnAnalysisBestFitTransformationPointsToSurfacesObjectsN",
         "CTDoc::OnConstructPolygonizedMeshFromPointClouds",
         "CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints",
-        "CTDoc::OnConstructSurfaceFitFromBoundingCurvesAndInternalPoints",
         "CTDoc::OnEditMoveObjectsDragGraphically",
         "CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument",
         "CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
