@@ -1335,6 +1335,11 @@ public:
     // The named points of every picked object, in pick order, into one new group whose name the
     // operator confirms; an object without named points is refused and ends the walk.
     void PointsFromObjectVertices();
+    // ---- Polygonised meshes from clouds (surfacing/CTDocMeshFromClouds.cpp) ----
+    // The mesh settings, then a faceted object of every point of the clouds, or of the picked cloud
+    // point records, seen from the view's transform or the working frame.
+    void MeshFromClouds(const BKWObArray<BlobRef>& clouds, const Transform& view);
+    void MeshFromCloudPoints(const CPtrArray& points, const Transform& view);
     // ---- A surface inside bounding curves (CTDocBoundingCurveSurface.cpp) ----
     // Picks: four curves, then at least 20 points; asks the tolerance, then fits the surface.
     void SurfaceFromBoundingCurvesCommand();

@@ -19,8 +19,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::ExportPolyworksPOL",
         "CTDoc::OnAnalysisBestFitTransformationPointCloudsToObjects",
         "CTDoc::OnAnalysisBestFitTransformationPointsToSurfacesObjectsN",
-        "CTDoc::OnConstructPolygonizedMeshFromPointClouds",
-        "CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints",
         "CTDoc::OnEditMoveObjectsDragGraphically",
         "CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument",
         "CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
