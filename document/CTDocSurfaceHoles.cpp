@@ -51,11 +51,13 @@ std::vector<TrimmedSurf*> PickedSurfaces(const CTDoc& doc)
     return surfaces;
 }
 
-// "Points from Surface Holes" with its start values (inches in the job's unit); false on Cancel.
-bool AskHoleSearch(const CTDoc& doc, HoleSearch& search)
+// "Points from Surface Holes" with its start values (inches in the job's unit), for circles without
+// the output group; false on Cancel.
+bool AskHoleSearch(const CTDoc& doc, HoleSearch& search, bool circles)
 {
     const double inches = doc.InchesToUnitsFactor();
     DPointsFromSurfaceArcs dialog;
+    dialog.m_circlesMode = circles ? 1 : 0;
     dialog.m_outputGroup = "Centers";
     dialog.m_minDiameter = 0.128 * inches;
     dialog.m_maxDiameter = 0.5 * inches;
@@ -144,7 +146,7 @@ void CTDoc::PointsAtSurfaceHoleCenters()
     const std::vector<TrimmedSurf*> surfaces = surface_holes::PickedSurfaces(*this);
     Collection* active = GetDatabase().GetActiveCollection();
     surface_holes::HoleSearch search;
-    if (surfaces.empty() || !active || !surface_holes::AskHoleSearch(*this, search))
+    if (surfaces.empty() || !active || !surface_holes::AskHoleSearch(*this, search, false))
         return;
     BKWProgress progress(BKWLang.Get("Constructing Points on Surface"));
     CollectionBlobs& blobs = active->GetBlobs();
@@ -166,7 +168,7 @@ void CTDoc::CirclesFromSurfaceHoles()
     const std::vector<TrimmedSurf*> surfaces = surface_holes::PickedSurfaces(*this);
     Collection* active = GetDatabase().GetActiveCollection();
     surface_holes::HoleSearch search;
-    if (surfaces.empty() || !active || !surface_holes::AskHoleSearch(*this, search))
+    if (surfaces.empty() || !active || !surface_holes::AskHoleSearch(*this, search, true))
         return;
     BKWProgress progress(BKWLang.Get("Constructing Circles on Surface"));
     for (TrimmedSurf* surface : surfaces) {

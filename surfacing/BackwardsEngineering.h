@@ -22,7 +22,7 @@ public:
     // Points stored per block.
     static constexpr int kBlockSize = 1000;
     // The largest grid built; a finer one is refused as undefined.
-    static constexpr long kMaxGridCells = 16L * 1024 * 1024;
+    static constexpr long kMaxGridCells = 4L * 1024 * 1024;
 
     struct Record {
         float theta = 0.0f, phi = 0.0f, radius = 0.0f;

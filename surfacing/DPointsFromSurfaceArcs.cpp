@@ -10,7 +10,7 @@ using HoleDialog = DPointsFromSurfaceArcs;
 
 const platform::DialogRegistration pointsFromSurfaceArcsDialog(
     platform::DialogTemplate(HoleDialog::IDD, "Points from Surface Holes", CRect(0, 0, 180, 120))
-        .Static(-1, "Output Group: ")
+        .Static(int(HoleDialog::kOutputGroupLabel), "Output Group: ")
         .Edit(HoleDialog::kOutputGroup)
         .Static(-1, "Min Dia: ")
         .Edit(HoleDialog::kMinDiameter)
@@ -28,6 +28,12 @@ BOOL DPointsFromSurfaceArcs::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    if (m_circlesMode == 1) {
+        for (UINT id : {kOutputGroup, kOutputGroupLabel})
+            if (CWnd* control = GetDlgItem(int(id)))
+                control->ShowWindow(SW_HIDE);
+        SetWindowText(BKWLang.Get("Circles from Surface Holes"));
+    }
     return TRUE;
 }
 

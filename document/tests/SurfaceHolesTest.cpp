@@ -65,6 +65,8 @@ protected:
                           const char* group = nullptr)
     {
         host.AnswerModal<DPointsFromSurfaceArcs>([=, this](DPointsFromSurfaceArcs& box) {
+            box.GetWindowText(caption);
+            groupShown = UserActions::Control(box, int(DPointsFromSurfaceArcs::kOutputGroup)).IsWindowVisible() != 0;
             for (UINT id : {DPointsFromSurfaceArcs::kOutputGroup, DPointsFromSurfaceArcs::kMinDiameter,
                             DPointsFromSurfaceArcs::kMaxDiameter, DPointsFromSurfaceArcs::kTolerance}) {
                 CString text;
@@ -127,6 +129,8 @@ protected:
     }
 
     std::vector<CString> offered;
+    CString caption;
+    bool groupShown = false;
 };
 
 TEST_F(SurfaceHoles, CirclesOfTheHolesInTheDiameterRangeWithTheHolesNames)
@@ -141,6 +145,8 @@ TEST_F(SurfaceHoles, CirclesOfTheHolesInTheDiameterRangeWithTheHolesNames)
     EXPECT_NEAR(std::atof(offered[1]), 0.128 * inches, 1e-9);
     EXPECT_NEAR(std::atof(offered[2]), 0.5 * inches, 1e-9);
     EXPECT_NEAR(std::atof(offered[3]), 0.002 * inches, 1e-9);
+    EXPECT_EQ(caption, "Circles from Surface Holes");
+    EXPECT_FALSE(groupShown) << "circles need no output group";
 
     // Each surface's two circular ends of the large hole; both surfaces name theirs alike.
     const std::vector<Circle*> circles = All<Circle>();
@@ -174,6 +180,8 @@ TEST_F(SurfaceHoles, HoleCentresGoIntoTheOutputGroupAndCancelMakesNothing)
     const std::vector<Container*> groups = All<Container>();
     ASSERT_EQ(groups.size(), 1u);
     EXPECT_EQ(groups[0]->GetName(), "Holes");
+    EXPECT_EQ(caption, "Points from Surface Holes");
+    EXPECT_TRUE(groupShown);
     const ContainerTargetArray& points = groups[0]->GetTargets();
     ASSERT_EQ(points.GetSize(), 2);
     std::vector<double> heights;
