@@ -202,7 +202,9 @@ TEST_F(BSplineFromPoints, AClosedCurveStartsAndEndsAtTheFirstPointWithOneTangent
 
 TEST_F(BSplineFromPoints, TheOptionsFileKeepsInchesAndTheDialogShowsTheJobsUnit)
 {
+    doc.m_nUnits = 2; // millimetres
     const double inches = doc.InchesToUnitsFactor();
+    ASSERT_NEAR(inches, 25.4, 1e-12);
     // Without a file: a gap of 1 inch and an ignore distance of 0.01 inch.
     PickPoints(kZigzag, {0, 1, 2, 3, 4});
     CString gap;

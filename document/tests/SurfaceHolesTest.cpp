@@ -230,10 +230,18 @@ TEST_F(SurfaceHoles, GridsOnEachPickedSurfaceAreNamedFromTheBaseAndTheSurface)
             }
     }
 
-    // Cancel lays out nothing.
-    host.AnswerModal<DPointsFromSurface>([](DPointsFromSurface& box) { UserActions::Click(box, IDCANCEL); });
-    ASSERT_TRUE(Run("CTDoc::OnConstructPointsMeshSurfacesInUV", SelectionMode::None, {&first}));
-    EXPECT_EQ(All<Container>().size(), 2u);
+    // Divisions outside 1 to 100 keep the dialog open; Cancel then lays out nothing.
+    for (const char* wrong : {"0", "101"}) {
+        host.AnswerModal<DPointsFromSurface>([wrong](DPointsFromSurface& box) {
+            UserActions::Type(box, DPointsFromSurface::kVDivisions, wrong);
+            UserActions::Click(box, IDOK);
+            EXPECT_FALSE(box.HasEnded()) << wrong;
+            UserActions::Click(box, IDCANCEL);
+        });
+        host.AnswerMessageBox(IDOK, "between 1 and 100");
+        ASSERT_TRUE(Run("CTDoc::OnConstructPointsMeshSurfacesInUV", SelectionMode::None, {&first}));
+        EXPECT_EQ(All<Container>().size(), 2u);
+    }
 }
 
 TEST_F(SurfaceHoles, AClickNearACircularEdgeMakesAUserHoleCheck)
