@@ -73,8 +73,7 @@ bool AskHoleSearch(const CTDoc& doc, HoleSearch& search, bool circles)
 }
 
 // Samples the edge's curve and fits its circle, placed in job coordinates.
-bool EdgeCircle(const TrimmedSurf& surface, int edge, Vector& centre, Vector& normal, double& radius,
-                double& residual)
+bool EdgeCircle(const TrimmedSurf& surface, int edge, Vector& centre, Vector& normal, double& radius, double& residual)
 {
     const std::vector<std::unique_ptr<IwBSplineCurve>> curves = CopyEdgeCurves(*surface.GetBrep());
     if (edge < 0 || edge >= int(curves.size()) || !curves[size_t(edge)])

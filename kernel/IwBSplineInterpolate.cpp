@@ -115,8 +115,7 @@ std::unique_ptr<IwBSplineCurve> IwBSplineCurve::CreateInterpolating(const std::v
 }
 
 std::unique_ptr<IwBSplineCurve> IwBSplineCurve::CreateInterpolating(const std::vector<IwVector3d>& points,
-                                                                    double tolerance,
-                                                                    const IwVector3d& startDerivative,
+                                                                    double tolerance, const IwVector3d& startDerivative,
                                                                     const IwVector3d& endDerivative)
 {
     return Interpolate(points, tolerance, &startDerivative, &endDerivative);

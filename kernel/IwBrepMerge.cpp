@@ -7,8 +7,8 @@
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepOffsetAPI_MakeFilling.hxx>
 #include <BRepBuilderAPI_Sewing.hxx>
+#include <BRepOffsetAPI_MakeFilling.hxx>
 #include <BRep_Builder.hxx>
 #include <ShapeFix_Shell.hxx>
 #include <Standard_Failure.hxx>
@@ -90,8 +90,8 @@ IwStatus IwBrep::SewFaces(double tolerance)
     }
 }
 
-IwStatus IwBrep::CreateFilledFace(const std::vector<const IwBSplineCurve*>& loop,
-                                  const std::vector<IwVector3d>& points, double tolerance)
+IwStatus IwBrep::CreateFilledFace(const std::vector<const IwBSplineCurve*>& loop, const std::vector<IwVector3d>& points,
+                                  double tolerance)
 {
     if (loop.size() < 2 || tolerance <= 0.0)
         return IW_ERR_GENERAL;

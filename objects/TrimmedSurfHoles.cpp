@@ -45,7 +45,8 @@ bool TrimmedSurf::FitCircleToCurves(const std::vector<const IwBSplineCurve*>& cu
         double first = 0.0, last = 0.0;
         curve->GetNaturalInterval(first, last);
         for (int k = 0; k < trimmed_surf_holes::kCurveSamples; ++k)
-            samples.push_back(trimmed_surf_holes::ToVector(curve->EvaluatePoint(first + k * (last - first) / trimmed_surf_holes::kCurveSamples)));
+            samples.push_back(trimmed_surf_holes::ToVector(
+                curve->EvaluatePoint(first + k * (last - first) / trimmed_surf_holes::kCurveSamples)));
     }
     PlaneFit plane;
     plane.ShowProgress(0);
@@ -118,8 +119,7 @@ bool TrimmedSurf::FindHoleCentres(double tolerance, double rMin, double rMax, Na
     return true;
 }
 
-bool TrimmedSurf::CreateGridPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total,
-                                   int done)
+bool TrimmedSurf::CreateGridPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done)
 {
     CTDoc* document = GetDoc();
     Collection* collection = document ? document->GetDatabase().GetActiveCollection() : nullptr;

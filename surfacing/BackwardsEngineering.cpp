@@ -176,8 +176,8 @@ IwPolyVertex* BackwardsEngineering::FindVertex(const Vector& corner, double tole
     for (long dx = -1; dx <= 1; ++dx)
         for (long dy = -1; dy <= 1; ++dy)
             for (long dz = -1; dz <= 1; ++dz) {
-                const auto found = m_vertices->buckets.find(
-                    {std::get<0>(key) + dx, std::get<1>(key) + dy, std::get<2>(key) + dz});
+                const auto found =
+                    m_vertices->buckets.find({std::get<0>(key) + dx, std::get<1>(key) + dy, std::get<2>(key) + dz});
                 if (found == m_vertices->buckets.end())
                     continue;
                 for (IwPolyVertex* vertex : found->second)

@@ -77,7 +77,10 @@ protected:
         return SelectionBodies::Run("CTDoc::OnConstructBSplineFromPoints", call);
     }
 
-    std::string OptionsFile() const { return std::string(app.GetPersistenceDir().GetString()) + "BSFromPtsFitOptions.bin"; }
+    std::string OptionsFile() const
+    {
+        return std::string(app.GetPersistenceDir().GetString()) + "BSFromPtsFitOptions.bin";
+    }
 
     // The curve parameters of the points' feet, which must lie on the curve.
     std::vector<double> ParametersOf(const IwBSplineCurve& curve, const std::vector<Vector>& points)
