@@ -1350,6 +1350,57 @@ public:
     // The named points of every picked object, in pick order, into one new group whose name the
     // operator confirms; an object without named points is refused and ends the walk.
     void PointsFromObjectVertices();
+    // ---- Polygonised meshes from clouds (surfacing/CTDocMeshFromClouds.cpp) ----
+    // The mesh settings, then a faceted object of every point of the clouds, or of the picked cloud
+    // point records, seen from the view's transform or the working frame.
+    void MeshFromClouds(const BKWObArray<BlobRef>& clouds, const Transform& view);
+    void MeshFromCloudPoints(const CPtrArray& points, const Transform& view);
+    // ---- A surface inside bounding curves (CTDocBoundingCurveSurface.cpp) ----
+    // Picks: four curves, then at least 20 points; asks the tolerance, then fits the surface.
+    void SurfaceFromBoundingCurvesCommand();
+    // The surface bounded by the four curves (job coordinates, any order and direction, closing within
+    // 0.001 inch) through the points within the tolerance, in the active collection; 0 with the
+    // closure message when the curves make no closed loop.
+    int FitSurfaceToBoundingCurves(const std::vector<const BSCurve*>& curves, const BKWObArray<TargetRef>& points,
+                                   double tolerance);
+    // Orders the curves (taken over) into one closed loop, each turned to run along it, each end
+    // meeting the next start within the tolerance; 1 when they close, else 0.
+    static int BuildBoundaryLoop(std::vector<std::unique_ptr<IwBSplineCurve>>& curves, double tolerance,
+                                 std::vector<std::unique_ptr<IwBSplineCurve>>& loop);
+    // ---- Picked surfaces merged into one (CTDocMergeSurfaces.cpp) ----
+    // "Group Surfaces", then the picked surfaces merged; 1 when merged, 0 on Cancel.
+    int GroupSurfaces();
+    // One new surface "Merged Surface <index>" in the active collection holding placed copies of the
+    // surfaces' models (other objects passed over), the sources hidden on request and the faces sewn
+    // within the tolerance (job unit) on request; 0 for an empty list.
+    int MergeSurfaces(const BKWObArray<BlobRef>& surfaces, int sew, int hide, double tolerance);
+    // ---- A point from three picked surfaces (CTDocSurfaceHoles.cpp) ----
+    // Picks: three surfaces; the point they share as "test" of the group "test"; 1 when stored.
+    int PointFromThreeSurfaces();
+    int IntersectThreeSurfacesToPoint(const TrimmedSurf& a, const TrimmedSurf& b, const TrimmedSurf& c);
+    // ---- B-spline curves from picked points (CTDocBSplineFromPoints.cpp) ----
+    // The fit options dialog (kept in the persistence folder), then the curve through or nearest the
+    // picked points in the order the options give; 1 when a curve was made.
+    int ConstructBSplineFromPoints();
+    // The cubic curve through the points, open or closed smoothly, in the collection (the active one
+    // for null); null after telling the operator when the kernel cannot make it.
+    BSCurve* CreateInterpolatedBSpline(const std::vector<Vector>& points, bool open, Collection* collection);
+    // The cubic curve of that many control points nearest the points, in the active collection.
+    BSCurve* CreateApproximatedBSpline(const std::vector<Vector>& points, bool open, int controlPoints);
+    // Adds a fitted curve in the new-object colour with a default name; null and the failure message
+    // when there is no curve.
+    BSCurve* AddFittedCurve(std::unique_ptr<IwBSplineCurve> curve, Collection* collection);
+    // ---- Points and circles from picked surfaces, hole checks from a click (CTDocSurfaceHoles.cpp) ----
+    // "Make Points From Surface", then a U x V grid over each picked surface's faces into groups
+    // named from the base name and the surface's name.
+    void PointsOnSurfacesUV();
+    // "Points from Surface Holes", then the centres of each picked surface's holes into the output group.
+    void PointsAtSurfaceHoleCenters();
+    // The same dialog, then one circle per hole of each picked surface, in the active collection.
+    void CirclesFromSurfaceHoles();
+    // A hole check "User Feature" from the circular edge of the picked face nearest the picked location,
+    // taken over by the faces' cylinder when they make one; nothing when the edge is no circle.
+    void CreateUserFeatureCheck();
     // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
     // Origin at the first point, X through the second, Y level in the working frame (along working
     // Z x X); false when X is undefined or runs along the working Z axis.

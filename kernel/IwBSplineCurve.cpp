@@ -17,6 +17,7 @@
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <gp_Vec.hxx>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -106,6 +107,16 @@ void IwBSplineCurve::GetNaturalInterval(double& first, double& last) const
 IwVector3d IwBSplineCurve::EvaluatePoint(double t) const
 {
     return IsEmpty() ? IwVector3d() : kernel::FromXYZ(m_data->curve->Value(t).XYZ());
+}
+
+IwVector3d IwBSplineCurve::EvaluateDerivative(double t) const
+{
+    if (IsEmpty())
+        return IwVector3d();
+    gp_Pnt point;
+    gp_Vec derivative;
+    m_data->curve->D1(t, point, derivative);
+    return kernel::FromXYZ(derivative.XYZ());
 }
 
 double IwBSplineCurve::GetLength(double first, double last, double tolerance) const

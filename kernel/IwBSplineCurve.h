@@ -30,6 +30,19 @@ public:
     // The cubic curve through the points in order, parametrised by chord length; empty for fewer than
     // four points or when two neighbours lie within the tolerance of each other.
     static std::unique_ptr<IwBSplineCurve> CreateInterpolating(const std::vector<IwVector3d>& points, double tolerance);
+    // As above, leaving the first point and reaching the last with the given first derivatives, in
+    // the chord-length parameters of the plain interpolation.
+    static std::unique_ptr<IwBSplineCurve> CreateInterpolating(const std::vector<IwVector3d>& points, double tolerance,
+                                                               const IwVector3d& startDerivative,
+                                                               const IwVector3d& endDerivative);
+    // The cubic curve of controlPoints control points (4 up to the number of points) nearest the
+    // points in order by least squares, through the first and the last, over [0, 1] by chord length;
+    // with the two end derivatives given, it leaves and reaches the ends with them. Empty for a count
+    // out of range, neighbours within the tolerance of each other or a fit without a solution.
+    static std::unique_ptr<IwBSplineCurve> CreateApproximating(const std::vector<IwVector3d>& points, int controlPoints,
+                                                               double tolerance,
+                                                               const IwVector3d* startDerivative = nullptr,
+                                                               const IwVector3d* endDerivative = nullptr);
     // One curve running through the pieces in order, each beginning within the tolerance of where the
     // one before ends; empty when there are none or a piece cannot be joined.
     static std::unique_ptr<IwBSplineCurve> Join(const std::vector<const IwBSplineCurve*>& pieces, double tolerance);
@@ -40,6 +53,8 @@ public:
     // The parameter range; [0, 0] for an empty curve.
     void GetNaturalInterval(double& first, double& last) const;
     IwVector3d EvaluatePoint(double t) const;
+    // The first derivative at t; zero for an empty curve.
+    IwVector3d EvaluateDerivative(double t) const;
     // The arc length over [first, last] to the tolerance; 0 for an empty curve or a failed measure.
     double GetLength(double first, double last, double tolerance) const;
     // The length over the whole parameter range.

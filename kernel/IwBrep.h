@@ -69,9 +69,20 @@ public:
     IwStatus CreatePlanarFaceWith3DCurves(const IwBSplineCurve& curve, const IwVector3d& normal);
     // The same for a loop of curves, each ending where the next begins and the last at the first.
     IwStatus CreatePlanarFaceWith3DCurves(const std::vector<const IwBSplineCurve*>& loop, const IwVector3d& normal);
+    // Replaces the model with one face bounded by the closed loop of curves (each beginning where
+    // the one before ends) and passing within the tolerance of the points inside it.
+    IwStatus CreateFilledFace(const std::vector<const IwBSplineCurve*>& loop, const std::vector<IwVector3d>& points,
+                              double tolerance);
     // Appends copies of the given faces of another model (ids kept).
     IwStatus CopyFaces(const IwBrep& source, const std::vector<int>& faces);
 
+    // Appends a copy of the whole other model (its shells and solids kept, face ids kept).
+    IwStatus MergeBrep(const IwBrep& other);
+    // Turns the faces of each shell to agree with their neighbours across shared edges.
+    IwStatus OrientFaces();
+    // Joins faces whose edges lie within the tolerance of each other into shells sharing those edges,
+    // oriented alike. The faces are new: their ids are 0 until assigned again.
+    IwStatus SewFaces(double tolerance);
     // Area and enclosed volume; the volume is 0 unless the model bounds a closed region.
     IwStatus ComputePreciseMassProperties(double tolerance, double& area, double& volume) const;
     double ComputeFaceArea(int face, double tolerance) const;
@@ -102,6 +113,10 @@ public:
     // The face's edges as indices among the model's edges (GetEdgeCount), each once; an edge that
     // two faces share has the same index in both lists.
     std::vector<int> GetFaceEdges(int face) const;
+    // The edge uses of the shortest loop holding the edge (the first in face order among equals): the
+    // model's edge indices in loop order, an edge used twice (a seam) listed twice. None for a bad
+    // index or an edge that no face holds.
+    std::vector<int> GetEdgeLoop(int edge) const;
     // The distance from p to the bounded edge; -1 for a bad index or an edge without a curve.
     double DistanceToEdge(int edge, const IwVector3d& p) const;
     // Whether the two faces lie on one surface within the tolerance: points spread over each face

@@ -18,6 +18,8 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <vector>
 
@@ -142,6 +144,32 @@ std::vector<int> IwBrep::GetFaceEdges(int face) const
         if (const int index = all.FindIndex(own(i)); index > 0)
             indices.push_back(index - 1);
     return indices;
+}
+
+std::vector<int> IwBrep::GetEdgeLoop(int edge) const
+{
+    std::vector<int> loop;
+    if (IsEmpty() || edge < 0)
+        return loop;
+    const TopTools_IndexedMapOfShape& all = m_data->Edges();
+    if (edge >= all.Extent())
+        return loop;
+    const TopoDS_Shape& wanted = all(edge + 1);
+    for (int f = 0; f < GetFaceCount(); ++f)
+        for (TopExp_Explorer wires(m_data->Face(f), TopAbs_WIRE); wires.More(); wires.Next()) {
+            std::vector<int> uses;
+            bool holds = false;
+            for (TopoDS_Iterator use(wires.Current()); use.More(); use.Next()) {
+                if (use.Value().ShapeType() != TopAbs_EDGE)
+                    continue;
+                holds = holds || use.Value().IsSame(wanted);
+                if (const int index = all.FindIndex(use.Value()); index > 0)
+                    uses.push_back(index - 1);
+            }
+            if (holds && (loop.empty() || uses.size() < loop.size()))
+                loop = std::move(uses);
+        }
+    return loop;
 }
 
 double IwBrep::DistanceToEdge(int edge, const IwVector3d& p) const

@@ -69,3 +69,26 @@ bool IwSampleFacePoints(const IwBrep& brep, int a, int b, std::vector<std::vecto
     }
     return any;
 }
+
+std::vector<std::vector<IwVector3d>> IwFaceGridRows(const IwBrep& brep, int face, int a, int b)
+{
+    std::vector<std::vector<IwVector3d>> rows;
+    if (face < 0 || face >= brep.GetFaceCount())
+        return rows;
+    const TopoDS_Face& shape = brep.Data().Face(face);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(shape, u0, u1, v0, v1);
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(shape);
+    const double tolerance = BRep_Tool::Tolerance(shape);
+    for (int i = 0; i < std::max(a, 1); ++i) {
+        std::vector<IwVector3d> row;
+        for (int j = 0; j < std::max(b, 1); ++j) {
+            const gp_Pnt2d uv(GridValue(u0, u1, i, a), GridValue(v0, v1, j, b));
+            const TopAbs_State state = BRepClass_FaceClassifier(shape, uv, tolerance).State();
+            if (state == TopAbs_IN || state == TopAbs_ON)
+                row.push_back(kernel::FromXYZ(surface->Value(uv.X(), uv.Y()).XYZ()));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}

@@ -14,3 +14,7 @@ bool IwFaceCentresAndNormals(const IwBrep& brep, std::vector<IwVector3d>& centre
 // parameter box that lie inside the face (a or b of 1 or less takes the middle); a face may get
 // none. False when no face got a point.
 bool IwSampleFacePoints(const IwBrep& brep, int a, int b, std::vector<std::vector<IwVector3d>>& points);
+// The points of an a x b grid over one face's whole parameter box that lie inside the face or on its
+// boundary, one row per u step in grid order (a or b of 1 or less takes the middle); rows may be
+// empty. None for a bad index.
+std::vector<std::vector<IwVector3d>> IwFaceGridRows(const IwBrep& brep, int face, int a, int b);

@@ -9,8 +9,13 @@
 #include <vector>
 
 class BlobRef;
+class BKWProgress;
 class Container;
 class CTView;
+class HoleFeature;
+class IwBSplineCurve;
+class NamedVectorArray;
+template <class T> class BKWObArray;
 class IwBrep;
 class IwShape;
 struct IwMesh;
@@ -57,6 +62,28 @@ public:
                                BlobRef& low);
     // The first hit of the segment from a to b on the surface (job coordinates); false when none.
     bool IntersectSegment(const Vector& a, const Vector& b, Vector& hit);
+    // The point the three surfaces share: where a curve along which the first meets the second
+    // crosses one along which it meets the third, within the kernel's intersection tolerance (job
+    // coordinates). False when any has no model or no such crossing exists.
+    static bool IntersectThree(const TrimmedSurf& a, const TrimmedSurf& b, const TrimmedSurf& c, Vector& point);
+    // ---- Holes and grids (TrimmedSurfHoles.cpp) ----
+    // The circle through the curves sampled at 13 parameters each (the end of each range left out):
+    // a plane fitted to the samples, the samples laid onto it and a circle fitted to them. False
+    // when either fit fails; residual is the circle fit's standard deviation.
+    static bool FitCircleToCurves(const std::vector<const IwBSplineCurve*>& curves, Vector& centre, Vector& normal,
+                                  double& radius, double& residual);
+    // One hole per loop of one or two edge uses that is a circle within the tolerance with a radius
+    // in [rMin, rMax]: centre and axis in job coordinates, named "<surface>-Center<n>" counting from
+    // 0. False without a model.
+    bool FindHoles(double tolerance, double rMin, double rMax, BKWObArray<HoleFeature>& holes) const;
+    // The same holes as named centres appended to the list.
+    bool FindHoleCentres(double tolerance, double rMin, double rMax, NamedVectorArray& centres) const;
+    // An a x b grid over each face's parameter box: the points inside a face or on its edges as
+    // points "pt<n>" of point groups of the job's active collection named from name: one group per
+    // face (the unique form of name, stored back), or with perRow one per grid row ("<name>_<i>",
+    // made unique, on the row's first point). The progress runs from a*b*done to a*b*total. False
+    // without a model or a job.
+    bool CreateGridPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done);
     Blob* Clone() override;
     // Rebuilds the derived data, then shows the edge samples in pairs as the display model.
     void UpdateGeometry() override;

@@ -1,6 +1,8 @@
 #pragma once
 // Times a named operation from construction to destruction and writes the duration to the developer
 // trace.
+#include "platform/core/CString.h"
+
 #include <chrono>
 
 class MonitorDuration
@@ -10,6 +12,9 @@ public:
     ~MonitorDuration();
     MonitorDuration(const MonitorDuration&) = delete;
     MonitorDuration& operator=(const MonitorDuration&) = delete;
+
+    // The time since construction, as "<seconds> sec" to the millisecond.
+    CString GetTimeIntervalString() const;
 
 private:
     const char* m_name;

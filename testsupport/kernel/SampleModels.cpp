@@ -4,6 +4,8 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
+#include <cmath>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -77,6 +79,25 @@ std::unique_ptr<IwBrep> PlateWithHole()
     TopoDS_Shape plate = BRepPrimAPI_MakeBox(100.0, 60.0, 5.0).Shape();
     TopoDS_Shape hole = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 30, -1), gp::DZ()), 10.0, 7.0).Shape();
     return Wrap(BRepAlgoAPI_Cut(plate, hole).Shape());
+}
+
+std::unique_ptr<IwBrep> PlateWithHoles(int pieces)
+{
+    TopoDS_Shape plate = BRepPrimAPI_MakeBox(100.0, 60.0, 5.0).Shape();
+    const double sweep = 2.0 * M_PI / pieces;
+    TopoDS_Shape wall;
+    for (int i = 0; i < pieces; ++i) {
+        const gp_Dir x(std::cos(i * sweep), std::sin(i * sweep), 0.0);
+        TopoDS_Shape sector =
+            pieces == 1 ? BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20, 30, -1), gp::DZ()), 10.0, 7.0).Shape()
+                        : BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(20, 30, -1), gp::DZ(), x), 10.0, 7.0, sweep).Shape();
+        wall = wall.IsNull() ? sector : BRepAlgoAPI_Fuse(wall, sector).Shape();
+    }
+    plate = BRepAlgoAPI_Cut(plate, wall).Shape();
+    plate = BRepAlgoAPI_Cut(plate, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(60, 30, -1), gp::DZ()), 4.0, 7.0).Shape())
+                .Shape();
+    plate = BRepAlgoAPI_Cut(plate, BRepPrimAPI_MakeBox(gp_Pnt(80, 25, -1), 10.0, 10.0, 7.0).Shape()).Shape();
+    return Wrap(plate);
 }
 
 std::unique_ptr<IwBrep> Cylinder() { return Wrap(BRepPrimAPI_MakeCylinder(10.0, 30.0).Shape()); }

@@ -13,6 +13,10 @@ namespace sample {
 
 // A 100 x 60 x 5 plate with a hole of radius 10 through its middle (a solid, in millimetres).
 std::unique_ptr<IwBrep> PlateWithHole();
+// A 100 x 60 x 5 plate with three holes through it: of radius 10 about (20, 30) whose wall is made of
+// `pieces` cylinder faces (1 to 3, split at angles from the X axis), of radius 4 about (60, 30) and a
+// square of side 10 about (85, 30).
+std::unique_ptr<IwBrep> PlateWithHoles(int pieces);
 // A solid cylinder of radius 10 and height 30 on the XY plane.
 std::unique_ptr<IwBrep> Cylinder();
 // One free-form face on a bicubic B-spline surface over about 50 x 50, trimmed inside its domain.

@@ -1,0 +1,253 @@
+#include "surfacing/BackwardsEngineering.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "kernel/IwPolyBrep.h"
+#include "objects/PolySurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/StopNow.h"
+#include "platform/ui/CWinApp.h"
+#include "surfacing/DepthGrid.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+struct BackwardsEngineering::VertexBuckets {
+    double cell = 1.0;
+    std::map<std::tuple<long, long, long>, std::vector<IwPolyVertex*>> buckets;
+
+    std::tuple<long, long, long> Key(const Vector& p) const
+    {
+        return {long(std::floor(p.x / cell)), long(std::floor(p.y / cell)), long(std::floor(p.z / cell))};
+    }
+};
+
+namespace
+{
+Vector ToVector(const IwVector3d& p)
+{
+    return Vector(p.x, p.y, p.z);
+}
+} // namespace
+
+BackwardsEngineering::BackwardsEngineering() = default;
+BackwardsEngineering::~BackwardsEngineering() = default;
+
+void BackwardsEngineering::SetFrame(const Transform& frame)
+{
+    m_frame = frame;
+    m_inverseFrame = frame.GetInverse();
+}
+
+void BackwardsEngineering::AddPoint(float x, float y, float z)
+{
+    const Vector local = m_inverseFrame * Vector(x, y, z);
+    Vector rtp;
+    local.XYZtoRTP(rtp);
+    if (m_blocks.empty() || m_blocks.back()->count == kBlockSize)
+        m_blocks.push_back(std::make_unique<RECloudBlock>());
+    Record& record = m_blocks.back()->records[m_blocks.back()->count++];
+    record.theta = float(rtp.y);
+    record.phi = float(rtp.z);
+    record.radius = float(rtp.x);
+    record.flag = 1;
+    m_minimum.Set(std::fmin(m_minimum.x, rtp.x), std::fmin(m_minimum.y, rtp.y), std::fmin(m_minimum.z, rtp.z));
+    m_maximum.Set(std::fmax(m_maximum.x, rtp.x), std::fmax(m_maximum.y, rtp.y), std::fmax(m_maximum.z, rtp.z));
+}
+
+long BackwardsEngineering::GetPointCount() const
+{
+    return m_blocks.empty() ? 0 : long(m_blocks.size() - 1) * kBlockSize + m_blocks.back()->count;
+}
+
+void BackwardsEngineering::ResetReading()
+{
+    m_readBlock = 0;
+    m_readPoint = -1;
+}
+
+const BackwardsEngineering::Record* BackwardsEngineering::NextPoint()
+{
+    while (m_readBlock < int(m_blocks.size())) {
+        if (++m_readPoint < m_blocks[size_t(m_readBlock)]->count)
+            return &m_blocks[size_t(m_readBlock)]->records[m_readPoint];
+        ++m_readBlock;
+        m_readPoint = -1;
+    }
+    return nullptr;
+}
+
+bool BackwardsEngineering::Define()
+{
+    const long count = GetPointCount();
+    Vector sum;
+    ResetReading();
+    while (const Record* record = NextPoint())
+        sum += Vector(record->radius, record->theta, record->phi);
+    m_mean = count > 1 ? sum / double(count) : sum;
+    const double a = std::asin(m_resolutionA / m_mean.x) / DTR;
+    const double b = std::asin(m_resolutionB / m_mean.x) / DTR;
+    const double rows = (m_maximum.z - m_minimum.z) / a + 1.0;
+    const double columns = (m_maximum.y - m_minimum.y) / b + 1.0;
+    // Without points, with a resolution not below the mean distance or too fine a grid, the grid is
+    // undefined.
+    if (count == 0 || !std::isfinite(a) || !std::isfinite(b) || a <= 0.0 || b <= 0.0 || !std::isfinite(rows) ||
+        !std::isfinite(columns) || rows * columns > double(kMaxGridCells)) {
+        AfxMessageBox(BKWLang.Get("Error defining surface paramters (145)"), MB_OK);
+        return false;
+    }
+    m_stepA = a;
+    m_stepB = b;
+    m_rowCount = int(rows);
+    m_columnCount = int(columns);
+    m_halfStepA = m_stepA / 2.0;
+    m_halfStepB = m_stepB / 2.0;
+    return true;
+}
+
+void BackwardsEngineering::BuildGrid()
+{
+    m_grid.assign(size_t(m_rowCount), std::vector<GridPoint>(size_t(m_columnCount)));
+    m_gridRows = m_rowCount;
+    m_gridColumns = m_columnCount;
+}
+
+bool BackwardsEngineering::BuildMesh()
+{
+    BKWProgress progress(BKWLang.Get("Building Mesh..."));
+    const long total = GetPointCount();
+    DepthGridWrapper depths;
+    depths.Init(m_rowCount, m_minimum.y, m_maximum.y, m_columnCount, m_minimum.z, m_maximum.z);
+    const double thetaRange = m_maximum.y - m_minimum.y;
+    const double phiRange = m_maximum.z - m_minimum.z;
+    long done = 0;
+    ResetReading();
+    while (const Record* record = NextPoint()) {
+        const double c = (record->theta - m_minimum.y) / thetaRange * m_columnCount;
+        const double r = (record->phi - m_minimum.z) / phiRange * m_rowCount;
+        if (!std::isfinite(c) || !std::isfinite(r))
+            continue;
+        const int column = int(c);
+        const int row = int(r);
+        if (row >= 0 && row < m_rowCount && column >= 0 && column < m_columnCount) {
+            depths.AddValue(row, column, record->radius);
+            progress.Update(++done, total);
+        }
+        if (StopNow)
+            return false;
+    }
+    for (int row = 0; row < m_rowCount && row < m_gridRows; ++row)
+        for (int column = 0; column < m_columnCount && column < m_gridColumns; ++column) {
+            double depth = 0.0;
+            if (!depths.GetAverage(row, column, depth))
+                continue;
+            const double theta = m_minimum.y + (column + 0.5) * (thetaRange / m_columnCount);
+            const double phi = m_minimum.z + (row + 0.5) * (phiRange / m_rowCount);
+            GridPoint& point = m_grid[size_t(row)][size_t(column)];
+            point.point = m_frame * Vector::RTPtoXYZ(depth, theta, phi);
+            point.valid = true;
+        }
+    progress.Kill();
+    return StopNow == 0;
+}
+
+const BackwardsEngineering::GridPoint* BackwardsEngineering::GetGridPoint(int row, int column) const
+{
+    if (row < 0 || row >= m_gridRows || column < 0 || column >= m_gridColumns)
+        return nullptr;
+    return &m_grid[size_t(row)][size_t(column)];
+}
+
+const BackwardsEngineering::GridPoint* BackwardsEngineering::GetValidGridPoint(int row, int column) const
+{
+    const GridPoint* point = GetGridPoint(row, column);
+    return point && point->valid ? point : nullptr;
+}
+
+IwPolyVertex* BackwardsEngineering::FindVertex(const Vector& corner, double tolerance) const
+{
+    const auto key = m_vertices->Key(corner);
+    for (long dx = -1; dx <= 1; ++dx)
+        for (long dy = -1; dy <= 1; ++dy)
+            for (long dz = -1; dz <= 1; ++dz) {
+                const auto found =
+                    m_vertices->buckets.find({std::get<0>(key) + dx, std::get<1>(key) + dy, std::get<2>(key) + dz});
+                if (found == m_vertices->buckets.end())
+                    continue;
+                for (IwPolyVertex* vertex : found->second)
+                    if ((ToVector(vertex->GetPoint()) - corner).Length() < tolerance)
+                        return vertex;
+            }
+    return nullptr;
+}
+
+void BackwardsEngineering::RememberVertex(IwPolyVertex* vertex, double)
+{
+    m_vertices->buckets[m_vertices->Key(ToVector(vertex->GetPoint()))].push_back(vertex);
+}
+
+int BackwardsEngineering::AddTriangle(IwPolyBrep& mesh, const Vector& c1, const Vector& c2, const Vector& c3,
+                                      double tolerance)
+{
+    const Vector corners[3] = {c1, c2, c3};
+    IwPolyVertex* vertices[3] = {};
+    for (int k = 0; k < 3; ++k)
+        vertices[k] = FindVertex(corners[k], tolerance);
+    for (int k = 0; k < 3; ++k) {
+        const int next = (k + 1) % 3;
+        if ((vertices[k] && vertices[k] == vertices[next]) || (corners[k] - corners[next]).Length() < tolerance)
+            return 0;
+    }
+    // A triangle without a normal is not kept.
+    const Vector normal = (c2 - c1).Cross(c3 - c1);
+    if (normal.Dot(normal) < 1e-24)
+        return 0;
+    for (int k = 0; k < 3; ++k)
+        if (!vertices[k]) {
+            vertices[k] = mesh.AddVertex({corners[k].x, corners[k].y, corners[k].z});
+            RememberVertex(vertices[k], tolerance);
+        }
+    return mesh.AddFace({vertices[0], vertices[1], vertices[2]}) ? 1 : 0;
+}
+
+long BackwardsEngineering::MakeFacetedObject(CTDoc& document)
+{
+    Collection* active = document.GetDatabase().GetActiveCollection();
+    if (!active)
+        return IW_ERR_GENERAL;
+    const double tolerance = 0.001 * document.InchesToUnitsFactor();
+    auto mesh = std::make_unique<IwPolyBrep>(tolerance);
+    m_vertices = std::make_unique<VertexBuckets>();
+    m_vertices->cell = tolerance;
+    BKWProgress progress(BKWLang.Get("Making Faceted Object..."));
+    for (int i = 0; i < m_gridRows; ++i) {
+        for (int j = 0; j < m_gridColumns; ++j) {
+            const GridPoint* a = GetValidGridPoint(i, j);
+            const GridPoint* b = GetValidGridPoint(i + 1, j + 1);
+            const GridPoint* c = GetValidGridPoint(i, j + 1);
+            const GridPoint* d = GetValidGridPoint(i + 1, j);
+            if (a && b && c)
+                AddTriangle(*mesh, a->point, b->point, c->point, tolerance);
+            if (a && d && b)
+                AddTriangle(*mesh, a->point, d->point, b->point, tolerance);
+        }
+        progress.Update(i + 1, m_gridRows);
+    }
+    m_vertices.reset();
+    auto* surface = new PolySurf;
+    CollectionBlobs& blobs = active->GetBlobs();
+    surface->SetName(blobs.MakeUniqueName(BKWLang.Get("Faceted Object"), RUNTIME_CLASS(PolySurf), TRUE));
+    surface->GetColor() = document.m_pWorkingColor->GetNewObjectColor();
+    surface->SetVisible(true, true);
+    surface->SetMesh(mesh.release());
+    blobs.Add(surface);
+    surface->UpdateGeometry();
+    progress.Kill();
+    return 1;
+}

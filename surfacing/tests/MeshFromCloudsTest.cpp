@@ -1,0 +1,217 @@
+// Polygonised meshes from clouds: the depth grid's cells, the reconstruction's grid and triangles,
+// and both commands through their selection bodies, with the settings dialog answered.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/IwPolyBrep.h"
+#include "objects/PolySurf.h"
+#include "platform/ui/UserActions.h"
+#include "surfacing/BackwardsEngineering.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
+#include "surfacing/DBackwardsEngineeringPolygonalization.h"
+#include "surfacing/DepthGrid.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mesh_from_clouds_test
+{
+using platform::UserActions;
+
+TEST(DepthGrid, CellsAreFoundByTruncationAndAverageTheirValues)
+{
+    DepthGridWrapper grid;
+    ASSERT_EQ(grid.Init(2, 0.0, 3.0, 3, 0.0, 2.0), 1);
+    const struct {
+        double x, y;
+        bool valid;
+        int row, column;
+    } cases[] = {{2.5, 1.5, true, 1, 2}, {3.0, 1.0, false, 1, 3}, {-0.5, 1.0, true, 1, 0}, {0.0, 0.0, true, 0, 0}};
+    for (const auto& c : cases) {
+        int row = -1, column = -1;
+        EXPECT_EQ(grid.FindCell(c.x, c.y, row, column), c.valid) << c.x << " " << c.y;
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(column, c.column);
+    }
+    int index = -1;
+    ASSERT_TRUE(grid.GetCellIndex(1, 2, index));
+    EXPECT_EQ(index, 5);
+    double x = 0.0, y = 0.0;
+    grid.GetCellCentre(1, 2, x, y);
+    EXPECT_DOUBLE_EQ(x, 2.5);
+    EXPECT_DOUBLE_EQ(y, 1.5);
+
+    double average = 0.0;
+    EXPECT_FALSE(grid.GetAverage(1, 2, average)) << "an empty cell has no average";
+    EXPECT_TRUE(grid.AddValue(1, 2, 4.0));
+    EXPECT_TRUE(grid.AddValue(1, 2, 6.0));
+    EXPECT_FALSE(grid.AddValue(2, 0, 1.0));
+    ASSERT_TRUE(grid.GetAverage(1, 2, average));
+    EXPECT_DOUBLE_EQ(average, 5.0);
+    grid.Init(2, 0.0, 3.0, 3, 0.0, 2.0);
+    EXPECT_FALSE(grid.GetAverage(1, 2, average)) << "a new grid starts empty";
+
+    DepthGridWrapper flat;
+    flat.Init(2, 0.0, 0.0, 3, 0.0, 2.0);
+    int row = 0, column = 0;
+    EXPECT_FALSE(flat.FindCell(0.0, 1.0, row, column)) << "no extent, no cell";
+}
+
+TEST(Reconstruction, PointsAreKeptInBlocksAndRead)
+{
+    BackwardsEngineering builder;
+    for (int i = 0; i < 2500; ++i)
+        builder.AddPoint(float(i), 1.0f, 10.0f);
+    EXPECT_EQ(builder.GetPointCount(), 2500);
+    builder.ResetReading();
+    int read = 0;
+    const BackwardsEngineering::Record* last = nullptr;
+    while (const auto* record = builder.NextPoint()) {
+        last = record;
+        ++read;
+    }
+    EXPECT_EQ(read, 2500);
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->radius, std::sqrt(2499.0 * 2499.0 + 1.0 + 100.0), 1e-2);
+}
+
+class MeshFromClouds : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        DBackwardsEngineeringPolygonalization::s_orientation = 0;
+        DBackwardsEngineeringPolygonalization::s_resolution = 1.0;
+        // A 20 x 20 patch of the plane z = 50, 0.25 apart.
+        cloud = new Cloud;
+        cloud->SetName("Scan");
+        for (int i = 0; i <= 80; ++i)
+            for (int j = 0; j <= 80; ++j)
+                cloud->AddPoint(float(-10 + 0.25 * i), float(-10 + 0.25 * j), 50.0f, 1);
+        Objects().Add(cloud);
+    }
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    std::vector<PolySurf*> Meshes()
+    {
+        std::vector<PolySurf*> meshes;
+        for (int i = 0; i < int(Objects().GetSize()); ++i)
+            if (auto* mesh = dynamic_cast<PolySurf*>(Objects().GetAt(BlobIndex(i))))
+                meshes.push_back(mesh);
+        return meshes;
+    }
+    // Answers the settings; remembers the resolution offered.
+    void Answer(int orientation, const char* resolution)
+    {
+        ui.AnswerModal<DBackwardsEngineeringPolygonalization>([=, this](DBackwardsEngineeringPolygonalization& box) {
+            UserActions::Control(box, int(DBackwardsEngineeringPolygonalization::kResolution)).GetWindowText(offered);
+            if (orientation < 0) {
+                UserActions::Click(box, IDCANCEL);
+                return;
+            }
+            UserActions::Click(box, int(orientation == 0 ? DBackwardsEngineeringPolygonalization::kPointOfView
+                                                         : DBackwardsEngineeringPolygonalization::kWorkingFrame));
+            if (resolution)
+                UserActions::Type(box, int(DBackwardsEngineeringPolygonalization::kResolution), resolution);
+            UserActions::Click(box, IDOK);
+        });
+    }
+    bool Run(const char* operation, const Transform& viewFrame)
+    {
+        SelectionBodyCall call(doc, view, SelectionMode::None);
+        call.frame = viewFrame;
+        return SelectionBodies::Run(operation, call);
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    CTView view;
+    Cloud* cloud = nullptr;
+    CString offered;
+};
+
+TEST_F(MeshFromClouds, ThePickedCloudBecomesAFacetedObjectOnItsPoints)
+{
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, cloud->GetRef());
+    Answer(0, "0.5");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromPointClouds", Transform()));
+    std::vector<PolySurf*> meshes = Meshes();
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(meshes[0]->GetName(), "Faceted Object");
+    const IwPolyBrep& mesh = *meshes[0]->GetMesh();
+    ASSERT_GT(mesh.GetPolyFaces().size(), 100u);
+    for (const auto& vertex : mesh.GetPolyVertices()) {
+        const IwVector3d& p = vertex->GetPoint();
+        EXPECT_NEAR(p.z, 50.0, 0.1) << "each vertex at its cell's mean depth, near the plane";
+        EXPECT_LT(std::fabs(p.x), 10.5) << "within half a cell of the patch";
+        EXPECT_LT(std::fabs(p.y), 10.5);
+    }
+    // Neighbouring triangles share their vertices: fewer vertices than half the corners.
+    EXPECT_LT(2 * mesh.GetPolyVertices().size(), 3 * mesh.GetPolyFaces().size());
+
+    // The resolution is offered again in the same run; a second mesh gets a name of its own.
+    doc.m_pSelection->Clear();
+    for (size_t i = 0; i < 3000; ++i)
+        doc.m_pSelection->cloudPointPicks.Add(const_cast<CloudPoint*>(&cloud->GetPoint(i * 2)));
+    Answer(1, nullptr);
+    ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints", Transform()));
+    EXPECT_NEAR(std::atof(offered), 0.5, 1e-9);
+    meshes = Meshes();
+    ASSERT_EQ(meshes.size(), 2u);
+    EXPECT_NE(meshes[1]->GetName(), meshes[0]->GetName());
+    // Only the picked points count: they end at x = 8.5, the cloud goes on to 10.
+    EXPECT_GT(meshes[1]->GetMesh()->GetPolyFaces().size(), 10u);
+    for (const auto& vertex : meshes[1]->GetMesh()->GetPolyVertices())
+        EXPECT_LT(vertex->GetPoint().x, 9.0);
+}
+
+TEST_F(MeshFromClouds, TheViewOrientsTheMeshUnlessTheWorkingFrameIsChosen)
+{
+    // Two points of view: above the middle of the patch, and off to its side.
+    Transform above, aside;
+    above.SetTranslation(0, 0, 100);
+    aside.SetTranslation(40, 0, 0);
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, cloud->GetRef());
+    auto verticesOf = [this](int orientation, const Transform& viewFrame) {
+        Answer(orientation, "0.5");
+        EXPECT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromPointClouds", viewFrame));
+        std::vector<std::vector<double>> points;
+        for (const auto& vertex : Meshes().back()->GetMesh()->GetPolyVertices()) {
+            const IwVector3d& p = vertex->GetPoint();
+            EXPECT_NEAR(p.z, 50.0, 0.2);
+            points.push_back({p.x, p.y, p.z});
+        }
+        return points;
+    };
+    EXPECT_EQ(verticesOf(1, above), verticesOf(1, aside)) << "the working frame: the same whatever the view";
+    EXPECT_NE(verticesOf(0, above), verticesOf(0, aside)) << "the point of view: seen from where the view is";
+    EXPECT_EQ(Meshes().size(), 4u);
+
+    // Cancel makes nothing.
+    Answer(-1, nullptr);
+    ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromPointClouds", above));
+    EXPECT_EQ(Meshes().size(), 4u);
+}
+
+TEST_F(MeshFromClouds, AResolutionNotBelowTheDistanceIsRefused)
+{
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, cloud->GetRef());
+    Answer(0, "1000");
+    ui.AnswerMessageBox(IDOK, "Error defining surface paramters (145)");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromPointClouds", Transform()));
+    EXPECT_TRUE(Meshes().empty());
+}
+} // namespace mesh_from_clouds_test
