@@ -1,0 +1,176 @@
+#pragma once
+// One layer of one bay section worked out for output: its perimeter in the section frame's XY plane,
+// extents, expansion and perimeter gaps, the chosen sheet and its edges, fastener points, bevels and
+// backing bars, and the sections written as drawings. Everything is worked out by the constructor,
+// in a fixed order; lengths are inches, coordinates x and y of the layer plane.
+//
+// Outlines are closed point lists, counter-clockwise (y up): along the bottom x rises, along the right
+// side y rises, along the top x falls, along the left side y falls; the closing segment lies on the
+// right side. The side queries give 0 where no segment of that side spans the asked coordinate, and
+// never take a segment whose two ends have the same x.
+#include "hullbay/model/SKBay.h"
+#include "olmarek/BKWObArray.h"
+#include "olmarek/GenVec.h"
+#include "olmarek/Transform.h"
+#include "olmarek/Vector.h"
+#include "olmarek/VectorArray.h"
+#include "platform/core/Arrays.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+#include <memory>
+#include <vector>
+
+class Blob;
+class CTDoc;
+class LookAheadFilter;
+class SK_AvailableMaterials;
+
+class SK_LayerOutput : public CObject
+{
+public:
+    // The inputs as the bay export passes them; the pointers stay the caller's. A spacer layer's
+    // perimeter is replaced, in the caller's list, by its offset perimeter.
+    SK_LayerOutput(CTDoc* doc, LookAheadFilter* filter, Transform* sectionFrame, CString* layerName,
+                   VectorArray* perimeter, int& layerIndex, int& staggerIndex, int& layerCount,
+                   CString& gapTablePath, SK_AvailableMaterials* sheets, double& quad1X, double& quad2X,
+                   double& quad3X, double& quad4X, double& quad1Y, double& quad2Y, double& quad3Y, double& quad4Y,
+                   bool singleCut, bool expansionGapsEnabled, bool perimeterGapsEnabled, bool spacerLayer,
+                   double spacerPerimeterGap, bool studFastening, bool nailPilotHoles, bool nailDrillThrough,
+                   double nailHoleSize, double washerHeight, double bevelA, double bevelB, double bevelC,
+                   double bevelD, bool backingBarA, bool backingBarB, bool backingBarC, bool backingBarD,
+                   double backingBarLateralClearance, double backingBarVerticalClearance, bool staggerStartSetX,
+                   bool staggerStartSetY, double& staggerStartX, double& staggerStartY, int& gapPatternX,
+                   int& gapPatternY, double& gapDistanceX, double& gapDistanceY, bool promptExtentsOverride,
+                   bool useOutputCollection, CString& outputCollection);
+    SK_LayerOutput(const SK_LayerOutput&) = delete;
+    SK_LayerOutput& operator=(const SK_LayerOutput&) = delete;
+    ~SK_LayerOutput() override;
+
+    // False, leaving both untouched, for an empty perimeter or a layer that was not worked out.
+    bool GetPerimeterGaps(double& x, double& y) const;
+    int GetSelectedSheetIndex() const { return selectedSheet; }
+
+    // Cuts the layer at its sheet edges and writes one drawing per section ("<base>_<k>.dxf"); the
+    // number of files to name, 0 when the export is to stop.
+    int WriteSectionFiles(const CString& baseName, const CStringArray& labelLines, const Transform& topFrame,
+                          const Transform& nextTFrame, bool transition, double bevelA, double bevelB, double bevelC,
+                          double bevelD, double bevelClearance);
+
+    // Side queries on the perimeter; the segment index receives the start index of the segment taken.
+    double PerimeterBottomYAt(const double& x, int& segment) const;
+    double PerimeterTopYAt(const double& x, int& segment) const;
+    double PerimeterLeftXAt(const double& y, int& segment) const;
+    double PerimeterRightXAt(const double& y, int& segment) const;
+    // The same on any outline.
+    static double OutlineBottomYAt(const double& x, const VectorArray& outline);
+    static double OutlineTopYAt(const double& x, const VectorArray& outline);
+    static double OutlineLeftXAt(const double& y, const VectorArray& outline);
+    static double OutlineRightXAt(const double& y, const VectorArray& outline);
+    // Extents; 0 for an empty list.
+    double PerimeterMinX() const { return OutlineMinX(*perimeter); }
+    double PerimeterMinY() const { return OutlineMinY(*perimeter); }
+    double PerimeterMaxX() const { return OutlineMaxX(*perimeter); }
+    double PerimeterMaxY() const { return OutlineMaxY(*perimeter); }
+    static double OutlineMinX(const VectorArray& outline);
+    static double OutlineMinY(const VectorArray& outline);
+    static double OutlineMaxX(const VectorArray& outline);
+    static double OutlineMaxY(const VectorArray& outline);
+    // Boxes are smallest x, smallest y, largest x, largest y, bounds included.
+    static bool IsInBox(const Vector& point, double xMin, double yMin, double xMax, double yMax);
+    // In the box and violating at most one of the four side tests of the perimeter.
+    bool IsInsidePerimeter(const Vector& point, double xMin, double yMin, double xMax, double yMax) const;
+    // Within the outline's extents and all four side lines; the boundary counts as inside.
+    static bool IsInsideOutline(const Vector& point, const VectorArray& outline);
+    // Within the section's extents by the margin, and by the margin inside the sides on the perimeter.
+    static bool IsInsideSection(const Vector& point, const SK_InverseNestedSection& section, double margin);
+    static bool IsBetween(double value, double lower, double upper) { return lower <= value && value <= upper; }
+    // The first of the nearest perimeter points; the perimeter must hold a point.
+    Vector NearestPerimeterPoint(const Vector& point) const;
+    // The nearest outline point, or a point on a cut-line side (flag clear) nearer than it.
+    static Vector NearestSectionOutlinePoint(const Vector& point, const SK_InverseNestedSection& section);
+    static double LineYAtX(const Vector& a, const Vector& b, double x);
+    static double LineXAtY(const Vector& a, const Vector& b, double y);
+    // Where the line through a and b (frame A coordinates) crosses frame B's XY plane, in frame A's
+    // coordinates; false, with a, when the line runs parallel to the plane.
+    static bool IntersectFramePlane(const Transform& frameA, const Transform& frameB, const Vector& a,
+                                    const Vector& b, Vector& result);
+    // Three lines, "#" and "," blanked, upper case, padded, interleaved character by character.
+    static bool InterleaveLabelLines(const CStringArray& lines, CString& text);
+    static int CsvItemAsInt(const CString& line, int item);
+    static double CsvItemAsDouble(const CString& line, int item);
+
+    // Inputs and results; read and written by the stages of the pipeline.
+    CTDoc* doc;
+    LookAheadFilter* filter;
+    Transform* sectionFrame;
+    CString* layerName;
+    VectorArray* perimeter;
+    int layerIndex;
+    int staggerIndex;
+    int layerCount;
+    bool ok = false;
+    double extentX = 0.0, extentY = 0.0;
+    bool promptExtentsOverride;
+    bool overrideExtentX = false, overrideExtentY = false;
+    double overrideExtentXValue = 48.0, overrideExtentYValue = 48.0;
+    double sheetMargin = 2.0;
+    double quadThresholds[8];
+    bool expansionGapsEnabled;
+    bool perimeterGapsEnabled;
+    bool spacerLayer;
+    CString gapTablePath;
+    double perimeterGapX = 0.0, perimeterGapY = 0.0;
+    double spacerPerimeterGap = 0.0;
+    std::vector<std::unique_ptr<VectorArray>> perimeterSidesX;
+    std::vector<std::unique_ptr<VectorArray>> perimeterSidesY;
+    double gapDistanceX, gapDistanceY;
+    int expansionGapCountX = 0, expansionGapCountY = 0;
+    double expansionGapWidthX = 0.0, expansionGapWidthY = 0.0;
+    GenVec expansionGapsX, expansionGapsY;
+    bool staggerStartSetX, staggerStartSetY;
+    double staggerStartX, staggerStartY;
+    int gapPatternX, gapPatternY;
+    bool useOutputCollection;
+    CString outputCollection;
+    GenVec sheetCentresX, sheetCentresY;
+    bool singleCut;
+    int constructionGapCountX = 0, constructionGapCountY = 0;
+    double sheetEdgeStagger = 1.5;
+    GenVec sheetEdgesX, sheetEdgesY;
+    int selectedSheet = -1;
+    std::unique_ptr<BKWObArray<SK_InverseNestedSection>> sections;
+    SK_AvailableMaterials* sheets;
+    bool studFastening = false, nailPilotHoles = false, nailDrillThrough = false;
+    double nailHoleSize = 0.0;
+    double washerHeight = 0.0;
+    VectorArray fastenerPoints;
+    std::vector<std::unique_ptr<SK_ExpGapRegion>> expansionZonesX, expansionZonesY;
+    std::vector<std::unique_ptr<SK_NailingRegion>> nailingRegions;
+    VectorArray sidePointsA, sidePointsB, sidePointsC, sidePointsD;
+    double bevelA = 0.0, bevelB = 0.0, bevelC = 0.0, bevelD = 0.0;
+    bool bevelPublishedA = false, bevelPublishedB = false, bevelPublishedC = false, bevelPublishedD = false;
+    bool backingBarA = false, backingBarB = false, backingBarC = false, backingBarD = false;
+    double backingBarOverhang = 0.25;
+    double backingBarWidth = 1.0;
+    double backingBarThickness = 0.25;
+    double backingBarLateralClearance = 0.0, backingBarVerticalClearance = 0.0;
+    bool backingBarPublishedA = false, backingBarPublishedB = false, backingBarPublishedC = false,
+         backingBarPublishedD = false;
+
+    // Names the object, gives it the working colour, adds it to the named collection (made when
+    // missing) and updates its geometry.
+    void Publish(Blob* object, const CString& name, const CString& collection) const;
+
+private:
+    void OffsetSpacerPerimeter();
+    void PromptForExtentsOverride();
+    bool ComputeExpansionGaps();
+    bool SplitPerimeterForXGap();
+    bool SplitPerimeterForYGap();
+    bool SelectSheet(double& longLength, double& shortLength, bool& xIsLong);
+    bool ResolveGapConflicts(double longLength, double shortLength, bool xIsLong, bool& conflictX, bool& conflictY);
+    void LayOutSheetEdges(double longLength, double shortLength, bool xIsLong);
+    bool ComputeFastenerPoints();
+    void FreeContents();
+};
