@@ -39,7 +39,7 @@ CString AsName(const CString& text)
 
 CString DataFolder()
 {
-    return platform::AppFolderPath(platform::AppFolder::Data);
+    return platform::GetAppFolder(platform::AppFolder::Data); // made when missing
 }
 
 // What the export derives from a layer's texts.

@@ -183,18 +183,21 @@ TEST_F(HullBayRun, SingleCutTracesTheRingOnOneFrameAndWritesTheToolingFile)
             plate = database.GetAt(c);
     ASSERT_NE(plate, nullptr);
     BlobIndex found;
-    ASSERT_TRUE(plate->GetBlobs().FindByName("Layer_1_of_0-Matl_NA_0P0000", found));
+    ASSERT_TRUE(plate->GetBlobs().FindByName("Layer_0_of_0-Matl_NA_0P0000", found));
     auto* group = dynamic_cast<Container*>(plate->GetBlobs().GetAt(found));
     ASSERT_NE(group, nullptr);
     const unsigned long points = group->GetTargets().GetSize();
-    EXPECT_GT(points, 200u); // 2 pi 10 / 0.25 steps, give or take
-    EXPECT_LT(points, 300u);
+    // 628 scan points 0.1 apart: the candidate nearest 0.25 ahead is always the second one on, so the
+    // walk takes every other point and closes 0.2 before the start: the start and 313 steps.
+    EXPECT_EQ(points, 314u);
+    EXPECT_NEAR(group->GetTargets().GetAt(0)->GetPosition()->x, 10.0, 1e-9);
+    EXPECT_NEAR(group->GetTargets().GetAt(1)->GetPosition()->y, 0.2, 1e-3); // counter-clockwise
     for (unsigned long i = 0; i < points; ++i) {
         const Vector& p = *group->GetTargets().GetAt(i)->GetPosition();
         EXPECT_NEAR(std::hypot(p.x, p.y), 10.0, 1e-3);
         EXPECT_NEAR(p.z, 0.0, 1e-9) << "points lie in the cut plane";
     }
-    EXPECT_TRUE(plate->GetBlobs().FindByName("T_Layer_1_of_0-Matl_NA_0P0000_1", found));
+    EXPECT_TRUE(plate->GetBlobs().FindByName("T_Layer_0_of_0-Matl_NA_0P0000_1", found));
 
     const CString output = platform::AppFolderPath(platform::AppFolder::Data) + "Strakel Output/@Single Cut Layers/" +
                            Module().GetBay().bay + "/";
