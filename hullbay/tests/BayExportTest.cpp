@@ -1,0 +1,189 @@
+// The export of a bay's layers: the gap-table lookup, the output folders and the tooling-info file,
+// which layers are numbered and processed, and the questions it asks on the way.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
+#include "hullbay/StrakelModuleWrapper.h"
+#include "hullbay/model/SKBay.h"
+#include "hullbay/model/SK_Sheet.h"
+#include "objects/Frame.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "surfacing/Cloud.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace bay_export_test
+{
+
+class BayExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* scans = new Collection;
+        scans->SetName("Scans");
+        document.GetDatabase().AddCollection(scans);
+        data = platform::GetAppFolder(platform::AppFolder::Data).GetString();
+        std::filesystem::create_directories(data + "Strakel/Gap Tables");
+        bay.hull = "QT7";
+        bay.bay = "12";
+        bay.closureTemperatureText = "70";
+        bay.closureTemperature = 70.0;
+        bay.tLayerIndex = 0;
+        bay.layerCount = 3;
+    }
+
+    void AddLayer(int designator, const char* material, const char* kind, const char* type, bool include = true)
+    {
+        SKLayer layer;
+        layer.designator = designator;
+        layer.thickness = 0.5;
+        layer.cutFraction = 0.5;
+        layer.material = material;
+        layer.kind = kind;
+        layer.type = type;
+        layer.include = include;
+        layer.tLayerIndex = 0;
+        bay.AddLayer(layer);
+    }
+
+    void GapTable(const char* name) { ScratchFolder::Write(data + "Strakel/Gap Tables/" + name, "table\n"); }
+
+    // One frame at the origin and a square scan around it at each layer's cut height, picked.
+    void PickFrameAndScan(std::initializer_list<double> heights = {0.25})
+    {
+        Collection& scans = *document.GetDatabase().GetAt(0);
+        auto* frame = new Frame;
+        frame->SetName("T1");
+        scans.GetBlobs().Add(frame);
+        auto* cloud = new Cloud;
+        cloud->SetName("Scan");
+        for (const double z : heights)
+            for (int i = 0; i < 16; ++i) {
+                const double s = -2.0 + 0.25 * i;
+                cloud->AddPoint(Vector(2, s, z));
+                cloud->AddPoint(Vector(-s, 2, z));
+                cloud->AddPoint(Vector(-2, -s, z));
+                cloud->AddPoint(Vector(s, -2, z));
+            }
+        scans.GetBlobs().Add(cloud);
+        document.m_pSelection->picks.Add(new BlobRef(frame->GetRef()));
+        document.m_pSelection->picks.Add(new BlobRef(cloud->GetRef()));
+    }
+
+    std::string BayFolder() const { return data + "Strakel Output/Hull_QT7/Bay_12/"; }
+    std::string ToolingFile() const { return BayFolder() + "Bay 12 Tooling Info.txt"; }
+
+    static constexpr const char* kHeader =
+        "DXF File Name, Material, Thickness, X Perimeter Gap, Y Perimeter Gap, Quantity\r\nUnits Are Inches\r\n";
+
+    ScratchFolder home{true};
+    std::string data;
+    platform::testing::ScriptedUi ui;
+    CTDoc document;
+    StrakelModuleWrapper& module = *document.m_pStrakelModule;
+    SKBay& bay = module.GetBay();
+};
+
+TEST_F(BayExport, TheGapTableIsTheFirstFileHoldingTheTemperatureAfterItsFirstCharacter)
+{
+    GapTable("70.csv");
+    EXPECT_EQ(module.FindGapTableFile("70"), CString());
+    GapTable("70_old.csv");
+    GapTable("GapTable_70.csv");
+    EXPECT_EQ(module.FindGapTableFile("70"), CString((data + "Strakel/Gap Tables/GapTable_70.csv").c_str()));
+    EXPECT_EQ(module.FindGapTableFile("55"), CString());
+}
+
+TEST_F(BayExport, LayersAreNumberedProcessedAndTheToolingFileIsStartedOrAppendedTo)
+{
+    GapTable("GapTable_70.csv");
+    AddLayer(1, "Shield", "Poly", "Virgin");
+    AddLayer(2, "", "", "");                         // blank: neither numbered nor processed
+    AddLayer(3, "Shield", "Poly", "Virgin", false); // excluded: numbered only
+    SK_Sheet sheet;
+    sheet.SetThickness(0.5);
+    module.GetMaterials().Add(sheet);
+    PickFrameAndScan();
+    module.m_bUseAdaptiveFilter = false;
+
+    module.CheckFramesAndExport();
+    EXPECT_EQ(bay.GetLayer(0).layerNumber, 1);
+    EXPECT_EQ(bay.GetLayer(1).layerNumber, 0);
+    EXPECT_EQ(bay.GetLayer(2).layerNumber, 3);
+    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader);
+    EXPECT_TRUE(module.m_bPrintFullText);
+    // only the first layer was traced
+    CollectionArray& database = document.GetDatabase();
+    const CollectionRef filtered = database.FindOrCreateCollection("Strakel Filtered Cloud Points");
+    BlobIndex found;
+    EXPECT_TRUE(database.GetCollection(filtered)->GetBlobs().FindByName("Layer_1_of_3-Shield_0P5000", found));
+    EXPECT_FALSE(database.GetCollection(filtered)->GetBlobs().FindByName("Layer_3_of_3-Shield_0P5000", found));
+
+    ScratchFolder::Write(ToolingFile(), std::string(kHeader) + "kept\r\n");
+    ui.AnswerMessageBox(IDYES, "already exists.\nWould you like to append to this file?");
+    module.CheckFramesAndExport();
+    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), std::string(kHeader) + "kept\r\n");
+
+    ui.AnswerMessageBox(IDNO, "already exists.\nWould you like to append to this file?");
+    module.CheckFramesAndExport();
+    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader);
+}
+
+TEST_F(BayExport, ALayerWithoutMatchingSheetsAsksAndNoStopsTheExport)
+{
+    GapTable("GapTable_70.csv");
+    AddLayer(1, "Fiberboard", "Board", "Virgin"); // no warning for fiberboard
+    AddLayer(2, "Shield", "Poly", "Virgin");
+    AddLayer(3, "Shield", "Poly", "Virgin");
+    SK_Sheet thicker;
+    thicker.SetThickness(0.5000001);
+    module.GetMaterials().Add(thicker);
+    PickFrameAndScan({0.25, 0.75, 1.25});
+    module.m_bUseAdaptiveFilter = false;
+    ui.AnswerMessageBox(IDNO, "WARNING -- NO available materials found for layer 2 matching:\nMaterial = 'Shield', "
+                              "Kind = 'Poly', Type = 'Virgin', Thickness = 0.500000 inches");
+    module.CheckFramesAndExport();
+    CollectionArray& database = document.GetDatabase();
+    const CollectionRef filtered = database.FindOrCreateCollection("Strakel Filtered Cloud Points");
+    BlobIndex found;
+    EXPECT_TRUE(database.GetCollection(filtered)->GetBlobs().FindByName("Layer_2_of_3-Shield_0P5000", found));
+    EXPECT_FALSE(database.GetCollection(filtered)->GetBlobs().FindByName("Layer_3_of_3-Shield_0P5000", found))
+        << "the export stopped at the second layer";
+}
+
+TEST_F(BayExport, ConfigurationTextsCannotLeadTheOutputOutOfItsFolder)
+{
+    GapTable("GapTable_70.csv");
+    bay.hull = "../../escape";
+    bay.bay = "..";
+    CString folder;
+    ASSERT_TRUE(module.CreateOutputFolders(bay.hull, bay.bay, folder));
+    const std::string made = folder.GetString();
+    EXPECT_EQ(made.rfind(data + "Strakel Output/Hull_", 0), 0u) << made;
+    EXPECT_EQ(made.find("/../"), std::string::npos) << made;
+    EXPECT_TRUE(std::filesystem::is_directory(made));
+}
+
+TEST_F(BayExport, AFilterThatFindsNoPerimeterStopsTheExport)
+{
+    GapTable("GapTable_70.csv");
+    AddLayer(1, "Shield", "Poly", "Virgin");
+    auto* frame = new Frame;
+    frame->SetName("T1");
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(frame);
+    document.m_pSelection->picks.Add(new BlobRef(frame->GetRef()));
+    module.CheckFramesAndExport(); // no scan: the filter has no start
+    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader) << "the file keeps what was written";
+}
+
+} // namespace bay_export_test
