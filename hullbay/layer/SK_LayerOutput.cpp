@@ -211,22 +211,6 @@ bool SK_LayerOutput::GetPerimeterGaps(double& x, double& y) const
     return true;
 }
 
-// Gap table, stagger and perimeter split: the layer gets no expansion gaps and keeps its perimeter
-// whole until they are placed here.
-bool SK_LayerOutput::ComputeExpansionGaps()
-{
-    return perimeter->GetSize() > 0;
-}
-
-bool SK_LayerOutput::SplitPerimeterForXGap()
-{
-    return true;
-}
-
-bool SK_LayerOutput::SplitPerimeterForYGap()
-{
-    return true;
-}
 
 // No sheet is chosen yet: the layer has no construction gaps.
 bool SK_LayerOutput::SelectSheet(double& longLength, double& shortLength, bool& xIsLong)

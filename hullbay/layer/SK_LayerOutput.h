@@ -158,6 +158,34 @@ public:
     bool backingBarPublishedA = false, backingBarPublishedB = false, backingBarPublishedC = false,
          backingBarPublishedD = false;
 
+    // The layer's place in the stagger pattern of its axis: 0 to pattern - 1, 0 for another pattern.
+    int GetStaggerStep(bool xAxis) const;
+    // Gap placements: positions written into the axis's (sized) list, one zone each appended.
+    bool PlaceOneGap8(double low, double high, double width, bool xAxis);
+    bool PlaceTwoGaps8(double low, double high, double width, bool xAxis);
+    bool PlaceThreeGaps8(double low, double high, double width, bool xAxis);
+    bool PlaceOneGap8At(double start, double width, bool xAxis);
+    bool PlaceTwoGaps8At(double start, double width, bool xAxis);
+    bool PlaceThreeGaps8At(double start, double width, bool xAxis);
+    bool PlaceOneGap6(double low, double high, double width, bool xAxis);
+    bool PlaceTwoGaps6(double low, double high, double width, bool xAxis);
+    bool PlaceThreeGaps6(double low, double high, double width, bool xAxis);
+    bool PlaceOneGap6At(double start, double width, bool xAxis);
+    bool PlaceTwoGaps6At(double start, double width, bool xAxis);
+    bool PlaceThreeGaps6At(double start, double width, bool xAxis);
+    // Zones 10 long just beyond the perimeter's box.
+    void AddLowXEdgeZone();
+    void AddHighXEdgeZone();
+    void AddLowYEdgeZone();
+    void AddHighYEdgeZone();
+    // Corner indices of the perimeter within the quadrant thresholds (-1 when missing): top-left,
+    // bottom-left, bottom-right, top-right; and bottom-left, bottom-right, top-right, top-left.
+    bool FindCornersLeftRight(int& topLeft, int& bottomLeft, int& bottomRight, int& topRight) const;
+    bool FindCornersBottomTop(int& bottomLeft, int& bottomRight, int& topRight, int& topLeft) const;
+    // The perimeter points of sides C and A, and of sides D and B, between their corners.
+    bool CollectLeftRightSidePoints();
+    bool CollectBottomTopSidePoints();
+
     // Names the object, gives it the working colour, adds it to the named collection (made when
     // missing) and updates its geometry.
     void Publish(Blob* object, const CString& name, const CString& collection) const;
@@ -165,9 +193,17 @@ public:
 private:
     void OffsetSpacerPerimeter();
     void PromptForExtentsOverride();
+public:
     bool ComputeExpansionGaps();
     bool SplitPerimeterForXGap();
     bool SplitPerimeterForYGap();
+
+private:
+    bool ReadGapTable();
+    void PlaceAxisGaps(bool xAxis);
+    bool PlaceGaps(const double* bases, int count, int pattern, double width, bool xAxis);
+    bool PlaceCentred(int count, int pattern, double low, double high, double width, bool xAxis);
+    bool PlaceAt(int count, int pattern, double start, double width, bool xAxis);
     bool SelectSheet(double& longLength, double& shortLength, bool& xIsLong);
     bool ResolveGapConflicts(double longLength, double shortLength, bool xIsLong, bool& conflictX, bool& conflictY);
     void LayOutSheetEdges(double longLength, double shortLength, bool xIsLong);
