@@ -119,17 +119,17 @@ SK_LayerOutput::SK_LayerOutput(CTDoc* doc_, LookAheadFilter* filter_, Transform*
     ok = ComputeExpansionGaps();
     if (ok)
         ok = SplitPerimeterForXGap() && SplitPerimeterForYGap();
-    double longLength = 0.0, shortLength = 0.0;
+    double alongLong = 0.0, alongShort = 0.0;
     bool xIsLong = false;
     if (ok)
-        ok = SelectSheet(longLength, shortLength, xIsLong);
+        ok = SelectSheet(alongLong, alongShort, xIsLong);
     bool conflictX = false, conflictY = false;
-    ok = ResolveGapConflicts(longLength, shortLength, xIsLong, conflictX, conflictY);
+    ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
     if (!ok) {
         constructionGapCountX += conflictX ? 1 : 0;
         constructionGapCountY += conflictY ? 1 : 0;
-        LayOutSheetEdges(longLength, shortLength, xIsLong);
-        ok = ResolveGapConflicts(longLength, shortLength, xIsLong, conflictX, conflictY);
+        LayOutSheetEdges(xIsLong, alongLong, alongShort);
+        ok = ResolveGapConflicts(xIsLong, alongLong, alongShort, conflictX, conflictY);
     }
     if (nailDrillThrough || nailPilotHoles || studFastening)
         ComputeFastenerPoints();
@@ -212,22 +212,6 @@ bool SK_LayerOutput::GetPerimeterGaps(double& x, double& y) const
 }
 
 
-// No sheet is chosen yet: the layer has no construction gaps.
-bool SK_LayerOutput::SelectSheet(double& longLength, double& shortLength, bool& xIsLong)
-{
-    longLength = shortLength = 0.0;
-    xIsLong = false;
-    return true;
-}
-
-// Without expansion gaps and sheet edges there is nothing to conflict.
-bool SK_LayerOutput::ResolveGapConflicts(double, double, bool, bool& conflictX, bool& conflictY)
-{
-    conflictX = conflictY = false;
-    return true;
-}
-
-void SK_LayerOutput::LayOutSheetEdges(double, double, bool) {}
 
 // Nailing regions and fastener points are not laid out yet: the layer has none.
 bool SK_LayerOutput::ComputeFastenerPoints()

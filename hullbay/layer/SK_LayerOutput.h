@@ -190,9 +190,27 @@ public:
     // missing) and updates its geometry.
     void Publish(Blob* object, const CString& name, const CString& collection) const;
 
+    // Sheet choice: the sheet lengths along the long and the short side and whether x is the long axis.
+    bool SelectSheet(double& alongLong, double& alongShort, bool& xIsLong);
+    bool FindCrosswiseSheet(double L, double W);
+    bool FindCoveringSheet(double L, double W);
+    bool FindSheetsSideBySide(bool xIsLong, double L, double W);
+    bool FindSheetsEndToEnd(bool xIsLong, double L, double W);
+    bool FindSheetsCrosswiseEndToEnd(bool xIsLong, double L, double W);
+    bool FindSheetGrid(bool xIsLong, double L, double W);
+    bool CoverageWaste(double n, double side, double span, double& waste) const;
+    bool GetSelectedSheetSize(double& big, double& small) const;
+    bool LayOutSheetEdges(bool xIsLong, double alongLong, double alongShort);
+    // True when no interior sheet edge is left too near an expansion gap; the flags tell which axis is.
+    bool ResolveGapConflicts(bool xIsLong, double alongLong, double alongShort, bool& conflictX, bool& conflictY);
+    // One line per construction gap across the perimeter, in "Strakel Construction Gaps".
+    void CreateConstructionGapLines();
+
 private:
     void OffsetSpacerPerimeter();
     void PromptForExtentsOverride();
+    // The best candidate of a covering count (strategies 3 to 6); -1 when none.
+    int BestCoverage(const std::vector<int>& candidates, double n, bool bigSide, double span) const;
 public:
     bool ComputeExpansionGaps();
     bool SplitPerimeterForXGap();
@@ -204,9 +222,6 @@ private:
     bool PlaceGaps(const double* bases, int count, int pattern, double width, bool xAxis);
     bool PlaceCentred(int count, int pattern, double low, double high, double width, bool xAxis);
     bool PlaceAt(int count, int pattern, double start, double width, bool xAxis);
-    bool SelectSheet(double& longLength, double& shortLength, bool& xIsLong);
-    bool ResolveGapConflicts(double longLength, double shortLength, bool xIsLong, bool& conflictX, bool& conflictY);
-    void LayOutSheetEdges(double longLength, double shortLength, bool xIsLong);
     bool ComputeFastenerPoints();
     void FreeContents();
 };
