@@ -219,12 +219,6 @@ bool SK_LayerOutput::ComputeFastenerPoints()
     return false;
 }
 
-// Sections and their drawings are not written yet: no file to name.
-int SK_LayerOutput::WriteSectionFiles(const CString&, const CStringArray&, const Transform&, const Transform&, bool,
-                                      double, double, double, double, double)
-{
-    return 0;
-}
 
 double SK_LayerOutput::PerimeterBottomYAt(const double& x, int& segment) const
 {

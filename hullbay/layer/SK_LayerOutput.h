@@ -22,6 +22,7 @@
 #include <vector>
 
 class Blob;
+class CStdioFile;
 class CTDoc;
 class LookAheadFilter;
 class SK_AvailableMaterials;
@@ -56,6 +57,13 @@ public:
     int WriteSectionFiles(const CString& baseName, const CStringArray& labelLines, const Transform& topFrame,
                           const Transform& nextTFrame, bool transition, double bevelA, double bevelB, double bevelC,
                           double bevelD, double bevelClearance);
+
+    // Writes the section as a Release 12 ASCII drawing at the path; false, with no file, for a section
+    // without points or a layer that was not worked out, or when the file cannot be made.
+    bool WriteSectionDxf(const SK_InverseNestedSection& section, const CString& path, const CStringArray& labelLines,
+                         int sectionNumber, bool sectionLabel, const Transform& topFrame, const Transform& nextTFrame,
+                         bool transition, double bevelA, double bevelB, double bevelC, double bevelD,
+                         double bevelClearance);
 
     // Side queries on the perimeter; the segment index receives the start index of the segment taken.
     double PerimeterBottomYAt(const double& x, int& segment) const;
@@ -207,6 +215,20 @@ public:
     void CreateConstructionGapLines();
 
 private:
+    // Writes the drawing's text; handles count up from where the entities begin.
+    struct DxfWriter {
+        CStdioFile& file;
+        unsigned handle = 60;
+        void Put(const char* text);
+        void Put(const CString& text) { Put(text.GetString()); }
+        void Head(const char* entity);
+    };
+    void WriteSectionEntities(DxfWriter& dxf, const SK_InverseNestedSection& section, const CStringArray& labelLines,
+                              int sectionNumber, bool sectionLabel, const Transform& topFrame,
+                              const Transform& nextTFrame, bool transition, const double* bevels,
+                              double bevelClearance);
+    // The sections of the sheet-edge grid's cells, appended to the sections.
+    void CutIntoSections();
     void OffsetSpacerPerimeter();
     void PromptForExtentsOverride();
     // The best candidate of a covering count (strategies 3 to 6); -1 when none.

@@ -120,7 +120,9 @@ TEST_F(BayExport, LayersAreNumberedProcessedAndTheToolingFileIsStartedOrAppended
     EXPECT_EQ(bay.GetLayer(0).layerNumber, 1);
     EXPECT_EQ(bay.GetLayer(1).layerNumber, 0);
     EXPECT_EQ(bay.GetLayer(2).layerNumber, 3);
-    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader);
+    const std::string row = "1_of_3-Shield_0P5000_1.dxf,Shield_Poly_Virgin_0P5000,0.500000,0.000000,0.000000,1\r\n";
+    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader + row);
+    EXPECT_TRUE(std::filesystem::is_regular_file(BayFolder() + "1_of_3-Shield_0P5000_1.dxf"));
     EXPECT_TRUE(module.m_bPrintFullText);
     // only the first layer was traced
     CollectionArray& database = document.GetDatabase();
@@ -132,11 +134,11 @@ TEST_F(BayExport, LayersAreNumberedProcessedAndTheToolingFileIsStartedOrAppended
     ScratchFolder::Write(ToolingFile(), std::string(kHeader) + "kept\r\n");
     ui.AnswerMessageBox(IDYES, "already exists.\nWould you like to append to this file?");
     module.CheckFramesAndExport();
-    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), std::string(kHeader) + "kept\r\n");
+    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), std::string(kHeader) + "kept\r\n" + row);
 
     ui.AnswerMessageBox(IDNO, "already exists.\nWould you like to append to this file?");
     module.CheckFramesAndExport();
-    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader);
+    EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader + row);
 }
 
 TEST_F(BayExport, ALayerWithoutMatchingSheetsAsksAndNoStopsTheExport)

@@ -204,7 +204,9 @@ TEST_F(HullBayRun, SingleCutTracesTheRingOnOneFrameAndWritesTheToolingFile)
     const std::string tooling =
         ScratchFolder::Read((output + "Bay " + Module().GetBay().bay + " Tooling Info.txt").GetString());
     EXPECT_EQ(tooling, "DXF File Name, Material, Thickness, X Perimeter Gap, Y Perimeter Gap, Quantity\r\n"
-                       "Units Are Inches\r\n");
+                       "Units Are Inches\r\n"
+                       "0_of_0-Matl_NA_0P0000_1.dxf,Matl_NA_Kind_NA_Type_NA_0P0000,0.000000,0.000000,0.000000,1\r\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file((output + "0_of_0-Matl_NA_0P0000_1.dxf").GetString()));
 }
 
 TEST_F(HullBayRun, NoGapTableForTheClosureTemperatureStopsTheExportBeforeAnyFile)
