@@ -194,6 +194,13 @@ public:
     bool CollectLeftRightSidePoints();
     bool CollectBottomTopSidePoints();
 
+    // The point when it lies inside the section at least the clearance from its outline; otherwise the
+    // nearest outline point moved the clearance and 0.1 into the section.
+    Vector MovePointInsideOutline(const Vector& point, const SK_InverseNestedSection& section,
+                                  double clearance) const;
+    // A plane object in the section frame with the outline, published in the collection.
+    void PublishPlane(const VectorArray& outline, bool shade, const CString& name, const CString& collection) const;
+
     // Names the object, gives it the working colour, adds it to the named collection (made when
     // missing) and updates its geometry.
     void Publish(Blob* object, const CString& name, const CString& collection) const;

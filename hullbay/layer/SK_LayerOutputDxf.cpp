@@ -4,6 +4,7 @@
 #include "hullbay/layer/SK_LayerOutput.h"
 
 #include "hullbay/model/SK_Sheet.h"
+#include "objects/Plane.h"
 #include "platform/core/CStdioFile.h"
 
 #include <map>
@@ -244,6 +245,9 @@ bool SK_LayerOutput::WriteSectionDxf(const SK_InverseNestedSection& section, con
     }
     dxf.Head("SEQEND");
     dxf.Put("PERIMETER_0P000\n  0\n");
+    CString outlineName;
+    outlineName.Format("Layer%d_Section%d_Perimeter", layerIndex + 1, sectionNumber);
+    PublishPlane(section, false, outlineName, useOutputCollection ? outputCollection : CString("Strakel Perimeters"));
     WriteSectionEntities(dxf, section, labelLines, sectionNumber, sectionLabel, topFrame, nextTFrame, transition,
                          bevels, bevelClearance);
 
@@ -271,9 +275,3 @@ void SK_LayerOutput::DxfWriter::Head(const char* entity)
     Put(head);
 }
 
-// The entity groups after the outline (perimeter gaps, labels, expansion gaps, washers, nails, studs,
-// lap points, bevels and backing bars) are not drawn yet.
-void SK_LayerOutput::WriteSectionEntities(DxfWriter&, const SK_InverseNestedSection&, const CStringArray&, int, bool,
-                                          const Transform&, const Transform&, bool, const double*, double)
-{
-}

@@ -1,7 +1,13 @@
 // Sections cut at the sheet edges and their drawings, read back with a reader of the DXF group
 // structure written here from the format: code and value lines in pairs, sections, tables, entities.
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
+#include "objects/Container.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
 #include "hullbay/model/SK_Sheet.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -9,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -61,6 +69,9 @@ struct Drawing {
     std::vector<std::string> header; // variable names in order
     std::vector<std::pair<double, double>> outline;
     std::vector<std::string> handles; // of the entities after the first
+    std::vector<std::string> texts;
+    std::vector<std::string> entityLayers; // of the polylines after the outline, and the points
+    int points = 0;
     double extMin[2] = {0, 0}, extMax[2] = {0, 0};
     bool endsWithEof = false;
 };
@@ -90,13 +101,19 @@ Drawing Read(const std::string& path)
             inLayerTable = false;
         if (inLayerTable && g.code == 0 && value == "LAYER" && i + 1 < groups.size() && groups[i + 1].code == 2)
             d.layers.push_back(Trim(groups[i + 1].value));
-        if (section == "ENTITIES" && g.code == 0)
+        if (section == "ENTITIES" && g.code == 0) {
             entity = value;
+            d.points += entity == "POINT" ? 1 : 0;
+        }
+        if (section == "ENTITIES" && entity == "TEXT" && g.code == 1)
+            d.texts.push_back(g.value);
+        if (section == "ENTITIES" && (entity == "POLYLINE" || entity == "POINT") && g.code == 8)
+            d.entityLayers.push_back(value);
         if (section == "ENTITIES" && g.code == 5 && entity != "POLYLINE")
             d.handles.push_back(value);
-        if (section == "ENTITIES" && entity == "VERTEX" && g.code == 10)
+        if (section == "ENTITIES" && entity == "VERTEX" && g.code == 10 && d.entityLayers.size() <= 1)
             d.outline.emplace_back(std::atof(g.value.c_str()), 0.0);
-        if (section == "ENTITIES" && entity == "VERTEX" && g.code == 20)
+        if (section == "ENTITIES" && entity == "VERTEX" && g.code == 20 && d.entityLayers.size() <= 1)
             d.outline.back().second = std::atof(g.value.c_str());
     }
     d.endsWithEof = !groups.empty() && groups.back().code == 0 && Trim(groups.back().value) == "EOF";
@@ -183,8 +200,12 @@ TEST_F(SectionFiles, ALayerWithoutConstructionGapsIsOneDrawingOfItsWholePerimete
     EXPECT_EQ(d.layers, (std::vector<std::string>{"0", "PERIMETER_0P000", "NAIL_HOLES", "STUD_HOLES", "STUD_CHANNELS",
                                                   "WASHERS_DRILL_THROUGH", "WASHERS_PILOT", "LAP_POINT_1",
                                                   "LAP_POINT_2", "LAP_POINT_3", "LABELS2", "LABELS"}));
-    // three vertices, the first repeated, then the end of the polyline: handles 3C to 40
-    EXPECT_EQ(d.handles, (std::vector<std::string>{"3C", "3D", "3E", "3F", "40"}));
+    // three vertices, the first repeated, then the end of the polyline: handles 3C to 40; the direction
+    // text comes next
+    ASSERT_GE(d.handles.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(d.handles.begin(), d.handles.begin() + 6),
+              (std::vector<std::string>{"3C", "3D", "3E", "3F", "40", "41"}));
+    EXPECT_EQ(d.texts, (std::vector<std::string>{"Top/Fwd"}));
     ASSERT_EQ(d.outline.size(), 4u);
     EXPECT_EQ(d.outline[0], std::make_pair(50.0, 20.0));
     EXPECT_EQ(d.outline[3], std::make_pair(50.0, 20.0));
@@ -258,6 +279,76 @@ TEST_F(SectionFiles, AnInteriorCellGetsItsCornersAndTinySectionsAskFirst)
     Edges(again.sheetEdgesY, {-1, 2.5, 4.5, 7});
     again.constructionGapCountX = again.constructionGapCountY = 2;
     EXPECT_EQ(Write(again), 0) << "No stops the export";
+}
+
+TEST_F(SectionFiles, TheWholeLayerShowsAsAPlaneAndItsExpansionGapsAsStripsAcrossIt)
+{
+    SK_LayerOutput& layer = Make(SampledRectangle());
+    layer.expansionGapsEnabled = true;
+    layer.expansionGapCountX = 1;
+    layer.expansionGapWidthX = 0.5;
+    Edges(layer.expansionGapsX, {4.0, 12.0}); // the second lies beyond the section
+    Edges(layer.sheetCentresX, {2.0, 7.0});
+    Edges(layer.sheetCentresY, {3.0});
+    ASSERT_EQ(Write(layer), 1);
+    const Drawing d = Read(base + "_1.dxf");
+    EXPECT_EQ(d.entityLayers, (std::vector<std::string>{"PERIMETER_0P000", "GAP_0P5000"}));
+    EXPECT_EQ(std::count(d.layers.begin(), d.layers.end(), "GAP_0P5000"), 1);
+    EXPECT_EQ(std::count(d.texts.begin(), d.texts.end(), "QT-R"), 1) << "the label lines are empty";
+    EXPECT_EQ(d.texts.back(), "Top/Fwd");
+
+    CollectionArray& database = document.GetDatabase();
+    BlobIndex found;
+    Collection* perimeters = database.GetCollection(database.FindOrCreateCollection("Strakel Perimeters"));
+    ASSERT_TRUE(perimeters->GetBlobs().FindByName("Layer1_Section0_Perimeter", found));
+    const auto* outline = dynamic_cast<Plane*>(perimeters->GetBlobs().GetAt(found));
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->GetOutline().size(), std::size_t(SampledRectangle().GetSize()));
+    EXPECT_FALSE(outline->AreFacesShown());
+    Collection* gaps = database.GetCollection(database.FindOrCreateCollection("Strakel Expansion Gaps"));
+    ASSERT_TRUE(gaps->GetBlobs().FindByName("Layer1_Section0_XExp_1_GAP_0P5000", found));
+    const auto* strip = dynamic_cast<Plane*>(gaps->GetBlobs().GetAt(found));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->GetOutline().size(), 4u);
+    EXPECT_EQ(strip->GetOutline()[0].x, 4.25);
+    EXPECT_EQ(strip->GetOutline()[0].y, -0.3125); // the bottom at 4.25, extended
+    EXPECT_EQ(strip->GetOutline()[1].y, 6.3125);
+    EXPECT_TRUE(strip->AreFacesShown());
+    EXPECT_FALSE(gaps->GetBlobs().FindByName("Layer1_Section0_XExp_2_GAP_0P5000", found));
+}
+
+TEST_F(SectionFiles, ASingleCutHasNoLabelsAndLapPointsNeedATiltedNextFrame)
+{
+    SK_LayerOutput& layer = Make(SampledRectangle());
+    layer.singleCut = true;
+    Transform top, tilted;
+    tilted.SetRotation(Vector(1, 0, 0), 10.0); // about the x axis, degrees
+    SK_InverseNestedSection whole(SampledRectangle());
+    ASSERT_TRUE(layer.WriteSectionDxf(whole, (base + "_p.dxf").c_str(), CStringArray(), 0, false, top, top, true, 0,
+                                      0, 0, 0, 0));
+    Drawing d = Read(base + "_p.dxf");
+    EXPECT_TRUE(d.texts.empty());
+    EXPECT_EQ(d.points, 0) << "parallel frames: no lap points";
+
+    ASSERT_TRUE(layer.WriteSectionDxf(whole, (base + "_t.dxf").c_str(), CStringArray(), 0, false, top, tilted, true,
+                                      0, 0, 0, 0, 0));
+    d = Read(base + "_t.dxf");
+    EXPECT_EQ(d.points, 3);
+    EXPECT_EQ(d.entityLayers,
+              (std::vector<std::string>{"PERIMETER_0P000", "LAP_POINT_1", "LAP_POINT_2", "LAP_POINT_3"}));
+    CollectionArray& database = document.GetDatabase();
+    Collection* laps = database.GetCollection(database.FindOrCreateCollection("Strakel Lap Points"));
+    BlobIndex found;
+    ASSERT_TRUE(laps->GetBlobs().FindByName("Lap Points_Layer1_Section0", found));
+    const auto* group = dynamic_cast<Container*>(laps->GetBlobs().GetAt(found));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->GetTargets().GetSize(), 4u);
+    EXPECT_EQ(group->GetTargets().GetAt(2)->GetName(), CString("Lap Pt. XY"));
+    // every lap point lies in the tilted plane: z = y tan 10 degrees there
+    for (unsigned long i = 0; i < 4; ++i) {
+        const Vector& p = *group->GetTargets().GetAt(i)->GetPosition();
+        EXPECT_NEAR(p.z, p.y * std::tan(10.0 * M_PI / 180.0), 1e-9) << i;
+    }
 }
 
 } // namespace section_drawing_test
