@@ -213,11 +213,6 @@ bool SK_LayerOutput::GetPerimeterGaps(double& x, double& y) const
 
 
 
-// Nailing regions and fastener points are not laid out yet: the layer has none.
-bool SK_LayerOutput::ComputeFastenerPoints()
-{
-    return false;
-}
 
 
 double SK_LayerOutput::PerimeterBottomYAt(const double& x, int& segment) const

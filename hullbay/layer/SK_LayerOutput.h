@@ -194,6 +194,14 @@ public:
     bool CollectLeftRightSidePoints();
     bool CollectBottomTopSidePoints();
 
+    // The regions between the expansion-gap zones, split at every sheet edge.
+    bool BuildNailingRegions();
+    // A fastener near each region corner (studs: two diagonal ones), mid-edge points on long edges, less
+    // those too near gaps, sheet edges, the perimeter or each other.
+    bool ComputeFastenerPoints();
+    // A candidate near the reference moved to stay within the region and the perimeter.
+    Vector PullPointIntoRegion(const Vector& candidate, const Vector& reference, const SK_NailingRegion& region) const;
+
     // The point when it lies inside the section at least the clearance from its outline; otherwise the
     // nearest outline point moved the clearance and 0.1 into the section.
     Vector MovePointInsideOutline(const Vector& point, const SK_InverseNestedSection& section,
@@ -251,6 +259,5 @@ private:
     bool PlaceGaps(const double* bases, int count, int pattern, double width, bool xAxis);
     bool PlaceCentred(int count, int pattern, double low, double high, double width, bool xAxis);
     bool PlaceAt(int count, int pattern, double start, double width, bool xAxis);
-    bool ComputeFastenerPoints();
     void FreeContents();
 };
