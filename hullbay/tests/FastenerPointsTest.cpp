@@ -88,8 +88,7 @@ TEST_F(Fasteners, WithoutGapsOneRegionCoversTheBoxAndLongEdgesGetMiddlePoints)
 
 TEST_F(Fasteners, EvenLayersSitFurtherInAndStudsTakeTwoDiagonalCorners)
 {
-    SK_LayerOutput& even = Make(0, false);
-    EXPECT_NEAR(even.fastenerPoints[0].x, std::sqrt(2.0) + 0.2, 1e-9);
+    EXPECT_NEAR(Make(0, false).fastenerPoints[0].x, std::sqrt(2.0) + 0.2, 1e-9);
     SK_LayerOutput& studs = Make(1, true);
     ASSERT_EQ(studs.fastenerPoints.GetSize(), 2);
     EXPECT_LT(studs.fastenerPoints[0].x, 50.0);
@@ -100,11 +99,10 @@ TEST_F(Fasteners, EvenLayersSitFurtherInAndStudsTakeTwoDiagonalCorners)
 
 TEST_F(Fasteners, ABevelOnAnOutwardSideMovesItsPointsIn)
 {
-    SK_LayerOutput& plain = Make(1, false);
-    const double plainX = plain.fastenerPoints[0].x;
+    const Vector plain = Make(1, false).fastenerPoints[0];
     SK_LayerOutput& bevelled = Make(1, false, 2.5); // side C is the low-x side
-    EXPECT_NEAR(bevelled.fastenerPoints[0].x, plainX + 2.5, 1e-9);
-    EXPECT_NEAR(bevelled.fastenerPoints[0].y, plain.fastenerPoints[0].y, 1e-9);
+    EXPECT_NEAR(bevelled.fastenerPoints[0].x, plain.x + 2.5, 1e-9);
+    EXPECT_NEAR(bevelled.fastenerPoints[0].y, plain.y, 1e-9);
 }
 
 TEST_F(Fasteners, RegionsLieBetweenGapZonesAndSplitAtSheetEdges)
