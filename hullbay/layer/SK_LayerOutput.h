@@ -206,6 +206,8 @@ public:
     // nearest outline point moved the clearance and 0.1 into the section.
     Vector MovePointInsideOutline(const Vector& point, const SK_InverseNestedSection& section,
                                   double clearance) const;
+    // A circle object in the section frame, published in the collection.
+    void PublishCircle(const Vector& at, double radius, const CString& name, const CString& collection) const;
     // A plane object in the section frame with the outline, published in the collection.
     void PublishPlane(const VectorArray& outline, bool shade, const CString& name, const CString& collection) const;
 

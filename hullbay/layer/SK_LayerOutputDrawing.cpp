@@ -5,9 +5,11 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "hullbay/model/SK_Sheet.h"
+#include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "platform/core/CStdioFile.h"
+#include "tessagar/CircleFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +47,36 @@ Vector SK_LayerOutput::MovePointInsideOutline(const Vector& point, const SK_Inve
     if (inside)
         u = -u;
     return nearest + u;
+}
+
+namespace
+{
+// A circle fit used only as the record of a circle's centre, normal and radius.
+class CircleRecord : public CircleFit
+{
+public:
+    CircleRecord(const Vector& centre, const Vector& normal, double radius)
+    {
+        auto shape = std::make_unique<GFCircle>();
+        shape->centre = centre;
+        shape->normal = normal;
+        shape->radius = radius;
+        m_shape = std::move(shape);
+    }
+};
+} // namespace
+
+void SK_LayerOutput::PublishCircle(const Vector& at, double radius, const CString& name,
+                                   const CString& collection) const
+{
+    Vector normal = sectionFrame->GetZAxis();
+    normal.Normalize();
+    CircleRecord record(*sectionFrame * Vector(at.x, at.y, 0), normal, radius);
+    auto* circle = new Circle;
+    circle->ApplyGeomFit(&record);
+    circle->SetFacesShown(false);
+    circle->SetDirectionArrowShown(false);
+    Publish(circle, name, collection);
 }
 
 void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNestedSection& section,
@@ -251,6 +283,71 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
         }
     }
 
+    // Nail holes, nail marks, studs and their channels; washers are not laid out yet.
+    const auto circle = [&dxf](const char* layer, const Vector& at, double radius) {
+        dxf.Head("CIRCLE");
+        CString body;
+        body.Format("%s\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n%f\n  0\n", layer, at.x, at.y, radius);
+        dxf.Put(body);
+    };
+    CollectionArray& database = doc->GetDatabase();
+    if (nailDrillThrough) {
+        doc->GetOrCreateGroup(*layerName, false);
+        for (INT_PTR k = 0; k < fastenerPoints.GetSize(); ++k) {
+            circle("NAIL_HOLES", fastenerPoints[k], nailHoleSize);
+            CString circleName;
+            circleName.Format("Layer%d_Section%d_nail %d", layerNumber, sectionNumber, int(k) + 1);
+            PublishCircle(fastenerPoints[k], nailHoleSize, circleName, "Strakel Nail Locations");
+        }
+    }
+    if (nailPilotHoles || nailDrillThrough) {
+        database.SetActiveCollection(database.FindOrCreateCollection("Strakel Nail Locations"));
+        Container* group = database.GetTargetGroup(doc->GetOrCreateGroup(*layerName, false));
+        for (INT_PTR k = 0; k < fastenerPoints.GetSize(); ++k) {
+            const Vector& p = fastenerPoints[k];
+            dxf.Head("TEXT");
+            CString body;
+            body.Format("LABELS\n 10\n%lf\n 20\n%lf\n 30\n0.0\n 40\n0.5\n  1\n%s\n  0\n", p.x, p.y, "X");
+            dxf.Put(body);
+            CString targetName;
+            targetName.Format("Layer%d_Section%d_nail %d", layerNumber, sectionNumber, int(k) + 1);
+            group->AddTarget(*sectionFrame * Vector(p.x, p.y, 0), targetName, 0.0);
+        }
+    }
+    if (studFastening) {
+        doc->GetOrCreateGroup(*layerName, false);
+        for (INT_PTR k = 0; k < fastenerPoints.GetSize(); ++k) {
+            const Vector& p = fastenerPoints[k];
+            circle("STUD_HOLES", p, 0.5);
+            CString circleName;
+            circleName.Format("Layer%d_Section%d_stud %d", layerNumber, sectionNumber, int(k) + 1);
+            PublishCircle(p, 0.5, circleName, "Strakel Stud Locations");
+            const Vector n = NearestPerimeterPoint(p);
+            const double dx = std::fabs(n.x - p.x), dy = std::fabs(n.y - p.y), h = 0.1875, L = 1.25;
+            Vector channel[5];
+            if (dy < dx) {
+                const double s = p.x < n.x ? 1.0 : -1.0;
+                channel[0] = Vector(p.x, p.y - h, 0), channel[1] = Vector(p.x + s * L, p.y - h, 0);
+                channel[2] = Vector(p.x + s * L, p.y + h, 0), channel[3] = Vector(p.x, p.y + h, 0);
+            } else {
+                const double s = p.y < n.y ? 1.0 : -1.0;
+                channel[0] = Vector(p.x - h, p.y, 0), channel[1] = Vector(p.x - h, p.y + s * L, 0);
+                channel[2] = Vector(p.x + h, p.y + s * L, 0), channel[3] = Vector(p.x + h, p.y, 0);
+            }
+            channel[4] = channel[0];
+            dxf.Head("POLYLINE");
+            dxf.Put("STUD_CHANNELS\n 62\n    40\n 66\n     1\n 10\n0.0\n 20\n0.0\n 30\n0.0\n  0\n");
+            for (const Vector& v : channel) {
+                dxf.Head("VERTEX");
+                CString body;
+                body.Format("STUD_CHANNELS\n 62\n    40\n 10\n%f\n 20\n%f\n 30\n0.0\n  0\n", v.x, v.y);
+                dxf.Put(body);
+            }
+            dxf.Head("SEQEND");
+            dxf.Put("STUD_CHANNELS\n 62\n    40\n  0\n");
+        }
+    }
+
     // Lap points: where the next T-frame's plane crosses below the section's corners.
     if (transition) {
         const auto project = [&](double x, double y) {
@@ -275,7 +372,6 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
                             lap[i]->z);
                 dxf.Put(body);
             }
-            CollectionArray& database = doc->GetDatabase();
             database.SetActiveCollection(database.FindOrCreateCollection("Strakel Lap Points"));
             CString groupName;
             groupName.Format("Lap Points_Layer%d_Section%d", layerNumber, sectionNumber);

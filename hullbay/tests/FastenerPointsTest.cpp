@@ -1,6 +1,13 @@
 // Nailing regions and the nail or stud points laid out in them on a planted rectangle.
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "hullbay/model/SK_Sheet.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace fastener_points_test
 {
@@ -135,6 +143,56 @@ TEST_F(Fasteners, RegionsLieBetweenGapZonesAndSplitAtSheetEdges)
     EXPECT_FALSE(layer.nailingRegions[1]->rightOnPerimeter);
     EXPECT_EQ(layer.nailingRegions[2]->xMin, 51.0);
     EXPECT_TRUE(layer.nailingRegions[2]->rightOnPerimeter);
+}
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(Fasteners, DrawingsHoldTheNailsAsHolesAndMarksAndTheJobAsCirclesAndPoints)
+{
+    ScratchFolder folder;
+    SK_LayerOutput& layer = Make(1, false);
+    layer.nailDrillThrough = true;
+    const int nails = int(layer.fastenerPoints.GetSize());
+    ASSERT_GT(nails, 0);
+    const std::string base = folder / "nails";
+    ASSERT_EQ(layer.WriteSectionFiles(base.c_str(), CStringArray(), Transform(), Transform(), false, 0, 0, 0, 0, 0), 1);
+    const std::string text = ScratchFolder::Read(base + "_1.dxf");
+    EXPECT_EQ(Count(text, "CIRCLE\r\n"), nails);
+    EXPECT_EQ(Count(text, "NAIL_HOLES\r\n 10\r\n"), nails);
+    EXPECT_EQ(Count(text, "  1\r\nX\r\n"), nails);
+    CollectionArray& database = document.GetDatabase();
+    Collection* locations = database.GetCollection(database.FindOrCreateCollection("Strakel Nail Locations"));
+    BlobIndex found;
+    ASSERT_TRUE(locations->GetBlobs().FindByName("Layer2_Section0_nail 1", found, RUNTIME_CLASS(Circle)));
+    EXPECT_NEAR(dynamic_cast<Circle*>(locations->GetBlobs().GetAt(found))->m_radius, 0.046875, 1e-12);
+    ASSERT_TRUE(locations->GetBlobs().FindByName(name, found, RUNTIME_CLASS(Container)));
+    const auto* group = dynamic_cast<Container*>(locations->GetBlobs().GetAt(found));
+    ASSERT_EQ(int(group->GetTargets().GetSize()), nails);
+    EXPECT_EQ(group->GetTargets().GetAt(0)->GetPosition()->x, layer.fastenerPoints[0].x);
+}
+
+TEST_F(Fasteners, StudsAreHolesWithAChannelTowardsTheNearestPerimeterPoint)
+{
+    ScratchFolder folder;
+    SK_LayerOutput& layer = Make(0, true);
+    ASSERT_EQ(layer.fastenerPoints.GetSize(), 2);
+    const std::string base = folder / "studs";
+    ASSERT_EQ(layer.WriteSectionFiles(base.c_str(), CStringArray(), Transform(), Transform(), false, 0, 0, 0, 0, 0), 1);
+    const std::string text = ScratchFolder::Read(base + "_1.dxf");
+    EXPECT_EQ(Count(text, "STUD_HOLES\r\n 10\r\n"), 2);
+    EXPECT_EQ(Count(text, "POLYLINE\r\n"), 3); // the outline and two channels
+    EXPECT_EQ(Count(text, "STUD_CHANNELS\r\n 62\r\n    40\r\n 10\r\n"), 10);
+    CollectionArray& database = document.GetDatabase();
+    Collection* studs = database.GetCollection(database.FindOrCreateCollection("Strakel Stud Locations"));
+    BlobIndex found;
+    ASSERT_TRUE(studs->GetBlobs().FindByName("Layer1_Section0_stud 2", found));
+    EXPECT_EQ(dynamic_cast<Circle*>(studs->GetBlobs().GetAt(found))->m_radius, 0.5);
 }
 
 } // namespace fastener_points_test
