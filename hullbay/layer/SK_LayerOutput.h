@@ -206,6 +206,20 @@ public:
     // nearest outline point moved the clearance and 0.1 into the section.
     Vector MovePointInsideOutline(const Vector& point, const SK_InverseNestedSection& section,
                                   double clearance) const;
+    // The bevel line of a side at the distance inside it (grown by the spacer gap on a spacer layer),
+    // its ends carried onto the neighbouring edges; the first success per side publishes it.
+    bool ComputeBevelA(VectorArray& line, double distance);
+    bool ComputeBevelB(VectorArray& line, double distance);
+    bool ComputeBevelC(VectorArray& line, double distance);
+    bool ComputeBevelD(VectorArray& line, double distance);
+    // A side's backing bar: the outer line inside the side by the bar's width and clearance, the inner
+    // line beyond it by the overhang, both at the (negative) depth; the first success publishes it.
+    bool ComputeBackingBarA(VectorArray& outer, VectorArray& inner, double& depth);
+    bool ComputeBackingBarB(VectorArray& outer, VectorArray& inner, double& depth);
+    bool ComputeBackingBarC(VectorArray& outer, VectorArray& inner, double& depth);
+    bool ComputeBackingBarD(VectorArray& outer, VectorArray& inner, double& depth);
+    // The points as targets "P0", "P1" ... of the group "<layer name>_<suffix>_Offset Perimeter Pts".
+    void PublishOffsetPoints(const VectorArray& points, const CString& collection, const CString& suffix) const;
     // A circle object in the section frame, published in the collection.
     void PublishCircle(const Vector& at, double radius, const CString& name, const CString& collection) const;
     // A plane object in the section frame with the outline, published in the collection.
@@ -244,6 +258,12 @@ private:
                               int sectionNumber, bool sectionLabel, const Transform& topFrame,
                               const Transform& nextTFrame, bool transition, const double* bevels,
                               double bevelClearance);
+    bool SideCorners(int side, int& from, int& to) const;
+    Vector OntoEdge(int query, const Vector& point, int& segment) const;
+    bool ComputeBevel(int side, VectorArray& line, double distance);
+    bool ComputeBackingBar(int side, VectorArray& outer, VectorArray& inner, double& depth);
+    void WriteEdgeEntities(DxfWriter& dxf, const SK_InverseNestedSection& section, const double* bevels,
+                           double bevelClearance);
     // The sections of the sheet-edge grid's cells, appended to the sections.
     void CutIntoSections();
     void OffsetSpacerPerimeter();

@@ -82,7 +82,7 @@ void SK_LayerOutput::PublishCircle(const Vector& at, double radius, const CStrin
 void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNestedSection& section,
                                           const CStringArray& labelLines, int sectionNumber, bool sectionLabel,
                                           const Transform& topFrame, const Transform& nextTFrame, bool transition,
-                                          const double*, double)
+                                          const double* bevels, double bevelClearance)
 {
     const double minX = OutlineMinX(section), maxX = OutlineMaxX(section);
     const double minY = OutlineMinY(section), maxY = OutlineMaxY(section);
@@ -283,7 +283,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
         }
     }
 
-    // Nail holes, nail marks, studs and their channels; washers are not laid out yet.
+    // Nail holes, nail marks, studs and their channels; spacer washers are not laid out yet.
     const auto circle = [&dxf](const char* layer, const Vector& at, double radius) {
         dxf.Head("CIRCLE");
         CString body;
@@ -382,4 +382,6 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
             group->AddTarget(*sectionFrame * L3, "Lap Pt. Y", 0.0);
         }
     }
+
+    WriteEdgeEntities(dxf, section, bevels, bevelClearance);
 }
