@@ -218,6 +218,10 @@ public:
     bool ComputeBackingBarB(VectorArray& outer, VectorArray& inner, double& depth);
     bool ComputeBackingBarC(VectorArray& outer, VectorArray& inner, double& depth);
     bool ComputeBackingBarD(VectorArray& outer, VectorArray& inner, double& depth);
+    // The spacer washer positions of the section, appended.
+    void ComputeWasherLocations(const SK_InverseNestedSection& section, VectorArray& washers);
+    // Removes from the candidates every point nearer than the distance to a reference point.
+    void RemoveNearPoints(const VectorArray& reference, VectorArray& candidates, double distance) const;
     // The points as targets "P0", "P1" ... of the group "<layer name>_<suffix>_Offset Perimeter Pts".
     void PublishOffsetPoints(const VectorArray& points, const CString& collection, const CString& suffix) const;
     // A circle object in the section frame, published in the collection.

@@ -283,7 +283,7 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
         }
     }
 
-    // Nail holes, nail marks, studs and their channels; spacer washers are not laid out yet.
+    // Spacer washers, nail holes, nail marks, studs and their channels.
     const auto circle = [&dxf](const char* layer, const Vector& at, double radius) {
         dxf.Head("CIRCLE");
         CString body;
@@ -291,6 +291,27 @@ void SK_LayerOutput::WriteSectionEntities(DxfWriter& dxf, const SK_InverseNested
         dxf.Put(body);
     };
     CollectionArray& database = doc->GetDatabase();
+    if (washerHeight > 0) {
+        VectorArray washers;
+        ComputeWasherLocations(section, washers);
+        database.SetActiveCollection(database.FindOrCreateCollection("Strakel Spacer Washer Locations"));
+        CString groupName;
+        groupName.Format("%s_Section %d_%f\"", layerName->GetString(), sectionNumber, washerHeight);
+        doc->GetOrCreateGroup(groupName, false);
+        for (INT_PTR k = 0; k < washers.GetSize(); ++k) {
+            CString washerName;
+            if (nailPilotHoles) {
+                circle("WASHERS_PILOT", washers[k], 0.09375);
+                washerName.Format("Layer%d_Section%d_%f\" washer_pilot %d", layerNumber, sectionNumber, washerHeight,
+                                  int(k) + 1);
+            } else if (nailDrillThrough) {
+                circle("WASHERS_DRILL_THROUGH", washers[k], 0.09375);
+                washerName.Format("Layer%d_Section%d_%f\" washer_drill-through %d", layerNumber, sectionNumber,
+                                  washerHeight, int(k) + 1);
+            }
+            PublishCircle(washers[k], 0.09375, washerName, "Strakel Spacer Washer Locations");
+        }
+    }
     if (nailDrillThrough) {
         doc->GetOrCreateGroup(*layerName, false);
         for (INT_PTR k = 0; k < fastenerPoints.GetSize(); ++k) {

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace weld_edges_test
 {
@@ -156,3 +157,90 @@ TEST_F(WeldEdges, TheDrawingHoldsTheBevelAndBarOfItsPerimeterSides)
 }
 
 } // namespace weld_edges_test
+
+namespace washer_locations_test
+{
+
+bool Holds(const VectorArray& points, double x, double y)
+{
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        if (std::fabs(points[i].x - x) < 1e-9 && std::fabs(points[i].y - y) < 1e-9)
+            return true;
+    return false;
+}
+
+class Washers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Sides leaning slightly outward, corners given: bottom-left (0, 0) to top-right (12.25, 8).
+        for (const auto& [x, y] : {std::pair{12.25, 0.0}, {12.30, 8.0}, {-0.05, 8.0}, {0.0, 0.0}, {6.0, 0.0}})
+            perimeter.Add(Vector(x, y, 0));
+        section = std::make_unique<SK_InverseNestedSection>(perimeter);
+        section->leftOnPerimeter = section->bottomOnPerimeter = section->rightOnPerimeter = section->topOnPerimeter =
+            true;
+        section->SetBottomLeft(Vector(0, 0, 0));
+        section->SetBottomRight(Vector(12.25, 0, 0));
+        section->SetTopRight(Vector(12.25, 8, 0));
+        section->SetTopLeft(Vector(0, 8, 0));
+        layer = std::make_unique<SK_LayerOutput>(
+            &document, nullptr, &frame, &name, &perimeter, index, index, count, gapTable, &sheets, q, q, q, q, q, q,
+            q, q, false, false, false, false, 0.75, false, false, false, 0.046875, 0.5, 0, 0, 0, 0, false, false,
+            false, false, 0.125, 0.125, false, false, start, start, pattern, pattern, distance, distance, false,
+            false, collection);
+    }
+
+    CTDoc document;
+    Transform frame;
+    CString name = "Layer";
+    VectorArray perimeter;
+    int index = 1, count = 2, pattern = 8;
+    CString gapTable, collection;
+    SK_AvailableMaterials sheets;
+    double q = 3.0, start = 0.0, distance = 1.5;
+    std::unique_ptr<SK_InverseNestedSection> section;
+    std::unique_ptr<SK_LayerOutput> layer;
+};
+
+TEST_F(Washers, CornersInsetAndATenInchSideGetsOnePointInItsMiddle)
+{
+    VectorArray washers;
+    layer->ComputeWasherLocations(*section, washers);
+    EXPECT_TRUE(Holds(washers, 1.125, 1.125));
+    EXPECT_TRUE(Holds(washers, 11.125, 1.125));
+    EXPECT_TRUE(Holds(washers, 11.125, 6.875));
+    EXPECT_TRUE(Holds(washers, 1.125, 6.875));
+    EXPECT_TRUE(Holds(washers, 6.125, 1.125)) << "the bottom, 10 long: n = 1, s = 5";
+    EXPECT_TRUE(Holds(washers, 6.125, 6.875)) << "the top";
+    for (INT_PTR i = 0; i < washers.GetSize(); ++i)
+        EXPECT_TRUE(SK_LayerOutput::IsInsideSection(washers[i], *section, 1.125)) << i;
+}
+
+TEST_F(Washers, PointsInAnExpansionGapBandOrByAFastenerAreDropped)
+{
+    layer->expansionGapsX.Create(1);
+    layer->expansionGapsX[0] = 6.3; // the band reaches 0.25 + 0.5 either side
+    layer->expansionGapWidthX = 0.5;
+    layer->fastenerPoints.Add(Vector(1.125, 1.825, 0)); // 0.7 from a corner
+    VectorArray washers;
+    layer->ComputeWasherLocations(*section, washers);
+    EXPECT_FALSE(Holds(washers, 6.125, 1.125));
+    EXPECT_FALSE(Holds(washers, 6.125, 6.875));
+    EXPECT_FALSE(Holds(washers, 1.125, 1.125));
+    EXPECT_TRUE(Holds(washers, 11.125, 1.125));
+}
+
+TEST_F(Washers, RemoveNearPointsKeepsCandidatesAtTheDistance)
+{
+    VectorArray reference, candidates;
+    reference.Add(Vector(0, 0, 0));
+    candidates.Add(Vector(2.9, 0, 0));
+    candidates.Add(Vector(3.0, 0, 0));
+    candidates.Add(Vector(0, 0, 2.0)); // distances are 3-D
+    layer->RemoveNearPoints(reference, candidates, 3.0);
+    ASSERT_EQ(candidates.GetSize(), 1);
+    EXPECT_EQ(candidates[0].x, 3.0);
+}
+
+} // namespace washer_locations_test
