@@ -196,7 +196,7 @@ void LookAheadFilter::AddCutFrame()
     m_pDocument->DeferUpdateAll();
 }
 
-bool LookAheadFilter::CollectCloudPoints(SK_PlaneFilteredPts& candidates)
+bool LookAheadFilter::CollectCloudPoints(SK_PlaneFilteredPts& candidates, bool hideClouds)
 {
     if (!m_pClouds)
         return true;
@@ -206,7 +206,8 @@ bool LookAheadFilter::CollectCloudPoints(SK_PlaneFilteredPts& candidates)
         auto* cloud = DYNAMIC_DOWNCAST(Cloud, database.GetBlob(*m_pClouds->GetAt(c)));
         if (!cloud)
             continue;
-        cloud->SetVisible(false, false);
+        if (hideClouds)
+            cloud->SetVisible(false, false);
         CloudIndex cursor;
         while (const CloudPoint* point = cloud->GetNextPoint(cursor)) {
             if (StopNow)

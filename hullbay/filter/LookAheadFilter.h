@@ -84,7 +84,7 @@ public:
     // The whole filter: the frame object, the candidates, the walk (thinned when the adaptive filter is
     // on). Appends the accepted perimeter in job coordinates. False on a stop, without a start, when no
     // next point is found, or when thinning has too few points.
-    bool Run(VectorArray& out);
+    virtual bool Run(VectorArray& out);
     // The whole ring offset sideways, cleaned; cut-frame coordinates. Its points go into the group
     // "<name>_<suffix>_Offset Perimeter Pts" of the collection.
     bool OffsetPerimeter(VectorArray& out, double offset, const CString& collection, const CString& suffix);
@@ -107,7 +107,7 @@ public:
     bool m_bUseCollectionName = false;
     CString m_strCollectionName = "Closure Plate";
 
-private:
+protected:
     // The walk's frame: origin on the current point, x to the right of travel, y along it.
     struct WalkFrame {
         Vector origin;
@@ -115,17 +115,18 @@ private:
         Vector yAxis{0, 1, 0};
     };
 
-    void AddCutFrame();
-    bool CollectCloudPoints(SK_PlaneFilteredPts& candidates);
+    virtual void AddCutFrame();
+    // Hides each cloud it reads when asked to.
+    bool CollectCloudPoints(SK_PlaneFilteredPts& candidates, bool hideClouds = true);
     bool CollectSurfacePoints(SK_PlaneFilteredPts& candidates);
     BlobRef OpenPointGroup(const CString& collection, const CString& group);
-    CString FilteredCollectionName() const;
-    bool TracePerimeter(VectorArray& out);
+    virtual CString FilteredCollectionName() const;
+    virtual bool TracePerimeter(VectorArray& out);
     long StepLimit() const;
     bool FindStart(WalkFrame& frame, bool& surface) const;
-    bool FindStartPoint(Vector& start, bool& surface) const;
+    virtual bool FindStartPoint(Vector& start, bool& surface) const;
     bool Step(WalkFrame& frame, bool previousSurface, bool& surface);
-    bool FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next);
+    virtual bool FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next);
     bool ThinPerimeter(VectorArray& out);
     bool TraceOffsetPerimeter(VectorArray& out, double offset);
     bool RemoveTurningPoints(VectorArray& list, double maximumAngle) const;

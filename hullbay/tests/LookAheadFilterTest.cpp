@@ -1,10 +1,12 @@
-// The perimeter walk on planted scans: a square sampled at the spatial increment is walked point by
+// The perimeter walks on planted scans (the layer filter and the bucket filter): a square sampled at the spatial increment is walked point by
 // point counter-clockwise, thinned to its corners, and offset inside or outside by the asked distance.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "hullbay/filter/KelvorLookAheadFilter.h"
 #include "hullbay/filter/LookAheadFilter.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
@@ -245,3 +247,93 @@ TEST(FilteredPointRecords, RoundTripKeepsFlagsAndAShortRecordThrows)
 }
 
 } // namespace look_ahead_filter_test
+
+namespace kelvor_filter_test
+{
+
+class BucketWalk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* scans = new Collection;
+        scans->SetName("Scans");
+        document.GetDatabase().AddCollection(scans);
+        cloud = new Cloud;
+        cloud->SetName("Scan");
+        scans->GetBlobs().Add(cloud);
+        clouds.Add(cloud->GetRef());
+    }
+
+    void AddRing(double cx, double radius, double spacing)
+    {
+        const int n = int(2 * M_PI * radius / spacing);
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            cloud->AddPoint(Vector(cx + radius * std::cos(a), radius * std::sin(a), 0));
+        }
+    }
+
+    Container* Group(const char* collection, const CString& group)
+    {
+        CollectionArray& database = document.GetDatabase();
+        BlobIndex found;
+        Collection* c = database.GetCollection(database.FindOrCreateCollection(collection));
+        return c->GetBlobs().FindByName(group, found) ? dynamic_cast<Container*>(c->GetBlobs().GetAt(found)) : nullptr;
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc document;
+    Cloud* cloud = nullptr;
+    BKWObArray<BlobRef> clouds;
+    Transform cutFrame;
+    CString name = "B3 L1";
+};
+
+TEST_F(BucketWalk, TheWalkMayStartOnTheMinusXSideAndWritesItsStartPoint)
+{
+    AddRing(-10.0, 2.0, 0.125);
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    VectorArray out;
+    ASSERT_TRUE(filter.Run(out));
+    EXPECT_GT(out.GetSize(), 40);
+    EXPECT_NEAR(out[0].x, -8.0, 1e-9) << "the candidate nearest the X axis, x < 0";
+    const Container* group = Group("Tarnhold Filtered Cloud Points", name);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetTargets().GetAt(0)->GetName(), CString("P0"));
+    EXPECT_EQ(int(group->GetTargets().GetSize()), int(out.GetSize()));
+    EXPECT_FALSE(cloud->IsVisible());
+}
+
+TEST_F(BucketWalk, SidePlanesSwitchNothingOffWithoutSurfacePoints)
+{
+    AddRing(0.0, 2.0, 0.125);
+    BKWObArray<Transform> planes;
+    Transform inboard;
+    inboard.SetTranslation(Vector(1.0, 0, 0));
+    planes.Add(inboard);
+    CStringArray sides;
+    sides.Add("IB");
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    filter.SetSurfacesAndPlanes(BKWObArray<BlobRef>(), planes, sides);
+    VectorArray out;
+    ASSERT_TRUE(filter.Run(out));
+    filter.AddUsedPlanePoints();
+    const Container* used = Group("Tarnhold USED Plane Pts", name);
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(int(used->GetTargets().GetSize()), filter.GetCandidates().GetSize());
+}
+
+TEST_F(BucketWalk, MoreThan999StepsAreReportedButTheRingIsReturned)
+{
+    AddRing(0.0, 45.0, 0.25); // about 1130 steps
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    ui.AnswerMessageBox(IDOK, "points.\n999 is the limit.\n\nYou must adjust parameters and run again.");
+    VectorArray out;
+    EXPECT_TRUE(filter.Run(out));
+    EXPECT_GT(out.GetSize(), 1000);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.Find(CString("'B3 L1' contains ")), -1);
+}
+
+} // namespace kelvor_filter_test
