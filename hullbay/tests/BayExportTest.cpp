@@ -188,4 +188,67 @@ TEST_F(BayExport, AFilterThatFindsNoPerimeterStopsTheExport)
     EXPECT_EQ(ScratchFolder::Read(ToolingFile()), kHeader) << "the file keeps what was written";
 }
 
+TEST_F(BayExport, ASyntheticBayIsLaidOutInTwoSheetsWithItsGapAndNailsAndDrawnInTwoFiles)
+{
+    // Gap table: a 40 wide layer gets one X expansion gap 0.5 wide; 20 high, none along Y.
+    ScratchFolder::Write(data + "Strakel/Gap Tables/GapTable_70.csv", "a\nb\nc\n30,50,0.5,1,0\n");
+    AddLayer(1, "Shield", "Poly", "Virgin", false); // the first layer is numbered but not laid out here
+    AddLayer(2, "Shield", "Poly", "Virgin");
+    bay.layerCount = 2;
+    SK_Sheet sheet; // 30 x 24: two sheets end to end cover the 40 x 20 layer
+    sheet.SetThickness(0.5);
+    sheet.SetBigDimension(30);
+    sheet.SetSmallDimension(24);
+    module.GetMaterials().Add(sheet);
+    module.m_bUseAdaptiveFilter = false;
+    module.m_bPrintFullText = true;
+
+    // A scanned layer 40 by 20 around the frame, its sides leaning a little, a point every 0.25.
+    Collection& scans = *document.GetDatabase().GetAt(0);
+    auto* frame = new Frame;
+    frame->SetName("T1");
+    scans.GetBlobs().Add(frame);
+    auto* cloud = new Cloud;
+    cloud->SetName("Scan");
+    for (int i = 0; i < 160; ++i) {
+        const double x = -20.0 + 0.25 * i;
+        cloud->AddPoint(Vector(x, -10, 0.75));
+        cloud->AddPoint(Vector(-x, 10, 0.75));
+    }
+    for (int i = 0; i < 80; ++i) {
+        const double y = -10.0 + 0.25 * i;
+        cloud->AddPoint(Vector(20.0 - 0.005 * (y + 10), y, 0.75));
+        cloud->AddPoint(Vector(-20.0 + 0.005 * (10 - y), -y, 0.75));
+    }
+    scans.GetBlobs().Add(cloud);
+    document.m_pSelection->picks.Add(new BlobRef(frame->GetRef()));
+    document.m_pSelection->picks.Add(new BlobRef(cloud->GetRef()));
+
+    module.CheckFramesAndExport();
+
+    const std::string tooling = ScratchFolder::Read(ToolingFile());
+    EXPECT_EQ(tooling, std::string(kHeader) +
+                           "2_of_2-Shield_0P5000_1.dxf,Shield_Poly_Virgin_0P5000,0.500000,0.000000,0.000000,1\r\n"
+                           "2_of_2-Shield_0P5000_2.dxf,Shield_Poly_Virgin_0P5000,0.500000,0.000000,0.000000,1\r\n");
+    const std::string left = ScratchFolder::Read(BayFolder() + "2_of_2-Shield_0P5000_1.dxf");
+    const std::string right = ScratchFolder::Read(BayFolder() + "2_of_2-Shield_0P5000_2.dxf");
+    // the gap lies at x = 5 (the middle, moved by the second layer's stagger step), in the right sheet
+    EXPECT_EQ(left.find("GAP_0P5000\r\n 62\r\n     3\r\n 66"), std::string::npos);
+    EXPECT_NE(right.find("GAP_0P5000\r\n 62\r\n     3\r\n 66"), std::string::npos);
+    for (const std::string* drawing : {&left, &right}) {
+        EXPECT_EQ(drawing->substr(drawing->size() - 18), "ENDSEC\r\n  0\r\nEOF\r\n");
+        EXPECT_NE(drawing->find("  1\r\nX\r\n"), std::string::npos) << "nail marks";
+        EXPECT_TRUE(drawing->find("LABELS2\r\n 10") != std::string::npos ||
+                    drawing->find("\r\nQT-R\r\n") != std::string::npos)
+            << "the three-line label or the hull text";
+        EXPECT_NE(drawing->find("\r\nTop/Fwd\r\n"), std::string::npos);
+    }
+    CollectionArray& database = document.GetDatabase();
+    Collection* gaps = database.GetCollection(database.FindOrCreateCollection("Strakel Expansion Gaps"));
+    BlobIndex found;
+    EXPECT_TRUE(gaps->GetBlobs().FindByName("Layer2_Section2_XExp_1_GAP_0P5000", found));
+    Collection* lines = database.GetCollection(database.FindOrCreateCollection("Strakel Construction Gaps"));
+    EXPECT_TRUE(lines->GetBlobs().FindByName("Layer2_XConst_1", found));
+}
+
 } // namespace bay_export_test
