@@ -1513,6 +1513,14 @@ public:
     // The active collection's point group of the name, created when there is none (see
     // CollectionBlobs::FindOrCreateGroup for its colour).
     BlobRef GetOrCreateGroup(const CString& name, bool newColour);
+    // Takes the colour of a new object and drops it: with automatic advance on, the objects made next
+    // get the next working colour.
+    void AdvanceNewObjectColor();
+    // Appends points along the curves where the plane (the frame's XY plane) cuts the surface, in job
+    // coordinates: one at every multiple of the spacing (at least 1e-6) along each curve and the curve's
+    // end. False when the surface cannot be converted or the cut fails.
+    bool SectionSurfaceWithPlane(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
+                                 VectorArray& points);
     // The first instrument of the job with the type code whose 3-D model has moving parts (more than
     // one part group); null when none.
     Instrument* FindModelledInstrumentByType(WORD typeCode);

@@ -3080,3 +3080,65 @@ inline constexpr UINT IDC_GROUP_EDIT_GRID = 4476;
 inline constexpr UINT ID_COORDINATES_CARTESIAN = 33599;
 inline constexpr UINT ID_COORDINATES_CYLINDRIC = 33600;
 inline constexpr UINT ID_COORDINATES_POLAR = 33601;
+// ---- Hull bay module ----
+// "Scripts" > "Strakel Analysis".
+inline constexpr UINT ID_SCRIPT_STRAKEL_ANALYSIS = 33413;
+// "Strakel": the bay and materials files of a run.
+inline constexpr UINT IDD_STRAKEL_MAIN = 471;
+inline constexpr UINT IDC_STRAKEL_BAY_FILE = 4803;
+inline constexpr UINT IDC_STRAKEL_BROWSE_BAY_FILE = 4066;
+inline constexpr UINT IDC_STRAKEL_MATERIALS_FILE = 5672;
+inline constexpr UINT IDC_STRAKEL_BROWSE_MATERIALS_FILE = 5673;
+inline constexpr UINT IDC_STRAKEL_PREVIEW_MATERIALS = 5674;
+inline constexpr UINT IDC_STRAKEL_SETTINGS = 5490;
+inline constexpr UINT IDC_STRAKEL_DELETE_ALL_LAYERS = 5677;
+inline constexpr UINT IDC_STRAKEL_ANALYZE = 33318;
+// "Strakel Analysis Parameters".
+inline constexpr UINT IDD_STRAKEL_PARAMETERS = 887;
+inline constexpr UINT IDC_STRAKEL_QUAD1_X = 11941;
+inline constexpr UINT IDC_STRAKEL_QUAD2_X = 5482;
+inline constexpr UINT IDC_STRAKEL_QUAD3_X = 5483;
+inline constexpr UINT IDC_STRAKEL_QUAD4_X = 5484;
+inline constexpr UINT IDC_STRAKEL_QUAD1_Y = 5485;
+inline constexpr UINT IDC_STRAKEL_QUAD2_Y = 5486;
+inline constexpr UINT IDC_STRAKEL_QUAD3_Y = 5487;
+inline constexpr UINT IDC_STRAKEL_QUAD4_Y = 5488;
+inline constexpr UINT IDC_STRAKEL_PRINT_FULL_TEXT = 11942;
+inline constexpr UINT IDC_STRAKEL_SPATIAL_INCREMENT = 5476;
+inline constexpr UINT IDC_STRAKEL_FILTER_HEIGHT = 11943;
+inline constexpr UINT IDC_STRAKEL_SEARCH_CUBE_SIZE = 11944;
+inline constexpr UINT IDC_STRAKEL_SPATIAL_MULTIPLIER = 5480;
+inline constexpr UINT IDC_STRAKEL_USE_ADAPTIVE_FILTER = 5675;
+inline constexpr UINT IDC_STRAKEL_MIN_ANGLE = 5676;
+inline constexpr UINT IDC_STRAKEL_BAR_VERTICAL_CLEARANCE = 5477;
+inline constexpr UINT IDC_STRAKEL_BAR_LATERAL_CLEARANCE = 11945;
+inline constexpr UINT IDC_STRAKEL_BEVEL_CLEARANCE = 5491;
+inline constexpr UINT IDC_STRAKEL_SPACER_PERIMETER_GAP = 11946;
+inline constexpr UINT IDC_STRAKEL_X_PATTERN_8 = 5545;
+inline constexpr UINT IDC_STRAKEL_X_PATTERN_6 = 5546;
+inline constexpr UINT IDC_STRAKEL_X_GAP_DISTANCE = 5678;
+inline constexpr UINT IDC_STRAKEL_Y_PATTERN_8 = 11947;
+inline constexpr UINT IDC_STRAKEL_Y_PATTERN_6 = 11948;
+inline constexpr UINT IDC_STRAKEL_Y_GAP_DISTANCE = 5679;
+inline constexpr UINT IDC_STRAKEL_X_STAGGER_AUTOMATE = 5547;
+inline constexpr UINT IDC_STRAKEL_X_STAGGER_SET = 5548;
+inline constexpr UINT IDC_STRAKEL_X_STAGGER_START = 5549;
+inline constexpr UINT IDC_STRAKEL_Y_STAGGER_AUTOMATE = 11949;
+inline constexpr UINT IDC_STRAKEL_Y_STAGGER_SET = 5551;
+inline constexpr UINT IDC_STRAKEL_Y_STAGGER_START = 11950;
+inline constexpr UINT IDC_STRAKEL_CALCULATE_EXPANSION = 5570;
+inline constexpr UINT IDC_STRAKEL_CALCULATE_PERIMETER = 11951;
+inline constexpr UINT IDC_STRAKEL_PROMPT_EXTENTS = 5680;
+inline constexpr UINT IDC_STRAKEL_UPDATE_GRAPHICS = 5681;
+inline constexpr UINT IDC_STRAKEL_UPDATE_POINTS = 5682;
+// "No Config File Selected": the output collection of the single cut.
+inline constexpr UINT IDD_STRAKEL_SINGLE_CUT = 11940;
+inline constexpr UINT IDC_STRAKEL_SINGLE_CUT_COLLECTION = 5689;
+// "Layer Extents Override".
+inline constexpr UINT IDD_STRAKEL_LAYER_EXTENTS = 953;
+inline constexpr UINT IDC_STRAKEL_CALCULATED_X = 5685;
+inline constexpr UINT IDC_STRAKEL_OVERRIDE_X = 5683;
+inline constexpr UINT IDC_STRAKEL_OVERRIDE_X_VALUE = 5687;
+inline constexpr UINT IDC_STRAKEL_CALCULATED_Y = 5686;
+inline constexpr UINT IDC_STRAKEL_OVERRIDE_Y = 5684;
+inline constexpr UINT IDC_STRAKEL_OVERRIDE_Y_VALUE = 5688;

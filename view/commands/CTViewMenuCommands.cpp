@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/display/GLBackground.h"
 #include "document/selection/SelectionMode.h"
+#include "hullbay/StrakelModuleWrapper.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
@@ -130,6 +131,10 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_MP_RUN_FILE, [this] {
         if (CTDoc* document = GetDocument())
             document->RunMPFile(CString(), 0);
+    });
+    MapCommand(ID_SCRIPT_STRAKEL_ANALYSIS, [this] {
+        if (CTDoc* document = GetDocument())
+            document->m_pStrakelModule->StartAnalysis();
     });
     MapCommand(ID_MP_GENERATE_FUNCTION_LIST, [] {
         MPWrapper catalogue;

@@ -42,11 +42,6 @@ const std::set<std::string>& NotYetBuilt()
         "Instrument::OnWatchPointToSurfacePick",
         "KelvorModuleWrapper::OnSelectTarnholdFrame",
         "PointBucketArray::TakeIndividualPoints",
-        "StrakelModuleWrapper::OnPointsForBackingBarA",
-        "StrakelModuleWrapper::OnPointsForBackingBarB",
-        "StrakelModuleWrapper::OnPointsForBackingBarC",
-        "StrakelModuleWrapper::OnPointsForBackingBarD",
-        "StrakelModuleWrapper::OnSelectStrakelFramesBottomToTop",
         "VXRobotWrapper::OnSelectToolMeasurementPointGroups",
         "VXRobotWrapper::OnSelectToolReferenceFrame",
     };

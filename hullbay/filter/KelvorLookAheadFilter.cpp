@@ -1,0 +1,206 @@
+#include "hullbay/filter/KelvorLookAheadFilter.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
+#include "platform/ui/CWinApp.h"
+#include "surfacing/Cloud.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr double kSideTolerance = 0.05;
+constexpr double kUnset = 100000.0;
+} // namespace
+
+KelvorLookAheadFilter::KelvorLookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds,
+                                             const Transform* cutFrame, const CString* name)
+    : LookAheadFilter(document, clouds, cutFrame, name)
+{
+    m_dSearchCubeSize = 4.0;
+    m_dSpatialIncrement = 0.25;
+    m_dFilterHeight = 0.25;
+    m_dSpatialMultiplier = 0.25;
+    m_bAdaptiveFilter = false;
+}
+
+void KelvorLookAheadFilter::SetSurfacesAndPlanes(const BKWObArray<BlobRef>& surfaces,
+                                                 const BKWObArray<Transform>& sidePlanes,
+                                                 const CStringArray& sideNames)
+{
+    SetSurfaces(surfaces);
+    m_sidePlanes.Copy(sidePlanes);
+    m_sideNames.Copy(sideNames);
+}
+
+void KelvorLookAheadFilter::AddCutFrame()
+{
+    OpenPointGroup(FilteredCollectionName(), *m_pName);
+    CString frameName = *m_pName;
+    m_pDocument->AddFrame(*m_pCutFrame, frameName, 0, nullptr, 0);
+    m_pDocument->DeferUpdateAll();
+}
+
+bool KelvorLookAheadFilter::Run(VectorArray& out)
+{
+    AddCutFrame();
+    CollectionArray& database = m_pDocument->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (Blob* object = blobs.GetAt(BlobIndex(ArrayIndex(int(b)))); object->IsKindOf(RUNTIME_CLASS(Cloud)))
+                object->SetVisible(false, false);
+    }
+    SK_PlaneFilteredPts candidates;
+    if (!CollectCloudPoints(candidates, false))
+        return false;
+    CollectSurfacePoints(candidates);
+    CullBySidePlanes(candidates);
+    m_candidates->Assign(candidates);
+    return TracePerimeter(out);
+}
+
+void KelvorLookAheadFilter::CullBySidePlanes(SK_PlaneFilteredPts& candidates) const
+{
+    for (unsigned long i = 0; i < m_sidePlanes.GetSize(); ++i) {
+        const CString side = INT_PTR(i) < m_sideNames.GetSize() ? m_sideNames[INT_PTR(i)] : CString();
+        const Transform toSide = m_sidePlanes.GetAt(i)->GetInverse() * *m_pCutFrame;
+        // 0 IB (x below), 1 OB (x above), 2 Bot (y below), 3 Top (y above)
+        int test = -1;
+        const char* names[] = {"IB", "OB", "Bot", "Top"};
+        for (int t = 0; t < 4 && test < 0; ++t)
+            if (StringHelper::NameCompare(side, names[t]))
+                test = t;
+        if (test >= 0)
+            for (int c = 0; c < candidates.GetSize(); ++c) {
+                StrakelFilteredPt& candidate = candidates.GetAt(c);
+                const Vector p = toSide * Vector(candidate.x, candidate.y, candidate.z);
+                const double tolerance = candidate.surface ? kSideTolerance : 0.0;
+                const double value = test < 2 ? p.x : p.y;
+                const bool beyond = test % 2 == 0 ? value < -tolerance : value > tolerance;
+                if (beyond)
+                    candidate.active = false;
+            }
+        if (!candidates.HasSurfacePoint())
+            for (int c = 0; c < candidates.GetSize(); ++c)
+                candidates.Activate(c);
+    }
+}
+
+bool KelvorLookAheadFilter::FindStartPoint(Vector& start, bool& surface) const
+{
+    int best = -1;
+    double bestValue = kUnset;
+    bool anyActive = false;
+    for (int pass = 0; pass < 2 && best < 0; ++pass)
+        for (int i = 0; i < m_candidates->GetSize(); ++i) {
+            const StrakelFilteredPt& p = m_candidates->GetAt(i);
+            if (!p.active)
+                continue;
+            anyActive = true;
+            if (pass == 0 && std::fabs(p.y) > m_dSearchCubeSize)
+                continue;
+            const double value = p.y * p.y + p.z * p.z;
+            if (value < bestValue)
+                bestValue = value, best = i;
+        }
+    if (!anyActive)
+        return false;
+    if (best < 0) {
+        start = Vector(0, 0, 0);
+        surface = false;
+        return true;
+    }
+    const StrakelFilteredPt& chosen = m_candidates->GetAt(best);
+    start = Vector(chosen.x, chosen.y, chosen.z);
+    surface = chosen.surface;
+    return true;
+}
+
+bool KelvorLookAheadFilter::FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next)
+{
+    const double r = m_dSpatialIncrement;
+    auto search = [&](double limit) {
+        int best = -1;
+        double bestValue = kUnset;
+        for (int i = 0; i < m_candidates->GetSize(); ++i) {
+            const StrakelFilteredPt& p = m_candidates->GetAt(i);
+            if (!p.active || (previousSurface && m_bSurfaceLatch && !p.surface))
+                continue;
+            const bool shortened = p.surface != previousSurface || (previousSurface && p.surface);
+            const Vector d = Vector(p.x, p.y, p.z) - frame.origin;
+            const double x = d.Dot(frame.xAxis), y = d.Dot(frame.yAxis);
+            if (y < (shortened ? limit / 5.0 : limit))
+                continue;
+            const double target = shortened ? r / 3.0 : r;
+            const double value = std::fabs(x * x + y * y - target * target);
+            if (value < bestValue)
+                bestValue = value, best = i;
+        }
+        return best;
+    };
+    int chosen = search(m_dSpatialMultiplier * r);
+    if (chosen < 0)
+        chosen = search((m_dSpatialMultiplier - 1.0) * r);
+    if (chosen < 0) {
+        AfxMessageBox("Critical - Please report this condition along with the current scan file", MB_OK);
+        return false;
+    }
+    next = m_candidates->GetAt(chosen);
+    if (previousSurface && next.surface)
+        m_bSurfaceLatch = false;
+    return true;
+}
+
+bool KelvorLookAheadFilter::TracePerimeter(VectorArray& out)
+{
+    const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
+    WalkFrame frame;
+    bool surface = false;
+    if (!FindStart(frame, surface))
+        return false;
+    const Vector start = frame.origin;
+    m_perimeter->Append(surface, start);
+    out.Add(*m_pCutFrame * start);
+    AddTarget(group, *m_pCutFrame * start, 0);
+    const double r = m_dSpatialIncrement;
+    double distance = kUnset;
+    int steps = 0;
+    while ((r < distance || steps < 5) && steps < kStepLimit) {
+        ProcessWaitingMessages();
+        if (StopNow)
+            return false;
+        if (!Step(frame, surface, surface))
+            return false;
+        ++steps;
+        m_perimeter->Append(surface, frame.origin);
+        const Vector world = *m_pCutFrame * frame.origin;
+        out.Add(world);
+        AddTarget(group, world, steps);
+        distance = start.Distance(frame.origin);
+    }
+    m_pDocument->RepaintTreeAndUpdateView();
+    if (steps > kPointLimit) {
+        CString message;
+        message.Format("'%s' contains %d points.\n%d is the limit.\n\nYou must adjust parameters and run again.",
+                       m_pName->GetString(), steps + 1, kPointLimit);
+        AfxMessageBox(message, MB_ICONERROR);
+    }
+    return true;
+}
+
+void KelvorLookAheadFilter::AddUsedPlanePoints()
+{
+    const BlobRef group = OpenPointGroup("Tarnhold USED Plane Pts", *m_pName);
+    for (int i = 0; i < m_candidates->GetSize(); ++i)
+        if (m_candidates->GetAt(i).active) {
+            const StrakelFilteredPt& p = m_candidates->GetAt(i);
+            AddTarget(group, *m_pCutFrame * Vector(p.x, p.y, p.z), i);
+        }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The bucket sub-module's perimeter filter: the look-ahead walk with plain default values (job units),
+// side planes that switch off candidates beyond them, a shorter look-ahead where the walk changes
+// between scan and surface points, a start anywhere on the frame's X axis, and a step limit.
+#include "hullbay/filter/LookAheadFilter.h"
+#include "platform/core/Arrays.h"
+
+class KelvorLookAheadFilter : public LookAheadFilter
+{
+public:
+    KelvorLookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
+                          const CString* name);
+
+    void SetSurfacesAndPlanes(const BKWObArray<BlobRef>& surfaces, const BKWObArray<Transform>& sidePlanes,
+                              const CStringArray& sideNames);
+    bool Run(VectorArray& out) override;
+    // The candidates that survive the side planes as targets of "Tarnhold USED Plane Pts".
+    void AddUsedPlanePoints();
+
+    static constexpr int kStepLimit = 5000;
+    static constexpr int kPointLimit = 999;
+
+protected:
+    void AddCutFrame() override;
+    CString FilteredCollectionName() const override { return "Tarnhold Filtered Cloud Points"; }
+    bool FindStartPoint(Vector& start, bool& surface) const override;
+    bool FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next) override;
+    bool TracePerimeter(VectorArray& out) override;
+
+private:
+    void CullBySidePlanes(SK_PlaneFilteredPts& candidates) const;
+
+    BKWObArray<Transform> m_sidePlanes;
+    CStringArray m_sideNames;
+};

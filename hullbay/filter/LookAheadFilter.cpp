@@ -1,0 +1,551 @@
+#include "hullbay/filter/LookAheadFilter.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBeep.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudIndex.h"
+#include "surfacing/CloudPoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+IMPLEMENT_SERIAL(StrakelFilteredPt, Vector, 0)
+IMPLEMENT_SERIAL(SK_PlaneFilteredPts, CObject, 0)
+
+namespace
+{
+
+constexpr double kUnsetBest = 100000.0;
+constexpr char kFilteredCollection[] = "Strakel Filtered Cloud Points";
+
+Vector Unit(const Vector& v)
+{
+    Vector u = v;
+    u.Normalize();
+    return u;
+}
+
+// The angle in degrees between the directions b - a and d - c.
+double TurnAngle(const Vector& a, const Vector& b, const Vector& c, const Vector& d)
+{
+    return std::fabs(Unit(b - a).AngleBetween(Unit(d - c)));
+}
+
+void RemoveMarked(VectorArray& list, const std::set<int>& marked)
+{
+    for (auto it = marked.rbegin(); it != marked.rend(); ++it)
+        if (*it >= 0 && *it < int(list.GetSize()))
+            list.RemoveAt(*it);
+}
+
+} // namespace
+
+StrakelFilteredPt& StrakelFilteredPt::operator=(const Vector& position)
+{
+    x = position.x;
+    y = position.y;
+    z = position.z;
+    return *this;
+}
+
+void StrakelFilteredPt::Serialize(CArchive& ar)
+{
+    Vector::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(1) << BYTE(surface ? 1 : 0) << BYTE(active ? 1 : 0);
+        return;
+    }
+    BYTE version = 0, flag = 0;
+    ar >> version >> flag;
+    surface = flag != 0;
+    if (version == 0)
+        return;
+    ar >> flag;
+    active = flag != 0;
+}
+
+void SK_PlaneFilteredPts::Assign(const SK_PlaneFilteredPts& other)
+{
+    if (&other == this)
+        return;
+    m_points.clear();
+    for (const auto& point : other.m_points)
+        Append(*point);
+}
+
+StrakelFilteredPt& SK_PlaneFilteredPts::GetAt(int index) const
+{
+    if (index < 0 || index >= GetSize())
+        throw CInvalidArgException("filtered point index out of range");
+    return *m_points[std::size_t(index)];
+}
+
+int SK_PlaneFilteredPts::Append(const StrakelFilteredPt& point)
+{
+    m_points.push_back(std::make_unique<StrakelFilteredPt>(point));
+    return GetSize() - 1;
+}
+
+void SK_PlaneFilteredPts::RemoveAt(int index)
+{
+    GetAt(index);
+    m_points.erase(m_points.begin() + index);
+}
+
+bool SK_PlaneFilteredPts::HasSurfacePoint() const
+{
+    return std::any_of(m_points.begin(), m_points.end(), [](const auto& point) { return point->surface; });
+}
+
+void SK_PlaneFilteredPts::DeactivateAll()
+{
+    for (auto& point : m_points)
+        point->active = false;
+}
+
+void SK_PlaneFilteredPts::RemoveInactive()
+{
+    m_points.erase(std::remove_if(m_points.begin(), m_points.end(), [](const auto& point) { return !point->active; }),
+                   m_points.end());
+}
+
+void SK_PlaneFilteredPts::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+        ar.WriteCount(DWORD(m_points.size()));
+        for (const auto& point : m_points)
+            ar.WriteObject(point.get());
+        return;
+    }
+    BYTE version = 0;
+    ar >> version;
+    const DWORD count = ar.ReadCount(2);
+    std::vector<std::unique_ptr<StrakelFilteredPt>> read;
+    for (DWORD i = 0; i < count; ++i)
+        read.push_back(ReadOwned<StrakelFilteredPt>(ar));
+    m_points = std::move(read);
+}
+
+LookAheadFilter::LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
+                                 const CString* name)
+    : m_pClouds(clouds), m_pCutFrame(cutFrame), m_pName(name), m_pDocument(document),
+      m_candidates(std::make_unique<SK_PlaneFilteredPts>()), m_perimeter(std::make_unique<SK_PlaneFilteredPts>())
+{
+    const double f = document ? document->InchesToUnitsFactor() : 1.0;
+    m_dSearchCubeSize = 4.0 * f;
+    m_dSpatialIncrement = 0.25 * f;
+    m_dFilterHeight = 0.25 * f;
+    m_dSpatialMultiplier = 0.25 * f;
+}
+
+LookAheadFilter::~LookAheadFilter() = default;
+
+void LookAheadFilter::SetSurfaces(const BKWObArray<BlobRef>& surfaces)
+{
+    m_surfaces.Copy(surfaces);
+}
+
+CString LookAheadFilter::FilteredCollectionName() const
+{
+    return m_bUseCollectionName ? m_strCollectionName : CString(kFilteredCollection);
+}
+
+BlobRef LookAheadFilter::OpenPointGroup(const CString& collection, const CString& group)
+{
+    CollectionArray& database = m_pDocument->GetDatabase();
+    database.SetActiveCollection(database.FindOrCreateCollection(collection));
+    return m_pDocument->GetOrCreateGroup(group, false);
+}
+
+void LookAheadFilter::AddTarget(const BlobRef& group, const Vector& world, int number) const
+{
+    CString name;
+    name.Format("P%d", number);
+    m_pDocument->GetDatabase().GetTargetGroup(group)->AddTarget(world, name, 0.0);
+}
+
+bool LookAheadFilter::Run(VectorArray& out)
+{
+    AddCutFrame();
+    SK_PlaneFilteredPts candidates;
+    if (!CollectCloudPoints(candidates))
+        return false;
+    CollectSurfacePoints(candidates);
+    m_candidates->Assign(candidates);
+    return TracePerimeter(out);
+}
+
+void LookAheadFilter::AddCutFrame()
+{
+    OpenPointGroup(FilteredCollectionName(), *m_pName);
+    CString frameName;
+    frameName.Format("T_%s_%d", m_pName->GetString(), 1);
+    m_pDocument->AddFrame(*m_pCutFrame, frameName, 0, nullptr, 0);
+    m_pDocument->DeferUpdateAll();
+}
+
+bool LookAheadFilter::CollectCloudPoints(SK_PlaneFilteredPts& candidates, bool hideClouds)
+{
+    if (!m_pClouds)
+        return true;
+    const Transform toFrame = m_pCutFrame->GetInverse();
+    const CollectionArray& database = m_pDocument->GetDatabase();
+    for (unsigned long c = 0; c < m_pClouds->GetSize(); ++c) {
+        auto* cloud = DYNAMIC_DOWNCAST(Cloud, database.GetBlob(*m_pClouds->GetAt(c)));
+        if (!cloud)
+            continue;
+        if (hideClouds)
+            cloud->SetVisible(false, false);
+        CloudIndex cursor;
+        while (const CloudPoint* point = cloud->GetNextPoint(cursor)) {
+            if (StopNow)
+                return false;
+            Vector local = toFrame * Vector(point->x, point->y, point->z);
+            if (std::fabs(local.z) <= m_dFilterHeight) {
+                local.z = 0.0;
+                candidates.Append(false, local);
+            }
+        }
+    }
+    return true;
+}
+
+bool LookAheadFilter::CollectSurfacePoints(SK_PlaneFilteredPts& candidates)
+{
+    double tolerance = m_pDocument->InchesToUnitsFactor() * 0.0001;
+    double spacing = m_dSpatialIncrement;
+    const CollectionArray& database = m_pDocument->GetDatabase();
+    VectorArray world;
+    for (unsigned long s = 0; s < m_surfaces.GetSize(); ++s)
+        if (auto* surface = DYNAMIC_DOWNCAST(TrimmedSurf, database.GetBlob(*m_surfaces.GetAt(s))))
+            m_pDocument->SectionSurfaceWithPlane(*m_pCutFrame, *surface, tolerance, spacing, world);
+    if (world.GetSize() == 0)
+        return false;
+    const Transform toFrame = m_pCutFrame->GetInverse();
+    for (INT_PTR i = 0; i < world.GetSize(); ++i) {
+        Vector local = toFrame * world[i];
+        local.z = 0.0;
+        candidates.Append(true, local);
+    }
+    return true;
+}
+
+long LookAheadFilter::StepLimit() const
+{
+    // A walk that has not closed after visiting every candidate many times never will.
+    return 10L * m_candidates->GetSize() + 100L;
+}
+
+bool LookAheadFilter::FindStartPoint(Vector& start, bool& surface) const
+{
+    int best = -1;
+    double bestValue = kUnsetBest;
+    for (int i = 0; i < m_candidates->GetSize(); ++i) {
+        const StrakelFilteredPt& p = m_candidates->GetAt(i);
+        if (!p.active || p.x < 0.0 || std::fabs(p.y) > m_dSearchCubeSize)
+            continue;
+        const double value = p.y * p.y + p.z * p.z;
+        if (value < bestValue)
+            bestValue = value, best = i;
+    }
+    bool anyAhead = best >= 0;
+    if (best < 0) {
+        for (int i = 0; i < m_candidates->GetSize(); ++i) {
+            const StrakelFilteredPt& p = m_candidates->GetAt(i);
+            if (p.x < 0.0)
+                continue;
+            anyAhead = true;
+            const double value = p.y * p.y + p.z * p.z;
+            if (value < bestValue)
+                bestValue = value, best = i;
+        }
+    }
+    if (!anyAhead)
+        return false;
+    if (best < 0) {
+        start = Vector(0, 0, 0);
+        surface = false;
+        return true;
+    }
+    const StrakelFilteredPt& chosen = m_candidates->GetAt(best);
+    start = Vector(chosen.x, chosen.y, chosen.z);
+    surface = chosen.surface;
+    return true;
+}
+
+bool LookAheadFilter::FindStart(WalkFrame& frame, bool& surface) const
+{
+    Vector start;
+    if (!FindStartPoint(start, surface))
+        return false;
+    frame = WalkFrame{};
+    frame.origin = start;
+    return true;
+}
+
+bool LookAheadFilter::FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next)
+{
+    const double r = m_dSpatialIncrement;
+    auto search = [&](double forwardLimit) {
+        int best = -1;
+        double bestValue = kUnsetBest;
+        for (int i = 0; i < m_candidates->GetSize(); ++i) {
+            const StrakelFilteredPt& p = m_candidates->GetAt(i);
+            if (!p.active || (previousSurface && m_bSurfaceLatch && !p.surface))
+                continue;
+            const Vector d = Vector(p.x, p.y, p.z) - frame.origin;
+            const double x = d.Dot(frame.xAxis), y = d.Dot(frame.yAxis);
+            if (y < forwardLimit)
+                continue;
+            const double value = std::fabs(x * x + y * y - r * r);
+            if (value < bestValue)
+                bestValue = value, best = i;
+        }
+        return best;
+    };
+    int chosen = search(m_dSpatialMultiplier * r);
+    if (chosen < 0) {
+        MessageBeep(0);
+        m_pDocument->UpdateTreeAndView();
+        chosen = search((m_dSpatialMultiplier - 1.0) * r);
+    }
+    if (chosen < 0) {
+        AfxMessageBox("Critical - Please report this condition along with the current scan file", MB_OK);
+        return false;
+    }
+    next = m_candidates->GetAt(chosen);
+    if (previousSurface && next.surface)
+        m_bSurfaceLatch = false;
+    return true;
+}
+
+bool LookAheadFilter::Step(WalkFrame& frame, bool previousSurface, bool& surface)
+{
+    StrakelFilteredPt next;
+    if (!FindNextPoint(frame, previousSurface, next))
+        return false;
+    const Vector position(next.x, next.y, next.z);
+    const Vector y = Unit(position - frame.origin);
+    const Vector z(0, 0, 1);
+    frame.origin = position;
+    frame.yAxis = y;
+    frame.xAxis = y.Cross(z);
+    surface = next.surface;
+    return true;
+}
+
+bool LookAheadFilter::TracePerimeter(VectorArray& out)
+{
+    const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
+    WalkFrame frame;
+    bool surface = false;
+    if (!FindStart(frame, surface))
+        return false;
+    const Vector start = frame.origin;
+    m_perimeter->Append(surface, start);
+    out.Add(*m_pCutFrame * start);
+    if (!m_bAdaptiveFilter)
+        AddTarget(group, *m_pCutFrame * start, 0);
+    const double r = m_dSpatialIncrement;
+    double distance = kUnsetBest;
+    const long stepLimit = StepLimit();
+    for (int steps = 0; r < distance || steps < 5;) {
+        ProcessWaitingMessages();
+        if (StopNow || steps >= stepLimit)
+            return false;
+        if (!Step(frame, surface, surface))
+            return false;
+        ++steps;
+        m_perimeter->Append(surface, frame.origin);
+        const Vector world = *m_pCutFrame * frame.origin;
+        out.Add(world);
+        AddTarget(group, world, steps);
+        distance = start.Distance(frame.origin);
+        if (m_bUpdateGraphics && steps % std::max(1, m_nUpdateInterval) == 0)
+            m_pDocument->UpdateTreeAndView();
+    }
+    if (m_bAdaptiveFilter) {
+        m_pDocument->GetDatabase().RemoveBlob(group);
+        m_pDocument->UpdateTreeAndView();
+        Delay(1000);
+        return ThinPerimeter(out);
+    }
+    m_pDocument->DeferUpdateAll();
+    return true;
+}
+
+bool LookAheadFilter::ThinPerimeter(VectorArray& out)
+{
+    if (out.GetSize() <= 2)
+        return false;
+    const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
+    AddTarget(group, out[0], 0);
+    for (int q = 0; q < m_perimeter->GetSize() - 2;) {
+        if (StopNow)
+            return false;
+        const StrakelFilteredPt &p0 = m_perimeter->GetAt(q), &p1 = m_perimeter->GetAt(q + 1),
+                                &p2 = m_perimeter->GetAt(q + 2);
+        if (TurnAngle(p0, p1, p1, p2) < m_dMinimumAngle) {
+            m_perimeter->RemoveAt(q + 1);
+            out.RemoveAt(q + 1);
+            continue;
+        }
+        AddTarget(group, out[q + 1], q + 1);
+        ++q;
+    }
+    const int last = m_perimeter->GetSize() - 1;
+    const StrakelFilteredPt &first = m_perimeter->GetAt(0), &end = m_perimeter->GetAt(last),
+                            &before = m_perimeter->GetAt(last - 1);
+    if (TurnAngle(first, end, end, before) < m_dMinimumAngle) {
+        m_perimeter->RemoveAt(last);
+        out.RemoveAt(last);
+    } else {
+        AddTarget(group, out[last], last);
+    }
+    m_pDocument->UpdateTreeAndView();
+    return true;
+}
+
+bool LookAheadFilter::TraceOffsetPerimeter(VectorArray& out, double offset)
+{
+    WalkFrame frame;
+    bool surface = false;
+    if (!FindStart(frame, surface))
+        return false;
+    const Vector start = frame.origin;
+    if (offset != 0.0)
+        out.Add(frame.origin - frame.xAxis * offset);
+    const double r = m_dSpatialIncrement;
+    double distance = kUnsetBest;
+    int steps = 0;
+    const long stepLimit = StepLimit();
+    while (r < distance || steps < 5) {
+        if (StopNow || steps >= stepLimit)
+            return false;
+        if (!Step(frame, surface, surface))
+            return false;
+        ++steps;
+        if (offset != 0.0)
+            out.Add(frame.origin - frame.xAxis * offset);
+        distance = start.Distance(frame.origin);
+    }
+    return steps > 0;
+}
+
+bool LookAheadFilter::OffsetPerimeter(VectorArray& out, double offset, const CString& collection,
+                                      const CString& suffix)
+{
+    CString groupName;
+    groupName.Format("%s_%s_Offset Perimeter Pts", m_pName->GetString(), suffix.GetString());
+    const BlobRef group = OpenPointGroup(collection, groupName);
+    if (!TraceOffsetPerimeter(out, offset))
+        return false;
+    RemoveTurningPoints(out, 10.0);
+    RemovePointsNearPerimeter(out, std::fabs(offset) - 0.01 * std::fabs(offset));
+    RemoveCrowdedPoints(out);
+    for (INT_PTR i = 0; i < out.GetSize(); ++i) {
+        AddTarget(group, *m_pCutFrame * out[i], int(i));
+        m_pDocument->DeferUpdateAll();
+    }
+    return true;
+}
+
+bool LookAheadFilter::OffsetPerimeterRange(VectorArray& out, int first, int last, double offset)
+{
+    VectorArray walked;
+    if (!TraceOffsetPerimeter(walked, offset))
+        return false;
+    const int n = int(walked.GetSize());
+    if (first < 0 || last < 0 || first >= n || last >= n)
+        return false;
+    if (last >= first) {
+        for (int i = first; i <= last; ++i)
+            out.Add(walked[i]);
+    } else {
+        for (int i = first; i < n; ++i)
+            out.Add(walked[i]);
+        for (int i = 0; i <= last; ++i)
+            out.Add(walked[i]);
+    }
+    RemoveTurningPointsInRange(out, 10.0, first, last);
+    RemovePointsNearPerimeter(out, 0.99 * std::fabs(offset));
+    RemoveCrowdedPoints(out);
+    return out.GetSize() > 0;
+}
+
+bool LookAheadFilter::RemoveTurningPoints(VectorArray& list, double maximumAngle) const
+{
+    std::set<int> marked;
+    const int pairs = std::min(int(list.GetSize()), m_perimeter->GetSize()) - 1;
+    for (int q = 0; q < pairs; ++q)
+        if (TurnAngle(m_perimeter->GetAt(q), m_perimeter->GetAt(q + 1), list[q], list[q + 1]) > maximumAngle)
+            marked.insert(q + 1);
+    RemoveMarked(list, marked);
+    return !marked.empty();
+}
+
+bool LookAheadFilter::RemoveTurningPointsInRange(VectorArray& list, double maximumAngle, int first, int last) const
+{
+    const int n = m_perimeter->GetSize();
+    // The perimeter segments the stretch was built from, in order: (from, to) indices.
+    std::vector<std::pair<int, int>> segments;
+    if (last >= first) {
+        for (int p = first; p < last; ++p)
+            segments.emplace_back(p, p + 1);
+    } else {
+        for (int p = first; p + 1 < n; ++p)
+            segments.emplace_back(p, p + 1);
+        segments.emplace_back(n - 1, 0);
+        for (int p = 0; p < last; ++p)
+            segments.emplace_back(p, p + 1);
+    }
+    std::set<int> marked;
+    for (int s = 0; s < int(segments.size()) && s + 1 < int(list.GetSize()); ++s) {
+        const auto [from, to] = segments[std::size_t(s)];
+        if (from < 0 || to < 0 || from >= n || to >= n)
+            continue;
+        if (TurnAngle(m_perimeter->GetAt(from), m_perimeter->GetAt(to), list[s], list[s + 1]) > maximumAngle)
+            marked.insert(s + 1);
+    }
+    RemoveMarked(list, marked);
+    return !marked.empty();
+}
+
+bool LookAheadFilter::RemovePointsNearPerimeter(VectorArray& list, double distance) const
+{
+    std::set<int> marked;
+    for (int i = 0; i < int(list.GetSize()); ++i)
+        for (int p = 0; p < m_perimeter->GetSize(); ++p)
+            if (list[i].Distance(m_perimeter->GetAt(p)) < distance) {
+                marked.insert(i);
+                break;
+            }
+    RemoveMarked(list, marked);
+    return !marked.empty();
+}
+
+bool LookAheadFilter::RemoveCrowdedPoints(VectorArray& list) const
+{
+    std::set<int> marked;
+    const double limit = m_dSpatialIncrement / 2.0;
+    for (int i = 0; i < int(list.GetSize()); ++i)
+        for (int j = i + 1; j < int(list.GetSize()); ++j)
+            if (list[i].Distance(list[j]) < limit) {
+                marked.insert(i);
+                marked.insert(j);
+            }
+    RemoveMarked(list, marked);
+    return !marked.empty();
+}

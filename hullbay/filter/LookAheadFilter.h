@@ -1,0 +1,145 @@
+#pragma once
+// The perimeter of a layer traced in one cut plane. The scan-cloud points within the filter height of
+// the plane and points along the plane's section of the surfaces are the candidates; the walk starts on
+// the cut frame's +X side and steps, one spatial increment ahead, to the candidate nearest that distance
+// until it is back at the start (counter-clockwise seen from the frame's +Z side). The accepted points
+// go into the job as a point group and back to the caller in job coordinates. Walks with a sideways
+// offset give offset perimeters (a positive offset lies to the left of travel, inside the ring). A walk
+// that has not closed after ten steps per candidate fails rather than run on.
+// Lengths are job units; candidates and perimeter points are cut-frame coordinates with z = 0.
+#include "document/BlobRef.h"
+#include "olmarek/BKWObArray.h"
+#include "olmarek/Transform.h"
+#include "olmarek/Vector.h"
+#include "olmarek/VectorArray.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+#include <memory>
+#include <vector>
+
+class CTDoc;
+
+// A candidate or accepted point: from a surface section or a scan cloud, and whether it takes part.
+class StrakelFilteredPt : public Vector
+{
+    DECLARE_SERIAL(StrakelFilteredPt)
+public:
+    StrakelFilteredPt() = default;
+    StrakelFilteredPt(bool fromSurface, const Vector& position) : Vector(position), surface(fromSurface) {}
+    StrakelFilteredPt(const StrakelFilteredPt& other) = default;
+    // Coordinates only; the flags stay.
+    StrakelFilteredPt& operator=(const Vector& position);
+    StrakelFilteredPt& operator=(const StrakelFilteredPt& other) = default;
+    virtual void CopyFrom(const StrakelFilteredPt& other) { *this = other; }
+    // The vector's record, version byte 1, the surface flag, the active flag (version 0 ends after the
+    // surface flag).
+    void Serialize(CArchive& ar) override;
+
+    bool surface = false;
+    bool active = true;
+};
+
+// An owning list of filtered points.
+class SK_PlaneFilteredPts : public CObject
+{
+    DECLARE_SERIAL(SK_PlaneFilteredPts)
+public:
+    SK_PlaneFilteredPts() = default;
+    SK_PlaneFilteredPts(const SK_PlaneFilteredPts&) = delete;
+    SK_PlaneFilteredPts& operator=(const SK_PlaneFilteredPts&) = delete;
+
+    // Empties the list, then appends a copy of every point of the other, flags and all.
+    virtual void Assign(const SK_PlaneFilteredPts& other);
+    int GetSize() const { return int(m_points.size()); }
+    // CInvalidArgException outside the list.
+    StrakelFilteredPt& GetAt(int index) const;
+    int Append(const StrakelFilteredPt& point);
+    int Append(bool fromSurface, const Vector& position) { return Append(StrakelFilteredPt(fromSurface, position)); }
+    void RemoveAt(int index);
+    void RemoveAll() { m_points.clear(); }
+    bool HasSurfacePoint() const;
+    void DeactivateAll();
+    void Activate(int index) { GetAt(index).active = true; }
+    void RemoveInactive();
+    // Version byte 0, the count, then every point's record. A count beyond what the archive holds
+    // ends the read with nothing kept.
+    void Serialize(CArchive& ar) override;
+
+private:
+    std::vector<std::unique_ptr<StrakelFilteredPt>> m_points;
+};
+
+class LookAheadFilter : public CObject
+{
+public:
+    // The pointers stay the caller's and must outlive the filter.
+    LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
+                    const CString* name);
+    LookAheadFilter(const LookAheadFilter&) = delete;
+    LookAheadFilter& operator=(const LookAheadFilter&) = delete;
+    ~LookAheadFilter() override;
+
+    void SetSurfaces(const BKWObArray<BlobRef>& surfaces);
+    // The whole filter: the frame object, the candidates, the walk (thinned when the adaptive filter is
+    // on). Appends the accepted perimeter in job coordinates. False on a stop, without a start, when no
+    // next point is found, or when thinning has too few points.
+    virtual bool Run(VectorArray& out);
+    // The whole ring offset sideways, cleaned; cut-frame coordinates. Its points go into the group
+    // "<name>_<suffix>_Offset Perimeter Pts" of the collection.
+    bool OffsetPerimeter(VectorArray& out, double offset, const CString& collection, const CString& suffix);
+    // The offset points of the stretch first..last of the perimeter (wrapping when last < first),
+    // cleaned; cut-frame coordinates; no job objects. True when a point remains.
+    bool OffsetPerimeterRange(VectorArray& out, int first, int last, double offset);
+
+    const SK_PlaneFilteredPts& GetCandidates() const { return *m_candidates; }
+    const SK_PlaneFilteredPts& GetPerimeter() const { return *m_perimeter; }
+
+    double m_dSearchCubeSize;
+    double m_dSpatialIncrement;
+    double m_dFilterHeight;
+    double m_dSpatialMultiplier;
+    bool m_bSurfaceLatch = true;
+    bool m_bAdaptiveFilter = true;
+    double m_dMinimumAngle = 2.0;
+    bool m_bUpdateGraphics = false;
+    int m_nUpdateInterval = 50;
+    bool m_bUseCollectionName = false;
+    CString m_strCollectionName = "Closure Plate";
+
+protected:
+    // The walk's frame: origin on the current point, x to the right of travel, y along it.
+    struct WalkFrame {
+        Vector origin;
+        Vector xAxis{1, 0, 0};
+        Vector yAxis{0, 1, 0};
+    };
+
+    virtual void AddCutFrame();
+    // Hides each cloud it reads when asked to.
+    bool CollectCloudPoints(SK_PlaneFilteredPts& candidates, bool hideClouds = true);
+    bool CollectSurfacePoints(SK_PlaneFilteredPts& candidates);
+    BlobRef OpenPointGroup(const CString& collection, const CString& group);
+    virtual CString FilteredCollectionName() const;
+    virtual bool TracePerimeter(VectorArray& out);
+    long StepLimit() const;
+    bool FindStart(WalkFrame& frame, bool& surface) const;
+    virtual bool FindStartPoint(Vector& start, bool& surface) const;
+    bool Step(WalkFrame& frame, bool previousSurface, bool& surface);
+    virtual bool FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next);
+    bool ThinPerimeter(VectorArray& out);
+    bool TraceOffsetPerimeter(VectorArray& out, double offset);
+    bool RemoveTurningPoints(VectorArray& list, double maximumAngle) const;
+    bool RemoveTurningPointsInRange(VectorArray& list, double maximumAngle, int first, int last) const;
+    bool RemovePointsNearPerimeter(VectorArray& list, double distance) const;
+    bool RemoveCrowdedPoints(VectorArray& list) const;
+    void AddTarget(const BlobRef& group, const Vector& world, int number) const;
+
+    const BKWObArray<BlobRef>* m_pClouds;
+    const Transform* m_pCutFrame;
+    const CString* m_pName;
+    CTDoc* m_pDocument;
+    std::unique_ptr<SK_PlaneFilteredPts> m_candidates;
+    std::unique_ptr<SK_PlaneFilteredPts> m_perimeter;
+    BKWObArray<BlobRef> m_surfaces;
+};

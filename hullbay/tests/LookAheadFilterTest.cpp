@@ -1,0 +1,339 @@
+// The perimeter walks on planted scans (the layer filter and the bucket filter): a square sampled at the spatial increment is walked point by
+// point counter-clockwise, thinned to its corners, and offset inside or outside by the asked distance.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "hullbay/filter/KelvorLookAheadFilter.h"
+#include "hullbay/filter/LookAheadFilter.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/Target.h"
+#include "platform/ui/MessageBeep.h"
+#include "surfacing/Cloud.h"
+#include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace look_ahead_filter_test
+{
+
+class PerimeterWalk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* scans = new Collection;
+        scans->SetName("Scans");
+        document.GetDatabase().AddCollection(scans);
+        cloud = new Cloud;
+        cloud->SetName("Scan");
+        scans->GetBlobs().Add(cloud);
+        clouds.Add(cloud->GetRef());
+        previousBeep = platform::SetBeepPlayer([this](UINT) { ++beeps; });
+    }
+    void TearDown() override { platform::SetBeepPlayer(previousBeep); }
+
+    // The square from (-2, -2) to (2, 2), a point every 0.25 of its sides, at the height.
+    void AddSquare(double z = 0.0)
+    {
+        for (int i = 0; i < 16; ++i) {
+            const double s = -2.0 + 0.25 * i;
+            cloud->AddPoint(Vector(2, s, z));
+            cloud->AddPoint(Vector(-s, 2, z));
+            cloud->AddPoint(Vector(-2, -s, z));
+            cloud->AddPoint(Vector(s, -2, z));
+        }
+    }
+
+    // Settings in inches whatever the job's unit.
+    std::unique_ptr<LookAheadFilter> MakeFilter(bool adaptive)
+    {
+        auto filter = std::make_unique<LookAheadFilter>(&document, &clouds, &cutFrame, &name);
+        filter->m_dSpatialIncrement = 0.25;
+        filter->m_dFilterHeight = 0.25;
+        filter->m_dSearchCubeSize = 4.0;
+        filter->m_dSpatialMultiplier = 0.25;
+        filter->m_bAdaptiveFilter = adaptive;
+        return filter;
+    }
+
+    Container* Group(const char* collection, const CString& group)
+    {
+        return dynamic_cast<Container*>(Object(collection, group));
+    }
+
+    Blob* Object(const char* collection, const CString& group)
+    {
+        CollectionArray& database = document.GetDatabase();
+        for (unsigned long c = 0; c < database.GetSize(); ++c) {
+            if (database.GetAt(c)->GetName() != CString(collection))
+                continue;
+            BlobIndex found;
+            if (database.GetAt(c)->GetBlobs().FindByName(group, found))
+                return database.GetAt(c)->GetBlobs().GetAt(found);
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> TargetNames(const Container& group)
+    {
+        std::vector<std::string> names;
+        for (unsigned long i = 0; i < group.GetTargets().GetSize(); ++i)
+            names.emplace_back(group.GetTargets().GetAt(i)->GetName().GetString());
+        return names;
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc document;
+    Cloud* cloud = nullptr;
+    BKWObArray<BlobRef> clouds;
+    Transform cutFrame;
+    CString name = "Layer_1";
+    int beeps = 0;
+    std::function<void(UINT)> previousBeep;
+};
+
+TEST_F(PerimeterWalk, WithoutThinningEveryScanPointOfTheSquareIsAStepCounterClockwise)
+{
+    AddSquare();
+    auto filter = MakeFilter(false);
+    VectorArray out;
+    ASSERT_TRUE(filter->Run(out));
+    ASSERT_EQ(out.GetSize(), 64); // the start and 63 steps; the last one is 0.25 short of the start
+    EXPECT_EQ(out[0].x, 2.0);
+    EXPECT_EQ(out[0].y, 0.0);
+    EXPECT_EQ(out[1].y, 0.25); // up the +X side first
+    EXPECT_EQ(out[8].x, 2.0);
+    EXPECT_EQ(out[8].y, 2.0);
+    EXPECT_EQ(out[9].x, 1.75);
+    EXPECT_EQ(out[63].y, -0.25);
+    EXPECT_EQ(beeps, 4) << "each corner needs the search that looks behind";
+
+    const Container* group = Group("Strakel Filtered Cloud Points", name);
+    ASSERT_NE(group, nullptr);
+    const std::vector<std::string> names = TargetNames(*group);
+    ASSERT_EQ(names.size(), 64u);
+    EXPECT_EQ(names.front(), "P0");
+    EXPECT_EQ(names.back(), "P63");
+    EXPECT_FALSE(cloud->IsVisible());
+    EXPECT_NE(dynamic_cast<Frame*>(Object("Strakel Filtered Cloud Points", "T_Layer_1_1")), nullptr);
+}
+
+TEST_F(PerimeterWalk, TheAdaptiveFilterKeepsTheCornersNumberedByTheirFinalPlace)
+{
+    AddSquare();
+    auto filter = MakeFilter(true);
+    VectorArray out;
+    ASSERT_TRUE(filter->Run(out));
+    ASSERT_EQ(out.GetSize(), 5);
+    const double expected[5][2] = {{2, 0}, {2, 2}, {-2, 2}, {-2, -2}, {2, -2}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(out[i].x, expected[i][0]) << i;
+        EXPECT_EQ(out[i].y, expected[i][1]) << i;
+    }
+    EXPECT_EQ(filter->GetPerimeter().GetSize(), 5);
+    const Container* group = Group("Strakel Filtered Cloud Points", name);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(TargetNames(*group), (std::vector<std::string>{"P0", "P1", "P2", "P3", "P4"}));
+}
+
+TEST_F(PerimeterWalk, OnlyPointsWithinTheFilterHeightOfTheCutPlaneAreCandidates)
+{
+    cloud->AddPoint(Vector(1, 0, 0.25));  // on the limit: kept
+    cloud->AddPoint(Vector(1, 1, -0.25)); // on the limit: kept
+    cloud->AddPoint(Vector(1, 2, 0.26));
+    cloud->AddPoint(Vector(-1, 0, -1.0));
+    cutFrame.SetTranslation(Vector(0, 0, 0));
+    auto filter = MakeFilter(false);
+    VectorArray out;
+    filter->Run(out);
+    ASSERT_EQ(filter->GetCandidates().GetSize(), 2);
+    EXPECT_EQ(filter->GetCandidates().GetAt(0).z, 0.0);
+    EXPECT_FALSE(filter->GetCandidates().HasSurfacePoint());
+}
+
+TEST_F(PerimeterWalk, TheCutFrameMovesTheWalkIntoItsPlaneAndPointsBackToTheJob)
+{
+    AddSquare(5.0);
+    cutFrame.SetTranslation(Vector(0, 0, 5.0));
+    auto filter = MakeFilter(false);
+    VectorArray out;
+    ASSERT_TRUE(filter->Run(out));
+    ASSERT_EQ(out.GetSize(), 64);
+    EXPECT_EQ(out[0].z, 5.0);
+    EXPECT_EQ(filter->GetPerimeter().GetAt(0).z, 0.0);
+}
+
+TEST_F(PerimeterWalk, NoCandidateOnThePlusXSideMeansNoStartAndNoMessage)
+{
+    for (int i = 0; i < 10; ++i)
+        cloud->AddPoint(Vector(-1.0 - i, 0.5 * i, 0));
+    auto filter = MakeFilter(false);
+    VectorArray out;
+    EXPECT_FALSE(filter->Run(out));
+    EXPECT_EQ(out.GetSize(), 0);
+}
+
+TEST_F(PerimeterWalk, OffsetsLieLeftOfTravelInsideTheRingAndRightOfItOutside)
+{
+    AddSquare();
+    auto filter = MakeFilter(false);
+    VectorArray out;
+    ASSERT_TRUE(filter->Run(out));
+    for (const double offset : {0.5, -0.5}) {
+        VectorArray offsetPoints;
+        ASSERT_TRUE(filter->OffsetPerimeter(offsetPoints, offset, "Strakel Spacer", offset > 0 ? "In" : "Out"));
+        ASSERT_GT(offsetPoints.GetSize(), 40) << offset;
+        for (INT_PTR i = 0; i < offsetPoints.GetSize(); ++i) {
+            const Vector& p = offsetPoints[i];
+            EXPECT_NEAR(std::max(std::fabs(p.x), std::fabs(p.y)), 2.0 - offset, 1e-9) << offset << " " << i;
+        }
+        const Container* group =
+            Group("Strakel Spacer", CString("Layer_1_") + (offset > 0 ? "In" : "Out") + "_Offset Perimeter Pts");
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->GetTargets().GetSize(), unsigned(offsetPoints.GetSize()));
+    }
+    VectorArray none;
+    EXPECT_TRUE(filter->OffsetPerimeter(none, 0.0, "Strakel Spacer", "Zero"));
+    EXPECT_EQ(none.GetSize(), 0);
+    EXPECT_FALSE(filter->OffsetPerimeterRange(none, 0, 10, 0.0));
+}
+
+TEST_F(PerimeterWalk, ARangeOfTheRingWrapsPastItsEnd)
+{
+    AddSquare();
+    auto filter = MakeFilter(false);
+    VectorArray out;
+    ASSERT_TRUE(filter->Run(out));
+    VectorArray stretch;
+    ASSERT_TRUE(filter->OffsetPerimeterRange(stretch, 60, 3, 0.5)); // the +X side around the start
+    ASSERT_GT(stretch.GetSize(), 4);
+    for (INT_PTR i = 0; i < stretch.GetSize(); ++i) {
+        EXPECT_NEAR(stretch[i].x, 1.5, 1e-9);
+        EXPECT_GE(stretch[i].y, -1.0 - 1e-9);
+        EXPECT_LE(stretch[i].y, 0.75 + 1e-9);
+    }
+    VectorArray outOfRange;
+    EXPECT_FALSE(filter->OffsetPerimeterRange(outOfRange, 0, 500, 0.5));
+}
+
+TEST(FilteredPointRecords, RoundTripKeepsFlagsAndAShortRecordThrows)
+{
+    SK_PlaneFilteredPts stored;
+    stored.Append(true, Vector(1, 2, 3));
+    stored.Append(false, Vector(4, 5, 6));
+    stored.GetAt(1).active = false;
+    const RecordBytes bytes = Store(stored);
+    SK_PlaneFilteredPts read;
+    Load(bytes, read);
+    ASSERT_EQ(read.GetSize(), 2);
+    EXPECT_TRUE(read.GetAt(0).surface);
+    EXPECT_TRUE(read.GetAt(0).active);
+    EXPECT_FALSE(read.GetAt(1).surface);
+    EXPECT_FALSE(read.GetAt(1).active);
+    EXPECT_EQ(read.GetAt(1).y, 5.0);
+    EXPECT_TRUE(EveryPrefixThrows<SK_PlaneFilteredPts>(bytes));
+    read.RemoveInactive();
+    EXPECT_EQ(read.GetSize(), 1);
+    EXPECT_THROW(read.GetAt(1), CInvalidArgException);
+}
+
+} // namespace look_ahead_filter_test
+
+namespace kelvor_filter_test
+{
+
+class BucketWalk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* scans = new Collection;
+        scans->SetName("Scans");
+        document.GetDatabase().AddCollection(scans);
+        cloud = new Cloud;
+        cloud->SetName("Scan");
+        scans->GetBlobs().Add(cloud);
+        clouds.Add(cloud->GetRef());
+    }
+
+    void AddRing(double cx, double radius, double spacing)
+    {
+        const int n = int(2 * M_PI * radius / spacing);
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * M_PI * i / n;
+            cloud->AddPoint(Vector(cx + radius * std::cos(a), radius * std::sin(a), 0));
+        }
+    }
+
+    Container* Group(const char* collection, const CString& group)
+    {
+        CollectionArray& database = document.GetDatabase();
+        BlobIndex found;
+        Collection* c = database.GetCollection(database.FindOrCreateCollection(collection));
+        return c->GetBlobs().FindByName(group, found) ? dynamic_cast<Container*>(c->GetBlobs().GetAt(found)) : nullptr;
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc document;
+    Cloud* cloud = nullptr;
+    BKWObArray<BlobRef> clouds;
+    Transform cutFrame;
+    CString name = "B3 L1";
+};
+
+TEST_F(BucketWalk, TheWalkMayStartOnTheMinusXSideAndWritesItsStartPoint)
+{
+    AddRing(-10.0, 2.0, 0.125);
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    VectorArray out;
+    ASSERT_TRUE(filter.Run(out));
+    EXPECT_GT(out.GetSize(), 40);
+    EXPECT_NEAR(out[0].x, -8.0, 1e-9) << "the candidate nearest the X axis, x < 0";
+    const Container* group = Group("Tarnhold Filtered Cloud Points", name);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->GetTargets().GetAt(0)->GetName(), CString("P0"));
+    EXPECT_EQ(int(group->GetTargets().GetSize()), int(out.GetSize()));
+    EXPECT_FALSE(cloud->IsVisible());
+}
+
+TEST_F(BucketWalk, SidePlanesSwitchNothingOffWithoutSurfacePoints)
+{
+    AddRing(0.0, 2.0, 0.125);
+    BKWObArray<Transform> planes;
+    Transform inboard;
+    inboard.SetTranslation(Vector(1.0, 0, 0));
+    planes.Add(inboard);
+    CStringArray sides;
+    sides.Add("IB");
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    filter.SetSurfacesAndPlanes(BKWObArray<BlobRef>(), planes, sides);
+    VectorArray out;
+    ASSERT_TRUE(filter.Run(out));
+    filter.AddUsedPlanePoints();
+    const Container* used = Group("Tarnhold USED Plane Pts", name);
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(int(used->GetTargets().GetSize()), filter.GetCandidates().GetSize());
+}
+
+TEST_F(BucketWalk, MoreThan999StepsAreReportedButTheRingIsReturned)
+{
+    AddRing(0.0, 45.0, 0.25); // about 1130 steps
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    ui.AnswerMessageBox(IDOK, "points.\n999 is the limit.\n\nYou must adjust parameters and run again.");
+    VectorArray out;
+    EXPECT_TRUE(filter.Run(out));
+    EXPECT_GT(out.GetSize(), 1000);
+    ASSERT_EQ(ui.Prompts().size(), 1u);
+    EXPECT_NE(ui.Prompts()[0].text.Find(CString("'B3 L1' contains ")), -1);
+}
+
+} // namespace kelvor_filter_test
