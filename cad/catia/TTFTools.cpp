@@ -155,6 +155,8 @@ int TTFTools::TraverseProductDefinition(TfuEntity definition)
         TraverseItem(items.items[i]);
         Trace("After Traversing Representation Item\n");
     }
+    if (flags->m_bAnnotations)
+        ReadProductMarkups(definition);
     Trace("Before Freeing Prodcut Definition Data\n");
     TfuApi.TfuFreeProductDefinitionItems(&items);
     Trace("Freed Prodcut Definition Data\n");

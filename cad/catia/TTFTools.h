@@ -10,6 +10,7 @@
 
 class AnnotateDatum;
 class Annotation;
+class AnnotationGDTComposite;
 class BKWProgress;
 class DatumBase;
 class FeatureCheckBase;
@@ -18,6 +19,7 @@ struct CADFlags;
 class IwBrep;
 class Plane;
 class Transform;
+class Vector;
 
 class TTFTools : public CObject
 {
@@ -41,6 +43,41 @@ public:
     // Bodies as kernel models (faces from the translator's NURBS surfaces); null when not convertible.
     IwBrep* TreatBrep(TfuEntity body, bool untrimmed);
     Plane* MakePlaneFromBody(TfuEntity body);
+
+    // ---- PMI: markups of a product definition become annotations of the active collection ----
+    void ReadProductMarkups(TfuEntity productDefinition);
+    void ReadAnnotationEntity(TfuEntity entity);
+    void ReadMarkup(TfuEntity markup);
+    // Kind readers; out stays null when nothing was made. An annotation made is already in the job.
+    void ReadDimension(TfuEntity markup, Annotation*& out);
+    void ReadDatum(TfuEntity markup, Annotation*& out);
+    void ReadRichText(TfuEntity markup, Annotation*& out);
+    void ReadGdt(TfuEntity markup, Annotation*& out);
+    void ReadRoughness(TfuEntity markup, Annotation*& out);
+    void ReadText(TfuEntity markup, Annotation*& out);
+    // The plane's origin (scaled) and orthonormal axes; false when the plane cannot be read.
+    bool PlaneToTransform(TfuEntity plane, Transform& out) const;
+    // A 3-D position or a position in a plane, scaled, in model coordinates.
+    bool ReadPosition(TfuEntity position, Vector& out) const;
+    // Face references of a chain of linked items become the annotation's face ids.
+    void ReadLinkedItems(TfuEntity linkedItem, Annotation& annotation) const;
+    // The leader's positions (and those of the leaders it chains to) become leader points.
+    void ReadLeader(TfuEntity leader, Annotation& annotation) const;
+    // Leaves height unchanged when the record cannot be read.
+    void ReadTextHeight(TfuEntity textProperties, double& height) const;
+    void ReadToleranceFormat(TfuEntity format, int& kind) const;
+    void ReadSimpleTolerance(TfuEntity format, int& kind) const;
+    // A new composite of the frame's rows; null when the frame cannot be read.
+    void ReadFeatureControlFrame(TfuEntity frame, AnnotationGDTComposite*& composite, double height) const;
+    bool CreateCharacteristicAnnotation(int code, Annotation*& out) const;
+    void TraceDimValue(TfuEntity value) const;
+    void TracePlane(TfuEntity plane) const;
+    // The smallest number of decimals (1 to 11) whose step fits the precision step; 0 when none does.
+    static int PrecisionFromStep(double step);
+
+    // Replaces the translator's RTF Unicode escapes of GD&T symbols by symbol-font characters and
+    // splits the result into tolerance modifier symbols and the rest. Always true.
+    bool ConvertSymbolText(const CString& source, CString& converted, CString& symbols, CString& rest) const;
 
     // The annotations the GD&T editors preview; the caller owns them. Nothing when out is null.
     void BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const;

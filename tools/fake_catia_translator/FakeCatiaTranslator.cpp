@@ -4,9 +4,12 @@
 //   point "P1" (1, 2, 3) on layer 7; line "Edge" from (0, 0, 0) to (10, 0, 0); circle "Hole" of radius 5;
 //   frame "Datum frame" at (10, 0, 0) turned 90 degrees; plane "Top" at z = 10; body "MechanicalTool.1"
 //   (one 10 x 10 face, hidden); an entity of kind 1000999 without body; a geometric set with point "P2".
+// Its markups (see BuildMarkups) cover every kind the PMI reader turns into annotations.
 #include "cad/catia/TfuApi.h"
 
+#include <cmath>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <string>
@@ -23,6 +26,7 @@ struct Entity
     double color[3] = {0, 0, 0};
     TfuEntity body = 0;
     std::map<std::type_index, std::vector<unsigned char>> records;
+    std::map<std::string, std::vector<unsigned char>> attributes;
 };
 
 struct Model
@@ -56,11 +60,29 @@ struct Model
         numbers.push_back(std::move(values));
         return numbers.back().data();
     }
+    template <class Value> void Attribute(TfuEntity entity, const char* name, Value value)
+    {
+        auto& bytes = entities[entity].attributes[name];
+        bytes.resize(sizeof(Value));
+        std::memcpy(bytes.data(), &value, sizeof(Value));
+    }
+    const char* Text(std::string text) { return texts.emplace_back(std::move(text)).c_str(); }
+    template <class Item> const Item* Keep(Item item) { return &kept<Item>().emplace_back(item); }
+    template <class Item> std::deque<Item>& kept()
+    {
+        static std::deque<Item> items;
+        return items;
+    }
+    std::deque<std::string> texts;
+    std::deque<std::vector<const char*>> textLists;
+    std::deque<std::vector<TfuFrameRow>> rowLists;
 };
 
 Model* model = nullptr;
 TfuEntity root = 0;
 TfuEntity definition = 0;
+
+void BuildMarkups(Model& m, TfuEntity owner);
 
 void Build()
 {
@@ -116,8 +138,164 @@ void Build()
     definition = m.New(0, "Part");
     m.Set(definition, TfuProductDefinitionItems{0, 8, m.List({p1, line, circle, frame, plane, solid, unknown, set}), 0});
     m.Set(definition, TfuProductDefinitionData{0, 1.0});
+    BuildMarkups(m, definition);
     root = m.New(0, "Model");
     m.Set(root, TfuModelFileData{0, 1, m.List({definition})});
+}
+
+// The markups of the product definition:
+//   "Length.1": 10 +0.1/-0.05 mm at step 0.01, texts (diameter escape, "S", "above", "below"), a combinate
+//     tolerance whose second format cannot be read, in a view whose plane turns x to y, at (5, 0, 0), anchor
+//     type 3; faces 42 and 44 through a looping chain of links (43 is an edge); two leaders of two points
+//     each, chained by the first one's next leader, the second one's points in a plane;
+//   a view set holding datum "Datum.1" (label " A ") and a tolerance set holding GD&T "Flatness.1" (two
+//     frames: the second has a flatness row 0.05 with datums A and B, a surface-profile text row and a row of
+//     code 99) and rich text "Note.1";
+//   "Angle.1" (pi/2 rad, sub-kind 27, no tolerance format); "Hole.1" (25.4 in unit code 2, sub-kind 27, step
+//     0.0005); "Text.1" (a textual value, simple tolerance 3); "Empty.1" (no main value); datum target
+//     "Target.1" (A, A1); an unnamed datum "B" in a set that holds itself; roughness "Rough.1"; a balloon.
+void BuildMarkups(Model& m, TfuEntity owner)
+{
+    auto item = [&](TfuEntity markup) {
+        const TfuEntity entity = m.New(KE_MARKUP_ANNOTATION_ITEM);
+        m.Set(entity, TfuAnnotationItemData{0, markup});
+        return entity;
+    };
+    auto set = [&](int32_t kind, std::vector<TfuEntity> members) {
+        const TfuEntity entity = m.New(kind);
+        m.Set(entity, TfuAnnotationSetData{0, uint32_t(members.size()), m.List(members)});
+        return entity;
+    };
+    auto plane = [&](TfuPlacement placement) {
+        const TfuEntity entity = m.New(KE_PLANE);
+        m.Set(entity, TfuPlaneData{0, placement});
+        return entity;
+    };
+    auto point = [&](double x, double y, double z) {
+        const TfuEntity entity = m.New(0);
+        m.Set(entity, TfuPosition3DData{0, {x, y, z}});
+        return entity;
+    };
+    auto properties = [&](double height) {
+        const TfuEntity entity = m.New(0);
+        m.Set(entity, TfuTextPropertiesData{0, height});
+        return entity;
+    };
+    auto valueFormat = [&](int32_t kind, int32_t unit) {
+        const TfuEntity entity = m.New(0);
+        m.Set(entity, TfuValueFormatData{0, kind, unit});
+        return entity;
+    };
+    auto simpleTolerance = [&](int32_t kind) {
+        const TfuEntity entity = m.New(KE_MARKUP_SIMPLE_TOLERANCE_FORMAT);
+        m.Set(entity, TfuSimpleToleranceData{0, kind});
+        return entity;
+    };
+    auto faceReference = [&](int32_t topology, uint32_t id) {
+        const TfuEntity entity = m.New(KE_REFERENCE_ON_TOPO_ITEM);
+        m.Set(entity, TfuReferenceOnTopoData{0, topology, id});
+        return entity;
+    };
+    auto dimension = [&](const char* name, double nominal, int32_t subKind, TfuEntity value, TfuEntity second) {
+        const TfuEntity entity = m.New(KE_MARKUP_DIMENSION, name);
+        m.Set(entity, TfuDimensionData{0, properties(0.35), nominal, subKind, value, second});
+        return entity;
+    };
+    auto dimValue = [&](int32_t textFlag, double step, double upper, double lower, TfuEntity format,
+                        TfuEntity tolerance, std::vector<const char*> texts = {}) {
+        TfuDimValueData data{0, textFlag, step, upper, lower, {nullptr, nullptr, nullptr, nullptr}, format, tolerance};
+        for (size_t i = 0; i < texts.size() && i < 4; ++i)
+            data.texts[i] = m.Text(texts[i]);
+        const TfuEntity entity = m.New(0);
+        m.Set(entity, data);
+        return entity;
+    };
+    auto datum = [&](const char* name, const char* label, const char* target, uint8_t targetFlag) {
+        const TfuEntity entity = m.New(KE_MARKUP_DATUM, name);
+        m.Set(entity, TfuDatumData{0, m.Text(label), m.Text(target), targetFlag, 1, 0, properties(2.0)});
+        return entity;
+    };
+    auto frame = [&](std::vector<TfuFrameRow> rows) {
+        const TfuEntity entity = m.New(KE_MARKUP_FEATURE_FRAME_CONTROL);
+        m.Set(entity, TfuFeatureFrameData{0, uint32_t(rows.size()), m.rowLists.emplace_back(rows).data()});
+        return entity;
+    };
+
+    // Length.1
+    const TfuEntity combinate = m.New(KE_MARKUP_COMBINATE_TOLERANCE_FORMAT);
+    m.Set(combinate, TfuCombinateToleranceData{0, simpleTolerance(3), m.New(0)});
+    const TfuEntity length =
+        dimension("Length.1", 10.0, 0,
+                  dimValue(0, 0.01, 0.1, -0.05, valueFormat(1, 1), combinate, {"\\u8960?", "S", "above", "below"}),
+                  dimValue(0, 0.1, 0, 0, valueFormat(1, 1), simpleTolerance(2)));
+    const TfuEntity view = m.New(0);
+    m.Set(view, TfuViewData{0, plane({{0, 0, 0}, {0, 2, 0}, {-3, 0, 0}})});
+    m.Attribute(length, "TFU_MARKUP_OWNERVIEW", view);
+    m.Attribute(length, "TFU_MARKUP_ANCHORPOINTTYPE", int32_t(3));
+    m.Attribute(length, "TFU_MARKUP_ZOOMABLE", uint8_t(1));
+    const TfuEntity link3 = m.New(0), link2 = m.New(0), link1 = m.New(0);
+    m.Set(link1, TfuLinkedItemData{0, link2, faceReference(1000009, 42)});
+    m.Set(link2, TfuLinkedItemData{0, link3, faceReference(1000010, 43)});
+    m.Set(link3, TfuLinkedItemData{0, link1, faceReference(1000009, 44)});
+    const TfuEntity onPlane = m.New(0);
+    m.Set(onPlane, TfuPositionOnPlaneData{0, {1, 2, 0}, plane({{0, 0, 5}, {0, 1, 0}, {-1, 0, 0}})});
+    const TfuEntity leader1 = m.New(0), leader2 = m.New(0);
+    m.Set(leader1, TfuLeaderData{0, 2, m.List({point(1, 0, 0), point(2, 0, 0)})});
+    m.Set(leader2, TfuLeaderData{0, 2, m.List({point(3, 0, 0), onPlane})});
+    m.Attribute(leader1, "TFU_MARKUPLEADER_NEXT", leader2);
+    m.Attribute(leader1, "TFU_MARKUPLEADER_ANCHORPOINTTYPE", int32_t(7));
+    m.Set(length, TfuMarkupData{0, point(5, 0, 0), 1, m.List({leader1}), 1, m.List({link1})});
+
+    // Flatness.1
+    auto datumReference = [&](const char* text) { return m.Keep(TfuDatumReference{0, m.Text(text)}); };
+    const TfuEntity firstFrame =
+        frame({TfuFrameRow{0, m.Keep(TfuFrameStructuredRow{0, 1, m.Text("0.3"), 0, 0, {}}), nullptr}});
+    const TfuFrameStructuredRow flatness{
+        0, 2, m.Text("0.05"), 1, 2, {datumReference("A"), datumReference("B"), nullptr}};
+    std::vector<const char*>& profileTexts =
+        m.textLists.emplace_back(std::vector<const char*>{m.Text("{\\ql\\fs70\\u8960?0.2}"), m.Text("{\\ql A}"),
+                                                          m.Text("{\\ql B}")});
+    const TfuEntity secondFrame = frame({
+        TfuFrameRow{0, m.Keep(flatness), nullptr},
+        TfuFrameRow{0, nullptr, m.Keep(TfuFrameTextRow{0, 6, 3, profileTexts.data()})},
+        TfuFrameRow{0, m.Keep(TfuFrameStructuredRow{0, 99, m.Text("1"), 0, 0, {}}), nullptr},
+    });
+    const TfuEntity gdt = m.New(KE_MARKUP_GDT, "Flatness.1");
+    m.Set(gdt, TfuGdtData{0,
+                          {m.Text("{\\ql Above}"), m.Text("{\\ql Below}"), m.Text("{\\ql \\u9410?}"), nullptr},
+                          3,
+                          m.List({firstFrame, m.New(0), secondFrame}),
+                          properties(3.0)});
+    m.Set(gdt, TfuMarkupData{0, onPlane, 0, nullptr, 0, nullptr});
+    m.Attribute(gdt, "TFU_MARKUP_ANCHORPOINTTYPE", int32_t(5));
+
+    // Note.1
+    const TfuEntity note = m.New(KE_MARKUP_RICH_TEXT, "Note.1");
+    m.Set(note, TfuRichTextData{0, m.Text("{\\rtf1{\\ql\\fs70 First \\u8960?line\\par Second \"q\"}}"), 5});
+    m.Attribute(note, "TFU_MARKUPRICHTEXT_WRAPPINGWIDTH", 12.5);
+
+    const TfuEntity angle = dimension("Angle.1", std::acos(0.0), 27,
+                                      dimValue(0, 1.0, 0, 0, valueFormat(2, 4), 0), 0);
+    const TfuEntity hole = dimension("Hole.1", 25.4, 27,
+                                     dimValue(0, 0.0005, 0.254, 0, valueFormat(1, 2), 0), 0);
+    const TfuEntity textual = dimension("Text.1", 3.0, 0,
+                                        dimValue(1, 0.01, 0.1, 0, valueFormat(1, 1), simpleTolerance(3)), 0);
+    const TfuEntity empty = dimension("Empty.1", 3.0, 0, 0, 0);
+    const TfuEntity rough = m.New(KE_MARKUP_ROUGHNESS, "Rough.1");
+    m.Attribute(rough, "TFU_MARKUPROUGHNESS_MATERIALREMOVAL", 1.5);
+    m.Attribute(rough, "TFU_MARKUPROUGHNESS_HEIGHT", 0.8);
+    const TfuEntity balloon = m.New(KE_MARKUP_BALLOON, "Balloon.1");
+
+    const TfuEntity looping = m.New(KE_MARKUP_ANNOTATION_SET);
+    m.Set(looping, TfuAnnotationSetData{0, 2, m.List({looping, item(datum("", "B", "", 0))})});
+
+    const std::vector<TfuEntity> markups{
+        item(length),
+        set(KE_MARKUP_ANNOTATION_VIEW_SET,
+            {item(datum("Datum.1", " A ", "", 0)), set(KE_MARKUP_ANNOTATION_TOL_SET, {item(gdt), item(note)})}),
+        item(angle), item(hole), item(textual), item(empty), item(datum("Target.1", "A", "A1", 1)), looping,
+        item(rough), item(balloon)};
+    m.Set(owner, TfuProductMarkups{0, uint32_t(markups.size()), m.List(markups)});
 }
 
 template <class Record> int32_t Serve(TfuEntity entity, Record* record)
@@ -202,7 +380,12 @@ FAKE_EXPORT int32_t TfuEnd() { return 0; }
 FAKE_EXPORT int32_t TfuIsKindOf(TfuEntity entity, int32_t kind)
 {
     const Entity* found = Find(entity);
-    return found && found->kind == kind;
+    if (!found)
+        return 0;
+    // View and tolerance sets are annotation sets.
+    const bool subKind = kind == KE_MARKUP_ANNOTATION_SET &&
+                         (found->kind == KE_MARKUP_ANNOTATION_VIEW_SET || found->kind == KE_MARKUP_ANNOTATION_TOL_SET);
+    return found->kind == kind || subKind;
 }
 FAKE_EXPORT int32_t TfuGetKind(TfuEntity entity, int32_t* kind)
 {
@@ -305,3 +488,62 @@ FAKE_EXPORT int32_t TfuFreeFaceData(TfuFaceData*) { return 0; }
 FAKE_EXPORT int32_t TfuGetNurbsSurfaceData(TfuEntity entity, TfuNurbsSurfaceData* data) { return Serve(entity, data); }
 FAKE_EXPORT int32_t TfuFreeNurbsSurfaceData(TfuNurbsSurfaceData*) { return 0; }
 FAKE_EXPORT int32_t TfuGetPlaneData(TfuEntity entity, TfuPlaneData* data) { return Serve(entity, data); }
+
+FAKE_EXPORT int32_t TfuGetAttribute(TfuEntity entity, const char* name, void* value)
+{
+    const Entity* found = Find(entity);
+    if (!found || !name || !value)
+        return -2;
+    auto attribute = found->attributes.find(name);
+    if (attribute == found->attributes.end())
+        return -3;
+    std::memcpy(value, attribute->second.data(), attribute->second.size());
+    return 0;
+}
+FAKE_EXPORT int32_t TfuGetProductMarkups(TfuEntity entity, TfuProductMarkups* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuFreeProductMarkups(TfuProductMarkups*) { return 0; }
+FAKE_EXPORT int32_t TfuGetAnnotationItemData(TfuEntity entity, TfuAnnotationItemData* data)
+{
+    return Serve(entity, data);
+}
+FAKE_EXPORT int32_t TfuGetAnnotationSetData(TfuEntity entity, TfuAnnotationSetData* data)
+{
+    return Serve(entity, data);
+}
+FAKE_EXPORT int32_t TfuFreeAnnotationSetData(TfuAnnotationSetData*) { return 0; }
+FAKE_EXPORT int32_t TfuGetMarkupData(TfuEntity entity, TfuMarkupData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetViewData(TfuEntity entity, TfuViewData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuFreeViewData(TfuViewData*) { return 0; }
+FAKE_EXPORT int32_t TfuGetPosition3DData(TfuEntity entity, TfuPosition3DData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetPositionOnPlaneData(TfuEntity entity, TfuPositionOnPlaneData* data)
+{
+    return Serve(entity, data);
+}
+FAKE_EXPORT int32_t TfuGetLinkedItemData(TfuEntity entity, TfuLinkedItemData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetReferenceOnTopoData(TfuEntity entity, TfuReferenceOnTopoData* data)
+{
+    return Serve(entity, data);
+}
+FAKE_EXPORT int32_t TfuGetLeaderData(TfuEntity entity, TfuLeaderData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetTextPropertiesData(TfuEntity entity, TfuTextPropertiesData* data)
+{
+    return Serve(entity, data);
+}
+FAKE_EXPORT int32_t TfuGetDimensionData(TfuEntity entity, TfuDimensionData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetDimValueData(TfuEntity entity, TfuDimValueData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetValueFormatData(TfuEntity entity, TfuValueFormatData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetSimpleToleranceData(TfuEntity entity, TfuSimpleToleranceData* data)
+{
+    return Serve(entity, data);
+}
+FAKE_EXPORT int32_t TfuGetCombinateToleranceData(TfuEntity entity, TfuCombinateToleranceData* data)
+{
+    return Serve(entity, data);
+}
+FAKE_EXPORT int32_t TfuGetDatumData(TfuEntity entity, TfuDatumData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetRichTextData(TfuEntity entity, TfuRichTextData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuFreeRichTextData(TfuRichTextData*) { return 0; }
+FAKE_EXPORT int32_t TfuGetGdtData(TfuEntity entity, TfuGdtData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuFreeGdtData(TfuGdtData*) { return 0; }
+FAKE_EXPORT int32_t TfuGetFeatureFrameData(TfuEntity entity, TfuFeatureFrameData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuFreeFeatureFrameData(TfuFeatureFrameData*) { return 0; }
