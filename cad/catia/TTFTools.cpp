@@ -383,9 +383,10 @@ int TTFTools::TraverseRepItem(TfuEntity item)
     }
     if (TfuApi.TfuIsKindOf(item, KE_FACETED_SOLID_BREP) || TfuApi.TfuIsKindOf(item, KE_FACETED_CSG_SOLID) ||
         TfuApi.TfuIsKindOf(item, KE_FACETED_SURFACE)) {
-        // Faceted bodies wait for the polygonal surface object.
         Trace("Traversing RepItem Doing PolySurf\n");
-        return 0;
+        if (!flags->m_bSurfaces)
+            return 0;
+        return MakePolySurf(item, name, color, layer, shown);
     }
     int32_t kind = 0;
     if (TfuApi.TfuGetKind(item, &kind) != 0)

@@ -2,11 +2,13 @@
 // Turns a model file that the CATIA translator has loaded into objects of the current job: points of
 // a point group, lines, circles, coordinate frames, planes and trimmed surfaces.
 #include "cad/catia/TfuApi.h"
+#include "kernel/IwTypes.h"
 #include "olmarek/Log.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
 #include <memory>
+#include <vector>
 
 class AnnotateDatum;
 class Annotation;
@@ -17,6 +19,10 @@ class FeatureCheckBase;
 class Blob;
 struct CADFlags;
 class IwBrep;
+class IwPolyBrep;
+class IwPolyFace;
+class IwTree;
+struct IwTreeObject;
 class Plane;
 class Transform;
 class Vector;
@@ -43,6 +49,15 @@ public:
     // Bodies as kernel models (faces from the translator's NURBS surfaces); null when not convertible.
     IwBrep* TreatBrep(TfuEntity body, bool untrimmed);
     Plane* MakePlaneFromBody(TfuEntity body);
+    // A faceted item's triangles as a polygonal surface object; 0, -1 when the item cannot be
+    // tessellated, or the kernel's code when no spatial tree can be made for it.
+    int MakePolySurf(TfuEntity item, const CString& name, COLORREF color, int layer, bool shown);
+    // 1 when a face was added, 0 when the triangle was dropped, else the kernel's code. Corners within
+    // the tolerance of a vertex in the tree share it; new vertices enter the tree.
+    static int AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVector3d& p2, double tolerance,
+                           std::vector<IwTreeObject>& objects, IwPolyBrep& brep, IwTree& tree, IwPolyFace*& face);
+    // The spatial tree's capacity for a mesh of the triangle count.
+    static int TreeCapacity(long triangles) { return triangles / 10 > 100 ? int(triangles / 10) : 100; }
 
     // ---- PMI: markups of a product definition become annotations of the active collection ----
     void ReadProductMarkups(TfuEntity productDefinition);

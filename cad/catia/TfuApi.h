@@ -164,6 +164,22 @@ struct TfuFrameTextRow { uint32_t reserved; int32_t characteristic; uint32_t tex
 struct TfuFrameRow { uint32_t reserved; const TfuFrameStructuredRow* structured; const TfuFrameTextRow* text; };
 struct TfuFeatureFrameData { uint16_t size; uint32_t rowCount; const TfuFrameRow* rows; };
 
+// Tessellation of faceted bodies. A triangle corner names the index of its x coordinate in the
+// coordinate array (y and z follow).
+struct TfuTessellationOptions { uint16_t size; uint8_t flags[4]; };
+struct TfuMeshCorner { uint32_t coordinate; uint32_t unused; };
+struct TfuMeshTriangle { TfuMeshCorner corners[3]; };
+struct TfuMeshGroup { uint32_t reserved[2]; uint32_t triangleCount; const TfuMeshTriangle* triangles; };
+struct TfuMeshVertices { uint32_t coordinateCount; const float* coordinates; };
+struct TfuMesh { uint32_t groupCount; const TfuMeshGroup* groups; const TfuMeshVertices* vertices; };
+struct TfuTessellation {
+    uint16_t size;
+    double chordal;
+    double angle;
+    uint8_t flag;
+    const TfuMesh* mesh; // filled by the translator
+};
+
 typedef void (*TfuReportCallback)(int32_t value);
 typedef void (*TfuEndCallback)();
 
@@ -243,7 +259,10 @@ typedef void (*TfuEndCallback)();
     X(TfuGetGdtData, int32_t, (TfuEntity gdt, TfuGdtData * data))                                                   \
     X(TfuFreeGdtData, int32_t, (TfuGdtData * data))                                                                 \
     X(TfuGetFeatureFrameData, int32_t, (TfuEntity frame, TfuFeatureFrameData * data))                               \
-    X(TfuFreeFeatureFrameData, int32_t, (TfuFeatureFrameData * data))
+    X(TfuFreeFeatureFrameData, int32_t, (TfuFeatureFrameData * data))                                               \
+    X(TfuSetTessellationOptions, int32_t, (const TfuTessellationOptions* options))                                  \
+    X(TfuTessellate, int32_t, (TfuEntity item, TfuTessellation * data))                                             \
+    X(TfuFreeMesh, int32_t, (const TfuMesh* mesh))
 
 struct TfuEntryPoints
 {

@@ -12,6 +12,8 @@
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "objects/PolySurf.h"
+#include "kernel/IwPolyBrep.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
@@ -163,6 +165,49 @@ TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntiti
     ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
     EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), false, 3), 1);
     EXPECT_EQ(ui.PendingAnswers(), 0);
+}
+
+TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const CString expectedName = doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(
+        "PolySurf", RUNTIME_CLASS(PolySurf), TRUE);
+    const auto source = doc.m_objectSourceNames.GetSize();
+    ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
+    std::vector<PolySurf*> surfaces = Objects<PolySurf>();
+    ASSERT_EQ(surfaces.size(), 1u);
+    PolySurf& surface = *surfaces[0];
+    EXPECT_EQ(surface.GetName(), expectedName); // the item has no name
+    EXPECT_EQ(surface.GetSourceIndex(), source);
+    EXPECT_TRUE(surface.IsVisible());
+    const IwPolyBrep* mesh = surface.GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_DOUBLE_EQ(mesh->GetTolerance(), 0.254); // 0.01 inch in millimetres
+
+    // The corners 0.1 apart, the collinear corners and the corner outside the mesh drop their
+    // triangles; the two triangles given with the same corners share two vertices, and the corner
+    // 0.1 from (0, 0, 0) joins that vertex. The vertex inside the fourth triangle's box is too far
+    // from its corners to be used.
+    ASSERT_EQ(mesh->GetPolyFaces().size(), 4u);
+    EXPECT_EQ(mesh->GetPolyVertices().size(), 9u);
+    auto corner = [&](size_t face, size_t c) {
+        return mesh->GetPolyFaces()[face]->GetPolyLoop().GetPolyEdges()[c]->GetStartVertex();
+    };
+    EXPECT_EQ(corner(0, 1), corner(1, 0)); // (10, 0, 0)
+    EXPECT_EQ(corner(0, 2), corner(1, 2)); // (0, 10, 0)
+    EXPECT_EQ(corner(2, 0), corner(0, 0)); // (0.1, 0, 0) merged into (0, 0, 0)
+    EXPECT_DOUBLE_EQ(corner(2, 0)->GetPoint().x, 0.0);
+    for (size_t c = 0; c < 3; ++c)
+        for (size_t other = 0; other < 3; ++other)
+            EXPECT_NE(corner(3, c), corner(0, other));
+}
+
+TEST(CatiaPolySurf, TreeCapacityGrowsWithTheTriangleCount)
+{
+    EXPECT_EQ(TTFTools::TreeCapacity(0), 100);
+    EXPECT_EQ(TTFTools::TreeCapacity(500), 100);
+    EXPECT_EQ(TTFTools::TreeCapacity(1010), 101);
+    EXPECT_EQ(TTFTools::TreeCapacity(5000), 500);
 }
 
 TEST(CatiaProgressBridge, ReportsMoveOnlyTheAttachedDisplay)

@@ -3,7 +3,10 @@
 // serves one product definition (millimetres, part number "PN-77") holding:
 //   point "P1" (1, 2, 3) on layer 7; line "Edge" from (0, 0, 0) to (10, 0, 0); circle "Hole" of radius 5;
 //   frame "Datum frame" at (10, 0, 0) turned 90 degrees; plane "Top" at z = 10; body "MechanicalTool.1"
-//   (one 10 x 10 face, hidden); an entity of kind 1000999 without body; a geometric set with point "P2".
+//   (one 10 x 10 face, hidden); an entity of kind 1000999 without body; a geometric set with point "P2";
+//   an unnamed faceted solid whose triangles are: two sharing an edge, one with a corner 0.1 from an earlier
+//   vertex, one whose box holds a vertex far from its corners, one with two corners 0.1 apart, one with
+//   collinear corners and one naming a coordinate outside the mesh.
 // Its markups (see BuildMarkups) cover every kind the PMI reader turns into annotations.
 #include "cad/catia/TfuApi.h"
 
@@ -25,6 +28,7 @@ struct Entity
     bool hasColor = false;
     double color[3] = {0, 0, 0};
     TfuEntity body = 0;
+    const TfuMesh* mesh = nullptr; // a faceted body's tessellation
     std::map<std::type_index, std::vector<unsigned char>> records;
     std::map<std::string, std::vector<unsigned char>> attributes;
 };
@@ -131,12 +135,43 @@ void Build()
     m.entities[solid].body = squareBody(10, 0, false);
     m.Set(solid, TfuEntityData{0, 0, 0, 2});
     const TfuEntity unknown = m.New(1000999, "Sketch");
+    const TfuEntity faceted = m.New(KE_FACETED_SOLID_BREP);
+    {
+        static std::vector<float> coordinates;
+        static std::vector<TfuMeshTriangle> triangles;
+        static TfuMeshGroup groups[2];
+        static TfuMeshVertices vertices;
+        static TfuMesh mesh;
+        coordinates.clear();
+        triangles.clear();
+        auto triangle = [&](std::vector<float> corners) {
+            TfuMeshTriangle t{};
+            for (int c = 0; c < 3; ++c) {
+                t.corners[c].coordinate = uint32_t(coordinates.size());
+                coordinates.insert(coordinates.end(), corners.begin() + 3 * c, corners.begin() + 3 * c + 3);
+            }
+            triangles.push_back(t);
+        };
+        triangle({0, 0, 0, 10, 0, 0, 0, 10, 0});
+        triangle({10, 0, 0, 10, 10, 0, 0, 10, 0});
+        triangle({0.1f, 0, 0, 0, -10, 0, 5, -10, 0});
+        triangle({-1, -1, 0, 3, -1, 0, -1, 3, 0});
+        triangle({20, 0, 0, 20.1f, 0, 0, 20, 5, 0});
+        triangle({30, 0, 0, 35, 0, 0, 40, 0, 0});
+        triangle({50, 0, 0, 55, 0, 0, 50, 5, 0});
+        triangles.back().corners[2].coordinate = 1000000;
+        groups[0] = TfuMeshGroup{{0, 0}, 2, triangles.data()};
+        groups[1] = TfuMeshGroup{{0, 0}, uint32_t(triangles.size() - 2), triangles.data() + 2};
+        vertices = TfuMeshVertices{uint32_t(coordinates.size()), coordinates.data()};
+        mesh = TfuMesh{2, groups, &vertices};
+        m.entities[faceted].mesh = &mesh;
+    }
     const TfuEntity p2 = m.New(KE_POINT, "P2");
     const TfuEntity set = m.New(KE_GEOMETRIC_SET, "Set");
     m.Set(set, TfuGeometricSetData{0, {1, 0, 0, 0}, {m.List({p2}), nullptr, nullptr, nullptr}});
 
     definition = m.New(0, "Part");
-    m.Set(definition, TfuProductDefinitionItems{0, 8, m.List({p1, line, circle, frame, plane, solid, unknown, set}), 0});
+    m.Set(definition, TfuProductDefinitionItems{0, 9, m.List({p1, line, circle, frame, plane, solid, unknown, set, faceted}), 0});
     m.Set(definition, TfuProductDefinitionData{0, 1.0});
     BuildMarkups(m, definition);
     root = m.New(0, "Model");
@@ -547,3 +582,16 @@ FAKE_EXPORT int32_t TfuGetGdtData(TfuEntity entity, TfuGdtData* data) { return S
 FAKE_EXPORT int32_t TfuFreeGdtData(TfuGdtData*) { return 0; }
 FAKE_EXPORT int32_t TfuGetFeatureFrameData(TfuEntity entity, TfuFeatureFrameData* data) { return Serve(entity, data); }
 FAKE_EXPORT int32_t TfuFreeFeatureFrameData(TfuFeatureFrameData*) { return 0; }
+FAKE_EXPORT int32_t TfuSetTessellationOptions(const TfuTessellationOptions* options)
+{
+    return options && options->size == sizeof(TfuTessellationOptions) ? 0 : -1;
+}
+FAKE_EXPORT int32_t TfuTessellate(TfuEntity entity, TfuTessellation* data)
+{
+    const Entity* found = Find(entity);
+    if (!found || !found->mesh || !data || data->size != sizeof(TfuTessellation))
+        return -1;
+    data->mesh = found->mesh;
+    return 0;
+}
+FAKE_EXPORT int32_t TfuFreeMesh(const TfuMesh*) { return 0; }
