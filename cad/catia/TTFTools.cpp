@@ -7,7 +7,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "document/VXLayerManager.h"
-#include "kernel/IwBrepFromSurfaces.h"
+#include "kernel/IwBrep.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
@@ -39,30 +39,6 @@ COLORREF ColorOf(TfuEntity item)
         red = green = blue = 0.5;
     auto byte = [](double v) { return COLORREF(int(v * 255.0) & 0xFF); };
     return byte(red) | (byte(green) << 8) | (byte(blue) << 16);
-}
-
-// The first face's surface of a body, or 0.
-TfuEntity FirstSurface(TfuEntity body)
-{
-    TfuEntity surface = 0;
-    auto bodyData = TfuRecord<TfuBodyData>();
-    if (TfuApi.TfuGetBodyData(body, &bodyData) != 0)
-        return 0;
-    auto region = TfuRecord<TfuRegionData>();
-    if (bodyData.regionCount > 0 && TfuApi.TfuGetRegionData(bodyData.regions[0], &region) == 0) {
-        auto shell = TfuRecord<TfuShellData>();
-        if (region.shellCount > 0 && TfuApi.TfuGetShellData(region.shells[0], &shell) == 0) {
-            auto face = TfuRecord<TfuFaceData>();
-            if (shell.faceCount > 0 && TfuApi.TfuGetFaceData(shell.faces[0], &face) == 0) {
-                surface = face.surface;
-                TfuApi.TfuFreeFaceData(&face);
-            }
-            TfuApi.TfuFreeShellData(&shell);
-        }
-        TfuApi.TfuFreeRegionData(&region);
-    }
-    TfuApi.TfuFreeBodyData(&bodyData);
-    return surface;
 }
 
 } // namespace
@@ -359,7 +335,8 @@ int TTFTools::TraverseRepItem(TfuEntity item)
             uint32_t status = 0;
             if (TfuApi.TfuCheckBody(body, &status) != 0)
                 return -1;
-            if (Plane* plane = MakePlaneFromBody(body)) {
+            Plane* plane = nullptr;
+            if (MakePlaneFromBody(body, plane) == 0) {
                 Finish(*plane, name, color, layer, shown, false);
                 return 0;
             }
@@ -371,8 +348,8 @@ int TTFTools::TraverseRepItem(TfuEntity item)
             return 0;
         Trace("Treating Brep\n");
         Trace("Begin Treat Brep\n");
-        std::unique_ptr<IwBrep> brep(TreatBrep(body, TfuApi.TfuIsKindOf(item, KE_UNTRIMMED_SURFACE) != 0));
-        if (!brep)
+        std::unique_ptr<IwBrep> brep;
+        if (TreatBrep(body, TfuApi.TfuIsKindOf(item, KE_UNTRIMMED_SURFACE) != 0, brep) != 0)
             return -1;
         Trace("End Treat Brep\n");
         auto* surface = new TrimmedSurf;
@@ -417,67 +394,6 @@ void TTFTools::AssignLayer(int layerNumber, Blob& object)
     }
     const int layer = GetCurrentDoc()->GetLayerManager().GetOrAddLayerByNumber(layerNumber);
     object.GetLayerData().AddLayer(DWORD(layer), true);
-}
-
-IwBrep* TTFTools::TreatBrep(TfuEntity body, bool)
-{
-    auto bodyData = TfuRecord<TfuBodyData>();
-    if (TfuApi.TfuGetBodyData(body, &bodyData) != 0)
-        return nullptr;
-    std::vector<IwNurbsSurfaceData> surfaces;
-    bool ok = true;
-    for (uint32_t r = 0; ok && r < bodyData.regionCount; ++r) {
-        auto region = TfuRecord<TfuRegionData>();
-        ok = TfuApi.TfuGetRegionData(bodyData.regions[r], &region) == 0;
-        for (uint32_t s = 0; ok && s < region.shellCount; ++s) {
-            auto shell = TfuRecord<TfuShellData>();
-            ok = TfuApi.TfuGetShellData(region.shells[s], &shell) == 0;
-            for (uint32_t f = 0; ok && f < shell.faceCount; ++f) {
-                auto face = TfuRecord<TfuFaceData>();
-                auto nurbs = TfuRecord<TfuNurbsSurfaceData>();
-                ok = TfuApi.TfuGetFaceData(shell.faces[f], &face) == 0 &&
-                     TfuApi.TfuGetNurbsSurfaceData(face.surface, &nurbs) == 0;
-                if (ok) {
-                    IwNurbsSurfaceData surface;
-                    surface.uDegree = int(nurbs.uDegree);
-                    surface.vDegree = int(nurbs.vDegree);
-                    surface.uCount = int(nurbs.uCount);
-                    surface.vCount = int(nurbs.vCount);
-                    for (uint32_t i = 0; i < nurbs.uCount * nurbs.vCount; ++i) {
-                        const double* p = nurbs.controlPoints + 3 * i;
-                        surface.poles.emplace_back(p[0] * scale, p[1] * scale, p[2] * scale);
-                        if (nurbs.weights)
-                            surface.weights.push_back(nurbs.weights[i]);
-                    }
-                    surface.uKnots.assign(nurbs.uKnots, nurbs.uKnots + nurbs.uKnotCount);
-                    surface.vKnots.assign(nurbs.vKnots, nurbs.vKnots + nurbs.vKnotCount);
-                    surfaces.push_back(std::move(surface));
-                    TfuApi.TfuFreeNurbsSurfaceData(&nurbs);
-                    TfuApi.TfuFreeFaceData(&face);
-                }
-            }
-            TfuApi.TfuFreeShellData(&shell);
-        }
-        TfuApi.TfuFreeRegionData(&region);
-    }
-    TfuApi.TfuFreeBodyData(&bodyData);
-    auto brep = std::make_unique<IwBrep>();
-    if (!ok || surfaces.empty() || IwBrepFromNurbsSurfaces(surfaces, *brep) != IW_SUCCESS)
-        return nullptr;
-    return brep.release();
-}
-
-Plane* TTFTools::MakePlaneFromBody(TfuEntity body)
-{
-    const TfuEntity surface = FirstSurface(body);
-    auto data = TfuRecord<TfuPlaneData>();
-    if (!surface || TfuApi.TfuGetPlaneData(surface, &data) != 0)
-        return nullptr;
-    Transform placement;
-    MakePlacement(data.placement, placement);
-    auto* plane = new Plane;
-    plane->SetTransform(placement);
-    return plane;
 }
 
 // ---- progress bridge ----

@@ -7,6 +7,7 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ class FeatureCheckBase;
 class Blob;
 struct CADFlags;
 class IwBrep;
+class IwBrepConstructor;
+struct IwNurbsCurveData;
+struct IwNurbsSurfaceData;
 class IwPolyBrep;
 class IwPolyFace;
 class IwTree;
@@ -26,6 +30,19 @@ struct IwTreeObject;
 class Plane;
 class Transform;
 class Vector;
+
+// The state of one body's rebuild.
+struct BrepBuildState
+{
+    double precision = 0.0;
+    double scale = 1.0; // the body's own length scale
+    TfuEntity shell = 0;
+    // Per shell: translator vertices and coedges to the constructor's vertices and edges.
+    std::map<TfuEntity, int> vertices;
+    std::map<TfuEntity, int> edges;
+    // Every coedge of the shells met so far to its face's position in its shell.
+    std::map<TfuEntity, int> coedgeFaces;
+};
 
 class TTFTools : public CObject
 {
@@ -46,9 +63,27 @@ public:
     void AssignLayer(int layerNumber, Blob& object);
     void Trace(const char* text) const;
 
-    // Bodies as kernel models (faces from the translator's NURBS surfaces); null when not convertible.
-    IwBrep* TreatBrep(TfuEntity body, bool untrimmed);
-    Plane* MakePlaneFromBody(TfuEntity body);
+    // ---- Bodies as kernel B-reps; 0 on success, -1 on failure ----
+    int TreatBrep(TfuEntity body, bool untrimmed, std::unique_ptr<IwBrep>& out);
+    int MakeSingleFaceBrep(TfuEntity converted, IwBrep& out);
+    int BuildBrepFromBody(TfuEntity converted, IwBrep& out);
+    // A planar single-face body as a plane object (the caller owns it).
+    int MakePlaneFromBody(TfuEntity body, Plane*& out);
+    int BuildRegion(BrepBuildState& state, TfuEntity region, IwBrepConstructor& constructor);
+    int BuildShell(BrepBuildState& state, IwBrepConstructor& constructor);
+    int BuildFace(BrepBuildState& state, TfuEntity face, IwBrepConstructor& constructor);
+    int BuildLoop(BrepBuildState& state, TfuEntity loop, IwBrepConstructor& constructor);
+    int BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrientation, IwBrepConstructor& constructor);
+    static bool IsShellClosed(TfuEntity shell);
+    static int MapCoedgesToFaces(uint32_t count, const TfuEntity* faces, std::map<TfuEntity, int>& coedgeFaces);
+    static TfuEntity GetSingleVertexOfLoop(const TfuLoopData& loop);
+    // The neighbour ring of a coedge, the start coedge last; -1 when a coedge cannot be read.
+    static int CollectCoedgeRing(TfuEntity coedge, TfuEntity start, std::vector<TfuEntity>& ring);
+    static int FindMappedNeighbours(TfuEntity coedge, const std::map<TfuEntity, int>& coedgeFaces,
+                                    std::vector<TfuEntity>& found);
+    static int MakeNurbsSurface(TfuEntity surface, double factor, IwNurbsSurfaceData& out);
+    static int MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, double factor, IwNurbsCurveData& out);
+    static int MakeNurbsCurveFromHandle(TfuEntity curve, int dimension, double factor, IwNurbsCurveData& out);
     // A faceted item's triangles as a polygonal surface object; 0, -1 when the item cannot be
     // tessellated, or the kernel's code when no spatial tree can be made for it.
     int MakePolySurf(TfuEntity item, const CString& name, COLORREF color, int layer, bool shown);

@@ -81,11 +81,48 @@ struct TfuNurbsCurveData {
 struct TfuBodyData { uint16_t size; uint32_t regionCount; const TfuEntity* regions; double precision; double scale; };
 struct TfuRegionData { uint16_t size; uint32_t shellCount; const TfuEntity* shells; };
 struct TfuShellData { uint16_t size; uint32_t faceCount; const TfuEntity* faces; uint8_t closed; };
-struct TfuFaceData { uint16_t size; TfuEntity surface; int8_t orientation; };
+struct TfuFaceData {
+    uint16_t size;
+    TfuEntity surface;
+    uint32_t loopCount;
+    const TfuEntity* loops;
+    int32_t outerLoopIndex; // -1: none
+    int8_t orientation;     // with the shell: 1 the same, 2 fails
+    double precision;
+};
+struct TfuLoopData { uint16_t size; uint32_t coedgeCount; const TfuEntity* coedges; int8_t orientation; };
+struct TfuCoedgeData {
+    uint16_t size;
+    int8_t edgeOrientation; // with the loop
+    TfuEntity neighbour;
+    TfuEntity uvCurve;
+    int8_t uvOrientation; // with the loop
+    TfuEntity edge;
+};
+struct TfuEdgeData {
+    uint16_t size;
+    TfuEntity startVertex;
+    TfuEntity endVertex;
+    TfuEntity curve; // 3-D curve, or 0
+    double startParameter;
+    double endParameter;
+    double tolerance;
+};
+struct TfuVertexData { uint16_t size; double xyz[3]; double tolerance; };
+// Options of a body conversion (no size word).
+struct TfuConvertOptions {
+    double reserved[2];
+    double tolerance;
+    uint8_t flags[8];
+    double modelUnitFactor;
+    double jobScale;
+    double reserved2;
+};
 struct TfuNurbsSurfaceData {
     uint16_t size;
     uint32_t uDegree, vDegree;
-    uint32_t uCount, vCount;     // control points, u-major
+    uint32_t uCount, vCount;     // control points, the U index running fastest
+    double domain[4];            // the UV domain from (u0, v0) to (u1, v1)
     const double* controlPoints; // x, y, z each
     const double* weights;       // null for a polynomial surface
     uint32_t uKnotCount, vKnotCount;
@@ -222,6 +259,15 @@ typedef void (*TfuEndCallback)();
     X(TfuGetCoordinateSystemData, int32_t, (TfuEntity system, TfuCoordinateSystemData * data))                      \
     X(TfuGetBody, int32_t, (TfuEntity entity, TfuEntity * body))                                                    \
     X(TfuCheckBody, int32_t, (TfuEntity body, uint32_t * status))                                                   \
+    X(TfuConvertBody, int32_t,                                                                                      \
+      (TfuEntity body, const TfuConvertOptions* options, TfuEntity* converted, uint32_t status))                    \
+    X(TfuFreeBody, int32_t, (TfuEntity converted))                                                                  \
+    X(TfuGetLoopData, int32_t, (TfuEntity loop, TfuLoopData * data))                                                \
+    X(TfuFreeLoopData, int32_t, (TfuLoopData * data))                                                               \
+    X(TfuGetCoedgeData, int32_t, (TfuEntity coedge, TfuCoedgeData * data))                                          \
+    X(TfuGetEdgeData, int32_t, (TfuEntity edge, TfuEdgeData * data))                                                \
+    X(TfuGetVertexData, int32_t, (TfuEntity vertex, TfuVertexData * data))                                          \
+    X(TfuGetNurbsCurveData, int32_t, (TfuEntity curve, TfuNurbsCurveData * data))                                   \
     X(TfuGetBodyData, int32_t, (TfuEntity body, TfuBodyData * data))                                                \
     X(TfuFreeBodyData, int32_t, (TfuBodyData * data))                                                               \
     X(TfuGetRegionData, int32_t, (TfuEntity region, TfuRegionData * data))                                          \

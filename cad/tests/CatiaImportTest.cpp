@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 constexpr const char* kTranslatorFolder = VELTRANE_TRANSLATORS_DIR;
@@ -140,9 +142,11 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     EXPECT_NEAR(planes[0]->GetTransform().GetTranslation().z, 10.0, 1e-9);
 
     // The body named "MechanicalTool.1" takes the model's part number; it comes in hidden on layer "0".
-    std::vector<TrimmedSurf*> surfaces = Objects<TrimmedSurf>();
+    std::vector<TrimmedSurf*> surfaces;
+    for (TrimmedSurf* surface : Objects<TrimmedSurf>())
+        if (surface->GetName() == "PN-77")
+            surfaces.push_back(surface);
     ASSERT_EQ(surfaces.size(), 1u);
-    EXPECT_EQ(surfaces[0]->GetName(), "PN-77");
     EXPECT_FALSE(surfaces[0]->IsVisible());
     EXPECT_EQ(LayerName(*surfaces[0]), "0");
     std::unique_ptr<IwBrep> world(surfaces[0]->CopyBrepToWorld());
@@ -163,8 +167,46 @@ TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntiti
 
     ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
     ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), false, 3), 1);
     EXPECT_EQ(ui.PendingAnswers(), 0);
+}
+
+TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
+    std::map<CString, TrimmedSurf*> surfaces;
+    for (TrimmedSurf* surface : Objects<TrimmedSurf>())
+        surfaces[surface->GetName()] = surface;
+    // A loop on an untrimmed surface, a face of orientation 2 and a refused body drop their items.
+    EXPECT_EQ(surfaces.count("Looped patch"), 0u);
+    EXPECT_EQ(surfaces.count("Broken"), 0u);
+    EXPECT_EQ(surfaces.count("Refused"), 0u);
+    EXPECT_TRUE(LogHas("Validate Brep Issue"));
+
+    ASSERT_EQ(surfaces.count("Patch"), 1u);
+    const IwBrep& patch = *surfaces["Patch"]->GetBrep();
+    ASSERT_EQ(patch.GetFaceCount(), 1);
+    EXPECT_NEAR(patch.ComputeFaceArea(0, 1e-6), 25.0, 1e-6);
+    EXPECT_NEAR(patch.CalculateBoundingBox().min.z, 30.0, 1e-6);
+
+    ASSERT_EQ(surfaces.count("Bracket"), 1u);
+    const IwBrep& bracket = *surfaces["Bracket"]->GetBrep();
+    ASSERT_EQ(bracket.GetFaceCount(), 3);
+    // Ten vertices in the first shell and four in the second; edges: eight of the holed face, three
+    // more of the face that shares one with it, and four of the second shell's face, which shares none
+    // although its first coedge names a neighbour in the first shell.
+    EXPECT_EQ(bracket.GetVertexCount(), 14);
+    EXPECT_EQ(bracket.GetEdgeCount(), 15);
+    int holed = -1;
+    for (int f = 0; f < 3; ++f)
+        if (bracket.CalculateFaceBoundingBox(f).max.z < 1e-6)
+            holed = f;
+    ASSERT_GE(holed, 0);
+    // The hole, given first, is the inner loop: 10 x 10 less 2 x 2.
+    EXPECT_NEAR(bracket.ComputeFaceArea(holed, 1e-6), 96.0, 1e-6);
+    EXPECT_EQ(bracket.GetFaceEdgeCount(holed), 8);
 }
 
 TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)

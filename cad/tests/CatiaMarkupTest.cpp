@@ -7,6 +7,9 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
 #include "document/CTDoc.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotateDatum.h"
@@ -107,10 +110,31 @@ TEST_F(CatiaMarkups, LengthDimensionTakesValuesTextsPlacementFacesAndLeaders)
     ExpectNear(z, Vector(0, 0, 1));
     ExpectNear(dimension->m_placement.GetTranslation(), Vector(5, 0, 0));
 
-    // Faces 42 and 44 of the looping link chain; 43 is no face.
+    // Faces 42 and 44 of the looping link chain (43 is no face) are the bracket's bottom and side
+    // faces, and follow them when the new faces get the job's numbers.
+    const IwBrep* bracket = nullptr;
+    std::vector<unsigned> bracketIds;
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            surface && surface->GetName() == "Bracket") {
+            bracket = surface->GetBrep();
+            bracketIds = surface->GetFaceIds();
+        }
+    ASSERT_NE(bracket, nullptr);
+    ASSERT_EQ(bracketIds.size(), 3u);
+    unsigned bottom = 0, side = 0;
+    for (int f = 0; f < 3; ++f) {
+        const IwExtent3d box = bracket->CalculateFaceBoundingBox(f);
+        if (box.max.z < 1e-6)
+            bottom = bracketIds[size_t(f)];
+        else if (box.min.x > 10 - 1e-6)
+            side = bracketIds[size_t(f)];
+    }
     ASSERT_EQ(dimension->m_faceIds.GetSize(), 2);
-    EXPECT_EQ(dimension->m_faceIds[0], 42u);
-    EXPECT_EQ(dimension->m_faceIds[1], 44u);
+    EXPECT_EQ(dimension->m_faceIds[0], bottom);
+    EXPECT_EQ(dimension->m_faceIds[1], side);
+    EXPECT_NE(bottom, side);
 
     // Both leaders' points in order (the last one in its plane at (0, 0, 5) turned by 90 degrees),
     // then the point that placing the dimension adds.
@@ -283,6 +307,7 @@ TEST_F(CatiaMarkups, AnnotationsSwitchedOffReadsNoMarkups)
         dialog.EndDialog(IDOK);
     });
     ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     const std::string path = folder / "part.CATPart";
     ScratchFolder::Write(path, "FAKE-CATIA\n");
     EXPECT_EQ(doc.ImportNativeCADFile(path.c_str(), false, 3), 1);

@@ -29,6 +29,7 @@ struct Entity
     double color[3] = {0, 0, 0};
     TfuEntity body = 0;
     const TfuMesh* mesh = nullptr; // a faceted body's tessellation
+    bool refused = false;          // a body the translator will not convert
     std::map<std::type_index, std::vector<unsigned char>> records;
     std::map<std::string, std::vector<unsigned char>> attributes;
 };
@@ -87,6 +88,7 @@ TfuEntity root = 0;
 TfuEntity definition = 0;
 
 void BuildMarkups(Model& m, TfuEntity owner);
+std::vector<TfuEntity> BuildBodies(Model& m);
 
 void Build()
 {
@@ -116,11 +118,11 @@ void Build()
         if (planar)
             m.Set(surface, TfuPlaneData{0, {{0, 0, z}, {1, 0, 0}, {0, 1, 0}}});
         const double* knots = m.Numbers({0, 0, 1, 1});
-        m.Set(surface, TfuNurbsSurfaceData{0, 1, 1, 2, 2,
+        m.Set(surface, TfuNurbsSurfaceData{0, 1, 1, 2, 2, {0, 0, 1, 1},
                                            m.Numbers({0, 0, z, 0, size, z, size, 0, z, size, size, z}), nullptr, 4,
                                            4, knots, knots});
         const TfuEntity face = m.New(0);
-        m.Set(face, TfuFaceData{0, surface, 1});
+        m.Set(face, TfuFaceData{0, surface, 0, nullptr, -1, 1, 1e-6});
         const TfuEntity shell = m.New(0);
         m.Set(shell, TfuShellData{0, 1, m.List({face}), 0});
         const TfuEntity region = m.New(0);
@@ -171,11 +173,130 @@ void Build()
     m.Set(set, TfuGeometricSetData{0, {1, 0, 0, 0}, {m.List({p2}), nullptr, nullptr, nullptr}});
 
     definition = m.New(0, "Part");
-    m.Set(definition, TfuProductDefinitionItems{0, 9, m.List({p1, line, circle, frame, plane, solid, unknown, set, faceted}), 0});
+    std::vector<TfuEntity> items{p1, line, circle, frame, plane, solid, unknown, set, faceted};
+    for (TfuEntity body : BuildBodies(m))
+        items.push_back(body);
+    m.Set(definition, TfuProductDefinitionItems{0, uint32_t(items.size()), m.List(items), 0});
     m.Set(definition, TfuProductDefinitionData{0, 1.0});
     BuildMarkups(m, definition);
     root = m.New(0, "Model");
     m.Set(root, TfuModelFileData{0, 1, m.List({definition})});
+}
+
+// Bodies rebuilt face by face:
+//   "Bracket": one region of two open shells. The first holds a 10 x 10 face at z = 0 with a 2 x 2 hole
+//     (loops given hole first, outer loop index 1; entity ID 42) and a 10 x 10 face at x = 10 (ID 44) that
+//     shares the edge from (10, 0, 0) to (10, 10, 0) with it through neighbouring coedges. The second shell
+//     holds a face at z = 20 whose first coedge neighbours the first face's first coedge.
+//   "Patch": an untrimmed surface of one face without loops; "Looped patch": the same with a loop on it;
+//   "Broken": a face of orientation 2; "Refused": a body the translator will not convert.
+std::vector<TfuEntity> BuildBodies(Model& m)
+{
+    struct P3 { double x, y, z; };
+    const double* knots = m.Numbers({0, 0, 1, 1});
+    auto patch = [&](P3 a, P3 b, P3 c, P3 d) { // corners at (u, v) = (0, 0), (1, 0), (0, 1), (1, 1)
+        const TfuEntity surface = m.New(KG_NURBS_SURFACE);
+        m.Set(surface, TfuNurbsSurfaceData{0, 1, 1, 2, 2, {0, 0, 1, 1},
+                                           m.Numbers({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z, d.x, d.y, d.z}),
+                                           nullptr, 4, 4, knots, knots});
+        return surface;
+    };
+    std::map<TfuEntity, P3> at;
+    auto vertex = [&](P3 p) {
+        const TfuEntity v = m.New(0);
+        m.Set(v, TfuVertexData{0, {p.x, p.y, p.z}, 1e-6});
+        at[v] = p;
+        return v;
+    };
+    auto line = [&](P3 a, P3 b) {
+        const TfuEntity curve = m.New(0);
+        m.Set(curve, TfuNurbsCurveData{0, 0.0, 1.0, 2, 1, m.Numbers({a.x, a.y, a.z, b.x, b.y, b.z}), knots, nullptr});
+        return curve;
+    };
+    auto edge = [&](TfuEntity a, TfuEntity b) {
+        const TfuEntity e = m.New(0);
+        m.Set(e, TfuEdgeData{0, a, b, line(at[a], at[b]), 0.0, 1.0, 1e-6});
+        return e;
+    };
+    // Coedges along their edges, with their curve in the face's parameter plane.
+    struct Use { TfuEntity edge; P3 uvFrom, uvTo; TfuEntity neighbour = 0; TfuEntity self = 0; };
+    auto loop = [&](std::vector<Use>& uses) {
+        std::vector<TfuEntity> coedges;
+        for (Use& use : uses) {
+            if (!use.self)
+                use.self = m.New(0);
+            coedges.push_back(use.self);
+        }
+        for (Use& use : uses)
+            m.Set(use.self, TfuCoedgeData{0, 1, use.neighbour, line(use.uvFrom, use.uvTo), 1, use.edge});
+        const TfuEntity l = m.New(0);
+        m.Set(l, TfuLoopData{0, uint32_t(coedges.size()), m.List(coedges), 1});
+        return l;
+    };
+    auto face = [&](TfuEntity surface, std::vector<TfuEntity> loops, int32_t outer, int8_t orientation, uint32_t id) {
+        const TfuEntity f = m.New(0);
+        m.Set(f, TfuFaceData{0, surface, uint32_t(loops.size()), loops.empty() ? nullptr : m.List(loops), outer,
+                             orientation, 1e-6});
+        if (id)
+            m.Set(f, TfuEntityData{0, 1, 0, id});
+        return f;
+    };
+    auto shell = [&](std::vector<TfuEntity> faces) {
+        const TfuEntity s = m.New(0);
+        m.Set(s, TfuShellData{0, uint32_t(faces.size()), m.List(faces), 0});
+        return s;
+    };
+    auto body = [&](std::vector<TfuEntity> shells) {
+        const TfuEntity region = m.New(0);
+        m.Set(region, TfuRegionData{0, uint32_t(shells.size()), m.List(shells)});
+        const TfuEntity b = m.New(0);
+        m.Set(b, TfuBodyData{0, 1, m.List({region}), 1e-6, 1.0});
+        return b;
+    };
+    auto item = [&](int32_t kind, const char* name, TfuEntity b) {
+        const TfuEntity entity = m.New(kind, name);
+        m.entities[entity].body = b;
+        return entity;
+    };
+
+    // Bracket
+    const TfuEntity A = vertex({0, 0, 0}), B = vertex({10, 0, 0}), C = vertex({10, 10, 0}), D = vertex({0, 10, 0});
+    const TfuEntity H1 = vertex({4, 4, 0}), H2 = vertex({4, 6, 0}), H3 = vertex({6, 6, 0}), H4 = vertex({6, 4, 0});
+    const TfuEntity E = vertex({10, 0, 10}), F = vertex({10, 10, 10});
+    const TfuEntity shared = edge(B, C);
+    const TfuEntity firstOfBottom = m.New(0), sharedInBottom = m.New(0), sharedInSide = m.New(0), firstOfTop = m.New(0);
+    std::vector<Use> bottomOuter{{edge(A, B), {0, 0, 0}, {1, 0, 0}, firstOfTop, firstOfBottom},
+                                 {shared, {1, 0, 0}, {1, 1, 0}, sharedInSide, sharedInBottom},
+                                 {edge(C, D), {1, 1, 0}, {0, 1, 0}},
+                                 {edge(D, A), {0, 1, 0}, {0, 0, 0}}};
+    std::vector<Use> bottomHole{{edge(H1, H2), {0.4, 0.4, 0}, {0.4, 0.6, 0}},
+                                {edge(H2, H3), {0.4, 0.6, 0}, {0.6, 0.6, 0}},
+                                {edge(H3, H4), {0.6, 0.6, 0}, {0.6, 0.4, 0}},
+                                {edge(H4, H1), {0.6, 0.4, 0}, {0.4, 0.4, 0}}};
+    const TfuEntity bottom = face(patch({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}),
+                                  {loop(bottomHole), loop(bottomOuter)}, 1, 1, 42);
+    std::vector<Use> sideLoop{{shared, {0, 0, 0}, {1, 0, 0}, sharedInBottom, sharedInSide},
+                              {edge(C, F), {1, 0, 0}, {1, 1, 0}},
+                              {edge(F, E), {1, 1, 0}, {0, 1, 0}},
+                              {edge(E, B), {0, 1, 0}, {0, 0, 0}}};
+    const TfuEntity side = face(patch({10, 0, 0}, {10, 10, 0}, {10, 0, 10}, {10, 10, 10}), {loop(sideLoop)}, 0, 1, 44);
+    const TfuEntity G = vertex({0, 0, 20}), I = vertex({10, 0, 20}), J = vertex({10, 10, 20}), K = vertex({0, 10, 20});
+    std::vector<Use> topLoop{{edge(G, I), {0, 0, 0}, {1, 0, 0}, firstOfBottom, firstOfTop},
+                             {edge(I, J), {1, 0, 0}, {1, 1, 0}},
+                             {edge(J, K), {1, 1, 0}, {0, 1, 0}},
+                             {edge(K, G), {0, 1, 0}, {0, 0, 0}}};
+    const TfuEntity top = face(patch({0, 0, 20}, {10, 0, 20}, {0, 10, 20}, {10, 10, 20}), {loop(topLoop)}, 0, 1, 0);
+    const TfuEntity bracket = item(1000020, "Bracket", body({shell({bottom, side}), shell({top})}));
+
+    auto plain = [&](double z) { return patch({0, 0, z}, {5, 0, z}, {0, 5, z}, {5, 5, z}); };
+    const TfuEntity patchItem = item(KE_UNTRIMMED_SURFACE, "Patch", body({shell({face(plain(30), {}, -1, 1, 0)})}));
+    const TfuEntity looped =
+        item(KE_UNTRIMMED_SURFACE, "Looped patch", body({shell({face(plain(31), {m.New(0)}, 0, 1, 0)})}));
+    const TfuEntity broken = item(1000020, "Broken", body({shell({face(plain(32), {}, -1, 2, 0)})}));
+    const TfuEntity refusedBody = body({shell({face(plain(33), {}, -1, 1, 0)})});
+    m.entities[refusedBody].refused = true;
+    const TfuEntity refused = item(1000020, "Refused", refusedBody);
+    return {bracket, patchItem, looped, broken, refused};
 }
 
 // The markups of the product definition:
@@ -507,11 +628,26 @@ FAKE_EXPORT int32_t TfuGetBody(TfuEntity entity, TfuEntity* body)
     *body = found->body;
     return 0;
 }
-FAKE_EXPORT int32_t TfuCheckBody(TfuEntity, uint32_t* status)
+FAKE_EXPORT int32_t TfuCheckBody(TfuEntity entity, uint32_t* status)
 {
+    const Entity* found = Find(entity);
     *status = 0;
+    return found && found->refused ? -1 : 0;
+}
+FAKE_EXPORT int32_t TfuConvertBody(TfuEntity body, const TfuConvertOptions* options, TfuEntity* converted, uint32_t)
+{
+    if (!Find(body) || !options || !converted)
+        return -1;
+    *converted = body;
     return 0;
 }
+FAKE_EXPORT int32_t TfuFreeBody(TfuEntity) { return 0; }
+FAKE_EXPORT int32_t TfuGetLoopData(TfuEntity entity, TfuLoopData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuFreeLoopData(TfuLoopData*) { return 0; }
+FAKE_EXPORT int32_t TfuGetCoedgeData(TfuEntity entity, TfuCoedgeData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetEdgeData(TfuEntity entity, TfuEdgeData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetVertexData(TfuEntity entity, TfuVertexData* data) { return Serve(entity, data); }
+FAKE_EXPORT int32_t TfuGetNurbsCurveData(TfuEntity entity, TfuNurbsCurveData* data) { return Serve(entity, data); }
 FAKE_EXPORT int32_t TfuGetBodyData(TfuEntity entity, TfuBodyData* data) { return Serve(entity, data); }
 FAKE_EXPORT int32_t TfuFreeBodyData(TfuBodyData*) { return 0; }
 FAKE_EXPORT int32_t TfuGetRegionData(TfuEntity entity, TfuRegionData* data) { return Serve(entity, data); }
