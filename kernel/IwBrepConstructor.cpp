@@ -1,6 +1,8 @@
 #include "kernel/IwBrepConstructor.h"
 
 #include "kernel/BrepData.h"
+#include "kernel/CurveData.h"
+#include "kernel/IwBSplineCurve.h"
 #include "kernel/NurbsData.h"
 
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -121,6 +123,17 @@ IwNurbsCurveData Reparameterised(const IwNurbsCurveData& c, double first, double
 }
 
 } // namespace
+
+std::unique_ptr<IwBSplineCurve> IwCreateBSplineCurve(const IwNurbsCurveData& curve)
+{
+    Handle(Geom_BSplineCurve) geometry =
+        MakeCurve<Geom_BSplineCurve, TColgp_Array1OfPnt>(curve, [](const IwVector3d& p) { return kernel::ToPnt(p); });
+    if (geometry.IsNull())
+        return nullptr;
+    auto made = std::make_unique<IwBSplineCurve>();
+    made->Data().curve = geometry;
+    return made;
+}
 
 struct IwBrepConstructor::Data
 {

@@ -19,6 +19,11 @@ struct IwNurbsCurveData
     double first = 0.0, last = 0.0; // the domain; the knots' whole range when first >= last
 };
 
+class IwBSplineCurve;
+
+// The space curve of the record; empty when the record is malformed.
+std::unique_ptr<IwBSplineCurve> IwCreateBSplineCurve(const IwNurbsCurveData& curve);
+
 class IwBrepConstructor
 {
 public:

@@ -8,6 +8,9 @@
 #include "document/CTDoc.h"
 #include "document/VXLayerManager.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwBrepConstructor.h"
+#include "kernel/IwBSplineCurve.h"
+#include "objects/BSCurve.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
@@ -262,7 +265,6 @@ int TTFTools::TraverseRepItem(TfuEntity item)
             Finish(*circle, name, color, layer, shown, false);
             return 0;
         }
-        // Free-form curves wait for the B-spline curve object; a straight one becomes a line.
         if (!flags->m_bCurves)
             return 0;
         auto parameters = TfuRecord<TfuCurveAsNurbsParameters>();
@@ -270,29 +272,49 @@ int TTFTools::TraverseRepItem(TfuEntity item)
         auto nurbs = TfuRecord<TfuNurbsCurveData>();
         if (TfuApi.TfuGetCurveAsNurbs(geometry, &parameters, &nurbs) != 0)
             return -1;
-        const uint32_t count = nurbs.controlPointCount;
-        bool straight = count >= 2;
-        const Vector first = ToVector(nurbs.controlPoints), last = ToVector(nurbs.controlPoints + 3 * (count - 1));
+        IwNurbsCurveData record;
+        std::unique_ptr<IwBSplineCurve> curve;
+        if (MakeNurbsCurve(nurbs, 3, 1.0, record) == 0)
+            curve = IwCreateBSplineCurve(record);
+        TfuApi.TfuFreeNurbsCurveData(&nurbs);
+        if (!curve)
+            return 0;
+        // A straight curve becomes a line between its ends.
+        const size_t count = record.poles.size();
+        auto pole = [&](size_t i) { return Vector(record.poles[i].x, record.poles[i].y, record.poles[i].z); };
+        const Vector first = pole(0), last = pole(count - 1);
         Vector direction = last - first;
         const double length = direction.Length();
-        straight = straight && length > 0;
+        bool straight = length > 0;
         if (straight) {
             direction /= length;
             const double tolerance = 1e-6 * document->InchesToUnitsFactor();
-            for (uint32_t i = 1; straight && i + 1 < count; ++i) {
-                const Vector offset = ToVector(nurbs.controlPoints + 3 * i) - first;
+            for (size_t i = 1; straight && i + 1 < count; ++i) {
+                const Vector offset = pole(i) - first;
                 straight = (offset - direction * offset.Dot(direction)).Length() * scale <= tolerance;
             }
         }
-        TfuApi.TfuFreeNurbsCurveData(&nurbs);
-        if (!straight)
+        if (straight) {
+            Vector start, end;
+            document->FromWorking(first * scale, start);
+            document->FromWorking(last * scale, end);
+            auto* line = new Line;
+            line->SetFromPoints(start, end);
+            Finish(*line, name, color, layer, shown, false);
             return 0;
-        Vector start, end;
-        document->FromWorking(first * scale, start);
-        document->FromWorking(last * scale, end);
-        auto* line = new Line;
-        line->SetFromPoints(start, end);
-        Finish(*line, name, color, layer, shown, false);
+        }
+        auto* spline = new BSCurve;
+        spline->SetName(name);
+        spline->GetColor().SetColorRef(color);
+        spline->SetCurve(curve.release());
+        spline->SetSourceIndex(WORD(cadSourceIndex));
+        document->GetDatabase().GetActiveCollection()->GetBlobs().Add(spline);
+        Transform working;
+        document->FromWorkingTransform(Transform(), working);
+        spline->SetTransform(working);
+        spline->Scale(scale);
+        AssignLayer(layer, *spline);
+        spline->SetVisible(shown, true);
         return 0;
     }
     if (TfuApi.TfuIsKindOf(item, KE_COORDINATE_SYSTEM)) {

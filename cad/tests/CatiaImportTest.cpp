@@ -7,7 +7,9 @@
 #include "document/LayerItem.h"
 #include "document/VXLayerManager.h"
 #include "kernel/IwBrep.h"
+#include "objects/BSCurve.h"
 #include "objects/Circle.h"
+#include "kernel/IwBSplineCurve.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
@@ -113,7 +115,10 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     EXPECT_LT((*points.GetTarget(TargetIndex(1))->GetPosition() - Vector(4, 5, 6)).Length(), 1e-9);
     EXPECT_EQ(LayerName(*groups[0]), "Default");
 
-    std::vector<Line*> lines = Objects<Line>();
+    std::vector<Line*> lines;
+    for (Line* candidate : Objects<Line>())
+        if (candidate->GetName() == "Edge")
+            lines.push_back(candidate);
     ASSERT_EQ(lines.size(), 1u);
     Vector begin, end;
     lines[0]->GetEndPoints(begin, end);
@@ -170,6 +175,38 @@ TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntiti
     ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), false, 3), 1);
     EXPECT_EQ(ui.PendingAnswers(), 0);
+}
+
+TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    doc.m_nUnits = 1; // centimetres: model lengths shrink tenfold
+    ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
+    BSCurve* spline = nullptr;
+    for (BSCurve* candidate : Objects<BSCurve>())
+        if (candidate->GetName() == "Spline")
+            spline = candidate;
+    ASSERT_NE(spline, nullptr);
+    std::unique_ptr<IwBSplineCurve> world(spline->GetWorldCurve());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->GetControlPointCount(), 3);
+    // The quadratic's midpoint lies halfway up to its middle pole: (5, 2.5, 0) mm.
+    double first = 0, last = 0;
+    world->GetNaturalInterval(first, last);
+    const IwVector3d middle = world->EvaluatePoint(0.5 * (first + last));
+    EXPECT_NEAR(middle.x, 0.5, 1e-9);
+    EXPECT_NEAR(middle.y, 0.25, 1e-9);
+    EXPECT_NEAR(world->EvaluatePoint(last).x, 1.0, 1e-9);
+
+    Line* straight = nullptr;
+    for (Line* candidate : Objects<Line>())
+        if (candidate->GetName() == "Straight")
+            straight = candidate;
+    ASSERT_NE(straight, nullptr);
+    Vector begin, end;
+    straight->GetEndPoints(begin, end);
+    EXPECT_LT((begin - Vector(0, 0, 0.5)).Length(), 1e-9);
+    EXPECT_LT((end - Vector(2, 0, 0.5)).Length(), 1e-9);
 }
 
 TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)

@@ -6,7 +6,8 @@
 //   (one 10 x 10 face, hidden); an entity of kind 1000999 without body; a geometric set with point "P2";
 //   an unnamed faceted solid whose triangles are: two sharing an edge, one with a corner 0.1 from an earlier
 //   vertex, one whose box holds a vertex far from its corners, one with two corners 0.1 apart, one with
-//   collinear corners and one naming a coordinate outside the mesh.
+//   collinear corners and one naming a coordinate outside the mesh; free-form curves "Spline" (a quadratic
+//   arch from (0, 0, 0) over (5, 5, 0) to (10, 0, 0)) and "Straight" (collinear poles from (0, 0, 5) to (20, 0, 5)).
 // Its markups (see BuildMarkups) cover every kind the PMI reader turns into annotations.
 #include "cad/catia/TfuApi.h"
 
@@ -173,7 +174,16 @@ void Build()
     m.Set(set, TfuGeometricSetData{0, {1, 0, 0, 0}, {m.List({p2}), nullptr, nullptr, nullptr}});
 
     definition = m.New(0, "Part");
-    std::vector<TfuEntity> items{p1, line, circle, frame, plane, solid, unknown, set, faceted};
+    auto freeForm = [&](const char* name, std::vector<double> poles) {
+        const TfuEntity geometry = m.New(14033);
+        m.Set(geometry, TfuNurbsCurveData{0, 0.0, 1.0, 3, 2, m.Numbers(poles), m.Numbers({0, 0, 0, 1, 1, 1}), nullptr});
+        const TfuEntity curve = m.New(KE_CURVE, name);
+        m.entities[curve].body = geometry;
+        return curve;
+    };
+    const TfuEntity spline = freeForm("Spline", {0, 0, 0, 5, 5, 0, 10, 0, 0});
+    const TfuEntity straight = freeForm("Straight", {0, 0, 5, 5, 0, 5, 20, 0, 5});
+    std::vector<TfuEntity> items{p1, line, circle, frame, plane, solid, unknown, set, faceted, spline, straight};
     for (TfuEntity body : BuildBodies(m))
         items.push_back(body);
     m.Set(definition, TfuProductDefinitionItems{0, uint32_t(items.size()), m.List(items), 0});
@@ -614,7 +624,13 @@ FAKE_EXPORT int32_t TfuGetCurveGeometry(TfuEntity entity, TfuEntity* geometry)
 }
 FAKE_EXPORT int32_t TfuGetLineData(TfuEntity entity, TfuLineData* data) { return Serve(entity, data); }
 FAKE_EXPORT int32_t TfuGetCircleData(TfuEntity entity, TfuCircleData* data) { return Serve(entity, data); }
-FAKE_EXPORT int32_t TfuGetCurveAsNurbs(TfuEntity, const TfuCurveAsNurbsParameters*, TfuNurbsCurveData*) { return -1; }
+FAKE_EXPORT int32_t TfuGetCurveAsNurbs(TfuEntity entity, const TfuCurveAsNurbsParameters* parameters,
+                                       TfuNurbsCurveData* data)
+{
+    if (!parameters || parameters->size != sizeof(TfuCurveAsNurbsParameters))
+        return -1;
+    return Serve(entity, data);
+}
 FAKE_EXPORT int32_t TfuFreeNurbsCurveData(TfuNurbsCurveData*) { return 0; }
 FAKE_EXPORT int32_t TfuGetCoordinateSystemData(TfuEntity entity, TfuCoordinateSystemData* data)
 {
