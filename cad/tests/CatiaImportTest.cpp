@@ -236,11 +236,19 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     // although its first coedge names a neighbour in the first shell.
     EXPECT_EQ(bracket.GetVertexCount(), 14);
     EXPECT_EQ(bracket.GetEdgeCount(), 15);
-    int holed = -1;
-    for (int f = 0; f < 3; ++f)
-        if (bracket.CalculateFaceBoundingBox(f).max.z < 1e-6)
+    int holed = -1, side = -1;
+    for (int f = 0; f < 3; ++f) {
+        const IwExtent3d box = bracket.CalculateFaceBoundingBox(f);
+        if (box.max.z < 1e-6)
             holed = f;
+        else if (box.min.x > 10 - 1e-6)
+            side = f;
+    }
     ASSERT_GE(holed, 0);
+    ASSERT_GE(side, 0);
+    // The side's copy of the shared edge runs against it: its curve in the parameter plane is turned
+    // round, and the face stays the whole 10 x 10 square.
+    EXPECT_NEAR(bracket.ComputeFaceArea(side, 1e-6), 100.0, 1e-6);
     // The hole, given first, is the inner loop: 10 x 10 less 2 x 2.
     EXPECT_NEAR(bracket.ComputeFaceArea(holed, 1e-6), 96.0, 1e-6);
     EXPECT_EQ(bracket.GetFaceEdgeCount(holed), 8);

@@ -196,7 +196,8 @@ void Build()
 // Bodies rebuilt face by face:
 //   "Bracket": one region of two open shells. The first holds a 10 x 10 face at z = 0 with a 2 x 2 hole
 //     (loops given hole first, outer loop index 1; entity ID 42) and a 10 x 10 face at x = 10 (ID 44) that
-//     shares the edge from (10, 0, 0) to (10, 10, 0) with it through neighbouring coedges. The second shell
+//     shares the edge from (10, 0, 0) to (10, 10, 0) with it through neighbouring coedges, running it the
+//     other way. The second shell
 //     holds a face at z = 20 whose first coedge neighbours the first face's first coedge.
 //   "Patch": an untrimmed surface of one face without loops; "Looped patch": the same with a loop on it;
 //   "Broken": a face of orientation 2; "Refused": a body the translator will not convert.
@@ -229,7 +230,7 @@ std::vector<TfuEntity> BuildBodies(Model& m)
         return e;
     };
     // Coedges along their edges, with their curve in the face's parameter plane.
-    struct Use { TfuEntity edge; P3 uvFrom, uvTo; TfuEntity neighbour = 0; TfuEntity self = 0; };
+    struct Use { TfuEntity edge; P3 uvFrom, uvTo; TfuEntity neighbour = 0; TfuEntity self = 0; int8_t along = 1; };
     auto loop = [&](std::vector<Use>& uses) {
         std::vector<TfuEntity> coedges;
         for (Use& use : uses) {
@@ -238,7 +239,7 @@ std::vector<TfuEntity> BuildBodies(Model& m)
             coedges.push_back(use.self);
         }
         for (Use& use : uses)
-            m.Set(use.self, TfuCoedgeData{0, 1, use.neighbour, line(use.uvFrom, use.uvTo), 1, use.edge});
+            m.Set(use.self, TfuCoedgeData{0, use.along, use.neighbour, line(use.uvFrom, use.uvTo), 1, use.edge});
         const TfuEntity l = m.New(0);
         m.Set(l, TfuLoopData{0, uint32_t(coedges.size()), m.List(coedges), 1});
         return l;
@@ -285,11 +286,12 @@ std::vector<TfuEntity> BuildBodies(Model& m)
                                 {edge(H4, H1), {0.6, 0.4, 0}, {0.4, 0.4, 0}}};
     const TfuEntity bottom = face(patch({0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}),
                                   {loop(bottomHole), loop(bottomOuter)}, 1, 1, 42);
-    std::vector<Use> sideLoop{{shared, {0, 0, 0}, {1, 0, 0}, sharedInBottom, sharedInSide},
-                              {edge(C, F), {1, 0, 0}, {1, 1, 0}},
-                              {edge(F, E), {1, 1, 0}, {0, 1, 0}},
-                              {edge(E, B), {0, 1, 0}, {0, 0, 0}}};
-    const TfuEntity side = face(patch({10, 0, 0}, {10, 10, 0}, {10, 0, 10}, {10, 10, 10}), {loop(sideLoop)}, 0, 1, 44);
+    // The side runs the shared edge the other way (C to B), its curve in the parameter plane along the loop.
+    std::vector<Use> sideLoop{{shared, {0, 1, 0}, {0, 0, 0}, sharedInBottom, sharedInSide, -1},
+                              {edge(B, E), {0, 0, 0}, {1, 0, 0}},
+                              {edge(E, F), {1, 0, 0}, {1, 1, 0}},
+                              {edge(F, C), {1, 1, 0}, {0, 1, 0}}};
+    const TfuEntity side = face(patch({10, 0, 0}, {10, 0, 10}, {10, 10, 0}, {10, 10, 10}), {loop(sideLoop)}, 0, 1, 44);
     const TfuEntity G = vertex({0, 0, 20}), I = vertex({10, 0, 20}), J = vertex({10, 10, 20}), K = vertex({0, 10, 20});
     std::vector<Use> topLoop{{edge(G, I), {0, 0, 0}, {1, 0, 0}, firstOfBottom, firstOfTop},
                              {edge(I, J), {1, 0, 0}, {1, 1, 0}},
