@@ -163,6 +163,7 @@ struct IwBrepConstructor::Data
     int region = 0; // 0 none, 1 outer, 2 inner
     TopoDS_Solid solid;
     bool haveSolid = false;
+    std::vector<TopoDS_Solid> solids;
     std::vector<TopoDS_Face> shellFaces;
 
     // The face being built.
@@ -199,9 +200,11 @@ IwStatus IwBrepConstructor::StartRegion(bool outer)
     if (!outer && !d.haveSolid)
         return IW_ERR_GENERAL;
     if (outer) {
+        // The solid joins the model when it is finished: a shape in a compound can no longer change.
+        if (d.haveSolid)
+            d.solids.push_back(d.solid);
         d.builder.MakeSolid(d.solid);
         d.haveSolid = true;
-        d.builder.Add(d.compound, d.solid);
     }
     d.region = outer ? 1 : 2;
     return IW_SUCCESS;
@@ -228,15 +231,20 @@ IwStatus IwBrepConstructor::EndShell()
     Data& d = *m_data;
     if (d.shellFaces.empty())
         return IW_SUCCESS;
-    TopoDS_Shell shell;
-    d.builder.MakeShell(shell);
-    for (const TopoDS_Face& face : d.shellFaces)
-        d.builder.Add(shell, face);
-    if (d.region && d.haveSolid) {
-        // A void's shell faces into the solid.
-        d.builder.Add(d.solid, d.region == 2 ? TopoDS::Shell(shell.Reversed()) : shell);
-    } else {
-        d.builder.Add(d.compound, shell);
+    try {
+        TopoDS_Shell shell;
+        d.builder.MakeShell(shell);
+        for (const TopoDS_Face& face : d.shellFaces)
+            d.builder.Add(shell, face);
+        shell.Closed(d.region != 0);
+        if (d.region && d.haveSolid) {
+            // A void's shell faces into the solid.
+            d.builder.Add(d.solid, d.region == 2 ? TopoDS::Shell(shell.Reversed()) : shell);
+        } else {
+            d.builder.Add(d.compound, shell);
+        }
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
     }
     d.shellFaces.clear();
     return IW_SUCCESS;
@@ -265,7 +273,11 @@ IwStatus IwBrepConstructor::SetFaceSurface(const IwNurbsSurfaceData& surface)
     Handle(Geom_BSplineSurface) geometry = kernel::MakeBSplineSurface(surface);
     if (geometry.IsNull())
         return IW_ERR_GENERAL;
-    d.builder.MakeFace(d.face, geometry, d.faceTolerance);
+    try {
+        d.builder.MakeFace(d.face, geometry, d.faceTolerance);
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
     d.surface = geometry;
     return IW_SUCCESS;
 }
@@ -458,6 +470,10 @@ IwStatus IwBrepConstructor::EndBrep(IwBrep& brep)
     if (!d.started || d.faceOpen || d.faceIds.empty())
         return IW_ERR_GENERAL;
     try {
+        if (d.haveSolid)
+            d.solids.push_back(d.solid);
+        for (const TopoDS_Solid& solid : d.solids)
+            d.builder.Add(d.compound, solid);
         BRepLib::BuildCurves3d(d.compound);
         BRepLib::SameParameter(d.compound, d.tolerance, Standard_True);
         BRepLib::UpdateTolerances(d.compound);

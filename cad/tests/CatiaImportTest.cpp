@@ -252,6 +252,17 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     // The hole, given first, is the inner loop: 10 x 10 less 2 x 2.
     EXPECT_NEAR(bracket.ComputeFaceArea(holed, 1e-6), 96.0, 1e-6);
     EXPECT_EQ(bracket.GetFaceEdgeCount(holed), 8);
+
+    // A closed shell becomes a solid: a 10 mm cube.
+    ASSERT_EQ(surfaces.count("Cube"), 1u);
+    const IwBrep& cube = *surfaces["Cube"]->GetBrep();
+    EXPECT_EQ(cube.GetFaceCount(), 6);
+    EXPECT_EQ(cube.GetEdgeCount(), 12);
+    EXPECT_EQ(cube.GetVertexCount(), 8);
+    double area = 0, volume = 0;
+    ASSERT_EQ(cube.ComputePreciseMassProperties(1e-6, area, volume), IW_SUCCESS);
+    EXPECT_NEAR(area, 600.0, 1e-6);
+    EXPECT_NEAR(volume, 1000.0, 1e-6);
 }
 
 TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)

@@ -16,6 +16,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <tuple>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -200,7 +201,8 @@ void Build()
 //     other way. The second shell
 //     holds a face at z = 20 whose first coedge neighbours the first face's first coedge.
 //   "Patch": an untrimmed surface of one face without loops; "Looped patch": the same with a loop on it;
-//   "Broken": a face of orientation 2; "Refused": a body the translator will not convert.
+//   "Broken": a face of orientation 2; "Refused": a body the translator will not convert; "Cube": a closed
+//   shell of six 10 x 10 faces.
 std::vector<TfuEntity> BuildBodies(Model& m)
 {
     struct P3 { double x, y, z; };
@@ -300,6 +302,65 @@ std::vector<TfuEntity> BuildBodies(Model& m)
     const TfuEntity top = face(patch({0, 0, 20}, {10, 0, 20}, {0, 10, 20}, {10, 10, 20}), {loop(topLoop)}, 0, 1, 0);
     const TfuEntity bracket = item(1000020, "Bracket", body({shell({bottom, side}), shell({top})}));
 
+    // Cube: a closed shell of six faces, each edge shared by two faces that run it opposite ways.
+    TfuEntity cube = 0;
+    {
+        std::map<std::tuple<int, int, int>, TfuEntity> corners;
+        auto corner = [&](int x, int y, int z) {
+            auto& v = corners[{x, y, z}];
+            if (!v)
+                v = vertex({10.0 * x, 10.0 * y, 10.0 * z});
+            return v;
+        };
+        const int quads[6][4][3] = {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+                                    {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},
+                                    {{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}}};
+        std::map<std::pair<TfuEntity, TfuEntity>, TfuEntity> edges;    // by first and second vertex
+        std::map<std::pair<TfuEntity, TfuEntity>, TfuEntity> coedges;  // by the vertices in loop order
+        std::vector<std::vector<Use>> loops(6);
+        std::vector<TfuEntity> faces;
+        const P3 uv[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+        for (int f = 0; f < 6; ++f) {
+            TfuEntity v[4];
+            P3 p[4];
+            for (int c = 0; c < 4; ++c) {
+                v[c] = corner(quads[f][c][0], quads[f][c][1], quads[f][c][2]);
+                p[c] = at[v[c]];
+            }
+            for (int c = 0; c < 4; ++c) {
+                const TfuEntity a = v[c], b = v[(c + 1) % 4];
+                Use use{0, uv[c], uv[(c + 1) % 4]};
+                if (auto known = edges.find({b, a}); known != edges.end()) {
+                    use.edge = known->second;
+                    use.along = -1;
+                } else {
+                    use.edge = edges[{a, b}] = edge(a, b);
+                }
+                use.self = coedges[{a, b}] = m.New(0);
+                loops[size_t(f)].push_back(use);
+            }
+        }
+        for (int f = 0; f < 6; ++f) {
+            for (int c = 0; c < 4; ++c) {
+                Use& use = loops[size_t(f)][size_t(c)];
+                TfuEntity a = 0, b = 0;
+                for (const auto& [ends, self] : coedges)
+                    if (self == use.self) {
+                        a = ends.first;
+                        b = ends.second;
+                    }
+                use.neighbour = coedges[{b, a}];
+            }
+            P3 p[4];
+            for (int c = 0; c < 4; ++c)
+                p[c] = at[corner(quads[f][c][0], quads[f][c][1], quads[f][c][2])];
+            faces.push_back(face(patch(p[0], p[1], p[3], p[2]), {loop(loops[size_t(f)])}, 0, 1, 0));
+        }
+        const TfuEntity closed = m.New(0);
+        m.Set(closed, TfuShellData{0, 6, m.List(faces), 1});
+        cube = item(1000020, "Cube", body({closed}));
+    }
+
     auto plain = [&](double z) { return patch({0, 0, z}, {5, 0, z}, {0, 5, z}, {5, 5, z}); };
     const TfuEntity patchItem = item(KE_UNTRIMMED_SURFACE, "Patch", body({shell({face(plain(30), {}, -1, 1, 0)})}));
     const TfuEntity looped =
@@ -308,7 +369,7 @@ std::vector<TfuEntity> BuildBodies(Model& m)
     const TfuEntity refusedBody = body({shell({face(plain(33), {}, -1, 1, 0)})});
     m.entities[refusedBody].refused = true;
     const TfuEntity refused = item(1000020, "Refused", refusedBody);
-    return {bracket, patchItem, looped, broken, refused};
+    return {bracket, patchItem, looped, broken, refused, cube};
 }
 
 // The markups of the product definition:
