@@ -216,10 +216,11 @@ TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
     std::map<CString, TrimmedSurf*> surfaces;
     for (TrimmedSurf* surface : Objects<TrimmedSurf>())
         surfaces[surface->GetName()] = surface;
-    // A loop on an untrimmed surface, a face of orientation 2 and a refused body drop their items.
-    EXPECT_EQ(surfaces.count("Looped patch"), 0u);
-    EXPECT_EQ(surfaces.count("Broken"), 0u);
-    EXPECT_EQ(surfaces.count("Refused"), 0u);
+    // A loop on an untrimmed surface, a face of orientation 2, a face without outer loop, a loop of
+    // orientation 2, a region without shells and a refused body drop their items.
+    for (const char* dropped : {"Looped patch", "Broken", "No outer loop", "Loop of orientation 2", "No shells",
+                                "Refused"})
+        EXPECT_EQ(surfaces.count(dropped), 0u) << dropped;
     EXPECT_TRUE(LogHas("Validate Brep Issue"));
 
     ASSERT_EQ(surfaces.count("Patch"), 1u);

@@ -202,7 +202,8 @@ void Build()
 //     holds a face at z = 20 whose first coedge neighbours the first face's first coedge.
 //   "Patch": an untrimmed surface of one face without loops; "Looped patch": the same with a loop on it;
 //   "Broken": a face of orientation 2; "Refused": a body the translator will not convert; "Cube": a closed
-//   shell of six 10 x 10 faces.
+//   shell of six 10 x 10 faces; "No outer loop" (outer loop index -1), "Loop of orientation 2" and "No
+//   shells" (a region without shells), which must all fail.
 std::vector<TfuEntity> BuildBodies(Model& m)
 {
     struct P3 { double x, y, z; };
@@ -366,10 +367,24 @@ std::vector<TfuEntity> BuildBodies(Model& m)
     const TfuEntity looped =
         item(KE_UNTRIMMED_SURFACE, "Looped patch", body({shell({face(plain(31), {m.New(0)}, 0, 1, 0)})}));
     const TfuEntity broken = item(1000020, "Broken", body({shell({face(plain(32), {}, -1, 2, 0)})}));
+    // A square loop for the bodies below that must fail at their loops.
+    auto square = [&](double z, int8_t orientation) {
+        const TfuEntity a = vertex({0, 0, z}), b = vertex({5, 0, z}), c = vertex({5, 5, z}), d = vertex({0, 5, z});
+        std::vector<Use> uses{{edge(a, b), {0, 0, 0}, {1, 0, 0}},
+                              {edge(b, c), {1, 0, 0}, {1, 1, 0}},
+                              {edge(c, d), {1, 1, 0}, {0, 1, 0}},
+                              {edge(d, a), {0, 1, 0}, {0, 0, 0}}};
+        const TfuEntity l = loop(uses);
+        m.Set(l, TfuLoopData{0, 4, m.List({uses[0].self, uses[1].self, uses[2].self, uses[3].self}), orientation});
+        return l;
+    };
+    const TfuEntity noOuter = item(1000020, "No outer loop", body({shell({face(plain(34), {square(34, 1)}, -1, 1, 0)})}));
+    const TfuEntity badLoop = item(1000020, "Loop of orientation 2", body({shell({face(plain(35), {square(35, 2)}, 0, 1, 0)})}));
+    const TfuEntity shellless = item(1000020, "No shells", body({}));
     const TfuEntity refusedBody = body({shell({face(plain(33), {}, -1, 1, 0)})});
     m.entities[refusedBody].refused = true;
     const TfuEntity refused = item(1000020, "Refused", refusedBody);
-    return {bracket, patchItem, looped, broken, refused, cube};
+    return {bracket, patchItem, looped, broken, refused, cube, noOuter, badLoop, shellless};
 }
 
 // The markups of the product definition:
