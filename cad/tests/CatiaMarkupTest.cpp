@@ -136,8 +136,8 @@ TEST_F(CatiaMarkups, LengthDimensionTakesValuesTextsPlacementFacesAndLeaders)
     EXPECT_EQ(dimension->m_faceIds[1], side);
     EXPECT_NE(bottom, side);
 
-    // Both leaders' points in order (the last one in its plane at (0, 0, 5) turned by 90 degrees),
-    // then the point that placing the dimension adds.
+    // Both leaders' points in order, each leader once although their chain loops (the last point in
+    // its plane at (0, 0, 5) turned by 90 degrees), then the point that placing the dimension adds.
     ASSERT_EQ(dimension->m_leaderPoints.GetSize(), 5);
     ExpectNear(dimension->m_leaderPoints[0], Vector(1, 0, 0));
     ExpectNear(dimension->m_leaderPoints[1], Vector(2, 0, 0));

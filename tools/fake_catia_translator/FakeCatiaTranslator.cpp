@@ -391,7 +391,7 @@ std::vector<TfuEntity> BuildBodies(Model& m)
 //   "Length.1": 10 +0.1/-0.05 mm at step 0.01, texts (diameter escape, "S", "above", "below"), a combinate
 //     tolerance whose second format cannot be read, in a view whose plane turns x to y, at (5, 0, 0), anchor
 //     type 3; faces 42 and 44 through a looping chain of links (43 is an edge); two leaders of two points
-//     each, chained by the first one's next leader, the second one's points in a plane;
+//     each, chained by their next leaders in a loop, the second one's last point in a plane;
 //   a view set holding datum "Datum.1" (label " A ") and a tolerance set holding GD&T "Flatness.1" (two
 //     frames: the second has a flatness row 0.05 with datums A and B, a surface-profile text row and a row of
 //     code 99) and rich text "Note.1";
@@ -487,6 +487,7 @@ void BuildMarkups(Model& m, TfuEntity owner)
     m.Set(leader1, TfuLeaderData{0, 2, m.List({point(1, 0, 0), point(2, 0, 0)})});
     m.Set(leader2, TfuLeaderData{0, 2, m.List({point(3, 0, 0), onPlane})});
     m.Attribute(leader1, "TFU_MARKUPLEADER_NEXT", leader2);
+    m.Attribute(leader2, "TFU_MARKUPLEADER_NEXT", leader1); // the chain loops back
     m.Attribute(leader1, "TFU_MARKUPLEADER_ANCHORPOINTTYPE", int32_t(7));
     m.Set(length, TfuMarkupData{0, point(5, 0, 0), 1, m.List({leader1}), 1, m.List({link1})});
 
