@@ -1,6 +1,7 @@
 #include "kernel/IwBrepFromSurfaces.h"
 
 #include "kernel/BrepData.h"
+#include "kernel/NurbsData.h"
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Builder.hxx>
@@ -40,7 +41,9 @@ bool SplitKnots(const std::vector<double>& flat, TColStd_Array1OfReal*& knots, T
     return true;
 }
 
-Handle(Geom_BSplineSurface) MakeSurface(const IwNurbsSurfaceData& s)
+} // namespace
+
+Handle(Geom_BSplineSurface) kernel::MakeBSplineSurface(const IwNurbsSurfaceData& s)
 {
     const size_t count = size_t(s.uCount) * size_t(s.vCount);
     if (s.uCount < 2 || s.vCount < 2 || s.poles.size() != count || (!s.weights.empty() && s.weights.size() != count) ||
@@ -74,15 +77,13 @@ Handle(Geom_BSplineSurface) MakeSurface(const IwNurbsSurfaceData& s)
     return surface;
 }
 
-} // namespace
-
 IwStatus IwBrepFromNurbsSurfaces(const std::vector<IwNurbsSurfaceData>& surfaces, IwBrep& brep)
 {
     BRep_Builder builder;
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
     for (const IwNurbsSurfaceData& data : surfaces) {
-        Handle(Geom_BSplineSurface) surface = MakeSurface(data);
+        Handle(Geom_BSplineSurface) surface = kernel::MakeBSplineSurface(data);
         if (surface.IsNull())
             return IW_ERR_GENERAL;
         BRepBuilderAPI_MakeFace face(surface, 1e-7);

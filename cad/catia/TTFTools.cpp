@@ -7,7 +7,10 @@
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "document/VXLayerManager.h"
-#include "kernel/IwBrepFromSurfaces.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwBrepConstructor.h"
+#include "kernel/IwBSplineCurve.h"
+#include "objects/BSCurve.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
@@ -39,30 +42,6 @@ COLORREF ColorOf(TfuEntity item)
         red = green = blue = 0.5;
     auto byte = [](double v) { return COLORREF(int(v * 255.0) & 0xFF); };
     return byte(red) | (byte(green) << 8) | (byte(blue) << 16);
-}
-
-// The first face's surface of a body, or 0.
-TfuEntity FirstSurface(TfuEntity body)
-{
-    TfuEntity surface = 0;
-    auto bodyData = TfuRecord<TfuBodyData>();
-    if (TfuApi.TfuGetBodyData(body, &bodyData) != 0)
-        return 0;
-    auto region = TfuRecord<TfuRegionData>();
-    if (bodyData.regionCount > 0 && TfuApi.TfuGetRegionData(bodyData.regions[0], &region) == 0) {
-        auto shell = TfuRecord<TfuShellData>();
-        if (region.shellCount > 0 && TfuApi.TfuGetShellData(region.shells[0], &shell) == 0) {
-            auto face = TfuRecord<TfuFaceData>();
-            if (shell.faceCount > 0 && TfuApi.TfuGetFaceData(shell.faces[0], &face) == 0) {
-                surface = face.surface;
-                TfuApi.TfuFreeFaceData(&face);
-            }
-            TfuApi.TfuFreeShellData(&shell);
-        }
-        TfuApi.TfuFreeRegionData(&region);
-    }
-    TfuApi.TfuFreeBodyData(&bodyData);
-    return surface;
 }
 
 } // namespace
@@ -155,6 +134,8 @@ int TTFTools::TraverseProductDefinition(TfuEntity definition)
         TraverseItem(items.items[i]);
         Trace("After Traversing Representation Item\n");
     }
+    if (flags->m_bAnnotations)
+        ReadProductMarkups(definition);
     Trace("Before Freeing Prodcut Definition Data\n");
     TfuApi.TfuFreeProductDefinitionItems(&items);
     Trace("Freed Prodcut Definition Data\n");
@@ -284,7 +265,6 @@ int TTFTools::TraverseRepItem(TfuEntity item)
             Finish(*circle, name, color, layer, shown, false);
             return 0;
         }
-        // Free-form curves wait for the B-spline curve object; a straight one becomes a line.
         if (!flags->m_bCurves)
             return 0;
         auto parameters = TfuRecord<TfuCurveAsNurbsParameters>();
@@ -292,29 +272,49 @@ int TTFTools::TraverseRepItem(TfuEntity item)
         auto nurbs = TfuRecord<TfuNurbsCurveData>();
         if (TfuApi.TfuGetCurveAsNurbs(geometry, &parameters, &nurbs) != 0)
             return -1;
-        const uint32_t count = nurbs.controlPointCount;
-        bool straight = count >= 2;
-        const Vector first = ToVector(nurbs.controlPoints), last = ToVector(nurbs.controlPoints + 3 * (count - 1));
+        IwNurbsCurveData record;
+        std::unique_ptr<IwBSplineCurve> curve;
+        if (MakeNurbsCurve(nurbs, 3, 1.0, record) == 0)
+            curve = IwCreateBSplineCurve(record);
+        TfuApi.TfuFreeNurbsCurveData(&nurbs);
+        if (!curve)
+            return 0;
+        // A straight curve becomes a line between its ends.
+        const size_t count = record.poles.size();
+        auto pole = [&](size_t i) { return Vector(record.poles[i].x, record.poles[i].y, record.poles[i].z); };
+        const Vector first = pole(0), last = pole(count - 1);
         Vector direction = last - first;
         const double length = direction.Length();
-        straight = straight && length > 0;
+        bool straight = length > 0;
         if (straight) {
             direction /= length;
             const double tolerance = 1e-6 * document->InchesToUnitsFactor();
-            for (uint32_t i = 1; straight && i + 1 < count; ++i) {
-                const Vector offset = ToVector(nurbs.controlPoints + 3 * i) - first;
+            for (size_t i = 1; straight && i + 1 < count; ++i) {
+                const Vector offset = pole(i) - first;
                 straight = (offset - direction * offset.Dot(direction)).Length() * scale <= tolerance;
             }
         }
-        TfuApi.TfuFreeNurbsCurveData(&nurbs);
-        if (!straight)
+        if (straight) {
+            Vector start, end;
+            document->FromWorking(first * scale, start);
+            document->FromWorking(last * scale, end);
+            auto* line = new Line;
+            line->SetFromPoints(start, end);
+            Finish(*line, name, color, layer, shown, false);
             return 0;
-        Vector start, end;
-        document->FromWorking(first * scale, start);
-        document->FromWorking(last * scale, end);
-        auto* line = new Line;
-        line->SetFromPoints(start, end);
-        Finish(*line, name, color, layer, shown, false);
+        }
+        auto* spline = new BSCurve;
+        spline->SetName(name);
+        spline->GetColor().SetColorRef(color);
+        spline->SetCurve(curve.release());
+        spline->SetSourceIndex(WORD(cadSourceIndex));
+        document->GetDatabase().GetActiveCollection()->GetBlobs().Add(spline);
+        Transform working;
+        document->FromWorkingTransform(Transform(), working);
+        spline->SetTransform(working);
+        spline->Scale(scale);
+        AssignLayer(layer, *spline);
+        spline->SetVisible(shown, true);
         return 0;
     }
     if (TfuApi.TfuIsKindOf(item, KE_COORDINATE_SYSTEM)) {
@@ -357,7 +357,8 @@ int TTFTools::TraverseRepItem(TfuEntity item)
             uint32_t status = 0;
             if (TfuApi.TfuCheckBody(body, &status) != 0)
                 return -1;
-            if (Plane* plane = MakePlaneFromBody(body)) {
+            Plane* plane = nullptr;
+            if (MakePlaneFromBody(body, plane) == 0) {
                 Finish(*plane, name, color, layer, shown, false);
                 return 0;
             }
@@ -369,8 +370,8 @@ int TTFTools::TraverseRepItem(TfuEntity item)
             return 0;
         Trace("Treating Brep\n");
         Trace("Begin Treat Brep\n");
-        std::unique_ptr<IwBrep> brep(TreatBrep(body, TfuApi.TfuIsKindOf(item, KE_UNTRIMMED_SURFACE) != 0));
-        if (!brep)
+        std::unique_ptr<IwBrep> brep;
+        if (TreatBrep(body, TfuApi.TfuIsKindOf(item, KE_UNTRIMMED_SURFACE) != 0, brep) != 0)
             return -1;
         Trace("End Treat Brep\n");
         auto* surface = new TrimmedSurf;
@@ -381,9 +382,10 @@ int TTFTools::TraverseRepItem(TfuEntity item)
     }
     if (TfuApi.TfuIsKindOf(item, KE_FACETED_SOLID_BREP) || TfuApi.TfuIsKindOf(item, KE_FACETED_CSG_SOLID) ||
         TfuApi.TfuIsKindOf(item, KE_FACETED_SURFACE)) {
-        // Faceted bodies wait for the polygonal surface object.
         Trace("Traversing RepItem Doing PolySurf\n");
-        return 0;
+        if (!flags->m_bSurfaces)
+            return 0;
+        return MakePolySurf(item, name, color, layer, shown);
     }
     int32_t kind = 0;
     if (TfuApi.TfuGetKind(item, &kind) != 0)
@@ -414,67 +416,6 @@ void TTFTools::AssignLayer(int layerNumber, Blob& object)
     }
     const int layer = GetCurrentDoc()->GetLayerManager().GetOrAddLayerByNumber(layerNumber);
     object.GetLayerData().AddLayer(DWORD(layer), true);
-}
-
-IwBrep* TTFTools::TreatBrep(TfuEntity body, bool)
-{
-    auto bodyData = TfuRecord<TfuBodyData>();
-    if (TfuApi.TfuGetBodyData(body, &bodyData) != 0)
-        return nullptr;
-    std::vector<IwNurbsSurfaceData> surfaces;
-    bool ok = true;
-    for (uint32_t r = 0; ok && r < bodyData.regionCount; ++r) {
-        auto region = TfuRecord<TfuRegionData>();
-        ok = TfuApi.TfuGetRegionData(bodyData.regions[r], &region) == 0;
-        for (uint32_t s = 0; ok && s < region.shellCount; ++s) {
-            auto shell = TfuRecord<TfuShellData>();
-            ok = TfuApi.TfuGetShellData(region.shells[s], &shell) == 0;
-            for (uint32_t f = 0; ok && f < shell.faceCount; ++f) {
-                auto face = TfuRecord<TfuFaceData>();
-                auto nurbs = TfuRecord<TfuNurbsSurfaceData>();
-                ok = TfuApi.TfuGetFaceData(shell.faces[f], &face) == 0 &&
-                     TfuApi.TfuGetNurbsSurfaceData(face.surface, &nurbs) == 0;
-                if (ok) {
-                    IwNurbsSurfaceData surface;
-                    surface.uDegree = int(nurbs.uDegree);
-                    surface.vDegree = int(nurbs.vDegree);
-                    surface.uCount = int(nurbs.uCount);
-                    surface.vCount = int(nurbs.vCount);
-                    for (uint32_t i = 0; i < nurbs.uCount * nurbs.vCount; ++i) {
-                        const double* p = nurbs.controlPoints + 3 * i;
-                        surface.poles.emplace_back(p[0] * scale, p[1] * scale, p[2] * scale);
-                        if (nurbs.weights)
-                            surface.weights.push_back(nurbs.weights[i]);
-                    }
-                    surface.uKnots.assign(nurbs.uKnots, nurbs.uKnots + nurbs.uKnotCount);
-                    surface.vKnots.assign(nurbs.vKnots, nurbs.vKnots + nurbs.vKnotCount);
-                    surfaces.push_back(std::move(surface));
-                    TfuApi.TfuFreeNurbsSurfaceData(&nurbs);
-                    TfuApi.TfuFreeFaceData(&face);
-                }
-            }
-            TfuApi.TfuFreeShellData(&shell);
-        }
-        TfuApi.TfuFreeRegionData(&region);
-    }
-    TfuApi.TfuFreeBodyData(&bodyData);
-    auto brep = std::make_unique<IwBrep>();
-    if (!ok || surfaces.empty() || IwBrepFromNurbsSurfaces(surfaces, *brep) != IW_SUCCESS)
-        return nullptr;
-    return brep.release();
-}
-
-Plane* TTFTools::MakePlaneFromBody(TfuEntity body)
-{
-    const TfuEntity surface = FirstSurface(body);
-    auto data = TfuRecord<TfuPlaneData>();
-    if (!surface || TfuApi.TfuGetPlaneData(surface, &data) != 0)
-        return nullptr;
-    Transform placement;
-    MakePlacement(data.placement, placement);
-    auto* plane = new Plane;
-    plane->SetTransform(placement);
-    return plane;
 }
 
 // ---- progress bridge ----

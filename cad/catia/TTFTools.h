@@ -2,22 +2,47 @@
 // Turns a model file that the CATIA translator has loaded into objects of the current job: points of
 // a point group, lines, circles, coordinate frames, planes and trimmed surfaces.
 #include "cad/catia/TfuApi.h"
+#include "kernel/IwTypes.h"
 #include "olmarek/Log.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 class AnnotateDatum;
 class Annotation;
+class AnnotationGDTComposite;
 class BKWProgress;
 class DatumBase;
 class FeatureCheckBase;
 class Blob;
 struct CADFlags;
 class IwBrep;
+class IwBrepConstructor;
+struct IwNurbsCurveData;
+struct IwNurbsSurfaceData;
+class IwPolyBrep;
+class IwPolyFace;
+class IwTree;
+struct IwTreeObject;
 class Plane;
 class Transform;
+class Vector;
+
+// The state of one body's rebuild.
+struct BrepBuildState
+{
+    double precision = 0.0;
+    double scale = 1.0; // the body's own length scale
+    TfuEntity shell = 0;
+    // Per shell: translator vertices and coedges to the constructor's vertices and edges.
+    std::map<TfuEntity, int> vertices;
+    std::map<TfuEntity, int> edges;
+    // Every coedge of the shells met so far to its face's position in its shell.
+    std::map<TfuEntity, int> coedgeFaces;
+};
 
 class TTFTools : public CObject
 {
@@ -38,9 +63,71 @@ public:
     void AssignLayer(int layerNumber, Blob& object);
     void Trace(const char* text) const;
 
-    // Bodies as kernel models (faces from the translator's NURBS surfaces); null when not convertible.
-    IwBrep* TreatBrep(TfuEntity body, bool untrimmed);
-    Plane* MakePlaneFromBody(TfuEntity body);
+    // ---- Bodies as kernel B-reps; 0 on success, -1 on failure ----
+    int TreatBrep(TfuEntity body, bool untrimmed, std::unique_ptr<IwBrep>& out);
+    int MakeSingleFaceBrep(TfuEntity converted, IwBrep& out);
+    int BuildBrepFromBody(TfuEntity converted, IwBrep& out);
+    // A planar single-face body as a plane object (the caller owns it).
+    int MakePlaneFromBody(TfuEntity body, Plane*& out);
+    int BuildRegion(BrepBuildState& state, TfuEntity region, IwBrepConstructor& constructor);
+    int BuildShell(BrepBuildState& state, IwBrepConstructor& constructor);
+    int BuildFace(BrepBuildState& state, TfuEntity face, IwBrepConstructor& constructor);
+    int BuildLoop(BrepBuildState& state, TfuEntity loop, IwBrepConstructor& constructor);
+    int BuildCoedge(BrepBuildState& state, TfuEntity coedge, int loopOrientation, IwBrepConstructor& constructor);
+    static bool IsShellClosed(TfuEntity shell);
+    static int MapCoedgesToFaces(uint32_t count, const TfuEntity* faces, std::map<TfuEntity, int>& coedgeFaces);
+    static TfuEntity GetSingleVertexOfLoop(const TfuLoopData& loop);
+    // The neighbour ring of a coedge, the start coedge last; -1 when a coedge cannot be read.
+    static int CollectCoedgeRing(TfuEntity coedge, TfuEntity start, std::vector<TfuEntity>& ring);
+    static int FindMappedNeighbours(TfuEntity coedge, const std::map<TfuEntity, int>& coedgeFaces,
+                                    std::vector<TfuEntity>& found);
+    static int MakeNurbsSurface(TfuEntity surface, double factor, IwNurbsSurfaceData& out);
+    static int MakeNurbsCurve(const TfuNurbsCurveData& curve, int dimension, double factor, IwNurbsCurveData& out);
+    static int MakeNurbsCurveFromHandle(TfuEntity curve, int dimension, double factor, IwNurbsCurveData& out);
+    // A faceted item's triangles as a polygonal surface object; 0, -1 when the item cannot be
+    // tessellated, or the kernel's code when no spatial tree can be made for it.
+    int MakePolySurf(TfuEntity item, const CString& name, COLORREF color, int layer, bool shown);
+    // 1 when a face was added, 0 when the triangle was dropped, else the kernel's code. Corners within
+    // the tolerance of a vertex in the tree share it; new vertices enter the tree.
+    static int AddTriangle(const IwVector3d& p0, const IwVector3d& p1, const IwVector3d& p2, double tolerance,
+                           std::vector<IwTreeObject>& objects, IwPolyBrep& brep, IwTree& tree, IwPolyFace*& face);
+    // The spatial tree's capacity for a mesh of the triangle count.
+    static int TreeCapacity(long triangles) { return triangles / 10 > 100 ? int(triangles / 10) : 100; }
+
+    // ---- PMI: markups of a product definition become annotations of the active collection ----
+    void ReadProductMarkups(TfuEntity productDefinition);
+    void ReadAnnotationEntity(TfuEntity entity);
+    void ReadMarkup(TfuEntity markup);
+    // Kind readers; out stays null when nothing was made. An annotation made is already in the job.
+    void ReadDimension(TfuEntity markup, Annotation*& out);
+    void ReadDatum(TfuEntity markup, Annotation*& out);
+    void ReadRichText(TfuEntity markup, Annotation*& out);
+    void ReadGdt(TfuEntity markup, Annotation*& out);
+    void ReadRoughness(TfuEntity markup, Annotation*& out);
+    void ReadText(TfuEntity markup, Annotation*& out);
+    // The plane's origin (scaled) and orthonormal axes; false when the plane cannot be read.
+    bool PlaneToTransform(TfuEntity plane, Transform& out) const;
+    // A 3-D position or a position in a plane, scaled, in model coordinates.
+    bool ReadPosition(TfuEntity position, Vector& out) const;
+    // Face references of a chain of linked items become the annotation's face ids.
+    void ReadLinkedItems(TfuEntity linkedItem, Annotation& annotation) const;
+    // The leader's positions (and those of the leaders it chains to) become leader points.
+    void ReadLeader(TfuEntity leader, Annotation& annotation) const;
+    // Leaves height unchanged when the record cannot be read.
+    void ReadTextHeight(TfuEntity textProperties, double& height) const;
+    void ReadToleranceFormat(TfuEntity format, int& kind) const;
+    void ReadSimpleTolerance(TfuEntity format, int& kind) const;
+    // A new composite of the frame's rows; null when the frame cannot be read.
+    void ReadFeatureControlFrame(TfuEntity frame, AnnotationGDTComposite*& composite, double height) const;
+    bool CreateCharacteristicAnnotation(int code, Annotation*& out) const;
+    void TraceDimValue(TfuEntity value) const;
+    void TracePlane(TfuEntity plane) const;
+    // The smallest number of decimals (1 to 11) whose step fits the precision step; 0 when none does.
+    static int PrecisionFromStep(double step);
+
+    // Replaces the translator's RTF Unicode escapes of GD&T symbols by symbol-font characters and
+    // splits the result into tolerance modifier symbols and the rest. Always true.
+    bool ConvertSymbolText(const CString& source, CString& converted, CString& symbols, CString& rest) const;
 
     // The annotations the GD&T editors preview; the caller owns them. Nothing when out is null.
     void BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const;

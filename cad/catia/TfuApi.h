@@ -18,6 +18,26 @@ inline constexpr int32_t KE_PLANE = 1000055;
 inline constexpr int32_t KE_UNTRIMMED_SURFACE = 1000057;
 inline constexpr int32_t KE_COORDINATE_SYSTEM = 1000062;
 inline constexpr int32_t KE_FACETED_CSG_SOLID = 1000139;
+inline constexpr int32_t KE_REFERENCE_ON_TOPO_ITEM = 1000077;
+inline constexpr int32_t KE_PRODUCT_DEFINITION = 1000045;
+inline constexpr int32_t KE_MARKUP_TEXT = 1000611;
+inline constexpr int32_t KE_MARKUP_RICH_TEXT = 1000612;
+inline constexpr int32_t KE_MARKUP_BALLOON = 1000613;
+inline constexpr int32_t KE_MARKUP_DATUM = 1000614;
+inline constexpr int32_t KE_MARKUP_GDT = 1000615;
+inline constexpr int32_t KE_MARKUP_ROUGHNESS = 1000616;
+inline constexpr int32_t KE_MARKUP_DIMENSION = 1000617;
+inline constexpr int32_t KE_MARKUP_LOCATOR = 1000619;
+inline constexpr int32_t KE_MARKUP_SPOT_WELDING = 1000621;
+inline constexpr int32_t KE_MARKUP_LINE_WELDING = 1000622;
+inline constexpr int32_t KE_MARKUP_FEATURE_FRAME_CONTROL = 1000631;
+inline constexpr int32_t KE_MARKUP_SIMPLE_TOLERANCE_FORMAT = 1000638;
+inline constexpr int32_t KE_MARKUP_COMBINATE_TOLERANCE_FORMAT = 1000639;
+inline constexpr int32_t KE_MARKUP_ANNOTATION_ITEM = 1000701;
+inline constexpr int32_t KE_MARKUP_ANNOTATION_SET = 1000702; // view and tolerance sets are kinds of it
+inline constexpr int32_t KE_MARKUP_ANNOTATION_VIEW_SET = 1000703;
+inline constexpr int32_t KE_MARKUP_ANNOTATION_TOL_SET = 1000704;
+inline constexpr int32_t KT_FACE = 1000009; // topological kind of a face reference
 inline constexpr int32_t KG_CIRCLE = 14304;
 inline constexpr int32_t KG_LINE = 14305;
 inline constexpr int32_t KG_NURBS_SURFACE = 15002;
@@ -61,11 +81,48 @@ struct TfuNurbsCurveData {
 struct TfuBodyData { uint16_t size; uint32_t regionCount; const TfuEntity* regions; double precision; double scale; };
 struct TfuRegionData { uint16_t size; uint32_t shellCount; const TfuEntity* shells; };
 struct TfuShellData { uint16_t size; uint32_t faceCount; const TfuEntity* faces; uint8_t closed; };
-struct TfuFaceData { uint16_t size; TfuEntity surface; int8_t orientation; };
+struct TfuFaceData {
+    uint16_t size;
+    TfuEntity surface;
+    uint32_t loopCount;
+    const TfuEntity* loops;
+    int32_t outerLoopIndex; // -1: none
+    int8_t orientation;     // with the shell: 1 the same, 2 fails
+    double precision;
+};
+struct TfuLoopData { uint16_t size; uint32_t coedgeCount; const TfuEntity* coedges; int8_t orientation; };
+struct TfuCoedgeData {
+    uint16_t size;
+    int8_t edgeOrientation; // with the loop
+    TfuEntity neighbour;
+    TfuEntity uvCurve;
+    int8_t uvOrientation; // with the loop
+    TfuEntity edge;
+};
+struct TfuEdgeData {
+    uint16_t size;
+    TfuEntity startVertex;
+    TfuEntity endVertex;
+    TfuEntity curve; // 3-D curve, or 0
+    double startParameter;
+    double endParameter;
+    double tolerance;
+};
+struct TfuVertexData { uint16_t size; double xyz[3]; double tolerance; };
+// Options of a body conversion (no size word).
+struct TfuConvertOptions {
+    double reserved[2];
+    double tolerance;
+    uint8_t flags[8];
+    double modelUnitFactor;
+    double jobScale;
+    double reserved2;
+};
 struct TfuNurbsSurfaceData {
     uint16_t size;
     uint32_t uDegree, vDegree;
-    uint32_t uCount, vCount;     // control points, u-major
+    uint32_t uCount, vCount;     // control points, the U index running fastest
+    double domain[4];            // the UV domain from (u0, v0) to (u1, v1)
     const double* controlPoints; // x, y, z each
     const double* weights;       // null for a polynomial surface
     uint32_t uKnotCount, vKnotCount;
@@ -73,6 +130,92 @@ struct TfuNurbsSurfaceData {
     const double* vKnots;
 };
 struct TfuPlaneData { uint16_t size; TfuPlacement placement; };
+
+// Markups. The translator's own texts and the RTF texts are UTF-8 here; RTF keeps its escapes.
+struct TfuProductMarkups { uint16_t size; uint32_t count; const TfuEntity* markups; };
+struct TfuAnnotationItemData { uint16_t size; TfuEntity markup; };
+struct TfuAnnotationSetData { uint16_t size; uint32_t count; const TfuEntity* members; };
+struct TfuMarkupData {
+    uint16_t size;
+    TfuEntity position;
+    uint32_t leaderCount;
+    const TfuEntity* leaders;
+    uint32_t linkedItemCount;
+    const TfuEntity* linkedItems;
+};
+struct TfuViewData { uint16_t size; TfuEntity plane; };
+struct TfuPosition3DData { uint16_t size; double xyz[3]; };
+struct TfuPositionOnPlaneData { uint16_t size; double uvw[3]; TfuEntity plane; };
+struct TfuLinkedItemData { uint16_t size; TfuEntity next; TfuEntity target; };
+struct TfuReferenceOnTopoData { uint16_t size; int32_t topologyKind; uint32_t itemId; };
+struct TfuLeaderData { uint16_t size; uint32_t positionCount; const TfuEntity* positions; };
+struct TfuTextPropertiesData { uint16_t size; double textHeight; };
+struct TfuDimensionData {
+    uint16_t size;
+    TfuEntity textProperties;
+    double nominal;
+    int32_t subKind; // 27: a diameter
+    TfuEntity mainValue;
+    TfuEntity secondValue;
+};
+struct TfuDimValueData {
+    uint16_t size;
+    int32_t textFlag; // positive: a textual value
+    double precisionStep;
+    double upperDeviation;
+    double lowerDeviation;
+    const char* texts[4];
+    TfuEntity valueFormat;
+    TfuEntity toleranceFormat;
+};
+struct TfuValueFormatData { uint16_t size; int32_t valueKind; int32_t unitCode; }; // kind 1 length, 2 angle
+struct TfuSimpleToleranceData { uint16_t size; int32_t toleranceKind; };
+struct TfuCombinateToleranceData { uint16_t size; TfuEntity first; TfuEntity second; };
+struct TfuDatumData {
+    uint16_t size;
+    const char* label;
+    const char* targetLabel;
+    uint8_t targetFlag;
+    uint8_t firstFlag;
+    uint8_t secondFlag;
+    TfuEntity textProperties;
+};
+struct TfuRichTextData { uint16_t size; const char* rtf; int32_t frameType; };
+struct TfuGdtData {
+    uint16_t size;
+    const char* texts[4];
+    uint32_t childCount;
+    const TfuEntity* children;
+    TfuEntity textProperties;
+};
+struct TfuDatumReference { uint32_t reserved; const char* text; };
+struct TfuFrameStructuredRow {
+    uint32_t reserved;
+    int32_t characteristic;
+    const char* valueText;
+    int32_t zoneType; // 1 a diameter zone
+    int32_t modifier;
+    const TfuDatumReference* datums[3];
+};
+struct TfuFrameTextRow { uint32_t reserved; int32_t characteristic; uint32_t textCount; const char* const* texts; };
+struct TfuFrameRow { uint32_t reserved; const TfuFrameStructuredRow* structured; const TfuFrameTextRow* text; };
+struct TfuFeatureFrameData { uint16_t size; uint32_t rowCount; const TfuFrameRow* rows; };
+
+// Tessellation of faceted bodies. A triangle corner names the index of its x coordinate in the
+// coordinate array (y and z follow).
+struct TfuTessellationOptions { uint16_t size; uint8_t flags[4]; };
+struct TfuMeshCorner { uint32_t coordinate; uint32_t unused; };
+struct TfuMeshTriangle { TfuMeshCorner corners[3]; };
+struct TfuMeshGroup { uint32_t reserved[2]; uint32_t triangleCount; const TfuMeshTriangle* triangles; };
+struct TfuMeshVertices { uint32_t coordinateCount; const float* coordinates; };
+struct TfuMesh { uint32_t groupCount; const TfuMeshGroup* groups; const TfuMeshVertices* vertices; };
+struct TfuTessellation {
+    uint16_t size;
+    double chordal;
+    double angle;
+    uint8_t flag;
+    const TfuMesh* mesh; // filled by the translator
+};
 
 typedef void (*TfuReportCallback)(int32_t value);
 typedef void (*TfuEndCallback)();
@@ -116,6 +259,15 @@ typedef void (*TfuEndCallback)();
     X(TfuGetCoordinateSystemData, int32_t, (TfuEntity system, TfuCoordinateSystemData * data))                      \
     X(TfuGetBody, int32_t, (TfuEntity entity, TfuEntity * body))                                                    \
     X(TfuCheckBody, int32_t, (TfuEntity body, uint32_t * status))                                                   \
+    X(TfuConvertBody, int32_t,                                                                                      \
+      (TfuEntity body, const TfuConvertOptions* options, TfuEntity* converted, uint32_t status))                    \
+    X(TfuFreeBody, int32_t, (TfuEntity converted))                                                                  \
+    X(TfuGetLoopData, int32_t, (TfuEntity loop, TfuLoopData * data))                                                \
+    X(TfuFreeLoopData, int32_t, (TfuLoopData * data))                                                               \
+    X(TfuGetCoedgeData, int32_t, (TfuEntity coedge, TfuCoedgeData * data))                                          \
+    X(TfuGetEdgeData, int32_t, (TfuEntity edge, TfuEdgeData * data))                                                \
+    X(TfuGetVertexData, int32_t, (TfuEntity vertex, TfuVertexData * data))                                          \
+    X(TfuGetNurbsCurveData, int32_t, (TfuEntity curve, TfuNurbsCurveData * data))                                   \
     X(TfuGetBodyData, int32_t, (TfuEntity body, TfuBodyData * data))                                                \
     X(TfuFreeBodyData, int32_t, (TfuBodyData * data))                                                               \
     X(TfuGetRegionData, int32_t, (TfuEntity region, TfuRegionData * data))                                          \
@@ -126,7 +278,37 @@ typedef void (*TfuEndCallback)();
     X(TfuFreeFaceData, int32_t, (TfuFaceData * data))                                                               \
     X(TfuGetNurbsSurfaceData, int32_t, (TfuEntity surface, TfuNurbsSurfaceData * data))                             \
     X(TfuFreeNurbsSurfaceData, int32_t, (TfuNurbsSurfaceData * data))                                               \
-    X(TfuGetPlaneData, int32_t, (TfuEntity surface, TfuPlaneData * data))
+    X(TfuGetPlaneData, int32_t, (TfuEntity surface, TfuPlaneData * data))                                          \
+    X(TfuGetAttribute, int32_t, (TfuEntity entity, const char* name, void* value))                                  \
+    X(TfuGetProductMarkups, int32_t, (TfuEntity definition, TfuProductMarkups * data))                              \
+    X(TfuFreeProductMarkups, int32_t, (TfuProductMarkups * data))                                                   \
+    X(TfuGetAnnotationItemData, int32_t, (TfuEntity item, TfuAnnotationItemData * data))                            \
+    X(TfuGetAnnotationSetData, int32_t, (TfuEntity set, TfuAnnotationSetData * data))                               \
+    X(TfuFreeAnnotationSetData, int32_t, (TfuAnnotationSetData * data))                                             \
+    X(TfuGetMarkupData, int32_t, (TfuEntity markup, TfuMarkupData * data))                                          \
+    X(TfuGetViewData, int32_t, (TfuEntity view, TfuViewData * data))                                                \
+    X(TfuFreeViewData, int32_t, (TfuViewData * data))                                                               \
+    X(TfuGetPosition3DData, int32_t, (TfuEntity position, TfuPosition3DData * data))                                \
+    X(TfuGetPositionOnPlaneData, int32_t, (TfuEntity position, TfuPositionOnPlaneData * data))                      \
+    X(TfuGetLinkedItemData, int32_t, (TfuEntity link, TfuLinkedItemData * data))                                    \
+    X(TfuGetReferenceOnTopoData, int32_t, (TfuEntity reference, TfuReferenceOnTopoData * data))                     \
+    X(TfuGetLeaderData, int32_t, (TfuEntity leader, TfuLeaderData * data))                                          \
+    X(TfuGetTextPropertiesData, int32_t, (TfuEntity properties, TfuTextPropertiesData * data))                      \
+    X(TfuGetDimensionData, int32_t, (TfuEntity dimension, TfuDimensionData * data))                                 \
+    X(TfuGetDimValueData, int32_t, (TfuEntity value, TfuDimValueData * data))                                       \
+    X(TfuGetValueFormatData, int32_t, (TfuEntity format, TfuValueFormatData * data))                                \
+    X(TfuGetSimpleToleranceData, int32_t, (TfuEntity format, TfuSimpleToleranceData * data))                        \
+    X(TfuGetCombinateToleranceData, int32_t, (TfuEntity format, TfuCombinateToleranceData * data))                  \
+    X(TfuGetDatumData, int32_t, (TfuEntity datum, TfuDatumData * data))                                             \
+    X(TfuGetRichTextData, int32_t, (TfuEntity text, TfuRichTextData * data))                                        \
+    X(TfuFreeRichTextData, int32_t, (TfuRichTextData * data))                                                       \
+    X(TfuGetGdtData, int32_t, (TfuEntity gdt, TfuGdtData * data))                                                   \
+    X(TfuFreeGdtData, int32_t, (TfuGdtData * data))                                                                 \
+    X(TfuGetFeatureFrameData, int32_t, (TfuEntity frame, TfuFeatureFrameData * data))                               \
+    X(TfuFreeFeatureFrameData, int32_t, (TfuFeatureFrameData * data))                                               \
+    X(TfuSetTessellationOptions, int32_t, (const TfuTessellationOptions* options))                                  \
+    X(TfuTessellate, int32_t, (TfuEntity item, TfuTessellation * data))                                             \
+    X(TfuFreeMesh, int32_t, (const TfuMesh* mesh))
 
 struct TfuEntryPoints
 {

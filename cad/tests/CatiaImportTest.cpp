@@ -7,11 +7,15 @@
 #include "document/LayerItem.h"
 #include "document/VXLayerManager.h"
 #include "kernel/IwBrep.h"
+#include "objects/BSCurve.h"
 #include "objects/Circle.h"
+#include "kernel/IwBSplineCurve.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "objects/PolySurf.h"
+#include "kernel/IwPolyBrep.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
@@ -22,6 +26,8 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -109,7 +115,10 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     EXPECT_LT((*points.GetTarget(TargetIndex(1))->GetPosition() - Vector(4, 5, 6)).Length(), 1e-9);
     EXPECT_EQ(LayerName(*groups[0]), "Default");
 
-    std::vector<Line*> lines = Objects<Line>();
+    std::vector<Line*> lines;
+    for (Line* candidate : Objects<Line>())
+        if (candidate->GetName() == "Edge")
+            lines.push_back(candidate);
     ASSERT_EQ(lines.size(), 1u);
     Vector begin, end;
     lines[0]->GetEndPoints(begin, end);
@@ -138,9 +147,11 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     EXPECT_NEAR(planes[0]->GetTransform().GetTranslation().z, 10.0, 1e-9);
 
     // The body named "MechanicalTool.1" takes the model's part number; it comes in hidden on layer "0".
-    std::vector<TrimmedSurf*> surfaces = Objects<TrimmedSurf>();
+    std::vector<TrimmedSurf*> surfaces;
+    for (TrimmedSurf* surface : Objects<TrimmedSurf>())
+        if (surface->GetName() == "PN-77")
+            surfaces.push_back(surface);
     ASSERT_EQ(surfaces.size(), 1u);
-    EXPECT_EQ(surfaces[0]->GetName(), "PN-77");
     EXPECT_FALSE(surfaces[0]->IsVisible());
     EXPECT_EQ(LayerName(*surfaces[0]), "0");
     std::unique_ptr<IwBrep> world(surfaces[0]->CopyBrepToWorld());
@@ -161,8 +172,141 @@ TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntiti
 
     ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
     ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
+    ui.AnswerMessageBox(IDOK, "Validate Brep Issue");
     EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), false, 3), 1);
     EXPECT_EQ(ui.PendingAnswers(), 0);
+}
+
+TEST_F(CatiaImport, FreeFormCurvesBecomeSplinesOrLines)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    doc.m_nUnits = 1; // centimetres: model lengths shrink tenfold
+    ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
+    BSCurve* spline = nullptr;
+    for (BSCurve* candidate : Objects<BSCurve>())
+        if (candidate->GetName() == "Spline")
+            spline = candidate;
+    ASSERT_NE(spline, nullptr);
+    std::unique_ptr<IwBSplineCurve> world(spline->GetWorldCurve());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->GetControlPointCount(), 3);
+    // The quadratic's midpoint lies halfway up to its middle pole: (5, 2.5, 0) mm.
+    double first = 0, last = 0;
+    world->GetNaturalInterval(first, last);
+    const IwVector3d middle = world->EvaluatePoint(0.5 * (first + last));
+    EXPECT_NEAR(middle.x, 0.5, 1e-9);
+    EXPECT_NEAR(middle.y, 0.25, 1e-9);
+    EXPECT_NEAR(world->EvaluatePoint(last).x, 1.0, 1e-9);
+
+    Line* straight = nullptr;
+    for (Line* candidate : Objects<Line>())
+        if (candidate->GetName() == "Straight")
+            straight = candidate;
+    ASSERT_NE(straight, nullptr);
+    Vector begin, end;
+    straight->GetEndPoints(begin, end);
+    EXPECT_LT((begin - Vector(0, 0, 0.5)).Length(), 1e-9);
+    EXPECT_LT((end - Vector(2, 0, 0.5)).Length(), 1e-9);
+}
+
+TEST_F(CatiaImport, BodiesAreRebuiltFaceByFace)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
+    std::map<CString, TrimmedSurf*> surfaces;
+    for (TrimmedSurf* surface : Objects<TrimmedSurf>())
+        surfaces[surface->GetName()] = surface;
+    // A loop on an untrimmed surface, a face of orientation 2, a face without outer loop, a loop of
+    // orientation 2, a region without shells and a refused body drop their items.
+    for (const char* dropped : {"Looped patch", "Broken", "No outer loop", "Loop of orientation 2", "No shells",
+                                "Refused"})
+        EXPECT_EQ(surfaces.count(dropped), 0u) << dropped;
+    EXPECT_TRUE(LogHas("Validate Brep Issue"));
+
+    ASSERT_EQ(surfaces.count("Patch"), 1u);
+    const IwBrep& patch = *surfaces["Patch"]->GetBrep();
+    ASSERT_EQ(patch.GetFaceCount(), 1);
+    EXPECT_NEAR(patch.ComputeFaceArea(0, 1e-6), 25.0, 1e-6);
+    EXPECT_NEAR(patch.CalculateBoundingBox().min.z, 30.0, 1e-6);
+
+    ASSERT_EQ(surfaces.count("Bracket"), 1u);
+    const IwBrep& bracket = *surfaces["Bracket"]->GetBrep();
+    ASSERT_EQ(bracket.GetFaceCount(), 3);
+    // Ten vertices in the first shell and four in the second; edges: eight of the holed face, three
+    // more of the face that shares one with it, and four of the second shell's face, which shares none
+    // although its first coedge names a neighbour in the first shell.
+    EXPECT_EQ(bracket.GetVertexCount(), 14);
+    EXPECT_EQ(bracket.GetEdgeCount(), 15);
+    int holed = -1, side = -1;
+    for (int f = 0; f < 3; ++f) {
+        const IwExtent3d box = bracket.CalculateFaceBoundingBox(f);
+        if (box.max.z < 1e-6)
+            holed = f;
+        else if (box.min.x > 10 - 1e-6)
+            side = f;
+    }
+    ASSERT_GE(holed, 0);
+    ASSERT_GE(side, 0);
+    // The side's copy of the shared edge runs against it: its curve in the parameter plane is turned
+    // round, and the face stays the whole 10 x 10 square.
+    EXPECT_NEAR(bracket.ComputeFaceArea(side, 1e-6), 100.0, 1e-6);
+    // The hole, given first, is the inner loop: 10 x 10 less 2 x 2.
+    EXPECT_NEAR(bracket.ComputeFaceArea(holed, 1e-6), 96.0, 1e-6);
+    EXPECT_EQ(bracket.GetFaceEdgeCount(holed), 8);
+
+    // A closed shell becomes a solid: a 10 mm cube.
+    ASSERT_EQ(surfaces.count("Cube"), 1u);
+    const IwBrep& cube = *surfaces["Cube"]->GetBrep();
+    EXPECT_EQ(cube.GetFaceCount(), 6);
+    EXPECT_EQ(cube.GetEdgeCount(), 12);
+    EXPECT_EQ(cube.GetVertexCount(), 8);
+    double area = 0, volume = 0;
+    ASSERT_EQ(cube.ComputePreciseMassProperties(1e-6, area, volume), IW_SUCCESS);
+    EXPECT_NEAR(area, 600.0, 1e-6);
+    EXPECT_NEAR(volume, 1000.0, 1e-6);
+}
+
+TEST_F(CatiaImport, FacetedBodyBecomesAPolygonalSurfaceWithSharedVertices)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const CString expectedName = doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(
+        "PolySurf", RUNTIME_CLASS(PolySurf), TRUE);
+    const auto source = doc.m_objectSourceNames.GetSize();
+    ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
+    std::vector<PolySurf*> surfaces = Objects<PolySurf>();
+    ASSERT_EQ(surfaces.size(), 1u);
+    PolySurf& surface = *surfaces[0];
+    EXPECT_EQ(surface.GetName(), expectedName); // the item has no name
+    EXPECT_EQ(surface.GetSourceIndex(), source);
+    EXPECT_TRUE(surface.IsVisible());
+    const IwPolyBrep* mesh = surface.GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_DOUBLE_EQ(mesh->GetTolerance(), 0.254); // 0.01 inch in millimetres
+
+    // The corners 0.1 apart, the collinear corners and the corner outside the mesh drop their
+    // triangles; the two triangles given with the same corners share two vertices, and the corner
+    // 0.1 from (0, 0, 0) joins that vertex. The vertex inside the fourth triangle's box is too far
+    // from its corners to be used.
+    ASSERT_EQ(mesh->GetPolyFaces().size(), 4u);
+    EXPECT_EQ(mesh->GetPolyVertices().size(), 9u);
+    auto corner = [&](size_t face, size_t c) {
+        return mesh->GetPolyFaces()[face]->GetPolyLoop().GetPolyEdges()[c]->GetStartVertex();
+    };
+    EXPECT_EQ(corner(0, 1), corner(1, 0)); // (10, 0, 0)
+    EXPECT_EQ(corner(0, 2), corner(1, 2)); // (0, 10, 0)
+    EXPECT_EQ(corner(2, 0), corner(0, 0)); // (0.1, 0, 0) merged into (0, 0, 0)
+    EXPECT_DOUBLE_EQ(corner(2, 0)->GetPoint().x, 0.0);
+    for (size_t c = 0; c < 3; ++c)
+        for (size_t other = 0; other < 3; ++other)
+            EXPECT_NE(corner(3, c), corner(0, other));
+}
+
+TEST(CatiaPolySurf, TreeCapacityGrowsWithTheTriangleCount)
+{
+    EXPECT_EQ(TTFTools::TreeCapacity(0), 100);
+    EXPECT_EQ(TTFTools::TreeCapacity(500), 100);
+    EXPECT_EQ(TTFTools::TreeCapacity(1010), 101);
+    EXPECT_EQ(TTFTools::TreeCapacity(5000), 500);
 }
 
 TEST(CatiaProgressBridge, ReportsMoveOnlyTheAttachedDisplay)
