@@ -3072,3 +3072,6 @@ inline constexpr UINT IDD_FORMAT_COPY = 493;
 inline constexpr UINT IDC_FORMAT_COPY_COLOR = 11956;
 inline constexpr UINT IDC_FORMAT_COPY_FONTS = 11957;
 inline constexpr UINT IDC_FORMAT_COPY_PRECISION = 11958;
+
+// The program's own logo, shown in the designed report's page header.
+inline constexpr UINT IDB_PROGRAM_LOGO = 160;
