@@ -144,12 +144,17 @@ int CReportDesignerView::OnCreate(LPCREATESTRUCT createStruct)
 LRESULT CReportDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     constexpr LPARAM kHitClient = 1;
-    constexpr LRESULT kWantAllKeys = 0x0004;
     if (message == WM_SETCURSOR && LOWORD(DWORD(lParam)) == kHitClient)
-        return TRUE; // the current cursor stays
+        return OnSetCursor();
     if (message == WM_GETDLGCODE)
-        return kWantAllKeys;
+        return OnGetDlgCode();
     return CView::WindowProc(message, wParam, lParam);
+}
+
+BOOL CReportDesignerView::OnSetCursor()
+{
+    // Over the client area the view's own cursor stands; the desktop shows the pointer itself.
+    return TRUE;
 }
 
 void CReportDesignerView::OnInitialUpdate()
@@ -608,9 +613,8 @@ void CReportDesignerView::OnLButtonDown(UINT flags, CPoint point)
             CFont text;
             document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
             FontScope scope(dc, text, document->m_textColor);
-            item->CreateCaretForFont(&dc);
+            item->RecreateCaret(&dc);
         }
-        item->ShowCaret();
         SetFocus();
         m_pPressed = nullptr;
     }

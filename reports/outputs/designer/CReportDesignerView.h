@@ -71,6 +71,9 @@ public:
 protected:
     // Answers the cursor query over the client area and the dialog-code query (all keys).
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnSetCursor();
+    // The view wants all keys.
+    static LRESULT OnGetDlgCode() { return 0x0004; }
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT flags, CPoint point) override;

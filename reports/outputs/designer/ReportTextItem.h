@@ -44,6 +44,13 @@ public:
     // max(1, average character width / 8) wide and one character high in the font the device context
     // has selected (the own font when the item has one). Show and hide never stack.
     void CreateCaretForFont(CDC* dc);
+    // Hidden, sized again for the font the device context has selected, and shown.
+    void RecreateCaret(CDC* dc)
+    {
+        HideCaret();
+        CreateCaretForFont(dc);
+        ShowCaret();
+    }
     void ShowCaret() { m_bCaretShown = true; }
     void HideCaret() { m_bCaretShown = false; }
     bool IsCaretShown() const { return m_bCaretShown; }
