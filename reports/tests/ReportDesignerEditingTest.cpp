@@ -436,6 +436,25 @@ TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsR
     EXPECT_GT(GetBValue(mark), 2 * GetRValue(mark)) << "the blue plate of the program logo";
     EXPECT_EQ(PixelAt(CPoint(W - 40, -8)), RGB(255, 255, 255));
 
+    // A byline goes 6 below the logo and the rule one text line and 5 further down.
+    Options().m_companyByline = "Brackwater Metrology";
+    View().OnUpdate(nullptr, 0, nullptr);
+    CImageDC measure(1, 1);
+    measure.SetMapMode(MM_LOENGLISH);
+    CFont headerFont;
+    Layout().MakeFont(Layout().m_tabularFont, 8, headerFont);
+    measure.SelectObject(&headerFont);
+    const int cy = measure.GetTextExtent("Brackwater Metrology").cy;
+    ASSERT_GT(cy, 5);
+    EXPECT_EQ(PixelAt(CPoint(300, -60)), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(CPoint(300, -(61 + cy + 5))), RGB(128, 128, 128));
+    int ink = 0;
+    for (int y = 61; y < 61 + cy; ++y)
+        for (int x = 0; x < 200; ++x)
+            ink += PixelAt(CPoint(x, -y)) != RGB(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(ink, 20) << "the byline under the logo";
+    Options().m_companyByline = "";
+
     // Without a readable logo the header is as high as the program logo (20) plus 5.
     Options().m_logoFilename = (home / "missing.png").c_str();
     View().OnUpdate(nullptr, 0, nullptr);
