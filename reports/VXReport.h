@@ -64,6 +64,9 @@ public:
     bool AddViewToPad(CVXPadDocument& pad, ReportView& view);
     // Writes the report into an Excel workbook saved at the output file; false after telling why.
     bool SendToExcel(int silent);
+    // The 640 x 100 title picture: the company logo at the left, the program's logo at the right,
+    // each boxed, and the title lines centred between them.
+    static bool MakeTitleBanner(const CStringArray& lines, CDibSection& banner);
 
 private:
     bool AddItemInstructions(DatabaseItem* item);

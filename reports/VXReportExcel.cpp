@@ -7,17 +7,26 @@
 #include "olmarek/CDibSection.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/StringHelper.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/paths/AppFolders.h"
 #include "platform/process/ShellOpen.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/StockFont.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportFitQueryResults.h"
 #include "reports/ReportItem.h"
+#include "reports/ReportImages.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportView.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "reports/outputs/excel/Workbook.h"
+#include "res/resource.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace
 {
@@ -27,6 +36,24 @@ CString Joined(const CStringArray& lines)
     StringHelper::ArrayToMultiLineString(lines, text);
     text.Remove('\r');
     return text;
+}
+
+// The size of an image scaled to the height, keeping its proportions.
+CSize ScaledToHeight(const CDibSection& image, int height)
+{
+    if (image.IsEmpty())
+        return CSize(0, 0);
+    return CSize(int(std::lround(double(image.GetWidth()) * height / image.GetHeight())), height);
+}
+
+// A one-pixel frame just inside the rectangle.
+void Frame(CDC& dc, const CRect& r)
+{
+    dc.MoveTo(r.left, r.top);
+    dc.LineTo(r.right - 1, r.top);
+    dc.LineTo(r.right - 1, r.bottom - 1);
+    dc.LineTo(r.left, r.bottom - 1);
+    dc.LineTo(r.left, r.top);
 }
 
 // The cells a table adds to the progress total: every row counts, up to the row limit.
@@ -96,11 +123,9 @@ bool VXReport::SendToExcel(int silent)
         CObject* instruction = m_instructions.GetAt(i);
         if (auto* title = dynamic_cast<CStringArray*>(instruction)) {
             progress.SetMsg("Sending Title");
-            // Waiting: the title banner picture with the logos; the title is written as text.
-            CString text = m_name;
-            if (title->GetSize() > 0)
-                text += "\n" + Joined(*title);
-            ok = workbook.WriteText(text, true, 0, 1, error);
+            CDibSection banner;
+            if (MakeTitleBanner(*title, banner))
+                ok = workbook.InsertPicture(banner, error);
         } else if (auto* summary = dynamic_cast<UserSummaryReportOptions*>(instruction)) {
             progress.SetMsg("Sending Contents of User Summary Files");
             CStringArray left, right;
@@ -207,4 +232,55 @@ bool VXReport::SendToExcel(int silent)
     }
     StopNow = 0;
     return ok;
+}
+
+bool VXReport::MakeTitleBanner(const CStringArray& lines, CDibSection& banner)
+{
+    constexpr int kWidth = 640, kHeight = 100, kLogoHeight = 60;
+    constexpr int kDotsPerInch = 96; // a memory picture's resolution
+    banner = CDibSection();
+    CImageDC dc(kWidth, kHeight);
+    dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
+
+    CDibSection left, right;
+    ReportOptions* options = ReportOptions::Get();
+    CSize leftSize(0, 0), rightSize(0, 0);
+    if (options && LoadImageFile(platform::LocalPath(options->GetLogoFilename()), left)) {
+        leftSize = ScaledToHeight(left, kLogoHeight);
+        dc.StretchPixels(left.GetBits(), left.GetWidth(), left.GetHeight(),
+                         CRect(20, 20, 20 + leftSize.cx, 20 + leftSize.cy));
+    }
+    if (LoadBitmapResource(IDB_PROGRAM_LOGO, right)) {
+        rightSize = ScaledToHeight(right, kLogoHeight);
+        dc.StretchPixels(right.GetBits(), right.GetWidth(), right.GetHeight(),
+                         CRect(620 - rightSize.cx, 20, 620, 20 + rightSize.cy));
+    }
+
+    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+    dc.SelectObject(&black);
+    Frame(dc, CRect(0, 0, kWidth, kHeight));
+    Frame(dc, CRect(0, 0, leftSize.cx + 40, kHeight));
+    Frame(dc, CRect(kWidth - rightSize.cx - 40, 0, kWidth, kHeight));
+
+    LOGFONT description;
+    std::snprintf(description.lfFaceName, sizeof(description.lfFaceName), "%s", "Times");
+    description.lfWeight = FW_BOLD;
+    description.lfHeight = -LONG(MulDiv(12, kDotsPerInch, 72));
+    CFont font;
+    font.CreateFontIndirect(&description);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 0, 0));
+    CString text;
+    StringHelper::ArrayToMultiLineString(lines, text);
+    CRect box(leftSize.cx + 50, 10, 590 - rightSize.cx, 90);
+    // Vertical centring applies to single lines only, so the lines start at the box's top.
+    dc.DrawText(text, &box, DT_CENTER | DT_WORDBREAK);
+
+    if (!banner.Create(kWidth, kHeight))
+        return false;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            banner.SetPixel(x, y, dc.GetPixel(x, y));
+    return true;
 }

@@ -3142,3 +3142,5 @@ inline constexpr UINT IDC_STRAKEL_OVERRIDE_X_VALUE = 5687;
 inline constexpr UINT IDC_STRAKEL_CALCULATED_Y = 5686;
 inline constexpr UINT IDC_STRAKEL_OVERRIDE_Y = 5684;
 inline constexpr UINT IDC_STRAKEL_OVERRIDE_Y_VALUE = 5688;
+// The program's own logo, shown in the designed report's page header.
+inline constexpr UINT IDB_PROGRAM_LOGO = 160;

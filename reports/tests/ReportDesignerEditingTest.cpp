@@ -1,6 +1,7 @@
 // The report designer window on a designed report: typing on empty paper, drops of job items from
 // the job tree, dragging, the item popups and pastes through the scripted host, the layout read
 // back with the job, the PDF export, and the drag-and-drop manager's formats and text lines.
+#include "app/CTApp.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 #include "reports/ReportDragDropMgr.h"
+#include "reports/ReportOptions.h"
 #include "reports/VXDynamicReport.h"
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 #include "reports/outputs/designer/DReportDesigner.h"
@@ -305,6 +307,161 @@ TEST_F(ReportDesignerEditing, PdfExportWritesOnePagePerPageTheItemsReach)
         if (pdf.compare(at, 12, "/Type /Pages") != 0)
             ++pages;
     EXPECT_EQ(pages, 3);
+}
+
+TEST_F(ReportDesignerEditing, TheCaretStandsAtTheTypingPointUntilTypingEnds)
+{
+    auto dark = [&](int x, int y) { return View().GetPicture()->GetPixel(x, y) == RGB(0, 0, 0); };
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    Mouse(WM_LBUTTONUP, 0, 40, 60);
+    ASSERT_NE(View().GetPicture(), nullptr);
+    EXPECT_TRUE(dark(40, 63)) << "an empty new text item shows only its caret";
+    EXPECT_FALSE(dark(41, 63));
+
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 400, 300);
+    EXPECT_FALSE(dark(40, 63)) << "the next press hides the first item's caret";
+    EXPECT_TRUE(dark(400, 303));
+    Type("x");
+    const CPoint caret = View().ToDevice(TextAt(1).GetCaret());
+    EXPECT_GT(caret.x, 400);
+    EXPECT_TRUE(dark(caret.x, caret.y + 3)) << "the caret follows the typed character";
+
+    View().SendMessage(WM_KILLFOCUS, 0, 0);
+    EXPECT_EQ(View().GetTypingItem(), nullptr);
+    EXPECT_FALSE(dark(caret.x, caret.y + 3)) << "losing the focus ends the typing and hides the caret";
+}
+
+TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRightSquareResizesAPicture)
+{
+    CDibSection image;
+    ASSERT_TRUE(image.Create(200, 100));
+    auto* picture = new PictureItem;
+    picture->SetImage(image);
+    Collection& collection = *document.GetDatabase().GetAt(0);
+    collection.GetPictures().Add(picture);
+    const PictureRef reference(collection.GetRef(),
+                               PictureIndex(ArrayIndex(int(collection.GetPictures().GetSize()) - 1)));
+    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new PictureRef(reference))), DROPEFFECT_COPY,
+                              CPoint(20, 20)));
+    ASSERT_TRUE(View().OnDrop(Offer("DatabaseItemRef", ReferenceRecord(new BlobRef(groupRef))), DROPEFFECT_MOVE,
+                              CPoint(500, 20)));
+    ReportLayoutItem& shown = Layout().m_items[0];
+    const CRect e = shown.GetExtent();
+    ASSERT_EQ(e.Width(), 200);
+    ASSERT_EQ(e.top - e.bottom, 100);
+    using Cursor = CReportDesignerView::Cursor;
+    const CPoint table = View().ToDevice(Layout().m_items[1].GetAnchor() + CPoint(5, -5));
+    const struct {
+        CPoint logical;
+        Cursor cursor;
+        int handle;
+    } hovers[] = {
+        {CPoint(e.right - 5, e.bottom + 5), Cursor::SizeNWSE, 2},
+        {CPoint(e.left + 5, e.top - 5), Cursor::Move, 8},
+        {CPoint(e.right - 5, e.top - 5), Cursor::Move, 4},
+        {CPoint(e.left + 50, e.top - 50), Cursor::Move, 0},
+        {CPoint(e.right + 50, e.bottom - 50), Cursor::Arrow, 0},
+    };
+    for (const auto& h : hovers) {
+        const CPoint device = View().ToDevice(h.logical);
+        Mouse(WM_MOUSEMOVE, 0, device.x, device.y);
+        EXPECT_EQ(View().GetCursor(), h.cursor) << h.logical.x << "," << h.logical.y;
+        EXPECT_EQ(View().GetHandleCode(), h.handle) << h.logical.x << "," << h.logical.y;
+    }
+    Mouse(WM_MOUSEMOVE, 0, table.x, table.y);
+    EXPECT_EQ(View().GetCursor(), Cursor::Move) << "over a table";
+
+    // From the top-left square the picture holds still.
+    CPoint from = View().ToDevice(CPoint(e.left + 5, e.top - 5));
+    Mouse(WM_MOUSEMOVE, 0, from.x, from.y);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON, from.x + 60, from.y + 60);
+    Mouse(WM_LBUTTONUP, 0, from.x + 60, from.y + 60);
+    EXPECT_EQ(shown.GetExtent(), e);
+    EXPECT_EQ(View().GetHandleCode(), 0) << "the button going up resets the corner code";
+
+    // From the bottom-right square it grows, keeping its 2 : 1 shape.
+    from = View().ToDevice(CPoint(e.right - 5, e.bottom + 5));
+    Mouse(WM_MOUSEMOVE, 0, from.x, from.y);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON, from.x + 105, from.y + 200);
+    Mouse(WM_LBUTTONUP, 0, from.x + 105, from.y + 200);
+    const CRect grown = shown.GetExtent();
+    EXPECT_EQ(grown.left, e.left);
+    EXPECT_EQ(grown.top, e.top);
+    EXPECT_EQ(grown.Width(), 300);
+    EXPECT_EQ(grown.top - grown.bottom, 150);
+    EXPECT_EQ(shown.GetAnchor(), e.TopLeft()) << "resizing does not move the picture";
+    EXPECT_EQ(Layout().m_items.GetSize(), 2u);
+}
+
+// The designer with the program's report settings: the page header's logos and rule.
+class ReportDesignerHeader : public ReportDesignerEditing
+{
+protected:
+    ReportOptions& Options() { return *ReportOptions::Get(); }
+    COLORREF PixelAt(CPoint logical) const
+    {
+        const CPoint device = window->GetView().ToDevice(logical);
+        return window->GetView().GetPicture()->GetPixel(device.x, device.y);
+    }
+
+    ScratchFolder home{true};
+    CTApp app;
+};
+
+TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsRule)
+{
+    CDibSection logo;
+    ASSERT_TRUE(logo.Create(200, 100));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            logo.SetPixel(x, y, RGB(0, 160, 0));
+    const std::string file = home / "logo.png";
+    ASSERT_TRUE(logo.SavePng(file.c_str()));
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    Options().m_logoFilename = file.c_str();
+    Options().m_companyByline = "";
+    View().OnUpdate(nullptr, 0, nullptr);
+    ASSERT_NE(View().GetPicture(), nullptr);
+
+    // The logo fitted into 100 x 65 (100 x 50) from 5 below the page top; the rule 5 below it.
+    EXPECT_EQ(PixelAt(CPoint(50, -30)), RGB(0, 160, 0));
+    EXPECT_EQ(PixelAt(CPoint(98, -53)), RGB(0, 160, 0));
+    EXPECT_EQ(PixelAt(CPoint(50, -58)), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(CPoint(300, -60)), RGB(128, 128, 128));
+    // The program's logo at the right edge, 32 wide.
+    const int W = Layout().m_nPageWidth;
+    const COLORREF mark = PixelAt(CPoint(W - 31, -8));
+    EXPECT_GT(GetBValue(mark), 2 * GetRValue(mark)) << "the blue plate of the program logo";
+    EXPECT_EQ(PixelAt(CPoint(W - 40, -8)), RGB(255, 255, 255));
+
+    // A byline goes 6 below the logo and the rule one text line and 5 further down.
+    Options().m_companyByline = "Brackwater Metrology";
+    View().OnUpdate(nullptr, 0, nullptr);
+    CImageDC measure(1, 1);
+    measure.SetMapMode(MM_LOENGLISH);
+    CFont headerFont;
+    Layout().MakeFont(Layout().m_tabularFont, 8, headerFont);
+    measure.SelectObject(&headerFont);
+    const int cy = measure.GetTextExtent("Brackwater Metrology").cy;
+    ASSERT_GT(cy, 5);
+    EXPECT_EQ(PixelAt(CPoint(300, -60)), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(CPoint(300, -(61 + cy + 5))), RGB(128, 128, 128));
+    int ink = 0;
+    for (int y = 61; y < 61 + cy; ++y)
+        for (int x = 0; x < 200; ++x)
+            ink += PixelAt(CPoint(x, -y)) != RGB(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(ink, 20) << "the byline under the logo";
+    Options().m_companyByline = "";
+
+    // Without a readable logo the header is as high as the program logo (20) plus 5.
+    Options().m_logoFilename = (home / "missing.png").c_str();
+    View().OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(PixelAt(CPoint(50, -30)), RGB(255, 255, 255));
+    EXPECT_EQ(PixelAt(CPoint(300, -25)), RGB(128, 128, 128));
+    EXPECT_EQ(PixelAt(CPoint(300, -60)), RGB(255, 255, 255));
+    EXPECT_GT(GetBValue(PixelAt(CPoint(W - 31, -8))), 2 * GetRValue(PixelAt(CPoint(W - 31, -8))));
 }
 
 TEST(ReportDragDropMgr, FormatsAreTriedInTheirOrderAndTextIsCutIntoLines)

@@ -1,4 +1,6 @@
 // A small job reported to RTF and to a workbook through the report item, and the outputs read back.
+#include "app/CTApp.h"
+#include "reports/ReportOptions.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "document/CollectionReportTemplates.h"
@@ -13,7 +15,11 @@
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 #include <zlib.h>
+
+#include <set>
+#include <utility>
 
 #include <cstdint>
 #include <string>
@@ -185,26 +191,110 @@ TEST_F(ReportToFiles, RtfFileReadsBackWithItsTexts)
     EXPECT_FALSE(report.Generate(1, 0));
 }
 
-TEST_F(ReportToFiles, ExcelFileReadsBackWithItsTitleAndPicture)
+// Width and height of every PNG picture in a workbook's package.
+std::multiset<std::pair<int, int>> WorkbookPictureSizes(const std::string& path)
+{
+    std::multiset<std::pair<int, int>> sizes;
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!archive)
+        return sizes;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        const std::string name = zip_get_name(archive, zip_uint64_t(i), 0);
+        if (name.rfind("xl/media/", 0) != 0)
+            continue;
+        unsigned char header[24] = {};
+        if (zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0)) {
+            if (zip_fread(file, header, sizeof header) == zip_int64_t(sizeof header))
+                sizes.insert({int(header[16]) << 24 | int(header[17]) << 16 | int(header[18]) << 8 | int(header[19]),
+                              int(header[20]) << 24 | int(header[21]) << 16 | int(header[22]) << 8 | int(header[23])});
+            zip_fclose(file);
+        }
+    }
+    zip_close(archive);
+    return sizes;
+}
+
+TEST_F(ReportToFiles, ExcelFileHoldsTheTitleBannerTheViewPictureAndTheTable)
 {
     report.GetOutput().m_nKind = ReportOutput::ExcelFile;
     report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
     ASSERT_TRUE(report.Generate(1, 0));
-    Excel::Workbook workbook;
-    CString error;
-    ASSERT_TRUE(workbook.OpenWorkbook(report.GetOutput().m_strFile, error)) << error;
-    workbook.SetWriteMode(Excel::Workbook::Replace);
-    CString text;
-    ASSERT_TRUE(workbook.ReadText(text, error));
-    EXPECT_EQ(text, CString("Report {A}\nÜnïcode \\ title\n"));
+    const std::multiset<std::pair<int, int>> pictures{{640, 100}, {4, 3}};
+    EXPECT_EQ(WorkbookPictureSizes(folder / "report.xlsx"), pictures) << "the title goes as its banner picture";
     Excel::XlsxDocument document;
     std::string reason;
     ASSERT_TRUE(document.Open(folder / "report.xlsx", reason)) << reason;
-    // The plane's table follows the title and the picture: its headings A to D in one row.
-    bool headings = false;
-    for (auto& [row, cells] : document.GetSheet(0).rows)
+    // The plane's table follows the banner and the picture: its headings A to D in one row.
+    bool headings = false, titleText = false;
+    for (auto& [row, cells] : document.GetSheet(0).rows) {
         headings = headings || (cells.count(0) && cells.at(0).text == "A" && cells.count(3) && cells.at(3).text == "D");
+        for (auto& [column, cell] : cells)
+            titleText = titleText || cell.text.find("title") != std::string::npos;
+    }
     EXPECT_TRUE(headings);
+    EXPECT_FALSE(titleText);
+}
+
+// The banner with the program's report settings.
+class TitleBanner : public ::testing::Test
+{
+protected:
+    static bool Dark(COLORREF c) { return GetRValue(c) < 100 && GetGValue(c) < 100 && GetBValue(c) < 100; }
+    int DarkIn(const CDibSection& image, const CRect& box) const
+    {
+        int count = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                count += Dark(image.GetPixel(x, y)) ? 1 : 0;
+        return count;
+    }
+
+    ScratchFolder home{true};
+    CTApp app;
+};
+
+TEST_F(TitleBanner, BoxesBothLogosAtSixtyHighAndCentresTheTitleBetweenThem)
+{
+    CDibSection logo;
+    ASSERT_TRUE(logo.Create(120, 60));
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            logo.SetPixel(x, y, RGB(220, 0, 0));
+    const std::string file = home / "logo.png";
+    ASSERT_TRUE(logo.SavePng(file.c_str()));
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_logoFilename = file.c_str();
+
+    CStringArray lines;
+    lines.Add("Flange inspection");
+    CDibSection banner;
+    ASSERT_TRUE(VXReport::MakeTitleBanner(lines, banner));
+    ASSERT_EQ(banner.GetWidth(), 640);
+    ASSERT_EQ(banner.GetHeight(), 100);
+    // The logo 120 x 60 at (20, 20), its box to 120 + 40; the program's logo 200 x 128 scaled to
+    // 94 x 60 with its right edge at 620, its box from 640 - 94 - 40.
+    EXPECT_EQ(banner.GetPixel(80, 50), RGB(220, 0, 0));
+    EXPECT_EQ(banner.GetPixel(19, 50), RGB(255, 255, 255));
+    EXPECT_EQ(banner.GetPixel(159, 50), RGB(0, 0, 0));
+    EXPECT_EQ(banner.GetPixel(160, 50), RGB(255, 255, 255));
+    EXPECT_EQ(banner.GetPixel(506, 50), RGB(0, 0, 0));
+    const COLORREF plate = banner.GetPixel(531, 25);
+    EXPECT_GT(GetBValue(plate), 2 * GetRValue(plate));
+    EXPECT_EQ(banner.GetPixel(621, 50), RGB(255, 255, 255));
+    for (const CPoint edge : {CPoint(0, 50), CPoint(639, 50), CPoint(300, 0), CPoint(300, 99)})
+        EXPECT_EQ(banner.GetPixel(edge.x, edge.y), RGB(0, 0, 0)) << edge.x << "," << edge.y;
+    // The title between the boxes, none of it outside its rectangle.
+    EXPECT_GT(DarkIn(banner, CRect(170, 10, 496, 90)), 20);
+    EXPECT_EQ(DarkIn(banner, CRect(161, 1, 170, 99)), 0);
+    EXPECT_EQ(DarkIn(banner, CRect(496, 1, 506, 99)), 0);
+
+    // Without a readable logo the left box is 40 wide and the title has no text drawn for no lines.
+    ReportOptions::Get()->m_logoFilename = (home / "missing.png").c_str();
+    ASSERT_TRUE(VXReport::MakeTitleBanner(CStringArray(), banner));
+    EXPECT_EQ(banner.GetPixel(39, 50), RGB(0, 0, 0));
+    EXPECT_EQ(banner.GetPixel(80, 50), RGB(255, 255, 255));
+    EXPECT_EQ(DarkIn(banner, CRect(41, 1, 506, 99)), 0);
 }
 
 TEST(DibSection, PngHasItsSignatureSizeAndChecksums)

@@ -1,9 +1,11 @@
 #include "reports/outputs/designer/CReportDesignerView.h"
 
+#include "app/CTApp.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/DatabaseItem.h"
+#include "document/JobFileVersion.h"
 #include "document/ProgramServices.h"
 #include "objects/Blob.h"
 #include "objects/PictureItem.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/paths/AppFolders.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/ui/CFontDialog.h"
@@ -26,6 +29,7 @@
 #include "reports/GReportTable.h"
 #include "reports/ReportOptions.h"
 #include "reports/outputs/designer/CReportDesignerDocument.h"
+#include "reports/ReportImages.h"
 #include "reports/outputs/designer/ReportDatabaseItem.h"
 #include "reports/outputs/designer/ReportTextItem.h"
 #include "res/resource.h"
@@ -133,7 +137,24 @@ int CReportDesignerView::OnCreate(LPCREATESTRUCT createStruct)
     if (CReportDesignerDocument* document = GetDesignerDocument())
         document->UpdatePageGeometry();
     OnInitialUpdate();
+    m_cursor = Cursor::Arrow;
     return 0;
+}
+
+LRESULT CReportDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    constexpr LPARAM kHitClient = 1;
+    if (message == WM_SETCURSOR && LOWORD(DWORD(lParam)) == kHitClient)
+        return OnSetCursor();
+    if (message == WM_GETDLGCODE)
+        return OnGetDlgCode();
+    return CView::WindowProc(message, wParam, lParam);
+}
+
+BOOL CReportDesignerView::OnSetCursor()
+{
+    // Over the client area the view's own cursor stands; the desktop shows the pointer itself.
+    return TRUE;
 }
 
 void CReportDesignerView::OnInitialUpdate()
@@ -254,6 +275,7 @@ void CReportDesignerView::Redraw()
     const CRect clip(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     DrawItems(*picture, clip, false);
     DrawPageLayout(*picture, clip);
+    DrawCaret(*picture);
     m_picture = std::move(picture);
     Invalidate(FALSE);
 }
@@ -420,19 +442,50 @@ void CReportDesignerView::DrawPageLayout(CDC& dc, const CRect& clip)
     dc.SelectObject(&restore);
 }
 
+void CReportDesignerView::DrawCaret(CDC& dc)
+{
+    if (ReportTextItem* typing = GetTypingItem())
+        typing->DrawCaret(&dc);
+}
+
 int CReportDesignerView::DrawHeader(CDC& dc, const CRect& page, const CRect& m)
 {
     const UINT previousAlign = dc.SetTextAlign(TA_LEFT | TA_TOP);
     int h = 0;
     ProgramServices* services = ProgramServices::Get();
-    const CString byline = services ? services->GetReportOptions().GetCompanyByline() : CString();
+    const ReportOptions* options = services ? &services->GetReportOptions() : nullptr;
+    CDibSection logo;
+    CRect logoBox;
+    const bool hasLogo = options && LoadImageFile(platform::LocalPath(options->GetLogoFilename()), logo);
+    if (hasLogo) {
+        FitRect(CRect(0, 0, logo.GetWidth(), logo.GetHeight()), 100, 65, 0, logoBox);
+        h = logoBox.Height() + 5;
+    }
+    const CString byline = options ? options->GetCompanyByline() : CString();
     CString trimmed = byline;
     trimmed.Trim();
     if (!trimmed.IsEmpty()) {
+        if (hasLogo)
+            h += 6;
         dc.TextOut(page.left + m.left, page.top - h, byline);
         h += dc.GetTextExtent(byline).cy;
     }
-    h += 5;
+    if (hasLogo) {
+        const int x = page.left + m.left, y = page.top - 5;
+        dc.StretchPixels(logo.GetBits(), logo.GetWidth(), logo.GetHeight(),
+                         CRect(x, y, x + logoBox.Width(), y - logoBox.Height()));
+    }
+    CDibSection mark;
+    int markHeight = 0;
+    if (LoadBitmapResource(IDB_PROGRAM_LOGO, mark)) {
+        CRect markBox;
+        FitRect(CRect(0, 0, mark.GetWidth(), mark.GetHeight()), 32, 32, 0, markBox);
+        const int x = page.right - m.right - 36, y = page.top - 5;
+        dc.StretchPixels(mark.GetBits(), mark.GetWidth(), mark.GetHeight(),
+                         CRect(x, y, x + markBox.Width(), y - markBox.Height()));
+        markHeight = markBox.Height();
+    }
+    h = std::max(h, markHeight) + 5;
     CPen rule(PS_SOLID, 1, RGB(128, 128, 128));
     const CPen previous = dc.GetCurrentPen();
     dc.SelectObject(&rule);
@@ -455,7 +508,10 @@ int CReportDesignerView::DrawFooter(CDC& dc, const CRect& page, const CRect& m, 
     const CSize pageSize = dc.GetTextExtent(pageText);
     dc.TextOut(page.right - pageSize.cx - m.right - 1, page.bottom + 2 * pageSize.cy, pageText);
 
-    dc.TextOut(page.left + m.left, page.bottom + 2 * pageSize.cy, BKWLang.Get("Veltrane"));
+    CString program;
+    program.Format("%s %s", BKWLang.Get("Veltrane").GetString(),
+                   GetTheApp() ? GetTheApp()->GetVersion().GetString() : ProgramVersionText().GetString());
+    dc.TextOut(page.left + m.left, page.bottom + 2 * pageSize.cy, program);
 
     CTDoc* job = GetCurrentDoc();
     CString units = job ? job->GetUnitsLabel() : CString();
@@ -551,6 +607,14 @@ void CReportDesignerView::OnLButtonDown(UINT flags, CPoint point)
         m_pTyping = item;
         m_bTyping = true;
         item->BeginEdit(p);
+        {
+            CImageDC dc(1, 1);
+            dc.SetMapMode(MM_LOENGLISH);
+            CFont text;
+            document->MakeFont(document->m_textFont, document->m_nTextPointSize, text);
+            FontScope scope(dc, text, document->m_textColor);
+            item->RecreateCaret(&dc);
+        }
         SetFocus();
         m_pPressed = nullptr;
     }
@@ -605,8 +669,13 @@ void CReportDesignerView::OnMouseMove(UINT flags, CPoint point)
     }
     unsigned long index = 0;
     ReportLayoutItem* hit = nullptr;
-    if (document->HitTest(p, index, hit) && IsPicture(hit))
-        HitTestPictureHandle(p, hit->GetExtent());
+    if (!document->HitTest(p, index, hit)) {
+        m_cursor = Cursor::Arrow;
+        return;
+    }
+    m_cursor = Cursor::Move;
+    if (IsPicture(hit) && HitTestPictureHandle(p, hit->GetExtent()) && m_nHandle == 2)
+        m_cursor = Cursor::SizeNWSE;
 }
 
 bool CReportDesignerView::HitTestPictureHandle(CPoint p, const CRect& e)
@@ -652,7 +721,10 @@ void CReportDesignerView::OnChar(UINT ch, UINT repeatCount, UINT flags)
 void CReportDesignerView::OnKillFocus(CWnd* newWnd)
 {
     CView::OnKillFocus(newWnd);
+    const bool typing = m_bTyping;
     EndTyping();
+    if (typing)
+        Redraw(); // the caret goes
 }
 
 void CReportDesignerView::OnRButtonDown(UINT flags, CPoint point)
@@ -711,6 +783,7 @@ void CReportDesignerView::ShowItemMenu(CPoint device)
         popup->DeleteMenu(ID_DESIGNER_REPORT_OPTIONS, MF_BYCOMMAND);
         switch (track(popup)) {
         case ID_DESIGNER_REMOVE:
+            text->HideCaret();
             if (text == m_pTyping)
                 EndTyping();
             document->RemoveItem(index);

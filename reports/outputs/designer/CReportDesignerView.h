@@ -56,6 +56,10 @@ public:
     // 1 bottom-left; false and 0 without one.
     bool HitTestPictureHandle(CPoint logical, const CRect& extent);
     int GetHandleCode() const { return m_nHandle; }
+    // The pointer shape over the client area: the arrow over empty paper, the four-way move cursor
+    // over an item, the north-west/south-east sizing cursor over a picture's bottom-right square.
+    enum class Cursor { Arrow, Move, SizeNWSE };
+    Cursor GetCursor() const { return m_cursor; }
     ReportTextItem* GetTypingItem() const { return m_bTyping ? m_pTyping : nullptr; }
 
     // Drop target.
@@ -65,6 +69,11 @@ public:
     BOOL OnDrop(const platform::DataOffer& offer, DWORD effect, CPoint point) override;
 
 protected:
+    // Answers the cursor query over the client area and the dialog-code query (all keys).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnSetCursor();
+    // The view wants all keys.
+    static LRESULT OnGetDlgCode() { return 0x0004; }
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
@@ -82,6 +91,8 @@ private:
     void DrawDatabaseItem(CDC& dc, ReportLayoutItem& item, const CRect& clip, bool printing, const CRect& margins);
     void DrawPicture(CDC& dc, ReportLayoutItem& item, const CRect& clip, bool printing, const CRect& margins);
     void DrawPageLayout(CDC& dc, const CRect& clip);
+    // The typing item's caret: a bar of the text font's height after the last typed character.
+    void DrawCaret(CDC& dc);
     int DrawHeader(CDC& dc, const CRect& page, const CRect& margins);
     int DrawFooter(CDC& dc, const CRect& page, const CRect& margins, int pageNumber, int pageCount);
     void EndTyping();
@@ -97,6 +108,7 @@ private:
     ReportTextItem* m_pTyping = nullptr;
     bool m_bTyping = false;
     int m_nHandle = 0;
+    Cursor m_cursor = Cursor::Arrow;
     int m_nHeaderHeight = 0;
     int m_nFooterHeight = 0;
 };

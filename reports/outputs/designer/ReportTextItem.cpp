@@ -105,6 +105,31 @@ void ReportTextItem::BeginEdit(const CPoint& point)
     m_bEditing = true;
 }
 
+void ReportTextItem::CreateCaretForFont(CDC* dc)
+{
+    if (!dc)
+        return;
+    FontScope scope(dc, *this);
+    const CSize average = dc->GetTextExtent("x");
+    const CSize character = dc->GetTextExtent("W");
+    m_caretSize = CSize(std::max(LONG(1), LONG(average.cx / 8)), std::max(LONG(1), LONG(character.cy)));
+}
+
+void ReportTextItem::DrawCaret(CDC* dc) const
+{
+    if (!dc || !m_bCaretShown)
+        return;
+    CPen bar(PS_SOLID, 1, RGB(0, 0, 0));
+    const CPen previous = dc->GetCurrentPen();
+    dc->SelectObject(&bar);
+    for (LONG x = m_caret.x; x < m_caret.x + m_caretSize.cx; ++x) {
+        dc->MoveTo(x, m_caret.y);
+        dc->LineTo(x, m_caret.y - m_caretSize.cy);
+    }
+    CPen restore = previous;
+    dc->SelectObject(&restore);
+}
+
 int ReportTextItem::OnChar(CWnd* window, CDC* dc, UINT character)
 {
     if (character <= 31 && character != 8 && character != 13 && character != 27)

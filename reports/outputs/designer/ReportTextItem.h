@@ -29,12 +29,34 @@ public:
     // control character.
     void BeginEdit(const CPoint& point);
     int OnChar(CWnd* window, CDC* dc, UINT character);
-    void EndEdit() { m_bEditing = false; }
+    void EndEdit()
+    {
+        m_bEditing = false;
+        HideCaret();
+    }
     bool IsEditing() const { return m_bEditing; }
     // The logical caret after the last typed character, the line (from 1) and column it is at.
     CPoint GetCaret() const { return m_caret; }
     int GetCurrentLine() const { return m_nCurrentLine; }
     int GetCaretColumn() const { return m_nColumn; }
+
+    // The caret, drawn by the view that paints the item: a solid bar after the last typed character,
+    // max(1, average character width / 8) wide and one character high in the font the device context
+    // has selected (the own font when the item has one). Show and hide never stack.
+    void CreateCaretForFont(CDC* dc);
+    // Hidden, sized again for the font the device context has selected, and shown.
+    void RecreateCaret(CDC* dc)
+    {
+        HideCaret();
+        CreateCaretForFont(dc);
+        ShowCaret();
+    }
+    void ShowCaret() { m_bCaretShown = true; }
+    void HideCaret() { m_bCaretShown = false; }
+    bool IsCaretShown() const { return m_bCaretShown; }
+    CSize GetCaretSize() const { return m_caretSize; }
+    // Draws the caret when it is shown.
+    void DrawCaret(CDC* dc) const;
 
     // "Edit Text": the lines in the multi-line text dialog; OK replaces them. The caller measures
     // the item again.
@@ -54,4 +76,6 @@ private:
     CPoint m_caret{0, 0};
     LONG m_nWidestCaretX = 0;
     bool m_bEditing = false;
+    bool m_bCaretShown = false;
+    CSize m_caretSize{2, 10};
 };
