@@ -26,6 +26,7 @@
 #include "instruments/cluster/DMCF.h"
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
+#include "instruments/dialogs/DSyncMeas.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
 #include "objects/FramesByPointsAndVectors.h"
@@ -108,6 +109,9 @@ CTDoc::~CTDoc()
     // The cluster bar works on this job: it goes with it.
     if (m_clusterBar)
         m_clusterBar->DestroyWindow();
+    // The master-slave window stores into this job.
+    if (m_pSyncMeas)
+        m_pSyncMeas->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;

@@ -2981,3 +2981,23 @@ inline constexpr UINT IDD_SCALE_GROUP = 560;
 inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;
 inline constexpr UINT IDC_SCALE_GROUP_COPY = 11892;
 inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 11893;
+// "Paint Measurements": the control window of an instrument's measurement painting.
+inline constexpr UINT IDD_PAINT_MEASUREMENTS = 438;
+inline constexpr UINT IDC_PAINT_BRUSH_ON = 17301;
+inline constexpr UINT IDC_PAINT_CYCLE_RATE = 17302;
+inline constexpr UINT IDC_PAINT_CLEAR_LAST = 17303;
+inline constexpr UINT IDC_PAINT_CLEAR_ALL = 17304;
+inline constexpr UINT IDC_PAINT_APPLY = 17305;
+// "Translate Objects using Instrument Updates": objects carried along with an instrument's live updates.
+inline constexpr UINT IDD_SLAVE_OBJECTS_TO_INSTRUMENT = 439;
+inline constexpr UINT IDC_SLAVE_OBJECTS_INSTRUMENT = 17310;
+inline constexpr UINT IDC_SLAVE_OBJECTS_COUNT = 17311;
+inline constexpr UINT IDC_SLAVE_OBJECTS_MOTION = 17312;
+// "Synchronized Measurement": the slave instrument measures whenever the master does.
+inline constexpr UINT IDD_SYNC_MEAS = 17320;
+inline constexpr UINT IDC_SYNC_MASTER = 17321;
+inline constexpr UINT IDC_SYNC_SLAVE = 17322;
+inline constexpr UINT IDC_SYNC_POINTS = 17323;
+inline constexpr UINT IDC_SYNC_LOCATE = 17324;
+inline constexpr UINT IDC_SYNC_LOCATE_MASTER = 17325;
+inline constexpr UINT IDC_SYNC_LOCATE_SLAVE = 17326;
