@@ -226,7 +226,9 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
         const Vector r = (referencePlacement.GetInverse() * moving->GetPlacement()).GetXAxis();
         const double alpha = std::atan2(r.y, r.x) * 180.0 / std::numbers::pi;
         moving->SetPlacement(moving->GetPlacement() * RotationAbout(Vector(0, 0, 1), -alpha));
-        thetaM -= alpha;
+        // The instrument turned by -alpha: its sighting, like its offset azimuth records, turns by +alpha
+        // in its own frame, so that it still points where it pointed.
+        thetaM += alpha;
         if (!moving->OffsetAzimuth(-alpha))
             AfxMessageBox(BKWLang.Get("Error offsetting measurements"));
         CString referenceName = BKWLang.Get("Collimation Reference Instrument") + " " + pair;
