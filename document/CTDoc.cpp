@@ -27,6 +27,7 @@
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
 #include "objects/FramesByPointsAndVectors.h"
@@ -226,6 +227,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     // The folders' entries of the later collections move down with them.
     m_pCollectionFolders->OnCollectionRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnCollectionRemoved(removed);
 }
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
@@ -234,6 +237,8 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnInstrumentRemoved(removed);
 }
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
@@ -241,6 +246,8 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     m_pMeasWrap->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnInstrumentMoved(from, to);
 }
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
@@ -252,6 +259,8 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
     m_pCopyObjectsHandler->OnBlobRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnObjectRemoved(removed);
 }
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
@@ -261,6 +270,8 @@ void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
     m_pMoveObjectsHandler->OnBlobMoved(from, to);
     ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnObjectMoved(from, to);
 }
 
 void CTDoc::OnBlobChanged(const BlobRef& changed)

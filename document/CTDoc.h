@@ -647,6 +647,18 @@ public:
     void StartMasterSlave();
     DSyncMeas* GetSyncMeas() const { return m_pSyncMeas; }
     void SetSyncMeas(DSyncMeas* window) { m_pSyncMeas = window; }
+    // ---- Composite core auto-measurement (CTDocCompositeCore.cpp) ----
+    // Picks: the instrument, the vector group of nominals, then the surfaces (trimmed surfaces are used).
+    void StartCompositeCoreMeasurement();
+    // Opens the "Composite Core Measurement" window unless one is open already.
+    void OpenCompositeCoreDialog(const InstrumentRef& instrument, const BlobRef& vectorGroup,
+                                 const BKWObArray<BlobRef>& surfaces, const CString& resultsName);
+    ModelessDialogTracker& GetCompositeCoreTracker() { return m_compositeCoreTracker; }
+    // ---- Objects moved in 6D from several instruments' readings (CTDocMultiInstrumentUpdates.cpp) ----
+    // Picks: the instruments, as many points (the i-th followed by the i-th instrument), the objects.
+    void MoveObjectsUsingMultipleInstrumentUpdates();
+    // Keeps the one "Transform Using Multiple Instrument Updates" window.
+    ModelessDialogTracker& GetMultiInstrumentTracker() { return m_multiInstrumentTracker; }
     // The theodolite data observer: its window (activated when open), its two watches, a watch of the
     // picked point (mode 88) whose nominal becomes the observer's goal, and the feeding of its watches.
     DTheoMonitor* ShowTheodoliteMonitor();
@@ -2070,6 +2082,8 @@ public:
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
+    ModelessDialogTracker m_compositeCoreTracker;
+    ModelessDialogTracker m_multiInstrumentTracker;
     DMCF* m_clusterBar = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;

@@ -22,6 +22,7 @@
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/modes/DMonitorTwoPointAxis.h"
 #include "instruments/modes/DSlaveObjsToInst.h"
+#include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/cluster/DMCF.h"
@@ -282,6 +283,8 @@ void Instrument::NotifyLiveReading()
 void Instrument::DeliverLiveReading()
 {
     m_liveNoticeQueued = false;
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(GetDocument()->GetMultiInstrumentTracker().GetDlg()))
+        mover->OnLiveReading(GetRef());
     if (m_slaveObjectsDialog)
         m_slaveObjectsDialog->OnLiveReading();
     if (m_pointGuideDialog)

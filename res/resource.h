@@ -3001,3 +3001,21 @@ inline constexpr UINT IDC_SYNC_POINTS = 17323;
 inline constexpr UINT IDC_SYNC_LOCATE = 17324;
 inline constexpr UINT IDC_SYNC_LOCATE_MASTER = 17325;
 inline constexpr UINT IDC_SYNC_LOCATE_SLAVE = 17326;
+// "Composite Core Measurement": deviations of a part's surface measured at nominal points.
+inline constexpr UINT IDD_COMPOSITE_CORE = 251;
+inline constexpr UINT IDC_CORE_POINTS = 17330;
+inline constexpr UINT IDC_CORE_SINGLE = 17331;
+inline constexpr UINT IDC_CORE_MULTIPLE = 17332;
+inline constexpr UINT IDC_CORE_RESULTS_NAME = 17333;
+inline constexpr UINT IDC_CORE_APPLY = 17334;
+inline constexpr UINT IDC_CORE_PROGRESS = 17335;
+// "Transform Using Multiple Instrument Updates": objects moved in 6D from several instruments' readings.
+inline constexpr UINT IDD_MULTI_INSTRUMENT_UPDATES = 17340;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_LIST = 17341;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_SETTINGS = 17342;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_QUERY = 17343;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT = 17344;
+inline constexpr UINT IDD_MULTI_INSTRUMENT_SETTINGS = 17345;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_FIT_TOLERANCE = 17346;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE = 17347;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_DELAY = 17348;

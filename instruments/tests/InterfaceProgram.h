@@ -10,6 +10,7 @@
 #include "olmarek/packets/VXIPProjector.h"
 #include "platform/net/CSocket.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
         SetDestination(GetMyIP(), instrument.GetListeningPort());
         return true;
     }
+    // Called for each packet received, after it was kept: the program's answers.
+    std::function<void(InterfaceProgram&, CObject&)> onPacket;
     template <class T> std::vector<T*> Received() const
     {
         std::vector<T*> found;
@@ -52,9 +55,11 @@ protected:
     void ProcessPackets(CObArray* batch) override
     {
         for (INT_PTR i = 0; i < batch->GetSize(); ++i)
-            if (!DYNAMIC_DOWNCAST(QuickHeader, batch->GetAt(i)))
+            if (!DYNAMIC_DOWNCAST(QuickHeader, batch->GetAt(i))) {
                 m_received.emplace_back(batch->GetAt(i));
-            else
+                if (onPacket)
+                    onPacket(*this, *batch->GetAt(i));
+            } else
                 delete batch->GetAt(i);
         delete batch;
     }
