@@ -659,6 +659,8 @@ public:
     void MoveObjectsUsingMultipleInstrumentUpdates();
     // Keeps the one "Transform Using Multiple Instrument Updates" window.
     ModelessDialogTracker& GetMultiInstrumentTracker() { return m_multiInstrumentTracker; }
+    // Picks: the camera network, then its point groups; the second list its vector groups.
+    void SetCameraNetworkGroups();
     // The theodolite data observer: its window (activated when open), its two watches, a watch of the
     // picked point (mode 88) whose nominal becomes the observer's goal, and the feeding of its watches.
     DTheoMonitor* ShowTheodoliteMonitor();

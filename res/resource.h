@@ -3019,3 +3019,9 @@ inline constexpr UINT IDD_MULTI_INSTRUMENT_SETTINGS = 17345;
 inline constexpr UINT IDC_MULTI_INSTRUMENT_FIT_TOLERANCE = 17346;
 inline constexpr UINT IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE = 17347;
 inline constexpr UINT IDC_MULTI_INSTRUMENT_DELAY = 17348;
+// Instrument menu: laser projector alignment and painting, vector batches, composite core, master - slave.
+inline constexpr UINT ID_LASER_PROJECTOR_ALIGNMENT = 33235;
+inline constexpr UINT ID_LASER_PROJECTOR_PAINT_MEASUREMENTS = 33236;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_BATCH_OF_VECTORS = 33658;
+inline constexpr UINT ID_INSTRUMENT_COMPOSITE_CORE = 33189;
+inline constexpr UINT ID_INSTRUMENT_SYNC_MASTER_SLAVE = 33228;
