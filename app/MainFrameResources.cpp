@@ -316,6 +316,7 @@ const platform::MenuRegistration mainMenu(
                                            MenuItem(ID_LASER_PROJECTOR_PAINT_MEASUREMENTS,
                                                     "Paint Measurements Dynamically")}),
                                 MenuItem(ID_INSTRUMENT_THEODOLITE_OBSERVER, "Theodolite Data Observer"),
+                                MenuItem(ID_INSTRUMENT_COLLIMATION, "Collimation"),
                                 MenuItem(ID_INSTRUMENT_VX_NETWORK, "VX Network")}),
      MenuPopup("&Analysis", {MenuPopup("Best-Fit Transformation",
                                        {MenuItem(ID_KEY_CTRL_B, "Points to Points\tCtrl+B"),

@@ -30,6 +30,12 @@ constexpr double kDefaultCollimationDistance = 120.0;
 
 void RunCollimation(SelectionBodyCall& call)
 {
+    // The view hands over the full flag, the baseline kind, the zero-azimuth flag and d; without them the
+    // mode says the first two and the view's first options the others.
+    if (call.values.size() >= 4) {
+        call.doc.Collimate(call.values[0] != 0.0, int(call.values[1]), call.values[3], call.values[2] != 0.0);
+        return;
+    }
     bool full = true;
     int kind = 0;
     switch (call.mode) {
@@ -40,10 +46,7 @@ void RunCollimation(SelectionBodyCall& call)
     case SelectionMode::InstrumentCollimationKnownPoints348: full = false, kind = 2; break;
     default: break;
     }
-    // Handed over: d, then the zero-azimuth flag.
-    const double d = call.values.size() > 0 ? call.values[0] : kDefaultCollimationDistance;
-    const bool zeroAzimuth = call.values.size() > 1 ? call.values[1] != 0.0 : true;
-    call.doc.Collimate(full, kind, d, zeroAzimuth);
+    call.doc.Collimate(full, kind, kDefaultCollimationDistance, true);
 }
 
 const bool g_collimationBodyRegistered = [] {

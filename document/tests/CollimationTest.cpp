@@ -78,6 +78,7 @@ protected:
         moving->SetPlacement(Placement(-40.0, Vector(3, -7, 1)));
     }
 
+    // The values as the view hands them over: full flag, baseline kind, zero-azimuth flag, d.
     void Run(SelectionMode mode, std::vector<double> values, std::initializer_list<const CollectionRef*> extra = {})
     {
         SelectionWrapper& selection = *doc.m_pSelection;
@@ -134,7 +135,7 @@ TEST_F(Collimation, AFullCollimationFindsTheLevelInstrumentAtTheTypedDistance)
     const Vector station(10 * std::cos(30 * kDegrees), 10 * std::sin(30 * kDegrees), 0);
     const Transform truth = Placement(70.0, station);
     PlantSightings(truth);
-    Run(SelectionMode::InstrumentCollimation, {10.0, 0.0});
+    Run(SelectionMode::InstrumentCollimation, {1, 0, 0, 10.0});
 
     const Transform& found = moving->GetPlacement();
     EXPECT_NEAR(found.GetTranslation().Distance(station), 0.0, 1e-9);
@@ -161,7 +162,7 @@ TEST_F(Collimation, ZeroingTheAzimuthTurnsTheMovingInstrumentOntoTheReferenceAxe
     // Not connected: the program cannot be told, which the operator hears twice.
     host.AnswerMessageBox(IDOK, "Unable to send Azimuth correction packet");
     host.AnswerMessageBox(IDOK, "Error offsetting measurements");
-    Run(SelectionMode::InstrumentCollimation, {10.0, 1.0});
+    Run(SelectionMode::InstrumentCollimation, {1, 0, 1, 10.0});
     host.VerifyAllAnswersUsed();
 
     const Transform relative = reference->GetPlacement().GetInverse() * moving->GetPlacement();
@@ -187,7 +188,7 @@ TEST_F(Collimation, AScaleBarSetsTheBaselineFromItsMeasuredLength)
     PlantSightings(Placement(200.0, Vector(0, -metre, 0)));
     const TargetRef first(group->GetRef(), group->AddTarget(Vector(1, 1, 1), "B1", 0.0));
     const TargetRef second(group->GetRef(), group->AddTarget(Vector(1, 1, 5), "B2", 0.0));
-    Run(SelectionMode::InstrumentCollimationScaleBar, {2.0, 0.0}, {&first, &second});
+    Run(SelectionMode::InstrumentCollimationScaleBar, {1, 1, 0, 2.0}, {&first, &second});
     EXPECT_NEAR(moving->GetPlacement().GetTranslation().Distance(Vector(0, -0.5 * metre, 0)), 0.0, 1e-9);
 }
 
@@ -199,7 +200,7 @@ TEST_F(Collimation, NoTiltKeepsTheMovingInstrumentsZAxis)
     tilted.SetRotation(Vector(1, 0, 0), 4.0);
     tilted.SetTranslation(Vector(3, -7, 1));
     moving->SetPlacement(tilted);
-    Run(SelectionMode::InstrumentCollimation317, {8.0, 0.0});
+    Run(SelectionMode::InstrumentCollimation317, {0, 0, 0, 8.0});
     EXPECT_NEAR(moving->GetPlacement().GetZAxis().Distance(tilted.GetZAxis()), 0.0, 1e-9);
     EXPECT_NEAR(moving->GetPlacement().GetTranslation().Distance(Vector(8, 0, 0)), 0.0, 1e-9);
 }
@@ -211,7 +212,7 @@ TEST_F(Collimation, OtherInstrumentsAndACancelledShotChoiceMakeNothing)
     Shoot(*reference, referenceRef, Vector(5, 0, 0));
     host.AnswerModal<DShotSelDlg>([](DShotSelDlg& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
     const Transform before = moving->GetPlacement();
-    Run(SelectionMode::InstrumentCollimation, {5.0, 1.0});
+    Run(SelectionMode::InstrumentCollimation, {1, 0, 1, 5.0});
     EXPECT_EQ(Lines(), 0ul);
     EXPECT_EQ(moving->GetPlacement(), before);
 
@@ -219,7 +220,7 @@ TEST_F(Collimation, OtherInstrumentsAndACancelledShotChoiceMakeNothing)
     Collection& active = *doc.GetDatabase().GetActiveCollection();
     movingRef = InstrumentRef(active.GetRef(), active.GetInstruments().Add(new Instrument));
     host.AnswerMessageBox(IDOK, "This option not available with this instrument type!");
-    Run(SelectionMode::InstrumentCollimation, {5.0, 1.0});
+    Run(SelectionMode::InstrumentCollimation, {1, 0, 1, 5.0});
     EXPECT_EQ(Lines(), 0ul);
     host.VerifyAllAnswersUsed();
 }

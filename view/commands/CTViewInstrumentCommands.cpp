@@ -2,7 +2,9 @@
 // the watch-window commands: those that need picks start their selection mode, the others act at once.
 #include "app/CMainFrame.h"
 #include "document/CTDoc.h"
+#include "instruments/dialogs/DCollimationOptions.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -81,6 +83,30 @@ void CTView::MapInstrumentCommands()
         }
     });
     MapCommand(ID_INSTRUMENT_RUN_INTERFACE_MENU, &CTView::OnRunInterfaceMenu);
+    // Collimation: the options choose one of six modes; the view keeps d and the azimuth flag for them.
+    MapCommand(ID_INSTRUMENT_COLLIMATION, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        DCollimationOptions options(document->GetUnitsLabel());
+        options.m_zeroAzimuth = m_collimationZeroAzimuth;
+        options.m_distance = m_collimationDistance;
+        DlgFontCode::PreModalWithFont(&options, DCollimationOptions::IDD);
+        if (options.DoModal() != IDOK)
+            return;
+        m_collimationZeroAzimuth = options.m_zeroAzimuth;
+        m_collimationDistance = options.m_distance;
+        static constexpr SelectionMode kModes[2][3] = {
+            {SelectionMode::InstrumentCollimation, SelectionMode::InstrumentCollimationScaleBar,
+             SelectionMode::InstrumentCollimationKnownPoints},
+            {SelectionMode::InstrumentCollimation317, SelectionMode::InstrumentCollimationScaleBar347,
+             SelectionMode::InstrumentCollimationKnownPoints348}};
+        const int type = options.m_type == 1 ? 1 : 0;
+        const int baseline = options.m_baseline >= 0 && options.m_baseline <= 2 ? options.m_baseline : 0;
+        BeginSelection(kModes[type][baseline], nullptr, TRUE);
+    });
+    MapCommand(ID_INSTRUMENT_COLLIMATION_NO_TILT,
+               [this] { BeginSelection(SelectionMode::InstrumentCollimation317, nullptr, TRUE); });
     // Master - Slave: the open window comes forward, else its instruments are picked.
     MapCommand(ID_INSTRUMENT_SYNC_MASTER_SLAVE, [this] {
         CTDoc* document = GetDocument();
