@@ -225,4 +225,25 @@ TEST_F(Collimation, OtherInstrumentsAndACancelledShotChoiceMakeNothing)
     host.VerifyAllAnswersUsed();
 }
 
+TEST_F(Collimation, AKnownPointSightedByTheMovingInstrumentFixesTheBaseline)
+{
+    const Transform truth = Placement(70.0, Vector(0, 12, 0));
+    PlantSightings(truth);
+    // The known point stands at K; the moving instrument, where it truly stands, sighted it.
+    const Vector known(5, 20, 0);
+    const TargetRef nominal(group->GetRef(), group->AddTarget(known, "K", 0.0));
+    const TargetRef sighted(group->GetRef(), group->AddTarget(known, "K seen", 0.0));
+    const Transform before = moving->GetPlacement();
+    moving->SetPlacement(truth);
+    auto* shot = new TheoShot;
+    shot->SetInstrument(moving);
+    shot->SetToPoint(known);
+    const MeasurementRef measurement(movingRef, MeasurementIndex(int(moving->GetMeasurements().Add(shot))));
+    doc.GetDatabase().GetTarget(sighted)->GetMeasurementList().Add(new MeasurementRef(measurement));
+    moving->SetPlacement(before);
+
+    Run(SelectionMode::InstrumentCollimationKnownPoints, {1, 2, 0, 120.0}, {&nominal, &sighted});
+    EXPECT_NEAR(moving->GetPlacement().GetTranslation().Distance(truth.GetTranslation()), 0.0, 1e-6);
+}
+
 } // namespace collimation_test
