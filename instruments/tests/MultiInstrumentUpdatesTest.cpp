@@ -135,4 +135,28 @@ TEST_F(MultiInstrumentUpdates, ALostInstrumentIsToldWhereItsTargetMustBe)
     EXPECT_NEAR(object->GetTranslation().Distance(Vector(0, 0, 5)), 0.0, 1e-9);
 }
 
+TEST_F(MultiInstrumentUpdates, WithTwoValidReadingsTheLostInstrumentGetsBothReferences)
+{
+    Open(3, true);
+    InterfaceProgram program;
+    ASSERT_TRUE(LinkProgram(program, *trackers.back()));
+    platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+    Transform motion;
+    motion.SetTranslation(1, 0, 0);
+    job.host.AnswerMessageBox(IDYES, "Do you wish to attempt recovery?");
+    ReadAll(motion, true);
+    ReadAll(motion, true);
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPBeamRecovery>().size() == 1; }));
+    const VXIPBeamRecovery& recovery = *program.Received<VXIPBeamRecovery>()[0];
+    EXPECT_EQ(recovery.m_mode, 0);
+    // Both references' nominals and readings, the lost point's nominal and last reading.
+    const Vector expected[6] = {kNominals[0], kNominals[1], kNominals[2],
+                                kNominals[0] + Vector(1, 0, 0), kNominals[1] + Vector(1, 0, 0),
+                                kNominals[2] + Vector(1, 0, 0)};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(recovery.m_points[i].Distance(expected[i]), 0.0, 1e-9) << i;
+    // Nothing moved while a reading was missing.
+    EXPECT_NEAR(object->GetTranslation().Length(), 0.0, 1e-12);
+}
+
 } // namespace multi_instrument_updates_test
