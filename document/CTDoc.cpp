@@ -217,6 +217,8 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnCollectionRemoved(removed);
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
@@ -227,51 +229,60 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     // The folders' entries of the later collections move down with them.
     m_pCollectionFolders->OnCollectionRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
-    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
-        mover->OnCollectionRemoved(removed);
 }
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    // The master-slave window goes with either of its instruments; the other's reference follows.
+    if (m_pSyncMeas) {
+        const bool masterGone = m_pSyncMeas->m_master.AdjustForRemoval(removed);
+        const bool slaveGone = m_pSyncMeas->m_slave.AdjustForRemoval(removed);
+        if (masterGone || slaveGone)
+            m_pSyncMeas->DestroyWindow();
+    }
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnInstrumentRemoved(removed);
     m_pMeasWrap->OnInstrumentRemoved(removed);
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
-    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
-        mover->OnInstrumentRemoved(removed);
 }
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
+    if (m_pSyncMeas) {
+        m_pSyncMeas->m_master.Redirect(from, to);
+        m_pSyncMeas->m_slave.Redirect(from, to);
+    }
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnInstrumentMoved(from, to);
     m_pMeasWrap->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
-    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
-        mover->OnInstrumentMoved(from, to);
 }
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
 void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnObjectRemoved(removed);
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnBlobRemoved(removed);
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
     m_pCopyObjectsHandler->OnBlobRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
-    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
-        mover->OnObjectRemoved(removed);
 }
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);
     m_pMeasWrap->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
     m_pMoveObjectsHandler->OnBlobMoved(from, to);
     ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });
-    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
-        mover->OnObjectMoved(from, to);
 }
 
 void CTDoc::OnBlobChanged(const BlobRef& changed)

@@ -149,6 +149,14 @@ TEST_F(InstrumentFollowers, MasterSlaveRefusesTheSameInstrumentAndPlainTheodolit
     Run("CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
         SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, {&trackerRef, &otherRef});
     EXPECT_EQ(job.doc.GetSyncMeas(), nullptr);
+
+    // An open window goes with its slave instrument.
+    AnswerName(offered, "_S");
+    Run("CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
+        SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, {&trackerRef, &otherRef});
+    ASSERT_NE(job.doc.GetSyncMeas(), nullptr);
+    job.doc.GetDatabase().RemoveInstrument(otherRef);
+    EXPECT_EQ(job.doc.GetSyncMeas(), nullptr);
 }
 
 // A frame object at the origin, for the objects to carry.
