@@ -145,7 +145,7 @@ public:
     VXSdkInterface* GetSdkInterface() const { return m_pSdkInterface.get(); }
     Portal* GetPortal() const { return m_pPortal.get(); }
     // The voice that speaks prompts and results.
-    TTS_Client& GetSpeech() const { return *m_pSpeech; }
+    TTS_Client& GetSpeech() const override { return *m_pSpeech; }
     MPWrapper* GetActiveMP() const { return m_pSdkMP ? m_pSdkMP : m_pCurrentMP; }
     // Noted by a top-level plan when its run ends.
     void SetLastPlanEnd(PlanEnd end) { m_lastPlanEnd = end; }

@@ -26,6 +26,8 @@
 #include "instruments/cluster/DMCF.h"
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
+#include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
 #include "objects/FramesByPointsAndVectors.h"
@@ -108,6 +110,9 @@ CTDoc::~CTDoc()
     // The cluster bar works on this job: it goes with it.
     if (m_clusterBar)
         m_clusterBar->DestroyWindow();
+    // The master-slave window stores into this job.
+    if (m_pSyncMeas)
+        m_pSyncMeas->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;
@@ -212,6 +217,8 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnCollectionRemoved(removed);
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
@@ -226,6 +233,15 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    // The master-slave window goes with either of its instruments; the other's reference follows.
+    if (m_pSyncMeas) {
+        const bool masterGone = m_pSyncMeas->m_master.AdjustForRemoval(removed);
+        const bool slaveGone = m_pSyncMeas->m_slave.AdjustForRemoval(removed);
+        if (masterGone || slaveGone)
+            m_pSyncMeas->DestroyWindow();
+    }
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnInstrumentRemoved(removed);
     m_pMeasWrap->OnInstrumentRemoved(removed);
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
@@ -234,6 +250,12 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
+    if (m_pSyncMeas) {
+        m_pSyncMeas->m_master.Redirect(from, to);
+        m_pSyncMeas->m_slave.Redirect(from, to);
+    }
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnInstrumentMoved(from, to);
     m_pMeasWrap->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
@@ -242,6 +264,8 @@ void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
 void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnObjectRemoved(removed);
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnBlobRemoved(removed);
@@ -252,6 +276,8 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);
     m_pMeasWrap->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);

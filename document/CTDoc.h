@@ -122,6 +122,7 @@ class DMCF;
 class Plane;
 class DBestFitPoints;
 class DStreamAutoMeas;
+class DSyncMeas;
 class DMultiMeasure;
 class BuildWrapper;
 class CribSheetProcessHandler;
@@ -635,6 +636,46 @@ public:
     bool StopProjection(LaserProjector& projector);
     // Picks: the projector, then the objects to project.
     void ProjectObjectsFromSelection();
+    // Picks: the projector, then the point group whose points (in inches) it is to align with.
+    void AlignProjectorToGroup();
+    // Starts painting the instrument's measurements with the projector; false, after telling the
+    // operator, when the projector is no laser projector.
+    bool PaintMeasurementsWithProjector(const InstrumentRef& projector, const InstrumentRef& instrument);
+    // The instrument's interface program measures the vectors of the group into a point group the
+    // operator names (" Measured" offered); false when refused, cancelled or not sent.
+    bool MeasureBatchOfVectors(const InstrumentRef& instrument, const BlobRef& vectorGroup);
+    // Picks: the instrument, then the objects to carry along with its live updates (translation by its
+    // live point, or with sixD the rigid motion of its live frame), in the instrument's mover window.
+    void MoveObjectsUsingInstrumentUpdates(int sixD);
+    // ---- Collimation of two theodolites (CTDocCollimation.cpp) ----
+    // Picks: the reference instrument, the moving instrument, the common target and, for baseline kinds 1
+    // (scale bar of length d) and 2 (known point), two points. Places the moving instrument from the two
+    // sightings; kind 0 takes d as the baseline.
+    void Collimate(bool full, int baselineKind, double d, bool zeroAzimuth);
+    // The mean sighting of the point by the instrument: theta minus the mean horizontal angle, phi the mean
+    // vertical angle (degrees), distance one metre in job units. With several shots the operator chooses;
+    // false when there is none or the choice is cancelled or empty.
+    bool AverageShotAngles(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
+                           double& distance);
+    // ---- Master-slave synchronized measurement (CTDocMasterSlave.cpp) ----
+    // Picks: the master and the slave instrument; asks the slave groups' suffix and opens the window.
+    void StartMasterSlave();
+    DSyncMeas* GetSyncMeas() const { return m_pSyncMeas; }
+    void SetSyncMeas(DSyncMeas* window) { m_pSyncMeas = window; }
+    // ---- Composite core auto-measurement (CTDocCompositeCore.cpp) ----
+    // Picks: the instrument, the vector group of nominals, then the surfaces (trimmed surfaces are used).
+    void StartCompositeCoreMeasurement();
+    // Opens the "Composite Core Measurement" window unless one is open already.
+    void OpenCompositeCoreDialog(const InstrumentRef& instrument, const BlobRef& vectorGroup,
+                                 const BKWObArray<BlobRef>& surfaces, const CString& resultsName);
+    ModelessDialogTracker& GetCompositeCoreTracker() { return m_compositeCoreTracker; }
+    // ---- Objects moved in 6D from several instruments' readings (CTDocMultiInstrumentUpdates.cpp) ----
+    // Picks: the instruments, as many points (the i-th followed by the i-th instrument), the objects.
+    void MoveObjectsUsingMultipleInstrumentUpdates();
+    // Keeps the one "Transform Using Multiple Instrument Updates" window.
+    ModelessDialogTracker& GetMultiInstrumentTracker() { return m_multiInstrumentTracker; }
+    // Picks: the camera network, then its point groups; the second list its vector groups.
+    void SetCameraNetworkGroups();
     // The theodolite data observer: its window (activated when open), its two watches, a watch of the
     // picked point (mode 88) whose nominal becomes the observer's goal, and the feeding of its watches.
     DTheoMonitor* ShowTheodoliteMonitor();
@@ -2119,6 +2160,9 @@ public:
 
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
+    DSyncMeas* m_pSyncMeas = nullptr;
+    ModelessDialogTracker m_compositeCoreTracker;
+    ModelessDialogTracker m_multiInstrumentTracker;
     DMCF* m_clusterBar = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;

@@ -17,6 +17,7 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
+#include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CWinApp.h"
 #include "uncertainty/UncertaintyStatistics.h"
@@ -116,8 +117,11 @@ void CTDoc::SimulateMeasurements(const BKWObArray<InstrumentRef>& instrumentRefs
                 break;
         }
     }
-    // Camera networks wait for their own simulation (the photogrammetry network is not part of the
-    // program yet); IsCameraNetwork finds none until then.
+    // Camera networks simulate what their cameras see.
+    if (anyCamera)
+        for (Instrument* instrument : instruments)
+            if (auto* camera = dynamic_cast<CameraXYZNetworkDevice*>(instrument))
+                camera->SimulateMeasurementsOfTargets(points, true);
     for (Instrument* instrument : instruments)
         instrument->UpdateModelPose();
     UpdateTreeAndView();

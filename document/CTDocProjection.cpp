@@ -5,6 +5,10 @@
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/projector/LaserProjector.h"
+#include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "olmarek/ProjectorToolCal.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ProjectorPoints.h"
@@ -18,8 +22,32 @@ constexpr double kSamePoint = 0.001;
 const bool g_projectObjectsBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnInstrumentLaserProjectorProjectObjects",
                               [](SelectionBodyCall& call) { call.doc.ProjectObjectsFromSelection(); });
+    SelectionBodies::Register("CTDoc::OnInstrumentLaserProjectorAlignment",
+                              [](SelectionBodyCall& call) { call.doc.AlignProjectorToGroup(); });
+    SelectionBodies::Register("CTDoc::OnInstrumentLaserProjectorPaintMeasurementsDynamically", [](SelectionBodyCall& call) {
+        CTDoc& doc = call.doc;
+        doc.EndSelectionMode();
+        SelectionWrapper& picks = *doc.m_pSelection;
+        const auto* projector = picks.GetSelectedCount() > 1 ? dynamic_cast<InstrumentRef*>(picks.GetSelectedRef(0)) : nullptr;
+        const auto* instrument = projector ? dynamic_cast<InstrumentRef*>(picks.GetSelectedRef(1)) : nullptr;
+        if (!projector || !instrument) {
+            AfxMessageBox(BKWLang.Get("Must select a laser projector instrument."));
+            return;
+        }
+        doc.PaintMeasurementsWithProjector(InstrumentRef(*projector), InstrumentRef(*instrument));
+    });
     return true;
 }();
+
+LaserProjector* PickedProjector(CTDoc& doc)
+{
+    CollectionArray& database = doc.GetDatabase();
+    SelectionWrapper& picks = *doc.m_pSelection;
+    auto* instrument = picks.GetSelectedCount() ? dynamic_cast<InstrumentRef*>(picks.GetSelectedRef(0)) : nullptr;
+    return instrument && database.IsValidInstrumentRef(*instrument)
+               ? DYNAMIC_DOWNCAST(LaserProjector, database.GetInstrument(*instrument))
+               : nullptr;
+}
 } // namespace
 
 void CTDoc::CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const
@@ -83,11 +111,7 @@ bool CTDoc::StopProjection(LaserProjector& projector)
 void CTDoc::ProjectObjectsFromSelection()
 {
     EndSelectionMode();
-    CollectionArray& database = GetDatabase();
-    InstrumentRef* instrument = m_pSelection->GetSelectedInstrumentRef(0);
-    auto* projector = instrument && database.IsValidInstrumentRef(*instrument)
-                          ? DYNAMIC_DOWNCAST(LaserProjector, database.GetInstrument(*instrument))
-                          : nullptr;
+    LaserProjector* projector = PickedProjector(*this);
     if (!projector) {
         AfxMessageBox(BKWLang.Get("Invalid instrument type."));
         return;
@@ -97,4 +121,42 @@ void CTDoc::ProjectObjectsFromSelection()
         if (BlobRef* object = m_pSelection->GetSelectedBlobRef(i))
             objects.Add(*object);
     ProjectObjects(*projector, objects);
+}
+
+void CTDoc::AlignProjectorToGroup()
+{
+    EndSelectionMode();
+    LaserProjector* projector = PickedProjector(*this);
+    if (!projector) {
+        AfxMessageBox(BKWLang.Get("Invalid instrument type."));
+        return;
+    }
+    if (m_pSelection->GetSelectedCount() < 2)
+        return;
+    BKWObArray<ProjectorToolCal> tools;
+    auto* tool = new ProjectorToolCal;
+    tools.Add(tool);
+    const double toInches = UnitsToInchesFactor();
+    const auto* pick = dynamic_cast<BlobRef*>(m_pSelection->GetSelectedRef(1));
+    CollectionArray& database = GetDatabase();
+    if (pick && database.IsValidBlobRef(*pick))
+        if (const auto* group = dynamic_cast<const Container*>(database.GetBlob(*pick))) {
+            const ContainerTargetArray& targets = group->GetTargets();
+            for (unsigned long i = 0; i < targets.GetSize(); ++i)
+                tool->AddPoint(targets.GetAt(i)->GetName(), *targets.GetAt(i)->GetPosition() * toInches);
+        }
+    projector->SendProjectorCalibration(tools);
+}
+
+bool CTDoc::PaintMeasurementsWithProjector(const InstrumentRef& projector, const InstrumentRef& instrument)
+{
+    CollectionArray& database = GetDatabase();
+    const bool isProjector = database.IsValidInstrumentRef(projector) &&
+                             DYNAMIC_DOWNCAST(LaserProjector, database.GetInstrument(projector)) != nullptr;
+    if (!isProjector || !database.IsValidInstrumentRef(instrument)) {
+        AfxMessageBox(BKWLang.Get("Must select a laser projector instrument."));
+        return false;
+    }
+    database.GetInstrument(instrument)->GetMeasurementPainter().Start(projector);
+    return true;
 }

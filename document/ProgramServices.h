@@ -9,6 +9,7 @@ class CString;
 class InstrumentListWrapper;
 class RemoteDialogServerWrapper;
 class ReportOptions;
+class TTS_Client;
 
 class ProgramServices
 {
@@ -40,6 +41,8 @@ public:
     // Set by start-up with the cluster file, until the job of the cluster session is opened.
     virtual bool IsClusterSessionPending() const = 0;
     virtual void EndClusterSessionPending() = 0;
+    // The speech client that speaks the program's warnings.
+    virtual TTS_Client& GetSpeech() const = 0;
 
 protected:
     ~ProgramServices() = default;

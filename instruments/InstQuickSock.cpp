@@ -27,6 +27,7 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPOnMeasDone.h"
+#include "olmarek/packets/VXIPProjector.h"
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRemoveMeasurement.h"
 #include "olmarek/packets/VXIPRequestContainerLock.h"
@@ -154,7 +155,8 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
         } else if (auto* done = DYNAMIC_DOWNCAST(VXIPOnMeasDone, packet)) {
             if (CTDoc* document = m_instrument.GetDocument())
                 document->GetCribSheetHandler().OnMeasDone(m_instrument.GetRef(), *done);
-        }
+        } else if (auto* projection = DYNAMIC_DOWNCAST(VXIPProjector, packet))
+            m_instrument.OnProjectorPacket(*projection);
     }
 }
 

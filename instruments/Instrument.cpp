@@ -13,6 +13,7 @@
 #include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/modes/DSlaveObjsToInst.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
@@ -22,6 +23,7 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentType.h"
+#include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "instruments/devices/theo/EDMShot.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/xyz/XyzShot.h"
@@ -53,7 +55,8 @@ int ShowProgrammingError(const char* text)
 
 Instrument::Instrument()
     : m_thermalExpansion(std::make_unique<CTESettings>()),
-      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
+      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
+      m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
       m_graphics(std::make_unique<InstrumentGraphics>(*this)),
       m_measurements(std::make_unique<InstrumentMeasurementArray>()),
@@ -70,6 +73,7 @@ Instrument::~Instrument()
 {
     // The proximity mode's window works on the link: it goes while the link is there.
     m_proximityTrigger.reset();
+    m_painter.reset();
     // The locate, drift-check and auto-correspond dialogs work on this instrument: they go first.
     if (m_locateDialog)
         m_locateDialog->DestroyWindow();
@@ -79,6 +83,8 @@ Instrument::~Instrument()
         m_autoCorrespondDialog->DestroyWindow();
     if (m_pointGuideDialog)
         m_pointGuideDialog->DestroyWindow();
+    if (m_slaveObjectsDialog)
+        m_slaveObjectsDialog->DestroyWindow();
     if (IsInterfaceConnected())
         CloseInterfaceLink();
 }
@@ -207,10 +213,12 @@ void Instrument::SetContainerLock(bool locked, const CString& group)
 void Instrument::OnCollectionRemoved(const CollectionRef& removed)
 {
     m_measurements->OnCollectionRemoved(removed);
+    m_painter->OnCollectionRemoved(removed);
 }
 
 void Instrument::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    m_painter->OnInstrumentRemoved(removed);
     InstrumentRef own = GetRef();
     if (own.CollectionRef::operator==(removed) && removed.GetInstrumentIndex() < own.GetInstrumentIndex()) {
         m_index.SetIndex(m_index.GetIndex() - 1);
@@ -223,6 +231,7 @@ void Instrument::OnMeasurementRemoved(const MeasurementRef&) {}
 void Instrument::OnObjectRemoved(const BlobRef& removed)
 {
     m_measurements->OnObjectRemoved(removed);
+    m_painter->OnObjectRemoved(removed);
 }
 
 void Instrument::OnTargetRemoved(const TargetRemoval& removed)
@@ -238,6 +247,7 @@ void Instrument::OnTargetIndexChanged(const TargetRef& target, const TargetIndex
 void Instrument::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 {
     m_measurements->OnObjectMoved(from, to);
+    m_painter->OnObjectMoved(from, to);
 }
 
 void Instrument::OnCollectionOrderChanged(MergeHelper& tables)
@@ -245,7 +255,12 @@ void Instrument::OnCollectionOrderChanged(MergeHelper& tables)
     m_measurements->OnCollectionOrderChanged(tables);
 }
 
-void Instrument::OnInstrumentMoved(const InstrumentRef&, const InstrumentRef&) {}
+void Instrument::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    m_painter->OnInstrumentMoved(from, to);
+}
+
+void Instrument::OnProjectorPacket(const VXIPProjector&) {}
 
 void Instrument::OnItemDeleting(DatabaseItem* item)
 {

@@ -22,6 +22,7 @@ class TransformArray;
 class DAutoCorrespondClosest;
 class DDriftCheck;
 class DLocateInstMeasNominals;
+class DSlaveObjsToInst;
 class DSlaveObjsToInstPoints;
 class DMPBuildPoint;
 class DMonitorTwoPointAxis;
@@ -35,6 +36,7 @@ class InstrumentRef;
 class InstrumentResponseWrapper;
 class MeasurementRef;
 class MergeHelper;
+class PaintMeasurementsWithLaserProjectorWrapper;
 class Ray;
 class ReportOptionsInstrument;
 class TargetIndex;
@@ -50,12 +52,14 @@ class VXIPUserName;
 class VXIPMeasData;
 class VXIPMeasurement;
 class VXIPNetworkElementList;
+class VXIPProjector;
 class VXIPUpdate;
 class VXIPInstReportItem;
 class VXIPFlags;
 class VXIPMeasGroup;
 class VXIPInspectObject;
 class VXIPWeatherWrap;
+class VectorContainer;
 class WatchItemList;
 
 class Instrument : public DatabaseItem
@@ -158,6 +162,8 @@ public:
     virtual void GetJointNames(CStringArray&) const {}
     virtual double GetJointValue(int) { return 0.0; }
     virtual void SetJointValue(int, double) {}
+    // A projection list came back from the interface program; base: nothing.
+    virtual void OnProjectorPacket(const VXIPProjector& packet);
     // ---- end of Instrument slots ----
 
     // Identity and place in the job.
@@ -247,6 +253,13 @@ public:
     void SetAutoCorrespondDialog(DAutoCorrespondClosest* dialog) { m_autoCorrespondDialog = dialog; }
     // The auto-correspond mode with proximity trigger of this instrument.
     AutoCorrProxTriggerWrapper& GetProximityTrigger() const { return *m_proximityTrigger; }
+    // Paints this instrument's measurements with a laser projector while started.
+    PaintMeasurementsWithLaserProjectorWrapper& GetMeasurementPainter() const { return *m_painter; }
+    // The open mover of objects by this instrument's live updates (it clears this when its window goes), or null.
+    DSlaveObjsToInst* GetSlaveObjectsDialog() const { return m_slaveObjectsDialog; }
+    void SetSlaveObjectsDialog(DSlaveObjsToInst* dialog) { m_slaveObjectsDialog = dialog; }
+    // A new live frame was stored: the open mover hears it.
+    void NotifyFrameUpdate();
     // The open guide of objects by point measurements of this instrument, or null.
     DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
     void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
@@ -367,6 +380,9 @@ public:
     // The points for the interface program to measure as one batch; nothing while not connected.
     void MeasureBatch(const BKWObArray<TargetRef>& points, const CString& groupSuffix, const CString& targetSuffix,
                       double driveTolerance, double rampStartZone);
+    // The vectors of the group (instrument frame, inches) for the interface program to measure into the
+    // named group of the vector group's collection; false, sending nothing, while not connected.
+    bool MeasureVectorBatch(const VectorContainer& vectors, const CString& group);
     int HitMeasureButton(bool release);
     // The crib sheet step to the interface program, with its index and sheet number, measured now or made
     // the current step; false, sending nothing, while not connected, or when it could not be sent.
@@ -497,11 +513,13 @@ protected:
     DDriftCheck* m_driftCheckDialog = nullptr;
     DAutoCorrespondClosest* m_autoCorrespondDialog = nullptr;
     DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
+    DSlaveObjsToInst* m_slaveObjectsDialog = nullptr;
     DMPBuildPoint* m_buildDialog = nullptr;
     DMonitorTwoPointAxis* m_axisMonitor = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
     std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
+    std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;
     std::unique_ptr<ReportOptionsInstrument> m_reportOptions;
     std::unique_ptr<InstrumentGraphics> m_graphics;

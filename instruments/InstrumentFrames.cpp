@@ -8,6 +8,7 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"
+#include "instruments/modes/DSlaveObjsToInst.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
@@ -63,6 +64,7 @@ void Instrument::OnGeomFramePacket(const VXIPGeomFrame& packet)
     m_readingArrived = 1;
     UpdateModelPose();
     UpdateWatchWindows();
+    NotifyFrameUpdate();
     if (document)
         document->DeferViewUpdate();
 }
@@ -97,4 +99,10 @@ bool Instrument::RemoveLastMeasurement()
     document->SetModifiedFlag(TRUE);
     document->DeferUpdateAll();
     return true;
+}
+
+void Instrument::NotifyFrameUpdate()
+{
+    if (m_slaveObjectsDialog)
+        m_slaveObjectsDialog->OnFrameUpdate();
 }

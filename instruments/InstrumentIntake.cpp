@@ -16,14 +16,18 @@
 #include "instruments/wizards/IMeasWrap.h"
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
+#include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/modes/DMonitorTwoPointAxis.h"
+#include "instruments/modes/DSlaveObjsToInst.h"
+#include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/cluster/DMCF.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
+#include "instruments/dialogs/DSyncMeas.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "plans/editor/DMPBuildPoint.h"
@@ -246,6 +250,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         multiMeasure->OnTargetMeasured(point);
     if (DStreamAutoMeas* stream = document.GetStreamAutoMeas())
         stream->OnTargetMeasured(point);
+    if (DSyncMeas* synchronized = document.GetSyncMeas())
+        synchronized->OnTargetMeasured(GetRef());
     if (m_locateDialog)
         m_locateDialog->OnTargetMeasured(point);
     if (m_driftCheckDialog)
@@ -257,6 +263,7 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
     if (m_axisMonitor)
         m_axisMonitor->OnTargetMeasured(point);
     m_proximityTrigger->OnTargetMeasured(point);
+    m_painter->OnTargetMeasured(point);
     document.GetGuide().OnTargetMeasured(point);
 }
 
@@ -276,6 +283,10 @@ void Instrument::NotifyLiveReading()
 void Instrument::DeliverLiveReading()
 {
     m_liveNoticeQueued = false;
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(GetDocument()->GetMultiInstrumentTracker().GetDlg()))
+        mover->OnLiveReading(GetRef());
+    if (m_slaveObjectsDialog)
+        m_slaveObjectsDialog->OnLiveReading();
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnLiveReading();
     if (m_buildDialog)

@@ -10,11 +10,14 @@
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "document/Collection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
+#include "olmarek/packets/VXIPMeasBatchVectors.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
@@ -123,6 +126,31 @@ void Instrument::MeasureBatch(const BKWObArray<TargetRef>& points, const CString
                               const CString& targetSuffix, double driveTolerance, double rampStartZone)
 {
     SendMeasGroup(points, groupSuffix, targetSuffix, driveTolerance, rampStartZone);
+}
+
+bool Instrument::MeasureVectorBatch(const VectorContainer& vectors, const CString& group)
+{
+    if (!IsInterfaceConnected())
+        return false;
+    CTDoc* document = GetDocument();
+    const double toInches = document ? document->UnitsToInchesFactor() : 1.0;
+    const Collection* collection = document ? document->GetDatabase().GetCollection(vectors.GetRef()) : nullptr;
+    Transform toInstrument = m_placement.GetInverse();
+    toInstrument.Normalize();
+    VXIPMeasBatchVectors batch;
+    const VectorContainerGVectorArray& list = vectors.GetVectors();
+    for (unsigned long i = 0; i < list.GetSize(); ++i) {
+        const GVector& vector = *list.GetAt(i);
+        auto* item = new VXIPMeasBatchVectorsItem;
+        item->m_collection = collection ? collection->GetName() : CString();
+        item->m_group = group;
+        item->m_target = vector.m_name;
+        item->m_point = toInstrument * vector.m_base * toInches;
+        item->m_direction = toInstrument.MultiplyRot(vector.m_vector);
+        item->m_direction.Normalize();
+        batch.m_items.Add(item);
+    }
+    return m_quickSock->SendPacket(batch) != 0;
 }
 
 int Instrument::MeasureSinglePointHere(const CString& collection, const CString& group, const CString& point)

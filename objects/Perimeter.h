@@ -20,6 +20,10 @@ public:
     // A vertex per point, an edge between neighbours and, when closed, from the last back to the first.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override { m_points.Scale(factor); }
+    // A laser projector draws the polyline: one outline of its points in world coordinates, back to
+    // the first when closed.
+    int HasProjectionPoints() override { return m_points.GetSize() != 0; }
+    void GetProjectionPoints(BKWObArray<ProjectorPoints>& list) override;
 
     // Appends a point; the caller then rebuilds the geometry.
     void AddPoint(const Vector& point) { m_points.Add(point); }

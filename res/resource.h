@@ -3144,3 +3144,59 @@ inline constexpr UINT IDC_STRAKEL_OVERRIDE_Y = 5684;
 inline constexpr UINT IDC_STRAKEL_OVERRIDE_Y_VALUE = 5688;
 // The program's own logo, shown in the designed report's page header.
 inline constexpr UINT IDB_PROGRAM_LOGO = 160;
+// "Paint Measurements": the control window of an instrument's measurement painting.
+inline constexpr UINT IDD_PAINT_MEASUREMENTS = 438;
+inline constexpr UINT IDC_PAINT_BRUSH_ON = 17301;
+inline constexpr UINT IDC_PAINT_CYCLE_RATE = 17302;
+inline constexpr UINT IDC_PAINT_CLEAR_LAST = 17303;
+inline constexpr UINT IDC_PAINT_CLEAR_ALL = 17304;
+inline constexpr UINT IDC_PAINT_APPLY = 17305;
+// "Translate Objects using Instrument Updates": objects carried along with an instrument's live updates.
+inline constexpr UINT IDD_SLAVE_OBJECTS_TO_INSTRUMENT = 439;
+inline constexpr UINT IDC_SLAVE_OBJECTS_INSTRUMENT = 17310;
+inline constexpr UINT IDC_SLAVE_OBJECTS_COUNT = 17311;
+inline constexpr UINT IDC_SLAVE_OBJECTS_MOTION = 17312;
+// "Synchronized Measurement": the slave instrument measures whenever the master does.
+inline constexpr UINT IDD_SYNC_MEAS = 17320;
+inline constexpr UINT IDC_SYNC_MASTER = 17321;
+inline constexpr UINT IDC_SYNC_SLAVE = 17322;
+inline constexpr UINT IDC_SYNC_POINTS = 17323;
+inline constexpr UINT IDC_SYNC_LOCATE = 17324;
+inline constexpr UINT IDC_SYNC_LOCATE_MASTER = 17325;
+inline constexpr UINT IDC_SYNC_LOCATE_SLAVE = 17326;
+// "Composite Core Measurement": deviations of a part's surface measured at nominal points.
+inline constexpr UINT IDD_COMPOSITE_CORE = 251;
+inline constexpr UINT IDC_CORE_POINTS = 17330;
+inline constexpr UINT IDC_CORE_SINGLE = 17331;
+inline constexpr UINT IDC_CORE_MULTIPLE = 17332;
+inline constexpr UINT IDC_CORE_RESULTS_NAME = 17333;
+inline constexpr UINT IDC_CORE_APPLY = 17334;
+inline constexpr UINT IDC_CORE_PROGRESS = 17335;
+// "Transform Using Multiple Instrument Updates": objects moved in 6D from several instruments' readings.
+inline constexpr UINT IDD_MULTI_INSTRUMENT_UPDATES = 17340;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_LIST = 17341;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_SETTINGS = 17342;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_QUERY = 17343;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT = 17344;
+inline constexpr UINT IDD_MULTI_INSTRUMENT_SETTINGS = 17345;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_FIT_TOLERANCE = 17346;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_LAPSE_TOLERANCE = 17347;
+inline constexpr UINT IDC_MULTI_INSTRUMENT_DELAY = 17348;
+// Instrument menu: laser projector alignment and painting, vector batches, composite core, master - slave.
+inline constexpr UINT ID_LASER_PROJECTOR_ALIGNMENT = 33235;
+inline constexpr UINT ID_LASER_PROJECTOR_PAINT_MEASUREMENTS = 33236;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_BATCH_OF_VECTORS = 33658;
+inline constexpr UINT ID_INSTRUMENT_COMPOSITE_CORE = 33189;
+inline constexpr UINT ID_INSTRUMENT_SYNC_MASTER_SLAVE = 33228;
+// "Instrument Collimation Options", and the Instrument menu's collimation commands.
+inline constexpr UINT IDD_COLLIMATION_OPTIONS = 891;
+inline constexpr UINT IDC_COLLIMATION_FULL = 17350;
+inline constexpr UINT IDC_COLLIMATION_NO_TILT = 17351;
+inline constexpr UINT IDC_COLLIMATION_ENTER_DISTANCE = 17352;
+inline constexpr UINT IDC_COLLIMATION_SCALE_BAR = 17353;
+inline constexpr UINT IDC_COLLIMATION_KNOWN_POINT = 17354;
+inline constexpr UINT IDC_COLLIMATION_DISTANCE = 17355;
+inline constexpr UINT IDC_COLLIMATION_UNITS = 17356;
+inline constexpr UINT IDC_COLLIMATION_ZERO_AZIMUTH = 17357;
+inline constexpr UINT ID_INSTRUMENT_COLLIMATION = 33194;
+inline constexpr UINT ID_INSTRUMENT_COLLIMATION_NO_TILT = 32878;

@@ -1,4 +1,5 @@
 #include "objects/Perimeter.h"
+#include "olmarek/ProjectorPoints.h"
 
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -125,4 +126,24 @@ TEST(PerimeterRecord, CutShortOrOverCountedRecordsLoadNothing)
         ASSERT_EQ(target.GetPoints().GetSize(), 4);
         ExpectVectorNear(target.GetPoints().GetAt(3), kSquare[3]);
     }
+}
+
+TEST(PerimeterProjection, TheOutlineIsThePolylineInWorldCoordinatesClosedWhenItIsClosed)
+{
+    for (bool closed : {false, true}) {
+        std::unique_ptr<Perimeter> perimeter = Through(kSquare, closed);
+        Transform placement;
+        placement.SetTranslation(10, 0, 0);
+        perimeter->SetTransform(placement);
+        ASSERT_EQ(perimeter->HasProjectionPoints(), 1);
+        BKWObArray<ProjectorPoints> outlines;
+        perimeter->GetProjectionPoints(outlines);
+        ASSERT_EQ(outlines.GetSize(), 1ul);
+        const BKWObArray<ProjectorPointAndNormal>& points = outlines.GetAt(0ul)->m_points;
+        ASSERT_EQ(points.GetSize(), closed ? 5ul : 4ul) << closed;
+        ExpectVectorNear(points[2].m_point, Vector(12, 2, 0));
+        ExpectVectorNear(points[points.GetSize() - 1].m_point, closed ? Vector(10, 0, 0) : Vector(10, 2, 0));
+    }
+    Perimeter empty;
+    EXPECT_EQ(empty.HasProjectionPoints(), 0);
 }

@@ -4,7 +4,9 @@
 #include "olmarek/ProjectorPoints.h"
 #include "olmarek/net/QuickBatch.h"
 #include "olmarek/packets/VXIPAutoMeasProximity.h"
+#include "olmarek/packets/VXIPMeasBatchVectors.h"
 #include "olmarek/packets/VXIPProjector.h"
+#include "olmarek/packets/VXIPProjectorCAL.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,68 @@ TEST(ProximityRequest, MeasuredNominalsArePassedOverOnlyWhenPendingOnesAreAskedF
     double point = 0, axisThreshold = 0, ramp = 0;
     copy->GetTolerances(point, axisThreshold, ramp);
     EXPECT_EQ(ramp, 12.0);
+}
+
+TEST(ProjectorPacket, TheAlignmentToolsCrossWholeAndStayTheSenders)
+{
+    BKWObArray<ProjectorToolCal> tools;
+    auto* tool = new ProjectorToolCal;
+    tool->AddPoint("A1", Vector(1, 2, 3));
+    tool->AddPoint("A2", Vector(-4, 0, 0.5));
+    tools.Add(tool);
+    std::unique_ptr<CObArray> read;
+    {
+        VXIPProjectorCAL packet;
+        packet.Lend(tools);
+        read = RoundTrip(packet);
+        packet.Release();
+    }
+    ASSERT_EQ(tools.GetSize(), 1ul);
+    EXPECT_EQ(tools.GetAt(0ul)->m_points.GetSize(), 2ul);
+    ASSERT_EQ(read->GetSize(), 1);
+    std::unique_ptr<VXIPProjectorCAL> copy(DYNAMIC_DOWNCAST(VXIPProjectorCAL, read->GetAt(0)));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->m_tools.GetSize(), 1ul);
+    const BKWObArray<ProjectorToolCalPoint>& points = copy->m_tools.GetAt(0ul)->m_points;
+    ASSERT_EQ(points.GetSize(), 2ul);
+    EXPECT_EQ(points[1].m_name, "A2");
+    EXPECT_EQ(points[1].m_point.Distance(Vector(-4, 0, 0.5)), 0.0);
+}
+
+TEST(BatchVectorsPacket, TheItemsCrossWholeAndACutRecordIsRefused)
+{
+    VXIPMeasBatchVectors packet;
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new VXIPMeasBatchVectorsItem;
+        item->m_collection = "A";
+        item->m_group = "Skin Measured";
+        item->m_target = i ? "V2" : "V1";
+        item->m_point = Vector(i, 2, 3);
+        item->m_direction = Vector(0, 0, 1);
+        packet.m_items.Add(item);
+    }
+    std::unique_ptr<CObArray> read = RoundTrip(packet);
+    ASSERT_EQ(read->GetSize(), 1);
+    std::unique_ptr<VXIPMeasBatchVectors> copy(DYNAMIC_DOWNCAST(VXIPMeasBatchVectors, read->GetAt(0)));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->m_items.GetSize(), 2ul);
+    EXPECT_EQ(copy->m_items[1].m_target, "V2");
+    EXPECT_EQ(copy->m_items[1].m_group, "Skin Measured");
+    EXPECT_EQ(copy->m_items[1].m_point.Distance(Vector(1, 2, 3)), 0.0);
+    EXPECT_EQ(copy->m_items[1].m_direction.Distance(Vector(0, 0, 1)), 0.0);
+
+    CObArray packets;
+    packets.Add(&packet);
+    const std::size_t payload = olmarek::net::EncodeBatch(nullptr, packets).size() - olmarek::net::kBatchPrefixBytes;
+    for (std::size_t cut = 1; cut < payload; ++cut) {
+        try {
+            std::unique_ptr<CObArray> partial = RoundTrip(packet, cut);
+            for (INT_PTR i = 0; partial && i < partial->GetSize(); ++i)
+                delete partial->GetAt(i);
+            ADD_FAILURE() << "a record cut by " << cut << " was read";
+        } catch (const CException&) {
+        }
+    }
 }
 
 } // namespace ProjectorAndProximityPacketsTest

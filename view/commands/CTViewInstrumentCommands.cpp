@@ -2,6 +2,9 @@
 // the watch-window commands: those that need picks start their selection mode, the others act at once.
 #include "app/CMainFrame.h"
 #include "document/CTDoc.h"
+#include "instruments/dialogs/DCollimationOptions.h"
+#include "instruments/dialogs/DSyncMeas.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -33,6 +36,10 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_INSTRUMENT_PROXIMITY_POINTS, SelectionMode::InstrumentAutomaticMeasurementAutoCorrespondWithPointGroup},
     {ID_INSTRUMENT_PROXIMITY_VECTORS, SelectionMode::InstrumentAutomaticMeasurementAutoCorrespondWithVectorGroup},
     {ID_LASER_PROJECTOR_PROJECT_OBJECTS, SelectionMode::InstrumentLaserProjectorProjectObjects},
+    {ID_LASER_PROJECTOR_ALIGNMENT, SelectionMode::InstrumentLaserProjectorAlignment},
+    {ID_LASER_PROJECTOR_PAINT_MEASUREMENTS, SelectionMode::InstrumentLaserProjectorPaintMeasurementsDynamically},
+    {ID_INSTRUMENT_MEASURE_BATCH_OF_VECTORS, SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfVectors},
+    {ID_INSTRUMENT_COMPOSITE_CORE, SelectionMode::InstrumentAutomaticMeasurementAutoMeasureCompositeCore},
     {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
     {ID_INSTRUMENT_RUN_INTERFACE, SelectionMode::InstrumentRunInterfaceModuleAndConnect},
     {ID_INSTRUMENT_DRAG_POSITION, SelectionMode::DragInstrument, SecurityRight::InstrumentProperties},
@@ -76,6 +83,41 @@ void CTView::MapInstrumentCommands()
         }
     });
     MapCommand(ID_INSTRUMENT_RUN_INTERFACE_MENU, &CTView::OnRunInterfaceMenu);
+    // Collimation: the options choose one of six modes; the view keeps d and the azimuth flag for them.
+    MapCommand(ID_INSTRUMENT_COLLIMATION, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        DCollimationOptions options(document->GetUnitsLabel());
+        options.m_zeroAzimuth = m_collimationZeroAzimuth;
+        options.m_distance = m_collimationDistance;
+        DlgFontCode::PreModalWithFont(&options, DCollimationOptions::IDD);
+        if (options.DoModal() != IDOK)
+            return;
+        m_collimationZeroAzimuth = options.m_zeroAzimuth;
+        m_collimationDistance = options.m_distance;
+        static constexpr SelectionMode kModes[2][3] = {
+            {SelectionMode::InstrumentCollimation, SelectionMode::InstrumentCollimationScaleBar,
+             SelectionMode::InstrumentCollimationKnownPoints},
+            {SelectionMode::InstrumentCollimation317, SelectionMode::InstrumentCollimationScaleBar347,
+             SelectionMode::InstrumentCollimationKnownPoints348}};
+        const int type = options.m_type == 1 ? 1 : 0;
+        const int baseline = options.m_baseline >= 0 && options.m_baseline <= 2 ? options.m_baseline : 0;
+        BeginSelection(kModes[type][baseline], nullptr, TRUE);
+    });
+    MapCommand(ID_INSTRUMENT_COLLIMATION_NO_TILT,
+               [this] { BeginSelection(SelectionMode::InstrumentCollimation317, nullptr, TRUE); });
+    // Master - Slave: the open window comes forward, else its instruments are picked.
+    MapCommand(ID_INSTRUMENT_SYNC_MASTER_SLAVE, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        if (DSyncMeas* open = document->GetSyncMeas()) {
+            open->SetActiveWindow();
+            return;
+        }
+        BeginSelection(SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, nullptr, FALSE);
+    });
     MapCommand(ID_VIEW_BIG_DATA_WINDOW, [this] {
         if (CTDoc* document = GetDocument()) {
             RecordLastCommand(TRUE);

@@ -279,7 +279,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
             document.m_dragTransform.SetIdentity();
             next();
         } else if (step == 1) {
-            end(); // the objects stay where they were dragged
+            endBody(); // the objects stay where they were dragged
         }
         return;
     case SelectionMode::ConstructPointsIntersectionPrincipleObjectAxesAnd:

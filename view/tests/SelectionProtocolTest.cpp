@@ -281,6 +281,7 @@ TEST_F(SelectionProtocol, EscapeDuringADragPutsTheObjectsBackAndEnterKeepsThem)
     job.view.CancelSelection();
     EXPECT_LT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1e-9);
 
+    job.document.SetModifiedFlag(FALSE);
     job.view.BeginSelection(SelectionMode::DragObjects, nullptr, TRUE);
     DoubleClick(Vector(100, 0, 0));
     job.view.FinishSelection();
@@ -289,6 +290,8 @@ TEST_F(SelectionProtocol, EscapeDuringADragPutsTheObjectsBackAndEnterKeepsThem)
     job.view.FinishSelection();
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_GT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1.0);
+    // Enter ended the drag in the document: the job changed.
+    EXPECT_TRUE(job.document.IsModified());
 }
 
 TEST_F(SelectionProtocol, ARotationCentrePickMovesTheCentreToTheNearestPoint)

@@ -1,12 +1,16 @@
 #include "instruments/devices/projector/LaserProjector.h"
 
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ProjectorPoints.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPProjector.h"
+#include "olmarek/packets/VXIPProjectorCAL.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
 
@@ -123,4 +127,29 @@ int LaserProjector::SendConvertedProjectionList(const BKWObArray<ProjectorComman
     const int sent = GetQuickSock().SendPacket(packet);
     packet.Release();
     return sent ? 1 : 0;
+}
+
+int LaserProjector::SendProjectorCalibration(const BKWObArray<ProjectorToolCal>& tools)
+{
+    if (!IsInterfaceConnected())
+        return 0;
+    VXIPProjectorCAL packet;
+    packet.Lend(tools);
+    const int sent = GetQuickSock().SendPacket(packet);
+    packet.Release();
+    return sent ? 1 : 0;
+}
+
+void LaserProjector::OnProjectorPacket(const VXIPProjector&)
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    CollectionArray& database = document->GetDatabase();
+    BKWObArray<InstrumentRef> instruments;
+    database.GetAllInstrumentRefs(instruments);
+    const InstrumentRef self = GetRef();
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        if (Instrument* instrument = database.GetInstrument(instruments[i]))
+            instrument->GetMeasurementPainter().OnProjectorAnswered(self);
 }

@@ -5,6 +5,7 @@
 #include "instruments/Instrument.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ProjectorCommandItem.h"
+#include "olmarek/ProjectorToolCal.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 
 class LaserProjector : public Instrument
@@ -28,6 +29,9 @@ public:
     VXIPMeasData* NewMeasData() override;
     // The heads, in inches, to the interface program.
     void SendNetworkElements() override;
+    // The interface program took the last projection list: every instrument's measurement painter hears
+    // that this projector answered.
+    void OnProjectorPacket(const VXIPProjector& packet) override;
     // A projector has no watch windows and no uncertainties.
     void UpdateWatchWindows() override {}
     void EditUncertaintyParameters() override {}
@@ -43,6 +47,9 @@ public:
     virtual int SendProjectionList(BKWObArray<ProjectorCommandItem>& items);
     // Sends items already in inches (a list another projector was sent); 0 as above.
     int SendConvertedProjectionList(const BKWObArray<ProjectorCommandItem>& items);
+    // Sends the tools to align with, points already in inches; 0, sending nothing, while the interface
+    // program is not connected or when the packet could not go.
+    virtual int SendProjectorCalibration(const BKWObArray<ProjectorToolCal>& tools);
 
     const VXIPNetworkElementList& GetHeads() const { return m_heads; }
 

@@ -1,0 +1,43 @@
+// Edit > Move Objects > Transform in 6D using Multiple Instrument Updates: each picked instrument follows
+// the point picked in the same order; the objects move with the best fit of the points onto the readings.
+#include "document/CTDoc.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
+#include "objects/TargetRef.h"
+#include "olmarek/ui/DlgFontCode.h"
+
+namespace
+{
+const bool g_multiInstrumentBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument",
+                              [](SelectionBodyCall& call) { call.doc.MoveObjectsUsingMultipleInstrumentUpdates(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::MoveObjectsUsingMultipleInstrumentUpdates()
+{
+    SelectionWrapper& selection = *m_pSelection;
+    BKWObArray<InstrumentRef> instruments;
+    for (unsigned long i = 0; i < selection.firstStagePicks.GetSize(); ++i)
+        if (const auto* instrument = dynamic_cast<InstrumentRef*>(selection.firstStagePicks.GetAt(i)))
+            instruments.Add(*instrument);
+    BKWObArray<BlobRef> objects;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i)
+        if (const auto* object = dynamic_cast<BlobRef*>(selection.GetSelectedRef(i)))
+            objects.Add(*object);
+    EndSelectionMode();
+    if (m_multiInstrumentTracker.IsAlreadyPopped())
+        return;
+    // Each instrument needs its point.
+    if (instruments.GetSize() < 3 || selection.pointPicks.GetSize() != instruments.GetSize() || !objects.GetSize())
+        return;
+    auto* dialog =
+        new DSlaveObjsToMultInstUpdates(*this, &m_multiInstrumentTracker, instruments, selection.pointPicks, objects);
+    if (DlgFontCode::PreModelessWithFont(dialog, DSlaveObjsToMultInstUpdates::IDD))
+        dialog->ShowWindow(SW_SHOW);
+    else
+        delete dialog;
+}

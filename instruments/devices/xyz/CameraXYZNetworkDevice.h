@@ -1,0 +1,70 @@
+#pragma once
+// A photogrammetry camera network: an XYZ network device whose elements are cameras sharing one set of
+// camera parameters (lengths in inches). It plans networks: the point groups and vector groups of the
+// network are measured in simulation by every camera that sees them (inside its viewing volume, not
+// hidden behind a surface and, for vectors, not seen too obliquely).
+#include "document/BlobRef.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
+#include "olmarek/BKWObArray.h"
+
+#include <vector>
+
+class NetworkElement;
+class TargetRef;
+
+class CameraXYZNetworkDevice : public XYZNetworkDevice
+{
+    DECLARE_SERIAL(CameraXYZNetworkDevice)
+public:
+    CameraXYZNetworkDevice() = default;
+
+    // The network device's record, version byte 2, the field-of-view flag, focal length, sensor width and
+    // height, range max, range min (version 1 on) and incidence angle (version 2 on). The groups are not
+    // kept.
+    void Serialize(CArchive& ar) override;
+    // The tree's "Show Field of View": the cameras' viewing volumes on or off.
+    void ToggleFieldOfView() override;
+    bool GetFieldOfViewShown(bool& shown) override;
+    void OnCollectionRemoved(const CollectionRef& removed) override;
+    void OnObjectRemoved(const BlobRef& removed) override;
+    void OnObjectMoved(const BlobRef& from, const BlobRef& to) override;
+    void OnCollectionOrderChanged(MergeHelper& tables) override;
+
+    // The operator picked new network groups: duplicates go.
+    void OnNetworkGroupsChanged();
+    // The four far corners of the camera's viewing volume, job coordinates, appended.
+    bool ComputeFieldOfView(const NetworkElement& element, std::vector<Vector>& corners) const;
+    // Simulated measurements of the network groups by every camera; false with fewer than two cameras,
+    // no groups, or when no point of a point group was seen.
+    bool SimulateNetworkMeasurements(bool showProgress);
+    // The same for the points of the list.
+    bool SimulateMeasurementsOfTargets(const BKWObArray<TargetRef>& points, bool showProgress);
+
+    BKWObArray<BlobRef>& GetNetworkPointGroups() { return m_pointGroups; }
+    BKWObArray<BlobRef>& GetNetworkVectorGroups() { return m_vectorGroups; }
+    bool IsFieldOfViewShown() const { return m_fieldOfViewShown != 0; }
+
+    double m_focalLength = 0.8661417322844;
+    double m_ccdWidth = 1.377952755907;
+    double m_ccdHeight = 0.9055118110246;
+    double m_rangeMax = 144.0;
+    double m_rangeMin = 12.0;
+    double m_incidenceAngle = 50.0;
+
+private:
+    struct BoundingPlane {
+        Vector origin;
+        Vector normal;
+    };
+    Transform CameraPose(const NetworkElement& element) const;
+    bool BuildFieldOfViewPlanes(const NetworkElement& element);
+    bool IsInFieldOfView(const Vector& point) const;
+    bool IsOccluded(const NetworkElement& element, const Vector& point) const;
+    bool SimulateTargetMeasurement(int element, const TargetRef& point, bool forced);
+    void DeleteOwnMeasurements();
+
+    BKWObArray<BlobRef> m_pointGroups;
+    BKWObArray<BlobRef> m_vectorGroups;
+    LONG m_fieldOfViewShown = 1;
+    std::vector<BoundingPlane> m_planes;
+};

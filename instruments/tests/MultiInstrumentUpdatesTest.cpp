@@ -1,0 +1,162 @@
+// Objects moved in 6D from several instruments' readings, through the mode's picks: once every instrument
+// has reported, the best fit of the followed points onto the readings moves the objects; restoring puts
+// them back; an instrument with an invalid reading is told where its target must be now.
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "instruments/tests/InterfaceProgram.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "olmarek/packets/VXIPBeamRecovery.h"
+#include "olmarek/packets/VXIPMeasDataXYZ.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/UserActions.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace multi_instrument_updates_test
+{
+
+const Vector kNominals[] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {10, 10, 0}};
+
+class MultiInstrumentUpdates : public ::testing::Test
+{
+protected:
+    void Open(int count, bool linkLast = false)
+    {
+        auto* group = new Container;
+        group->SetName("Attached");
+        job.ActiveCollection().GetBlobs().Add(group);
+        SelectionWrapper& selection = *job.doc.m_pSelection;
+        selection.Clear();
+        for (int i = 0; i < count; ++i) {
+            XYZDevice& tracker = job.AddTracker(linkLast && i == count - 1);
+            tracker.SetPlacement(Transform());
+            trackers.push_back(&tracker);
+            selection.firstStagePicks.Add(new InstrumentRef(tracker.GetRef()));
+            selection.pointPicks.Add(new TargetRef(group->GetRef(), group->AddTarget(kNominals[i], "N", 0.0)));
+        }
+        object = new Frame;
+        object->SetName("Part");
+        job.ActiveCollection().GetBlobs().Add(object);
+        object->UpdateGeometry();
+        selection.SetSelectedRefAt(0, object->GetRef());
+        SelectionBodyCall call(job.doc, view, SelectionMode::EditMoveObjectsTransformIn6DUsingMultipleInstrument);
+        ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnEditMoveObjectsTransformIn6DUsingMultipleInstrument", call));
+        window = dynamic_cast<DSlaveObjsToMultInstUpdates*>(job.doc.GetMultiInstrumentTracker().GetDlg());
+        ASSERT_NE(window, nullptr);
+    }
+    // The instruments read their points carried by the motion (the last one's reading invalid when asked).
+    void ReadAll(const Transform& motion, bool lastInvalid = false)
+    {
+        for (size_t i = 0; i < trackers.size(); ++i) {
+            VXIPMeasDataXYZ data;
+            data.m_point = motion * kNominals[i];
+            const bool invalid = lastInvalid && i + 1 == trackers.size();
+            data.m_valid = invalid ? 0 : 1;
+            trackers[i]->OnLiveReading(data, 0.0, 0.0);
+            // An invalid reading notifies nobody by itself: the window hears of it with the others.
+            if (invalid)
+                window->OnLiveReading(trackers[i]->GetRef());
+            platform::EventLoop::Get().RunUntil([] { return false; }, 10ms);
+        }
+    }
+
+    InstrumentTestJob job;
+    CTView view;
+    std::vector<XYZDevice*> trackers;
+    Frame* object = nullptr;
+    DSlaveObjsToMultInstUpdates* window = nullptr;
+};
+
+TEST_F(MultiInstrumentUpdates, TheObjectsFollowTheFitWhileQueryingAndGoBackOnRestore)
+{
+    Open(3);
+    Transform motion;
+    motion.SetRotation(Vector(0, 0, 1), 30.0);
+    motion.SetTranslation(1, 2, 3);
+    // Not querying: a complete set of readings moves nothing.
+    ReadAll(motion);
+    EXPECT_NEAR(object->GetTranslation().Length(), 0.0, 1e-12);
+
+    platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+    ASSERT_TRUE(window->IsQuerying());
+    ReadAll(motion);
+    EXPECT_NEAR(object->GetTranslation().Distance(Vector(1, 2, 3)), 0.0, 1e-9);
+    EXPECT_NEAR(object->GetTransform().GetXAxis().Distance(motion.GetXAxis()), 0.0, 1e-9);
+    for (const auto& entry : window->GetEntries())
+        EXPECT_NEAR(entry.fitError, 0.0, 1e-9);
+    // The readings of the next round wait for all three again.
+    ASSERT_TRUE(RunUntil([&] { return window->GetEntries()[0].updated == 0; }, 3s));
+
+    platform::UserActions::Click(*window, IDCANCEL);
+    EXPECT_EQ(job.doc.GetMultiInstrumentTracker().GetDlg(), nullptr);
+    EXPECT_NEAR(object->GetTranslation().Length(), 0.0, 1e-12);
+}
+
+TEST_F(MultiInstrumentUpdates, ALostInstrumentIsToldWhereItsTargetMustBe)
+{
+    Open(4, true);
+    InterfaceProgram program;
+    ASSERT_TRUE(LinkProgram(program, *trackers.back()));
+    platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+    Transform motion;
+    motion.SetTranslation(0, 0, 5);
+    // The fourth instrument lost its beam: the operator is asked and tries a recovery.
+    job.host.AnswerMessageBox(IDYES, "Do you wish to attempt recovery?");
+    ReadAll(motion, true);
+    EXPECT_FALSE(window->IsQuerying());
+    EXPECT_TRUE(window->IsRecoveryPending());
+    // The next complete set starts it: the lost instrument hears the predicted point of its target.
+    ReadAll(motion, true);
+    EXPECT_TRUE(window->IsRecoveryInProgress());
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPBeamRecovery>().size() == 1; }));
+    const VXIPBeamRecovery& recovery = *program.Received<VXIPBeamRecovery>()[0];
+    EXPECT_EQ(recovery.m_mode, 1);
+    EXPECT_NEAR(recovery.m_points[2].Distance(Vector(10, 10, 5)), 0.0, 1e-9);
+    // All four report again: the query loop resumes and the objects move.
+    ReadAll(motion);
+    EXPECT_FALSE(window->IsRecoveryInProgress());
+    EXPECT_TRUE(window->IsQuerying());
+    EXPECT_NEAR(object->GetTranslation().Distance(Vector(0, 0, 5)), 0.0, 1e-9);
+    platform::UserActions::Click(*window, IDOK);
+    EXPECT_NEAR(object->GetTranslation().Distance(Vector(0, 0, 5)), 0.0, 1e-9);
+}
+
+TEST_F(MultiInstrumentUpdates, WithTwoValidReadingsTheLostInstrumentGetsBothReferences)
+{
+    Open(3, true);
+    InterfaceProgram program;
+    ASSERT_TRUE(LinkProgram(program, *trackers.back()));
+    platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+    Transform motion;
+    motion.SetTranslation(1, 0, 0);
+    job.host.AnswerMessageBox(IDYES, "Do you wish to attempt recovery?");
+    ReadAll(motion, true);
+    ReadAll(motion, true);
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPBeamRecovery>().size() == 1; }));
+    const VXIPBeamRecovery& recovery = *program.Received<VXIPBeamRecovery>()[0];
+    EXPECT_EQ(recovery.m_mode, 0);
+    // Both references' nominals and readings, the lost point's nominal and last reading.
+    const Vector expected[6] = {kNominals[0], kNominals[1], kNominals[2],
+                                kNominals[0] + Vector(1, 0, 0), kNominals[1] + Vector(1, 0, 0),
+                                kNominals[2] + Vector(1, 0, 0)};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(recovery.m_points[i].Distance(expected[i]), 0.0, 1e-9) << i;
+    // Nothing moved while a reading was missing.
+    EXPECT_NEAR(object->GetTranslation().Length(), 0.0, 1e-12);
+}
+
+} // namespace multi_instrument_updates_test

@@ -1,0 +1,64 @@
+// The Instrument menu's projector, vector batch, composite core, master-slave and collimation commands
+// reach their selection modes; the collimation options choose one of six and the view keeps them.
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/dialogs/DCollimationOptions.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <gtest/gtest.h>
+
+namespace instrument_mode_commands_test
+{
+
+TEST(InstrumentModeCommands, EachCommandStartsItsPicks)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    job.AddInstrument(Vector(10, 0, 0));
+    for (auto [command, mode] :
+         {std::pair{ID_LASER_PROJECTOR_ALIGNMENT, SelectionMode::InstrumentLaserProjectorAlignment},
+          std::pair{ID_LASER_PROJECTOR_PAINT_MEASUREMENTS, SelectionMode::InstrumentLaserProjectorPaintMeasurementsDynamically},
+          std::pair{ID_INSTRUMENT_MEASURE_BATCH_OF_VECTORS, SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfVectors},
+          std::pair{ID_INSTRUMENT_COMPOSITE_CORE, SelectionMode::InstrumentAutomaticMeasurementAutoMeasureCompositeCore},
+          std::pair{ID_INSTRUMENT_SYNC_MASTER_SLAVE, SelectionMode::InstrumentSynchronizedMeasurementMasterSlave},
+          std::pair{ID_INSTRUMENT_COLLIMATION_NO_TILT, SelectionMode::InstrumentCollimation317}}) {
+        job.view.SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(job.document.m_pSelection->mode, mode) << command;
+    }
+}
+
+TEST(InstrumentModeCommands, TheCollimationOptionsChooseTheModeAndAreKept)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    job.AddInstrument(Vector(10, 0, 0));
+    host.AnswerModal<DCollimationOptions>([](DCollimationOptions& options) {
+        EXPECT_EQ(options.m_distance, 120.0);
+        EXPECT_EQ(options.m_zeroAzimuth, 1);
+        platform::UserActions::Click(options, IDC_COLLIMATION_NO_TILT);
+        platform::UserActions::Click(options, IDC_COLLIMATION_SCALE_BAR);
+        platform::UserActions::Type(options, IDC_COLLIMATION_DISTANCE, "7.5");
+        platform::UserActions::Click(options, IDC_COLLIMATION_ZERO_AZIMUTH);
+        platform::UserActions::Click(options, IDOK);
+    });
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_COLLIMATION, 0);
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::InstrumentCollimationScaleBar347);
+
+    // The next opening shows the kept distance and flag; the radio groups start over. Cancel starts nothing.
+    job.view.CancelSelection();
+    host.AnswerModal<DCollimationOptions>([](DCollimationOptions& options) {
+        EXPECT_EQ(options.m_distance, 7.5);
+        EXPECT_EQ(options.m_zeroAzimuth, 0);
+        EXPECT_EQ(options.m_type, 0);
+        platform::UserActions::Click(options, IDCANCEL);
+    });
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_COLLIMATION, 0);
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::None);
+    host.VerifyAllAnswersUsed();
+}
+
+} // namespace instrument_mode_commands_test
