@@ -52,6 +52,9 @@ class VXIPMeasurement;
 class VXIPNetworkElementList;
 class VXIPUpdate;
 class VXIPInstReportItem;
+class VXIPJointOffsetData;
+class InstrumentType;
+class GenVec;
 class VXIPFlags;
 class VXIPMeasGroup;
 class VXIPInspectObject;
@@ -158,7 +161,16 @@ public:
     virtual void GetJointNames(CStringArray&) const {}
     virtual double GetJointValue(int) { return 0.0; }
     virtual void SetJointValue(int, double) {}
+    // Calibration poses of an arm's joint offsets from the interface program; base: ignored.
+    virtual void OnJointOffsetData(const VXIPJointOffsetData&) {}
+    // A drag of the instrument's simulated probe in the view (see CMM); base: false.
+    virtual bool UpdateMotionSimulation(bool, const Vector&, bool, const Vector&, double) { return false; }
+    // The instrument's model row was read into its 3-D model; base: nothing.
+    virtual void OnModelRowLoaded(const InstrumentType&) {}
     // ---- end of Instrument slots ----
+    // The joint values as one vector, through the joint slots above.
+    void SetJointValues(const GenVec& values);
+    void GetJointValues(GenVec& values);
 
     // Identity and place in the job.
     CTDoc* GetDocument() const;

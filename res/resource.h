@@ -2981,3 +2981,20 @@ inline constexpr UINT IDD_SCALE_GROUP = 560;
 inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;
 inline constexpr UINT IDC_SCALE_GROUP_COPY = 11892;
 inline constexpr UINT IDC_SCALE_GROUP_SUFFIX = 11893;
+// Arms: "Motion Simulation", "Measurement Simulation Settings", "Instrument Graphics" (862 is the watch
+// transform's, so 927), "CMM Instrument Uncertainty".
+inline constexpr UINT IDD_ARM_SIMULATION = 925;
+inline constexpr UINT IDD_ARM_MEAS_SIM_SETTINGS = 926;
+inline constexpr UINT IDD_CMM_GRAPHICS_SETTINGS = 927;
+inline constexpr UINT IDD_CMM_UNCERTAINTY = 239;
+// Robots: "Veltrane Robot Calibration", "Robot Intrinsic Calibration", "Calibration Variable Properties",
+// "Tool Measurement Definition", "Robot Link Properties", "Robot Properties", "Kinematic Entity
+// Properties", "Deflection Element Properties".
+inline constexpr UINT IDD_ROBOT_WRAPPER = 514;
+inline constexpr UINT IDD_ROBOT_CALIBRATION = 217;
+inline constexpr UINT IDD_CALIBRATION_VARIABLE = 216;
+inline constexpr UINT IDD_ROBOT_TOOL_MEAS_METHOD = 511;
+inline constexpr UINT IDD_ROBOT_LINK_PROPERTIES = 512;
+inline constexpr UINT IDD_ROBOT_PROPERTIES = 513;
+inline constexpr UINT IDD_KENT_PROPERTIES = 376;
+inline constexpr UINT IDD_DEFLECTION_ELEMENT = 264;
