@@ -2991,6 +2991,8 @@ inline constexpr UINT IDD_CMM_UNCERTAINTY = 239;
 // "Tool Measurement Definition", "Robot Link Properties", "Robot Properties", "Kinematic Entity
 // Properties", "Deflection Element Properties".
 inline constexpr UINT IDD_ROBOT_WRAPPER = 514;
+// "Robot Calibration and Uncertainty Analysis" of the Analysis menu.
+inline constexpr UINT ID_ANALYSIS_ROBOT_CALIBRATION = 32837;
 inline constexpr UINT IDD_ROBOT_CALIBRATION = 217;
 inline constexpr UINT IDD_CALIBRATION_VARIABLE = 216;
 inline constexpr UINT IDD_ROBOT_TOOL_MEAS_METHOD = 511;

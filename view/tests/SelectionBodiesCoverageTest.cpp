@@ -57,8 +57,6 @@ const std::set<std::string>& NotYetBuilt()
         "StrakelModuleWrapper::OnPointsForBackingBarC",
         "StrakelModuleWrapper::OnPointsForBackingBarD",
         "StrakelModuleWrapper::OnSelectStrakelFramesBottomToTop",
-        "VXRobotWrapper::OnSelectToolMeasurementPointGroups",
-        "VXRobotWrapper::OnSelectToolReferenceFrame",
     };
     return names;
 }
