@@ -30,7 +30,7 @@
 #include <cmath>
 #include <random>
 
-namespace
+namespace arm_test
 {
 
 using platform::UserActions;
@@ -148,7 +148,9 @@ Vector TipOf(const Matrix& m)
     return {m[0][3], m[1][3], m[2][3]};
 }
 
-} // namespace
+} // namespace arm_test
+
+using namespace arm_test;
 
 TEST(Arm, LinksComeFromTheModelRowAndJointsSkipFixedLinks)
 {
@@ -332,7 +334,7 @@ TEST(Arm, InverseKinematicsReachesAPlantedPoseAndRefusesOneOutOfReach)
     EXPECT_GT(far.GetLastPositionError(), 1.0);
 }
 
-namespace
+namespace arm_test
 {
 
 // Poses of an arm whose joint offsets (and elbow length) differ from the model: each pose's point is
@@ -364,7 +366,7 @@ VXIPJointOffsetData PlantedPoses(const double (&offsets)[6], double elbowLength,
     return data;
 }
 
-} // namespace
+} // namespace arm_test
 
 TEST(Arm, CalibrationRecoversPlantedJointOffsetsAndLinkLength)
 {

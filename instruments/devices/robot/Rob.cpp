@@ -208,6 +208,9 @@ bool Rob::WriteSpreadsheet(const CString& path) const
     auto poseLine = [](const KEnt& entity) {
         Vector t, r;
         entity.GetTransform().GetTranslationRotation(t, r);
+        // Angles that come out as -0 are written as 0.
+        t = t + Vector(0.0, 0.0, 0.0);
+        r = r + Vector(0.0, 0.0, 0.0);
         CString line;
         line.Format("%s\t%f\t%f\t%f\t\t%f\t%f\t%f\n", entity.GetName().GetString(), t.x, t.y, t.z, r.x, r.y, r.z);
         return line;
