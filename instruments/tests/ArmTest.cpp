@@ -22,11 +22,22 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "instruments/tests/RunUntil.h"
+#include "objects/TargetRef.h"
+#include "olmarek/CAppLauncher.h"
+#include "olmarek/net/LinkToken.h"
+#include "olmarek/packets/MPResult.h"
+#include "platform/process/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <random>
 
@@ -643,4 +654,48 @@ TEST(Arm, MotionSimulationMovesTheProbeAndMeasuresFabricatedPoints)
     UserActions::Click(*dialog, IDCANCEL);
     EXPECT_EQ(job.arm->GetSimulationDialog(), nullptr);
     EXPECT_FALSE(job.arm->UpdateMotionSimulation(true, Vector(1, 0, 0), false, Vector(), 0));
+}
+
+TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
+{
+    ArmJob job;
+    ASSERT_TRUE(std::filesystem::exists(SimulatorPath())) << "the simulator is missing: " << SimulatorPath();
+    job.doc.SetInstrumentLinksPermitted(true);
+    AddInstrumentOptions options;
+    options.m_typeCode = kArmCode;
+    auto* arm = DYNAMIC_DOWNCAST(CMM, job.doc.AddInstrument(options, nullptr, nullptr, false));
+    ASSERT_TRUE(arm);
+    ASSERT_NE(arm->GetListeningPort(), 0u);
+
+    // The simulator's arm is the test arm; its poses are joint sets.
+    ScratchFolder folder;
+    const std::string armFile = folder / "arm.txt";
+    std::ofstream(armFile) << "link 0 0 0 0 0 0 none\nlink 0 0 6 0 0 0 rz\nlink 0 0 4 0 0 0 ry\n"
+                              "link 24 0 0 0 0 0 ry\nlink 20 0 0 0 0 0 rx\nlink 4 0 0 0 0 0 ry\n"
+                              "link 3 0 0 0 0 0 rz\nlink 5 2 1 0 0 0 none\n"
+                              "pose P1 30 -20 45 10 -60 90\npose P2 -10 15 20 0 30 -45\n";
+    std::vector<std::string> args = CAppLauncher::SplitArguments(arm->GetInterfaceCommandLine(false, ""));
+    args.push_back("--arm");
+    args.push_back(armFile);
+    platform::Process simulator;
+    simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, arm->IssueLinkToken().str());
+    std::string error;
+    ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
+    ASSERT_TRUE(RunUntil([arm] { return arm->IsInterfaceConnected() && arm->GetQuickSock().GetDestinationAddress().IsSet(); }));
+
+    const double timeout = 10.0;
+    ASSERT_EQ(arm->MeasureHereAndWait("", "Arm", "P1", &timeout), MPResult::kSuccessful);
+    const GenVec pose = Joints({30, -20, 45, 10, -60, 90});
+    EXPECT_EQ(arm->GetJointValue(2), 45.0); // the arm's model follows the reading
+    ASSERT_EQ(arm->GetMeasurements().GetSize(), 2u);
+    auto* record = DYNAMIC_DOWNCAST(CMMShot, arm->GetMeasurements().GetAt(1ul));
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->GetJoints().GetSize(), 6);
+    EXPECT_EQ(record->GetJoints()[5], 90.0);
+    EXPECT_LT(record->GetReading().Distance(TipOf(ReferenceChain(pose))), 1e-9);
+    TargetRef point;
+    ASSERT_TRUE(job.doc.GetDatabase().FindTarget("", "Arm", "P1", point));
+    // The point is where the arm's placement puts the reading.
+    EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPosition()->Distance(arm->GetPlacement() * TipOf(ReferenceChain(pose))),
+              1e-9);
 }
