@@ -1,11 +1,12 @@
 // Arms: the link chain, forward and inverse kinematics, the joint-offset calibration of the graphical
 // model, the arm's records and the motion simulation.
 #include "app/CTApp.h"
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/CTDoc.h"
 #include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/arm/CMM.h"
@@ -13,32 +14,31 @@
 #include "instruments/devices/arm/CMMShot.h"
 #include "instruments/devices/arm/DArmSimulation.h"
 #include "instruments/devices/arm/DCMMUncertainty.h"
-#include "objects/Container.h"
-#include "objects/Target.h"
-#include "olmarek/ui/AskUser.h"
-#include "platform/ui/CListBox.h"
-#include "olmarek/packets/VXIPJointOffsetData.h"
-#include "olmarek/packets/VXIPMeasDataCMM.h"
-#include "olmarek/packets/VXIPMeasurement.h"
-#include "platform/ui/ScriptedUiHost.h"
-#include "platform/ui/UserActions.h"
-#include "testsupport/platform/ScratchFolder.h"
-#include "testsupport/platform/StoredRecord.h"
-#include "instruments/InstQuickSock.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/RunUntil.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPJointOffsetData.h"
+#include "olmarek/packets/VXIPMeasDataCMM.h"
+#include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/ui/AskUser.h"
 #include "platform/process/Process.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <cmath>
 #include <random>
 
 namespace arm_test
@@ -681,7 +681,8 @@ TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
     simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, arm->IssueLinkToken().str());
     std::string error;
     ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
-    ASSERT_TRUE(RunUntil([arm] { return arm->IsInterfaceConnected() && arm->GetQuickSock().GetDestinationAddress().IsSet(); }));
+    ASSERT_TRUE(
+        RunUntil([arm] { return arm->IsInterfaceConnected() && arm->GetQuickSock().GetDestinationAddress().IsSet(); }));
 
     const double timeout = 10.0;
     ASSERT_EQ(arm->MeasureHereAndWait("", "Arm", "P1", &timeout), MPResult::kSuccessful);
@@ -696,6 +697,7 @@ TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
     TargetRef point;
     ASSERT_TRUE(job.doc.GetDatabase().FindTarget("", "Arm", "P1", point));
     // The point is where the arm's placement puts the reading.
-    EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPosition()->Distance(arm->GetPlacement() * TipOf(ReferenceChain(pose))),
+    EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPosition()->Distance(arm->GetPlacement() *
+                                                                              TipOf(ReferenceChain(pose))),
               1e-9);
 }

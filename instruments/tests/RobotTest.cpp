@@ -1,9 +1,9 @@
 // The job's robot: kinematic entities and joint sets, the robot model and its deflection, the intrinsic
 // calibration, the robot wrapper with its selection modes, and the robot dialogs.
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/CTDoc.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/devices/robot/CalibrationVariable.h"
@@ -63,7 +63,10 @@ void ExpectRotationRows(const Transform& t, const double (&rows)[3][3])
 }
 
 struct RobotUi {
-    RobotUi() { host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; }); }
+    RobotUi()
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    }
     ~RobotUi() { host.VerifyAllAnswersUsed(); }
     platform::ScriptedUiHost host;
 };
@@ -726,10 +729,17 @@ TEST(RobotWrapper, ResidualExportListsActiveMeasurementsThenComponents)
     ScratchFolder folder;
     const std::string path = (folder / "residuals.xls");
     ASSERT_TRUE(dialog.WriteResiduals(path.c_str()));
-    const std::vector<std::string> expected = {"Name\tError",          "J1::P1\t5.000000",   "J1::P2\t5.000000",
-                                               "",                     "Name\tError Components", "J1::P1.x\t3.000000",
-                                               "J1::P1.y\t4.000000",   "J1::P1.z\t0.000000", "J1::P2.x\t3.000000",
-                                               "J1::P2.y\t4.000000",   "J1::P2.z\t0.000000"};
+    const std::vector<std::string> expected = {"Name\tError",
+                                               "J1::P1\t5.000000",
+                                               "J1::P2\t5.000000",
+                                               "",
+                                               "Name\tError Components",
+                                               "J1::P1.x\t3.000000",
+                                               "J1::P1.y\t4.000000",
+                                               "J1::P1.z\t0.000000",
+                                               "J1::P2.x\t3.000000",
+                                               "J1::P2.y\t4.000000",
+                                               "J1::P2.z\t0.000000"};
     EXPECT_EQ(ReadLines(path), expected);
 }
 

@@ -18,29 +18,29 @@
 
 namespace
 {
-const platform::DialogRegistration armSimulationDialog(
-    platform::DialogTemplate(DArmSimulation::IDD, "Motion Simulation", CRect(0, 0, 230, 130))
-        .Button(DArmSimulation::kEditProbeTransform, "Edit Probe Transform")
-        .Button(DArmSimulation::kReset, "Reset")
-        .Group("CTRL + SHIFT Mouse Drag")
-        .Static(-1, "Left drag:  Move probe in the plane of the view")
-        .Static(-1, "Right drag:  Rotate probe about view axis")
-        .EndGroup()
-        .DefButton(DArmSimulation::kMeasure, "Measure")
-        .Button(DArmSimulation::kSettings, "...")
-        .Button(IDCANCEL, "Done"));
+const platform::DialogRegistration
+    armSimulationDialog(platform::DialogTemplate(DArmSimulation::IDD, "Motion Simulation", CRect(0, 0, 230, 130))
+                            .Button(DArmSimulation::kEditProbeTransform, "Edit Probe Transform")
+                            .Button(DArmSimulation::kReset, "Reset")
+                            .Group("CTRL + SHIFT Mouse Drag")
+                            .Static(-1, "Left drag:  Move probe in the plane of the view")
+                            .Static(-1, "Right drag:  Rotate probe about view axis")
+                            .EndGroup()
+                            .DefButton(DArmSimulation::kMeasure, "Measure")
+                            .Button(DArmSimulation::kSettings, "...")
+                            .Button(IDCANCEL, "Done"));
 
-const platform::DialogRegistration armSettingsDialog(
-    platform::DialogTemplate(DArmMeasurementSimulationSettings::IDD, "Measurement Simulation Settings",
-                             CRect(0, 0, 200, 110))
-        .Static(-1, "Collection")
-        .Edit(DArmMeasurementSimulationSettings::kCollection)
-        .Static(-1, "Group")
-        .Edit(DArmMeasurementSimulationSettings::kGroup)
-        .Static(-1, "Target")
-        .Edit(DArmMeasurementSimulationSettings::kTarget)
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration armSettingsDialog(platform::DialogTemplate(DArmMeasurementSimulationSettings::IDD,
+                                                                              "Measurement Simulation Settings",
+                                                                              CRect(0, 0, 200, 110))
+                                                         .Static(-1, "Collection")
+                                                         .Edit(DArmMeasurementSimulationSettings::kCollection)
+                                                         .Static(-1, "Group")
+                                                         .Edit(DArmMeasurementSimulationSettings::kGroup)
+                                                         .Static(-1, "Target")
+                                                         .Edit(DArmMeasurementSimulationSettings::kTarget)
+                                                         .DefButton(IDOK, "OK")
+                                                         .Button(IDCANCEL, "Cancel"));
 } // namespace
 
 DArmSimulation::DArmSimulation(CMM& arm)
@@ -136,8 +136,9 @@ void DArmSimulation::MakeLiveReading(const Transform& probe, const GenVec& joint
         live->SetProbingTransform(local);
         live->SetJoints(joints);
     }
-    m_arm.SetLastReadingTime(DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch()).count()));
+    m_arm.SetLastReadingTime(
+        DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count()));
     m_arm.UpdateWatchWindows();
     m_arm.NotifyLiveReading();
 }
@@ -192,11 +193,20 @@ BOOL DArmSimulation::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
-        case kEditProbeTransform: EditProbeTransform(); return TRUE;
-        case kReset: Reset(); return TRUE;
-        case kMeasure: Measure(); return TRUE;
-        case kSettings: EditSettings(); return TRUE;
-        default: break;
+        case kEditProbeTransform:
+            EditProbeTransform();
+            return TRUE;
+        case kReset:
+            Reset();
+            return TRUE;
+        case kMeasure:
+            Measure();
+            return TRUE;
+        case kSettings:
+            EditSettings();
+            return TRUE;
+        default:
+            break;
         }
     }
     return CDialog::OnCommand(wParam, lParam);

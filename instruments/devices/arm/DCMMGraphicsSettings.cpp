@@ -99,10 +99,17 @@ BOOL DCMMGraphicsSettings::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (LOWORD(wParam)) {
-        case kRestoreDefault: RestoreDefault(); return TRUE;
-        case kSolveFromMeasurements: SolveFromMeasurements(); return TRUE;
-        case kSolveFromFile: SolveFromFile(); return TRUE;
-        default: break;
+        case kRestoreDefault:
+            RestoreDefault();
+            return TRUE;
+        case kSolveFromMeasurements:
+            SolveFromMeasurements();
+            return TRUE;
+        case kSolveFromFile:
+            SolveFromFile();
+            return TRUE;
+        default:
+            break;
         }
     }
     return CDialog::OnCommand(wParam, lParam);

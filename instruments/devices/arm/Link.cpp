@@ -65,13 +65,26 @@ Transform Link::GetTransform() const
     Vector rotation = m_rotation;
     const double value = m_jointValue + m_jointOffset;
     switch (m_jointType) {
-    case kX: translation.x = value; break;
-    case kY: translation.y = value; break;
-    case kZ: translation.z = value; break;
-    case kRx: rotation.x = value; break;
-    case kRy: rotation.y = value; break;
-    case kRz: rotation.z = value; break;
-    default: break;
+    case kX:
+        translation.x = value;
+        break;
+    case kY:
+        translation.y = value;
+        break;
+    case kZ:
+        translation.z = value;
+        break;
+    case kRx:
+        rotation.x = value;
+        break;
+    case kRy:
+        rotation.y = value;
+        break;
+    case kRz:
+        rotation.z = value;
+        break;
+    default:
+        break;
     }
     Transform transform;
     transform.SetTranslationRotation(translation, rotation);
@@ -88,26 +101,46 @@ void Link::ScaleLengths(double factor)
 double Link::GetParameter(WORD id) const
 {
     switch (id) {
-    case kX: return m_translation.x;
-    case kY: return m_translation.y;
-    case kZ: return m_translation.z;
-    case kRx: return m_rotation.x;
-    case kRy: return m_rotation.y;
-    case kRz: return m_rotation.z;
-    default: return 0.0;
+    case kX:
+        return m_translation.x;
+    case kY:
+        return m_translation.y;
+    case kZ:
+        return m_translation.z;
+    case kRx:
+        return m_rotation.x;
+    case kRy:
+        return m_rotation.y;
+    case kRz:
+        return m_rotation.z;
+    default:
+        return 0.0;
     }
 }
 
 void Link::SetParameter(WORD id, double value)
 {
     switch (id) {
-    case kX: m_translation.x = value; break;
-    case kY: m_translation.y = value; break;
-    case kZ: m_translation.z = value; break;
-    case kRx: m_rotation.x = value; break;
-    case kRy: m_rotation.y = value; break;
-    case kRz: m_rotation.z = value; break;
-    default: break;
+    case kX:
+        m_translation.x = value;
+        break;
+    case kY:
+        m_translation.y = value;
+        break;
+    case kZ:
+        m_translation.z = value;
+        break;
+    case kRx:
+        m_rotation.x = value;
+        break;
+    case kRy:
+        m_rotation.y = value;
+        break;
+    case kRz:
+        m_rotation.z = value;
+        break;
+    default:
+        break;
     }
 }
 

@@ -11,8 +11,20 @@ public:
     // Kinds: 1-3 translation x, y, z; 4-6 rotation angles; 100 alpha, 101 A, 102 D, 103 theta offset,
     // 104 beam moment of inertia, 105 joint stiffness, 106 joint weight, 107 link weight.
     enum Kind : LONG {
-        kX = 1, kY, kZ, kRx, kRy, kRz,
-        kAlpha = 100, kA, kD, kThetaOffset, kLinkInertia, kJointStiffness, kJointWeight, kLinkWeight
+        kX = 1,
+        kY,
+        kZ,
+        kRx,
+        kRy,
+        kRz,
+        kAlpha = 100,
+        kA,
+        kD,
+        kThetaOffset,
+        kLinkInertia,
+        kJointStiffness,
+        kJointWeight,
+        kLinkWeight
     };
 
     CalibrationVariable() = default;
@@ -40,7 +52,10 @@ class CalibrationVariableSet : public CObject
     DECLARE_SERIAL(CalibrationVariableSet)
 public:
     CalibrationVariableSet() = default;
-    CalibrationVariableSet(const CalibrationVariableSet& other) : CObject(), m_name(other.m_name), m_variables(other.m_variables) {}
+    CalibrationVariableSet(const CalibrationVariableSet& other)
+        : CObject(), m_name(other.m_name), m_variables(other.m_variables)
+    {
+    }
 
     // Version byte 0, name, the variables as an object list.
     void Serialize(CArchive& ar) override;

@@ -30,41 +30,44 @@ struct Macro {
     const char* name;
     std::vector<int> kinds;
 };
-const Macro kMacroEntries[] = {{"All Deflection", {104, 105, 106, 107}}, {"Joint K", {105}},
-                         {"Link I", {104}},                         {"Weights", {106, 107}},
-                         {"All Kinematics", {100, 101, 102, 103}},  {"Theta Offsets", {103}},
-                         {"Transforms", {1, 2, 3, 4, 5, 6}}};
+const Macro kMacroEntries[] = {{"All Deflection", {104, 105, 106, 107}},
+                               {"Joint K", {105}},
+                               {"Link I", {104}},
+                               {"Weights", {106, 107}},
+                               {"All Kinematics", {100, 101, 102, 103}},
+                               {"Theta Offsets", {103}},
+                               {"Transforms", {1, 2, 3, 4, 5, 6}}};
 
-const platform::DialogRegistration calibrationDialog(
-    platform::DialogTemplate(DCalibration::IDD, "Robot Intrinsic Calibration", CRect(0, 0, 520, 320))
-        .ListView(DCalibration::kVariables)
-        .ListView(DCalibration::kResults)
-        .Check(DCalibration::kGuessBase, "Guess Base Location (required for first run)")
-        .Static(DCalibration::kStatistics, "")
-        .Static(DCalibration::kCounts, "")
-        .Combo(DCalibration::kMacros)
-        .Button(DCalibration::kMacroOn, "On")
-        .Button(DCalibration::kMacroOff, "Off")
-        .Button(DCalibration::kRun, "Run Optimization")
-        .Button(DCalibration::kDirectSearch, "Run Direct Search Optimization")
-        .Button(DCalibration::kApply, "Apply to Robot")
-        .Button(DCalibration::kAddToDatabase, "Add to Calibration Database")
-        .Button(DCalibration::kVaryAll, "Vary All")
-        .Button(DCalibration::kVaryNone, "Vary None")
-        .Button(DCalibration::kExcel, "Excel Export")
-        .Group("Variable Set File")
-        .Button(DCalibration::kSave, "Save")
-        .Button(DCalibration::kLoad, "Load")
-        .EndGroup()
-        .Button(DCalibration::kRestoreValues, "Restore Initial Values")
-        .Group("Perturbations")
-        .Button(DCalibration::kRestorePerturbations, "Restore Initial Values")
-        .Button(DCalibration::kSetAll, "Set All")
-        .Button(DCalibration::kSetByFactor, "Set all using factor")
-        .EndGroup()
-        .Button(DCalibration::kAnimate, "Animate Cal Positions")
-        .Button(DCalibration::kExportResiduals, "Excel Export: Residual Errors")
-        .Button(IDCANCEL, "Done"));
+const platform::DialogRegistration
+    calibrationDialog(platform::DialogTemplate(DCalibration::IDD, "Robot Intrinsic Calibration", CRect(0, 0, 520, 320))
+                          .ListView(DCalibration::kVariables)
+                          .ListView(DCalibration::kResults)
+                          .Check(DCalibration::kGuessBase, "Guess Base Location (required for first run)")
+                          .Static(DCalibration::kStatistics, "")
+                          .Static(DCalibration::kCounts, "")
+                          .Combo(DCalibration::kMacros)
+                          .Button(DCalibration::kMacroOn, "On")
+                          .Button(DCalibration::kMacroOff, "Off")
+                          .Button(DCalibration::kRun, "Run Optimization")
+                          .Button(DCalibration::kDirectSearch, "Run Direct Search Optimization")
+                          .Button(DCalibration::kApply, "Apply to Robot")
+                          .Button(DCalibration::kAddToDatabase, "Add to Calibration Database")
+                          .Button(DCalibration::kVaryAll, "Vary All")
+                          .Button(DCalibration::kVaryNone, "Vary None")
+                          .Button(DCalibration::kExcel, "Excel Export")
+                          .Group("Variable Set File")
+                          .Button(DCalibration::kSave, "Save")
+                          .Button(DCalibration::kLoad, "Load")
+                          .EndGroup()
+                          .Button(DCalibration::kRestoreValues, "Restore Initial Values")
+                          .Group("Perturbations")
+                          .Button(DCalibration::kRestorePerturbations, "Restore Initial Values")
+                          .Button(DCalibration::kSetAll, "Set All")
+                          .Button(DCalibration::kSetByFactor, "Set all using factor")
+                          .EndGroup()
+                          .Button(DCalibration::kAnimate, "Animate Cal Positions")
+                          .Button(DCalibration::kExportResiduals, "Excel Export: Residual Errors")
+                          .Button(IDCANCEL, "Done"));
 } // namespace
 
 DCalibration::DCalibration(RobotCalibration& calibration, ModelessDialogTracker* tracker)

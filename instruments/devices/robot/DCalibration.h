@@ -16,10 +16,29 @@ class DCalibration : public CDialog, public ModelessDialogHelper
 public:
     static constexpr UINT IDD = IDD_ROBOT_CALIBRATION;
     enum : UINT {
-        kVariables = 4587, kResults = 4588, kGuessBase = 4109, kStatistics = 5090, kCounts = 5089, kMacros = 4217,
-        kRun = 4069, kDirectSearch = 4093, kApply = 1, kAddToDatabase = 820, kVaryAll = 4076, kVaryNone = 4080,
-        kMacroOn = 4079, kMacroOff = 4081, kExcel = 4087, kSave = 4077, kLoad = 4078, kRestoreValues = 4073,
-        kRestorePerturbations = 4083, kSetAll = 4084, kSetByFactor = 4085, kAnimate = 4082, kExportResiduals = 4088
+        kVariables = 4587,
+        kResults = 4588,
+        kGuessBase = 4109,
+        kStatistics = 5090,
+        kCounts = 5089,
+        kMacros = 4217,
+        kRun = 4069,
+        kDirectSearch = 4093,
+        kApply = 1,
+        kAddToDatabase = 820,
+        kVaryAll = 4076,
+        kVaryNone = 4080,
+        kMacroOn = 4079,
+        kMacroOff = 4081,
+        kExcel = 4087,
+        kSave = 4077,
+        kLoad = 4078,
+        kRestoreValues = 4073,
+        kRestorePerturbations = 4083,
+        kSetAll = 4084,
+        kSetByFactor = 4085,
+        kAnimate = 4082,
+        kExportResiduals = 4088
     };
     static constexpr int kDecimals = 8;
     // The variable list's row data: (variable index or 0xFFFF for a set row) << 16 | set index.

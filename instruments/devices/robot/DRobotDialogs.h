@@ -79,8 +79,16 @@ class DLinkProperties : public CDialog
 public:
     static constexpr UINT IDD = IDD_ROBOT_LINK_PROPERTIES;
     enum : UINT {
-        kName = 4312, kAlpha = 4308, kA = 4309, kD = 4310, kTheta = 4311, kThetaOffset = 4324, kUncertainty = 4325,
-        kApply = 820, kUndo = 4072, kDeflection = 4070
+        kName = 4312,
+        kAlpha = 4308,
+        kA = 4309,
+        kD = 4310,
+        kTheta = 4311,
+        kThetaOffset = 4324,
+        kUncertainty = 4325,
+        kApply = 820,
+        kUndo = 4072,
+        kDeflection = 4070
     };
 
     explicit DLinkProperties(KEntLink& link, CWnd* parent = nullptr);
@@ -111,7 +119,13 @@ class DRobotProperties : public CDialog
 public:
     static constexpr UINT IDD = IDD_ROBOT_PROPERTIES;
     enum : UINT {
-        kList = 4587, kAddLink = 4069, kEdit = 4085, kDelete = 4087, kSave = 4070, kLoad = 4084, kExport = 4091,
+        kList = 4587,
+        kAddLink = 4069,
+        kEdit = 4085,
+        kDelete = 4087,
+        kSave = 4070,
+        kLoad = 4084,
+        kExport = 4091,
         kHelp = 4508
     };
 

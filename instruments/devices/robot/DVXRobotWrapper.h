@@ -12,8 +12,13 @@ class DVXRobotWrapper : public CDialog, public ModelessDialogHelper
 {
 public:
     static constexpr UINT IDD = IDD_ROBOT_WRAPPER;
-    enum : UINT { kDefineKinematics = 4069, kToolMethod = 4085, kLoadJointSets = 4087, kSelectMeasurements = 4090,
-                  kRunCalibration = 4092 };
+    enum : UINT {
+        kDefineKinematics = 4069,
+        kToolMethod = 4085,
+        kLoadJointSets = 4087,
+        kSelectMeasurements = 4090,
+        kRunCalibration = 4092
+    };
 
     explicit DVXRobotWrapper(VXRobotWrapper& wrapper);
 

@@ -79,9 +79,9 @@ void DeflectionElement::ComputeDeflection()
                            q.y * lx3 / (6 * ei) + q.x * ly3 / (6 * ei);
         m_beamRotation.y = -f.z * lx2 / (2 * ei) + m.y * lx / ei - q.z * lx3 / (6 * ei);
     }
-    m_jointRotation = Vector(m_stiffness.x / m_stiffnessScale * m_momentLocal.x,
-                             m_stiffness.y / m_stiffnessScale * m_momentLocal.y,
-                             m_stiffness.z / m_stiffnessScale * m_momentLocal.z);
+    m_jointRotation =
+        Vector(m_stiffness.x / m_stiffnessScale * m_momentLocal.x, m_stiffness.y / m_stiffnessScale * m_momentLocal.y,
+               m_stiffness.z / m_stiffnessScale * m_momentLocal.z);
 }
 
 bool DeflectionElement::EditProperties()
@@ -160,8 +160,8 @@ void DeflectionWrapper::ComputeLoads()
         KEnt& entity = *m_robot->GetEntity(i);
         DeflectionElement& e = entity.GetDeflection();
         const DeflectionElement& next = m_robot->GetEntity(i + 1)->GetDeflection();
-        e.m_segment =
-            m_robot->GetEntity(i + 1)->GetChainTransform().GetTranslation() - entity.GetChainTransform().GetTranslation();
+        e.m_segment = m_robot->GetEntity(i + 1)->GetChainTransform().GetTranslation() -
+                      entity.GetChainTransform().GetTranslation();
         const double length = e.m_segment.Length();
         e.m_outboardForce = next.m_force;
         e.m_outboardMoment = next.m_moment;

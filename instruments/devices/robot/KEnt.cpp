@@ -87,7 +87,8 @@ void KEnt::ApplyCalibrationVariables(const CalibrationVariableSet& set)
     double* components[] = {&translation.x, &translation.y, &translation.z, &rotation.x, &rotation.y, &rotation.z};
     for (unsigned long i = 0; i < set.GetCount(); ++i) {
         const CalibrationVariable& variable = set[i];
-        if (variable.m_vary && variable.m_kind >= CalibrationVariable::kX && variable.m_kind <= CalibrationVariable::kRz)
+        if (variable.m_vary && variable.m_kind >= CalibrationVariable::kX &&
+            variable.m_kind <= CalibrationVariable::kRz)
             *components[variable.m_kind - 1] = variable.m_value;
     }
     m_transform.SetTranslationRotation(translation, rotation);
@@ -159,10 +160,8 @@ void KEntLink::UpdateTransform()
     const double t = (m_theta + m_thetaOffset) * kDhDegreesToRadians;
     const double al = m_alpha * kDhDegreesToRadians;
     const double ct = std::cos(t), st = std::sin(t), ca = std::cos(al), sa = std::sin(al);
-    const double matrix[4][4] = {{ct, -st, 0, m_a},
-                                 {st * ca, ct * ca, -sa, -sa * m_d},
-                                 {st * sa, ct * sa, ca, ca * m_d},
-                                 {0, 0, 0, 1}};
+    const double matrix[4][4] = {
+        {ct, -st, 0, m_a}, {st * ca, ct * ca, -sa, -sa * m_d}, {st * sa, ct * sa, ca, ca * m_d}, {0, 0, 0, 1}};
     m_transform.Set(matrix);
 }
 
@@ -193,8 +192,8 @@ void KEntLink::AddCalibrationVariables(CalibrationVariableSet& set) const
     set.Add(new V(BKWLang.Get("Joint Stiffness K(deg/100Kinlb)"), V::kJointStiffness, m_deflection.m_stiffness.z,
                   m_angleStep, false));
     set.Add(new V(BKWLang.Get("Link Weight(lbs)"), V::kLinkWeight, m_deflection.m_linkWeight, m_angleStep, false));
-    set.Add(new V(BKWLang.Get("Link Beam Defl. I(in^4)"), V::kLinkInertia, m_deflection.m_section.z, m_angleStep,
-                  false));
+    set.Add(
+        new V(BKWLang.Get("Link Beam Defl. I(in^4)"), V::kLinkInertia, m_deflection.m_section.z, m_angleStep, false));
 }
 
 void KEntLink::ApplyCalibrationVariables(const CalibrationVariableSet& set)
@@ -202,15 +201,32 @@ void KEntLink::ApplyCalibrationVariables(const CalibrationVariableSet& set)
     for (unsigned long i = 0; i < set.GetCount(); ++i) {
         const CalibrationVariable& variable = set[i];
         switch (variable.m_kind) {
-        case CalibrationVariable::kAlpha: m_alpha = variable.m_value; break;
-        case CalibrationVariable::kA: m_a = variable.m_value; break;
-        case CalibrationVariable::kD: m_d = variable.m_value; break;
-        case CalibrationVariable::kThetaOffset: m_thetaOffset = variable.m_value; break;
-        case CalibrationVariable::kLinkInertia: m_deflection.m_section.z = variable.m_value; break;
-        case CalibrationVariable::kJointStiffness: m_deflection.m_stiffness.z = variable.m_value; break;
-        case CalibrationVariable::kJointWeight: m_deflection.m_jointWeight = variable.m_value; break;
-        case CalibrationVariable::kLinkWeight: m_deflection.m_linkWeight = variable.m_value; break;
-        default: break;
+        case CalibrationVariable::kAlpha:
+            m_alpha = variable.m_value;
+            break;
+        case CalibrationVariable::kA:
+            m_a = variable.m_value;
+            break;
+        case CalibrationVariable::kD:
+            m_d = variable.m_value;
+            break;
+        case CalibrationVariable::kThetaOffset:
+            m_thetaOffset = variable.m_value;
+            break;
+        case CalibrationVariable::kLinkInertia:
+            m_deflection.m_section.z = variable.m_value;
+            break;
+        case CalibrationVariable::kJointStiffness:
+            m_deflection.m_stiffness.z = variable.m_value;
+            break;
+        case CalibrationVariable::kJointWeight:
+            m_deflection.m_jointWeight = variable.m_value;
+            break;
+        case CalibrationVariable::kLinkWeight:
+            m_deflection.m_linkWeight = variable.m_value;
+            break;
+        default:
+            break;
         }
     }
 }

@@ -103,9 +103,9 @@ void Rob::BuildDefault(double s)
         const char* name;
         double alpha, a, d;
     };
-    const LinkRow rows[] = {{"Link 1: Waist", 0, 0, 0},       {"Link 2: Shoulder", 90, 7, 0},
-                            {"Link 3: Elbow", 0, 37.5, 0},    {"Link 4: Roll", 90, 8.5, 75},
-                            {"Link 5: Pitch", 90, 0, 0},      {"Link 6: Yaw", 90, 0, 0}};
+    const LinkRow rows[] = {{"Link 1: Waist", 0, 0, 0},    {"Link 2: Shoulder", 90, 7, 0},
+                            {"Link 3: Elbow", 0, 37.5, 0}, {"Link 4: Roll", 90, 8.5, 75},
+                            {"Link 5: Pitch", 90, 0, 0},   {"Link 6: Yaw", 90, 0, 0}};
     for (const LinkRow& row : rows) {
         auto* link = new KEntLink;
         link->SetName(row.name);

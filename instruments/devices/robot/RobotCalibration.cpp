@@ -222,8 +222,8 @@ bool RobotCalibration::Run(bool guessBase, bool directSearch)
         return false;
     }
     if (equations < unknowns &&
-        AfxMessageBox(BKWLang.Get("There are fewer constraints than unknown variables.\nContinue anyway?"),
-                      MB_YESNO) != IDYES)
+        AfxMessageBox(BKWLang.Get("There are fewer constraints than unknown variables.\nContinue anyway?"), MB_YESNO) !=
+            IDYES)
         return false;
     RobotCalibrationSystem system(*this);
     system.SetParameters(m_optimizationParameters, 0);
