@@ -13,6 +13,7 @@
 #include "instruments/devices/arm/CMMInverseKinematics.h"
 #include "instruments/devices/arm/CMMShot.h"
 #include "instruments/devices/arm/DArmSimulation.h"
+#include "instruments/devices/arm/DCMMGraphicsSettings.h"
 #include "instruments/devices/arm/DCMMUncertainty.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/RunUntil.h"
@@ -700,4 +701,21 @@ TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
     EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPosition()->Distance(arm->GetPlacement() *
                                                                               TipOf(ReferenceChain(pose))),
               1e-9);
+}
+
+TEST(Arm, GraphicsSettingsRestoreAndSolveTheGraphicalModel)
+{
+    ArmJob job;
+    job.arm->GetLinks()[3].m_translation.x = 30;
+    // Without the ARMCALLOG option the file button is hidden; the job's measurements have no joints.
+    job.host.AnswerModal<DCMMGraphicsSettings>([](DCMMGraphicsSettings& dialog) {
+        EXPECT_FALSE(UserActions::Control(dialog, DCMMGraphicsSettings::kSolveFromFile).IsWindowVisible());
+        UserActions::Click(dialog, DCMMGraphicsSettings::kRestoreDefault);
+        UserActions::Click(dialog, DCMMGraphicsSettings::kSolveFromMeasurements);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.host.AnswerMessageBox(IDOK, "Solution failed.  Try covering more of the workspace.");
+    DCMMGraphicsSettings dialog(*job.arm);
+    dialog.DoModal();
+    EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 24.0);
 }
