@@ -165,6 +165,8 @@ public:
     virtual void OnJointOffsetData(const VXIPJointOffsetData&) {}
     // A drag of the instrument's simulated probe in the view (see CMM); base: false.
     virtual bool UpdateMotionSimulation(bool, const Vector&, bool, const Vector&, double) { return false; }
+    // Whether the instrument's motion simulation is open to take such drags; base: false.
+    virtual bool IsMotionSimulationOpen() const { return false; }
     // The instrument's model row was read into its 3-D model; base: nothing.
     virtual void OnModelRowLoaded(const InstrumentType&) {}
     // ---- end of Instrument slots ----

@@ -799,3 +799,40 @@ TEST(RobotWrapper, LinkDialogAppliesAtOnceAndUndoesAll)
     EXPECT_EQ(link.m_thetaOffset, 2.0);
     EXPECT_EQ(link.m_a, 7.0);
 }
+
+TEST(RobotWrapper, RunningTheCalibrationFromItsDialogGuessesTheBaseOnce)
+{
+    RobotJob job;
+    Rob truth;
+    truth.BuildDefault(1.0);
+    Transform placement;
+    placement.SetTranslationRotation(Vector(40, -30, 10), Vector(0, 0, -70));
+    truth.SetBaseTransform(placement);
+    RobotCalibration& calibration = job.Wrapper().GetCalibration().GetCalibration();
+    PlantMeasurements(calibration, truth, 8);
+
+    job.Wrapper().ShowCalibrationDialog();
+    auto* dialog = dynamic_cast<DCalibration*>(job.Wrapper().GetCalibrationDialogTracker().GetDlg());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetResultsList().GetItemCount(), 24);
+    UserActions::Click(*dialog, DCalibration::kVaryNone);
+    UserActions::Select(*dialog, DCalibration::kMacros, 5); // "Theta Offsets"
+    UserActions::Click(*dialog, DCalibration::kMacroOn);
+    ASSERT_EQ(dialog->m_guessBase, 1);
+    UserActions::Click(*dialog, DCalibration::kRun);
+    EXPECT_EQ(dialog->m_guessBase, 0);
+    // The guessed base is the measuring frame; the offsets have nothing left to correct.
+    EXPECT_LT(job.Wrapper().GetRobot().GetBaseTransform().GetTranslation().Distance(placement.GetTranslation()), 1e-6);
+    EXPECT_NEAR(job.Wrapper().GetRobot().GetLink(1)->m_thetaOffset, 0.0, 1e-6);
+
+    // With every measurement switched off the base cannot be guessed: the run ends and the box stays ticked.
+    UserActions::Click(*dialog, DCalibration::kGuessBase);
+    for (int row = 0; row < dialog->GetResultsList().GetItemCount(); ++row)
+        dialog->GetResultsList().ToggleCheckByOperator(row);
+    CString counts;
+    dialog->GetDlgItemText(DCalibration::kCounts, counts);
+    EXPECT_EQ(counts, "System unknown variables: 6 Constraint equations: 0");
+    UserActions::Click(*dialog, DCalibration::kRun); // the base guess finds no points: no message
+    EXPECT_EQ(dialog->m_guessBase, 1);
+    UserActions::Click(*dialog, IDCANCEL);
+}

@@ -402,6 +402,15 @@ void CTView::SimulateInstrumentMotion(bool left, bool right, CPoint point)
     CTDoc* document = GetDocument();
     if (!document || (!left && !right))
         return;
+    // Without an open motion simulation the drag stays a region selection.
+    BKWObArray<InstrumentRef> instruments;
+    document->GetDatabase().GetAllInstrumentRefs(instruments);
+    bool simulating = false;
+    for (unsigned long i = 0; i < instruments.GetSize() && !simulating; ++i)
+        if (Instrument* instrument = document->GetDatabase().GetInstrument(instruments[i]))
+            simulating = instrument->IsMotionSimulationOpen();
+    if (!simulating)
+        return;
     Vector translation, axis;
     double angle = 0.0;
     if (left) {
@@ -420,8 +429,6 @@ void CTView::SimulateInstrumentMotion(bool left, bool right, CPoint point)
         axis = m_viewTransform.GetInverse().GetZAxis();
     }
     m_dragPoint = point;
-    BKWObArray<InstrumentRef> instruments;
-    document->GetDatabase().GetAllInstrumentRefs(instruments);
     bool moved = false;
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         if (Instrument* instrument = document->GetDatabase().GetInstrument(instruments[i]))

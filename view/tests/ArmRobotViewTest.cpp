@@ -62,7 +62,7 @@ TEST(ArmRobotView, ControlShiftDragMovesTheSimulatedProbe)
     // One pixel is 1 / scale job units along the view's horizontal.
     const double step = 1.0 / job.view.GetScale();
     ASSERT_LT(step, 1.0) << "the drag would leave the arm's reach";
-    job.view.OnMouseMove(keys, start + CPoint(11, 0));
+    job.view.OnMouseMove(keys, start + CPoint(1, 0)); // the drag still starts where the button went down
     arm->GetHeadTransform(head);
     EXPECT_NEAR(head.GetTranslation().Distance(before.GetTranslation()), step, 1e-3);
     arm->GetSimulationTracker().CloseDialog();

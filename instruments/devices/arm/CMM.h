@@ -39,6 +39,7 @@ public:
     bool StoreCurrentReading(const CString& collection, const CString& group, const CString& target) override;
     bool UpdateMotionSimulation(bool translate, const Vector& delta, bool rotate, const Vector& axis,
                                 double angle) override;
+    bool IsMotionSimulationOpen() const override { return GetSimulationDialog() != nullptr; }
     void EditUncertaintyParameters() override;
     void DrawObservations() override {}
     // With a probe offset known, the point from the joints: placement x (scale x (forward x offset)).
