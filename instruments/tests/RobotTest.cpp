@@ -836,3 +836,23 @@ TEST(RobotWrapper, RunningTheCalibrationFromItsDialogGuessesTheBaseOnce)
     EXPECT_EQ(dialog->m_guessBase, 1);
     UserActions::Click(*dialog, IDCANCEL);
 }
+
+TEST(RobotWrapper, EntityDialogHandsTheAppliedTransformBackOnOk)
+{
+    RobotUi ui;
+    KEntTool tool;
+    Transform moved;
+    moved.SetTranslationRotation(Vector(0, 0, 9), Vector(0, 5, 0));
+    for (int button : {IDCANCEL, IDOK}) {
+        ui.host.AnswerModal<DKEntProperties>([&](DKEntProperties& dialog) {
+            UserActions::Click(dialog, DKEntProperties::kEditTransform);
+            EXPECT_TRUE(dialog.IsPopped());
+            UserActions::Click(dialog, DKEntProperties::kEditTransform); // one transform dialog
+            dialog.OnTransformChanged(moved); // applied in the transform dialog
+            dialog.CloseDialog();
+            UserActions::Click(dialog, button);
+        });
+        EXPECT_EQ(tool.EditProperties(), button == IDOK);
+        EXPECT_EQ(tool.GetTransform() == moved, button == IDOK);
+    }
+}

@@ -13,6 +13,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -129,18 +130,23 @@ bool RobotCalibration::LoadJointSets(const CString& path)
         StringHelper::GetCSVItems(line, items);
         if (items.GetSize() < 2)
             continue;
-        auto jointSet = std::make_unique<CalibrationJointSet>();
-        jointSet->m_name = items[0];
-        jointSet->m_name.Trim();
+        std::vector<double> values;
         for (INT_PTR i = 1; i < items.GetSize(); ++i) {
             double value = 0.0;
             if (std::sscanf(items[i].GetString(), "%lf", &value) != 1)
                 break;
-            jointSet->Set(int(i - 1), value);
+            values.push_back(value);
         }
-        if (jointSet->GetSize() == 0)
+        if (values.empty())
             continue;
-        m_jointSets.Add(jointSet.release());
+        GenVec joints(int(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            joints[int(i)] = values[i];
+        auto* jointSet = new CalibrationJointSet;
+        jointSet->GetValues() = joints;
+        jointSet->m_name = items[0];
+        jointSet->m_name.Trim();
+        m_jointSets.Add(jointSet);
     }
     return true;
 }
