@@ -754,6 +754,7 @@ TEST(RobotWrapper, RobotPropertiesAddEditDeleteAndCancel)
         const char* roll[] = {"90.000", "8.500", "75.000", "0.000", "0.000", "OFF"};
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(list.GetItemText(4, k + 1), roll[k]);
+        UserActions::Click(dialog, DRobotProperties::kHelp); // no help pages in the test's program folder
         UserActions::Click(dialog, DRobotProperties::kAddLink);
         ASSERT_EQ(list.GetItemCount(), 9);
         EXPECT_EQ(list.GetItemText(7, 0), "");
@@ -765,6 +766,7 @@ TEST(RobotWrapper, RobotPropertiesAddEditDeleteAndCancel)
         EXPECT_EQ(list.GetItemCount(), 9);
         UserActions::Click(dialog, IDCANCEL);
     });
+    job.ui.host.AnswerMessageBox(IDOK, "Could not find Help file:");
     job.ui.host.AnswerMessageBox(IDOK, "Cannot remove the robot base.");
     job.ui.host.AnswerMessageBox(IDOK, "Cannot remove the robot tool.");
     job.Wrapper().EditRobot();

@@ -7,10 +7,14 @@
 #include "olmarek/BKWSerialize.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/process/ShellOpen.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+
+#include <fstream>
 
 namespace
 {
@@ -284,6 +288,7 @@ DRobotProperties::DRobotProperties(Rob& robot, CWnd* parent) : CDialog(IDD, pare
     MapCommand(kSave, &DRobotProperties::OnSave);
     MapCommand(kLoad, &DRobotProperties::OnLoad);
     MapCommand(kExport, &DRobotProperties::OnExport);
+    MapCommand(kHelp, &DRobotProperties::OnHelp);
     MapNotify(NM_DBLCLK, kList, [this](NMHDR*, LRESULT*) { OnEdit(); });
 }
 
@@ -390,6 +395,18 @@ void DRobotProperties::OnLoad()
         return;
     m_robot.CopyFrom(read);
     FillList();
+}
+
+void DRobotProperties::OnHelp()
+{
+    // The page its caption names, among the program's button help pages.
+    CString caption;
+    GetDlgItemText(kHelp, caption);
+    const CString path = platform::AppFolderPath(platform::AppFolder::Program) + "ButtonHelp/" + caption;
+    if (std::ifstream(path.GetString()).good())
+        platform::ShellOpen(path.GetString());
+    else
+        AfxMessageBox(BKWLang.Get("Could not find Help file:\n") + path, MB_OK);
 }
 
 void DRobotProperties::OnExport()

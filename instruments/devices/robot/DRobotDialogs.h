@@ -138,6 +138,8 @@ public:
     void OnSave();
     void OnLoad();
     void OnExport();
+    // "robotkinematics.htm": the help page of that name.
+    void OnHelp();
     FancyList& GetList() { return m_list; }
 
 protected:
