@@ -439,7 +439,7 @@ void CMM::OnJointOffsetData(const VXIPJointOffsetData& data)
     localtime_r(&now, &local);
     CTDoc* document = GetDocument();
     CString path;
-    path.Format("%sARM_CAL (%s) %s %1d-%1d-%1d_%1d.%1d.%1d.armcaldat", program->GetPersistenceDir().GetString(),
+    path.Format("%sARM_CAL (%s) %s %1d-%1d-%1d_%1d.%1d.%1d.armcaldat", program->GetBackupDir().GetString(),
                 passed ? "pass" : "fail", document ? document->GetTitle().GetString() : "", local.tm_year + 1900,
                 local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     VXIPJointOffsetData received(data);
