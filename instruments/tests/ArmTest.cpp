@@ -719,3 +719,36 @@ TEST(Arm, GraphicsSettingsRestoreAndSolveTheGraphicalModel)
     dialog.DoModal();
     EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 24.0);
 }
+
+TEST(Arm, ModelRowLengthsComeInTheJobsUnit)
+{
+    platform::ScriptedUiHost host;
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    CTApp app;
+    app.GetInstrumentList().LoadFromText("4\n56\nSlide Arm\n0 0 0 0\n2\n"
+                                         "base.mdl\n0 0 0 0 0 0\n1 2 3 0 0 90\nnone\n"
+                                         "slide.mdl\n0 0 0 0 0 0\n10 0 0 0 0 0\nx (0.5) [y,rz]\nEND\n");
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    doc.SetInstrumentLinksPermitted(false);
+    doc.m_nUnits = 2; // millimetres
+    AddInstrumentOptions options;
+    options.m_typeCode = 56;
+    auto* arm = DYNAMIC_DOWNCAST(CMM, doc.AddInstrument(options, nullptr, nullptr, false));
+    ASSERT_TRUE(arm);
+    ASSERT_EQ(arm->GetLinks().GetSize(), 2u);
+    const Link& base = arm->GetLinks()[0];
+    EXPECT_LT(base.m_translation.Distance(Vector(25.4, 50.8, 76.2)), 1e-9);
+    EXPECT_EQ(base.m_rotation, Vector(0, 0, 90));
+    EXPECT_FALSE(base.IsJoint());
+    const Link& slide = arm->GetLinks()[1];
+    EXPECT_EQ(slide.m_jointType, Link::kX);
+    EXPECT_DOUBLE_EQ(slide.m_jointUncertainty, 0.5 * 25.4); // a linear joint's uncertainty is a length
+    EXPECT_DOUBLE_EQ(slide.m_jointValue, 254.0);            // the driven component's value
+    ASSERT_EQ(slide.m_parameterIds.GetSize(), 2);
+    EXPECT_EQ(slide.m_parameterIds[1], Link::kRz);
+    // The base turns the slide: its joint moves the probe along the job's y axis.
+    Transform forward;
+    ASSERT_TRUE(arm->ForwardKinematics(Joints({300}), forward));
+    EXPECT_LT(forward.GetTranslation().Distance(Vector(25.4, 50.8 + 300, 76.2)), 1e-9);
+}
