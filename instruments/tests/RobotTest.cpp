@@ -850,11 +850,28 @@ TEST(RobotWrapper, EntityDialogHandsTheAppliedTransformBackOnOk)
             UserActions::Click(dialog, DKEntProperties::kEditTransform);
             EXPECT_TRUE(dialog.IsPopped());
             UserActions::Click(dialog, DKEntProperties::kEditTransform); // one transform dialog
-            dialog.OnTransformChanged(moved); // applied in the transform dialog
+            dialog.OnTransformChanged(moved);                            // applied in the transform dialog
             dialog.CloseDialog();
             UserActions::Click(dialog, button);
         });
         EXPECT_EQ(tool.EditProperties(), button == IDOK);
         EXPECT_EQ(tool.GetTransform() == moved, button == IDOK);
     }
+}
+
+TEST(RobotWrapper, AChainShorterThanTheJointSetsEndsTheCommandWithItsReason)
+{
+    RobotJob job;
+    Rob& robot = job.Wrapper().GetRobot();
+    RobotCalibration& calibration = job.Wrapper().GetCalibration().GetCalibration();
+    PlantMeasurements(calibration, robot, 3);
+    robot.RemoveEntity(4); // five links left for six joint values
+    job.ui.host.AnswerMessageBox(IDOK, "robot joint without a link");
+    job.Wrapper().ShowCalibrationDialog();
+    auto* dialog = dynamic_cast<DCalibration*>(job.Wrapper().GetCalibrationDialogTracker().GetDlg());
+    ASSERT_TRUE(dialog);
+    job.ui.host.AnswerMessageBox(IDOK, "robot joint without a link");
+    UserActions::Click(*dialog, DCalibration::kRun);
+    EXPECT_TRUE(job.Wrapper().GetCalibrationDialogTracker().IsPopped());
+    UserActions::Click(*dialog, IDCANCEL);
 }

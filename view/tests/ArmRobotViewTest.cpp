@@ -19,7 +19,7 @@ CMM* NewArm()
         double x, y, z;
         WORD joint;
     };
-    const Row rows[] = {{0, 0, 6, Link::kRz}, {0, 0, 4, Link::kRy}, {24, 0, 0, Link::kRy}, {20, 0, 0, Link::kRx},
+    const Row rows[] = {{0, 0, 6, Link::kRz}, {0, 0, 4, Link::kRy}, {24, 0, 0, Link::kRy},  {20, 0, 0, Link::kRx},
                         {4, 0, 0, Link::kRy}, {3, 0, 0, Link::kRz}, {5, 2, 1, Link::kFixed}};
     for (const Row& row : rows) {
         auto* link = new Link;

@@ -11,6 +11,7 @@
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/core/Exceptions.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
@@ -133,10 +134,24 @@ BOOL DCalibration::OnInitDialog()
         macros->SetCurSel(0);
     }
     BKWLang.Translate(this);
-    m_calibration.Refresh();
+    try {
+        m_calibration.Refresh();
+    } catch (const CInvalidArgException& error) {
+        AfxMessageBox(error.GetErrorMessage());
+    }
     FillResultsList();
     UpdateData(FALSE);
     return TRUE;
+}
+
+BOOL DCalibration::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return CDialog::OnCommand(wParam, lParam);
+    } catch (const CInvalidArgException& error) {
+        AfxMessageBox(error.GetErrorMessage());
+        return TRUE;
+    }
 }
 
 void DCalibration::FillVariableList()
@@ -416,7 +431,11 @@ void DCalibration::OnResultDoubleClick()
     if (!position)
         return;
     const int row = m_resultsList.GetNextSelectedItem(position);
-    PoseRobotAt(DWORD(m_resultsList.GetItemData(row)) & 0xFFFF);
+    try {
+        PoseRobotAt(DWORD(m_resultsList.GetItemData(row)) & 0xFFFF);
+    } catch (const CInvalidArgException& error) {
+        AfxMessageBox(error.GetErrorMessage());
+    }
 }
 
 void DCalibration::OnAnimate()

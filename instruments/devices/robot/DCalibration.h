@@ -103,6 +103,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // A robot with fewer links than a command addresses ends that command with the reason shown.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnCancel() override;
     void OnOK() override { OnApply(); }

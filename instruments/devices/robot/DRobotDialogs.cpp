@@ -7,6 +7,7 @@
 #include "olmarek/BKWSerialize.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "platform/core/Exceptions.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CDataExchange.h"
@@ -290,6 +291,16 @@ DRobotProperties::DRobotProperties(Rob& robot, CWnd* parent) : CDialog(IDD, pare
     MapCommand(kExport, &DRobotProperties::OnExport);
     MapCommand(kHelp, &DRobotProperties::OnHelp);
     MapNotify(NM_DBLCLK, kList, [this](NMHDR*, LRESULT*) { OnEdit(); });
+}
+
+BOOL DRobotProperties::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return CDialog::OnCommand(wParam, lParam);
+    } catch (const CInvalidArgException& error) {
+        AfxMessageBox(error.GetErrorMessage());
+        return TRUE;
+    }
 }
 
 void DRobotProperties::DoDataExchange(CDataExchange* dx)

@@ -144,6 +144,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    // A chain shorter than a command addresses ends that command with the reason shown.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     int SelectedPosition() const;
