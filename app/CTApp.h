@@ -128,7 +128,7 @@ public:
 
     const CString& GetProgramDir() const { return m_strProgramDir; }
     const CString& GetDataDir() const { return m_strDataDir; }
-    const CString& GetBackupDir() const { return m_strBackupDir; }
+    const CString& GetBackupDir() const override { return m_strBackupDir; }
     const CString& GetTemplateDir() const { return m_strTemplateDir; }
     const CString& GetPersistenceDir() const override { return m_strPersistenceDir; }
     const CString& GetScriptsDir() const { return m_strScriptsDir; }

@@ -326,6 +326,7 @@ const platform::MenuRegistration mainMenu(
                              MenuItem(ID_ANALYSIS_RECOMPUTE_TARGETS, "Re-Compute Targets From Shots"),
                              MenuItem(ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS, "Activate All Measurements"),
                              MenuItem(ID_ANALYSIS_RECOMPUTE_HIDDEN_POINTS, "Re-Compute Hidden Points"),
+                             MenuItem(ID_ANALYSIS_ROBOT_CALIBRATION, "Robot Calibration and Uncertainty Analysis"),
                              MenuItem(ID_ANALYSIS_SCALE_BAR_MEASUREMENTS, "Scale Bar Measurements"),
                              MenuItem(ID_ANALYSIS_FEATURE_INSPECTION_AUTO_FILTER, "Feature Inspection Auto Filter"),
                              MenuPopup("Measurement Simulation",

@@ -10,7 +10,7 @@ endif()
 # open for the whole file (the GD&T engine's, the remote view's) would hide names in the next, they
 # include the bridge program's resource ids, which reuse names of the program's, or gcc 12 warns
 # falsely of an overflow once it inlines a neighbour's function into them (a circle's placement set
-# through Blob::SetTransform).
+# through Blob::SetTransform), or they were added to a folder whose batches would otherwise shift.
 set(veltrane_unity_excluded
     app/tests/RemoteViewTest.cpp
     bench/clouds_bench.cpp
@@ -29,7 +29,8 @@ set(veltrane_unity_excluded
     objects/Circle.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
-    platform/ui/CTreeCtrl.cpp)
+    platform/ui/CTreeCtrl.cpp
+    view/tests/ArmRobotViewTest.cpp)
 
 # Puts the sources of one target into batches by folder.
 function(veltrane_unity_batches_of target)

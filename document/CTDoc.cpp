@@ -1,4 +1,5 @@
 #include "document/CTDoc.h"
+#include "instruments/devices/robot/VXRobotWrapper.h"
 #include "document/guide/Guide.h"
 
 #include "document/BigEntry.h"

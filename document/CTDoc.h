@@ -153,6 +153,7 @@ class MPStep;
 class MPVectorName;
 class MPPointName;
 class SelectionWrapper;
+class VXRobotWrapper;
 class Target;
 class PolySurf;
 class TargetIndex;
@@ -624,6 +625,8 @@ public:
     // the caller empties the list with RemoveAll. False when there are none.
     bool GetAllWatchItems(BKWObArray<WatchItem>& items) const;
     WatchArrowWrapper& GetWatchArrows() const { return *m_pWatchArrows; }
+    // The job's robot model and its calibration (not kept in the job file).
+    VXRobotWrapper& GetRobotWrapper() const { return *m_pRobotWrapper; }
     // The laser projectors' queue of the watch arrows the view drew last.
     ProjectorRouter& GetProjectorRouter() const { return *m_pProjectorRouter; }
     // Drops every outline point within 0.001 of the point before it (over all outlines, in list
@@ -2166,6 +2169,7 @@ public:
     DMCF* m_clusterBar = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
+    std::unique_ptr<VXRobotWrapper> m_pRobotWrapper;
     std::unique_ptr<ProjectorRouter> m_pProjectorRouter;
     // The theodolite observer's watches, fed only by the observer; and its open window, null when none.
     std::unique_ptr<WatchItemList> m_pTheoObserverWatches;

@@ -1,5 +1,6 @@
 // The job's defaults: what a new or reset job holds, and the unit and confidence tables.
 #include "document/CTDoc.h"
+#include "instruments/devices/robot/VXRobotWrapper.h"
 
 #include <cstring>
 
@@ -49,6 +50,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_pCloudDisplayProps->SetDefaults();
     m_pCloudThinner->SetDefaults();
     m_pWatchArrows->SetDefaults();
+    m_pRobotWrapper->ResetRobot();
     m_pWorkingColor->Reset();
     m_pToleranceColorZones->SetDefaults();
     m_optimizationParameters->SetDefaults();
@@ -234,6 +236,8 @@ void CTDoc::CreateJobSettings()
     m_pCloudDisplayProps = std::make_unique<CloudDisplayProps>();
     m_pCloudThinner = std::make_unique<CloudThinner>();
     m_pWatchArrows = std::make_unique<WatchArrowWrapper>();
+    m_pRobotWrapper = std::make_unique<VXRobotWrapper>();
+    m_pRobotWrapper->SetDocument(this);
     m_pProjectorRouter = std::make_unique<ProjectorRouter>(*this);
     m_pTheoObserverWatches = std::make_unique<WatchItemList>();
     m_pFitProfiles = std::make_unique<GFitProfileWrapper>();

@@ -190,6 +190,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     instrument->SetModelCode(options.m_modelCode);
     instrument->SetName(type.m_name);
     instrument->LoadDefaultUncertainties();
+    instrument->OnModelRowLoaded(type);
     if (m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
         instrument->CreateListeningSocket();
     CString entry;

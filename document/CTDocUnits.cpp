@@ -1,6 +1,7 @@
 // Changing the job's unit of length: every length of the job is multiplied by the conversion
 // factor, so that the model keeps its physical size.
 #include "document/CTDoc.h"
+#include "instruments/devices/robot/VXRobotWrapper.h"
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
@@ -67,6 +68,8 @@ void CTDoc::ScaleEntireModel(double factor)
         m_pScaleBars->ScaleLengths(factor);
     for (unsigned long i = 0; i < m_hiddenPointBars.GetSize(); ++i)
         m_hiddenPointBars[i].ScaleLengths(factor);
+    if (m_pRobotWrapper)
+        m_pRobotWrapper->ScaleLengths(factor);
 
     CString text;
     text.Format("%s %f", (LPCTSTR)BKWLang.Get("Scaling Entire Model by"), factor);

@@ -22,6 +22,8 @@ public:
     virtual InstrumentListWrapper& GetInstrumentList() const = 0;
     // The folder of the operator's settings files (ending with a separator).
     virtual const CString& GetPersistenceDir() const = 0;
+    // The folder of the job backups (ending with a separator).
+    virtual const CString& GetBackupDir() const = 0;
     // The report settings of every job.
     virtual ReportOptions& GetReportOptions() const = 0;
     // Whether the developer option was given on the command line, and its value ("" when none).

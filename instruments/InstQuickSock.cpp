@@ -24,6 +24,7 @@
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasData.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
+#include "olmarek/packets/VXIPJointOffsetData.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPOnMeasDone.h"
@@ -109,6 +110,8 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnLiveReading(*reading, 0.0, 0.0);
         else if (auto* update = DYNAMIC_DOWNCAST(VXIPUpdate, packet))
             m_instrument.OnUpdatePacket(*update);
+        else if (auto* offsets = DYNAMIC_DOWNCAST(VXIPJointOffsetData, packet))
+            m_instrument.OnJointOffsetData(*offsets);
         else if (auto* flags = DYNAMIC_DOWNCAST(VXIPFlags, packet))
             m_instrument.OnFlagsPacket(*flags);
         else if (auto* user = DYNAMIC_DOWNCAST(VXIPUserName, packet))

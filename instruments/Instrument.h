@@ -55,6 +55,9 @@ class VXIPNetworkElementList;
 class VXIPProjector;
 class VXIPUpdate;
 class VXIPInstReportItem;
+class VXIPJointOffsetData;
+class InstrumentType;
+class GenVec;
 class VXIPFlags;
 class VXIPMeasGroup;
 class VXIPInspectObject;
@@ -164,7 +167,18 @@ public:
     virtual void SetJointValue(int, double) {}
     // A projection list came back from the interface program; base: nothing.
     virtual void OnProjectorPacket(const VXIPProjector& packet);
+    // Calibration poses of an arm's joint offsets from the interface program; base: ignored.
+    virtual void OnJointOffsetData(const VXIPJointOffsetData&) {}
+    // A drag of the instrument's simulated probe in the view (see CMM); base: false.
+    virtual bool UpdateMotionSimulation(bool, const Vector&, bool, const Vector&, double) { return false; }
+    // Whether the instrument's motion simulation is open to take such drags; base: false.
+    virtual bool IsMotionSimulationOpen() const { return false; }
+    // The instrument's model row was read into its 3-D model; base: nothing.
+    virtual void OnModelRowLoaded(const InstrumentType&) {}
     // ---- end of Instrument slots ----
+    // The joint values as one vector, through the joint slots above.
+    void SetJointValues(const GenVec& values);
+    void GetJointValues(GenVec& values);
 
     // Identity and place in the job.
     CTDoc* GetDocument() const;

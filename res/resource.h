@@ -3200,3 +3200,22 @@ inline constexpr UINT IDC_COLLIMATION_UNITS = 17356;
 inline constexpr UINT IDC_COLLIMATION_ZERO_AZIMUTH = 17357;
 inline constexpr UINT ID_INSTRUMENT_COLLIMATION = 33194;
 inline constexpr UINT ID_INSTRUMENT_COLLIMATION_NO_TILT = 32878;
+// Arms: "Motion Simulation", "Measurement Simulation Settings", "Instrument Graphics" (862 is the watch
+// transform's, so 927), "CMM Instrument Uncertainty".
+inline constexpr UINT IDD_ARM_SIMULATION = 925;
+inline constexpr UINT IDD_ARM_MEAS_SIM_SETTINGS = 926;
+inline constexpr UINT IDD_CMM_GRAPHICS_SETTINGS = 927;
+inline constexpr UINT IDD_CMM_UNCERTAINTY = 239;
+// Robots: "Veltrane Robot Calibration", "Robot Intrinsic Calibration", "Calibration Variable Properties",
+// "Tool Measurement Definition", "Robot Link Properties", "Robot Properties", "Kinematic Entity
+// Properties", "Deflection Element Properties".
+inline constexpr UINT IDD_ROBOT_WRAPPER = 514;
+// "Robot Calibration and Uncertainty Analysis" of the Analysis menu.
+inline constexpr UINT ID_ANALYSIS_ROBOT_CALIBRATION = 32837;
+inline constexpr UINT IDD_ROBOT_CALIBRATION = 217;
+inline constexpr UINT IDD_CALIBRATION_VARIABLE = 216;
+inline constexpr UINT IDD_ROBOT_TOOL_MEAS_METHOD = 511;
+inline constexpr UINT IDD_ROBOT_LINK_PROPERTIES = 512;
+inline constexpr UINT IDD_ROBOT_PROPERTIES = 513;
+inline constexpr UINT IDD_KENT_PROPERTIES = 376;
+inline constexpr UINT IDD_DEFLECTION_ELEMENT = 264;

@@ -475,6 +475,8 @@ private:
     bool EndDragMode(bool cancel);
     void DragTranslate(CPoint point);
     void DragRotate(CPoint point);
+    // CTRL + SHIFT drags offered to every instrument's motion simulation: left translates, right turns.
+    void SimulateInstrumentMotion(bool left, bool right, CPoint point);
     void DrawRubberBox(UINT flags, CPoint point);
     // The polygon being collected, from its first vertex through the cursor and back.
     void DrawPolygonRubberLines(UINT flags);

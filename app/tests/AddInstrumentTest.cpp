@@ -28,8 +28,7 @@ namespace
 
 using platform::UserActions;
 
-// Two stands, two trackers (one with pictures), an arm and a theodolite; arms have no devices in this
-// program.
+// Two stands, two trackers (one with pictures), an arm and a theodolite.
 const char* const kModels = "10\n39\nFloor Stand\n0\n"
                             "10\n40\nTripod\n0\n"
                             "3\n42 (tracker.png, head.png)\nVantage Tracker\n0 0 0 0\n0\n"
@@ -153,7 +152,6 @@ TEST_F(AddInstrument, ChoicesWithoutAModelOrWithoutDevicesAreRefused)
         {nullptr, "No instrument model was chosen"},
         {"Laser Trackers", "No instrument model was chosen"},
         {"FARO", "No instrument model was chosen"},
-        {"Stinger Arm", "\"Stinger Arm\" cannot be added: instruments of its kind are not part of this program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.select ? c.select : "nothing");
@@ -167,6 +165,17 @@ TEST_F(AddInstrument, ChoicesWithoutAModelOrWithoutDevicesAreRefused)
         AddFromMenu();
         EXPECT_EQ(Instruments().GetSize(), 0u);
     }
+    EXPECT_EQ(host.PendingAnswers(), 0);
+
+    // An arm is an instrument of this program.
+    host.AnswerModal<DAddInstrumentFancy>([](DAddInstrumentFancy& dialog) {
+        CTreeCtrl& tree = TreeOf(dialog);
+        tree.SelectItem(FindLabel(tree, "Stinger Arm"));
+        UserActions::Click(dialog, IDOK);
+    });
+    AddFromMenu();
+    ASSERT_EQ(Instruments().GetSize(), 1u);
+    EXPECT_STREQ(Instruments().GetAt(0)->GetRuntimeClass()->m_lpszClassName, "CMM");
     EXPECT_EQ(host.PendingAnswers(), 0);
 }
 

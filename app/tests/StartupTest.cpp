@@ -275,7 +275,7 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
     ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
                          "3\n6\nLaser Tracker\n0 0 0 0\n0\n2\n7\nTotal Station\n0 0 0 0\n0\n"
                          "7\n9\nDigital Level\n0 0 0 0\n0\n6\n11\nLaser Projector\n0 0 0 0\n0\n"
-                         "4\n30\nPortable Arm\n0 0 0 0\n0\nEND\n");
+                         "4\n30\nPortable Arm\n0 0 0 0\n0\n9\n31\nCamera Network\n0 0 0 0\n0\nEND\n");
     // The interface program that quick start launches and waits for: the XYZ simulator.
     const std::string simulator = BuiltSimulator();
     if (simulator.empty())
@@ -291,7 +291,9 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
         {"Total Station", 1, nullptr},
         {"Digital Level", 1, nullptr},
         {"Laser Projector", 1, nullptr},
-        {"Portable Arm", 0, "Quick Start: CMM instruments (\"Portable Arm\") are not part of this program yet"},
+        {"Portable Arm", 1, nullptr},
+        {"Camera Network", 0,
+         "Quick Start: CameraXYZNetworkDevice instruments (\"Camera Network\") are not part of this program yet"},
         {"Laser Radar", 0, "Quick Start instrument name not recognized or not unique:\nLaser Radar"},
     };
     for (const auto& c : cases) {

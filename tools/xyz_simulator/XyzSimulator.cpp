@@ -1,4 +1,5 @@
 #include "tools/xyz_simulator/XyzSimulator.h"
+#include "tools/xyz_simulator/SimulatedArm.h"
 
 #include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickSockListen.h"
@@ -17,6 +18,7 @@
 #include "olmarek/packets/VXIPInstConfigurationControl.h"
 #include "olmarek/packets/VXIPJumpVXInstrument.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/packets/VXIPMeasDataCMM.h"
 #include "olmarek/packets/VXIPMeasDataEDMTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
@@ -217,11 +219,14 @@ const char* SimulatorOptions::Usage()
            "              [--element name,x,y,z]... [--noise sd] [--uncertainty inches] [--seed n]\n"
            "              [--live-interval ms] [--live-count n] [--live-step inches] [--group name]\n"
            "              [--placement rx,ry,rz,x,y,z] [--placement-file path] [--unit in|ft|m|cm|mm]\n"
-           "              [--part path] [--fail point]... [--readings xyz|angles|polar]\n"
+           "              [--part path] [--fail point]... [--readings xyz|angles|polar] [--arm path]\n"
            "xyz_simulator --help\n"
            "With a placement (the instrument's true one in the job's frame: fixed XYZ angles in degrees, then the\n"
            "translation) the positions asked for are measured where it puts them. --unit is the unit of --noise,\n"
            "of the translation and of the part's lengths; inches by default.\n"
+           "With --arm it is an arm: the file has 'link x y z rx ry rz axis' lines (inches, degrees; axis none,\n"
+           "x, y, z, rx, ry or rz) and 'pose name j1 j2 ...' lines; each pose is a target at the probe tip that\n"
+           "the chain gives for its joints, measured with those joint values.\n"
            "A part file describes the part in the job's frame, one feature a line ('#' starts a comment):\n"
            "  plane NAME px py pz nx ny nz [form F] [offset D]\n"
            "      the plane through p with normal n, made D along n away from it; its surface undulates with\n"
@@ -328,6 +333,11 @@ bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& 
                 return false;
         } else if (arg == "--part" && value(partFile)) {
             placed = true;
+        } else if (arg == "--arm" && value(armFile)) {
+            readings = Readings::arm;
+            SimulatedArm arm;
+            if (!arm.Read(armFile, targets, error))
+                return false;
         } else if (arg == "--readings" && value(text) && ParseReadings(text, readings)) {
         } else if (arg == "--unit" && value(text) && ParseUnit(text, inchesPerUnit)) {
         } else {
@@ -702,7 +712,7 @@ bool XyzSimulator::CloudViewer(const VXIPCloudViewControl& command)
         bool sent = !m_cloud.empty();
         const std::size_t every = std::size_t(std::max(m_cloudFilter, 1));
         for (std::size_t i = 0; i < m_cloud.size(); i += every) {
-            SimulatedTarget point{"", m_cloud[i]};
+            SimulatedTarget point{"", m_cloud[i], {}};
             CString name;
             name.Format("C%d", int(i / every) + 1);
             sent = SendMeasurement(&point, "", command.m_text, name) && sent;
@@ -929,6 +939,8 @@ VXIPMeasData* XyzSimulator::Observe(const SimulatedTarget& target)
 {
     if (m_options.readings == SimulatorOptions::Readings::xyz)
         return ObserveXYZ(target);
+    if (m_options.readings == SimulatorOptions::Readings::arm)
+        return ObserveArm(target);
     Vector seen = target.position;
     seen.x += m_random.GaussianRandom() * m_options.noise;
     seen.y += m_random.GaussianRandom() * m_options.noise;
@@ -960,6 +972,20 @@ VXIPMeasData* XyzSimulator::ObserveXYZ(const SimulatedTarget& target)
     data->m_uncertainty.Set(m_options.uncertainty, m_options.uncertainty, m_options.uncertainty);
     for (std::size_t i = 0; i < m_options.elements.size(); ++i)
         data->m_elements.Add(WORD(i));
+    return data;
+}
+
+VXIPMeasData* XyzSimulator::ObserveArm(const SimulatedTarget& target)
+{
+    auto* data = new VXIPMeasDataCMM;
+    data->m_time = CTime::GetCurrentTime().GetTime();
+    data->m_point = target.position;
+    data->m_point.x += m_random.GaussianRandom() * m_options.noise;
+    data->m_point.y += m_random.GaussianRandom() * m_options.noise;
+    data->m_point.z += m_random.GaussianRandom() * m_options.noise;
+    data->m_joints.Create(int(target.joints.size()));
+    for (std::size_t i = 0; i < target.joints.size(); ++i)
+        data->m_joints[int(i)] = target.joints[i];
     return data;
 }
 

@@ -44,6 +44,7 @@ namespace tools
 struct SimulatedTarget {
     std::string name;
     Vector position; // instrument frame, inches
+    std::vector<double> joints; // an arm's joint values at the target
 };
 
 struct SimulatorOptions {
@@ -71,11 +72,13 @@ struct SimulatorOptions {
     double inchesPerUnit = 1.0;
     // How readings are reported: Cartesian points, angles only (a theodolite) or angles and distance (an EDM
     // theodolite).
-    enum class Readings { xyz, angles, polar };
+    enum class Readings { xyz, angles, polar, arm };
     Readings readings = Readings::xyz;
     // The part measured at the placement, when a part file is given.
     std::string partFile;
     SimulatedPart part;
+    // An arm (--arm file): its poses are the targets, reported with their joint values.
+    std::string armFile;
 
     // Reads the command line: "host:port" [/Init] [/IP:address] followed by the simulator's options.
     // False with the reason in error.
@@ -156,6 +159,7 @@ private:
     // The reading of the target, noise added, in the kind the options ask for.
     VXIPMeasData* Observe(const SimulatedTarget& target);
     VXIPMeasData* ObserveXYZ(const SimulatedTarget& target);
+    VXIPMeasData* ObserveArm(const SimulatedTarget& target);
     // The configuration file: the measurement mode and the targeting, one line each.
     bool SaveConfiguration(const CString& path) const;
     bool LoadConfiguration(const CString& path);

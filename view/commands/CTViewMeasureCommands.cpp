@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/selection/SelectionMode.h"
 #include "instruments/ScaleBarWrapper.h"
+#include "instruments/devices/robot/VXRobotWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 
@@ -37,6 +38,10 @@ void CTView::MapMeasureCommands()
             document->DeleteAllUncertaintyFields();
             document->UpdateView();
         }
+    });
+    MapCommand(ID_ANALYSIS_ROBOT_CALIBRATION, [this] {
+        if (CTDoc* document = GetDocument())
+            document->GetRobotWrapper().ShowDialog();
     });
     MapCommand(ID_ANALYSIS_SCALE_BAR_MEASUREMENTS, [this] {
         if (CTDoc* document = GetDocument())

@@ -15,6 +15,7 @@
 #include "objects/TargetRef.h"
 #include "platform/core/Exceptions.h"
 #include "view/CTView.h"
+#include "instruments/devices/robot/VXRobotWrapper.h"
 
 namespace
 {
@@ -69,6 +70,7 @@ void CTView::ComputeExtents(Vector& minimum, Vector& maximum) const
         for (unsigned long i = 0; i < annotations.GetSize(); ++i)
             annotations.GetAt(i)->GetExtents(m_viewTransform, minimum, maximum);
     }
+    GetDocument()->GetRobotWrapper().GetExtents(m_viewTransform, minimum, maximum);
 }
 
 void CTView::ZoomToFit()

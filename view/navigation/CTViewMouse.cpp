@@ -297,7 +297,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     } else if (right && mode == SelectionMode::DragObjects && dragStep) {
         DragRotate(point);
     } else if (control && shift) {
-        // Motion simulation of instruments: no instrument kind of this build simulates motion.
+        SimulateInstrumentMotion(left, right, point);
     } else if (control && left) {
         if (!IsNavigationLocked()) {
             m_scale *= 1.0 - 2.0 * double(dy) / m_viewportHeight;
@@ -395,6 +395,46 @@ void CTView::DrawPolygonRubberLines(UINT flags)
     m_dragRectangleShown = true;
     PresentFrame();
     m_rotationCenterStale = 1;
+}
+
+void CTView::SimulateInstrumentMotion(bool left, bool right, CPoint point)
+{
+    CTDoc* document = GetDocument();
+    if (!document || (!left && !right))
+        return;
+    // Without an open motion simulation the drag stays a region selection.
+    BKWObArray<InstrumentRef> instruments;
+    document->GetDatabase().GetAllInstrumentRefs(instruments);
+    bool simulating = false;
+    for (unsigned long i = 0; i < instruments.GetSize() && !simulating; ++i)
+        if (Instrument* instrument = document->GetDatabase().GetInstrument(instruments[i]))
+            simulating = instrument->IsMotionSimulationOpen();
+    if (!simulating)
+        return;
+    Vector translation, axis;
+    double angle = 0.0;
+    if (left) {
+        m_dragRectangleShown = false;
+        translation = Vector(point.x - m_dragPoint.x, -(point.y - m_dragPoint.y), 0.0) * (1.0 / m_scale);
+        translation = m_viewTransform.GetInverse().MultiplyRot(translation);
+    } else {
+        m_dragRectangleShown = false;
+        m_viewTransform.SetRotation(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);
+        const int pivot[2] = {m_viewportWidth / 2, m_viewportHeight / 2};
+        Vector a(point.x - pivot[0], point.y - pivot[1], 0.0), b(m_dragPoint.x - pivot[0], m_dragPoint.y - pivot[1], 0.0);
+        double crossZ;
+        angle = SweptAngle(a, b, crossZ);
+        if (crossZ < 0.0)
+            angle = -angle;
+        axis = m_viewTransform.GetInverse().GetZAxis();
+    }
+    m_dragPoint = point;
+    bool moved = false;
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        if (Instrument* instrument = document->GetDatabase().GetInstrument(instruments[i]))
+            moved = instrument->UpdateMotionSimulation(left, translation, !left, axis, angle) || moved;
+    if (moved)
+        document->UpdateView();
 }
 
 void CTView::DragTranslate(CPoint point)

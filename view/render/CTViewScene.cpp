@@ -24,6 +24,7 @@
 #include "objects/Blob.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
+#include "instruments/devices/robot/VXRobotWrapper.h"
 #include "app/remote/RemoteGraphicsViewable.h"
 #include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
@@ -236,6 +237,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
     if (const DTheoMonitor* observer = GetDocument()->GetTheodoliteMonitor())
         observer->DrawCross(*this);
     DrawWatchArrows();
+    GetDocument()->GetRobotWrapper().Draw(*this);
     GetDocument()->GetGuide().Draw();
     GetDocument()->m_pGDTEditorMgr->Draw(this);
     m_pFastRender->ComputeStep();

@@ -32,8 +32,6 @@ const std::set<std::string>& NotYetBuilt()
         "Instrument::OnWatchPointToSurfacePick",
         "KelvorModuleWrapper::OnSelectTarnholdFrame",
         "PointBucketArray::TakeIndividualPoints",
-        "VXRobotWrapper::OnSelectToolMeasurementPointGroups",
-        "VXRobotWrapper::OnSelectToolReferenceFrame",
     };
     return names;
 }
