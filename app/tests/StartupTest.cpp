@@ -275,7 +275,8 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
     ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
                          "3\n6\nLaser Tracker\n0 0 0 0\n0\n2\n7\nTotal Station\n0 0 0 0\n0\n"
                          "7\n9\nDigital Level\n0 0 0 0\n0\n6\n11\nLaser Projector\n0 0 0 0\n0\n"
-                         "4\n30\nPortable Arm\n0 0 0 0\n0\n9\n31\nCamera Network\n0 0 0 0\n0\nEND\n");
+                         "4\n30\nPortable Arm\n0 0 0 0\n0\n9\n31\nCamera Network\n0 0 0 0\n0\n"
+                         "12\n32\nLaser Scanner\n0 0 0 0\n0\nEND\n");
     // The interface program that quick start launches and waits for: the XYZ simulator.
     const std::string simulator = BuiltSimulator();
     if (simulator.empty())
@@ -292,8 +293,9 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
         {"Digital Level", 1, nullptr},
         {"Laser Projector", 1, nullptr},
         {"Portable Arm", 1, nullptr},
-        {"Camera Network", 0,
-         "Quick Start: CameraXYZNetworkDevice instruments (\"Camera Network\") are not part of this program yet"},
+        {"Camera Network", 1, nullptr},
+        {"Laser Scanner", 0,
+         "Quick Start: this kind of instruments (\"Laser Scanner\") are not part of this program yet"},
         {"Laser Radar", 0, "Quick Start instrument name not recognized or not unique:\nLaser Radar"},
     };
     for (const auto& c : cases) {
