@@ -13,6 +13,7 @@ class Container;
 class CTView;
 class IwBrep;
 class IwShape;
+class Plane;
 struct IwMesh;
 
 class TrimmedSurf : public Blob
@@ -57,6 +58,9 @@ public:
                                BlobRef& low);
     // The first hit of the segment from a to b on the surface (job coordinates); false when none.
     bool IntersectSegment(const Vector& a, const Vector& b, Vector& hit);
+    // Places the plane through the three display vertices farthest apart (job coordinates) and returns
+    // the largest distance of the vertices from it; 1000 when no such plane exists.
+    double FitPlane(Plane& plane);
     Blob* Clone() override;
     // Rebuilds the derived data, then shows the edge samples in pairs as the display model.
     void UpdateGeometry() override;
