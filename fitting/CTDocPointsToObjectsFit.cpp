@@ -242,7 +242,7 @@ bool CTDoc::FitCloudsToObjects(const BKWObArray<BlobRef>& clouds, const BKWObArr
             continue;
         CloudIndex cursor(cloud->GetDisplayStride());
         while (const CloudPoint* point = cloud->GetNextPoint(cursor))
-            available.emplace_back(point->x, point->y, point->z);
+            available.push_back(Vector(double(point->x), double(point->y), double(point->z)));
     }
     progress.Update(1, 3);
     std::vector<Vector> chosen;

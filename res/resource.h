@@ -3011,3 +3011,14 @@ inline constexpr UINT IDC_STO_USE_TARGETS = 12662;
 inline constexpr UINT IDC_STO_OVERRIDE = 12663;
 inline constexpr UINT IDC_STO_VALUE = 12664;
 inline constexpr UINT IDC_PSF_THINNING_GROUP = 12665;
+// "Inter-Point Distance": the mutual distances of picked points, or differences of one coordinate.
+inline constexpr UINT IDD_INTER_POINT_DIST = 375;
+inline constexpr UINT IDC_IPD_PRINT = 12666;
+inline constexpr UINT IDC_IPD_EXCEL = 12667;
+inline constexpr UINT IDC_IPD_GRID = 12668;
+inline constexpr UINT IDC_IPD_PRECISION = 12669;
+inline constexpr UINT IDC_IPD_MAGNITUDE = 12670;
+inline constexpr UINT IDC_IPD_X = 12671;
+inline constexpr UINT IDC_IPD_Y = 12672;
+inline constexpr UINT IDC_IPD_Z = 12673;
+inline constexpr UINT IDC_IPD_FRAME = 12674;

@@ -23,6 +23,7 @@
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "surfacing/Cloud.h"
+#include "surfacing/CloudDisplayProps.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,6 +42,13 @@ namespace points_to_objects_fit_command_test
 {
 
 using platform::UserActions;
+
+CString TextOf(CWnd& dialog, int id)
+{
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return text;
+}
 
 // A view that keeps the selection modes the job asks its views to begin.
 class SelectionStartsView : public CView
@@ -136,14 +145,14 @@ TEST_F(PointsToObjectsFitCommand, PickedPointsAreFittedOntoTheObjectsAndTheMotio
     PickDisplacedPoints(0.0);
     const std::filesystem::path output = scratch / "fit.txt";
     ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) {
-        EXPECT_EQ(UserActions::Control(dialog, IDC_STO_TEXT).GetWindowText(),
+        EXPECT_EQ(TextOf(dialog, IDC_STO_TEXT),
                   CString("All selected points have a 0.0 offset."));
         UserActions::Click(dialog, IDOK);
     });
     ui.AnswerModal<DPts2SurfFitOptions>([&](DPts2SurfFitOptions& dialog) {
-        EXPECT_EQ(UserActions::Control(dialog, IDC_PSF_COUNT_TEXT).GetWindowText(),
+        EXPECT_EQ(TextOf(dialog, IDC_PSF_COUNT_TEXT),
                   CString("Total Selected Points:   13"));
-        EXPECT_EQ(UserActions::Control(dialog, IDC_PSF_POINT_COUNT).GetWindowText(), CString("13"));
+        EXPECT_EQ(TextOf(dialog, IDC_PSF_POINT_COUNT), CString("13"));
         UserActions::Click(dialog, IDC_PSF_WRITE_FILE);
         UserActions::Type(dialog, IDC_PSF_OUTPUT_PATH, output.string().c_str());
         UserActions::Click(dialog, IDOK);
@@ -198,7 +207,7 @@ TEST_F(PointsToObjectsFitCommand, AnOverriddenOffsetTakesThePlaceOfThePointsOwn)
     // displacement is undone exactly as without offsets.
     PickDisplacedPoints(0.5);
     ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) {
-        EXPECT_EQ(UserActions::Control(dialog, IDC_STO_TEXT).GetWindowText(),
+        EXPECT_EQ(TextOf(dialog, IDC_STO_TEXT),
                   CString("The selected points' offsets range from 0.500000 to 0.500000"));
         UserActions::Click(dialog, IDC_STO_OVERRIDE);
         UserActions::Type(dialog, IDC_STO_VALUE, "0");
@@ -248,6 +257,8 @@ TEST_F(PointsToObjectsFitCommand, ResultsNotAcceptedKeepTheMotionButStartNoPicks
 
 TEST_F(PointsToObjectsFitCommand, CloudPointsAreThinnedEvenlyAndFittedOntoTheObjects)
 {
+    // Every point drawn, so every point counts as visible.
+    doc.m_pCloudDisplayProps->SetStride(1);
     auto* cloud = new Cloud;
     cloud->SetName("Scan");
     Objects().Add(cloud);
@@ -256,22 +267,25 @@ TEST_F(PointsToObjectsFitCommand, CloudPointsAreThinnedEvenlyAndFittedOntoTheObj
     doc.m_pSelection->firstStagePicks.Add(new BlobRef(cloud->GetRef()));
     doc.m_pSelection->SetSelectedRefAt(0, plateRef);
     ui.AnswerModal<DAskUser>([](DAskUser& dialog) {
-        UserActions::Type(dialog, IDC_ASK_VALUE, "0");
+        UserActions::Type(dialog, olmarek::IDC_ASK_VALUE, "0");
         UserActions::Click(dialog, IDOK);
     });
     // 4 of 13: every third point (13 / 4), from the first: 0, 3, 6, 9 and 12.
     ui.AnswerModal<DPts2SurfFitOptions>([](DPts2SurfFitOptions& dialog) {
-        EXPECT_EQ(UserActions::Control(dialog, IDC_PSF_COUNT_TEXT).GetWindowText(),
+        EXPECT_EQ(TextOf(dialog, IDC_PSF_COUNT_TEXT),
                   CString("Total Visible Cloud Points:   13"));
         UserActions::Type(dialog, IDC_PSF_POINT_COUNT, "4");
         UserActions::Click(dialog, IDOK);
     });
     std::vector<CString> names;
+    std::vector<double> deviations;
     ui.AnswerModal<DResiduals>([&](DResiduals& dialog) {
         bool listed = false;
         for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i) {
-            if (listed)
+            if (listed) {
                 names.push_back(dialog.m_lines[i].Mid(12));
+                deviations.push_back(std::atof(dialog.m_lines[i].Left(10).GetString()));
+            }
             listed = listed || dialog.m_lines[i].Find("Point Name") >= 0;
         }
         dialog.EndDialog(IDOK);
@@ -281,22 +295,25 @@ TEST_F(PointsToObjectsFitCommand, CloudPointsAreThinnedEvenlyAndFittedOntoTheObj
     // Cloud points are named by their place in the fitted list.
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<CString>{"0", "1", "2", "3", "4"}));
-    const Transform& motion = doc.GetBestFitOperation().m_transform;
-    for (size_t i : {0u, 3u, 6u, 9u, 12u})
-        EXPECT_LT((motion * (displacement * kOnPlate[i])).Distance(kOnPlate[i]), 1e-2);
+    // Five points leave the motion free in part, but each lies on the plate after the fit.
+    for (double deviation : deviations)
+        EXPECT_LT(std::fabs(deviation), 1e-3);
     EXPECT_EQ(views.modes, std::vector<SelectionMode>{SelectionMode::TransformSelectedObjects});
 }
 
 TEST_F(PointsToObjectsFitCommand, VisibleCloudPointsCountAtTheDisplayStride)
 {
-    auto* cloud = new Cloud;
-    Objects().Add(cloud);
-    for (int i = 0; i < 10; ++i)
-        cloud->AddPoint(Vector(i, 0, 0));
+    // 10 / 3 and 7 / 3 drawn points.
+    doc.m_pCloudDisplayProps->SetStride(3);
     BKWObArray<BlobRef> clouds;
-    clouds.Add(new BlobRef(cloud->GetRef()));
-    clouds.Add(new BlobRef(cloud->GetRef()));
-    EXPECT_EQ(doc.CountVisibleCloudPoints(clouds), 2 * (10 / cloud->GetDisplayStride()));
+    for (int count : {10, 7}) {
+        auto* cloud = new Cloud;
+        Objects().Add(cloud);
+        for (int i = 0; i < count; ++i)
+            cloud->AddPoint(Vector(i, 0, 0));
+        clouds.Add(new BlobRef(cloud->GetRef()));
+    }
+    EXPECT_EQ(doc.CountVisibleCloudPoints(clouds), 3 + 2);
 }
 
 } // namespace points_to_objects_fit_command_test
