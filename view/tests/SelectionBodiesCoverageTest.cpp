@@ -35,7 +35,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnInstrumentLaserProjectorPaintMeasurementsDynamically",
         "CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
         "CTDoc::OnPickFirstSurface",
-        "CTDoc::OnQueryPointsToPoints",
         "CTDoc::OnSelectFirstObject",
         "CTDoc::OnSelectInstrument",
         "CTDoc::OnSelectSurfaces",
