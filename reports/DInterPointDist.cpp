@@ -109,6 +109,7 @@ void DInterPointDist::Fill(bool exportRows)
     m_grid.SetRowCount(0);
     m_grid.SetRowCount(n);
     m_grid.SetColCount(n);
+    m_grid.SetCellText(0, 0, "");
     for (ROWCOL c = 0; c <= n; ++c)
         m_grid.SetColWidth(c, 100);
 

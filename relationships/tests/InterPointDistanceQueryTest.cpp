@@ -78,7 +78,7 @@ TEST_F(InterPointDistanceQuery, CellsHoldTheRowPointMinusTheColumnPointInTheWork
 {
     // The working frame turned a quarter about Z: its X is the world's Y.
     Transform turned;
-    turned.SetRotation(Vector(0, 0, 1), M_PI / 2);
+    turned.SetRotation(Vector(0, 0, 1), 90.0);
     turned.SetTranslation(Vector(5, 5, 5));
     Frame& frame = Add<Frame>("Part", turned);
     ASSERT_TRUE(doc.SetWorkingFrame(frame.GetRef()));
