@@ -65,6 +65,8 @@ int CTDoc::ExportTDFToDirectory(const BKWObArray<CollectionRef>& picked, const C
     int exported = 0;
     CollectionArray& job = GetDatabase();
     for (unsigned long i = 0; i < picked.GetSize(); ++i) {
+        if (!job.IsValidCollection(*picked.GetAt(i)))
+            continue;
         Collection* collection = job.GetCollection(*picked.GetAt(i));
         if (!collection)
             continue;

@@ -316,4 +316,38 @@ TEST_F(PointsToObjectsFitCommand, VisibleCloudPointsCountAtTheDisplayStride)
     EXPECT_EQ(doc.CountVisibleCloudPoints(clouds), 3 + 2);
 }
 
+TEST(PointsToSurfaceFitOptions, TheDialogOpensStandardAdvancedShowsTheRestAndTheClosingButtonChoosesTheSearch)
+{
+    platform::testing::ScriptedUi ui;
+    ui.AnswerModal<DPts2SurfFitOptions>([&](DPts2SurfFitOptions& dialog) {
+        auto width = [&] {
+            CRect rect;
+            dialog.GetWindowRect(&rect);
+            return rect.Width();
+        };
+        EXPECT_EQ(TextOf(dialog, IDC_PSF_ADVANCED), CString("Advanced >>"));
+        const int standard = width();
+        UserActions::Click(dialog, IDC_PSF_ADVANCED);
+        EXPECT_EQ(TextOf(dialog, IDC_PSF_ADVANCED), CString("<< Standard"));
+        EXPECT_GT(width(), standard);
+        UserActions::Click(dialog, IDC_PSF_ADVANCED);
+        EXPECT_EQ(width(), standard);
+        // "..." puts the chosen file into the path field.
+        ui.AnswerFile(CString("/data/fit.txt"));
+        UserActions::Click(dialog, IDC_PSF_BROWSE);
+        EXPECT_EQ(TextOf(dialog, IDC_PSF_OUTPUT_PATH), CString("/data/fit.txt"));
+        UserActions::Type(dialog, IDC_PSF_GOAL, "0.25");
+        UserActions::Click(dialog, IDC_PSF_DIRECT_SEARCH);
+    });
+    DPts2SurfFitOptions options;
+    ASSERT_EQ(options.DoModal(), IDOK);
+    EXPECT_EQ(options.m_directSearch, 1);
+    EXPECT_EQ(options.m_goal, 0.25);
+    EXPECT_EQ(options.m_outputPath, CString("/data/fit.txt"));
+    // The defaults of the toleranced options.
+    EXPECT_EQ(options.m_lowPenalty, 0.1);
+    EXPECT_EQ(options.m_lowWeight, 100.0);
+    EXPECT_EQ(options.m_nominalWeight, 1.0);
+}
+
 } // namespace points_to_objects_fit_command_test
