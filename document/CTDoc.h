@@ -469,9 +469,15 @@ public:
                             double* outRms);
     // The fit over a nearest-object index of the objects; the motion becomes the job's last best fit,
     // is logged and shown, and (interactive) the operator picks what it moves.
+    // The plan's variant (surfaceFit) is neither timed nor logged and titles its results for surfaces.
     bool RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
                                const BKWObArray<BlobRef>& objects, int interactive, int showResults,
-                               Transform* outTransform, double* outMax, double* outRms);
+                               Transform* outTransform, double* outMax, double* outRms, bool surfaceFit = false);
+    // The plan commands' fit of points onto surfaces: as FitPointsToObjects, with "SurfFit.txt" as
+    // the proposed output file; false when no fit ran or its results were not accepted.
+    bool FitPointsToSurfaces(const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
+                             int interactive, int showResults, Transform* outTransform, double* outMax,
+                             double* outRms);
     // The clouds' point counts at the job's display stride, summed.
     int CountVisibleCloudPoints(const BKWObArray<BlobRef>& clouds) const;
     // Each object's text report into the job's Word report (asked for when none is open); 0 without

@@ -69,12 +69,13 @@ void ApplyFitOptionsToPoint(const DPts2SurfFitOptions& options, FitPoint& point)
     point.m_edgePenalty = options.m_edgePenalty;
 }
 
-void PrepareFitOptions(DPts2SurfFitOptions& options, const char* countLabel, int count)
+void PrepareFitOptions(DPts2SurfFitOptions& options, const char* countLabel, int count,
+                       const char* fileName = "ObjectFit.txt")
 {
     options.m_countText.Format("%s   %d", BKWLang.Get(countLabel).GetString(), count);
     options.m_pointCount = count;
     options.m_outputPath.Format("%s%s", platform::GetAppFolder(platform::AppFolder::Data).GetString(),
-                                BKWLang.Get("ObjectFit.txt").GetString());
+                                BKWLang.Get(fileName).GetString());
 }
 
 // An index from low to high inclusive.
@@ -151,30 +152,54 @@ void CTDoc::FitPointsToObjectsFromSelection()
     FitPointsToObjects(objects, points, 1, 1, nullptr, nullptr, nullptr);
 }
 
+namespace
+{
+bool FitTargetsToObjects(CTDoc& doc, const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
+                         int interactive, int showResults, Transform* outTransform, double* outMax, double* outRms,
+                         bool surfaceFit);
+} // namespace
+
 void CTDoc::FitPointsToObjects(const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
                                int interactive, int showResults, Transform* outTransform, double* outMax,
                                double* outRms)
 {
+    FitTargetsToObjects(*this, objects, points, interactive, showResults, outTransform, outMax, outRms, false);
+}
+
+bool CTDoc::FitPointsToSurfaces(const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
+                                int interactive, int showResults, Transform* outTransform, double* outMax,
+                                double* outRms)
+{
+    return FitTargetsToObjects(*this, objects, points, interactive, showResults, outTransform, outMax, outRms, true);
+}
+
+namespace
+{
+bool FitTargetsToObjects(CTDoc& doc, const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
+                         int interactive, int showResults, Transform* outTransform, double* outMax, double* outRms,
+                         bool surfaceFit)
+{
     if (objects.GetSize() == 0 || points.GetSize() == 0)
-        return;
+        return false;
     DSurfTargetOffset offsets;
     double smallest = 0.0, largest = 0.0;
-    if (GetTargetOffsetRange(points, smallest, largest))
+    if (doc.GetTargetOffsetRange(points, smallest, largest))
         offsets.m_text.Format("%s %f %s %f", BKWLang.Get("The selected points' offsets range from").GetString(),
                               smallest, BKWLang.Get("to").GetString(), largest);
     else
         offsets.m_text = BKWLang.Get("All selected points have a 0.0 offset.");
     if (interactive && offsets.DoModal() != IDOK)
-        return;
+        return false;
 
     const int total = int(points.GetSize());
     DPts2SurfFitOptions options;
-    PrepareFitOptions(options, "Total Selected Points:", total);
+    PrepareFitOptions(options, "Total Selected Points:", total, surfaceFit ? "SurfFit.txt" : "ObjectFit.txt");
     if (interactive && options.DoModal() != IDOK)
-        return;
+        return false;
     if (options.m_pointCount < 1)
-        return;
-    BeginWaitCursor();
+        return false;
+    if (!surfaceFit)
+        doc.BeginWaitCursor();
     const int count = std::min(options.m_pointCount, total);
     std::vector<int> chosen;
     if (count >= total) {
@@ -183,7 +208,7 @@ void CTDoc::FitPointsToObjects(const BKWObArray<BlobRef>& objects, const BKWObAr
     } else if (options.m_thinRandomly) {
         std::set<int> taken;
         while (int(chosen.size()) < count) {
-            const int index = std::min(total - 1, int(GetRandomGenerator().UniformRandom() * total));
+            const int index = std::min(total - 1, int(doc.GetRandomGenerator().UniformRandom() * total));
             if (taken.insert(index).second)
                 chosen.push_back(index);
         }
@@ -193,9 +218,9 @@ void CTDoc::FitPointsToObjects(const BKWObArray<BlobRef>& objects, const BKWObAr
             chosen.push_back(i);
     }
 
-    GSIPt2SurfFitTest fit(*m_optimizationParameters);
+    GSIPt2SurfFitTest fit(*doc.m_optimizationParameters);
     for (int index : chosen) {
-        const Target* target = m_pCollections->GetTarget(*points.GetAt(static_cast<unsigned long>(index)));
+        const Target* target = doc.GetDatabase().GetTarget(*points.GetAt(static_cast<unsigned long>(index)));
         if (!target)
             continue;
         auto* point = new FitPoint;
@@ -208,9 +233,13 @@ void CTDoc::FitPointsToObjects(const BKWObArray<BlobRef>& objects, const BKWObAr
         point->m_offset = offsets.m_override ? offsets.m_value : target->GetOffset1();
         fit.m_points.Add(point);
     }
-    EndWaitCursor();
-    RunPointsToObjectsFit(fit, options, objects, interactive, showResults, outTransform, outMax, outRms);
+    if (!surfaceFit)
+        doc.EndWaitCursor();
+    return doc.RunPointsToObjectsFit(fit, options, objects, interactive, showResults, outTransform, outMax, outRms,
+                                     surfaceFit);
 }
+} // namespace
+
 
 bool CTDoc::FitCloudsToObjects(const BKWObArray<BlobRef>& clouds, const BKWObArray<BlobRef>& objects,
                                int interactive, int showResults, Transform* outTransform, double* outMax,
@@ -277,9 +306,10 @@ bool CTDoc::FitCloudsToObjects(const BKWObArray<BlobRef>& clouds, const BKWObArr
 
 bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
                                   const BKWObArray<BlobRef>& objects, int interactive, int showResults,
-                                  Transform* outTransform, double* outMax, double* outRms)
+                                  Transform* outTransform, double* outMax, double* outRms, bool surfaceFit)
 {
-    BeginWaitCursor();
+    if (!surfaceFit)
+        BeginWaitCursor();
     BKWObArray<BlobRef> chosenObjects;
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         chosenObjects.Add(new BlobRef(*objects.GetAt(i)));
@@ -296,7 +326,8 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     const auto started = std::chrono::steady_clock::now();
     const int finished = fit.Fit(matrix, &scale, &lines, options.m_directSearch != 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EndWaitCursor();
+    if (!surfaceFit)
+        EndWaitCursor();
     if (!finished || StopNow)
         AfxMessageBox(BKWLang.Get("Best-fit operation stopped prematurely."), MB_OK);
 
@@ -335,8 +366,10 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     lines.Add(line);
     if (options.m_fitScale)
         lines.Add(FitResultNumber("Scale ADJUSTED during fit.  Scale =", record.m_scale));
-    line.Format("Fit time: %s", platform::FormatPrintf("%.3f s", seconds).c_str());
-    lines.Add(line);
+    if (!surfaceFit) {
+        line.Format("Fit time: %s", platform::FormatPrintf("%.3f s", seconds).c_str());
+        lines.Add(line);
+    }
     AddFitSettingsLines(options, lines);
     const INT_PTR rmsLine = lines.GetSize();
 
@@ -359,9 +392,11 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     fit.DeleteFitPoints();
     fit.m_cluster = nullptr;
 
-    AddLogEntryWithLines(BKWLang.Get("Best-Fit: Points to Objects"), lines, LogEntry::eDataChange);
+    if (!surfaceFit)
+        AddLogEntryWithLines(BKWLang.Get("Best-Fit: Points to Objects"), lines, LogEntry::eDataChange);
     if (showResults) {
-        DResiduals results(BKWLang.Get("Points to Objects Fit Results"), lines);
+        DResiduals results(BKWLang.Get(surfaceFit ? "Points to Surface Fit Results" : "Points to Objects Fit Results"),
+                           lines);
         if (results.DoModal() != IDOK)
             return false;
     }
