@@ -337,7 +337,6 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     BestFitOperationWrapper& record = GetBestFitOperation();
     record.m_transform = motion;
     record.m_scale = scale;
-    record.m_description.Empty();
     if (scale != 1.0)
         record.m_description.Format("%s: %lf", BKWLang.Get("Points to Surface Fit Scale").GetString(), scale);
 

@@ -169,7 +169,7 @@ TEST_F(PointsToObjectsFitCommand, PickedPointsAreFittedOntoTheObjectsAndTheMotio
     ExpectMotionUndoesTheDisplacement();
     const BestFitOperationWrapper& record = doc.GetBestFitOperation();
     EXPECT_EQ(record.m_scale, 1.0);
-    EXPECT_TRUE(record.m_description.IsEmpty());
+    EXPECT_TRUE(record.m_description.IsEmpty()) << "an unscaled fit describes no scale";
     EXPECT_EQ(record.m_instrumentsMoved, 1);
     EXPECT_EQ(record.m_objects.GetSize(), 0u);
     EXPECT_EQ(views.modes, std::vector<SelectionMode>{SelectionMode::TransformSelectedObjects});
@@ -199,6 +199,39 @@ TEST_F(PointsToObjectsFitCommand, PickedPointsAreFittedOntoTheObjectsAndTheMotio
     const LogWrapper& log = doc.GetJobLog();
     ASSERT_GT(log.GetCount(), 0);
     EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), CString("Best-Fit: Points to Objects"));
+}
+
+TEST_F(PointsToObjectsFitCommand, FewerPointsAreTakenEvenlyOrAtRandomButNeverTwice)
+{
+    PickDisplacedPoints(0.0);
+    BKWObArray<BlobRef> objects;
+    objects.Add(new BlobRef(plateRef));
+    // The file names the points fitted, in input order.
+    auto fitted = [&](const char* count, bool randomly) {
+        const std::filesystem::path output = scratch / (std::string("thin-") + count + (randomly ? "r" : "e"));
+        ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) { UserActions::Click(dialog, IDOK); });
+        ui.AnswerModal<DPts2SurfFitOptions>([&](DPts2SurfFitOptions& dialog) {
+            UserActions::Type(dialog, IDC_PSF_POINT_COUNT, count);
+            if (randomly)
+                UserActions::Click(dialog, IDC_PSF_THIN_RANDOMLY);
+            UserActions::Click(dialog, IDC_PSF_WRITE_FILE);
+            UserActions::Type(dialog, IDC_PSF_OUTPUT_PATH, output.string().c_str());
+            UserActions::Click(dialog, IDOK);
+        });
+        doc.FitPointsToObjects(objects, doc.m_pSelection->pointPicks, 1, 0, nullptr, nullptr, nullptr);
+        std::vector<std::string> names;
+        for (const std::string& line : OutputLines(output))
+            names.push_back(line.substr(0, line.find(' ')));
+        return names;
+    };
+    // 13 points, 4 asked: the step 13 / 4 = 3 walks to the end of the list.
+    EXPECT_EQ(fitted("4", false), (std::vector<std::string>{"P0", "P3", "P6", "P9", "P12"}));
+    std::vector<std::string> drawn = fitted("9", true);
+    EXPECT_EQ(drawn.size(), 9u);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(std::adjacent_find(drawn.begin(), drawn.end()), drawn.end()) << "a point drawn twice";
+    // More than there are: all of them.
+    EXPECT_EQ(fitted("40", false).size(), kOnPlate.size());
 }
 
 TEST_F(PointsToObjectsFitCommand, AnOverriddenOffsetTakesThePlaceOfThePointsOwn)
