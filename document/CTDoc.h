@@ -1430,6 +1430,8 @@ public:
     void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
     // The first picked object becomes see-through, or solid again (CTDocTransparency.cpp).
     void ToggleTransparency();
+    // The Point List of every picked group; the number of groups (CTDocGroupPointLists.cpp).
+    int ShowGroupPointLists(const BKWObArray<BlobRef>& groups);
     // Every point group loses its highlight, then the selection's picked points are highlighted.
     void HighlightPickedTargets();
     // Every vector group loses its highlight, then the selection's picked vectors are highlighted.

@@ -3022,3 +3022,15 @@ inline constexpr UINT IDC_IPD_X = 12671;
 inline constexpr UINT IDC_IPD_Y = 12672;
 inline constexpr UINT IDC_IPD_Z = 12673;
 inline constexpr UINT IDC_IPD_FRAME = 12674;
+// "Point List": the points of one group, with their working-frame coordinates and first notes.
+inline constexpr UINT IDD_POINT_LIST = 463;
+inline constexpr UINT IDC_PL_LIST = 12675;
+inline constexpr UINT IDC_PL_REFRESH = 12676;
+inline constexpr UINT IDC_PL_COPY = 12677;
+inline constexpr UINT IDC_PL_EXPORT = 12678;
+inline constexpr UINT IDC_PL_COORDINATES = 12679;
+inline constexpr UINT IDC_PL_EDIT = 12680;
+inline constexpr UINT IDR_POINT_LIST_MENU = 12681;
+inline constexpr UINT ID_POINT_LIST_CARTESIAN = 33599;
+inline constexpr UINT ID_POINT_LIST_CYLINDRIC = 33600;
+inline constexpr UINT ID_POINT_LIST_POLAR = 33601;

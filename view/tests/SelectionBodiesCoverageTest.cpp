@@ -37,7 +37,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnSelectFirstObject",
         "CTDoc::OnSelectInstrument",
         "CTDoc::OnSelectSurfaces",
-        "CTDoc::OnViewPointListsForGroups",
         "CTDoc::PrepareSurfaceAlignment",
         "CTDoc::QuickAlignFromSurfacePicks",
         "Instrument::OnWatchPointToSurfacePick",
