@@ -36,6 +36,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/PlanWorkbooks.h"
+#include "relationships/Relationship.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
 #include "res/resource.h"

@@ -121,6 +121,8 @@ class Line;
 class DMCF;
 class Plane;
 class DBestFitPoints;
+class DPts2SurfFitOptions;
+class GSIPt2SurfFitTest;
 class DStreamAutoMeas;
 class DSyncMeas;
 class DMultiMeasure;
@@ -194,6 +196,9 @@ public:
     void MoveCollectionsByRelationships(const BKWObArray<CollectionRef>& collections);
     // Quick report of one item; false when the item has no report table or it could not be generated.
     bool QuickReportItem(DatabaseItem* item, int first, int second);
+    // "First Group", "Second Group": the quick report of a group-to-group comparison of the two
+    // picked groups; the comparison is not part of the job (CTDocQuickReportGroups.cpp).
+    void QuickReportGroupToGroup();
     // An object by collection name (blank: the active collection), object name and kind.
     bool FindObject(const CString& collection, const CString& name, const CRuntimeClass* kind, BlobRef& found);
 
@@ -457,6 +462,35 @@ public:
     void UndoLastBestFit();
     BestFitOperationWrapper& GetBestFitOperation() { return *m_pBestFitOperation; }
     // ---- end of best fit of point groups ----
+
+    // ---- Fits of points and clouds onto objects (fitting/CTDocPointsToObjectsFit.cpp) ----
+    // The picked points onto the picked objects, interactively with the results shown.
+    void FitPointsToObjectsFromSelection();
+    // The offset and options dialogs (interactive), the chosen points as fit points, then the fit.
+    void FitPointsToObjects(const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
+                            int interactive, int showResults, Transform* outTransform, double* outMax,
+                            double* outRms);
+    // The clouds' displayed points, thinned as the options say, onto the objects; false when no fit ran
+    // or its results were not accepted.
+    bool FitCloudsToObjects(const BKWObArray<BlobRef>& clouds, const BKWObArray<BlobRef>& objects,
+                            int interactive, int showResults, Transform* outTransform, double* outMax,
+                            double* outRms);
+    // The fit over a nearest-object index of the objects; the motion becomes the job's last best fit,
+    // is logged and shown, and (interactive) the operator picks what it moves.
+    // The plan's variant (surfaceFit) is neither timed nor logged and titles its results for surfaces.
+    bool RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& options,
+                               const BKWObArray<BlobRef>& objects, int interactive, int showResults,
+                               Transform* outTransform, double* outMax, double* outRms, bool surfaceFit = false);
+    // The plan commands' fit of points onto surfaces: as FitPointsToObjects, with "SurfFit.txt" as
+    // the proposed output file; false when no fit ran or its results were not accepted.
+    bool FitPointsToSurfaces(const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
+                             int interactive, int showResults, Transform* outTransform, double* outMax,
+                             double* outRms);
+    // The clouds' point counts at the job's display stride, summed.
+    int CountVisibleCloudPoints(const BKWObArray<BlobRef>& clouds) const;
+    // Each object's text report into the job's Word report (asked for when none is open); 0 without
+    // a report (fitting/CTDocWordReportObjects.cpp).
+    int AppendObjectsToWordReport(const BKWObArray<BlobRef>& objects);
 
     // ---- Locating instruments (CTDocLocate.cpp) ----
     // Every locate records the located instrument before moving it; only the last one can be undone.
@@ -724,6 +758,16 @@ public:
     // blank. False, with "Problem creating file for export" shown, when the file cannot be created.
     bool ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
                                 bool showProgress, bool labels);
+    // Polyworks point file of the clouds, after a save dialog; false on Cancel (cad/CTDocPolyworksExport.cpp).
+    bool ExportCloudsToPolyworks(const BKWObArray<BlobRef>& clouds);
+    // Every point of the clouds, in pick and cloud order, in working coordinates; false when the
+    // file could not be written.
+    bool WritePolyworksFile(const BKWObArray<BlobRef>& clouds, const CString& path);
+    // The measured points of the picked collections' datums and checks into the TDF of a directory
+    // the operator chooses, with the outcome shown (cad/CTDocAimsExport.cpp).
+    void ExportAIMSTDF(const BKWObArray<CollectionRef>& picked);
+    // 1 when written; 0 with the reason in error, or for a null directory with error untouched.
+    int ExportTDFToDirectory(const BKWObArray<CollectionRef>& picked, const CString* directory, CString& error);
 
     // ---- Point, mesh and vector group file exports (CTDocFileExports.cpp) ----
     // The picked points as a DXF drawing after a save dialog: a POINT and a TEXT with the name per point.
@@ -1060,6 +1104,11 @@ public:
     void BeginObjectInspection(LONG kind, const InstrumentRef& instrument);
     LONG GetInspectionKind() const { return m_inspectionKind; }
     const InstrumentRef* GetInspectionInstrument() const { return m_pInspectionInstrument.get(); }
+    // The pick of that inspection goes to the instrument's interface program as a circle or a plane
+    // in the instrument's frame, in inches (CTDocInspectionGeometry.cpp).
+    void SendInspectionGeometry();
+    // "Points": the mutual distances of the picked points (asked first for more than 30).
+    void QueryPointsToPoints();
     // Every measurement of the point made active or not, the point recomputed and its label
     // refreshed; tree and view too when asked.
     void SetTargetMeasurementsActive(Target& point, bool active, bool refresh);
@@ -1489,6 +1538,10 @@ public:
     void OnViewHidePoints();
     // Each of the objects that exists becomes visible or hidden; the tree and the view are redrawn.
     void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
+    // The first picked object becomes see-through, or solid again (CTDocTransparency.cpp).
+    void ToggleTransparency();
+    // The Point List of every picked group; the number of groups (CTDocGroupPointLists.cpp).
+    int ShowGroupPointLists(const BKWObArray<BlobRef>& groups);
     // Every point group loses its highlight, then the selection's picked points are highlighted.
     void HighlightPickedTargets();
     // Every vector group loses its highlight, then the selection's picked vectors are highlighted.
@@ -1708,6 +1761,9 @@ public:
 
     CString m_strJobPassword;
     BKWObArray<CollectionRef> m_quickReportItems;
+    // The comparisons made only for a quick report: its window reads them while it is open, so
+    // they stay until the job's contents go.
+    std::vector<std::unique_ptr<Relationship>> m_quickReportRelationships;
     int m_nQuickReportPage = -1;
     BKWObArray<GeomRelTypeBase> m_geomRelTypes;
     std::unique_ptr<CloudDisplayProps> m_pCloudDisplayProps;

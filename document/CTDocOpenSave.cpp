@@ -30,6 +30,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
+#include "relationships/Relationship.h"
 
 BOOL CTDoc::OnNewDocument()
 {
@@ -283,6 +284,7 @@ void CTDoc::DeleteContents()
             tracker->CloseDialog();
     m_pCallouts->SetCalloutViewActive(false);
     m_pCollections->DeleteAll();
+    m_quickReportRelationships.clear();
     m_pCollectionFolders->DeleteAll();
     m_hiddenPointBars.DeleteAll();
     m_gridOptions.DeleteAll();

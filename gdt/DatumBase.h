@@ -92,6 +92,8 @@ public:
     const BKWObArray<PointBucketPoint>& GetFeaturePoints() const { return m_featurePoints; }
     // The job's cloud thinning, or the datum's own when it does not use the job's.
     const CloudThinner& GetCloudThinner() const;
+    // The nearest point of the datum's feature (its projection); false without a feature.
+    bool FindClosestFeaturePoint(Vector point, double& distance, Vector& closest, Vector& normal, int& found);
     // Gathers the measured points unless they are gathered already.
     void GatherPoints();
     const BKWObArray<PointBucketPoint>& GetGatheredPoints() const { return m_gatheredPoints; }

@@ -12,6 +12,8 @@ class CCylinder;
 }
 
 class CTDoc;
+class Cylinder;
+class VectorArray;
 class GDTFeaturePlane;
 
 class GDTFeatureCylinder : public GDTFeatureBase
@@ -76,6 +78,10 @@ public:
 
     // The engine feature's actual cylinder in job units; nothing without an engine feature.
     static void ReadActualCylinder(GDTAnalysis::IGDTFeature* engineFeature, GDTFeatureCylinder& out);
+    // A least-squares cylinder of the points (fit kind 1, the engine's default) started from the
+    // nominal: the fitted cylinder gets a point of the axis as origin, the axis as Z axis, the fitted
+    // diameter and the nominal's length. False, with fitted unchanged, when the fit fails.
+    static bool FitCylinderToPoints(const Cylinder& nominal, const VectorArray& points, Cylinder& fitted, int fitKind);
     static void WriteActualCylinder(const GDTFeatureCylinder& in, GDTAnalysis::IGDTFeature* engineFeature);
 
     // The measured plane around a hole (not owned): the built actual axis takes its normal and/or

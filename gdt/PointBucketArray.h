@@ -3,6 +3,8 @@
 // commands fill.
 #include "gdt/PointBucket.h"
 
+class SelectionWrapper;
+
 class PointBucketArray : public PointBucket
 {
     DECLARE_SERIAL(PointBucketArray)
@@ -20,6 +22,10 @@ public:
     PointBucket* GetCurrentBucket() { return GetBucket(m_currentIndex); }
     int GetCurrentIndex() const { return m_currentIndex; }
     void SetCurrentIndex(int index) { m_currentIndex = index; }
+
+    // The first step of the auto-filter's picks: the individually picked points become the first
+    // stage's picks and leave the point picks (the references move, nothing is copied).
+    static void TakeIndividualPoints(SelectionWrapper& selection);
 
     // Bucket 0, version byte 1, the current index, then the extra buckets.
     void Serialize(CArchive& ar) override;

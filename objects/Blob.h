@@ -155,6 +155,9 @@ public:
     virtual bool CanMirror() { return false; }
     virtual bool IsVisible() { return m_visible != 0; }
     virtual void SetVisible(bool visible, bool noLayerRefresh);
+    // Drawn see-through; a display choice of the session, not stored with the job.
+    bool IsTransparent() const { return m_transparent != 0; }
+    void ToggleTransparency() { m_transparent = m_transparent ? 0 : 1; }
     virtual void BuildGraphics(const Transform& transform);
     virtual bool GetCenter(Vector& centre);
     // A new geometry fit started from this object, for refits and fits against it; null for a
@@ -263,6 +266,7 @@ protected:
     ModelessDialogTracker m_propertiesTracker;
     BYTE m_highlighted = 0;
     BYTE m_visible = 1;
+    BYTE m_transparent = 0;
     int m_inCompositeReport = 1;
     CollectionBlobs* m_ownerList = nullptr;
     BlobIndex m_index;

@@ -8,6 +8,7 @@
 #include "document/CollectionBlobs.h"
 #include "instruments/Measurement.h"
 #include "objects/TargetRef.h"
+#include "objects/DPointList.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 
@@ -390,9 +391,11 @@ bool Container::CountNeighbours(double spacing, int& maximum, int& minimum) cons
     return true;
 }
 
-void Container::RefreshTargetDisplay(const TargetIndex*)
+void Container::RefreshTargetDisplay(const TargetIndex* index)
 {
     Blob::UpdateTreeLabel();
+    if (auto* list = dynamic_cast<DPointList*>(m_pointListTracker.GetDlg()))
+        list->UpdateList(index);
 }
 
 void Container::RefreshAllGroups()

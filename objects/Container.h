@@ -94,6 +94,11 @@ public:
     WeightWrapper& GetWeights() { return m_weights; }
     // Keeps the group's one Point List dialog.
     ModelessDialogTracker& GetPointListTracker() { return m_pointListTracker; }
+    // Brings the open Point List to the front, or opens one; keepPlacement keeps it from its saved
+    // place (ContainerPointList.cpp).
+    void ShowPointList(int keepPlacement);
+    // The modal edit of the points' names, coordinates and notes, for operators with the right.
+    void EditPoints();
     ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override { m_reportOptions.ShowDialog(); }

@@ -18,6 +18,7 @@ class NamedVectorArray;
 template <class T> class BKWObArray;
 class IwBrep;
 class IwShape;
+class Plane;
 struct IwMesh;
 
 class TrimmedSurf : public Blob
@@ -84,6 +85,9 @@ public:
     // made unique, on the row's first point). The progress runs from a*b*done to a*b*total. False
     // without a model or a job.
     bool CreateGridPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done);
+    // Places the plane through the three display vertices farthest apart (job coordinates) and returns
+    // the largest distance of the vertices from it; 1000 when no such plane exists.
+    double FitPlane(Plane& plane);
     Blob* Clone() override;
     // Rebuilds the derived data, then shows the edge samples in pairs as the display model.
     void UpdateGeometry() override;

@@ -185,3 +185,16 @@ void PlaneFit::AddCardinalPoints(VectorNamedArray& points) const
 {
     points.Add(BKWLang.Get("Center"), m_shape->point);
 }
+
+bool PlaneFit::ThreePtPlane(const Vector& a, const Vector& b, const Vector& c, Vector& point, Vector& normal)
+{
+    const Vector u = b - a;
+    const Vector v = c - a;
+    Vector n = u.Cross(v);
+    // Collinear within the rounding of the two spans.
+    if (n.Length() <= 1e-12 * u.Length() * v.Length() || !n.Normalize())
+        return false;
+    point = a;
+    normal = n;
+    return true;
+}

@@ -17,6 +17,9 @@ public:
     // With `exteriorOnly` the points lying on an outline edge between two corners are left out. Empty
     // before a fit.
     void GetBoundingPoints(VectorArray& points, bool exteriorOnly) const;
+    // The plane through three points: the first point and the unit normal (b - a) x (c - a); false
+    // when the points lie on one line.
+    static bool ThreePtPlane(const Vector& a, const Vector& b, const Vector& c, Vector& point, Vector& normal);
 
 protected:
     bool Solve(const tessagar::PointSet& points, CString& reason) override;

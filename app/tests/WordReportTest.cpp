@@ -2,12 +2,20 @@
 // notes, and is saved when it is closed or replaced.
 #include "StartedApp.h"
 
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/Frame.h"
 #include "plans/editor/DMPMultiLineEditDlg.h"
 #include "platform/ui/UserActions.h"
 #include "quillon/ReportWord.h"
 #include "res/resource.h"
 #include "testsupport/platform/WordDocumentReader.h"
+#include "view/CTView.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -106,6 +114,64 @@ TEST_F(WordReportCommands, AReportFileThatCannotBeMadeIsTold)
     host.AnswerFile(CString(Path("missing folder/job.doc")));
     host.AnswerMessageBox(IDOK, "cannot be made");
     ASSERT_TRUE(Command(ID_REPORT_WORD_INITIALIZE));
+    EXPECT_EQ(app.GetWordReport(false, true), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+class WordReportObjects : public WordReportCommands
+{
+protected:
+    Blob& AddFrame(const char* name)
+    {
+        auto* frame = new Frame;
+        frame->SetName(name);
+        Job().GetDatabase().GetActiveCollection()->GetBlobs().Add(frame);
+        return *frame;
+    }
+    bool RunAddObjectReport(std::initializer_list<const Blob*> picks)
+    {
+        int i = 0;
+        for (const Blob* pick : picks)
+            Job().m_pSelection->SetSelectedRefAt(i++, pick->GetRef());
+        CTView view;
+        SelectionBodyCall call(Job(), view, SelectionMode::ReportsMSOfficeXPAutomationAddObjectReport);
+        return SelectionBodies::Run("CTDoc::OnReportsMSOfficeXPAutomationAddObjectReport", call);
+    }
+};
+
+TEST_F(WordReportObjects, ThePickedObjectsReportsFollowInPickOrderAndTheReportIsAskedForWhenNoneIsOpen)
+{
+    Blob& datum = AddFrame("Datum");
+    Blob& fixture = AddFrame("Fixture");
+    const std::string path = Path("objects.doc");
+    host.AnswerFile(CString(path));
+    ASSERT_TRUE(RunAddObjectReport({&fixture, &datum}));
+    ASSERT_TRUE(Command(ID_REPORT_WORD_SAVE_CLOSE));
+
+    std::vector<std::string> texts;
+    for (const ReadParagraph& paragraph : ReadWordParagraphs(path))
+        texts.push_back(paragraph.text);
+    const auto fixtureLine = std::find_if(texts.begin(), texts.end(),
+                                          [](const std::string& t) { return t.find("Fixture") != std::string::npos; });
+    const auto datumLine = std::find_if(texts.begin(), texts.end(),
+                                        [](const std::string& t) { return t.find("Datum") != std::string::npos; });
+    ASSERT_NE(fixtureLine, texts.end());
+    ASSERT_NE(datumLine, texts.end());
+    EXPECT_LT(fixtureLine, datumLine);
+    EXPECT_EQ(Job().m_pSelection->GetSelectedCount(), 0);
+}
+
+TEST_F(WordReportObjects, WithoutAReportNothingIsWritten)
+{
+    Blob& datum = AddFrame("Datum");
+    host.AnswerFile(std::vector<CString>{});
+    BKWObArray<BlobRef> objects;
+    objects.Add(new BlobRef(datum.GetRef()));
+    EXPECT_EQ(Job().AppendObjectsToWordReport(objects), 0);
     EXPECT_EQ(app.GetWordReport(false, true), nullptr);
 }
 

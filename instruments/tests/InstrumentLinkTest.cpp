@@ -3,6 +3,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/ViewHint.h"
+#include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -11,12 +12,15 @@
 #include "instruments/dialogs/DBatchMeasure.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/RunUntil.h"
+#include "kernel/IwBrep.h"
 #include "objects/Ball.h"
+#include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Perimeter.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/net/GetMyIP.h"
@@ -27,6 +31,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
 #include "olmarek/packets/VXIPGeomPlane.h"
 #include "olmarek/packets/VXIPGeomSphere.h"
@@ -53,11 +58,14 @@
 #include "platform/ui/UserActions.h"
 
 #include "platform/ui/MessageBoxTypes.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <memory>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -944,4 +952,96 @@ TEST(InstrumentInterface, CommandLinesAndProgramFiles)
     tracker.SetTypeCode(64);
     job.host.AnswerMessageBox(IDOK, "not capable of being run directly");
     EXPECT_EQ(tracker.LaunchInterface(true, false, ""), 0);
+}
+
+TEST_F(InstrumentLink, TheObjectToInspectGoesToTheProgramInItsFrameAndInInches)
+{
+    job.doc.m_nUnits = 2; // millimetres
+    Transform placement;
+    placement.SetTranslation(25.4, 0, 0);
+    tracker->SetPlacement(placement);
+    CollectionBlobs& objects = job.ActiveCollection().GetBlobs();
+    auto* circle = new Circle;
+    circle->SetName("Hole");
+    Transform at;
+    at.SetTranslation(50.8, 0, 0);
+    circle->SetTransform(at);
+    circle->m_radius = 12.7;
+    objects.Add(circle);
+    auto* frame = new Frame;
+    frame->SetName("Datum");
+    objects.Add(frame);
+    // A flat square surface 5 above the floor, and a floor with a wall.
+    auto square = [&](const char* name, const Vector& origin, const Vector& z, double half) {
+        auto* plane = new Plane;
+        plane->SetName(name);
+        Transform onto;
+        onto.Set(origin, z);
+        plane->SetTransform(onto);
+        for (const auto& [x, y] : {std::pair{-half, -half}, {half, -half}, {half, half}, {-half, half}})
+            plane->AddOutlineCorner(x, y);
+        objects.Add(plane);
+        EXPECT_TRUE(plane->CreateSurface(name, &job.ActiveCollection()));
+        return dynamic_cast<TrimmedSurf*>(objects.GetAt(BlobIndex(int(objects.GetSize()) - 1)));
+    };
+    TrimmedSurf* flat = square("Flat", {0, 0, 5}, {0, 0, 1}, 2.0);
+    TrimmedSurf* floor = square("Floor", {0, 0, 0}, {0, 0, 1}, 2.0);
+    TrimmedSurf* wall = square("Wall", {3, 0, 1}, {1, 0, 0}, 1.0);
+    ASSERT_TRUE(flat && floor && wall);
+    auto hood = std::make_unique<IwBrep>();
+    for (TrimmedSurf* face : {floor, wall})
+        ASSERT_EQ(hood->CopyFaces(*face->GetBrep(), {0}), IW_SUCCESS);
+    auto* bent = new TrimmedSurf;
+    bent->SetName("Bent");
+    bent->SetBrep(hood.release());
+    objects.Add(bent);
+    bent->UpdateGeometry();
+
+    FakeInterface program;
+    ASSERT_TRUE(program.Connect(*tracker));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+    // The program's first batch tells the instrument where it listens.
+    VXIPContainerList names;
+    CObArray first;
+    first.Add(&names);
+    ASSERT_TRUE(program.SendPackets(first));
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPContainerList>().size() == 1; }));
+    SelectionStartsView views;
+    job.doc.AddView(&views);
+    CTView view;
+    auto inspect = [&](LONG kind, const Blob& picked) {
+        job.doc.BeginObjectInspection(kind, tracker->GetRef());
+        job.doc.m_pSelection->Clear();
+        job.doc.m_pSelection->SetSelectedRefAt(0, picked.GetRef());
+        SelectionBodyCall call(job.doc, view, kind == 1 ? SelectionMode::SelectCircleToInspect
+                                                       : SelectionMode::SelectPlaneToInspect);
+        SelectionBodies::Run("CTDoc::OnSelectCircleToInspect", call);
+    };
+
+    inspect(1, *circle);
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPGeomCircle>().size() == 1; }));
+    const VXIPGeomCircle& sent = *program.Received<VXIPGeomCircle>()[0];
+    EXPECT_EQ(sent.m_name, "Hole");
+    EXPECT_NEAR(sent.m_radius, 0.5, 1e-12);
+    EXPECT_LT(sent.m_transform.GetTranslation().Distance(Vector(1, 0, 0)), 1e-12);
+
+    // Not a plane: told so, and asked again.
+    views.modes.clear();
+    job.host.AnswerMessageBox(IDOK, "You must select either a plane or a planar surface");
+    inspect(2, *frame);
+    EXPECT_EQ(views.modes,
+              (std::vector<SelectionMode>{SelectionMode::SelectPlaneToInspect, SelectionMode::SelectPlaneToInspect}));
+    // A bent surface is sent only when the operator agrees; the plane fitted to it never joins the job.
+    const unsigned long count = objects.GetSize();
+    job.host.AnswerMessageBox(IDNO, "Selected surface is not sufficiently planar.");
+    inspect(2, *bent);
+    EXPECT_EQ(objects.GetSize(), count);
+    // A flat surface goes at once under its own name.
+    inspect(2, *flat);
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPGeomPlane>().size() == 1; }));
+    const VXIPGeomPlane& plane = *program.Received<VXIPGeomPlane>()[0];
+    EXPECT_EQ(plane.m_name, flat->GetName());
+    EXPECT_NEAR(std::fabs(plane.m_transform.GetZAxis().z), 1.0, 1e-9);
+    EXPECT_NEAR(plane.m_transform.GetTranslation().z, 5.0 / 25.4, 1e-9);
+    job.doc.RemoveView(&views);
 }

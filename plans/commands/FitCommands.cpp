@@ -10,6 +10,7 @@
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "plans/MPStep.h"
@@ -297,6 +298,40 @@ int BestFitNamedGroups(CTDoc& doc, MPStep& step)
     return ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
 }
 
+// "Group To Surface Fit": the group's points fitted onto the surface without dialogs; the group
+// stays where it is, the motion and its quality are the results.
+int GroupToSurfaceFit(CTDoc& doc, MPStep& step)
+{
+    MPObjectName groupName, surfaceName;
+    Container* group = nullptr;
+    Blob* surface = nullptr;
+    if (!doc.GetGroupFromArgument(step, 0, groupName, group) ||
+        !doc.GetObjectFromArgument(step, 1, surfaceName, surface, RUNTIME_CLASS(TrimmedSurf)))
+        return FailWithoutText(step);
+    // "Do Conventional Fit" is read, but the fit is the same either way.
+    auto* conventional = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    auto* rmsTolerance = conventional ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
+    auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    auto* optimum = maximumTolerance ? step.GetArgumentAs<MPArgReturnWorldTransformOperator>(5, 108) : nullptr;
+    auto* rmsResult = optimum ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
+    auto* maximumResult = rmsResult ? step.GetArgumentAs<MPArgReturnDouble>(7, 101) : nullptr;
+    if (!maximumResult)
+        return 0;
+    BKWObArray<BlobRef> surfaces;
+    surfaces.Add(new BlobRef(surface->GetRef()));
+    BKWObArray<TargetRef> points;
+    AllTargets(*group, points);
+    Transform motion;
+    double maximum = 0.0;
+    double rms = 0.0;
+    if (!doc.FitPointsToSurfaces(surfaces, points, 0, 0, &motion, &maximum, &rms))
+        return FailWithoutText(step);
+    optimum->m_value = ScalingTransform(motion, 1.0);
+    rmsResult->m_value = rms;
+    maximumResult->m_value = maximum;
+    return ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
+}
+
 int TemperatureCompensateGroup(CTDoc& doc, MPStep& step)
 {
     auto* source = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
@@ -351,5 +386,7 @@ const MPCommandRegistration bestFitGroups(2826, &WithDocument<BestFitActiveGroup
 const MPCommandRegistration bestFitGroupsScaleFree(2827, &WithDocument<BestFitActiveGroupsScaleFree>);
 const MPCommandRegistration bestFitNamedGroups(2842, &WithDocument<BestFitNamedGroups>);
 const MPCommandRegistration temperatureCompensate(2829, &WithDocument<TemperatureCompensateGroup>);
+const MPCommandRegistration groupToSurfaceFit(2860, &WithDocument<GroupToSurfaceFit>);
+const MPCommandRegistration groupToSurfaceFitTyped(2862, &WithDocument<GroupToSurfaceFit>);
 
 } // namespace

@@ -259,3 +259,59 @@ TEST_F(FitCommands, ProfilesImportFromAnEmbeddedFileWithoutEllipsesAndLeaveNoTem
 }
 
 } // namespace
+
+namespace
+{
+
+class GroupToSurfaceFitCommand : public FitCommands
+{
+protected:
+    // A square surface of side 100 on z = 0; its name.
+    CString AddFloor()
+    {
+        auto* plane = new Plane;
+        plane->SetName("Floor");
+        for (const auto& [x, y] : {std::pair{-50.0, -50.0}, {50.0, -50.0}, {50.0, 50.0}, {-50.0, 50.0}})
+            plane->AddOutlineCorner(x, y);
+        Active().GetBlobs().Add(plane);
+        EXPECT_TRUE(plane->CreateSurface("Floor", &Active()));
+        CollectionBlobs& blobs = Active().GetBlobs();
+        return blobs.GetAt(BlobIndex(int(blobs.GetSize()) - 1))->GetName();
+    }
+};
+
+TEST_F(GroupToSurfaceFitCommand, TheGroupsMotionOntoTheSurfaceAndItsQualityAreTheResults)
+{
+    const CString floor = AddFloor();
+    const std::vector<Vector> lifted = {{-20, -20, 0.3}, {20, -20, 0.3}, {20, 20, 0.3}, {-20, 20, 0.3}, {0, 0, 0.3}};
+    AddGroup("Lifted", lifted);
+    // A saddle: no plane comes nearer than 0.1 to each of its corners.
+    AddGroup("Bumpy", {{-20, -20, 0.1}, {20, -20, -0.1}, {20, 20, 0.1}, {-20, 20, -0.1}});
+    MPWrapper& plan = NewCurrentPlan();
+    for (const char* group : {"Lifted", "Bumpy", "Missing"}) {
+        MPStep& step = AddCommandStep(plan, 2862);
+        SetText(step, 0, (CString("::") + group).GetString());
+        SetText(step, 1, (CString("::") + floor).GetString());
+        SetText(step, 3, "0.05");
+    }
+    const int logBefore = document.GetJobLog().GetCount();
+
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(Status(plan, 1), 3); // over the RMS tolerance, its figures kept
+    EXPECT_EQ(Status(plan, 2), 3);
+
+    const ScalingTransform& motion = OwnValue<MPArgReturnWorldTransformOperator>(plan, 0, 5).m_value;
+    for (const Vector& p : lifted)
+        EXPECT_NEAR((motion * p).z, 0.0, 1e-4);
+    EXPECT_NEAR(OwnValue<MPArgReturnDouble>(plan, 0, 6).m_value, 0.0, 1e-4);
+    EXPECT_NEAR(OwnValue<MPArgReturnDouble>(plan, 0, 7).m_value, 0.0, 1e-4);
+    EXPECT_NEAR(OwnValue<MPArgReturnDouble>(plan, 1, 6).m_value, 0.1, 1e-3);
+    EXPECT_GE(OwnValue<MPArgReturnDouble>(plan, 1, 7).m_value, OwnValue<MPArgReturnDouble>(plan, 1, 6).m_value);
+    // The group stays where it is, and the plan's fit writes no log entry of its own.
+    EXPECT_EQ(*Object<Container>("Lifted")->GetTargets().BKWObArray<Target>::GetAt(0ul)->GetPosition(), lifted[0]);
+    for (int i = logBefore; i < document.GetJobLog().GetCount(); ++i)
+        EXPECT_NE(document.GetJobLog().GetEntry(i).GetTitle(), CString("Best-Fit: Points to Objects"));
+}
+
+} // namespace

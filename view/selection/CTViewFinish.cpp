@@ -407,10 +407,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
         return;
     case SelectionMode::InspectionAutoFilter:
         if (step == 0) {
-            s.firstStagePicks.DeleteAll();
-            for (unsigned long i = 0; i < s.pointPicks.GetSize(); ++i)
-                s.firstStagePicks.Add(s.pointPicks.GetAt(i));
-            s.pointPicks.RemoveAll();
+            SelectionBodies::Run("PointBucketArray::TakeIndividualPoints", call);
             next();
         } else if (step == 1) {
             s.picks.MoveAllTo(s.firstStagePicks);

@@ -15,23 +15,12 @@ namespace selection_bodies_coverage_test
 const std::set<std::string>& NotYetBuilt()
 {
     static const std::set<std::string> names = {
-        "CTDoc::ExportAIMSTDF",
-        "CTDoc::ExportPolyworksPOL",
-        "CTDoc::OnAnalysisBestFitTransformationPointCloudsToObjects",
-        "CTDoc::OnAnalysisBestFitTransformationPointsToSurfacesObjectsN",
-        "CTDoc::OnFirstGroup",
-        "CTDoc::OnQueryPointsToPoints",
-        "CTDoc::OnReportsMSOfficeXPAutomationAddObjectReport",
-        "CTDoc::OnSelectCircleToInspect",
         "CTDoc::OnSelectFirstObject",
         "CTDoc::OnSelectSurfaces",
-        "CTDoc::OnViewObjectVisibilityTransparentToggle",
-        "CTDoc::OnViewPointListsForGroups",
         "CTDoc::PrepareSurfaceAlignment",
         "CTDoc::QuickAlignFromSurfacePicks",
         "Instrument::OnWatchPointToSurfacePick",
         "KelvorModuleWrapper::OnSelectTarnholdFrame",
-        "PointBucketArray::TakeIndividualPoints",
     };
     return names;
 }

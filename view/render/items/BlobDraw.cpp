@@ -24,12 +24,20 @@ void Blob::Draw(CTView* view)
 {
     CTDoc* document = view->GetDocument();
     const GLBackground& background = document->GetBackground();
-    view->SetMaterialColor(IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef(), 1.0f, 75.0f);
+    // A see-through object is blended over what was drawn before it.
+    const float alpha = IsTransparent() ? 0.5f : 1.0f;
+    view->SetMaterialColor(IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef(), alpha, 75.0f);
     const BYTE mode = view->GetDisplayMode();
     const int faces = GetFaceCount();
     const bool drawFaces =
         (mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && AreFacesShown() && faces;
 
+    const bool blend = drawFaces && IsTransparent() && mode != kHiddenLine;
+    if (blend) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
     if (drawFaces) {
         if (mode == kHiddenLine) {
             COLORREF main = background.GetMainColor();
@@ -65,6 +73,10 @@ void Blob::Draw(CTView* view)
             glShadeModel(GL_SMOOTH);
             view->SetMaterialColor(view->GetCurrentColor(), 1.0f, 75.0f);
         }
+    }
+    if (blend) {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
     }
 
     if (mode == kWireframe || mode == kHiddenLine || mode == kSolidWithEdges || !drawFaces) {
