@@ -81,7 +81,17 @@ public:
     // "Sort in Database": the operator's sort order from the "Sort Point Group" dialog, then the
     // points' nodes again in the new order.
     void SortInDatabase() override;
+    // "Set Point Properties": the multi-point properties dialog on every point of the group.
+    void SetPointProperties() override;
     // ---- end of job tree ----
+
+    // ---- Dialogs (ContainerProperties.cpp, ContainerEditPointList.cpp) ----
+    // "Properties": the group's one "Group" dialog, brought forward when it is open already.
+    void OpenPropertiesDialog() override;
+    // The open "Group" dialog shows the group again.
+    void RefreshPropertiesDialog();
+    // "View Point List": the group's one Point List, brought forward when it is open already.
+    void ShowPointList(int mode);
 
     // ---- Drawing in the 3-D view (view/render/items/ContainerDraw.cpp) ----
     // Each shown target as a marker along the working frame's axes: a cross for a nominal point,
@@ -115,6 +125,12 @@ public:
     void AddRandomTargets(int count, const Vector& corner1, const Vector& corner2);
     // For each target, how many others lie closer than half the spacing: the most and the fewest.
     bool CountNeighbours(double spacing, int& maximum, int& minimum) const;
+
+    // "Edit Point List": the points in the group edit grid; what the operator applied there renames,
+    // annotates, moves, adds and deletes points. False when the operator lacks the right to edit
+    // points or did not apply the grid.
+    bool EditPointList();
+    // ---- end of dialogs ----
 
     // The group's tree label and its open point list.
     void RefreshTargetDisplay(const TargetIndex* index);
