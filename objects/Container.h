@@ -92,6 +92,11 @@ public:
     void RefreshPropertiesDialog();
     // "View Point List": the group's one Point List, brought forward when it is open already.
     void ShowPointList(int mode);
+    // "Edit Point List": the points in the group edit grid; what the operator applied there renames,
+    // annotates, moves, adds and deletes points. False when the operator lacks the right to edit
+    // points or did not apply the grid.
+    bool EditPointList();
+    // ---- end of dialogs ----
 
     // ---- Drawing in the 3-D view (view/render/items/ContainerDraw.cpp) ----
     // Each shown target as a marker along the working frame's axes: a cross for a nominal point,
@@ -125,12 +130,6 @@ public:
     void AddRandomTargets(int count, const Vector& corner1, const Vector& corner2);
     // For each target, how many others lie closer than half the spacing: the most and the fewest.
     bool CountNeighbours(double spacing, int& maximum, int& minimum) const;
-
-    // "Edit Point List": the points in the group edit grid; what the operator applied there renames,
-    // annotates, moves, adds and deletes points. False when the operator lacks the right to edit
-    // points or did not apply the grid.
-    bool EditPointList();
-    // ---- end of dialogs ----
 
     // The group's tree label and its open point list.
     void RefreshTargetDisplay(const TargetIndex* index);
