@@ -7,6 +7,7 @@
 #include "document/CollectionFolder.h"
 #include "document/DObjectReplace.h"
 #include "document/DatabaseItem.h"
+#include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -130,6 +131,14 @@ void CVXTree::MapTreeCommands()
     MapCommandRange(ID_MOVE_BOTTOM, ID_MOVE_UP, &CVXTree::OnChangeOrder);
     for (UINT id : {ID_REPICK_FIRST, ID_REPICK_SECOND, ID_REPICK_OBJECTS})
         MapCommandEx(id, &CVXTree::OnRePick);
+    MapCommand(ID_EDIT_POINT_LIST, [this] {
+        if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
+            group->EditPointList();
+    });
+    MapCommand(ID_VIEW_POINT_LIST, [this] {
+        if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
+            group->ShowPointList(0);
+    });
     MapCommand(ID_SORT, &CVXTree::OnSort);
     MapCommand(ID_HIDE_EMPTY_CATEGORIES, &CVXTree::OnHideEmptyCategories);
     MapCommand(ID_NEW_FOLDER, &CVXTree::OnNewFolder);

@@ -118,6 +118,8 @@ int CTDoc::ApplyGroupRename(const CString& name, const BlobRef& group)
     }
     Container& renamed = *m_pCollections->GetTargetGroup(group);
     renamed.UpdateTreeLabel();
+    renamed.RefreshPropertiesDialog();
+    Container::RefreshAllGroups();
     UpdateTreeAndView();
     return 1;
 }

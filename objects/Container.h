@@ -81,7 +81,20 @@ public:
     // "Sort in Database": the operator's sort order from the "Sort Point Group" dialog, then the
     // points' nodes again in the new order.
     void SortInDatabase() override;
+    // "Set Point Properties": the multi-point properties dialog on every point of the group.
+    void SetPointProperties() override;
     // ---- end of job tree ----
+
+    // ---- Dialogs (ContainerProperties.cpp, ContainerEditPointList.cpp) ----
+    // "Properties": the group's one "Group" dialog, brought forward when it is open already.
+    void OpenPropertiesDialog() override;
+    // The open "Group" dialog shows the group again.
+    void RefreshPropertiesDialog();
+    // "Edit Point List": the points in the group edit grid; what the operator applied there renames,
+    // annotates, moves, adds and deletes points. False when the operator lacks the right to edit
+    // points or did not apply the grid.
+    bool EditPointList();
+    // ---- end of dialogs ----
 
     // ---- Drawing in the 3-D view (view/render/items/ContainerDraw.cpp) ----
     // Each shown target as a marker along the working frame's axes: a cross for a nominal point,
@@ -97,8 +110,6 @@ public:
     // Brings the open Point List to the front, or opens one; keepPlacement keeps it from its saved
     // place (ContainerPointList.cpp).
     void ShowPointList(int keepPlacement);
-    // The modal edit of the points' names, coordinates and notes, for operators with the right.
-    void EditPoints();
     ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override { m_reportOptions.ShowDialog(); }

@@ -1,7 +1,6 @@
-// The point group's Point List window and its point edit.
+// The point group's Point List window.
 #include "objects/Container.h"
 
-#include "document/ProgramRights.h"
 #include "objects/DPointList.h"
 #include "olmarek/ui/DlgFontCode.h"
 
@@ -16,10 +15,4 @@ void Container::ShowPointList(int keepPlacement)
         return;
     }
     list->ShowWindow(SW_SHOW);
-}
-
-void Container::EditPoints()
-{
-    if (!CheckRight(SecurityRight::EditPoints))
-        return;
 }

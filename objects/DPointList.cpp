@@ -56,7 +56,7 @@ DPointList::DPointList(ModelessDialogTracker* tracker, Container* group)
     MapCommand(IDC_PL_COPY, [this] { m_list.CopySelectionsToClipboard(); });
     MapCommand(IDC_PL_EXPORT, &DPointList::OnExport);
     MapCommand(IDC_PL_COORDINATES, &DPointList::OnCoordinateMenu);
-    MapCommand(IDC_PL_EDIT, [this] { m_group->EditPoints(); });
+    MapCommand(IDC_PL_EDIT, [this] { m_group->EditPointList(); });
 }
 
 BOOL DPointList::OnInitDialog()

@@ -1,8 +1,10 @@
 #include "controls/grid/GEGDlg.h"
 
+#include "objects/ContainerEditGrid.h"
 #include "objects/GEData.h"
 #include "objects/GEGData.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/ui/CCmdUI.h"
@@ -21,6 +23,35 @@ const platform::DialogRegistration groupEditDialog(
         .DefButton(IDOK, "Apply Changes")
         .Button(IDCANCEL, "Cancel")
         .Button(IDC_GROUP_EDIT_COORDINATES, "Coordinate System"));
+
+// The point group's edit command fills, runs and reads the dialog through this.
+class GroupEditGrid : public ContainerEditGrid
+{
+public:
+    void AddRow(const CString& name, const Vector& position, const CString& notes, int index) override
+    {
+        m_dialog.AddRow(name, position, notes, index);
+    }
+    void SetTitle(const CString& title) override { m_dialog.SetTitle(title); }
+    void SetDecimals(int decimals) override { m_dialog.SetDecimals(decimals); }
+    INT_PTR Run() override
+    {
+        DlgFontCode::PreModalWithFont(&m_dialog, GEGDlg::IDD);
+        return m_dialog.DoModal();
+    }
+    int GetRowsHandedBack() const override { return m_dialog.GetRowsHandedBack(); }
+    bool GetRow(int index, GEData& row) override { return m_dialog.GetRow(index, row); }
+
+private:
+    GEGDlg m_dialog;
+};
+
+const bool g_groupEditGridRegistered = [] {
+    ContainerEditGrid::RegisterMaker([]() -> std::unique_ptr<ContainerEditGrid> {
+        return std::make_unique<GroupEditGrid>();
+    });
+    return true;
+}();
 
 // The headings of columns 1 to 3 in each coordinate system.
 const char* const kHeadings[3][3] = {{"X", "Y", "Z"}, {"R", "Theta", "Z"}, {"R", "Theta", "Phi"}};
