@@ -34,7 +34,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnSelectCircleToInspect",
         "CTDoc::OnSelectFirstObject",
         "CTDoc::OnSelectInstrument",
-        "CTDoc::OnSelectSurfaces",
         "CTDoc::OnViewObjectVisibilityTransparentToggle",
         "CTDoc::OnViewPointListsForGroups",
         "CTDoc::PrepareSurfaceAlignment",
