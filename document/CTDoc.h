@@ -1390,6 +1390,12 @@ public:
     // One hole-position check through the main frame's GD&T tool bar per cylinder of the picked
     // surfaces that is made of more than one face; nothing without the main frame.
     void HoleChecksFromSurfaces();
+    // ---- Quick alignment by points and surface locations (CTDocSurfaceAlignment.cpp) ----
+    // The picked instruments and objects begin their move.
+    void PrepareSurfaceAlignment();
+    // The alignment of the measured points picked so far to their surface locations, applied to the
+    // instruments and objects from where they began and written to the job log; 1 when computed.
+    int QuickAlignFromSurfacePicks();
     // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
     // Origin at the first point, X through the second, Y level in the working frame (along working
     // Z x X); false when X is undefined or runs along the working Z axis.

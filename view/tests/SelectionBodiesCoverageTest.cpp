@@ -36,8 +36,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::OnSelectInstrument",
         "CTDoc::OnViewObjectVisibilityTransparentToggle",
         "CTDoc::OnViewPointListsForGroups",
-        "CTDoc::PrepareSurfaceAlignment",
-        "CTDoc::QuickAlignFromSurfacePicks",
         "Instrument::OnWatchPointToSurfacePick",
         "KelvorModuleWrapper::OnSelectTarnholdFrame",
         "PointBucketArray::TakeIndividualPoints",
