@@ -107,6 +107,7 @@ public:
     bool IsGDTBarShown() const;
     // The GD&T tool bar's view list follows the job's preset views.
     void OnPresetViewsChanged() override;
+    DGDTAnnotationTools* GetGDTAnnotationTools() override { return m_pGDTTools.get(); }
     // The interface programs in a popup under the tool bar's "Run Interface Module and Connect".
     void ShowRunInterfaceMenu();
     // "Configure Quick MPs...": the quick plan slots edited in their dialog.

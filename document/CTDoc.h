@@ -1494,6 +1494,16 @@ public:
     // A hole check "User Feature" from the circular edge of the picked face nearest the picked location,
     // taken over by the faces' cylinder when they make one; nothing when the edge is no circle.
     void CreateUserFeatureCheck();
+    // ---- Hole checks from picked surfaces (CTDocHoleChecks.cpp) ----
+    // One hole-position check through the main frame's GD&T tool bar per cylinder of the picked
+    // surfaces that is made of more than one face; nothing without the main frame.
+    void HoleChecksFromSurfaces();
+    // ---- Quick alignment by points and surface locations (CTDocSurfaceAlignment.cpp) ----
+    // The picked instruments and objects begin their move.
+    void PrepareSurfaceAlignment();
+    // The alignment of the measured points picked so far to their surface locations, applied to the
+    // instruments and objects from where they began and written to the job log; 1 when computed.
+    int QuickAlignFromSurfacePicks();
     // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
     // Origin at the first point, X through the second, Y level in the working frame (along working
     // Z x X); false when X is undefined or runs along the working Z axis.

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CollectionRef;
+class DGDTAnnotationTools;
 class DatabaseItem;
 template <class T> class BKWObArray;
 
@@ -40,6 +41,8 @@ public:
     virtual bool Speak(const CString& /*text*/) { return false; }
     // The job's preset views changed, or another job is open: lists of them are refilled.
     virtual void OnPresetViewsChanged() {}
+    // The GD&T annotation tool bar of the main frame; null for another window.
+    virtual DGDTAnnotationTools* GetGDTAnnotationTools() { return nullptr; }
 
     // Tells every registered observer, in the order they registered; one that leaves the registry
     // meanwhile is not told.

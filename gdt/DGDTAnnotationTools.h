@@ -14,6 +14,7 @@
 #include <vector>
 
 class CTDoc;
+class FeatureCheckBase;
 class GDTCheckBase;
 class PictureButton;
 struct CRuntimeClass;
@@ -101,7 +102,11 @@ public:
     double GetLowValue() const { return m_lowValue; }
     double GetHighValue() const { return m_highValue; }
     double GetNominal() const { return m_nominal; }
-    GDTCheckBase* GetPendingCheck() const { return m_pendingCheck.get(); }
+    // The pending check when it is a GD&T check.
+    GDTCheckBase* GetPendingCheck() const;
+    // The pending check of any kind; the program's own checks come in through SetPendingCheck.
+    FeatureCheckBase* GetCurrentCheck() const { return m_pendingCheck.get(); }
+    void SetPendingCheck(std::unique_ptr<FeatureCheckBase> check);
     // The text of the chosen entry of the view list; empty when none is chosen.
     CString GetChosenViewName() const;
     // Whether the boxes are checked; "Set Nom to CAD" only while its window is enabled.
@@ -132,7 +137,7 @@ private:
     double m_lowValue = 0.0;
     double m_highValue = 0.0;
     double m_nominal = 0.0;
-    std::unique_ptr<GDTCheckBase> m_pendingCheck;
+    std::unique_ptr<FeatureCheckBase> m_pendingCheck;
     GDTAnnotationPicker m_annotationPicker;
     GDTDatumFeaturePicker m_datumPicker;
     GDTCheckFeaturePicker m_checkPicker;

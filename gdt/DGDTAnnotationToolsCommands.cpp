@@ -155,6 +155,16 @@ void DGDTAnnotationTools::DeletePendingCheck()
     m_pendingCheck.reset();
 }
 
+GDTCheckBase* DGDTAnnotationTools::GetPendingCheck() const
+{
+    return dynamic_cast<GDTCheckBase*>(m_pendingCheck.get());
+}
+
+void DGDTAnnotationTools::SetPendingCheck(std::unique_ptr<FeatureCheckBase> check)
+{
+    m_pendingCheck = std::move(check);
+}
+
 void DGDTAnnotationTools::CreatePendingCheck(const CRuntimeClass* type)
 {
     m_pendingCheck.reset();
@@ -206,7 +216,7 @@ void DGDTAnnotationTools::StartDimensionCheck(const char* className, int quantit
     if (dimension) {
         dimension->SetQuantity(quantity);
         if (!GiveDimension<GDTCheckDiameter, GDTCheckRadius, GDTCheckDistanceBetween, GDTCheckAngleBetween>(
-                *m_pendingCheck, dimension))
+                *GetPendingCheck(), dimension))
             delete dimension;
     }
     if (CTDoc* document = GetCurrentDoc())
@@ -219,7 +229,7 @@ void DGDTAnnotationTools::StartToleranceCheck(const char* className)
     CreatePendingCheck(CRuntimeClass::FromName(className));
     if (!m_pendingCheck)
         return;
-    GDTCheckBase& check = *m_pendingCheck;
+    GDTCheckBase& check = *GetPendingCheck();
     GiveTolerance<GDTCheckTruePosition, GDTCheckSurfaceProfile, GDTCheckConcentricity, GDTCheckAngularity,
                   GDTCheckPerpendicularity, GDTCheckParallelism, GDTCheckCircularity, GDTCheckCylindricity,
                   GDTCheckStraightness, GDTCheckFlatness>(check, m_tolerance);

@@ -236,21 +236,22 @@ void DGDTAnnotationTools::GDTCheckFeaturePicker::OnCheckFacesPicked()
         m_owner.DeletePendingCheck();
         return;
     }
-    GDTCheckBase& check = *m_owner.m_pendingCheck;
+    FeatureCheckBase& check = *m_owner.m_pendingCheck;
+    auto* gdtCheck = dynamic_cast<GDTCheckBase*>(&check);
     CDWordArray ids = PickedFaceIds(m_faces);
     ObArrayHelper::RemoveDuplicates(ids);
     CString identifier;
     ObArrayHelper::FormIdentifier(ids, identifier);
     check.SetPickedFaces(m_pickPoints, identifier, FacesText(ids));
 
-    if (m_owner.TakesNominalFromCad())
-        if (GDTDimensionPlusMinus* dimension = PlusMinusOf(check)) {
+    if (m_owner.TakesNominalFromCad() && gdtCheck)
+        if (GDTDimensionPlusMinus* dimension = PlusMinusOf(*gdtCheck)) {
             Annotation faces;
             faces.m_faceIds.Copy(ids);
             BKWObArray<GDTFeatureBase> features;
             faces.CreateFeaturesFromFaces(features);
             double nominal = 0.0;
-            if (features.GetSize() != 0 && NominalFromFeatures(check, features, nominal))
+            if (features.GetSize() != 0 && NominalFromFeatures(*gdtCheck, features, nominal))
                 dimension->m_nominalValue = nominal;
         }
 
@@ -266,13 +267,13 @@ void DGDTAnnotationTools::GDTCheckFeaturePicker::OnCheckFacesPicked()
     }
     check.AdoptPrevailingAnnotationSize();
 
-    // The editor works on the pending check and hands it back: it stays with the tool bar.
+    // The editor works on the pending check and hands it back: it stays with the tool bar. The
+    // program's own checks are the editor's second kind.
     auto tracker = std::make_unique<GDTEditorMgr::Tracker>(document->m_pGDTEditorMgr.get());
     auto editor = std::make_unique<DEditGDTCheck>(tracker.get(), nullptr);
-    editor->SetCheck(1, std::move(m_owner.m_pendingCheck), 0);
+    editor->SetCheck(gdtCheck ? 1 : 2, std::move(m_owner.m_pendingCheck), 0);
     Annotation* created = CreateWithEditor(*editor);
-    std::unique_ptr<FeatureCheckBase> back = editor->ReleaseCheck();
-    m_owner.m_pendingCheck.reset(static_cast<GDTCheckBase*>(back.release()));
+    m_owner.m_pendingCheck = editor->ReleaseCheck();
     editor.reset();
     tracker.reset();
     if (created && m_owner.ShowsPropertyEditor())

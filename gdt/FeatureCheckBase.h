@@ -213,6 +213,22 @@ public:
     bool IsPickingFeatures() const;
     // True while the document's object-selection handler is this check's object picker.
     bool IsPickingObjects() const;
+    // A check set up from faces picked in the 3-D view: the pick points, the faces' identifier
+    // text and their summary.
+    void SetPickedFaces(const VectorArray& points, const CString& identifier, const CString& summary)
+    {
+        m_facePickPoints.RemoveAll();
+        m_facePickPoints.Append(points);
+        m_faceIdentifier = identifier;
+        m_facesText = summary;
+    }
+    // The preset views the annotation may face and the one chosen (0 the current view).
+    void SetAnnotationView(const CStringArray& names, int index)
+    {
+        m_annotationViewNames.Copy(names);
+        m_annotationViewIndex = index;
+    }
+
     int GetAnnotationViewIndex() const { return m_annotationViewIndex; }
     const CStringArray& GetAnnotationViewNames() const { return m_annotationViewNames; }
     double GetTextRotation() const { return m_textRotation; }

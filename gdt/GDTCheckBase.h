@@ -143,22 +143,6 @@ public:
     // Results whose engine feature matched none of the check's features.
     BKWObArray<GDTResult>& GetUnfiledResults() { return m_unfiledResults; }
 
-    // A check set up from faces picked in the 3-D view: the pick points, the faces' identifier
-    // text and their summary.
-    void SetPickedFaces(const VectorArray& points, const CString& identifier, const CString& summary)
-    {
-        m_facePickPoints.RemoveAll();
-        m_facePickPoints.Append(points);
-        m_faceIdentifier = identifier;
-        m_facesText = summary;
-    }
-    // The preset views the annotation may face and the one chosen (0 the current view).
-    void SetAnnotationView(const CStringArray& names, int index)
-    {
-        m_annotationViewNames.Copy(names);
-        m_annotationViewIndex = index;
-    }
-
 protected:
     friend class FeatureCheckBase; // its property grid edits the check kind
     // A value in the current job's number format.

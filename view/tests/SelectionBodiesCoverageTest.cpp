@@ -16,9 +16,6 @@ const std::set<std::string>& NotYetBuilt()
 {
     static const std::set<std::string> names = {
         "CTDoc::OnSelectFirstObject",
-        "CTDoc::OnSelectSurfaces",
-        "CTDoc::PrepareSurfaceAlignment",
-        "CTDoc::QuickAlignFromSurfacePicks",
         "Instrument::OnWatchPointToSurfacePick",
         "KelvorModuleWrapper::OnSelectTarnholdFrame",
     };
