@@ -3037,3 +3037,12 @@ inline constexpr UINT IDC_COLLIMATION_UNITS = 17356;
 inline constexpr UINT IDC_COLLIMATION_ZERO_AZIMUTH = 17357;
 inline constexpr UINT ID_INSTRUMENT_COLLIMATION = 33194;
 inline constexpr UINT ID_INSTRUMENT_COLLIMATION_NO_TILT = 32878;
+
+// ---- Auxiliary sensor devices ("Instrument Properties", "Auxiliary Data Measurement") ----
+inline constexpr UINT IDD_AUX_INSTRUMENT_PROP = 191;
+inline constexpr UINT IDD_AUX_SHOT = 192;
+inline constexpr UINT IDC_AUX_SHOT_READINGS = 17391;
+inline constexpr UINT IDC_AUX_PROP_NUMBER = 17392;
+inline constexpr UINT IDC_AUX_PROP_MODEL = 17393;
+inline constexpr UINT IDC_AUX_PROP_PORT = 17394;
+inline constexpr UINT IDC_AUX_PROP_ACTIVE = 17395;
