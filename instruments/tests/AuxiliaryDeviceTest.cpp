@@ -1,6 +1,7 @@
 // Auxiliary sensor readings: merging readings of one name, the stored forms, and the auxiliary device
 // over the link with its interface program played by the test: live readings and the watch window,
 // stored records, the point's readings at recomputation and the device's properties.
+#include "instruments/devices/auxiliary/AuxiliaryDevice.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -11,7 +12,6 @@
 #include "instruments/WatchItem.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/devices/auxiliary/AuxShot.h"
-#include "instruments/devices/auxiliary/AuxiliaryDevice.h"
 #include "instruments/devices/auxiliary/DAuxInstrumentProp.h"
 #include "instruments/devices/auxiliary/DAuxShot.h"
 #include "instruments/devices/xyz/XYZDevice.h"
@@ -161,6 +161,19 @@ TEST(AuxShot, StoredFormsAndPacketData)
     VXIPMeasDataAux received;
     Load(packet, received);
     EXPECT_TRUE(EveryPrefixThrows<VXIPMeasDataAux>(packet));
+    // A count larger than the packet can hold is refused before anything is made.
+    VXIPMeasDataAux empty;
+    RecordBytes hostile = Store(empty);
+    ASSERT_EQ(hostile.back(), 0);
+    hostile.resize(hostile.size() - 2);
+    hostile = Golden().Bytes(hostile).Word(0xFFFF).Dword(0x7FFFFFFF).bytes();
+    EXPECT_THROW(LoadRecord(hostile,
+                            [](CArchive& ar) {
+                                VXIPMeasDataAux data;
+                                data.Serialize(ar);
+                            }),
+                 CArchiveException);
+
     AuxShot filled;
     filled.GetReadings().Add(MakeReading({"Stale", 1, "x", {}}));
     filled.SetFromMeasData(received);
