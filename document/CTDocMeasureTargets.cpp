@@ -7,11 +7,13 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "fitting/WhereIsThePoint.h"
+#include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"
+#include "instruments/devices/auxiliary/AuxShot.h"
 #include "instruments/devices/level/LevelShot.h"
 #include "instruments/devices/theo/TheoShot.h"
 #include "instruments/devices/xyz/XyzShot.h"
@@ -44,7 +46,23 @@ Measurement* UsableRecord(CollectionArray& database, const MeasurementRef& ref, 
 bool MayGiveRay(const Measurement& record)
 {
     return !record.IsKindOf(RUNTIME_CLASS(XyzShot)) && !record.IsKindOf(RUNTIME_CLASS(LevelShot)) &&
-           typeid(record) != typeid(Measurement);
+           !record.IsKindOf(RUNTIME_CLASS(AuxShot)) && typeid(record) != typeid(Measurement);
+}
+
+// The point's readings become those of its usable auxiliary records, one per name (averaged).
+void CollectAuxiliaryReadings(CollectionArray& database, const TargetShotList& measurements, Target& result)
+{
+    AuxiliaryDataWrapper& readings = result.GetAuxiliaryData();
+    readings.DeleteAll();
+    for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
+        Instrument* instrument = nullptr;
+        const auto* record = DYNAMIC_DOWNCAST(AuxShot, UsableRecord(database, *measurements.GetAt(i), instrument));
+        if (!record)
+            continue;
+        for (unsigned long j = 0; j < record->GetReadings().GetSize(); ++j)
+            readings.AddCopy(*record->GetReadings().GetAt(j));
+    }
+    readings.AverageDuplicates();
 }
 
 } // namespace
@@ -61,13 +79,14 @@ bool CTDoc::ComputeTargetFromMeasurements(Target& source, Target* destination, b
 {
     Target& result = destination ? *destination : source;
     CollectionArray& database = GetDatabase();
-    // Auxiliary readings stay: they arrive on the point itself, not as records of the point.
     result.SetIntersectionResult(false, result.GetPointingErrorRms(), result.GetApexAngle());
     result.SetComputed(false);
     result.SetMeasured(false);
     result.SetHasElevation(false);
 
     const TargetShotList& measurements = source.GetMeasurementList();
+    // Readings merged in from the link last until this point is computed again.
+    CollectAuxiliaryReadings(database, measurements, result);
     bool anyUsable = false;
     for (unsigned long i = 0; i < measurements.GetSize() && !anyUsable; ++i) {
         Instrument* instrument = nullptr;

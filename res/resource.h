@@ -3274,3 +3274,12 @@ inline constexpr UINT IDC_POINT_GROUP_COUNT = 4719;
 inline constexpr UINT IDC_POINT_GROUP_COLLECTION = 4198;
 inline constexpr UINT IDC_POINT_GROUP_VIEW_LIST = 4069;
 inline constexpr UINT IDC_POINT_GROUP_MENU = 4071;
+
+// ---- Auxiliary sensor devices ("Instrument Properties", "Auxiliary Data Measurement") ----
+inline constexpr UINT IDD_AUX_INSTRUMENT_PROP = 191;
+inline constexpr UINT IDD_AUX_SHOT = 192;
+inline constexpr UINT IDC_AUX_SHOT_READINGS = 17391;
+inline constexpr UINT IDC_AUX_PROP_NUMBER = 17392;
+inline constexpr UINT IDC_AUX_PROP_MODEL = 17393;
+inline constexpr UINT IDC_AUX_PROP_PORT = 17394;
+inline constexpr UINT IDC_AUX_PROP_ACTIVE = 17395;

@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "instruments/devices/auxiliary/AuxiliaryDevice.h"
 #include "instruments/devices/level/DigitalLevel.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
@@ -45,6 +46,11 @@ const char* const kModels = "3\n"
                             "7\n"
                             "74\n"
                             "Digital Network Level\n"
+                            "0 0 0 0\n"
+                            "0\n"
+                            "5\n"
+                            "59\n"
+                            "Auxiliary Device 59\n"
                             "0 0 0 0\n"
                             "0\n"
                             "END\n";
@@ -109,6 +115,13 @@ EDMTheodolite& InstrumentTestJob::AddTotalStation(bool link)
 DigitalLevel& InstrumentTestJob::AddLevel()
 {
     auto* device = DYNAMIC_DOWNCAST(DigitalLevel, Add(doc, kLevelCode, false));
+    EXPECT_TRUE(device);
+    return *device;
+}
+
+AuxiliaryDevice& InstrumentTestJob::AddAuxiliary(bool link)
+{
+    auto* device = DYNAMIC_DOWNCAST(AuxiliaryDevice, Add(doc, kAuxiliaryCode, link));
     EXPECT_TRUE(device);
     return *device;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // A job in memory with an instrument model list, for the instrument tests: model code 42 is a laser
 // tracker (XYZDevice), codes 28 and 87 transmitter networks (XYZNetworkDevice),
-// code 7 a theodolite, code 18 a total station (EDMTheodolite) and code 74 a digital level.
+// code 7 a theodolite, code 18 a total station (EDMTheodolite), code 74 a digital level and code 59 an
+// auxiliary sensor device.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
 
 #include <string>
 
+class AuxiliaryDevice;
 class Collection;
 class DigitalLevel;
 class EDMTheodolite;
@@ -25,6 +27,7 @@ public:
     static constexpr WORD kTheodoliteCode = 7;
     static constexpr WORD kTotalStationCode = 18;
     static constexpr WORD kLevelCode = 74;
+    static constexpr WORD kAuxiliaryCode = 59;
 
     InstrumentTestJob();
     ~InstrumentTestJob();
@@ -35,6 +38,7 @@ public:
     Theodolite& AddTheodolite(bool link = false);
     EDMTheodolite& AddTotalStation(bool link = false);
     DigitalLevel& AddLevel();
+    AuxiliaryDevice& AddAuxiliary(bool link = false);
     // An indoor GPS network (Surveylink's instrument), with its link.
     XYZNetworkDevice& AddSurveyNetwork();
     Collection& ActiveCollection();
