@@ -50,7 +50,6 @@ const std::set<std::string>& NotYetBuilt()
         "CTDoc::PrepareSurfaceAlignment",
         "CTDoc::QuickAlignFromSurfacePicks",
         "Instrument::OnWatchPointToSurfacePick",
-        "KelvorModuleWrapper::OnSelectTarnholdFrame",
         "PointBucketArray::TakeIndividualPoints",
         "VXRobotWrapper::OnSelectToolMeasurementPointGroups",
         "VXRobotWrapper::OnSelectToolReferenceFrame",
