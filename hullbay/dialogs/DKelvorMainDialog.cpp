@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace
 {
@@ -160,7 +161,9 @@ CString DKelvorMainDialog::ChooseBayFolder()
 
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(path.GetString()).parent_path();
+    // Rows and buckets are appended together: a row's index is its bucket's.
     m_rows.DeleteAll();
+    m_pModule->GetBay().DeleteAllBuckets();
     std::error_code error;
     fs::directory_iterator entries(folder, error);
     if (error)
@@ -184,11 +187,18 @@ CString DKelvorMainDialog::ChooseBayFolder()
 
 void DKelvorMainDialog::OnAnalyze()
 {
+    // The crunch lets window messages through: the operator may close this dialog meanwhile, so
+    // nothing of it is read after the first crunch.
+    KelvorModuleWrapper* module = m_pModule;
+    std::vector<int> inUse;
     for (int row = 0; row < GetRowCount(); ++row)
         if (GetRow(row)->use)
-            m_pModule->CrunchBucket(row);
+            inUse.push_back(row);
+    for (int row : inUse)
+        module->CrunchBucket(row);
     // A modeless window ends by going away; it deletes itself.
-    DestroyWindow();
+    if (module->GetMainDialog() == this)
+        DestroyWindow();
 }
 
 void DKelvorMainDialog::OnListRightClick(int item, int column)

@@ -189,6 +189,13 @@ TEST_F(BucketRun, TheFolderGivesOneCheckedRowPerBucketFileWithItsResolvedNames)
         EXPECT_TRUE(dialog.GetList().GetCheck(ListItemOf(dialog, row)));
     EXPECT_EQ(dialog.GetList().GetItemText(ListItemOf(dialog, RowOf(dialog, "B1")), 3), CString("<select>"));
 
+    // The folder chosen again gives the same rows over the same buckets, not more buckets.
+    ui.AnswerFile(In("bay/B1.csv").c_str());
+    UserActions::Click(dialog, IDC_KELVOR_BROWSE_FOLDER);
+    EXPECT_EQ(dialog.GetRowCount(), 2);
+    ASSERT_EQ(Module().GetBay().GetBucketCount(), 2);
+    EXPECT_EQ(Module().GetBay().GetBucket(RowOf(dialog, "B2")).name, CString("B2"));
+
     // A new start of the module empties the bay; cancelling a dialog closes it.
     UserActions::PressKey(dialog, VK_ESCAPE);
     EXPECT_EQ(Module().GetMainDialog(), nullptr);
@@ -386,6 +393,30 @@ TEST_F(BucketRun, CrunchStopsAtALayerFileThatCannotBeWrittenAndOutsideTheBayWrit
     ScratchFolder::Write(home / "blocked", "a file where the folder should be");
     module.GetBay().AddBucket(bucket);
     EXPECT_FALSE(module.CrunchBucket(0));
+}
+
+TEST_F(BucketRun, AFilterThatFindsNoPerimeterStopsTheCrunchWithTheFileAsFarAsWritten)
+{
+    SKRV_Bucket bucket(&job.document);
+    SKRV_Layer layer;
+    layer.name = "L1";
+    layer.zOffset = 50.0; // no scan points up there
+    layer.outputFile = OutputFile("empty_L1.txt").c_str();
+    bucket.AddLayer(layer);
+    layer.name = "L2";
+    layer.zOffset = 0.0;
+    layer.outputFile = OutputFile("empty_L2.txt").c_str();
+    bucket.AddLayer(layer);
+    bucket.clouds.Add(outer->GetRef());
+    bucket.PlaceLayers(Transform());
+    Module().GetBay().AddBucket(bucket);
+
+    EXPECT_FALSE(Module().CrunchBucket(0));
+    const std::vector<std::string> lines = Lines(OutputFile("empty_L1.txt"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "//Units Are Inches");
+    EXPECT_EQ(lines[1].rfind("//Start Time: ", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(OutputFile("empty_L2.txt"))) << "later layers are not processed";
 }
 
 TEST_F(BucketRun, TheArchiveSectionRoundTripsItsSettings)
