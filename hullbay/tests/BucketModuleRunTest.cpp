@@ -419,6 +419,36 @@ TEST_F(BucketRun, AFilterThatFindsNoPerimeterStopsTheCrunchWithTheFileAsFarAsWri
     EXPECT_FALSE(std::filesystem::exists(OutputFile("empty_L2.txt"))) << "later layers are not processed";
 }
 
+TEST_F(BucketRun, TwoLayersWritingOneFileLeaveTheSecondLayerUnderTwoHeaders)
+{
+    SKRV_Bucket bucket(&job.document);
+    bucket.name = "Twice";
+    SKRV_Layer layer;
+    layer.zOffset = 0.0;
+    layer.outputFile = OutputFile("shared.txt").c_str();
+    layer.name = "L1";
+    layer.elevation = 1.0;
+    bucket.AddLayer(layer);
+    layer.name = "L2";
+    layer.elevation = 2.0;
+    bucket.AddLayer(layer);
+    bucket.clouds.Add(outer->GetRef());
+    bucket.PlaceLayers(Transform());
+    Module().GetBay().AddBucket(bucket);
+
+    ASSERT_TRUE(Module().CrunchBucket(0));
+    const std::vector<std::string> lines = Lines(OutputFile("shared.txt"));
+    ASSERT_GT(lines.size(), 40u);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(lines[10 * pass], "//Header Bucket Twice") << pass;
+        EXPECT_EQ(lines[10 * pass + 9], "//Header Layer") << pass;
+    }
+    EXPECT_EQ(lines[20], "//Units Are Inches");
+    double x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(lines.back().c_str(), "%lf, %lf, %lf", &x, &y, &z), 3);
+    EXPECT_EQ(z, 2.0) << "only the second layer's points remain";
+}
+
 TEST_F(BucketRun, TheArchiveSectionRoundTripsItsSettings)
 {
     KelvorModuleWrapper stored(&job.document);
