@@ -71,8 +71,7 @@ CString TimeLine(const char* label)
     return CString(label) + CTime::GetCurrentTime().Format(kTimeFormat) + "\n";
 }
 
-struct Extents
-{
+struct Extents {
     double minX = kExtentStart, maxX = -kExtentStart, minY = kExtentStart, maxY = -kExtentStart;
 
     void Widen(double x, double y)
@@ -243,12 +242,10 @@ bool KelvorModuleWrapper::CrunchBucket(int b)
     for (int k = 0; k < n; ++k) {
         SKRV_Layer& layer = bucket.GetLayer(k);
         CString message;
-        message.Format(BKWLang.Get("Crunching Layer %s, elevation %d of %d total"), layer.name.GetString(), k + 1,
-                       n);
+        message.Format(BKWLang.Get("Crunching Layer %s, elevation %d of %d total"), layer.name.GetString(), k + 1, n);
         progress.SetMsg(message);
         CString name;
-        name.Format("Bucket_%s_Layer_%s_Elevation_%d_of_%d", bucket.name.GetString(), layer.name.GetString(), k + 1,
-                    n);
+        name.Format("Bucket_%s_Layer_%s_Elevation_%d_of_%d", bucket.name.GetString(), layer.name.GetString(), k + 1, n);
         CString folder, fileName;
         StringHelper::ExtractDirectoryAndFilenameFromPath(layer.outputFile, folder, fileName);
         EnsureFolder(folder);

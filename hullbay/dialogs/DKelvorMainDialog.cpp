@@ -15,28 +15,28 @@
 namespace
 {
 
-const platform::DialogRegistration bucketMainDialog(
-    platform::DialogTemplate(DKelvorMainDialog::IDD, "Tarnhold", CRect(0, 0, 520, 220))
-        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
-        .Static(-1, "Bay Folder", 0, CRect(7, 9, 50, 19))
-        .Edit(int(IDC_KELVOR_BAY_FOLDER), ES_READONLY, CRect(55, 7, 430, 19))
-        .Button(int(IDC_KELVOR_BROWSE_FOLDER), ". . .", 0, CRect(435, 7, 460, 19))
-        .DefButton(int(IDC_KELVOR_ANALYZE), "Analyze", 0, CRect(465, 7, 513, 19))
-        .ListView(int(IDC_KELVOR_BUCKET_LIST), LVS_REPORT | LVS_EDITLABELS, CRect(7, 25, 513, 213)));
+const platform::DialogRegistration
+    bucketMainDialog(platform::DialogTemplate(DKelvorMainDialog::IDD, "Tarnhold", CRect(0, 0, 520, 220))
+                         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+                         .Static(-1, "Bay Folder", 0, CRect(7, 9, 50, 19))
+                         .Edit(int(IDC_KELVOR_BAY_FOLDER), ES_READONLY, CRect(55, 7, 430, 19))
+                         .Button(int(IDC_KELVOR_BROWSE_FOLDER), ". . .", 0, CRect(435, 7, 460, 19))
+                         .DefButton(int(IDC_KELVOR_ANALYZE), "Analyze", 0, CRect(465, 7, 513, 19))
+                         .ListView(int(IDC_KELVOR_BUCKET_LIST), LVS_REPORT | LVS_EDITLABELS, CRect(7, 25, 513, 213)));
 
-const platform::DialogRegistration bucketFilterDialog(
-    platform::DialogTemplate(DKelvorLAFParams::IDD, "Plane Filter Parameters", CRect(0, 0, 200, 90))
-        .Static(-1, "Distance Increment")
-        .Edit(int(IDC_KELVOR_DISTANCE_INCREMENT))
-        .Static(-1, "inches")
-        .Static(-1, "Filter Height")
-        .Edit(int(IDC_KELVOR_FILTER_HEIGHT))
-        .Static(-1, "inches")
-        .Static(-1, "Search Cube Size")
-        .Edit(int(IDC_KELVOR_SEARCH_CUBE_SIZE))
-        .Static(-1, "inches")
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration
+    bucketFilterDialog(platform::DialogTemplate(DKelvorLAFParams::IDD, "Plane Filter Parameters", CRect(0, 0, 200, 90))
+                           .Static(-1, "Distance Increment")
+                           .Edit(int(IDC_KELVOR_DISTANCE_INCREMENT))
+                           .Static(-1, "inches")
+                           .Static(-1, "Filter Height")
+                           .Edit(int(IDC_KELVOR_FILTER_HEIGHT))
+                           .Static(-1, "inches")
+                           .Static(-1, "Search Cube Size")
+                           .Edit(int(IDC_KELVOR_SEARCH_CUBE_SIZE))
+                           .Static(-1, "inches")
+                           .DefButton(IDOK, "OK")
+                           .Button(IDCANCEL, "Cancel"));
 
 CString JoinNames(const CStringArray& names)
 {
@@ -133,8 +133,8 @@ void DKelvorMainDialog::SetupColumns()
     m_list->DeleteAllItems();
     while (m_list->GetColumnCount() > 0)
         m_list->DeleteColumn(0);
-    const std::pair<const char*, int> columns[] = {{"Use", 50},        {"Bay Name", 80},  {"Config File", 100},
-                                                   {"Cut Frame", 80},  {"Cloud(s)", 80},  {"Surface(s)", 80},
+    const std::pair<const char*, int> columns[] = {{"Use", 50},         {"Bay Name", 80}, {"Config File", 100},
+                                                   {"Cut Frame", 80},   {"Cloud(s)", 80}, {"Surface(s)", 80},
                                                    {"Output Frame", 80}};
     int column = 0;
     for (const auto& [heading, width] : columns)

@@ -17,14 +17,14 @@
 #include "hullbay/dialogs/DKelvorMainDialog.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "surfacing/Cloud.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/selection/SelectionPrompts.h"
-#include "platform/archive/CArchive.h"
-#include "platform/core/CMemFile.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace bucket_module_run_test
@@ -94,9 +94,8 @@ protected:
     {
         const std::string b = bucket;
         return "Bay,Aft 2\r\nBucket," + b + "\r\nName,Offset,Elevation\r\n" + "L1,0,12.5,x,0.25,0.1,4,x," +
-               OutputFile(b + "_L1.txt") + "\r\n" + "L2,5,17.5,x,0.25,0.1,4,x," +
-               OutputFile(b + "_L2.txt") + "\r\n" + "Cut Frame," + cutFrame + "\r\nOutput Frame," +
-               outputFrame + "\r\nClouds\r\n" + cloud + "\r\n";
+               OutputFile(b + "_L1.txt") + "\r\n" + "L2,5,17.5,x,0.25,0.1,4,x," + OutputFile(b + "_L2.txt") + "\r\n" +
+               "Cut Frame," + cutFrame + "\r\nOutput Frame," + outputFrame + "\r\nClouds\r\n" + cloud + "\r\n";
     }
 
     void WriteBucketFolder()
@@ -321,8 +320,7 @@ TEST_F(BucketRun, AnalyzeWritesTheLayerFilesOfTheBucketsInUseWithTheBucketHeader
 
     // Layer 1 sees the outer ring (radius 10) at z 0, layer 2 the inner one (radius 5) at z 5; the
     // output frame sits at x = 10, so the outer ring spans x -20..0 and the inner one -15..-5.
-    struct Expected
-    {
+    struct Expected {
         const char* file;
         double elevation, minX, maxX, radius;
     };
