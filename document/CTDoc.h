@@ -89,6 +89,7 @@ class ScaleBarWrapper;
 class PlanWorkbooks;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
+class KelvorModuleWrapper;
 class SurfProjOpts;
 class ShapeManager;
 class FramesByPointsAndVectors;
@@ -1793,6 +1794,7 @@ public:
     CString m_strFileProgramVersion;
     BYTE m_bJobLogging = 1;
     std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
+    std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
     std::unique_ptr<VXIPUserInteractionMode> m_userInteractionMode;
     std::unique_ptr<TessOptions> m_pTessOptions;
     std::unique_ptr<ColorObOpt> m_pColorObOpt;

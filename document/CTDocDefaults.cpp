@@ -244,6 +244,7 @@ void CTDoc::CreateJobSettings()
     m_pFileLock = std::make_unique<FileLock>();
     m_pHomeView = std::make_unique<PresetView>();
     m_pStrakelModule = std::make_unique<StrakelModuleWrapper>(this);
+    m_pKelvorModule = std::make_unique<KelvorModuleWrapper>(this);
     m_userInteractionMode = std::make_unique<VXIPUserInteractionMode>();
     m_pTessOptions = std::make_unique<TessOptions>();
     m_pColorObOpt = std::make_unique<ColorObOpt>();

@@ -15,6 +15,7 @@
 #include "fitting/FitReportItem.h"
 #include "gdt/InspAutoFilterSettings.h"
 #include "hullbay/StrakelModuleWrapper.h"
+#include "hullbay/KelvorModuleWrapper.h"
 #include "instruments/CTESettings.h"
 #include "instruments/HiddenPointBar.h"
 #include "instruments/ScaleBarWrapper.h"

@@ -3283,3 +3283,16 @@ inline constexpr UINT IDC_AUX_PROP_NUMBER = 17392;
 inline constexpr UINT IDC_AUX_PROP_MODEL = 17393;
 inline constexpr UINT IDC_AUX_PROP_PORT = 17394;
 inline constexpr UINT IDC_AUX_PROP_ACTIVE = 17395;
+// "Scripts" > "Tarnhold Analysis": the bucket module.
+inline constexpr UINT ID_SCRIPT_TARNHOLD_ANALYSIS = 33627;
+// "Tarnhold": the bucket files of a bay folder, one row per bucket.
+inline constexpr UINT IDD_KELVOR_MAIN = 915;
+inline constexpr UINT IDC_KELVOR_ANALYZE = 5536;
+inline constexpr UINT IDC_KELVOR_BAY_FOLDER = 5537;
+inline constexpr UINT IDC_KELVOR_BROWSE_FOLDER = 5538;
+inline constexpr UINT IDC_KELVOR_BUCKET_LIST = 5539;
+// "Plane Filter Parameters" of one bucket layer.
+inline constexpr UINT IDD_KELVOR_LAF_PARAMS = 924;
+inline constexpr UINT IDC_KELVOR_DISTANCE_INCREMENT = 5551;
+inline constexpr UINT IDC_KELVOR_FILTER_HEIGHT = 5552;
+inline constexpr UINT IDC_KELVOR_SEARCH_CUBE_SIZE = 5553;

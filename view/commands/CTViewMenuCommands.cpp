@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/display/GLBackground.h"
 #include "document/selection/SelectionMode.h"
+#include "hullbay/KelvorModuleWrapper.h"
 #include "hullbay/StrakelModuleWrapper.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -135,6 +136,10 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_SCRIPT_STRAKEL_ANALYSIS, [this] {
         if (CTDoc* document = GetDocument())
             document->m_pStrakelModule->StartAnalysis();
+    });
+    MapCommand(ID_SCRIPT_TARNHOLD_ANALYSIS, [this] {
+        if (CTDoc* document = GetDocument())
+            document->m_pKelvorModule->OpenMainDialog();
     });
     MapCommand(ID_MP_GENERATE_FUNCTION_LIST, [] {
         MPWrapper catalogue;

@@ -17,7 +17,6 @@ const std::set<std::string>& NotYetBuilt()
     static const std::set<std::string> names = {
         "CTDoc::OnSelectFirstObject",
         "Instrument::OnWatchPointToSurfacePick",
-        "KelvorModuleWrapper::OnSelectTarnholdFrame",
     };
     return names;
 }
