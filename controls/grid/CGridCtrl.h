@@ -411,6 +411,8 @@ private:
     void Invalidate(const CRect& rect);
     void InvalidateAll();
     int ScrollDelta(int bar, UINT code);
+    // Either scroll bar's step, page, thumb or end.
+    void Scroll(int bar, UINT code);
     void SwapRows(int a, int b);
     void SortRange(CompareFunction function, int col, BOOL ascending, int low, int high);
     void MoveKey(UINT key, BOOL ctrl, BOOL shift);

@@ -686,97 +686,64 @@ int CGridCtrl::ScrollDelta(int bar, UINT code)
 
 void CGridCtrl::OnHScroll(UINT code, UINT, CWnd*)
 {
-    EndEditing();
-    ShowTitleTip(CString(), CRect());
-    const int before = GetScrollPos32(SB_HORZ);
-    CRect client;
-    ClientRect(client);
-    CRect area = client;
-    area.left = GetFixedColumnWidth();
-    switch (code) {
-    case SB_LINELEFT:
-    case SB_LINERIGHT:
-    case SB_PAGELEFT:
-    case SB_PAGERIGHT: {
-        const int delta = ScrollDelta(SB_HORZ, code);
-        if (delta == 0)
-            return;
-        SetScrollPos32(SB_HORZ, before + delta);
-        if (GetScrollPos32(SB_HORZ) == before)
-            return;
-        Invalidate(area);
-        return;
-    }
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: {
-        SetScrollPos32(SB_HORZ, m_hThumb);
-        const CCellID previous = m_idTopLeftCell;
-        m_idTopLeftCell = previous;
-        const CCellID now = GetTopleftNonFixedCell(TRUE);
-        if (GetScrollPos32(SB_HORZ) == before && now == previous)
-            return;
-        Invalidate(area);
-        return;
-    }
-    case SB_LEFT:
-        if (before > 0) {
-            SetScrollPos32(SB_HORZ, 0);
-            InvalidateAll();
-        }
-        return;
-    case SB_RIGHT:
-        if (before < m_nHScrollMax) {
-            SetScrollPos32(SB_HORZ, m_nHScrollMax);
-            InvalidateAll();
-        }
-        return;
-    default:
-        return;
-    }
+    Scroll(SB_HORZ, code);
 }
 
 void CGridCtrl::OnVScroll(UINT code, UINT, CWnd*)
 {
+    Scroll(SB_VERT, code);
+}
+
+void CGridCtrl::Scroll(int bar, UINT code)
+{
     EndEditing();
     ShowTitleTip(CString(), CRect());
-    const int before = GetScrollPos32(SB_VERT);
-    CRect client;
-    ClientRect(client);
-    CRect area = client;
-    area.top = GetFixedRowHeight();
+    const bool horizontal = bar == SB_HORZ;
+    const int before = GetScrollPos32(bar);
+    CRect area;
+    ClientRect(area);
+    if (horizontal)
+        area.left = GetFixedColumnWidth();
+    else
+        area.top = GetFixedRowHeight();
+    const int last = horizontal ? m_nHScrollMax : m_nVScrollMax;
     switch (code) {
     case SB_LINEUP:
     case SB_LINEDOWN:
     case SB_PAGEUP:
     case SB_PAGEDOWN: {
-        const int delta = ScrollDelta(SB_VERT, code);
+        const int delta = ScrollDelta(bar, code);
         if (delta == 0)
             return;
-        SetScrollPos32(SB_VERT, before + delta);
-        if (GetScrollPos32(SB_VERT) == before)
+        SetScrollPos32(bar, before + delta);
+        if (GetScrollPos32(bar) == before)
             return;
         Invalidate(area);
         return;
     }
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
-        const int thumb = m_vThumb;
-        SetScrollPos32(SB_VERT, thumb);
-        if (GetScrollPos32(SB_VERT) == before)
+        const CCellID previous = m_idTopLeftCell;
+        SetScrollPos32(bar, horizontal ? m_hThumb : m_vThumb);
+        // Across, a thumb that leaves the position may still bring another column to the left.
+        const bool moved = GetScrollPos32(bar) != before;
+        if (!moved && !horizontal)
             return;
-        GetTopleftNonFixedCell(TRUE);
+        const CCellID now = GetTopleftNonFixedCell(TRUE);
+        if (!moved && now == previous)
+            return;
         Invalidate(area);
         return;
     }
     case SB_TOP:
         if (before > 0) {
-            SetScrollPos32(SB_VERT, 0);
+            SetScrollPos32(bar, 0);
             InvalidateAll();
         }
         return;
     case SB_BOTTOM:
-        if (before < m_nVScrollMax) {
-            SetScrollPos32(SB_VERT, m_nVScrollMax);
+        if (before < last) {
+            SetScrollPos32(bar, last);
             InvalidateAll();
         }
         return;
