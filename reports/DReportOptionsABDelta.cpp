@@ -5,7 +5,7 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsABDeltaDialog(
+const platform::DialogRegistration reportOptionsABDeltaDialog(WithDefaultSettingsButtons(
     platform::DialogTemplate(DReportOptionsABDelta::IDD, "Report Options", CRect(0, 0, 220, 190))
         .Check(IDC_ABD_POINT_A, "Point A")
         .Check(IDC_ABD_POINT_B, "Point B")
@@ -24,13 +24,7 @@ const platform::DialogRegistration reportOptionsABDeltaDialog(
         .Group("Tolerance Fields")
         .Check(IDC_ABD_TOLERANCE_FIELDS, "Show")
         .EndGroup()
-        .Check(IDC_ABD_SUMMARY_TABLE, "Include Summary Table")
-        .Group("Default Settings")
-        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
-        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
-        .EndGroup()
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Check(IDC_ABD_SUMMARY_TABLE, "Include Summary Table")));
 } // namespace
 
 DReportOptionsABDelta::DReportOptionsABDelta(const ReportOptionsABDelta& options, CWnd* parent)

@@ -5,16 +5,10 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsAxisDialog(
+const platform::DialogRegistration reportOptionsAxisDialog(WithDefaultSettingsButtons(
     platform::DialogTemplate(DReportOptionsAxis::IDD, "Report Options for an Axis", CRect(0, 0, 200, 110))
         .Check(IDC_RO_AXIS_NORMAL, "Show normal vector")
-        .Check(IDC_RO_AXIS_PROJECTED_ANGLES, "Show projected angles on working frame")
-        .Group("Default Settings")
-        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
-        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
-        .EndGroup()
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Check(IDC_RO_AXIS_PROJECTED_ANGLES, "Show projected angles on working frame")));
 } // namespace
 
 DReportOptionsAxis::DReportOptionsAxis(const ReportOptionsAxis& options, CWnd* parent)

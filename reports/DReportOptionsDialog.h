@@ -6,7 +6,19 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
 #include "res/resource.h"
+
+// The end of every such dialog's layout: its "Default Settings" group, OK and Cancel.
+inline platform::DialogTemplate& WithDefaultSettingsButtons(platform::DialogTemplate& layout)
+{
+    return layout.Group("Default Settings")
+        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
+        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+}
 
 template <class Options> class DReportOptionsDialog : public CDialog
 {

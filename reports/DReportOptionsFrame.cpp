@@ -5,7 +5,7 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsFrameDialog(
+const platform::DialogRegistration reportOptionsFrameDialog(WithDefaultSettingsButtons(
     platform::DialogTemplate(DReportOptionsFrame::IDD, "Frame Report Options", CRect(0, 0, 220, 190))
         .Check(IDC_RO_FRAME_FIXED_ANGLES, "Show Fixed Angle Orientation")
         .Group("X Axis")
@@ -21,13 +21,7 @@ const platform::DialogRegistration reportOptionsFrameDialog(
         .Check(IDC_RO_FRAME_Z_PROJECTED, "Show projected angles")
         .EndGroup()
         .Button(IDC_RO_FRAME_NONE, "None")
-        .Button(IDC_RO_FRAME_ALL, "All")
-        .Group("Default Settings")
-        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
-        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
-        .EndGroup()
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDC_RO_FRAME_ALL, "All")));
 
 constexpr UINT kUnitIds[3] = {IDC_RO_FRAME_X_UNIT, IDC_RO_FRAME_Y_UNIT, IDC_RO_FRAME_Z_UNIT};
 constexpr UINT kProjectedIds[3] = {IDC_RO_FRAME_X_PROJECTED, IDC_RO_FRAME_Y_PROJECTED, IDC_RO_FRAME_Z_PROJECTED};

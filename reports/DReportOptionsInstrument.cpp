@@ -5,17 +5,11 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsInstrumentDialog(
+const platform::DialogRegistration reportOptionsInstrumentDialog(WithDefaultSettingsButtons(
     platform::DialogTemplate(DReportOptionsInstrument::IDD, "Instrument Report Options", CRect(0, 0, 200, 100))
         .Group("Measurement Details (sampling, temperature,etc).")
         .Check(IDC_RO_INSTRUMENT_DETAILS, "Include in Report")
-        .EndGroup()
-        .Group("Default Settings")
-        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
-        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
-        .EndGroup()
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .EndGroup()));
 } // namespace
 
 DReportOptionsInstrument::DReportOptionsInstrument(const ReportOptionsInstrument& options, CWnd* parent)

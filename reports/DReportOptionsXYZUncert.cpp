@@ -5,7 +5,7 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsXYZUncertDialog(
+const platform::DialogRegistration reportOptionsXYZUncertDialog(WithDefaultSettingsButtons(
     platform::DialogTemplate(DReportOptionsXYZUncert::IDD, "Report Options", CRect(0, 0, 240, 220))
         .Check(IDC_RO_XYZ_COMPONENT_1, "X")
         .Check(IDC_RO_XYZ_COMPONENT_2, "Y")
@@ -21,13 +21,7 @@ const platform::DialogRegistration reportOptionsXYZUncertDialog(
         .Radio(IDC_RO_XYZ_CARTESIAN, "Cartesian (X/Y/Z)")
         .Radio(IDC_RO_XYZ_CYLINDRICAL, "Cylindric (R/T/Z)")
         .Radio(IDC_RO_XYZ_POLAR, "Polar (R/T/P)")
-        .EndGroup()
-        .Group("Default Settings")
-        .Button(IDC_RO_MAKE_DEFAULT, "Make Default")
-        .Button(IDC_RO_APPLY_TO_ALL, "Apply to All")
-        .EndGroup()
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .EndGroup()));
 
 bool IsKnownSystem(int system)
 {
