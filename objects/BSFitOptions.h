@@ -5,6 +5,7 @@
 // dialog edits them; the settings file holds them in inches. BSFitUtility orders a pick list by them.
 #include "objects/TargetRef.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/Vector.h"
 #include "platform/core/CObject.h"
 
 class CollectionArray;

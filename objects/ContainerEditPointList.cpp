@@ -12,6 +12,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/CWaitCursor.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/WinSystem.h"
 
 namespace

@@ -9,6 +9,7 @@
 #include "olmarek/Vector.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -2,6 +2,7 @@
 #include "hullbay/model/SK_Sheet.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/UiProgressSink.h"
+#include "platform/core/Exceptions.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/MessageBoxTypes.h"

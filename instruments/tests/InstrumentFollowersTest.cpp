@@ -16,6 +16,7 @@
 #include "instruments/modes/DSlaveObjsToInst.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
+#include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
