@@ -132,52 +132,37 @@ CPoint CGridCtrl::GetPointClicked(int row, int col, CPoint point)
     return CPoint(point.x - origin.x, point.y - origin.y);
 }
 
+namespace
+{
+// The row or column under a coordinate: one of the fixed ones before fixedExtent, else one of the
+// scrolled ones from the first shown; -1 outside, and on a fixed one unless allowFixed.
+template <class Size>
+int IndexAt(int at, BOOL allowFixed, int fixedCount, int fixedExtent, int firstShown, int count, Size size)
+{
+    if (at < 0 || (!allowFixed && at < fixedExtent))
+        return -1;
+    const bool fixed = at < fixedExtent;
+    int edge = fixed ? 0 : fixedExtent, i = fixed ? 0 : firstShown;
+    const int end = fixed ? fixedCount : count;
+    for (; i < end; ++i) {
+        edge += size(i);
+        if (edge > at)
+            break;
+    }
+    return !fixed && i >= count ? -1 : i;
+}
+} // namespace
+
 CCellID CGridCtrl::GetCellFromPt(CPoint point, BOOL allowFixed)
 {
     CCellID topLeft = GetTopleftNonFixedCell();
     if (!allowFixed && !IsValid(topLeft))
         return CCellID(-1, -1);
     CCellID cell;
-    const int fixedWidth = GetFixedColumnWidth();
-    if (point.x < 0 || (!allowFixed && point.x < fixedWidth)) {
-        cell.col = -1;
-    } else if (point.x < fixedWidth) {
-        int x = 0, c = 0;
-        for (; c < m_nFixedCols; ++c) {
-            x += GetColumnWidth(c);
-            if (x > point.x)
-                break;
-        }
-        cell.col = c;
-    } else {
-        int x = fixedWidth, c = topLeft.col;
-        for (; c < m_nCols; ++c) {
-            x += GetColumnWidth(c);
-            if (x > point.x)
-                break;
-        }
-        cell.col = c >= m_nCols ? -1 : c;
-    }
-    const int fixedHeight = GetFixedRowHeight();
-    if (point.y < 0 || (!allowFixed && point.y < fixedHeight)) {
-        cell.row = -1;
-    } else if (point.y < fixedHeight) {
-        int y = 0, r = 0;
-        for (; r < m_nFixedRows; ++r) {
-            y += GetRowHeight(r);
-            if (y > point.y)
-                break;
-        }
-        cell.row = r;
-    } else {
-        int y = fixedHeight, r = topLeft.row;
-        for (; r < m_nRows; ++r) {
-            y += GetRowHeight(r);
-            if (y > point.y)
-                break;
-        }
-        cell.row = r >= m_nRows ? -1 : r;
-    }
+    cell.col = IndexAt(point.x, allowFixed, m_nFixedCols, GetFixedColumnWidth(), topLeft.col, m_nCols,
+                       [this](int c) { return GetColumnWidth(c); });
+    cell.row = IndexAt(point.y, allowFixed, m_nFixedRows, GetFixedRowHeight(), topLeft.row, m_nRows,
+                       [this](int r) { return GetRowHeight(r); });
     return cell;
 }
 
