@@ -11,6 +11,7 @@
 #include "instruments/devices/xyz/XyzShot.h"
 #include "instruments/dialogs/DBatchMeasure.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "instruments/tests/InterfaceProgram.h"
 #include "instruments/tests/RunUntil.h"
 #include "kernel/IwBrep.h"
 #include "objects/Ball.h"
@@ -85,48 +86,7 @@ namespace
 
 // An interface program inside the test: a heartbeat that presents the link token the instrument issued
 // for it, a listener of its own, batches both ways.
-class FakeInterface : public QuickSock
-{
-public:
-    bool Connect(Instrument& instrument)
-    {
-        SetLinkToken(instrument.IssueLinkToken());
-        if (!ListenForPackets(new QuickSockListen) || !m_heartbeat.Connect(GetMyIP(), instrument.GetListeningPort()) ||
-            !olmarek::net::PresentLinkToken(m_heartbeat, GetLinkToken()))
-            return false;
-        SetDestination(GetMyIP(), instrument.GetListeningPort());
-        return true;
-    }
-    // Called for each packet received, after it was kept.
-    std::function<void(FakeInterface&, CObject&)> onPacket;
-    // The packets of that class received so far, oldest first; they stay with the fake.
-    template <class T> std::vector<T*> Received() const
-    {
-        std::vector<T*> found;
-        for (const auto& packet : m_received)
-            if (T* typed = DYNAMIC_DOWNCAST(T, packet.get()))
-                found.push_back(typed);
-        return found;
-    }
-
-protected:
-    void ProcessPackets(CObArray* batch) override
-    {
-        for (INT_PTR i = 0; i < batch->GetSize(); ++i)
-            if (!DYNAMIC_DOWNCAST(QuickHeader, batch->GetAt(i))) {
-                m_received.emplace_back(batch->GetAt(i));
-                if (onPacket)
-                    onPacket(*this, *batch->GetAt(i));
-            } else {
-                delete batch->GetAt(i);
-            }
-        delete batch;
-    }
-
-private:
-    CSocket m_heartbeat;
-    std::vector<std::unique_ptr<CObject>> m_received;
-};
+using FakeInterface = InterfaceProgram;
 
 // A new packet with one text field set.
 template <class T> VXPacket* named(CString T::*field, const char* text)
