@@ -17,6 +17,15 @@ constexpr UINT DLGC_WANTCHARS = 0x0080;
 
 bool KeyHeld(int key) { return GetKeyState(key) < 0; }
 
+// The nearest row or column before index that is shown (its size above 0); -1 when none is.
+template <class Size> int PreviousShown(int index, Size size)
+{
+    int i = index - 1;
+    while (i >= 0 && size(i) <= 0)
+        --i;
+    return i;
+}
+
 // Mouse modes.
 enum { MOUSE_NOTHING = 0, MOUSE_SELECT_ALL = 1, MOUSE_SELECT_COL = 2, MOUSE_SELECT_ROW = 3, MOUSE_SELECT_CELLS = 4,
        MOUSE_OVER_ROW_DIVIDE = 6, MOUSE_SIZING_ROW = 7, MOUSE_OVER_COL_DIVIDE = 8, MOUSE_SIZING_COL = 9,
@@ -657,9 +666,7 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
         const bool onLeftBorder = point.x - origin.x < m_nResizeCaptureRange;
         // On a column's left border the column to the left is sized, passing over hidden ones.
         if (onLeftBorder) {
-            int c = m_LeftClickDownCell.col - 1;
-            while (c >= 0 && GetColumnWidth(c) <= 0)
-                --c;
+            const int c = PreviousShown(m_LeftClickDownCell.col, [this](int i) { return GetColumnWidth(i); });
             if (c < 0) {
                 m_MouseMode = MOUSE_NOTHING;
                 m_LastMousePoint = point;
@@ -673,9 +680,7 @@ void CGridCtrl::OnLButtonDown(UINT flags, CPoint point)
         CPoint origin;
         GetCellOrigin(m_LeftClickDownCell.row, 0, &origin);
         if (point.y - origin.y < m_nResizeCaptureRange) {
-            int r = m_LeftClickDownCell.row - 1;
-            while (r >= 0 && GetRowHeight(r) <= 0)
-                --r;
+            const int r = PreviousShown(m_LeftClickDownCell.row, [this](int i) { return GetRowHeight(i); });
             if (r < 0) {
                 m_MouseMode = MOUSE_NOTHING;
                 m_LastMousePoint = point;
