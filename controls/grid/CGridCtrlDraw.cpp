@@ -865,6 +865,34 @@ void CGridCtrl::AutoSize(UINT style)
     Refresh();
 }
 
+namespace
+{
+// Spreads a difference of extent over the shown (non-zero) sizes from first to count: an equal share
+// each, the remainder a pixel at a time to the first ones counted.
+void SpreadOverShown(std::vector<UINT>& sizes, int first, int count, long difference, int shown)
+{
+    const int share = int(difference / shown);
+    int remainder = int(difference % shown);
+    for (int i = first; i < count; ++i)
+        if (sizes[std::size_t(i)] > 0)
+            sizes[std::size_t(i)] = UINT(std::max(0, int(sizes[std::size_t(i)]) + share));
+    const int step = remainder > 0 ? 1 : -1;
+    remainder = std::abs(remainder);
+    for (int i = first; i < count && remainder > 0; ++i, --remainder)
+        if (sizes[std::size_t(i)] > 0)
+            sizes[std::size_t(i)] = UINT(std::max(0, int(sizes[std::size_t(i)]) + step));
+}
+
+int CountShown(const std::vector<UINT>& sizes, int first, int count)
+{
+    int shown = 0;
+    for (int i = first; i < count; ++i)
+        if (sizes[std::size_t(i)] > 0)
+            ++shown;
+    return shown;
+}
+} // namespace
+
 void CGridCtrl::ExpandColumnsToFit(BOOL expandFixed)
 {
     if (m_nCols <= 0 || (!expandFixed && m_nCols <= m_nFixedCols))
@@ -873,25 +901,10 @@ void CGridCtrl::ExpandColumnsToFit(BOOL expandFixed)
     CRect client;
     ClientRect(client);
     const int first = expandFixed ? 0 : m_nFixedCols;
-    int shown = 0;
-    for (int c = first; c < m_nCols; ++c)
-        if (GetColumnWidth(c) > 0)
-            ++shown;
+    const int shown = CountShown(m_arColWidths, first, m_nCols);
     if (shown == 0)
         return;
-    const long total = GetVirtualWidth();
-    const long difference = client.Width() - total;
-    const int share = int(difference / shown);
-    int remainder = int(difference % shown);
-    for (int c = first; c < m_nCols; ++c)
-        if (GetColumnWidth(c) > 0)
-            m_arColWidths[std::size_t(c)] = UINT(std::max(0, GetColumnWidth(c) + share));
-    // The remainder goes one pixel at a time to the first columns counted.
-    const int step = remainder > 0 ? 1 : -1;
-    remainder = std::abs(remainder);
-    for (int c = first; c < m_nCols && remainder > 0; ++c, --remainder)
-        if (GetColumnWidth(c) > 0)
-            m_arColWidths[std::size_t(c)] = UINT(std::max(0, GetColumnWidth(c) + step));
+    SpreadOverShown(m_arColWidths, first, m_nCols, client.Width() - GetVirtualWidth(), shown);
     Refresh();
     ResetScrollBars();
 }
@@ -904,23 +917,10 @@ void CGridCtrl::ExpandRowsToFit(BOOL expandFixed)
     CRect client;
     ClientRect(client);
     const int first = expandFixed ? 0 : m_nFixedRows;
-    int shown = 0;
-    for (int r = first; r < m_nRows; ++r)
-        if (GetRowHeight(r) > 0)
-            ++shown;
+    const int shown = CountShown(m_arRowHeights, first, m_nRows);
     if (shown == 0)
         return;
-    const long difference = client.Height() - GetVirtualHeight();
-    const int share = int(difference / shown);
-    int remainder = int(difference % shown);
-    for (int r = first; r < m_nRows; ++r)
-        if (GetRowHeight(r) > 0)
-            m_arRowHeights[std::size_t(r)] = UINT(std::max(0, GetRowHeight(r) + share));
-    const int step = remainder > 0 ? 1 : -1;
-    remainder = std::abs(remainder);
-    for (int r = first; r < m_nRows && remainder > 0; ++r, --remainder)
-        if (GetRowHeight(r) > 0)
-            m_arRowHeights[std::size_t(r)] = UINT(std::max(0, GetRowHeight(r) + step));
+    SpreadOverShown(m_arRowHeights, first, m_nRows, client.Height() - GetVirtualHeight(), shown);
     Refresh();
     ResetScrollBars();
 }
