@@ -1,11 +1,11 @@
 #include "gdtengine/features/CompoundClosedSlotFeature.h"
 
 #include "gdtengine/features/ComponentPoints.h"
+#include "gdtengine/features/DepthEvaluation.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/SlotSizes.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/tolerances/DepthTolerance.h"
 
 #include <cmath>
 
@@ -226,17 +226,7 @@ bool CGDTCompoundClosedSlot3D::FitToComponents()
 
 bool CGDTCompoundClosedSlot3D::Solve()
 {
-    GetErrorList()->clear();
-    SetSolved(false);
-    if (GatheredPoints().empty())
-        RefitFromComponents();
-    if (GatheredPoints().empty())
-        return Refuse(ErrorCodes::InvalidNumberOfPoints, *this);
-    if (!FitToComponents()) {
-        SetSolved(false);
-        return Refuse(ErrorCodes::InvalidPointDistribution, *this);
-    }
-    return true;
+    return SolveFromComponents<IGDTCompoundClosedSlot3D>(*this);
 }
 
 std::vector<CCompPt> CGDTCompoundClosedSlot3D::ProfilePoints()
@@ -275,19 +265,6 @@ bool CCompoundSlotDepthSupport::Check(IGDTAnnotation* annotation)
 
 bool CCompoundSlotDepthSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
-    if (!tolerance)
-        return false;
-    double lower = 0.0, upper = 0.0;
-    const bool limits = tolerance->ComputeLimits(&lower, &upper);
-    if (!m_owner.IsSolved())
-        return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
-    double depth = 0.0;
-    if (!limits || !m_owner.ComputeDepth(1, depth))
-        return false;
-    tolerance->SetMeasuredValue(depth);
-    tolerance->SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);
-    tolerance->SetResults({CDepthResult(tolerance->GetFeature(), depth, LimitExcess(depth, lower, upper))});
-    return true;
+    return EvaluateSolvedDepth(m_owner, annotation);
 }
 } // namespace GDTAnalysis

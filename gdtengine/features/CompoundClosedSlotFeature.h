@@ -94,6 +94,7 @@ public:
     bool GetAxisEndPoints(const CClosedSlot& slot, bool usePlanes, CPoint& p1, CPoint& p2);
 
 protected:
+    template <class Compound> friend bool SolveFromComponents(Compound& feature);
     // Fits the actual slot to the gathered points; false when no valid slot comes out.
     virtual bool FitToComponents() = 0;
     std::vector<CPoint> GatheredPoints();

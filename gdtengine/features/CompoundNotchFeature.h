@@ -92,6 +92,7 @@ public:
     bool RefitFromComponents();
 
 protected:
+    template <class Compound> friend bool SolveFromComponents(Compound& feature);
     // Fits the actual notch to the gathered points; false when no valid notch comes out.
     virtual bool FitToComponents() = 0;
     std::vector<CPoint> GatheredPoints();

@@ -1,11 +1,11 @@
 #include "gdtengine/features/ExtrudeFeature.h"
 
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/DepthEvaluation.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/SlotSizeSupports.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
@@ -371,19 +371,6 @@ bool CExtrudeDepthSupport::Check(IGDTAnnotation* annotation)
 
 bool CExtrudeDepthSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
-    if (!tolerance)
-        return false;
-    if (!m_owner.IsSolved())
-        return Refuse(ErrorCodes::FeatureNotEvaluated, m_owner);
-    double lower = 0.0, upper = 0.0, depth = 0.0;
-    if (!tolerance->ComputeLimits(&lower, &upper))
-        return false;
-    if (!m_owner.ComputeDepth(1, depth))
-        return false;
-    tolerance->SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);
-    tolerance->SetMeasuredValue(depth);
-    tolerance->SetResults({CDepthResult(tolerance->GetFeature(), depth, LimitExcess(depth, lower, upper))});
-    return true;
+    return EvaluateSolvedDepth(m_owner, annotation);
 }
 } // namespace GDTAnalysis

@@ -1,11 +1,11 @@
 #include "gdtengine/features/NotchSupports.h"
 
 #include "gdtengine/features/CompoundNotchFeature.h"
+#include "gdtengine/features/DepthEvaluation.h"
 #include "gdtengine/features/NotchFeature.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/tolerances/DepthTolerance.h"
 
 namespace GDTAnalysis
 {
@@ -59,9 +59,7 @@ bool CNotchDepthSupport::Evaluate(IGDTAnnotation* annotation)
     if (foot.empty() || cut.empty())
         return Refuse(NotchNoIntersection, m_owner);
     const double depth = foot.front().DistanceTo(cut.front());
-    tolerance->SetMeasuredValue(depth);
-    tolerance->SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);
-    tolerance->SetResults({CDepthResult(tolerance->GetFeature(), depth, LimitExcess(depth, lower, upper))});
+    RecordDepth(*tolerance, depth, lower, upper);
     return true;
 }
 
