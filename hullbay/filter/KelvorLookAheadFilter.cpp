@@ -5,9 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
-#include "olmarek/StopNow.h"
 #include "olmarek/StringHelper.h"
-#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/Cloud.h"
 
@@ -161,30 +159,9 @@ bool KelvorLookAheadFilter::FindNextPoint(const WalkFrame& frame, bool previousS
 bool KelvorLookAheadFilter::TracePerimeter(VectorArray& out)
 {
     const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
-    WalkFrame frame;
-    bool surface = false;
-    if (!FindStart(frame, surface))
+    const int steps = WalkPerimeter(group, out, true, kStepLimit, false);
+    if (steps < 0)
         return false;
-    const Vector start = frame.origin;
-    m_perimeter->Append(surface, start);
-    out.Add(*m_pCutFrame * start);
-    AddTarget(group, *m_pCutFrame * start, 0);
-    const double r = m_dSpatialIncrement;
-    double distance = kUnset;
-    int steps = 0;
-    while ((r < distance || steps < 5) && steps < kStepLimit) {
-        ProcessWaitingMessages();
-        if (StopNow)
-            return false;
-        if (!Step(frame, surface, surface))
-            return false;
-        ++steps;
-        m_perimeter->Append(surface, frame.origin);
-        const Vector world = *m_pCutFrame * frame.origin;
-        out.Add(world);
-        AddTarget(group, world, steps);
-        distance = start.Distance(frame.origin);
-    }
     m_pDocument->RepaintTreeAndUpdateView();
     if (steps > kPointLimit) {
         CString message;

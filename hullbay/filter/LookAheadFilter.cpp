@@ -346,27 +346,29 @@ bool LookAheadFilter::Step(WalkFrame& frame, bool previousSurface, bool& surface
     return true;
 }
 
-bool LookAheadFilter::TracePerimeter(VectorArray& out)
+int LookAheadFilter::WalkPerimeter(const BlobRef& group, VectorArray& out, bool targetAtStart, long stepLimit,
+                                   bool failAtLimit)
 {
-    const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
     WalkFrame frame;
     bool surface = false;
     if (!FindStart(frame, surface))
-        return false;
+        return -1;
     const Vector start = frame.origin;
     m_perimeter->Append(surface, start);
     out.Add(*m_pCutFrame * start);
-    if (!m_bAdaptiveFilter)
+    if (targetAtStart)
         AddTarget(group, *m_pCutFrame * start, 0);
     const double r = m_dSpatialIncrement;
     double distance = kUnsetBest;
-    const long stepLimit = StepLimit();
-    for (int steps = 0; r < distance || steps < 5;) {
+    int steps = 0;
+    while (r < distance || steps < 5) {
         ProcessWaitingMessages();
-        if (StopNow || steps >= stepLimit)
-            return false;
+        if (StopNow)
+            return -1;
+        if (steps >= stepLimit)
+            return failAtLimit ? -1 : steps;
         if (!Step(frame, surface, surface))
-            return false;
+            return -1;
         ++steps;
         m_perimeter->Append(surface, frame.origin);
         const Vector world = *m_pCutFrame * frame.origin;
@@ -376,6 +378,14 @@ bool LookAheadFilter::TracePerimeter(VectorArray& out)
         if (m_bUpdateGraphics && steps % std::max(1, m_nUpdateInterval) == 0)
             m_pDocument->UpdateTreeAndView();
     }
+    return steps;
+}
+
+bool LookAheadFilter::TracePerimeter(VectorArray& out)
+{
+    const BlobRef group = OpenPointGroup(FilteredCollectionName(), *m_pName);
+    if (WalkPerimeter(group, out, !m_bAdaptiveFilter, StepLimit(), true) < 0)
+        return false;
     if (m_bAdaptiveFilter) {
         m_pDocument->GetDatabase().RemoveBlob(group);
         m_pDocument->UpdateTreeAndView();

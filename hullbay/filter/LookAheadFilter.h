@@ -122,6 +122,10 @@ protected:
     BlobRef OpenPointGroup(const CString& collection, const CString& group);
     virtual CString FilteredCollectionName() const;
     virtual bool TracePerimeter(VectorArray& out);
+    // Walks from the start until back near it (five steps at least), adding each point to the
+    // perimeter, to `out` in job coordinates and as a target of `group`. At `stepLimit` steps the walk
+    // fails when `failAtLimit`, else ends. The step count; -1 on a stop, without a start or a next point.
+    int WalkPerimeter(const BlobRef& group, VectorArray& out, bool targetAtStart, long stepLimit, bool failAtLimit);
     long StepLimit() const;
     bool FindStart(WalkFrame& frame, bool& surface) const;
     virtual bool FindStartPoint(Vector& start, bool& surface) const;
