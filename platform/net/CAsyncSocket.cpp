@@ -63,7 +63,10 @@ BOOL CAsyncSocket::Create(UINT port, int socketType, long events, LPCTSTR addres
         int on = 1;
         setsockopt(handle, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     }
-    if (bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+    // A stream socket on any address and port is left to connect or listen to bind: binding port 0
+    // first costs a search of the ephemeral ports on every connect.
+    const bool anyLocal = socketType == SOCK_STREAM && port == 0 && local.sin_addr.s_addr == htonl(INADDR_ANY);
+    if (!anyLocal && bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
         Fail(errno);
         close(handle);
         return FALSE;
