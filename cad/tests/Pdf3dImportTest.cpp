@@ -483,6 +483,43 @@ TEST_F(Pdf3dImport, TrimmedFacesAreRebuiltFromTheirTopologyWithSharedEdges)
     EXPECT_NE(wrapper.m_textLog.GetText().Find("Brep Import: SUCCEEDED"), -1);
 }
 
+TEST_F(Pdf3dImport, AClosedShellBecomesASolidAndAnInnerLoopAHole)
+{
+    UseToolkitIn(kToolkitFolder);
+    const struct
+    {
+        const char* model;
+        int faces, edges, vertices, shared;
+        double area, volume;
+    } cases[] = {
+        {"model cube\n", 6, 12, 8, 12, 6 * 100.0, 1000.0},
+        {"model holed\n", 1, 8, 8, 0, 16 * 16 - 4 * 4, 0.0},
+    };
+    size_t made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        APEXWrapper wrapper;
+        CString error;
+        ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+        ASSERT_TRUE(wrapper.ImportCADFile(Model(c.model).c_str(), APEXWrapper::CADImportSettings(), error))
+            << error.GetString();
+        std::vector<TrimmedSurf*> surfaces = Surfaces();
+        ASSERT_EQ(surfaces.size(), ++made) << wrapper.m_textLog.GetText().GetString();
+        std::unique_ptr<IwBrep> world(surfaces.back()->CopyBrepToWorld());
+        EXPECT_EQ(world->GetFaceCount(), c.faces);
+        EXPECT_EQ(world->GetEdgeCount(), c.edges);
+        EXPECT_EQ(world->GetVertexCount(), c.vertices);
+        double area = 0, volume = 0;
+        ASSERT_EQ(world->ComputePreciseMassProperties(1e-6, area, volume), IW_SUCCESS);
+        EXPECT_NEAR(area, c.area, 1e-6 * c.area);
+        EXPECT_NEAR(volume, c.volume, 1e-6 * 1000); // faces outward: a positive volume
+        // Each shared edge is made once and found again from its other coedge.
+        const std::string topology = wrapper.m_topologyLog.GetText().GetString();
+        EXPECT_EQ(Occurrences(topology, "creating new edge"), size_t(c.edges));
+        EXPECT_EQ(Occurrences(topology, "edge exists"), size_t(c.shared));
+    }
+}
+
 TEST_F(Pdf3dImport, TopologyThatCannotBeBuiltIsLoggedAndPassedOver)
 {
     UseToolkitIn(kToolkitFolder);

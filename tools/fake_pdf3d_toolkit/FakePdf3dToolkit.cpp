@@ -4,7 +4,9 @@
 // millimetres per model unit; "model pmi" serves the annotated part below instead, "model pmi-broken"
 // the same with the markup of its set's third annotation unreadable; "model trimmed" serves two
 // trimmed faces side by side (below); "model trimmed-void" adds an empty connex to them,
-// "model trimmed-unknown" leaves the second face's orientation unknown.
+// "model trimmed-unknown" leaves the second face's orientation unknown; "model cube" serves a closed
+// cube of side 10 from (0, 0, 0); "model holed" one square face (2, 2) to (18, 18) with the hole
+// (8, 8) to (12, 12), its inner loop first.
 //   Fake assembly (model file)
 //   └ Assembly: annotation "Note" (a text markup); children:
 //     ├ Plate: B-rep "Plate" (two faces), point set "Probe points" (4 points), a 3-D tessellation
@@ -413,6 +415,145 @@ Model* BuildTrimmed(double unit, const std::string& kind)
     return model;
 }
 
+// Builds B-reps of flat faces from corner points: vertices and edges are shared by their points, each
+// coedge links to the other coedge of its edge, and every curve is a straight line.
+struct FlatTopology
+{
+    Model& m;
+    std::map<std::vector<double>, Entity*> vertices;
+    std::map<std::pair<Entity*, Entity*>, Entity*> edges; // by their two vertices
+    std::map<Entity*, std::vector<Entity*>> coedgesOfEdge;
+
+    Entity* Curve(const A3DVector3dData& a, const A3DVector3dData& b, bool uv)
+    {
+        Entity* c = m.New(kA3DTypeCrvNurbs);
+        m.Set(c, A3DCrvNurbsData{0, A3DBool(uv), 1, 2, m.Array<A3DVector3dData>({a, b}), nullptr, 4,
+                                 m.Array<double>({0, 0, 1, 1}), 1});
+        return c;
+    }
+    Entity* Vertex(const A3DVector3dData& p)
+    {
+        Entity*& v = vertices[{p.m_dX, p.m_dY, p.m_dZ}];
+        if (!v) {
+            v = m.New(kA3DTypeTopoUniqueVertex);
+            m.Set(v, A3DTopoUniqueVertexData{0, p, 0.0001});
+        }
+        return v;
+    }
+    // A loop through the corners (points of the surface at the given parameters), in the order given.
+    Entity* Loop(const std::vector<A3DVector3dData>& corners, const std::vector<A3DVector3dData>& uvs,
+                 uint8_t orientation)
+    {
+        std::vector<Entity*> coedges;
+        for (size_t k = 0; k < corners.size(); ++k) {
+            const size_t n = (k + 1) % corners.size();
+            Entity* a = Vertex(corners[k]);
+            Entity* b = Vertex(corners[n]);
+            Entity*& edge = edges[a < b ? std::make_pair(a, b) : std::make_pair(b, a)];
+            if (!edge) {
+                edge = m.New(kA3DTypeTopoEdge);
+                m.Set(edge, A3DTopoEdgeData{0, a, b, Curve(corners[k], corners[n], false), {0, 0, 1}, 0.0001});
+            }
+            const uint8_t along = RecordOf<A3DTopoEdgeData>(edge).m_pStartVertex == a ? 1 : 0;
+            Entity* coedge = m.New(kA3DTypeTopoCoEdge);
+            // The curve in the parameter plane runs along the loop.
+            m.Set(coedge, A3DTopoCoEdgeData{0, edge, Curve(uvs[k], uvs[n], true), nullptr, along, 1});
+            coedgesOfEdge[edge].push_back(coedge);
+            coedges.push_back(coedge);
+        }
+        Entity* loop = m.New(kA3DTypeTopoLoop);
+        auto* list = new std::vector<Entity*>(coedges);
+        m.keep.emplace_back(list, [](void* p) { delete static_cast<std::vector<Entity*>*>(p); });
+        m.Set(loop, A3DTopoLoopData{0, orientation, uint32_t(coedges.size()), reinterpret_cast<A3DEntity**>(list->data())});
+        return loop;
+    }
+    void LinkNeighbours()
+    {
+        for (auto& [edge, coedges] : coedgesOfEdge)
+            if (coedges.size() == 2) {
+                RecordOf<A3DTopoCoEdgeData>(coedges[0]).m_pNeighbor = coedges[1];
+                RecordOf<A3DTopoCoEdgeData>(coedges[1]).m_pNeighbor = coedges[0];
+            }
+    }
+    // A flat surface from o over the extent along u and v, U varying fastest.
+    Entity* Plane(const A3DVector3dData& o, const A3DVector3dData& u, const A3DVector3dData& v)
+    {
+        auto at = [&](double a, double b) {
+            return A3DVector3dData{0, o.m_dX + a * u.m_dX + b * v.m_dX, o.m_dY + a * u.m_dY + b * v.m_dY,
+                                   o.m_dZ + a * u.m_dZ + b * v.m_dZ};
+        };
+        Entity* surface = m.New(kA3DTypeSurfNurbs);
+        m.Set(surface, A3DSurfNurbsData{0, 1, 1, 2, 2, m.Array<A3DVector3dData>({at(0, 0), at(1, 0), at(0, 1), at(1, 1)}),
+                                        nullptr, 4, 4, m.Array<double>({0, 0, 1, 1}), m.Array<double>({0, 0, 1, 1}),
+                                        {0, 0, 0, 1, 1}});
+        return surface;
+    }
+    Entity* Face(Entity* surface, std::initializer_list<Entity*> loops, uint32_t outer)
+    {
+        Entity* f = m.New(kA3DTypeTopoFace);
+        m.Set(f, A3DTopoFaceData{0, surface, 0, {}, uint32_t(loops.size()), m.List(loops), outer, 0.0001});
+        return f;
+    }
+};
+
+Model* BuildFlat(double unit, const std::string& kind)
+{
+    auto* model = new Model;
+    Model& m = *model;
+    FlatTopology t{m, {}, {}, {}};
+    std::vector<Entity*> faces;
+    bool closed = false;
+    if (kind == "cube") {
+        closed = true;
+        const double L = 10;
+        auto P = [](double x, double y, double z) { return A3DVector3dData{0, x, y, z}; };
+        // Origin and the two axes of each face, their cross product outward.
+        const A3DVector3dData sides[6][3] = {
+            {P(0, 0, 0), P(0, L, 0), P(L, 0, 0)}, {P(0, 0, L), P(L, 0, 0), P(0, L, 0)},
+            {P(0, 0, 0), P(L, 0, 0), P(0, 0, L)}, {P(0, L, 0), P(0, 0, L), P(L, 0, 0)},
+            {P(0, 0, 0), P(0, 0, L), P(0, L, 0)}, {P(L, 0, 0), P(0, L, 0), P(0, 0, L)}};
+        for (const auto& side : sides) {
+            const A3DVector3dData &o = side[0], &u = side[1], &v = side[2];
+            auto at = [&](double a, double b) {
+                return P(o.m_dX + a * u.m_dX + b * v.m_dX, o.m_dY + a * u.m_dY + b * v.m_dY,
+                         o.m_dZ + a * u.m_dZ + b * v.m_dZ);
+            };
+            Entity* loop = t.Loop({at(0, 0), at(1, 0), at(1, 1), at(0, 1)},
+                                  {P(0, 0, 0), P(1, 0, 0), P(1, 1, 0), P(0, 1, 0)}, 1);
+            faces.push_back(t.Face(t.Plane(o, u, v), {loop}, 0));
+        }
+    } else {
+        // The hole's coedges are listed counter-clockwise; its loop runs against them.
+        auto P = [](double x, double y) { return A3DVector3dData{0, x, y, 0}; };
+        auto uv = [](double x, double y) { return A3DVector3dData{0, x / 20, y / 20, 0}; };
+        Entity* hole = t.Loop({P(8, 8), P(12, 8), P(12, 12), P(8, 12)}, {uv(8, 8), uv(12, 8), uv(12, 12), uv(8, 12)}, 0);
+        Entity* outer = t.Loop({P(2, 2), P(18, 2), P(18, 18), P(2, 18)}, {uv(2, 2), uv(18, 2), uv(18, 18), uv(2, 18)}, 1);
+        faces.push_back(t.Face(t.Plane(P(0, 0), P(20, 0), P(0, 20)), {hole, outer}, 1));
+    }
+    t.LinkNeighbours();
+    Entity* shell = m.New(kA3DTypeTopoShell);
+    auto* list = new std::vector<Entity*>(faces);
+    m.keep.emplace_back(list, [](void* p) { delete static_cast<std::vector<Entity*>*>(p); });
+    m.Set(shell, A3DTopoShellData{0, uint32_t(faces.size()), reinterpret_cast<A3DEntity**>(list->data()),
+                                  A3DBool(closed), m.Array<uint8_t>({1, 1, 1, 1, 1, 1})});
+    Entity* connex = m.New(kA3DTypeTopoConnex);
+    m.Set(connex, A3DTopoConnexData{0, 1, m.List({shell})});
+    Entity* context = m.New(kA3DTypeTopoContext);
+    m.Set(context, A3DTopoContextData{0, 0, 0.0001, 0.0001, 0, 0, 0, 1.0});
+    Entity* data = m.New(kA3DTypeTopoBrepData);
+    m.Set(data, A3DTopoBrepDataData{0, 1, m.List({connex}), {0, 0, 0, 0}, {0, 20, 20, 10}});
+    m.Set(data, A3DTopoBodyData{0, 2, context});
+    Entity* brep = m.New(kA3DTypeRiBrepModel, kind == "cube" ? "Cube" : "Washer");
+    m.Set(brep, A3DRiBrepModelData{0, data, A3DBool(closed)});
+    m.Set(brep, A3DRiRepresentationItemData{0, nullptr, nullptr});
+    Entity* part = m.New(kA3DTypeAsmPartDefinition, "Flat part");
+    m.Set(part, A3DAsmPartDefinitionData{0, 1, m.List({brep}), 0, nullptr, 0, nullptr, {}, {}});
+    Entity* occurrence = m.Occurrence("Flat", unit, {}, part, nullptr);
+    m.root = m.New(301, "Flat part");
+    m.Set(m.root, A3DAsmModelFileData{0, 1, unit, 1, m.List({occurrence})});
+    return model;
+}
+
 // The models loaded and not yet deleted.
 std::vector<Model*>& Models()
 {
@@ -549,6 +690,7 @@ __attribute__((visibility("default"))) A3DStatus A3DAsmModelFileLoad(const char*
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     Model* model = kind == "pmi" || kind == "pmi-broken" ? BuildAnnotated(unit, kind == "pmi-broken")
                    : kind.rfind("trimmed", 0) == 0          ? BuildTrimmed(unit, kind)
+                   : kind == "cube" || kind == "holed"      ? BuildFlat(unit, kind)
                                                             : Build(unit);
     Models().push_back(model);
     *modelFile = model->root;
