@@ -458,6 +458,9 @@ struct A3DEntryPoints
 // The process-wide table, filled at each load of the library.
 extern A3DEntryPoints A3DApi;
 
+// The number of entries of a record's list, none when the list itself is missing.
+inline uint32_t A3DListSize(uint32_t size, const void* list) { return list ? size : 0; }
+
 // A record zero-filled with its size set, as every Get call expects it.
 template <class Record>
 Record A3DRecord()

@@ -70,9 +70,9 @@ int APEXWrapper::ImportView(const A3DEntity* view, const A3DEntity* parent, doub
         m_graphLog.Info("   \"%s\" -> \"%s\" ", self.GetString(), name.GetString());
         m_graphLog.Info("   \"%s\" [shape=ellipse]", name.GetString());
     };
-    if (data.m_uiAnnotationsSize > 0) {
+    if (A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations) > 0) {
         m_textLog.Info("%s%u annotations", own.GetString(), data.m_uiAnnotationsSize);
-        for (uint32_t i = 0; i < data.m_uiAnnotationsSize; ++i) {
+        for (uint32_t i = 0; i < A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations); ++i) {
             m_textLog.Info("%sannotation %u", own.GetString(), i);
             child(data.m_ppAnnotations[i]);
             if (!ImportAnnotationEntity(data.m_ppAnnotations[i], entity.m_cascadedAttributes, scale, own, error))
@@ -95,9 +95,9 @@ int APEXWrapper::ImportView(const A3DEntity* view, const A3DEntity* parent, doub
     m_textLog.Info("%sIsDefaultView: %s", own.GetString(), A3DBoolText(data.m_bIsDefaultView));
     if (data.m_uiLinkedItemsSize != 0)
         m_textLog.Info("%s%u linked items", own.GetString(), data.m_uiLinkedItemsSize);
-    if (data.m_uiDisplayFilterSize > 0) {
+    if (A3DListSize(data.m_uiDisplayFilterSize, data.m_ppDisplayFilters) > 0) {
         m_textLog.Info("%s%u display filters", own.GetString(), data.m_uiDisplayFilterSize);
-        for (uint32_t i = 0; i < data.m_uiDisplayFilterSize; ++i) {
+        for (uint32_t i = 0; i < A3DListSize(data.m_uiDisplayFilterSize, data.m_ppDisplayFilters); ++i) {
             m_textLog.Info("%sdisplay filter %u", own.GetString(), i);
             child(data.m_ppDisplayFilters[i]);
             if (!LogFilter(data.m_ppDisplayFilters[i], entity.m_cascadedAttributes, scale, own, error))
@@ -170,7 +170,7 @@ int APEXWrapper::ImportAnnotationSet(const A3DEntity* set, const A3DEntity* pare
         return 0;
     const CString self = GetUniqueEntityName(set);
     m_textLog.Info("%s%u annotations", own.GetString(), data.m_uiAnnotationsSize);
-    for (uint32_t i = 0; i < data.m_uiAnnotationsSize; ++i) {
+    for (uint32_t i = 0; i < A3DListSize(data.m_uiAnnotationsSize, data.m_ppAnnotations); ++i) {
         m_textLog.Info("%sannotation %u", own.GetString(), i);
         const CString name = GetUniqueEntityName(data.m_ppAnnotations[i]);
         m_graphLog.Info("   \"%s\" -> \"%s\" ", self.GetString(), name.GetString());
@@ -242,7 +242,7 @@ int APEXWrapper::ImportLinkedItem(const A3DEntity* linkedItem, CDWordArray& face
     if (A3DApi.A3DTopoBrepDataGet(reference.m_pBrepData, &brep) != A3D_SUCCESS)
         return 1;
     APEXEntityDataHolder brepHolder(A3DApi.A3DTopoBrepDataGet, &brep);
-    for (uint32_t k = 0; k < reference.m_uiSize; ++k) {
+    for (uint32_t k = 0; k < A3DListSize(reference.m_uiSize, reference.m_puiAdditionalIndexes); ++k) {
         uint32_t persistentId = 0;
         if (FindFacePersistentId(brep, reference.m_puiAdditionalIndexes[k], persistentId)) {
             faceIds.Add(DWORD(persistentId));
@@ -257,18 +257,18 @@ bool APEXWrapper::FindFacePersistentId(const A3DTopoBrepDataData& brep, uint32_t
     // Faces are counted from 0 across the whole B-rep, connex by connex and shell by shell; a connex or
     // shell that cannot be read adds nothing to the count.
     uint64_t count = 0;
-    for (uint32_t c = 0; c < brep.m_uiConnexSize; ++c) {
+    for (uint32_t c = 0; c < A3DListSize(brep.m_uiConnexSize, brep.m_ppConnexes); ++c) {
         auto connex = A3DRecord<A3DTopoConnexData>();
         if (A3DApi.A3DTopoConnexGet(brep.m_ppConnexes[c], &connex) != A3D_SUCCESS)
             continue;
         APEXEntityDataHolder connexHolder(A3DApi.A3DTopoConnexGet, &connex);
-        for (uint32_t s = 0; s < connex.m_uiShellSize; ++s) {
+        for (uint32_t s = 0; s < A3DListSize(connex.m_uiShellSize, connex.m_ppShells); ++s) {
             auto shell = A3DRecord<A3DTopoShellData>();
             if (A3DApi.A3DTopoShellGet(connex.m_ppShells[s], &shell) != A3D_SUCCESS)
                 continue;
             APEXEntityDataHolder shellHolder(A3DApi.A3DTopoShellGet, &shell);
-            if (index >= count + shell.m_uiFaceSize) {
-                count += shell.m_uiFaceSize;
+            if (index >= count + A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces)) {
+                count += A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces);
                 continue;
             }
             auto base = A3DRecord<A3DRootBaseData>();
@@ -318,7 +318,7 @@ int APEXWrapper::ImportAnnotationItem(const A3DEntity* annotation, const A3DEnti
     CDWordArray faceIds;
     const CString itemPrefix = own + "|||";
     m_textLog.Info("%smarkup # linked items: %u", own.GetString(), markup.m_uiLinkedItemsSize);
-    for (uint32_t i = 0; i < markup.m_uiLinkedItemsSize; ++i) {
+    for (uint32_t i = 0; i < A3DListSize(markup.m_uiLinkedItemsSize, markup.m_ppLinkedItems); ++i) {
         m_textLog.Info("%slinked item: %u", own.GetString(), i);
         if (!ImportLinkedItem(markup.m_ppLinkedItems[i], faceIds, itemPrefix, error))
             return 0;
@@ -328,7 +328,7 @@ int APEXWrapper::ImportAnnotationItem(const A3DEntity* annotation, const A3DEnti
     BKWObArray<PRCMarkupItem> leaderItems;
     BKWObArray<PRCMarkupItem> markupItems;
     m_textLog.Info("%smarkup # leaders: %u", own.GetString(), markup.m_uiLeadersSize);
-    for (uint32_t j = 0; j < markup.m_uiLeadersSize; ++j) {
+    for (uint32_t j = 0; j < A3DListSize(markup.m_uiLeadersSize, markup.m_ppLeaders); ++j) {
         m_textLog.Info("%smarkup leader %u", own.GetString(), j);
         if (!ImportLeader(markup.m_ppLeaders[j], entity.m_cascadedAttributes, scale, own, error, leaderItems))
             return 0;

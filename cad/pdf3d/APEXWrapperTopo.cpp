@@ -31,9 +31,6 @@ struct NurbsFormHolder
     }
 };
 
-// The handles of a toolkit list, or none when the list is missing.
-uint32_t ListSize(uint32_t size, const void* list) { return list ? size : 0; }
-
 IwVector3d Scaled(const A3DVector3dData& p, double scale)
 {
     return IwVector3d(p.m_dX * scale, p.m_dY * scale, p.m_dZ * scale);
@@ -83,7 +80,7 @@ int APEXWrapper::ReadTopoVertex(const A3DEntity* vertex, IwVector3d& point, doub
             return 0;
         }
         APEXEntityDataHolder holder(A3DApi.A3DTopoMultipleVertexGet, &data);
-        const uint32_t count = ListSize(data.m_uiSize, data.m_pPts);
+        const uint32_t count = A3DListSize(data.m_uiSize, data.m_pPts);
         if (count == 0) {
             TopoCheckFailed(error, "multiple vertex contains no entries", 49);
             return 0;
@@ -117,22 +114,22 @@ bool APEXWrapper::HasBoundedFaces(const A3DEntity* brepData)
     if (A3DApi.A3DTopoBrepDataGet(brepData, &data) != A3D_SUCCESS)
         return false;
     APEXEntityDataHolder holder(A3DApi.A3DTopoBrepDataGet, &data);
-    for (uint32_t c = 0; c < ListSize(data.m_uiConnexSize, data.m_ppConnexes); ++c) {
+    for (uint32_t c = 0; c < A3DListSize(data.m_uiConnexSize, data.m_ppConnexes); ++c) {
         auto connex = A3DRecord<A3DTopoConnexData>();
         if (A3DApi.A3DTopoConnexGet(data.m_ppConnexes[c], &connex) != A3D_SUCCESS)
             continue;
         APEXEntityDataHolder connexHolder(A3DApi.A3DTopoConnexGet, &connex);
-        for (uint32_t s = 0; s < ListSize(connex.m_uiShellSize, connex.m_ppShells); ++s) {
+        for (uint32_t s = 0; s < A3DListSize(connex.m_uiShellSize, connex.m_ppShells); ++s) {
             auto shell = A3DRecord<A3DTopoShellData>();
             if (A3DApi.A3DTopoShellGet(connex.m_ppShells[s], &shell) != A3D_SUCCESS)
                 continue;
             APEXEntityDataHolder shellHolder(A3DApi.A3DTopoShellGet, &shell);
-            for (uint32_t f = 0; f < ListSize(shell.m_uiFaceSize, shell.m_ppFaces); ++f) {
+            for (uint32_t f = 0; f < A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces); ++f) {
                 auto face = A3DRecord<A3DTopoFaceData>();
                 if (A3DApi.A3DTopoFaceGet(shell.m_ppFaces[f], &face) != A3D_SUCCESS)
                     continue;
                 APEXEntityDataHolder faceHolder(A3DApi.A3DTopoFaceGet, &face);
-                if (ListSize(face.m_uiLoopSize, face.m_ppLoops) > 0)
+                if (A3DListSize(face.m_uiLoopSize, face.m_ppLoops) > 0)
                     return true;
             }
         }
@@ -155,7 +152,7 @@ int APEXWrapper::BuildBrep(const A3DEntity* brepData, double scale, double toler
     constructor.StartBrep(tolerance * scale);
     TopoBuildContext build;
     build.scale = scale;
-    for (uint32_t c = 0; c < ListSize(data.m_uiConnexSize, data.m_ppConnexes); ++c)
+    for (uint32_t c = 0; c < A3DListSize(data.m_uiConnexSize, data.m_ppConnexes); ++c)
         if (!BuildConnex(build, data.m_ppConnexes[c], context, brep, constructor, error))
             return 0;
     if (constructor.EndBrep(brep) != IW_SUCCESS) {
@@ -177,7 +174,7 @@ int APEXWrapper::BuildConnex(TopoBuildContext& build, const A3DEntity* connex, I
         return 0;
     }
     APEXEntityDataHolder holder(A3DApi.A3DTopoConnexGet, &data);
-    const uint32_t shells = ListSize(data.m_uiShellSize, data.m_ppShells);
+    const uint32_t shells = A3DListSize(data.m_uiShellSize, data.m_ppShells);
     if (shells == 0) {
         TopoCheckFailed(error, "void topology", 124);
         return 0;
@@ -206,7 +203,7 @@ int APEXWrapper::BuildConnex(TopoBuildContext& build, const A3DEntity* connex, I
 int APEXWrapper::MapShellCoedges(const A3DTopoShellData& shell, std::unordered_map<const A3DEntity*, int>& map,
                                  CString& error)
 {
-    for (uint32_t f = 0; f < ListSize(shell.m_uiFaceSize, shell.m_ppFaces); ++f) {
+    for (uint32_t f = 0; f < A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces); ++f) {
         auto face = A3DRecord<A3DTopoFaceData>();
         A3DStatus status = A3DApi.A3DTopoFaceGet(shell.m_ppFaces[f], &face);
         if (status != A3D_SUCCESS) {
@@ -214,7 +211,7 @@ int APEXWrapper::MapShellCoedges(const A3DTopoShellData& shell, std::unordered_m
             return 0;
         }
         APEXEntityDataHolder faceHolder(A3DApi.A3DTopoFaceGet, &face);
-        for (uint32_t l = 0; l < ListSize(face.m_uiLoopSize, face.m_ppLoops); ++l) {
+        for (uint32_t l = 0; l < A3DListSize(face.m_uiLoopSize, face.m_ppLoops); ++l) {
             auto loop = A3DRecord<A3DTopoLoopData>();
             status = A3DApi.A3DTopoLoopGet(face.m_ppLoops[l], &loop);
             if (status != A3D_SUCCESS) {
@@ -222,7 +219,7 @@ int APEXWrapper::MapShellCoedges(const A3DTopoShellData& shell, std::unordered_m
                 return 0;
             }
             APEXEntityDataHolder loopHolder(A3DApi.A3DTopoLoopGet, &loop);
-            for (uint32_t e = 0; e < ListSize(loop.m_uiCoEdgeSize, loop.m_ppCoEdges); ++e)
+            for (uint32_t e = 0; e < A3DListSize(loop.m_uiCoEdgeSize, loop.m_ppCoEdges); ++e)
                 map[loop.m_ppCoEdges[e]] = int(f);
         }
     }
@@ -247,7 +244,7 @@ int APEXWrapper::BuildShell(TopoBuildContext& build, const A3DEntity* shell, IwC
     // A face or loop that cannot be read here fails again when it is built.
     CString mapError;
     MapShellCoedges(data, build.coedgeFaces, mapError);
-    const uint32_t faces = ListSize(data.m_uiFaceSize, data.m_ppFaces);
+    const uint32_t faces = A3DListSize(data.m_uiFaceSize, data.m_ppFaces);
     m_topologyLog.Info("%u faces", faces);
     for (uint32_t i = 0; i < faces; ++i) {
         m_topologyLog.Info("face %u", i);
@@ -283,7 +280,7 @@ int APEXWrapper::BuildFace(TopoBuildContext& build, const A3DEntity* face, uint8
         TopoCheckFailed(error, "unknown face orientation", 301);
         return 0;
     }
-    const uint32_t loopCount = ListSize(data.m_uiLoopSize, data.m_ppLoops);
+    const uint32_t loopCount = A3DListSize(data.m_uiLoopSize, data.m_ppLoops);
     std::vector<const A3DEntity*> loops(data.m_ppLoops, data.m_ppLoops + loopCount);
     if (loopCount > 0) {
         // The outer loop is built first; an index past the loops names none.
@@ -400,7 +397,7 @@ int APEXWrapper::MakeNurbsCurve(const A3DEntity* curve, int dimension, double sc
 
 const A3DEntity* APEXWrapper::FindLoopVertex(const A3DTopoLoopData& loop)
 {
-    if (ListSize(loop.m_uiCoEdgeSize, loop.m_ppCoEdges) != 1)
+    if (A3DListSize(loop.m_uiCoEdgeSize, loop.m_ppCoEdges) != 1)
         return nullptr;
     auto coedge = A3DRecord<A3DTopoCoEdgeData>();
     if (A3DApi.A3DTopoCoEdgeGet(loop.m_ppCoEdges[0], &coedge) != A3D_SUCCESS)
@@ -441,7 +438,7 @@ int APEXWrapper::BuildLoop(TopoBuildContext& build, const A3DEntity* loop, IwCon
         return 1;
     }
     constructor.StartLoop();
-    const uint32_t count = ListSize(data.m_uiCoEdgeSize, data.m_ppCoEdges);
+    const uint32_t count = A3DListSize(data.m_uiCoEdgeSize, data.m_ppCoEdges);
     m_topologyLog.Info("      %u coedges", count);
     for (uint32_t k = 0; k < count; ++k) {
         const uint32_t index = data.m_ucOrientationWithSurface == 1 ? k : count - 1 - k;
