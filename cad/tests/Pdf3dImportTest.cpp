@@ -493,6 +493,7 @@ TEST_F(Pdf3dImport, AClosedShellBecomesASolidAndAnInnerLoopAHole)
         double area, volume;
     } cases[] = {
         {"model cube\n", 6, 12, 8, 12, 6 * 100.0, 1000.0},
+        {"model cube-flipped\n", 6, 12, 8, 12, 6 * 100.0, 1000.0}, // a face against its surface
         {"model holed\n", 1, 8, 8, 0, 16 * 16 - 4 * 4, 0.0},
     };
     size_t made = 0;

@@ -5,7 +5,8 @@
 // the same with the markup of its set's third annotation unreadable; "model trimmed" serves two
 // trimmed faces side by side (below); "model trimmed-void" adds an empty connex to them,
 // "model trimmed-unknown" leaves the second face's orientation unknown; "model cube" serves a closed
-// cube of side 10 from (0, 0, 0); "model holed" one square face (2, 2) to (18, 18) with the hole
+// cube of side 10 from (0, 0, 0), "model cube-flipped" the same with its bottom's surface facing
+// inward; "model holed" one square face (2, 2) to (18, 18) with the hole
 // (8, 8) to (12, 12), its inner loop first.
 //   Fake assembly (model file)
 //   └ Assembly: annotation "Note" (a text markup); children:
@@ -503,7 +504,8 @@ Model* BuildFlat(double unit, const std::string& kind)
     FlatTopology t{m, {}, {}, {}};
     std::vector<Entity*> faces;
     bool closed = false;
-    if (kind == "cube") {
+    std::vector<uint8_t> orientations(6, 1);
+    if (kind == "cube" || kind == "cube-flipped") {
         closed = true;
         const double L = 10;
         auto P = [](double x, double y, double z) { return A3DVector3dData{0, x, y, z}; };
@@ -513,7 +515,12 @@ Model* BuildFlat(double unit, const std::string& kind)
             {P(0, 0, 0), P(L, 0, 0), P(0, 0, L)}, {P(0, L, 0), P(0, 0, L), P(L, 0, 0)},
             {P(0, 0, 0), P(0, 0, L), P(0, L, 0)}, {P(L, 0, 0), P(0, L, 0), P(0, 0, L)}};
         for (const auto& side : sides) {
-            const A3DVector3dData &o = side[0], &u = side[1], &v = side[2];
+            A3DVector3dData o = side[0], u = side[1], v = side[2];
+            if (kind == "cube-flipped" && &side == &sides[0]) {
+                // The bottom's surface faces into the cube; the shell says so.
+                std::swap(u, v);
+                orientations[0] = 0;
+            }
             auto at = [&](double a, double b) {
                 return P(o.m_dX + a * u.m_dX + b * v.m_dX, o.m_dY + a * u.m_dY + b * v.m_dY,
                          o.m_dZ + a * u.m_dZ + b * v.m_dZ);
@@ -535,7 +542,8 @@ Model* BuildFlat(double unit, const std::string& kind)
     auto* list = new std::vector<Entity*>(faces);
     m.keep.emplace_back(list, [](void* p) { delete static_cast<std::vector<Entity*>*>(p); });
     m.Set(shell, A3DTopoShellData{0, uint32_t(faces.size()), reinterpret_cast<A3DEntity**>(list->data()),
-                                  A3DBool(closed), m.Array<uint8_t>({1, 1, 1, 1, 1, 1})});
+                                  A3DBool(closed), m.Array<uint8_t>({orientations[0], orientations[1], orientations[2],
+                                                                     orientations[3], orientations[4], orientations[5]})});
     Entity* connex = m.New(kA3DTypeTopoConnex);
     m.Set(connex, A3DTopoConnexData{0, 1, m.List({shell})});
     Entity* context = m.New(kA3DTypeTopoContext);
@@ -543,7 +551,7 @@ Model* BuildFlat(double unit, const std::string& kind)
     Entity* data = m.New(kA3DTypeTopoBrepData);
     m.Set(data, A3DTopoBrepDataData{0, 1, m.List({connex}), {0, 0, 0, 0}, {0, 20, 20, 10}});
     m.Set(data, A3DTopoBodyData{0, 2, context});
-    Entity* brep = m.New(kA3DTypeRiBrepModel, kind == "cube" ? "Cube" : "Washer");
+    Entity* brep = m.New(kA3DTypeRiBrepModel, closed ? "Cube" : "Washer");
     m.Set(brep, A3DRiBrepModelData{0, data, A3DBool(closed)});
     m.Set(brep, A3DRiRepresentationItemData{0, nullptr, nullptr});
     Entity* part = m.New(kA3DTypeAsmPartDefinition, "Flat part");
@@ -690,7 +698,7 @@ __attribute__((visibility("default"))) A3DStatus A3DAsmModelFileLoad(const char*
     std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     Model* model = kind == "pmi" || kind == "pmi-broken" ? BuildAnnotated(unit, kind == "pmi-broken")
                    : kind.rfind("trimmed", 0) == 0          ? BuildTrimmed(unit, kind)
-                   : kind == "cube" || kind == "holed"      ? BuildFlat(unit, kind)
+                   : kind.rfind("cube", 0) == 0 || kind == "holed" ? BuildFlat(unit, kind)
                                                             : Build(unit);
     Models().push_back(model);
     *modelFile = model->root;
