@@ -1,11 +1,21 @@
 // PDF output of grids through either engine: page count and text read back with poppler's tools.
 #include "controls/grid/CGridControl.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionDynamicReports.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinStyles.h"
+#include "reports/VXDynamicReport.h"
+#include "reports/outputs/designer/CReportDesignerDocument.h"
+#include "reports/outputs/designer/DReportDesigner.h"
+#include "reports/outputs/designer/ReportTextItem.h"
 #include "reports/outputs/pdf/PDFExporter.h"
 #include "testsupport/platform/ScratchFolder.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -100,6 +110,45 @@ TEST_F(PdfEngines, OnlyTheAlternativeEngineSaysWhenItCannotCreateTheDocument)
     EXPECT_FALSE(alternative.ExportGrid(unwritable.c_str(), grid, &error));
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(grid.GetRowHeight(1), 4);
+}
+
+TEST(PdfDesignedPages, OnlyTheAlternativeEngineWritesTheDesignersPages)
+{
+    CTDoc job;
+    ASSERT_TRUE(job.OnNewDocument());
+    SetCurrentDoc(&job);
+    auto* report = new VXDynamicReport;
+    report->SetName("Layout");
+    job.GetDatabase().GetAt(0)->GetDynamicReports().Add(report);
+    ASSERT_TRUE(report->OpenDesigner());
+    auto* window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    // An item far down the layout makes three pages.
+    auto* far = new ReportTextItem;
+    far->SetAnchor(CPoint(50, -2500));
+    CStringArray lines;
+    lines.Add("page three");
+    far->SetLines(lines);
+    report->GetDesignerDocument().m_items.Add(far);
+    window->GetView().OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(window->GetView().GetPageCount(), 3);
+
+    ScratchFolder folder;
+    const std::string withDefault = folder / "default.pdf";
+    const std::string withAlternative = folder / "alternative.pdf";
+    EXPECT_FALSE(PDFExporter(false).ExportView(withDefault.c_str(), window->GetView()));
+    EXPECT_FALSE(std::filesystem::exists(withDefault));
+    CString error;
+    EXPECT_TRUE(PDFExporter(true).ExportView(withAlternative.c_str(), window->GetView(), &error)) << error.GetString();
+    EXPECT_EQ(PagesOf(withAlternative), 3);
+    const std::string text = CommandOutput("pdftotext '" + withAlternative + "' - 2>/dev/null");
+    const size_t third = text.find("page three");
+    ASSERT_NE(third, std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + long(third), '\f'), 2); // on the third page
+    EXPECT_TRUE(window->GetView().IsWindowEnabled());
+
+    report->CloseDesigner();
+    SetCurrentDoc(nullptr);
 }
 
 } // namespace

@@ -3,7 +3,14 @@
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/gdi/CDC.h"
+#include "reports/outputs/designer/CReportDesignerDocument.h"
+#include "reports/outputs/designer/CReportDesignerView.h"
 #include "platform/print/CPrintDC.h"
+#include "platform/ui/WinStyles.h"
+
+#include <algorithm>
+#include <memory>
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 
@@ -114,5 +121,42 @@ bool PDFExporter::EndDocument(CString* error)
 {
     const bool written = m_document.EndDoc(error);
     EnableMainWindow(true);
+    return written;
+}
+
+bool PDFExporter::ExportView(const CString& path, CReportDesignerView& view, CString* error)
+{
+    if (!m_alternate)
+        return false;
+    view.EnableWindow(FALSE);
+    bool written = false;
+    if (!m_document.BeginDoc(path, error, "Veltrane Report")) {
+        AfxMessageBox(BKWLang.Get("Error creating document"), MB_OK);
+    } else {
+        ResetPrintInfo(m_printInfo);
+        m_printInfo.SetMaxPage(UINT(std::max(1, view.GetPageCount())));
+        const CReportDesignerDocument* document = view.GetDesignerDocument();
+        const int pageHeight = document ? document->m_nPageHeight : 1000;
+        constexpr int kUnitsPerInch = 100; // designer units
+        const int pages = int(m_printInfo.GetMaxPage());
+        for (int page = 1; page <= pages; ++page) {
+            m_printInfo.m_nCurPage = UINT(page);
+            std::unique_ptr<CPrintDC> sheet = m_document.StartPage();
+            if (!sheet)
+                continue; // a page that cannot be added is passed over
+            sheet->SetPrinting(true);
+            {
+                CDC dc(sheet->GetCairo());
+                dc.SetMapMode(MM_ANISOTROPIC);
+                dc.SetWindowExt(kUnitsPerInch, kUnitsPerInch);
+                dc.SetViewportExt(CPdfDocument::kDotsPerInch, -CPdfDocument::kDotsPerInch);
+                dc.SetWindowOrg(0, -(page - 1) * pageHeight);
+                view.PrintPage(dc, page, pages);
+            }
+            m_document.EndPage(*sheet);
+        }
+        written = m_document.EndDoc(error);
+    }
+    view.EnableWindow(TRUE);
     return written;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CGridControl;
+class CReportDesignerView;
 
 class PDFExporter
 {
@@ -29,6 +30,9 @@ public:
     bool BeginDocument(const CString& path, CString* error = nullptr);
     void AddGrid(CGridControl& grid);
     bool EndDocument(CString* error = nullptr);
+    // The report designer's pages into one file; only the alternative engine writes them (false, and
+    // no file, with the default one). The view takes no input while its pages are written.
+    bool ExportView(const CString& path, CReportDesignerView& view, CString* error = nullptr);
 
 private:
     // The grid's pages from the print info's minimum page into the open document.
