@@ -68,6 +68,9 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
         std::unique_ptr<CPrintDC> dc = m_document.StartPage();
         if (!dc)
             break;
+        // A single grid of the alternative engine prints on contexts marked as printing.
+        if (m_alternate && m_singleGrid)
+            dc->SetPrinting(true);
         if (page == first) {
             grid.OnBeginPrinting(dc.get(), &m_printInfo);
             if (m_alternate) {
@@ -93,7 +96,9 @@ bool PDFExporter::ExportGrid(const CString& path, CGridControl& grid, CString* e
 {
     if (!BeginDocument(path, error))
         return false;
+    m_singleGrid = true;
     AddGrid(grid);
+    m_singleGrid = false;
     return EndDocument(error);
 }
 

@@ -48,4 +48,5 @@ private:
     CString m_fileName;
     std::vector<int> m_screenRowHeights; // row 1 onwards, while the fitted rows are printed
     bool m_rowsFitted = false;
+    bool m_singleGrid = false; // within ExportGrid
 };
