@@ -17,6 +17,13 @@ inline constexpr uint32_t A3D_DEFAULT_COLOR_INDEX = 0xFFFFFFFFu;
 
 enum A3DEntityType : int32_t {
     kA3DTypeSurfNurbs = 80,
+    kA3DTypeSurfPlane = 86,
+    kA3DTypeCrvNurbs = 13,
+    kA3DTypeTopoMultipleVertex = 143,
+    kA3DTypeTopoUniqueVertex = 144,
+    kA3DTypeTopoEdge = 146,
+    kA3DTypeTopoCoEdge = 147,
+    kA3DTypeTopoLoop = 148,
     kA3DTypeTopoFace = 149,
     kA3DTypeTopoShell = 150,
     kA3DTypeTopoConnex = 151,
@@ -41,8 +48,11 @@ enum A3DEntityType : int32_t {
     kA3DTypeAsmFilter = 320,
     kA3DTypeMkpView = 501,
     kA3DTypeMkpMarkup = 502,
+    kA3DTypeMkpLeader = 503,
     kA3DTypeMkpAnnotationItem = 504,
     kA3DTypeMkpAnnotationSet = 505,
+    kA3DTypeMkpAnnotationReference = 506,
+    kA3DTypeMiscReferenceOnTopology = 206,
 };
 
 struct A3DVector3dData { uint16_t m_usStructSize; double m_dX, m_dY, m_dZ; };
@@ -86,6 +96,7 @@ struct A3DAsmPartDefinitionData {
     A3DEntity** m_ppAnnotations;
     uint32_t m_uiViewsSize;
     A3DEntity** m_ppViews;
+    A3DVector3dData m_sMinimum, m_sMaximum; // bounding box
 };
 
 struct A3DRootBaseData {
@@ -172,19 +183,82 @@ struct A3DTopoBrepDataData {
 };
 
 struct A3DTopoConnexData { uint16_t m_usStructSize; uint32_t m_uiShellSize; A3DEntity** m_ppShells; };
-struct A3DTopoShellData { uint16_t m_usStructSize; uint32_t m_uiFaceSize; A3DEntity** m_ppFaces; };
-struct A3DTopoFaceData { uint16_t m_usStructSize; A3DEntity* m_pSurface; };
+struct A3DTopoShellData {
+    uint16_t m_usStructSize;
+    uint32_t m_uiFaceSize;
+    A3DEntity** m_ppFaces;
+    A3DBool m_bClosed;
+    uint8_t* m_pucOrientationWithShell; // per face: 0 opposite, 1 same, 2 unknown
+};
+
+struct A3DDomainData { uint16_t m_usStructSize; double m_dMinU, m_dMinV, m_dMaxU, m_dMaxV; };
+
+struct A3DTopoFaceData {
+    uint16_t m_usStructSize;
+    A3DEntity* m_pSurface;
+    A3DBool m_bHasTrimDomain;
+    A3DDomainData m_sSurfaceDomain;
+    uint32_t m_uiLoopSize;
+    A3DEntity** m_ppLoops;
+    uint32_t m_uiOuterLoopIndex; // 0xFFFFFFFF when none
+    double m_dTolerance;
+};
+
+struct A3DTopoLoopData {
+    uint16_t m_usStructSize;
+    uint8_t m_ucOrientationWithSurface; // 0, 1, 2 unknown
+    uint32_t m_uiCoEdgeSize;
+    A3DEntity** m_ppCoEdges;
+};
+
+struct A3DTopoCoEdgeData {
+    uint16_t m_usStructSize;
+    A3DEntity* m_pEdge;
+    A3DEntity* m_pUVCurve;
+    A3DEntity* m_pNeighbor;
+    uint8_t m_ucOrientationWithLoop;
+    uint8_t m_ucOrientationUVWithLoop;
+};
+
+struct A3DIntervalData { uint16_t m_usStructSize; double m_dMin, m_dMax; };
+
+struct A3DTopoEdgeData {
+    uint16_t m_usStructSize;
+    A3DEntity* m_pStartVertex;
+    A3DEntity* m_pEndVertex;
+    A3DEntity* m_p3dCurve;
+    A3DIntervalData m_sInterval;
+    double m_dTolerance;
+};
+
+struct A3DTopoUniqueVertexData { uint16_t m_usStructSize; A3DVector3dData m_sPoint; double m_dTolerance; };
+struct A3DTopoMultipleVertexData { uint16_t m_usStructSize; uint32_t m_uiSize; A3DVector3dData* m_pPts; };
+
+struct A3DCrvNurbsData {
+    uint16_t m_usStructSize;
+    A3DBool m_bIs2D;
+    uint32_t m_uiDegree;
+    uint32_t m_uiCtrlSize;
+    A3DVector3dData* m_pCtrlPts;
+    double* m_pdWeights; // null for a polynomial curve
+    uint32_t m_uiKnotSize;
+    double* m_pdKnots;
+    int32_t m_eCurveForm;
+};
 
 struct A3DSurfNurbsData {
     uint16_t m_usStructSize;
     uint32_t m_uiUDegree, m_uiVDegree;
-    uint32_t m_uiUCtrlSize, m_uiVCtrlSize; // control points, u-major
+    uint32_t m_uiUCtrlSize, m_uiVCtrlSize; // control points, U varying fastest
     A3DVector3dData* m_pCtrlPts;
     double* m_pdWeights; // null for a polynomial surface
     uint32_t m_uiUKnotSize, m_uiVKnotSize;
     double* m_pdUKnots;
     double* m_pdVKnots;
+    A3DDomainData m_sDomain; // the parameter domain of the NURBS form
 };
+
+struct A3DSurfPlaneData { uint16_t m_usStructSize; A3DEntity* m_pTransformation; };
 
 struct A3DRiPointSetData { uint16_t m_usStructSize; uint32_t m_uiSize; A3DVector3dData* m_pPts; };
 
@@ -242,7 +316,67 @@ struct A3DFontData {
 
 struct A3DMkpAnnotationSetData { uint16_t m_usStructSize; uint32_t m_uiAnnotationsSize; A3DEntity** m_ppAnnotations; };
 struct A3DMkpAnnotationItemData { uint16_t m_usStructSize; A3DEntity* m_pMarkup; };
-struct A3DMkpMarkupData { uint16_t m_usStructSize; A3DEntity* m_pTessellation; int32_t m_eType; int32_t m_eSubType; };
+struct A3DMkpMarkupData {
+    uint16_t m_usStructSize;
+    A3DEntity* m_pTessellation;
+    int32_t m_eType;
+    int32_t m_eSubType;
+    uint32_t m_uiLeadersSize;
+    A3DEntity** m_ppLeaders;
+    uint32_t m_uiLinkedItemsSize;
+    A3DEntity** m_ppLinkedItems;
+};
+
+struct A3DMkpLeaderData { uint16_t m_usStructSize; A3DEntity* m_pLinkedItem; A3DEntity* m_pTessellation; };
+
+struct A3DMkpAnnotationReferenceData {
+    uint16_t m_usStructSize;
+    uint32_t m_uiLinkedItemsSize;
+    A3DEntity** m_ppLinkedItems;
+};
+
+struct A3DMiscMarkupLinkedItemData {
+    uint16_t m_usStructSize;
+    A3DBool m_bMarkupShowControl;
+    A3DBool m_bMarkupDeleteControl;
+    A3DBool m_bLeaderShowControl;
+    A3DBool m_bLeaderDeleteControl;
+    A3DEntity* m_pTargetProductOccurrence;
+    A3DEntity* m_pReference;
+};
+
+struct A3DMiscReferenceOnTopologyData {
+    uint16_t m_usStructSize;
+    int32_t m_eTopoItemType;
+    A3DEntity* m_pBrepData;
+    uint32_t m_uiSize;
+    uint32_t* m_puiAdditionalIndexes;
+};
+
+struct A3DMkpViewData {
+    uint16_t m_usStructSize;
+    uint32_t m_uiAnnotationsSize;
+    A3DEntity** m_ppAnnotations;
+    A3DEntity* m_pPlane;
+    A3DEntity* m_pSceneDisplayParameters;
+    A3DBool m_bIsAnnotationView;
+    A3DBool m_bIsDefaultView;
+    uint32_t m_uiLinkedItemsSize;
+    A3DEntity** m_ppLinkedItems;
+    uint32_t m_uiDisplayFilterSize;
+    A3DEntity** m_ppDisplayFilters;
+    A3DBool m_bInventDummyPlane;
+};
+
+struct A3DAsmLayerFilterItemData { uint16_t m_usStructSize; A3DBool m_bIsInclusive; uint32_t m_uiSize; uint32_t* m_puiLayerIndexes; };
+struct A3DAsmEntityFilterItemData { uint16_t m_usStructSize; A3DBool m_bIsInclusive; uint32_t m_uiSize; A3DEntity** m_ppEntities; };
+
+struct A3DAsmFilterData {
+    uint16_t m_usStructSize;
+    A3DBool m_bIsActive;
+    A3DAsmLayerFilterItemData m_sLayerFilterItem;
+    A3DAsmEntityFilterItemData m_sEntityFilterItem;
+};
 
 } // extern "C"
 
@@ -275,7 +409,20 @@ struct A3DMkpMarkupData { uint16_t m_usStructSize; A3DEntity* m_pTessellation; i
     X(A3DTessMarkupGet, A3DTessMarkupData)                                                                          \
     X(A3DMkpAnnotationSetGet, A3DMkpAnnotationSetData)                                                              \
     X(A3DMkpAnnotationItemGet, A3DMkpAnnotationItemData)                                                            \
-    X(A3DMkpMarkupGet, A3DMkpMarkupData)
+    X(A3DMkpMarkupGet, A3DMkpMarkupData)                                                                            \
+    X(A3DMkpLeaderGet, A3DMkpLeaderData)                                                                            \
+    X(A3DMkpAnnotationReferenceGet, A3DMkpAnnotationReferenceData)                                                  \
+    X(A3DMiscMarkupLinkedItemGet, A3DMiscMarkupLinkedItemData)                                                      \
+    X(A3DMiscReferenceOnTopologyGet, A3DMiscReferenceOnTopologyData)                                                \
+    X(A3DMkpViewGet, A3DMkpViewData)                                                                                \
+    X(A3DSurfPlaneGet, A3DSurfPlaneData)                                                                            \
+    X(A3DAsmFilterGet, A3DAsmFilterData)                                                                            \
+    X(A3DTopoLoopGet, A3DTopoLoopData)                                                                              \
+    X(A3DTopoCoEdgeGet, A3DTopoCoEdgeData)                                                                          \
+    X(A3DTopoEdgeGet, A3DTopoEdgeData)                                                                              \
+    X(A3DTopoUniqueVertexGet, A3DTopoUniqueVertexData)                                                              \
+    X(A3DTopoMultipleVertexGet, A3DTopoMultipleVertexData)                                                          \
+    X(A3DCrvNurbsGet, A3DCrvNurbsData)
 
 #define A3D_OTHER_ENTRY_POINTS(X)                                                                                   \
     X(A3DDllInitialize, A3DStatus, (int32_t major, int32_t minor))                                                  \
@@ -290,6 +437,10 @@ struct A3DMkpMarkupData { uint16_t m_usStructSize; A3DEntity* m_pTessellation; i
     X(A3DGlobalGetGraphRgbColorData, A3DStatus, (uint32_t index, A3DGraphRgbColorData * data))                      \
     X(A3DGlobalGetGraphMaterialData, A3DStatus, (uint32_t index, A3DGraphMaterialData * data))                      \
     X(A3DGlobalFontKeyGet, A3DStatus, (const A3DFontKeyData* key, A3DFontData* data))                               \
+    X(A3DSurfBaseGetAsNurbs, A3DStatus, (const A3DEntity* surface, double tolerance,                                \
+                                         A3DBool useSameParameterization, A3DSurfNurbsData* data))                  \
+    X(A3DCrvBaseGetAsNurbs2, A3DStatus, (const A3DEntity* curve, double tolerance,                                  \
+                                         A3DBool useSameParameterization, A3DCrvNurbsData* data))                   \
     X(A3DAsmModelFileLoad, A3DStatus, (const char* pathUtf8, const char* settingsPath, const char* multiModelPath,   \
                                        int32_t* reserved, A3DEntity** modelFile))
 
@@ -306,6 +457,9 @@ struct A3DEntryPoints
 
 // The process-wide table, filled at each load of the library.
 extern A3DEntryPoints A3DApi;
+
+// The number of entries of a record's list, none when the list itself is missing.
+inline uint32_t A3DListSize(uint32_t size, const void* list) { return list ? size : 0; }
 
 // A record zero-filled with its size set, as every Get call expects it.
 template <class Record>

@@ -202,6 +202,11 @@ void InitA3DStatusTexts()
         {-40000, "A3D_MATH_INCONSISTENT_DATA"},
         {-40001, "A3D_MATH_FRACTION_INCONSISTENT_NUMERATOR"},
         {-40002, "A3D_MATH_FRACTION_INCONSISTENT_DENOMINATOR"},
+        {-900000, "A3D_MISC_ALLOCATION_FUNCTIONS_ALREADY_SET"},
+        {-900001, "A3D_MISC_INVALID_BREAK_VALUE"},
+        {-900002, "A3D_MISC_INVALID_CONFIGURATION"},
+        {255, "A3D_DEFAULT_TRANSPARENCY"},
+        {65535, "A3D_DEFAULT_LAYER"},
         // Every other failure code is negative, so this one is kept under its negative value.
         {-1503, "A3D_SRF_NURBS_CANNOT_KEEP_PARAMETERIZATION"},
     };

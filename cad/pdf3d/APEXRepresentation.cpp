@@ -37,6 +37,10 @@ bool APEXWrapper::ImportPartDefinition(const A3DEntity* part, const A3DEntity* p
     APEXEntityBase entity(*this);
     if (!entity.Initialize(part, parent, scale, own, error))
         return false;
+    const Vector minimum = ToScaledVector(data.m_sMinimum, scale);
+    const Vector maximum = ToScaledVector(data.m_sMaximum, scale);
+    m_textLog.Info("%sbounding box min: %0.4f,%0.4f,%0.4f", own.GetString(), minimum.x, minimum.y, minimum.z);
+    m_textLog.Info("%sbounding box max: %0.4f,%0.4f,%0.4f", own.GetString(), maximum.x, maximum.y, maximum.z);
     const CString self = GetUniqueEntityName(part);
     auto child = [&](const A3DEntity* to, const char* shape) {
         const CString name = GetUniqueEntityName(to);
@@ -118,118 +122,36 @@ bool APEXWrapper::ImportRepresentationItem(const A3DEntity* item, const A3DEntit
         return ImportBrepModel(item, parent, entity, scale, prefix, error) != 0;
     case kA3DTypeRiPointSet:
         return ImportPointSet(item, parent, entity, scale, prefix, error) != 0;
-    case kA3DTypeRiSet: {
-        auto set = A3DRecord<A3DRiSetData>();
-        const A3DStatus setStatus = A3DApi.A3DRiSetGet(item, &set);
-        if (setStatus != A3D_SUCCESS) {
-            CallFailed(error, "unable to query representation item set", setStatus, 4091);
-            return false;
-        }
-        APEXEntityDataHolder setHolder(A3DApi.A3DRiSetGet, &set);
-        m_textLog.Info("%scontains %u representation items", prefix.GetString(), set.m_uiRepItemsSize);
-        for (uint32_t i = 0; i < set.m_uiRepItemsSize; ++i) {
-            m_textLog.Info("%srepresentation item %u", prefix.GetString(), i);
-            const CString member = GetUniqueEntityName(set.m_ppRepItems[i]);
-            m_graphLog.Info("   \"%s\" -> \"%s\" ", self.GetString(), member.GetString());
-            m_graphLog.Info("   \"%s\" [shape=hexagon]", member.GetString());
-            if (!ImportRepresentationItem(set.m_ppRepItems[i], parent, scale, prefix, error))
-                return false;
-        }
-        return true;
-    }
+    case kA3DTypeRiSet:
+        return ImportRepresentationItemSet(item, parent, entity, self, scale, prefix, error) != 0;
     }
     return true;
 }
 
-bool APEXWrapper::ImportView(const A3DEntity*, const A3DEntity*, double, const CString& prefix, CString&)
+int APEXWrapper::ImportRepresentationItemSet(const A3DEntity* set, const A3DEntity* parent, APEXEntityBase&,
+                                             const CString& graphName, double scale, const CString& prefix,
+                                             CString& error)
 {
-    // Views make no job item; their own annotations wait for the view reader.
-    ProcessWaitingMessages();
-    m_textLog.Info("%s|||view not read", prefix.GetString());
-    return true;
-}
-
-bool APEXWrapper::ImportAnnotationEntity(const A3DEntity* annotation, const A3DEntity* parent, double scale,
-                                         const CString& prefix, CString& error)
-{
-    ProcessWaitingMessages();
-    int32_t type = 0;
-    A3DStatus status = A3DApi.A3DEntityGetType(annotation, &type);
-    if (status != A3D_SUCCESS) {
-        CallFailed(error, "unable to query the annotation entity type", status, 3062);
-        return false;
-    }
     const CString own = prefix + "|||";
-    if (type == kA3DTypeMkpAnnotationSet) {
-        auto set = A3DRecord<A3DMkpAnnotationSetData>();
-        status = A3DApi.A3DMkpAnnotationSetGet(annotation, &set);
-        if (status != A3D_SUCCESS) {
-            CallFailed(error, "unable to query annotation set", status, 3104);
-            return false;
-        }
-        APEXEntityDataHolder holder(A3DApi.A3DMkpAnnotationSetGet, &set);
-        APEXEntityBase entity(*this);
-        if (!entity.Initialize(annotation, parent, scale, own, error))
-            return false;
-        m_textLog.Info("%s%u annotations", own.GetString(), set.m_uiAnnotationsSize);
-        for (uint32_t i = 0; i < set.m_uiAnnotationsSize; ++i) {
-            m_textLog.Info("%sannotation %u", own.GetString(), i);
-            if (!ImportAnnotationEntity(set.m_ppAnnotations[i], entity.m_cascadedAttributes, scale, own, error))
-                return false;
-        }
-        return true;
-    }
-    if (type != kA3DTypeMkpAnnotationItem) {
-        m_textLog.Info("%sunexpected annotation type encountered, %s", prefix.GetString(),
-                       A3DEntityTypeText(type).GetString());
-        return true;
-    }
-    if (!m_helper->m_visitedMarkups.emplace(annotation, 1).second)
-        return true;
-    CTDoc* document = GetCurrentDoc();
-    auto item = A3DRecord<A3DMkpAnnotationItemData>();
-    status = A3DApi.A3DMkpAnnotationItemGet(annotation, &item);
-    if (status != A3D_SUCCESS) {
-        CallFailed(error, "unable to query annotation item", status, 3169);
-        return false;
-    }
-    APEXEntityDataHolder itemHolder(A3DApi.A3DMkpAnnotationItemGet, &item);
-    APEXEntityBase entity(*this);
-    if (!entity.Initialize(annotation, parent, scale, own, error))
-        return false;
-    if (!item.m_pMarkup) {
-        m_textLog.Info("%smarkup: NULL", own.GetString());
-        return true;
-    }
-    auto markup = A3DRecord<A3DMkpMarkupData>();
-    status = A3DApi.A3DMkpMarkupGet(item.m_pMarkup, &markup);
-    if (status != A3D_SUCCESS) {
-        CallFailed(error, "unable to query markup data", status, 3201);
-        return false;
-    }
-    APEXEntityDataHolder markupHolder(A3DApi.A3DMkpMarkupGet, &markup);
-    m_textLog.Info("%smarkup type: %s", own.GetString(), A3DMarkupTypeText(markup.m_eType).GetString());
-    m_textLog.Info("%smarkup subtype: %s", own.GetString(),
-                   A3DMarkupSubTypeText(markup.m_eType, markup.m_eSubType).GetString());
-    m_textLog.Info("%smarkup has tessellation: %s", own.GetString(), A3DBoolText(markup.m_pTessellation));
-    if (!markup.m_pTessellation)
-        return true;
-    auto annotationItem = std::make_unique<AnnotationPRC>();
-    if (!ReadTessellation(markup.m_pTessellation, entity.m_cascadedAttributes, scale, own, error,
-                          annotationItem->m_markupItems))
-        return false;
-    auto tessellation = A3DRecord<A3DTessMarkupData>();
-    status = A3DApi.A3DTessMarkupGet(markup.m_pTessellation, &tessellation);
-    if (status != A3D_SUCCESS) {
-        CallFailed(error, "unable to query tessellation markup data", status, 3383);
-        return false;
-    }
-    APEXEntityDataHolder tessellationHolder(A3DApi.A3DTessMarkupGet, &tessellation);
-    annotationItem->SetAnnotationName(tessellation.m_pcLabel ? tessellation.m_pcLabel : "");
-    if (Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr)
-        active->GetAnnotations().Add(annotationItem.release());
     ProcessWaitingMessages();
-    return true;
+    auto data = A3DRecord<A3DRiSetData>();
+    const A3DStatus status = A3DApi.A3DRiSetGet(set, &data);
+    if (status != A3D_SUCCESS) {
+        CallFailed(error, "unable to query representation item set", status, 4091);
+        return 0;
+    }
+    APEXEntityDataHolder holder(A3DApi.A3DRiSetGet, &data);
+    m_textLog.Info("%scontains %u representation items", own.GetString(), data.m_uiRepItemsSize);
+    for (uint32_t i = 0; i < data.m_uiRepItemsSize; ++i) {
+        m_textLog.Info("%srepresentation item %u", own.GetString(), i);
+        const CString member = GetUniqueEntityName(data.m_ppRepItems[i]);
+        m_graphLog.Info("   \"%s\" -> \"%s\" ", graphName.GetString(), member.GetString());
+        m_graphLog.Info("   \"%s\" [shape=hexagon]", member.GetString());
+        // The members take the attributes that the set itself was given.
+        if (!ImportRepresentationItem(data.m_ppRepItems[i], parent, scale, own, error))
+            return 0;
+    }
+    return 1;
 }
 
 // ---- B-rep models, point sets and tessellations ----
@@ -292,13 +214,25 @@ int APEXWrapper::ImportBrepModel(const A3DEntity* entity, const A3DEntity* paren
         return 0;
     }
     m_textLog.Info("%sBrep Index: %d", own.GetString(), m_helper->m_brepIndex++);
-    if (importer.ImportRepItemBrepModel(entity, parent, item.m_cascadedAttributes, scale, m_helper.get()) !=
-        IW_SUCCESS) {
-        m_textLog.Info("%sBrep Import: FAILED", own.GetString());
-        return 1;
+    std::vector<IwBrep*> breps;
+    std::unique_ptr<IwBrep> built;
+    if (HasBoundedFaces(model.m_pBrepData)) {
+        // Faces bounded by loops are rebuilt by the program's own topology builder, in model units like
+        // the kernel's importer.
+        if (!BuildTrimmedBrep(model.m_pBrepData, item, contextTolerance, built)) {
+            m_textLog.Info("%sBrep Import: FAILED", own.GetString());
+            return 1;
+        }
+        breps.push_back(built.get());
+    } else {
+        if (importer.ImportRepItemBrepModel(entity, parent, item.m_cascadedAttributes, scale, m_helper.get()) !=
+            IW_SUCCESS) {
+            m_textLog.Info("%sBrep Import: FAILED", own.GetString());
+            return 1;
+        }
+        breps = importer.GetBreps();
     }
     m_textLog.Info("%sBrep Import: SUCCEEDED", own.GetString());
-    const std::vector<IwBrep*> breps = importer.GetBreps();
     if (breps.empty()) {
         error = "no Breps imported";
         return 0;
@@ -323,6 +257,27 @@ int APEXWrapper::ImportBrepModel(const A3DEntity* entity, const A3DEntity* paren
     }
     ProcessWaitingMessages();
     return 1;
+}
+
+bool APEXWrapper::BuildTrimmedBrep(const A3DEntity* brepData, APEXEntityBase& item, double tolerance,
+                                   std::unique_ptr<IwBrep>& brep)
+{
+    auto made = std::make_unique<IwBrep>();
+    TopoBuildContext build;
+    CString error;
+    IwAxis2Placement placement;
+    if (!BuildBrep(brepData, 1.0, tolerance, *made, error, &build) ||
+        !IwPRCIO::ReadPlacement(item.m_cascadedAttributes, placement))
+        return false;
+    // Faces keep the toolkit's persistent ids until the import gives them job-wide ones.
+    for (int f = 0; f < made->GetFaceCount(); ++f) {
+        auto found = build.persistentIds.find(made->GetFaceId(f));
+        made->SetFaceId(f, found != build.persistentIds.end() ? found->second : 0);
+        m_helper->OnFace();
+    }
+    made->Transform(placement);
+    brep = std::move(made);
+    return true;
 }
 
 int APEXWrapper::ReadTopoContext(const A3DEntity* context, const A3DEntity* parent, double scale,

@@ -7,14 +7,20 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Log.h"
 #include "olmarek/Transform.h"
+#include "platform/core/Arrays.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class APEXEntityBase;
+class IwBrepConstructor;
+class IwContext;
+struct IwNurbsCurveData;
+struct IwNurbsSurfaceData;
 class BKWProgress;
 class Blob;
 class PRCMarkupItem;
@@ -49,6 +55,22 @@ public:
     int m_centerAtOrigin = 0;
     int m_normalTolerance = 40;
     int m_surfaceTolerance = 600;
+};
+
+// What the topology builder keeps while it builds one B-rep.
+struct TopoBuildContext
+{
+    double scale = 1.0; // model unit to job unit: every coordinate and tolerance is multiplied by it
+    const A3DEntity* currentShell = nullptr;
+    int shellIndex = 0;
+    int multiplePartners = 0; // set once a coedge had more than one partner; never cleared
+    // Kernel vertices and edges made for toolkit vertices and coedges; shared within one shell only.
+    std::unordered_map<const A3DEntity*, int> vertices;
+    std::unordered_map<const A3DEntity*, int> edges;
+    // The index, within its shell, of the face holding each coedge met so far.
+    std::unordered_map<const A3DEntity*, int> coedgeFaces;
+    // The toolkit's persistent id of each face made, by the face id it was given.
+    std::unordered_map<uint32_t, uint32_t> persistentIds;
 };
 
 // Only a regular file in the folder the settings name is loaded; without one Initialize fails,
@@ -100,10 +122,30 @@ public:
                               CString& error);
     bool ImportRepresentationItem(const A3DEntity* item, const A3DEntity* parent, double scale,
                                   const CString& prefix, CString& error);
-    bool ImportAnnotationEntity(const A3DEntity* annotation, const A3DEntity* parent, double scale,
-                                const CString& prefix, CString& error);
-    bool ImportView(const A3DEntity* view, const A3DEntity* parent, double scale, const CString& prefix,
-                    CString& error);
+    int ImportRepresentationItemSet(const A3DEntity* set, const A3DEntity* parent, APEXEntityBase& setEntity,
+                                    const CString& graphName, double scale, const CString& prefix, CString& error);
+
+    // ---- views and annotations (1 to go on, 0 to stop the import) ----
+    int ImportView(const A3DEntity* view, const A3DEntity* parent, double scale, const CString& prefix,
+                   CString& error);
+    int LogFilter(const A3DEntity* filter, const A3DEntity* parent, double scale, const CString& prefix,
+                  CString& error);
+    int ImportAnnotationEntity(const A3DEntity* annotation, const A3DEntity* parent, double scale,
+                               const CString& prefix, CString& error);
+    int ImportAnnotationSet(const A3DEntity* set, const A3DEntity* parent, double scale, const CString& prefix,
+                            CString& error);
+    int ImportAnnotationReference(const A3DEntity* reference, const A3DEntity* parent, double scale,
+                                  const CString& prefix, CString& error);
+    int ImportAnnotationItem(const A3DEntity* annotation, const A3DEntity* parent, double scale,
+                             const CString& prefix, CString& error);
+    int ImportLeader(const A3DEntity* leader, const A3DEntity* parent, double scale, const CString& prefix,
+                     CString& error, BKWObArray<PRCMarkupItem>& leaderItems);
+    // Appends the persistent ids of the faces that the linked item refers to.
+    int ImportLinkedItem(const A3DEntity* linkedItem, CDWordArray& faceIds, const CString& prefix, CString& error);
+    // The persistent id of the B-rep's face number index (counted across connexes and shells).
+    static bool FindFacePersistentId(const A3DTopoBrepDataData& brep, uint32_t index, uint32_t& persistentId);
+    // The class of the annotation made for a markup of this type and subtype; null for none.
+    static const char* AnnotationClassName(int32_t type, int32_t subType);
 
     int ImportBrepModel(const A3DEntity* entity, const A3DEntity* parent, APEXEntityBase& item, double scale,
                         const CString& prefix, CString& error);
@@ -117,6 +159,9 @@ public:
                   CString& error);
     int LogTess3DWire(const A3DEntity* tessellation, const A3DEntity* parent, double scale, const CString& prefix,
                       CString& error);
+    // The B-rep of faces bounded by loops, built by the topology builder and placed by the item.
+    bool BuildTrimmedBrep(const A3DEntity* brepData, APEXEntityBase& item, double tolerance,
+                          std::unique_ptr<IwBrep>& brep);
     int ReadTopoContext(const A3DEntity* context, const A3DEntity* parent, double scale, double& contextScale,
                         double& contextTolerance, const CString& prefix, CString& error);
     void AssignLayer(int number, Blob& object);
@@ -134,6 +179,41 @@ public:
     bool GetTransformation(const A3DEntity* transformation, Transform& transform, double scale,
                            const CString& prefix, CString& error);
     static Vector ToScaledVector(const A3DVector3dData& point, double scale);
+
+    // ---- the topology builder: PRC topology into a kernel B-rep (1 on success, 0 with error set) ----
+    // The whole B-rep data; tolerance is the B-rep's in model units.
+    int BuildBrep(const A3DEntity* brepData, double scale, double tolerance, IwBrep& brep, CString& error,
+                  TopoBuildContext* built = nullptr);
+    // Whether a face of the B-rep data is bounded by loops.
+    static bool HasBoundedFaces(const A3DEntity* brepData);
+    int BuildConnex(TopoBuildContext& build, const A3DEntity* connex, IwContext& context, IwBrep& brep,
+                    IwBrepConstructor& constructor, CString& error);
+    int BuildShell(TopoBuildContext& build, const A3DEntity* shell, IwContext& context,
+                   IwBrepConstructor& constructor, CString& error);
+    int MapShellCoedges(const A3DTopoShellData& shell, std::unordered_map<const A3DEntity*, int>& map,
+                        CString& error);
+    int BuildFace(TopoBuildContext& build, const A3DEntity* face, uint8_t orientation, IwContext& context,
+                  IwBrepConstructor& constructor, CString& error);
+    int BuildLoop(TopoBuildContext& build, const A3DEntity* loop, IwContext& context, IwBrepConstructor& constructor,
+                  CString& error);
+    int BuildCoedge(TopoBuildContext& build, uint8_t loopOrientation, const A3DEntity* coedge, IwContext& context,
+                    IwBrepConstructor& constructor, CString& error);
+    int MakeNurbsSurface(const A3DEntity* surface, double scale, IwContext& context, IwNurbsSurfaceData& made,
+                         CString& error);
+    int MakeNurbsCurve(const A3DEntity* curve, int dimension, double scale, IwContext& context,
+                       IwNurbsCurveData& made, CString& error);
+    // The vertex's point and tolerance in model units.
+    int ReadTopoVertex(const A3DEntity* vertex, IwVector3d& point, double& tolerance, CString& error);
+    static bool IsShellClosed(const A3DEntity* shell);
+    // The vertex of a loop that is only a vertex, or null.
+    static const A3DEntity* FindLoopVertex(const A3DTopoLoopData& loop);
+    int CollectNeighbourRing(const A3DEntity* coedge, const A3DEntity* start, std::vector<const A3DEntity*>& ring,
+                             CString& error);
+    static int FindPartnerCoedges(const std::vector<const A3DEntity*>& ring,
+                                  const std::unordered_map<const A3DEntity*, int>& coedgeFaces,
+                                  std::vector<const A3DEntity*>& partners);
+    void TopoCallFailed(CString& error, const char* message, A3DStatus status, int line);
+    void TopoCheckFailed(CString& error, const char* message, int line);
 
     // Counting pass for the progress display.
     bool CountModelFile(const A3DEntity* modelFile);

@@ -14,8 +14,9 @@ IwVector3d Unit(const IwVector3d& v)
     return length > 0 ? IwVector3d(v.x / length, v.y / length, v.z / length) : v;
 }
 
-// The placement of the item's cascaded coordinate system (identity when it has none).
-bool ReadPlacement(const A3DEntity* attributes, IwAxis2Placement& placement)
+} // namespace
+
+bool IwPRCIO::ReadPlacement(const A3DEntity* attributes, IwAxis2Placement& placement)
 {
     placement = IwAxis2Placement(IwVector3d(0, 0, 0), IwVector3d(1, 0, 0), IwVector3d(0, 1, 0));
     if (!attributes)
@@ -56,8 +57,16 @@ bool ReadPlacement(const A3DEntity* attributes, IwAxis2Placement& placement)
     return false;
 }
 
-bool ReadSurface(const A3DEntity* face, IwNurbsSurfaceData& surface)
+namespace {
+
+bool ReadSurface(const A3DEntity* face, IwNurbsSurfaceData& surface, uint32_t& persistentId)
 {
+    auto base = A3DRecord<A3DRootBaseData>();
+    persistentId = 0;
+    if (A3DApi.A3DRootBaseGet(face, &base) == A3D_SUCCESS) {
+        persistentId = base.m_uiPersistentId;
+        A3DApi.A3DRootBaseGet(nullptr, &base);
+    }
     auto faceData = A3DRecord<A3DTopoFaceData>();
     if (A3DApi.A3DTopoFaceGet(face, &faceData) != A3D_SUCCESS)
         return false;
@@ -70,12 +79,14 @@ bool ReadSurface(const A3DEntity* face, IwNurbsSurfaceData& surface)
     surface.vDegree = int(nurbs.m_uiVDegree);
     surface.uCount = int(nurbs.m_uiUCtrlSize);
     surface.vCount = int(nurbs.m_uiVCtrlSize);
-    const size_t count = size_t(surface.uCount) * size_t(surface.vCount);
-    for (size_t i = 0; i < count; ++i) {
-        surface.poles.push_back(ToVector(nurbs.m_pCtrlPts[i]));
-        if (nurbs.m_pdWeights)
-            surface.weights.push_back(nurbs.m_pdWeights[i]);
-    }
+    // The toolkit stores U varying fastest; the kernel takes V varying fastest.
+    const size_t uCount = size_t(surface.uCount), vCount = size_t(surface.vCount);
+    for (size_t i = 0; i < uCount; ++i)
+        for (size_t j = 0; j < vCount; ++j) {
+            surface.poles.push_back(ToVector(nurbs.m_pCtrlPts[j * uCount + i]));
+            if (nurbs.m_pdWeights)
+                surface.weights.push_back(nurbs.m_pdWeights[j * uCount + i]);
+        }
     surface.uKnots.assign(nurbs.m_pdUKnots, nurbs.m_pdUKnots + nurbs.m_uiUKnotSize);
     surface.vKnots.assign(nurbs.m_pdVKnots, nurbs.m_pdVKnots + nurbs.m_uiVKnotSize);
     A3DApi.A3DSurfNurbsGet(nullptr, &nurbs);
@@ -106,6 +117,7 @@ IwStatus IwPRCIO::ImportRepItemBrepModel(const A3DEntity* brepModel, const A3DEn
     if (!read)
         return IW_ERR_GENERAL;
     std::vector<IwNurbsSurfaceData> surfaces;
+    std::vector<uint32_t> persistentIds;
     bool ok = true;
     for (uint32_t c = 0; ok && c < brepData.m_uiConnexSize; ++c) {
         auto connex = A3DRecord<A3DTopoConnexData>();
@@ -121,9 +133,11 @@ IwStatus IwPRCIO::ImportRepItemBrepModel(const A3DEntity* brepModel, const A3DEn
             }
             for (uint32_t f = 0; ok && f < shell.m_uiFaceSize; ++f) {
                 IwNurbsSurfaceData surface;
-                ok = ReadSurface(shell.m_ppFaces[f], surface);
+                uint32_t persistentId = 0;
+                ok = ReadSurface(shell.m_ppFaces[f], surface, persistentId);
                 if (ok) {
                     surfaces.push_back(std::move(surface));
+                    persistentIds.push_back(persistentId);
                     if (listener)
                         listener->OnFace();
                 }
@@ -139,6 +153,10 @@ IwStatus IwPRCIO::ImportRepItemBrepModel(const A3DEntity* brepModel, const A3DEn
     auto brep = std::make_unique<IwBrep>();
     if (IwBrepFromNurbsSurfaces(surfaces, *brep) != IW_SUCCESS)
         return IW_ERR_GENERAL;
+    // Faces keep the toolkit's persistent ids until the import gives them job-wide ones.
+    if (brep->GetFaceCount() == int(persistentIds.size()))
+        for (size_t f = 0; f < persistentIds.size(); ++f)
+            brep->SetFaceId(int(f), persistentIds[f]);
     brep->Transform(placement);
     m_breps.push_back(std::move(brep));
     return IW_SUCCESS;

@@ -29,6 +29,8 @@ public:
                                     const A3DEntity* itemAttributes, double scale, IwPRCIOProgressListener* listener);
     // The B-reps of the last import, in the importer's order; the importer owns them.
     std::vector<IwBrep*> GetBreps() const;
+    // The placement of the item's cascaded coordinate system (identity when it has none), in model units.
+    static bool ReadPlacement(const A3DEntity* attributes, IwAxis2Placement& placement);
 
 private:
     IwContext& m_context;

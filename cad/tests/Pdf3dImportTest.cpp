@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <memory>
 #include <pugixml.hpp>
@@ -305,6 +306,405 @@ TEST_F(Pdf3dImport, ImportFailuresNameTheirCause)
     EXPECT_TRUE(Surfaces().empty());
 }
 
+size_t Occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+template <class Item> Item* ItemAt(BKWObArray<PRCMarkupItem>& items, unsigned long index)
+{
+    return index < items.GetSize() ? dynamic_cast<Item*>(items.GetAt(index)) : nullptr;
+}
+
+TEST_F(Pdf3dImport, MarkupsBecomeAnnotationsOfTheirKindTiedToTheFacesTheyReferTo)
+{
+    UseToolkitIn(kToolkitFolder);
+    doc.m_nNextFaceId = 500;
+    APEXWrapper wrapper;
+    CString error;
+    ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+    ASSERT_TRUE(wrapper.ImportCADFile(Model("model pmi\n").c_str(), APEXWrapper::CADImportSettings(), error))
+        << error.GetString();
+
+    // The part's annotations, those of its set, then the view's: the dimension listed by both the part
+    // and the view is made once; markups of other kinds, without a known subtype or without a
+    // tessellation make nothing.
+    CollectionAnnotations& annotations = Active().GetAnnotations();
+    ASSERT_EQ(annotations.GetSize(), 4u);
+    auto at = [&](unsigned long i) { return dynamic_cast<AnnotationPRC*>(annotations.BKWObArray<Annotation>::GetAt(i)); };
+    const struct
+    {
+        const char* className;
+        const char* name;
+    } expected[] = {{"AnnotationPRCDimensionDiameter", "D1"},
+                    {"AnnotationPRCText", ""},
+                    {"AnnotationPRCDatumTarget", "B"},
+                    {"AnnotationPRCDatumIdent", "A"}};
+    for (unsigned long i = 0; i < 4; ++i) {
+        ASSERT_NE(at(i), nullptr);
+        EXPECT_STREQ(at(i)->GetRuntimeClass()->m_lpszClassName, expected[i].className);
+        EXPECT_EQ(at(i)->GetAnnotationName(), expected[i].name);
+    }
+
+    // The dimension: its two leaders' drawing items in leader order, its markup's own items apart.
+    AnnotationPRC& hole = *at(0);
+    ASSERT_EQ(hole.m_leaderItems.GetSize(), 2u);
+    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 0), nullptr);
+    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 1), nullptr);
+    EXPECT_EQ(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 0)->m_points.GetSize(), 2u);
+    EXPECT_EQ(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 1)->m_points.GetSize(), 3u);
+    ASSERT_EQ(hole.m_markupItems.GetSize(), 1u);
+    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_markupItems, 0), nullptr);
+    EXPECT_DOUBLE_EQ(ItemAt<PRCMarkupPolyline>(hole.m_markupItems, 0)->m_points[1].x, 6.0);
+    EXPECT_EQ(at(1)->m_leaderItems.GetSize(), 0u);
+
+    // Its links name the block's second face twice, the first face of the second shell, and a face past
+    // the last: the annotation keeps the two faces, each once, under their new job-wide ids.
+    std::vector<TrimmedSurf*> surfaces = Surfaces();
+    ASSERT_EQ(surfaces.size(), 1u);
+    const std::vector<unsigned> faceIds = surfaces[0]->GetFaceIds();
+    ASSERT_EQ(faceIds.size(), 3u);
+    EXPECT_GE(faceIds[0], 500u);
+    ASSERT_EQ(hole.m_faceIds.GetSize(), 2);
+    EXPECT_EQ(hole.m_faceIds[0], faceIds[1]);
+    EXPECT_EQ(hole.m_faceIds[1], faceIds[2]);
+    EXPECT_EQ(at(1)->m_faceIds.GetSize(), 0);
+
+    const std::string text = wrapper.m_textLog.GetText().GetString();
+    EXPECT_EQ(Occurrences(text, "markup type: Dimension"), 3u); // the repeated dimension is not read again
+    EXPECT_EQ(Occurrences(text, "associated face persistent ID: "), 3u);
+    for (const char* line :
+         {"bounding box max: 10.0000,5.0000,9.0000", "unexpected annotation type encountered, TessMarkup",
+          "annot ref # linked items: 2", "markup subtype: Unknown", "markup has tessellation: false",
+          "dummy plane: true", "IsAnnotationView: true", "IsDefaultView: false", "4 linked items",
+          "1 display filters", "IsActive: true", "|||filter by layer", "3 layer indices", "2 entity references",
+          "product ocurrence: NULL", "entity reference: MiscReferenceOnTopology", "referenced entity type: TopoFace",
+          "associated face persistent ID: 21", "markup # leaders: 2"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const std::string graph = wrapper.m_graphLog.GetText().GetString();
+    EXPECT_NE(graph.find("\"Block part\" -> \"Front\" "), std::string::npos);
+    EXPECT_NE(graph.find("\"Front\" -> \"Filter\" "), std::string::npos);
+    EXPECT_NE(graph.find("\"Note list\" -> \"Datum B\" "), std::string::npos);
+}
+
+TEST_F(Pdf3dImport, AnUnreadableMarkupStopsTheWalkWithItsError)
+{
+    UseToolkitIn(kToolkitFolder);
+    APEXWrapper wrapper;
+    CString error;
+    ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+    EXPECT_FALSE(
+        wrapper.ImportCADFile(Model("model pmi-broken\n").c_str(), APEXWrapper::CADImportSettings(), error));
+    EXPECT_EQ(error, "unable to query markup data (A3D_INVALID_ENTITY_TYPE), APEXWrapper:3201");
+    const std::string text = wrapper.m_textLog.GetText().GetString();
+    EXPECT_NE(text.find("ERROR: unable to query markup data"), std::string::npos);
+    EXPECT_EQ(text.find("markup type: Gdt"), std::string::npos); // the set's fourth is never reached
+    EXPECT_EQ(Active().GetAnnotations().GetSize(), 0u);
+}
+
+TEST(Pdf3dMarkupKinds, EachTypeAndSubtypeMakesItsOwnClass)
+{
+    const struct
+    {
+        int32_t type, subType;
+        const char* className; // null: nothing is made
+    } cases[] = {
+        {1, 0, "AnnotationPRCText"},
+        {1, 9, "AnnotationPRCText"},
+        {2, 0, nullptr},
+        {2, 1, "AnnotationPRCDimensionDistance"},
+        {2, 4, "AnnotationPRCDimensionChamfer"},
+        {2, 11, "AnnotationPRCDimensionDiameter"},
+        {2, 15, "AnnotationPRCDimensionDiameterCone"},
+        {2, 19, "AnnotationPRCDimensionAngle"},
+        {2, 20, nullptr},
+        {7, 1, "AnnotationPRCDatumIdent"},
+        {7, 2, "AnnotationPRCDatumTarget"},
+        {7, 3, nullptr},
+        {9, 1, "AnnotationPRCGdt"},
+        {9, 2, nullptr},
+        {0, 0, nullptr},
+        {3, 1, nullptr},
+        {13, 1, nullptr},
+        {15, 4, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.subType);
+        const char* name = APEXWrapper::AnnotationClassName(c.type, c.subType);
+        if (!c.className) {
+            EXPECT_EQ(name, nullptr);
+            continue;
+        }
+        ASSERT_NE(name, nullptr);
+        EXPECT_STREQ(name, c.className);
+    }
+    // Every kind is made by its name and is an imported annotation.
+    for (int32_t type : {1, 2, 7, 9})
+        for (int32_t subType = 0; subType <= 20; ++subType)
+            if (const char* name = APEXWrapper::AnnotationClassName(type, subType)) {
+                const CRuntimeClass* kind = CRuntimeClass::FromName(name);
+                ASSERT_NE(kind, nullptr) << name;
+                std::unique_ptr<CObject> made(kind->CreateObject());
+                EXPECT_NE(dynamic_cast<AnnotationPRC*>(made.get()), nullptr) << name;
+            }
+}
+
+TEST_F(Pdf3dImport, TrimmedFacesAreRebuiltFromTheirTopologyWithSharedEdges)
+{
+    UseToolkitIn(kToolkitFolder);
+    doc.m_nNextFaceId = 700;
+    APEXWrapper wrapper;
+    CString error;
+    ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+    ASSERT_TRUE(wrapper.ImportCADFile(Model("model trimmed\nunit 25.4\n").c_str(),
+                                      APEXWrapper::CADImportSettings(), error))
+        << error.GetString();
+    std::vector<TrimmedSurf*> surfaces = Surfaces();
+    ASSERT_EQ(surfaces.size(), 1u);
+    IwBrep& brep = *surfaces[0]->GetBrep();
+    EXPECT_EQ(brep.GetFaceCount(), 2);
+    EXPECT_EQ(brep.GetEdgeCount(), 7); // the two squares share one edge
+    EXPECT_EQ(brep.GetVertexCount(), 6);
+    // The squares, not the larger surfaces they lie on; the multiple vertex sits at its points' mean.
+    const IwExtent3d box = WorldBox(*surfaces[0]);
+    ExpectPoint(box.min, 5 * 25.4, 5 * 25.4, 0);
+    ExpectPoint(box.max, 25 * 25.4, 15 * 25.4, 0);
+    for (unsigned id : surfaces[0]->GetFaceIds())
+        EXPECT_GE(id, 700u);
+
+    const std::string topology = wrapper.m_topologyLog.GetText().GetString();
+    EXPECT_EQ(Occurrences(topology, "creating new edge"), 7u);
+    EXPECT_EQ(Occurrences(topology, "edge exists"), 1u);
+    EXPECT_NE(topology.find("1 shells"), std::string::npos);
+    EXPECT_NE(topology.find("num neighbors:                  2"), std::string::npos);
+    EXPECT_NE(wrapper.m_textLog.GetText().Find("Brep Import: SUCCEEDED"), -1);
+}
+
+TEST_F(Pdf3dImport, AClosedShellBecomesASolidAndAnInnerLoopAHole)
+{
+    UseToolkitIn(kToolkitFolder);
+    const struct
+    {
+        const char* model;
+        int faces, edges, vertices, shared;
+        double area, volume;
+    } cases[] = {
+        {"model cube\n", 6, 12, 8, 12, 6 * 100.0, 1000.0},
+        {"model cube-flipped\n", 6, 12, 8, 12, 6 * 100.0, 1000.0}, // a face against its surface
+        {"model holed\n", 1, 8, 8, 0, 16 * 16 - 4 * 4, 0.0},
+    };
+    size_t made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        APEXWrapper wrapper;
+        CString error;
+        ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+        ASSERT_TRUE(wrapper.ImportCADFile(Model(c.model).c_str(), APEXWrapper::CADImportSettings(), error))
+            << error.GetString();
+        std::vector<TrimmedSurf*> surfaces = Surfaces();
+        ASSERT_EQ(surfaces.size(), ++made) << wrapper.m_textLog.GetText().GetString();
+        std::unique_ptr<IwBrep> world(surfaces.back()->CopyBrepToWorld());
+        EXPECT_EQ(world->GetFaceCount(), c.faces);
+        EXPECT_EQ(world->GetEdgeCount(), c.edges);
+        EXPECT_EQ(world->GetVertexCount(), c.vertices);
+        double area = 0, volume = 0;
+        ASSERT_EQ(world->ComputePreciseMassProperties(1e-6, area, volume), IW_SUCCESS);
+        EXPECT_NEAR(area, c.area, 1e-6 * c.area);
+        EXPECT_NEAR(volume, c.volume, 1e-6 * 1000); // faces outward: a positive volume
+        // Each shared edge is made once and found again from its other coedge.
+        const std::string topology = wrapper.m_topologyLog.GetText().GetString();
+        EXPECT_EQ(Occurrences(topology, "creating new edge"), size_t(c.edges));
+        EXPECT_EQ(Occurrences(topology, "edge exists"), size_t(c.shared));
+    }
+}
+
+TEST_F(Pdf3dImport, TopologyThatCannotBeBuiltIsLoggedAndPassedOver)
+{
+    UseToolkitIn(kToolkitFolder);
+    const struct
+    {
+        const char* model;
+        const char* error;
+    } cases[] = {
+        {"model trimmed-void\n", "ERROR: void topology, APEXWrapperTopo:124"},
+        {"model trimmed-unknown\n", "ERROR: unknown face orientation, APEXWrapperTopo:301"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        APEXWrapper wrapper;
+        CString error;
+        ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+        EXPECT_TRUE(wrapper.ImportCADFile(Model(c.model).c_str(), APEXWrapper::CADImportSettings(), error));
+        const std::string text = wrapper.m_textLog.GetText().GetString();
+        EXPECT_NE(text.find(c.error), std::string::npos);
+        EXPECT_NE(text.find("Brep Import: FAILED"), std::string::npos);
+        EXPECT_TRUE(Surfaces().empty());
+    }
+}
+
+// A few toolkit entities served straight from the test, in place of the toolkit's entry points.
+class TopologyRecords : public ::testing::Test
+{
+protected:
+    struct Served
+    {
+        int32_t type = 0;
+        A3DTopoUniqueVertexData unique = A3DRecord<A3DTopoUniqueVertexData>();
+        A3DTopoMultipleVertexData multiple = A3DRecord<A3DTopoMultipleVertexData>();
+        A3DTopoCoEdgeData coedge = A3DRecord<A3DTopoCoEdgeData>();
+        A3DTopoEdgeData edge = A3DRecord<A3DTopoEdgeData>();
+    };
+    static std::map<const A3DEntity*, Served>& Entities()
+    {
+        static std::map<const A3DEntity*, Served> entities;
+        return entities;
+    }
+    template <class Record> static A3DStatus Serve(const A3DEntity* entity, Record* record, Record Served::*field)
+    {
+        if (!entity)
+            return A3D_SUCCESS;
+        auto found = Entities().find(entity);
+        if (found == Entities().end())
+            return -102;
+        *record = found->second.*field;
+        return A3D_SUCCESS;
+    }
+    void SetUp() override
+    {
+        saved = A3DApi;
+        Entities().clear();
+        A3DApi.A3DEntityGetType = [](const A3DEntity* entity, int32_t* type) -> A3DStatus {
+            auto found = Entities().find(entity);
+            if (found == Entities().end())
+                return -102;
+            *type = found->second.type;
+            return A3D_SUCCESS;
+        };
+        A3DApi.A3DTopoUniqueVertexGet = [](const A3DEntity* e, A3DTopoUniqueVertexData* r) {
+            return Serve(e, r, &Served::unique);
+        };
+        A3DApi.A3DTopoMultipleVertexGet = [](const A3DEntity* e, A3DTopoMultipleVertexData* r) {
+            return Serve(e, r, &Served::multiple);
+        };
+        A3DApi.A3DTopoCoEdgeGet = [](const A3DEntity* e, A3DTopoCoEdgeData* r) { return Serve(e, r, &Served::coedge); };
+        A3DApi.A3DTopoEdgeGet = [](const A3DEntity* e, A3DTopoEdgeData* r) { return Serve(e, r, &Served::edge); };
+        InitA3DStatusTexts();
+    }
+    void TearDown() override { A3DApi = saved; }
+    const A3DEntity* Handle(int n) { return reinterpret_cast<const A3DEntity*>(uintptr_t(0x1000 + 16 * n)); }
+    Served& Entity(int n, int32_t type)
+    {
+        Served& served = Entities()[Handle(n)];
+        served.type = type;
+        return served;
+    }
+
+    A3DEntryPoints saved;
+    APEXWrapper wrapper;
+};
+
+TEST_F(TopologyRecords, VerticesAreReadAsPointAndToleranceInModelUnits)
+{
+    A3DVector3dData two[] = {{0, 0, 0, 0}, {0, 2, 0, 0}};
+    Entity(1, kA3DTypeTopoMultipleVertex).multiple = {sizeof(A3DTopoMultipleVertexData), 2, two};
+    Entity(2, kA3DTypeTopoUniqueVertex).unique = {sizeof(A3DTopoUniqueVertexData), {0, 3, 4, 5}, 0.25};
+    Entity(3, kA3DTypeTopoMultipleVertex).multiple = {sizeof(A3DTopoMultipleVertexData), 0, nullptr};
+    Entity(4, kA3DTypeTopoShell);
+    const struct
+    {
+        int entity;
+        double x, y, z, tolerance;
+        const char* error; // null: read
+    } cases[] = {
+        {1, 1, 0, 0, 1.0, nullptr}, // the points' mean; half the distance of the farthest two
+        {2, 3, 4, 5, 0.25, nullptr},
+        {3, 0, 0, 0, 0, "multiple vertex contains no entries, APEXWrapperTopo:49"},
+        {4, 0, 0, 0, 0, "unexpected vertex type, APEXWrapperTopo:78"},
+        {5, 0, 0, 0, 0, "unable to query the base vertex type (A3D_INVALID_ENTITY_NULL), APEXWrapperTopo:16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entity);
+        IwVector3d point(9, 9, 9);
+        double tolerance = 9;
+        CString error;
+        EXPECT_EQ(wrapper.ReadTopoVertex(Handle(c.entity), point, tolerance, error), c.error ? 0 : 1);
+        EXPECT_EQ(error, c.error ? c.error : "");
+        ExpectPoint(point, c.x, c.y, c.z);
+        EXPECT_DOUBLE_EQ(tolerance, c.tolerance);
+    }
+}
+
+TEST_F(TopologyRecords, NeighbourRingsStopWhereTheyCloseOrComeBack)
+{
+    auto coedge = [&](int n, int neighbour) {
+        Entity(n, kA3DTypeTopoCoEdge).coedge.m_pNeighbor = neighbour ? const_cast<A3DEntity*>(Handle(neighbour)) : nullptr;
+    };
+    coedge(1, 2); // 1 and 2 each other's neighbours: an ordinary shared edge
+    coedge(2, 1);
+    coedge(3, 4); // 3 -> 4 -> 5 -> 4: comes back to a coedge already collected
+    coedge(4, 5);
+    coedge(5, 4);
+    coedge(6, 0);
+    const struct
+    {
+        int start;
+        std::vector<int> ring;
+    } cases[] = {{1, {2, 1}}, {3, {4, 5}}, {6, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::vector<const A3DEntity*> ring, expected;
+        for (int n : c.ring)
+            expected.push_back(Handle(n));
+        CString error;
+        EXPECT_EQ(wrapper.CollectNeighbourRing(Handle(c.start), Handle(c.start), ring, error), 1);
+        EXPECT_EQ(ring, expected);
+    }
+    // Only the coedges of faces already mapped are partners, in ring order.
+    std::vector<const A3DEntity*> partners;
+    APEXWrapper::FindPartnerCoedges({Handle(4), Handle(5)}, {{Handle(5), 0}}, partners);
+    EXPECT_EQ(partners, std::vector<const A3DEntity*>({Handle(5)}));
+    std::vector<const A3DEntity*> ring;
+    CString error;
+    coedge(7, 8);
+    EXPECT_EQ(wrapper.CollectNeighbourRing(Handle(7), Handle(7), ring, error), 0);
+    EXPECT_EQ(error, "unable to query coedge (A3D_INVALID_ENTITY_NULL), APEXWrapperTopo:647");
+}
+
+TEST_F(TopologyRecords, OnlyAOneCoedgeLoopWithoutCurvesOnOneVertexIsAVertexLoop)
+{
+    Entity(1, kA3DTypeTopoUniqueVertex);
+    Entity(2, kA3DTypeTopoUniqueVertex);
+    auto loopOf = [&](int coedge, int edge, bool uv, int start, int end, bool curve) {
+        Served& c = Entity(coedge, kA3DTypeTopoCoEdge);
+        c.coedge.m_pEdge = const_cast<A3DEntity*>(Handle(edge));
+        c.coedge.m_pUVCurve = uv ? const_cast<A3DEntity*>(Handle(99)) : nullptr;
+        Served& e = Entity(edge, kA3DTypeTopoEdge);
+        e.edge.m_pStartVertex = const_cast<A3DEntity*>(Handle(start));
+        e.edge.m_pEndVertex = const_cast<A3DEntity*>(Handle(end));
+        e.edge.m_p3dCurve = curve ? const_cast<A3DEntity*>(Handle(98)) : nullptr;
+    };
+    loopOf(10, 11, false, 1, 1, false);
+    loopOf(20, 21, true, 1, 1, false);
+    loopOf(30, 31, false, 1, 1, true);
+    loopOf(40, 41, false, 1, 2, false);
+    A3DEntity* coedges[] = {const_cast<A3DEntity*>(Handle(10)), const_cast<A3DEntity*>(Handle(40))};
+    auto loop = A3DRecord<A3DTopoLoopData>();
+    loop.m_uiCoEdgeSize = 1;
+    loop.m_ppCoEdges = coedges;
+    EXPECT_EQ(APEXWrapper::FindLoopVertex(loop), Handle(1));
+    for (int other : {20, 30, 40}) {
+        A3DEntity* one[] = {const_cast<A3DEntity*>(Handle(other))};
+        loop.m_ppCoEdges = one;
+        EXPECT_EQ(APEXWrapper::FindLoopVertex(loop), nullptr) << other;
+    }
+    loop.m_ppCoEdges = coedges;
+    loop.m_uiCoEdgeSize = 2;
+    EXPECT_EQ(APEXWrapper::FindLoopVertex(loop), nullptr);
+}
+
 TEST(Pdf3dSettings, TheXmlSettingsHoldEveryOptionAndAnyFontNameIntact)
 {
     APEXWrapper::CADImportSettings settings;
@@ -345,6 +745,10 @@ TEST(Pdf3dTexts, StatusEnumerationAndFlagTexts)
         {A3DStatusText(0), "A3D_SUCCESS"},
         {A3DStatusText(-1504), "A3D_SRF_NURBS_TOO_TINY_TOLERANCE"},
         {A3DStatusText(-1505), "UNKNOWN ERROR (-1505)"},
+        {A3DStatusText(-1503), "A3D_SRF_NURBS_CANNOT_KEEP_PARAMETERIZATION"},
+        {A3DStatusText(-900002), "A3D_MISC_INVALID_CONFIGURATION"},
+        {A3DStatusText(255), "A3D_DEFAULT_TRANSPARENCY"},
+        {A3DStatusText(65535), "A3D_DEFAULT_LAYER"},
         {A3DEntityTypeText(232), "RiBrepModel"},
         {A3DEntityTypeText(173), ""},
         {A3DMarkupSubTypeText(1, 0), "Unknown"},

@@ -13,6 +13,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "reports/VXDynamicReport.h"
 #include "reports/outputs/designer/CReportDesignerDocument.h"
+#include "reports/outputs/pdf/PDFExporter.h"
 
 #include <algorithm>
 
@@ -160,7 +161,7 @@ void DReportDesigner::OnPdfExport()
     if (!ChooseOutput(this, "Designed Report.pdf", path))
         return;
     CString error;
-    if (!m_view.ExportPdf(path, error)) {
+    if (!PDFExporter().ExportView(path, m_view, &error)) {
         AfxMessageBox(BKWLang.Get("Unable to write the PDF file.") + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

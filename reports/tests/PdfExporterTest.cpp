@@ -1,0 +1,154 @@
+// PDF output of grids through either engine: page count and text read back with poppler's tools.
+#include "controls/grid/CGridControl.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionDynamicReports.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/WinStyles.h"
+#include "reports/VXDynamicReport.h"
+#include "reports/outputs/designer/CReportDesignerDocument.h"
+#include "reports/outputs/designer/DReportDesigner.h"
+#include "reports/outputs/designer/ReportTextItem.h"
+#include "reports/outputs/pdf/PDFExporter.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+int PagesOf(const std::string& path)
+{
+    const std::string info = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+// A grid of 120 rows that the screen shows squeezed to 4 pixels each.
+class PdfEngines : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        grid.SetRowCount(120);
+        grid.SetColCount(2);
+        for (ROWCOL r = 1; r <= 120; ++r) {
+            grid.SetCellText(r, 1, ("row " + std::to_string(r)).c_str());
+            grid.SetCellText(r, 2, "value");
+            grid.SetRowHeight(r, 4);
+        }
+    }
+
+    ScratchFolder folder;
+    CGridControl grid;
+};
+
+TEST_F(PdfEngines, TheAlternativeEngineFitsTheRowsForThePagesAndGivesTheScreenItsRowsBack)
+{
+    const std::string asShown = folder / "shown.pdf";
+    const std::string fitted = folder / "fitted.pdf";
+    PDFExporter defaultEngine(false);
+    ASSERT_TRUE(defaultEngine.ExportGrid(asShown.c_str(), grid));
+    PDFExporter alternative(true);
+    ASSERT_TRUE(alternative.ExportGrid(fitted.c_str(), grid));
+
+    // 120 rows of 4 pixels fit one page; fitted to their text they need several.
+    EXPECT_EQ(PagesOf(asShown), 1);
+    EXPECT_GT(PagesOf(fitted), 1);
+    const std::string text = CommandOutput("pdftotext '" + fitted + "' - 2>/dev/null");
+    EXPECT_NE(text.find("row 1\n"), std::string::npos);
+    EXPECT_NE(text.find("row 120"), std::string::npos);
+    for (ROWCOL r = 1; r <= 120; ++r)
+        ASSERT_EQ(grid.GetRowHeight(r), 4) << "row " << r;
+
+    // Two grids into one document: both fitted, both given back.
+    CGridControl second;
+    second.SetRowCount(1);
+    second.SetColCount(1);
+    second.SetCellText(1, 1, "second grid");
+    second.SetRowHeight(1, 2);
+    const std::string both = folder / "both.pdf";
+    PDFExporter combined(true);
+    ASSERT_TRUE(combined.BeginDocument(both.c_str()));
+    combined.AddGrid(grid);
+    combined.AddGrid(second);
+    ASSERT_TRUE(combined.EndDocument());
+    EXPECT_EQ(PagesOf(both), PagesOf(fitted) + 1);
+    EXPECT_EQ(grid.GetRowHeight(60), 4);
+    EXPECT_EQ(second.GetRowHeight(1), 2);
+}
+
+TEST_F(PdfEngines, OnlyTheAlternativeEngineSaysWhenItCannotCreateTheDocument)
+{
+    const std::string unwritable = folder / "missing/report.pdf";
+    platform::ScriptedUiHost host;
+    CString error;
+    PDFExporter defaultEngine(false);
+    EXPECT_FALSE(defaultEngine.ExportGrid(unwritable.c_str(), grid, &error));
+    EXPECT_TRUE(host.MessageTexts().empty());
+
+    host.AnswerMessageBox(IDOK, "Error creating document");
+    PDFExporter alternative(true);
+    EXPECT_FALSE(alternative.ExportGrid(unwritable.c_str(), grid, &error));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(grid.GetRowHeight(1), 4);
+}
+
+TEST(PdfDesignedPages, OnlyTheAlternativeEngineWritesTheDesignersPages)
+{
+    CTDoc job;
+    ASSERT_TRUE(job.OnNewDocument());
+    SetCurrentDoc(&job);
+    auto* report = new VXDynamicReport;
+    report->SetName("Layout");
+    job.GetDatabase().GetAt(0)->GetDynamicReports().Add(report);
+    ASSERT_TRUE(report->OpenDesigner());
+    auto* window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    // An item far down the layout makes three pages.
+    auto* far = new ReportTextItem;
+    far->SetAnchor(CPoint(50, -2500));
+    CStringArray lines;
+    lines.Add("page three");
+    far->SetLines(lines);
+    report->GetDesignerDocument().m_items.Add(far);
+    window->GetView().OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(window->GetView().GetPageCount(), 3);
+
+    ScratchFolder folder;
+    const std::string withDefault = folder / "default.pdf";
+    const std::string withAlternative = folder / "alternative.pdf";
+    EXPECT_FALSE(PDFExporter(false).ExportView(withDefault.c_str(), window->GetView()));
+    EXPECT_FALSE(std::filesystem::exists(withDefault));
+    CString error;
+    EXPECT_TRUE(PDFExporter(true).ExportView(withAlternative.c_str(), window->GetView(), &error)) << error.GetString();
+    EXPECT_EQ(PagesOf(withAlternative), 3);
+    const std::string text = CommandOutput("pdftotext '" + withAlternative + "' - 2>/dev/null");
+    const size_t third = text.find("page three");
+    ASSERT_NE(third, std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.begin() + long(third), '\f'), 2); // on the third page
+    EXPECT_TRUE(window->GetView().IsWindowEnabled());
+
+    report->CloseDesigner();
+    SetCurrentDoc(nullptr);
+}
+
+} // namespace
