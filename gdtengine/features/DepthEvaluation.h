@@ -1,0 +1,36 @@
+#pragma once
+// A measured depth against its tolerance's limits.
+
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/SlotSizeSupports.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/tolerances/DepthTolerance.h"
+
+namespace GDTAnalysis
+{
+
+// Writes the depth, its in-limits status (1) or not (2) and its result into the tolerance.
+inline void RecordDepth(IGDTDepth& tolerance, double depth, double lower, double upper)
+{
+    tolerance.SetMeasuredValue(depth);
+    tolerance.SetStatus(WithinLimits(depth, lower, upper) ? 1 : 2);
+    tolerance.SetResults({CDepthResult(tolerance.GetFeature(), depth, LimitExcess(depth, lower, upper))});
+}
+
+// The actual depth of a solved owner (`ComputeDepth(1, depth)`); error 10 while unsolved, no status
+// when the limits or the depth cannot be had.
+template <class Owner> bool EvaluateSolvedDepth(Owner& owner, IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    if (!tolerance)
+        return false;
+    if (!owner.IsSolved())
+        return Refuse(ErrorCodes::FeatureNotEvaluated, owner);
+    double lower = 0.0, upper = 0.0, depth = 0.0;
+    if (!tolerance->ComputeLimits(&lower, &upper) || !owner.ComputeDepth(1, depth))
+        return false;
+    RecordDepth(*tolerance, depth, lower, upper);
+    return true;
+}
+} // namespace GDTAnalysis
