@@ -1,6 +1,7 @@
 #include "controls/grid/CGridControl.h"
 
 #include "controls/grid/GridControlExporter.h"
+#include "controls/grid/GridCellControls.h"
 #include "controls/grid/GridDialog.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/MathHelpers.h"
@@ -199,7 +200,8 @@ void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, const CDibSection& image
 
 void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CGXImage> image, int margin)
 {
-    RegisterControl(kImageCell);
+    if (!dynamic_cast<CGridImageCtrl*>(GetRegisteredControl(kImageCell)))
+        RegisterControl(kImageCell, new CGridImageCtrl(this));
     StyleCell(row, col, CGXStyle().SetControl(kImageCell).SetInterior(kWhite).SetImage(std::move(image), margin));
 }
 
@@ -217,7 +219,7 @@ void CGridControl::SetPictureCell(ROWCOL row, ROWCOL col, int bitmap)
 
 void CGridControl::SetIconCell(ROWCOL row, ROWCOL col, int icon)
 {
-    RegisterControl(kIconCell);
+    RegisterControl(kIconCell, new CGXIconControl(this));
     CString value;
     value.Format("#ICO(%d)", icon);
     StyleCell(row, col,
@@ -352,11 +354,4 @@ BOOL CGridControl::OnMouseWheel(UINT, short delta, CPoint)
     else if (delta < 0)
         PostMessage(WM_VSCROLL, SB_LINEDOWN);
     return TRUE;
-}
-
-void CGridControl::ScrollCellInView(ROWCOL row, ROWCOL col)
-{
-    if (InGrid(row, col) && GetStyleRowCol(row, col).control.value_or(0) == kNestedGridCell)
-        return;
-    CGXGridWnd::ScrollCellInView(row, col);
 }

@@ -19,7 +19,7 @@ public:
     static constexpr int kEditCell = 52512;
     static constexpr int kHotSpotCell = 52518;
     static constexpr int kComboCell = 52527;
-    static constexpr int kPushButtonCell = 52520;
+    static constexpr int kPushButtonCell = 52514;
     static constexpr int kIconCell = 104;
     // Cells that draw a picture fitted into them.
     static constexpr int kImageCell = 859;
@@ -78,27 +78,41 @@ public:
     // A push button captioned with the cell's value; a disabled one is read-only.
     void SetPushButtonCell(ROWCOL row, ROWCOL col, const CString& caption, bool enabled);
 
-    // Messages of the notifying cells to the grid's parent window; wparam the row, lparam the column.
-    static constexpr UINT kMethodChosen = WM_USER + 25;    // a choice made in a drop-down of column 4
+    // Messages of the notifying cells to the grid's owner (its parent when it has none); wparam the
+    // row, lparam the column, or for the drop-down choices the GridComboBox (ChoiceColumn).
+    static constexpr UINT kMethodChosen = WM_USER + 25;    // a choice picked from an open list in column 4
     static constexpr UINT kEditEnded = WM_USER + 26;       // editing of an edit cell ended (sent)
     static constexpr UINT kHotSpotPressed = WM_USER + 27;  // the button of an edit-with-button cell
-    static constexpr UINT kValueChosen = WM_USER + 28;     // a choice made in a drop-down of another column
+    static constexpr UINT kValueChosen = WM_USER + 28;     // a choice picked from an open list in column 5 or 6
     static constexpr UINT kHotSpotEditEnded = WM_USER + 29; // editing of an edit-with-button cell ended (sent)
     static constexpr UINT kButtonPressed = WM_USER + 30;   // a push-button cell pressed
+    // The column of the drop-down cell a choice message names.
+    static ROWCOL ChoiceColumn(LPARAM combo);
 
-    // The operator's actions in notifying cells, as their controls report them. Each stores what the
-    // operator did and tells the parent; false (nothing stored) when the cell is of another kind or
-    // read-only, or a choice is not in the cell's list. The edits give the parent's answer.
+    // Puts the program's cell controls on the grid: text-fitting, push-button, edit, edit-with-button,
+    // drop-down and nested-grid cells (a nested grid of 1 row and 5 columns). Grid dialogs call it once,
+    // after initialising their grid.
+    void RegisterCellControls();
+    // The grid window that nested-grid cells show; null before RegisterCellControls.
+    CGridControl* NestedGrid();
+
+    // The operator's actions in notifying cells, as the host reports them, each handed to the cell's
+    // control: false (nothing stored) when the cell's control is not one of the program's notifying
+    // ones (RegisterCellControls) or the cell is read-only, or a choice is not in the cell's list.
+    // The edits give the owner's answer.
     bool EditCellByOperator(ROWCOL row, ROWCOL col, const CString& text);
     bool ChooseCellByOperator(ROWCOL row, ROWCOL col, const CString& text);
+    // A command from the drop-down's own edit window (the operator types): no choice is reported.
+    bool TypeInComboByOperator(ROWCOL row, ROWCOL col);
     bool PressCellByOperator(ROWCOL row, ROWCOL col);
     // The texts of a drop-down cell's list.
     static CStringArray ChoicesOf(const CGXStyle& style);
     // A static cell showing the program's bitmap of that number.
     void SetPictureCell(ROWCOL row, ROWCOL col, int bitmap);
+    // Registers a new icon control under the icon kind, then makes the cell an icon cell "#ICO(n)".
     void SetIconCell(ROWCOL row, ROWCOL col, int icon);
     // An image cell with white interior holding its own copy of the picture, the margin (pixels)
-    // kept free around it.
+    // kept free around it; the image control is registered when the grid has none.
     void SetImageCell(ROWCOL row, ROWCOL col, const CDibSection& image, int margin);
     void SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CGXImage> image, int margin);
 
