@@ -173,6 +173,14 @@ CGXHotSpotEdit::CGXHotSpotEdit(CGXGridCore* grid, UINT editId) : CGXEditControl(
 
 CGXPushbutton::CGXPushbutton(CGXGridCore* grid) : CGXControl(grid) { AddChild(std::make_unique<CGXButton>(this)); }
 
+BOOL CGXPushbutton::LButtonUp(UINT, CPoint, UINT)
+{
+    if (m_pGrid->GetStyleRowCol(m_nRow, m_nCol).readOnly.value_or(false))
+        return FALSE;
+    OnClickedButton(GetButton());
+    return TRUE;
+}
+
 CGXWndWrapper::CGXWndWrapper(CGXGridCore* grid, CWnd* wnd, BOOL destroy, BOOL canActivate, BOOL invertBorders)
     : CGXControl(grid), m_pWnd(wnd), m_bDestroy(destroy), m_bCanActivate(canActivate), m_bInvert(invertBorders)
 {

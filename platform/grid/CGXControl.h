@@ -179,6 +179,8 @@ class CGXPushbutton : public CGXControl
 public:
     explicit CGXPushbutton(CGXGridCore* grid);
     CGXChild* GetButton() const { return GetChildren().empty() ? nullptr : GetChildren().front().get(); }
+    // A release on an enabled (not read-only) button clicks it.
+    BOOL LButtonUp(UINT flags, CPoint point, UINT hit) override;
 };
 
 // A cell that holds a window: inactive it is drawn in place, active the window sits over the cell.
