@@ -137,13 +137,24 @@ public:
     // Print header, footer, margins and frame.
     CGridProperties& GetProperties() { return m_properties; }
 
-    // Printing, page by page onto a device context. Begin lays the rows out in pages for the
-    // context (columns fitted to the page width) and sets the print info's maximum page; Print
-    // draws the print info's current page into its drawing rectangle.
+    // Printing fitted to the page width. ComputePrintExtents scales all columns onto one page across,
+    // breaks the rows into pages (a row stays when at least half of it fits; a row taller than a page
+    // has a page of its own) and sets the logical page size, which keeps the device page's
+    // proportions; PreparePrintDC maps that page onto the device; BeginPrint does both and gives the
+    // print info its page count (also appended as " / n" to its page description).
+    void ComputePrintExtents(CPrintDC* dc);
+    void PreparePrintDC(CPrintDC* dc, CPrintInfo* info);
+    BOOL BeginPrint(CPrintDC* dc, CPrintInfo* info);
+    // The first row of each printed page, closed by one past the last row; the same for columns.
+    const std::vector<ROWCOL>& GetRowBreaks() const { return m_rowBreaks; }
+    const std::vector<ROWCOL>& GetColBreaks() const { return m_colBreaks; }
+    // The page loop: Begin lays out the pages, Print draws the print info's current page into its
+    // drawing rectangle, with the header above and the footer below the cells.
     void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
     void OnPrepareDC(CPrintDC* dc, CPrintInfo* info);
     void OnPrint(CPrintDC* dc, CPrintInfo* info);
     void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
+    void OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info);
 
     // A nested-grid cell is never scrolled into view.
     void ScrollCellInView(ROWCOL row, ROWCOL col) override;
@@ -160,17 +171,15 @@ private:
     void FitRow(ROWCOL row) { ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax)); }
     void Border(const CGXRange& cells, CGXStyle::Border which, int width, COLORREF color);
 
-    // The page layout of a print run.
-    struct PrintLayout {
-        double scale = 1.0; // device units per grid pixel
-        CRect area;         // where the rows go, between header and footer
-        int lineHeight = 0; // of a header or footer line
-        std::vector<ROWCOL> pageFirstRows;
-        ROWCOL lastRow = 0; // of the last page
-    };
+    int SumOfRowHeights(ROWCOL first, ROWCOL last) const;
+    int SumOfColWidths(ROWCOL first, ROWCOL last) const;
     void PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
-    void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page);
+    void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line, UINT page,
+                    UINT pages);
 
     CGridProperties m_properties;
-    PrintLayout m_layout;
+    std::vector<ROWCOL> m_rowBreaks;
+    std::vector<ROWCOL> m_colBreaks;
+    double m_printScaleX = 1.0; // device units per grid unit
+    double m_printScaleY = 1.0;
 };

@@ -129,7 +129,7 @@ void DFancyGridReport::OnShowWindow(BOOL show, UINT status)
 LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
 {
     if (m_mode != AppendToPdf)
-        m_handler->AdjustRows(&m_grid);
+        m_handler->FinishGrid(&m_grid);
     switch (m_mode) {
     case GenerateStored:
         StoreGrid();
