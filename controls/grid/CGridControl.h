@@ -145,6 +145,15 @@ public:
     void ComputePrintExtents(CPrintDC* dc);
     void PreparePrintDC(CPrintDC* dc, CPrintInfo* info);
     BOOL BeginPrint(CPrintDC* dc, CPrintInfo* info);
+    // Each row of the range takes the height its cells need in print, at most what the grid's window
+    // could show (covered blocks only with resizeCovered, sized whole on their last row); with
+    // kOnlyGrow rows only grow. The operator may stop it (StopNow): FALSE, every row as it was.
+    static constexpr UINT kOnlyGrow = 8, kUpdateNow = 2;
+    BOOL ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXRange& range, BOOL resizeCovered, UINT flags);
+    // A report grid's printing: pages laid out, rows grown to what they need in print, pages laid out
+    // again with the new heights; EndReportPrinting puts the heights back as they were.
+    void BeginReportPrinting(CPrintDC* dc, CPrintInfo* info);
+    void EndReportPrinting();
     // The first row of each printed page, closed by one past the last row; the same for columns.
     const std::vector<ROWCOL>& GetRowBreaks() const { return m_rowBreaks; }
     const std::vector<ROWCOL>& GetColBreaks() const { return m_colBreaks; }
@@ -182,4 +191,5 @@ private:
     std::vector<ROWCOL> m_colBreaks;
     double m_printScaleX = 1.0; // device units per grid unit
     double m_printScaleY = 1.0;
+    std::vector<int> m_heightsBeforePrint;
 };

@@ -5,6 +5,9 @@
 
 #include "controls/grid/GridCellControls.h"
 
+#include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
 
@@ -129,6 +132,100 @@ BOOL CGridControl::BeginPrint(CPrintDC* dc, CPrintInfo* info)
     info->m_strPageDesc += count;
     SetPrinting(false);
     return TRUE;
+}
+
+BOOL CGridControl::ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXRange& range, BOOL resizeCovered,
+                                      UINT flags)
+{
+    PreparePrintDC(dc, info);
+    const CGXRange cells(range.top, range.left, std::min(range.bottom, GetRowCount()), std::min(range.right, GetColCount()));
+    if (cells.top > cells.bottom || cells.left > cells.right)
+        return TRUE;
+    BKWProgress progress("Resizing rows", 1);
+    std::vector<int> before(GetRowCount() + 1);
+    for (ROWCOL r = 0; r <= GetRowCount(); ++r)
+        before[r] = GetRowHeight(r);
+
+    // The printable height: the grid's own, else its parent's, else its top window's.
+    int printable = 0;
+    CRect client;
+    if (GetSafeHwnd()) {
+        GetClientRect(&client);
+        printable = client.Height();
+    }
+    if (printable <= 0 && GetParent()) {
+        GetParent()->GetClientRect(&client);
+        printable = client.Height();
+    }
+    if (printable <= 0 && GetTopLevelParent()) {
+        GetTopLevelParent()->GetClientRect(&client);
+        printable = client.Height();
+    }
+    if (printable <= 0)
+        printable = 32767;
+
+    const ROWCOL frozen = std::min(GetFrozenRows(), GetRowCount());
+    bool cancelled = false;
+    for (ROWCOL i = cells.top; i <= cells.bottom && !cancelled; ++i) {
+        int limit = 0;
+        if (i == 0)
+            limit = printable - 1;
+        else if (i <= frozen)
+            limit = printable - SumOfRowHeights(0, i - 1) - 1;
+        else
+            limit = printable - SumOfRowHeights(0, frozen) - 1;
+        limit = std::max(limit, 0);
+        int need = 0;
+        for (ROWCOL c = cells.left; c <= cells.right && !cancelled; ++c) {
+            CGXRange block;
+            if (GetCoveredCellsRowCol(i, c, block)) {
+                const bool inside = block.top >= cells.top && block.bottom <= cells.bottom && block.left >= cells.left &&
+                                    block.right <= cells.right;
+                if (resizeCovered && c == block.left && i == block.bottom && inside)
+                    need = std::max(need, CellHeightToFit(block.top, block.left) - SumOfRowHeights(block.top, i - 1));
+            } else if (GetColWidth(c) > 0) {
+                need = std::max(need, CellHeightToFit(i, c));
+            }
+            platform::EventLoop::Get().PumpWaiting();
+            cancelled = StopNow != 0;
+        }
+        if (cancelled)
+            break;
+        need = std::min(need, limit);
+        const int current = GetRowHeight(i);
+        if ((flags & kOnlyGrow) ? need > current : (need != current && need > 0))
+            SetRowHeight(i, need);
+        progress.Update(long(i - cells.top + 1), long(cells.bottom - cells.top + 1));
+    }
+    if (cancelled) {
+        for (ROWCOL r = 0; r < before.size() && r <= GetRowCount(); ++r)
+            SetRowHeight(r, before[r]);
+        RedrawCells();
+        return FALSE;
+    }
+    RedrawCells();
+    return TRUE;
+}
+
+void CGridControl::BeginReportPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    // The print-time row heights are undone when printing ends.
+    m_heightsBeforePrint.clear();
+    for (ROWCOL r = 0; r <= GetRowCount(); ++r)
+        m_heightsBeforePrint.push_back(GetRowHeight(r));
+    BeginPrint(dc, info);
+    SetPrinting(true);
+    ResizeRowsForPrint(dc, info, CGXRange(1, 0, GetRowCount(), GetColCount()), TRUE, kOnlyGrow | kUpdateNow);
+    BeginPrint(dc, info);
+}
+
+void CGridControl::EndReportPrinting()
+{
+    SetPrinting(false);
+    for (ROWCOL r = 0; r < m_heightsBeforePrint.size() && r <= GetRowCount(); ++r)
+        SetRowHeight(r, m_heightsBeforePrint[r]);
+    m_heightsBeforePrint.clear();
+    RedrawCells();
 }
 
 void CGridControl::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) { BeginPrint(dc, info); }

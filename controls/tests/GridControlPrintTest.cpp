@@ -2,10 +2,14 @@
 // tokens, and the report grid handler base.
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridHandler.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/StopNow.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/ui/WinStyles.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +115,107 @@ TEST_F(PrintFitting, BeginPrintSetsThePageCountAndGrowsThePageDescription)
     Rows({});
     EXPECT_TRUE(grid.BeginPrint(&dc, &info));
     EXPECT_EQ(info.GetMaxPage(), 0u) << "no rows after the frozen ones: no pages";
+}
+
+// A grid window 200 high whose rows hold texts of known heights: a line of 8 points is 18 high.
+class PrintRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "Parent", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+        ASSERT_TRUE(grid.Create(WS_CHILD, CRect(0, 0, 300, 200), &parent, 1));
+        ASSERT_TRUE(dc.Attach(surface.GetCairo(), 400, 600, 96));
+        grid.SetRowCount(4);
+        grid.SetColCount(2);
+        for (ROWCOL r = 0; r <= 4; ++r)
+            grid.SetRowHeight(r, 10);
+        grid.SetCellText(1, 1, "one line");
+    }
+    void TearDown() override { dc.Detach(); }
+    std::vector<int> Heights() const
+    {
+        std::vector<int> heights;
+        for (ROWCOL r = 0; r <= grid.GetRowCount(); ++r)
+            heights.push_back(grid.GetRowHeight(r));
+        return heights;
+    }
+    // Wrapped text of n lines in a narrow cell.
+    void Lines(ROWCOL row, ROWCOL col, int n)
+    {
+        CString text;
+        for (int i = 0; i < n; ++i)
+            text += i ? "\nx" : "x";
+        grid.SetCellText(row, col, text);
+        grid.SetCellWrap(row, col, true);
+    }
+
+    CWnd parent;
+    CGridControl grid;
+    CImageDC surface{400, 600};
+    CPrintDC dc;
+    CPrintInfo info;
+};
+
+TEST_F(PrintRows, RowsTakeWhatTheirCellsNeedUpToTheWindowsHeight)
+{
+    Lines(2, 2, 3);   // 54
+    Lines(3, 1, 40);  // 720: cut to the window's 200 less the header row and one
+    grid.SetRowHeight(4, 50); // more than an empty row needs
+    EXPECT_TRUE(grid.ResizeRowsForPrint(&dc, &info, CGXRange(1, 0, 4, 2), TRUE, CGridControl::kOnlyGrow));
+    EXPECT_EQ(Heights(), (std::vector<int>{10, 18, 54, 200 - 10 - 1, 50})) << "only growing";
+    EXPECT_TRUE(grid.ResizeRowsForPrint(&dc, &info, CGXRange(4, 0, 4, 2), TRUE, 0));
+    EXPECT_EQ(grid.GetRowHeight(4), 18) << "without the flag a row shrinks to its need";
+}
+
+TEST_F(PrintRows, ACoveredBlockIsSizedWholeOnItsLastRow)
+{
+    grid.SetCoveredCellsRowCol(2, 1, 3, 1);
+    Lines(2, 1, 4); // 72 for the block, whose first row stays 10
+    EXPECT_TRUE(grid.ResizeRowsForPrint(&dc, &info, CGXRange(1, 0, 4, 2), TRUE, CGridControl::kOnlyGrow));
+    EXPECT_EQ(grid.GetRowHeight(2), 18) << "the block's first row: its other cells";
+    EXPECT_EQ(grid.GetRowHeight(3), 72 - 18);
+    grid.SetRowHeight(2, 10);
+    grid.SetRowHeight(3, 10);
+    EXPECT_TRUE(grid.ResizeRowsForPrint(&dc, &info, CGXRange(1, 0, 4, 2), FALSE, CGridControl::kOnlyGrow));
+    EXPECT_EQ(grid.GetRowHeight(3), 18) << "covered cells are left out unless asked for";
+}
+
+// Presses the progress display's Stop button as soon as the display moves.
+struct StopAtOnce : ProgressSink {
+    void OnProgressOpened(const BKWProgress&) override {}
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        if (progress.GetPosition() > 0)
+            StopNow = 1;
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+};
+
+TEST_F(PrintRows, StoppingLeavesEveryRowAsItWas)
+{
+    Lines(1, 1, 3);
+    Lines(3, 1, 3);
+    const std::vector<int> before = Heights();
+    StopAtOnce sink;
+    ProgressSink::Install(&sink);
+    const BOOL done = grid.ResizeRowsForPrint(&dc, &info, CGXRange(1, 0, 4, 2), TRUE, CGridControl::kOnlyGrow);
+    ProgressSink::Install(nullptr);
+    StopNow = 0;
+    EXPECT_FALSE(done);
+    EXPECT_EQ(Heights(), before);
+}
+
+TEST_F(PrintRows, AReportGridsPrintTimeHeightsAreUndoneWhenPrintingEnds)
+{
+    Lines(2, 1, 30);
+    const std::vector<int> before = Heights();
+    grid.BeginReportPrinting(&dc, &info);
+    EXPECT_EQ(grid.GetRowHeight(2), 200 - 10 - 1);
+    EXPECT_EQ(grid.GetRowBreaks().back(), 5u) << "laid out again with the new heights";
+    grid.EndReportPrinting();
+    EXPECT_EQ(Heights(), before);
+    EXPECT_FALSE(grid.IsPrinting());
 }
 
 // The text of a PDF file, page by page.

@@ -382,6 +382,31 @@ int WrappedLines(const CString& text, int fontPixels, int width)
 }
 } // namespace
 
+int CGXGridCore::CellHeightToFit(ROWCOL r, ROWCOL c)
+{
+    const CGXStyle style = GetStyleRowCol(r, c);
+    CGXControl* control = GetControl(r, c);
+    // A picture cell asks for the size it has, so fitting never changes it.
+    if (style.image)
+        return control ? int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy) : GetRowHeight(r);
+    if (control && control->SizesItself())
+        return int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy);
+    // A line is the font's height in pixels plus the cell's margins.
+    const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
+    const int line = fontPixels + 8;
+    int lines = 1;
+    if (style.wrapText.value_or(false)) {
+        // Wrapped within the cell, or within the block it covers.
+        CGXRange block(r, c);
+        GetCoveredCellsRowCol(r, c, block);
+        int width = 0;
+        for (ROWCOL w = block.left; w <= std::min(block.right, m_colCount); ++w)
+            width += GetColWidth(w);
+        lines = WrappedLines(style.value.value_or(CString()), fontPixels, width - 4);
+    }
+    return line * lines;
+}
+
 void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
 {
     CGXRange cells;
@@ -393,32 +418,12 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
         int imageHeight = 0;
         for (ROWCOL c = 0; c <= m_colCount; ++c) {
             const CGXStyle style = GetStyleRowCol(r, c);
-            CGXControl* control = GetControl(r, c);
-            // A picture cell asks for the size it has, so fitting never changes it.
             if (style.image) {
-                imageHeight = std::max(imageHeight, control ? int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy)
-                                                            : m_rowHeights[r]);
+                imageHeight = std::max(imageHeight, CellHeightToFit(r, c));
                 continue;
             }
             texts = texts || (c > 0 && !style.value.value_or(CString()).IsEmpty());
-            if (control && control->SizesItself()) {
-                height = std::max(height, int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy));
-                continue;
-            }
-            // A line is the font's height in pixels plus the cell's margins.
-            const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
-            const int line = fontPixels + 8;
-            int lines = 1;
-            if (style.wrapText.value_or(false)) {
-                // Wrapped within the cell, or within the block it covers.
-                CGXRange block(r, c);
-                GetCoveredCellsRowCol(r, c, block);
-                int width = 0;
-                for (ROWCOL w = block.left; w <= std::min(block.right, m_colCount); ++w)
-                    width += GetColWidth(w);
-                lines = WrappedLines(*style.value, fontPixels, width - 4);
-            }
-            height = std::max(height, line * lines);
+            height = std::max(height, CellHeightToFit(r, c));
         }
         m_rowHeights[r] = imageHeight > 0 ? (texts ? std::max(height, imageHeight) : imageHeight) : height;
     }

@@ -72,6 +72,9 @@ public:
     void SetColWidth(ROWCOL col, int width);
     // Each row of the range takes the height of its tallest cell (font size and wrapped lines).
     void ResizeRowHeightsToFit(const CGXRange& range);
+    // The height the cell asks for: its control's size where the control sizes its cells (a picture
+    // cell the height it has), else its text's lines in its font, wrapped at its width when it wraps.
+    int CellHeightToFit(ROWCOL row, ROWCOL col);
 
     // Sorts the rows of the range's row span by the keys, stably; rows move whole (values, styles,
     // heights). Remembers the first key's column and order.

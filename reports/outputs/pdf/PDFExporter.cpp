@@ -26,13 +26,16 @@ void PDFExporter::ResetPrintInfo(CPrintInfo& info)
 void PDFExporter::PrintGridPages(CGridControl& grid)
 {
     const UINT first = m_printInfo.GetMinPage();
+    bool begun = false;
     for (UINT page = first; page <= m_printInfo.GetMaxPage(); ++page) {
         m_printInfo.m_nCurPage = page;
         std::unique_ptr<CPrintDC> dc = m_document.StartPage();
         if (!dc)
-            return;
-        if (page == first)
-            grid.OnBeginPrinting(dc.get(), &m_printInfo);
+            break;
+        if (page == first) {
+            grid.BeginReportPrinting(dc.get(), &m_printInfo);
+            begun = true;
+        }
         grid.OnPrepareDC(dc.get(), &m_printInfo);
         m_printInfo.m_rectDraw = CRect(0, 0, dc->GetDeviceCaps(CPrintDC::HORZRES), dc->GetDeviceCaps(CPrintDC::VERTRES));
         grid.OnPrint(dc.get(), &m_printInfo);
@@ -40,6 +43,9 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
             grid.OnEndPrinting(dc.get(), &m_printInfo);
         m_document.EndPage(*dc);
     }
+    // The print-time row heights go.
+    if (begun)
+        grid.EndReportPrinting();
 }
 
 bool PDFExporter::ExportGrid(const CString& path, CGridControl& grid, CString* error)
