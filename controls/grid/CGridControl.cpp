@@ -1,6 +1,7 @@
 #include "controls/grid/CGridControl.h"
 
 #include "controls/grid/GridControlExporter.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "controls/grid/GridCellControls.h"
 #include "controls/grid/GridDialog.h"
 #include "olmarek/CDibSection.h"
@@ -202,7 +203,14 @@ void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CG
 {
     if (!dynamic_cast<CGridImageCtrl*>(GetRegisteredControl(kImageCell)))
         RegisterControl(kImageCell, new CGridImageCtrl(this));
-    StyleCell(row, col, CGXStyle().SetControl(kImageCell).SetInterior(kWhite).SetImage(std::move(image), margin));
+    CGridImageCtrlUserAttribute picture;
+    if (image)
+        picture.CopyImage(*image);
+    picture.SetMargin(margin);
+    CGXStyle style;
+    style.SetControl(kImageCell).SetInterior(kWhite);
+    picture.ApplyTo(style);
+    StyleCell(row, col, style);
 }
 
 void CGridControl::SetPictureCell(ROWCOL row, ROWCOL col, int bitmap)
