@@ -6,6 +6,7 @@
 #include "controls/grid/GridCellControls.h"
 
 #include "olmarek/BKWProgress.h"
+#include "platform/gdi/CDC.h"
 #include "olmarek/StopNow.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDC.h"
@@ -317,6 +318,21 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             const CGXStyle style = GetStyleRowCol(block.top, c);
             if (style.interior && colour)
                 dc.FillSolidRect(cell, *style.interior);
+            // Icons, nested grids, buttons and text-fitting cells print as their controls draw them.
+            CGXControl* control = GetControl(block.top, c);
+            const bool drawn = control && !dynamic_cast<CGXEditControl*>(control) &&
+                               !dynamic_cast<CGridImageCtrl*>(control);
+            if (drawn) {
+                CDC mapped(dc.GetCairo());
+                mapped.SetMapMode(MM_ANISOTROPIC);
+                constexpr int kExtent = 100000;
+                mapped.SetWindowExt(kExtent, kExtent);
+                mapped.SetViewportExt(int(kExtent * sx), int(kExtent * sy));
+                mapped.SetViewportOrg(cell.left, cell.top);
+                const int w = SumOfColWidths(c, rightCol);
+                const int h = int(std::lround((cell.bottom - cell.top) / sy));
+                control->Draw(mapped, CRect(0, 0, w, h), block.top, c, style, &StandardStyle());
+            }
             if (style.image && !style.image->IsEmpty()) {
                 RECT fitted;
                 CGridImageCtrl().FitImageRect(CRect(0, 0, style.image->width, style.image->height), cell.Size(), fitted,
@@ -343,7 +359,7 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             int icon = 0;
             const bool iconCell =
                 style.control.value_or(0) == kIconCell && CGXIconControl::IconNumber(style.GetFormattedValue(), icon);
-            if (!iconCell)
+            if (!iconCell && !drawn)
                 dc.DrawText(style.GetFormattedValue(),
                             CRect(cell.left + inset, cell.top, cell.right - inset, cell.bottom), format, font);
 

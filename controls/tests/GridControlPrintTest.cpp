@@ -1,6 +1,7 @@
 // The grid window's printing fitted to the page width, its print properties' standard footer and
 // tokens, and the report grid handler base.
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/GridCellControls.h"
 #include "controls/grid/GridHandler.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
@@ -216,6 +217,37 @@ TEST_F(PrintRows, AReportGridsPrintTimeHeightsAreUndoneWhenPrintingEnds)
     grid.EndReportPrinting();
     EXPECT_EQ(Heights(), before);
     EXPECT_FALSE(grid.IsPrinting());
+}
+
+TEST_F(PrintRows, IconAndNestedGridCellsPrintAsTheirControlsDrawThem)
+{
+    auto red = std::make_shared<CGXImage>();
+    red->width = red->height = 32;
+    red->pixels.assign(32 * 32, 0xFFFF0000u);
+    CGXIconControl::SetIconSource([red](int) { return red; });
+    grid.RegisterCellControls();
+    grid.GetProperties().SetMargins(0, 0, 0, 0);
+    grid.SetRowHeight(1, 40);
+    grid.SetCellText(1, 1, "");
+    grid.SetIconCell(1, 1, 128);
+    CGridControl* nested = grid.NestedGrid();
+    ASSERT_NE(nested, nullptr);
+    nested->SetColWidth(0, 10);
+    nested->SetRowHeight(0, 10);
+    nested->SetCellBackgroundColor(1, 1, RGB(0, 0, 255));
+    grid.SetStyleRange(CGXRange(1, 2), CGXStyle().SetControl(CGridControl::kNestedGridCell));
+
+    ASSERT_TRUE(grid.BeginPrint(&dc, &info));
+    info.m_nCurPage = 1;
+    info.m_rectDraw = CRect(0, 0, 400, 600);
+    grid.OnPrint(&dc, &info);
+    CGXIconControl::SetIconSource(nullptr);
+    // Three columns of 64 across 400 device units; the header row 10 high.
+    const double scale = 400.0 / (3 * 64);
+    auto at = [&](double x, double y) { return surface.GetPixel(int(x * scale), int(y * scale)); };
+    EXPECT_EQ(at(64 + 32, 10 + 20), RGB(255, 0, 0)) << "the icon in the middle of its cell";
+    EXPECT_NE(at(64 + 4, 10 + 20), RGB(255, 0, 0)) << "beside the centred icon";
+    EXPECT_EQ(at(128 + 15, 10 + 15), RGB(0, 0, 255)) << "the nested grid's first cell";
 }
 
 // The text of a PDF file, page by page.
