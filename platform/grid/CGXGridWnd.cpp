@@ -116,17 +116,24 @@ BOOL CGXGridWnd::Paste() { return FALSE; }
 
 void CGXGridWnd::SetCurrentCell(ROWCOL row, ROWCOL col)
 {
+    // Controls that draw their cells look different when current (a focused button, a live window);
+    // only they need the cells drawn again.
+    bool redraw = false;
+    auto drawsItself = [](CGXControl* control) { return control && !dynamic_cast<CGXEditControl*>(control); };
     if (m_hasCurrent && !(row == m_currentRow && col == m_currentCol))
         if (CGXControl* previous = GetControl(m_currentRow, m_currentCol)) {
             previous->Init(m_currentRow, m_currentCol);
             previous->SetActive(FALSE);
+            redraw = drawsItself(previous);
         }
     m_currentRow = row, m_currentCol = col, m_hasCurrent = true;
     if (CGXControl* control = GetControl(row, col)) {
         control->Init(row, col);
         control->SetActive(TRUE);
+        redraw = redraw || drawsItself(control);
     }
-    OnCellsChanged();
+    if (redraw)
+        OnCellsChanged();
 }
 
 void CGXGridWnd::OnLButtonUp(UINT flags, CPoint point)
