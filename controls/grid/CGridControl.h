@@ -86,7 +86,7 @@ public:
     static constexpr UINT kValueChosen = WM_USER + 28;     // a choice picked from an open list in column 5 or 6
     static constexpr UINT kHotSpotEditEnded = WM_USER + 29; // editing of an edit-with-button cell ended (sent)
     static constexpr UINT kButtonPressed = WM_USER + 30;   // a push-button cell pressed
-    // The column of the drop-down cell a choice message names.
+    // The column of the drop-down cell a choice message names; 0 when that drop-down is gone.
     static ROWCOL ChoiceColumn(LPARAM combo);
 
     // Puts the program's cell controls on the grid: text-fitting, push-button, edit, edit-with-button,

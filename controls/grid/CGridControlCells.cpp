@@ -54,7 +54,9 @@ CStringArray CGridControl::ChoicesOf(const CGXStyle& style)
 
 ROWCOL CGridControl::ChoiceColumn(LPARAM combo)
 {
-    return combo ? reinterpret_cast<const GridComboBox*>(combo)->GetCol() : 0;
+    // A message posted by a drop-down that has gone since names no column.
+    const GridComboBox* box = GridComboBox::Live(combo);
+    return box ? box->GetCol() : 0;
 }
 
 bool CGridControl::EditCellByOperator(ROWCOL row, ROWCOL col, const CString& text)

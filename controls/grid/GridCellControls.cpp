@@ -7,6 +7,7 @@
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 
 namespace
@@ -60,6 +61,25 @@ BOOL GridEditBox::OnEndEditing()
     if (CWnd* owner = GridMessageTarget(m_pGrid))
         m_answer = owner->SendMessage(CGridControl::kEditEnded, WPARAM(m_nRow), LPARAM(m_nCol));
     return CGXEditControl::OnEndEditing();
+}
+
+namespace
+{
+std::set<const GridComboBox*>& LiveComboBoxes()
+{
+    static std::set<const GridComboBox*> live;
+    return live;
+}
+} // namespace
+
+GridComboBox::GridComboBox(CGXGridCore* grid) : CGXComboBox(grid, kEditId, kListId, 1) { LiveComboBoxes().insert(this); }
+
+GridComboBox::~GridComboBox() { LiveComboBoxes().erase(this); }
+
+const GridComboBox* GridComboBox::Live(LPARAM combo)
+{
+    const auto* box = reinterpret_cast<const GridComboBox*>(combo);
+    return LiveComboBoxes().count(box) ? box : nullptr;
 }
 
 BOOL GridComboBox::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -43,7 +43,10 @@ class GridComboBox : public CGXComboBox
 {
 public:
     static constexpr UINT kEditId = 52527, kListId = 52528;
-    explicit GridComboBox(CGXGridCore* grid) : CGXComboBox(grid, kEditId, kListId, 1) {}
+    explicit GridComboBox(CGXGridCore* grid);
+    ~GridComboBox() override;
+    // The drop-down a choice message names, while it still exists; null once it is gone.
+    static const GridComboBox* Live(LPARAM combo);
     // A selection change of the open list (notification 1 in the high word) from another window than
     // the control's own edit window posts the choice for columns 4, 5 and 6.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

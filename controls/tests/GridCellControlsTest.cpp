@@ -171,12 +171,30 @@ TEST_F(CellControls, ChoicesFromAnOpenListAreReportedForColumnsFourToSixWithTheD
         EXPECT_EQ(LPARAM(owner.heard[0].param), LPARAM(grid.GetRegisteredControl(CGridControl::kComboCell)));
         EXPECT_EQ(CGridControl::ChoiceColumn(owner.heard[0].param), c.col);
     }
+    EXPECT_EQ(CGridControl::ChoiceColumn(LPARAM(&owner)), 0u) << "not a drop-down";
     // Typing in the drop-down's own edit window, or a text not in its list, reports nothing.
     owner.heard.clear();
     EXPECT_TRUE(grid.TypeInComboByOperator(2, 6));
     EXPECT_FALSE(grid.ChooseCellByOperator(2, 6, "Delete"));
     Pump();
     EXPECT_TRUE(owner.heard.empty());
+}
+
+TEST_F(CellControls, AChoiceMessageOfAGridThatIsGoneNamesNoColumn)
+{
+    {
+        CGridControl gone;
+        ASSERT_TRUE(gone.Create(WS_CHILD, CRect(0, 0, 300, 200), &owner, 102));
+        gone.m_pOwner = &owner;
+        gone.SetRowCount(2);
+        gone.SetColCount(4);
+        gone.RegisterCellControls();
+        gone.SetComboCell(1, 4, Choices(), 0);
+        ASSERT_TRUE(gone.ChooseCellByOperator(1, 4, "Construct"));
+    }
+    Pump();
+    ASSERT_EQ(owner.heard.size(), 1u);
+    EXPECT_EQ(CGridControl::ChoiceColumn(owner.heard[0].param), 0u);
 }
 
 // The colours of the pixels of a drawing.
