@@ -147,6 +147,8 @@ CGXStyle LoadStyle(CArchive& ar)
         ar >> width >> height;
         if (width <= 0 || height <= 0 || width > 1 << 15 || height > 1 << 15)
             throw CArchiveException(CArchiveException::badIndex, "Bad grid image size");
+        // The pixels must be there before room is made for them.
+        ar.EnsureAvailable(ULONGLONG(width) * ULONGLONG(height) * 4, "grid image");
         auto image = std::make_shared<CGXImage>();
         image->width = width;
         image->height = height;

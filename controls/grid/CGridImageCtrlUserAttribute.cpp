@@ -121,7 +121,8 @@ bool CGridImageCtrlUserAttribute::DecodeJpeg(const std::string& bytes, CGXImage&
     jpeg_create_decompress(&jpeg);
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&jpeg, TRUE) != JPEG_HEADER_OK || jpeg.image_width == 0 || jpeg.image_height == 0 ||
-        jpeg.image_width > JDIMENSION(kLargestSide) || jpeg.image_height > JDIMENSION(kLargestSide)) {
+        jpeg.image_width > JDIMENSION(kLargestSide) || jpeg.image_height > JDIMENSION(kLargestSide) ||
+        size_t(jpeg.image_width) * size_t(jpeg.image_height) > kLargestPixelCount) {
         jpeg_destroy_decompress(&jpeg);
         return false;
     }

@@ -19,6 +19,8 @@ public:
     static constexpr int kAttribute = 860;
     // Largest picture side read back.
     static constexpr int kLargestSide = 1 << 15;
+    // Largest picture read back, in pixels: a short stream may claim a huge picture.
+    static constexpr size_t kLargestPixelCount = size_t(1) << 25;
 
     CGridImageCtrlUserAttribute() = default;
 

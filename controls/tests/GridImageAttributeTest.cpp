@@ -79,6 +79,25 @@ TEST(GridImageAttribute, OlderEmptyAndUndecodableRecordsReadAsFarAsTheyGo)
     EXPECT_EQ(Store(empty), Golden().Byte(1).Dword(0).Int(2).bytes());
 }
 
+TEST(GridImageAttribute, APictureClaimingAHugeSizeIsNotRead)
+{
+    std::string bytes = CGridImageCtrlUserAttribute::EncodeJpeg(Flag());
+    const size_t frame = bytes.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    // The frame header's height and width (big-endian) become 30000 x 30000.
+    for (size_t at : {frame + 5, frame + 7}) {
+        bytes[at] = char(30000 >> 8);
+        bytes[at + 1] = char(30000 & 0xFF);
+    }
+    CGXImage image;
+    EXPECT_FALSE(CGridImageCtrlUserAttribute::DecodeJpeg(bytes, image));
+    EXPECT_TRUE(image.IsEmpty());
+
+    CGXImage plain;
+    EXPECT_TRUE(CGridImageCtrlUserAttribute::DecodeJpeg(CGridImageCtrlUserAttribute::EncodeJpeg(Flag()), plain));
+    ExpectClose(plain, Flag());
+}
+
 TEST(GridImageAttribute, ACloneOwnsItsCopyAndStylesCarryThePicture)
 {
     CGridImageCtrlUserAttribute picture;
