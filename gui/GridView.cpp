@@ -3,6 +3,8 @@
 #include "gui/QtText.h"
 
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/GridCellControls.h"
+#include "platform/gdi/CDC.h"
 #include "platform/grid/CGXGridWnd.h"
 
 #include <QComboBox>
@@ -63,6 +65,48 @@ QPixmap Fitted(const CGXImage& image, QSize cell, int margin)
 
 // A cell's border pens, kept with its item: width, colour and pen style per side.
 constexpr int kBorderRole = Qt::UserRole + 10;
+// Set on cells that their grid's cell control draws.
+constexpr int kControlDrawnRole = Qt::UserRole + 20;
+
+// What a cell control drew into a cell of the size.
+QImage ControlPicture(CGXGridWnd& grid, ROWCOL row, ROWCOL col, QSize size)
+{
+    CGXControl* control = grid.GetControl(row, col);
+    if (!control || size.isEmpty())
+        return QImage();
+    CImageDC dc(size.width(), size.height());
+    control->Draw(dc, CRect(0, 0, size.width(), size.height()), row, col, grid.GetStyleRowCol(row, col),
+                  &grid.StandardStyle());
+    return QImage(dc.GetData(), dc.GetWidth(), dc.GetHeight(), dc.GetStride(), QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
+// The program's icon resource as a 32 x 32 picture for icon cells.
+std::shared_ptr<const CGXImage> IconPicture(int id)
+{
+    const QIcon icon = ResourceIcon(unsigned(id));
+    if (icon.isNull())
+        return nullptr;
+    const QImage image = icon.pixmap(CGXIconControl::kIconSize, CGXIconControl::kIconSize)
+                             .toImage()
+                             .scaled(CGXIconControl::kIconSize, CGXIconControl::kIconSize)
+                             .convertToFormat(QImage::Format_ARGB32);
+    auto picture = std::make_shared<CGXImage>();
+    picture->width = image.width();
+    picture->height = image.height();
+    picture->pixels.reserve(size_t(picture->width) * size_t(picture->height));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // Drawn over the cell's white: transparent parts stay white.
+            const QColor c = QColor::fromRgba(line[x]);
+            const double a = c.alphaF();
+            auto over = [a](int v) { return uint32_t(v * a + 255 * (1 - a) + 0.5); };
+            picture->pixels.push_back(0xFF000000u | over(c.red()) << 16 | over(c.green()) << 8 | over(c.blue()));
+        }
+    }
+    return picture;
+}
 
 Qt::PenStyle PenStyle(int style)
 {
@@ -79,10 +123,18 @@ Qt::PenStyle PenStyle(int style)
 // Paints the cells as the table does, then their borders on the cell's edges.
 class BorderDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    BorderDelegate(CGXGridWnd& grid, QObject* parent) : QStyledItemDelegate(parent), m_grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // Cells of the program's picture, text-fitting, nested-grid and button kinds draw themselves.
+        if (index.data(kControlDrawnRole).toBool()) {
+            const QImage picture =
+                ControlPicture(m_grid, ROWCOL(index.row() + 1), ROWCOL(index.column() + 1), option.rect.size());
+            if (!picture.isNull())
+                painter->drawImage(option.rect.topLeft(), picture);
+            return;
+        }
         QStyledItemDelegate::paint(painter, option, index);
         const QRectF cell = QRectF(option.rect).adjusted(0, 0, 1, 1);
         for (int side = CGXStyle::BorderLeft; side <= CGXStyle::BorderBottom; ++side) {
@@ -102,7 +154,50 @@ public:
             painter->restore();
         }
     }
+
+private:
+    CGXGridWnd& m_grid;
 };
+
+// A press in the edit of an edit-with-button cell goes to the grid first; when the cell's control
+// takes it (an empty, "::" or read-only cell is pressed, not edited) the edit does not start.
+class HotSpotPress : public QObject {
+public:
+    HotSpotPress(CGridControl& grid, ROWCOL row, ROWCOL col, QObject* parent)
+        : QObject(parent), m_grid(grid), m_row(row), m_col(col)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        m_grid.ClickCellByOperator(m_row, m_col);
+        return m_grid.ReleaseTakenByControl();
+    }
+
+private:
+    CGridControl& m_grid;
+    ROWCOL m_row, m_col;
+};
+
+// The look of an edit-with-button cell's button, as its control draws it.
+QIcon HotSpotButtonIcon(CGridControl& grid, ROWCOL row, ROWCOL col, int height)
+{
+    auto* hotSpot = dynamic_cast<CGXHotSpotEdit*>(grid.GetControl(row, col));
+    if (!hotSpot || !hotSpot->GetButton())
+        return QIcon();
+    const int h = std::max(height - 2, 1);
+    CImageDC dc(16, h);
+    CGXChild* button = hotSpot->GetButton();
+    const CRect was = button->GetRect();
+    button->SetRect(CRect(0, 0, 16, h));
+    button->Draw(dc, FALSE);
+    button->SetRect(was);
+    return QIcon(QPixmap::fromImage(
+        QImage(dc.GetData(), dc.GetWidth(), dc.GetHeight(), dc.GetStride(), QImage::Format_ARGB32_Premultiplied).copy()));
+}
 
 // The frozen columns, drawn over the table's left edge; its clicks are the grid's.
 class FrozenColumnsView : public QTableView {
@@ -135,7 +230,18 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
             m_cells->EditCellByOperator(ROWCOL(item->row() + 1), ROWCOL(item->column() + 1),
                                         item->text().toUtf8().constData());
     });
-    setItemDelegate(new BorderDelegate(this));
+    setItemDelegate(new BorderDelegate(m_grid, this));
+    if (!CGXIconControl::HasIconSource())
+        CGXIconControl::SetIconSource(IconPicture);
+    // Scrolling is the grid's: its cell controls hear of it (a live nested grid steps back).
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int position) {
+        if (!m_syncing)
+            m_grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(position)), 0);
+    });
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int position) {
+        if (!m_syncing)
+            m_grid.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(position)), 0);
+    });
     connect(verticalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int fromVisual, int toVisual) { OnRowMoved(fromVisual, toVisual); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -143,6 +249,13 @@ GridView::GridView(CGXGridWnd& grid, QWidget* parent)
     connect(verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int row, int, int height) { OnRowResized(row, height); });
     Sync();
+}
+
+bool GridView::DrawnByControl(ROWCOL row, ROWCOL col) const
+{
+    // Edit cells keep the table's own editors; the other controls draw their cells.
+    CGXControl* control = m_grid.GetControl(row, col);
+    return control && !dynamic_cast<CGXEditControl*>(control);
 }
 
 int GridView::NotifyingKind(const CGXStyle& style) const
@@ -166,6 +279,8 @@ void GridView::AddCellControl(int row, int col, const CGXStyle& style, QTableWid
         layout->setSpacing(0);
         auto* edit = new QLineEdit(item.text(), holder);
         edit->setFrame(false);
+        // A press is first the grid's: a cell that the control presses instead is not edited.
+        edit->installEventFilter(new HotSpotPress(*m_cells, r, c, edit));
         layout->addWidget(edit);
         connect(edit, &QLineEdit::editingFinished, [this, edit, r, c] {
             if (!edit->isModified())
@@ -174,7 +289,9 @@ void GridView::AddCellControl(int row, int col, const CGXStyle& style, QTableWid
             m_cells->EditCellByOperator(r, c, edit->text().toUtf8().constData());
         });
         auto* button = new QToolButton(holder);
-        button->setText("...");
+        button->setIcon(HotSpotButtonIcon(*m_cells, r, c, rowHeight(row)));
+        button->setIconSize(QSize(16, std::max(rowHeight(row) - 2, 1)));
+        button->setAutoRaise(true);
         layout->addWidget(button);
         connect(button, &QToolButton::clicked, [this, r, c] { m_cells->PressCellByOperator(r, c); });
         setCellWidget(row, col, holder);
@@ -192,10 +309,11 @@ void GridView::AddCellControl(int row, int col, const CGXStyle& style, QTableWid
         setCellWidget(row, col, box);
         break;
     }
-    case CGridControl::kPushButtonCell: {
-        auto* button = new QPushButton(Text(style.GetFormattedValue()));
-        connect(button, &QPushButton::clicked, [this, r, c] { m_cells->PressCellByOperator(r, c); });
-        setCellWidget(row, col, button);
+    case CGridControl::kNestedGridCell: {
+        // The active current cell shows the live nested grid over it.
+        auto* wrapper = dynamic_cast<GridWndCtrlWrapper*>(m_cells->GetControl(r, c));
+        if (wrapper && wrapper->NestedGrid() && wrapper->IsActive() && wrapper->GetRow() == r && wrapper->GetCol() == c)
+            setCellWidget(row, col, new GridView(*wrapper->NestedGrid(), nullptr));
         break;
     }
     default:
@@ -233,6 +351,11 @@ void GridView::Sync()
             const CGXStyle style = m_grid.GetStyleRowCol(ROWCOL(r), ROWCOL(c));
             QTableWidgetItem* item = MakeItem(style, r, c);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (DrawnByControl(ROWCOL(r), ROWCOL(c))) {
+                item->setText(QString());
+                item->setData(Qt::DecorationRole, QVariant());
+                item->setData(kControlDrawnRole, true);
+            }
             setItem(r - 1, c - 1, item);
             AddCellControl(r - 1, c - 1, style, *item);
         }

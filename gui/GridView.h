@@ -3,7 +3,9 @@
 // cells and "#BMP(n)" bitmap cells), colours, fonts, alignment, borders, covered blocks, widths and
 // heights; clicks, double clicks, right clicks and header drags (moved rows, column widths, row
 // heights) go back to the model grid as the operator's. The notifying cells of the program's grids
-// are edited in place, chosen from drop-downs and pressed as buttons.
+// are edited in place, chosen from drop-downs and pressed as buttons; cells of the grid's other cell
+// controls (icons, pictures, shortened texts, push buttons, nested grids) are drawn by their controls,
+// and a nested grid's active current cell shows the live nested grid.
 #include <QTableWidget>
 
 class CGXGridWnd;
@@ -38,6 +40,8 @@ private:
     void PlaceFrozen();
     // The notifying kind of a cell that the operator may use, else 0.
     int NotifyingKind(const CGXStyle& style) const;
+    // Whether the cell's registered control draws it (pictures, shortened texts, nested grids, buttons).
+    bool DrawnByControl(unsigned row, unsigned col) const;
     void AddCellControl(int row, int col, const CGXStyle& style, QTableWidgetItem& item);
 
     CGXGridWnd& m_grid;

@@ -81,6 +81,7 @@ BOOL DLTJR::OnInitDialog()
     BKWLang.Translate(this);
     m_grid.SubclassDlgItem(IDC_LTJR_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetRowCount(1);
     m_grid.SetColCount(kReportColumns);
     m_grid.SetColWidth(0, 0);

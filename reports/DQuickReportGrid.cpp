@@ -92,6 +92,7 @@ BOOL DQuickReportGrid::OnInitDialog()
 
     m_grid.SubclassDlgItem(IDC_QR_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetRowCount(1);
     m_grid.SetColWidth(0, 0);
     m_grid.SetRowHeight(0, 0);

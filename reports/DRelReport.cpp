@@ -48,6 +48,7 @@ BOOL DRelReport::OnInitDialog()
 
     m_grid.SubclassDlgItem(IDC_RR_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetRowCount(1);
     m_grid.SetColCount(kColumnCount);
     m_grid.SetColWidth(0, 0);

@@ -1,6 +1,8 @@
 #include "controls/grid/CGridControl.h"
 
 #include "controls/grid/GridControlExporter.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
+#include "controls/grid/GridCellControls.h"
 #include "controls/grid/GridDialog.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/MathHelpers.h"
@@ -199,8 +201,16 @@ void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, const CDibSection& image
 
 void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CGXImage> image, int margin)
 {
-    RegisterControl(kImageCell);
-    StyleCell(row, col, CGXStyle().SetControl(kImageCell).SetInterior(kWhite).SetImage(std::move(image), margin));
+    if (!dynamic_cast<CGridImageCtrl*>(GetRegisteredControl(kImageCell)))
+        RegisterControl(kImageCell, new CGridImageCtrl(this));
+    CGridImageCtrlUserAttribute picture;
+    if (image)
+        picture.CopyImage(*image);
+    picture.SetMargin(margin);
+    CGXStyle style;
+    style.SetControl(kImageCell).SetInterior(kWhite);
+    picture.ApplyTo(style);
+    StyleCell(row, col, style);
 }
 
 void CGridControl::SetPictureCell(ROWCOL row, ROWCOL col, int bitmap)
@@ -217,7 +227,7 @@ void CGridControl::SetPictureCell(ROWCOL row, ROWCOL col, int bitmap)
 
 void CGridControl::SetIconCell(ROWCOL row, ROWCOL col, int icon)
 {
-    RegisterControl(kIconCell);
+    RegisterControl(kIconCell, new CGXIconControl(this));
     CString value;
     value.Format("#ICO(%d)", icon);
     StyleCell(row, col,
@@ -352,11 +362,4 @@ BOOL CGridControl::OnMouseWheel(UINT, short delta, CPoint)
     else if (delta < 0)
         PostMessage(WM_VSCROLL, SB_LINEDOWN);
     return TRUE;
-}
-
-void CGridControl::ScrollCellInView(ROWCOL row, ROWCOL col)
-{
-    if (InGrid(row, col) && GetStyleRowCol(row, col).control.value_or(0) == kNestedGridCell)
-        return;
-    CGXGridWnd::ScrollCellInView(row, col);
 }

@@ -19,7 +19,7 @@ public:
     static constexpr int kEditCell = 52512;
     static constexpr int kHotSpotCell = 52518;
     static constexpr int kComboCell = 52527;
-    static constexpr int kPushButtonCell = 52520;
+    static constexpr int kPushButtonCell = 52514;
     static constexpr int kIconCell = 104;
     // Cells that draw a picture fitted into them.
     static constexpr int kImageCell = 859;
@@ -78,27 +78,41 @@ public:
     // A push button captioned with the cell's value; a disabled one is read-only.
     void SetPushButtonCell(ROWCOL row, ROWCOL col, const CString& caption, bool enabled);
 
-    // Messages of the notifying cells to the grid's parent window; wparam the row, lparam the column.
-    static constexpr UINT kMethodChosen = WM_USER + 25;    // a choice made in a drop-down of column 4
+    // Messages of the notifying cells to the grid's owner (its parent when it has none); wparam the
+    // row, lparam the column, or for the drop-down choices the GridComboBox (ChoiceColumn).
+    static constexpr UINT kMethodChosen = WM_USER + 25;    // a choice picked from an open list in column 4
     static constexpr UINT kEditEnded = WM_USER + 26;       // editing of an edit cell ended (sent)
     static constexpr UINT kHotSpotPressed = WM_USER + 27;  // the button of an edit-with-button cell
-    static constexpr UINT kValueChosen = WM_USER + 28;     // a choice made in a drop-down of another column
+    static constexpr UINT kValueChosen = WM_USER + 28;     // a choice picked from an open list in column 5 or 6
     static constexpr UINT kHotSpotEditEnded = WM_USER + 29; // editing of an edit-with-button cell ended (sent)
     static constexpr UINT kButtonPressed = WM_USER + 30;   // a push-button cell pressed
+    // The column of the drop-down cell a choice message names; 0 when that drop-down is gone.
+    static ROWCOL ChoiceColumn(LPARAM combo);
 
-    // The operator's actions in notifying cells, as their controls report them. Each stores what the
-    // operator did and tells the parent; false (nothing stored) when the cell is of another kind or
-    // read-only, or a choice is not in the cell's list. The edits give the parent's answer.
+    // Puts the program's cell controls on the grid: text-fitting, push-button, edit, edit-with-button,
+    // drop-down and nested-grid cells (a nested grid of 1 row and 5 columns). Grid dialogs call it once,
+    // after initialising their grid.
+    void RegisterCellControls();
+    // The grid window that nested-grid cells show; null before RegisterCellControls.
+    CGridControl* NestedGrid();
+
+    // The operator's actions in notifying cells, as the host reports them, each handed to the cell's
+    // control: false (nothing stored) when the cell's control is not one of the program's notifying
+    // ones (RegisterCellControls) or the cell is read-only, or a choice is not in the cell's list.
+    // The edits give the owner's answer.
     bool EditCellByOperator(ROWCOL row, ROWCOL col, const CString& text);
     bool ChooseCellByOperator(ROWCOL row, ROWCOL col, const CString& text);
+    // A command from the drop-down's own edit window (the operator types): no choice is reported.
+    bool TypeInComboByOperator(ROWCOL row, ROWCOL col);
     bool PressCellByOperator(ROWCOL row, ROWCOL col);
     // The texts of a drop-down cell's list.
     static CStringArray ChoicesOf(const CGXStyle& style);
     // A static cell showing the program's bitmap of that number.
     void SetPictureCell(ROWCOL row, ROWCOL col, int bitmap);
+    // Registers a new icon control under the icon kind, then makes the cell an icon cell "#ICO(n)".
     void SetIconCell(ROWCOL row, ROWCOL col, int icon);
     // An image cell with white interior holding its own copy of the picture, the margin (pixels)
-    // kept free around it.
+    // kept free around it; the image control is registered when the grid has none.
     void SetImageCell(ROWCOL row, ROWCOL col, const CDibSection& image, int margin);
     void SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CGXImage> image, int margin);
 
@@ -123,13 +137,33 @@ public:
     // Print header, footer, margins and frame.
     CGridProperties& GetProperties() { return m_properties; }
 
-    // Printing, page by page onto a device context. Begin lays the rows out in pages for the
-    // context (columns fitted to the page width) and sets the print info's maximum page; Print
-    // draws the print info's current page into its drawing rectangle.
+    // Printing fitted to the page width. ComputePrintExtents scales all columns onto one page across,
+    // breaks the rows into pages (a row stays when at least half of it fits; a row taller than a page
+    // has a page of its own) and sets the logical page size, which keeps the device page's
+    // proportions; PreparePrintDC maps that page onto the device; BeginPrint does both and gives the
+    // print info its page count (also appended as " / n" to its page description).
+    void ComputePrintExtents(CPrintDC* dc);
+    void PreparePrintDC(CPrintDC* dc, CPrintInfo* info);
+    BOOL BeginPrint(CPrintDC* dc, CPrintInfo* info);
+    // Each row of the range takes the height its cells need in print, at most what the grid's window
+    // could show (covered blocks only with resizeCovered, sized whole on their last row); with
+    // kOnlyGrow rows only grow. The operator may stop it (StopNow): FALSE, every row as it was.
+    static constexpr UINT kOnlyGrow = 8, kUpdateNow = 2;
+    BOOL ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXRange& range, BOOL resizeCovered, UINT flags);
+    // A report grid's printing: pages laid out, rows grown to what they need in print, pages laid out
+    // again with the new heights; EndReportPrinting puts the heights back as they were.
+    void BeginReportPrinting(CPrintDC* dc, CPrintInfo* info);
+    void EndReportPrinting();
+    // The first row of each printed page, closed by one past the last row; the same for columns.
+    const std::vector<ROWCOL>& GetRowBreaks() const { return m_rowBreaks; }
+    const std::vector<ROWCOL>& GetColBreaks() const { return m_colBreaks; }
+    // The page loop: Begin lays out the pages, Print draws the print info's current page into its
+    // drawing rectangle, with the header above and the footer below the cells.
     void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
     void OnPrepareDC(CPrintDC* dc, CPrintInfo* info);
     void OnPrint(CPrintDC* dc, CPrintInfo* info);
     void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
+    void OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info);
 
     // A nested-grid cell is never scrolled into view.
     void ScrollCellInView(ROWCOL row, ROWCOL col) override;
@@ -146,17 +180,16 @@ private:
     void FitRow(ROWCOL row) { ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax)); }
     void Border(const CGXRange& cells, CGXStyle::Border which, int width, COLORREF color);
 
-    // The page layout of a print run.
-    struct PrintLayout {
-        double scale = 1.0; // device units per grid pixel
-        CRect area;         // where the rows go, between header and footer
-        int lineHeight = 0; // of a header or footer line
-        std::vector<ROWCOL> pageFirstRows;
-        ROWCOL lastRow = 0; // of the last page
-    };
+    int SumOfRowHeights(ROWCOL first, ROWCOL last) const;
+    int SumOfColWidths(ROWCOL first, ROWCOL last) const;
     void PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
-    void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page);
+    void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line, UINT page,
+                    UINT pages);
 
     CGridProperties m_properties;
-    PrintLayout m_layout;
+    std::vector<ROWCOL> m_rowBreaks;
+    std::vector<ROWCOL> m_colBreaks;
+    double m_printScaleX = 1.0; // device units per grid unit
+    double m_printScaleY = 1.0;
+    std::vector<int> m_heightsBeforePrint;
 };

@@ -1,6 +1,7 @@
 #include "controls/grid/CGridControlArchiver.h"
 
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
 #include "olmarek/CFileCompressor.h"
 #include "platform/archive/CArchive.h"
 
@@ -30,6 +31,7 @@ enum StyleBits : DWORD {
     HasImage = 1u << 17,
     HasImageMargin = 1u << 18,
     HasBorder = 1u << 19, // four bits, one a side
+    HasPicture = 1u << 23, // the picture and margin of an image cell as its attribute record
 };
 
 template <class T> void StoreIf(CArchive& ar, DWORD bits, DWORD bit, const std::optional<T>& value)
@@ -84,8 +86,9 @@ void StoreStyle(CArchive& ar, const CGXStyle& s)
     mark(s.autoSize.has_value(), HasAutoSize);
     mark(s.allowEnter.has_value(), HasAllowEnter);
     mark(s.choiceList.has_value(), HasChoiceList);
-    mark(s.image && !s.image->IsEmpty(), HasImage);
-    mark(s.imageMargin.has_value(), HasImageMargin);
+    // Pictures are written as their attribute record; older layouts hold them as plain pixels.
+    mark(s.image && !s.image->IsEmpty(), HasPicture);
+    mark(!s.image && s.imageMargin.has_value(), HasImageMargin);
     for (int side = 0; side < 4; ++side)
         mark(s.borders[size_t(side)].has_value(), HasBorder << side);
     ar << bits;
@@ -106,10 +109,8 @@ void StoreStyle(CArchive& ar, const CGXStyle& s)
     StoreIf(ar, bits, HasAutoSize, s.autoSize);
     StoreIf(ar, bits, HasAllowEnter, s.allowEnter);
     StoreIf(ar, bits, HasChoiceList, s.choiceList);
-    if (bits & HasImage) {
-        ar << LONG(s.image->width) << LONG(s.image->height);
-        ar.WriteArray(s.image->pixels.data(), s.image->pixels.size());
-    }
+    if (bits & HasPicture)
+        CGridImageCtrlUserAttribute::FromStyle(s).Serialize(ar);
     StoreIf(ar, bits, HasImageMargin, s.imageMargin);
     for (int side = 0; side < 4; ++side)
         if (const auto& pen = s.borders[size_t(side)])
@@ -146,12 +147,19 @@ CGXStyle LoadStyle(CArchive& ar)
         ar >> width >> height;
         if (width <= 0 || height <= 0 || width > 1 << 15 || height > 1 << 15)
             throw CArchiveException(CArchiveException::badIndex, "Bad grid image size");
+        // The pixels must be there before room is made for them.
+        ar.EnsureAvailable(ULONGLONG(width) * ULONGLONG(height) * 4, "grid image");
         auto image = std::make_shared<CGXImage>();
         image->width = width;
         image->height = height;
         image->pixels.resize(size_t(width) * size_t(height));
         ar.ReadArray(image->pixels.data(), image->pixels.size());
         s.image = std::move(image);
+    }
+    if (bits & HasPicture) {
+        CGridImageCtrlUserAttribute picture;
+        picture.Serialize(ar);
+        picture.ApplyTo(s);
     }
     LoadIf(ar, bits, HasImageMargin, s.imageMargin);
     for (int side = 0; side < 4; ++side)

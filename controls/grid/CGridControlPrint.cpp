@@ -1,142 +1,349 @@
-// CGridControl: printing the grid page by page onto a device context.
+// CGridControl: printing fitted to the page width. All columns are scaled onto one page across, the
+// rows split over as many pages as that scale needs (a row stays on a page when at least half of it
+// fits), the page keeps the device page's proportions, and each page is drawn onto a device context.
 #include "controls/grid/CGridControl.h"
 
 #include "controls/grid/GridCellControls.h"
 
+#include "olmarek/BKWProgress.h"
+#include "platform/gdi/CDC.h"
+#include "olmarek/StopNow.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 constexpr COLORREF kGridLineColor = RGB(192, 192, 192);
 constexpr double kScreenDotsPerInch = 96.0;
 constexpr double kHeaderFooterPoints = 8.0;
-
-int PointsToDevice(int points, int dpi)
-{
-    return points * dpi / 72;
-}
 } // namespace
 
-void CGridControl::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
+int CGridControl::SumOfRowHeights(ROWCOL first, ROWCOL last) const
 {
-    const int dpi = std::max(1, dc->GetDeviceCaps(CPrintDC::LOGPIXELSX));
-    const int width = dc->GetDeviceCaps(CPrintDC::HORZRES);
-    const int height = dc->GetDeviceCaps(CPrintDC::VERTRES);
-    int top, left, bottom, right;
-    m_properties.GetMargins(top, left, bottom, right);
-    CPrintFont font;
-    font.points = kHeaderFooterPoints;
-    m_layout.lineHeight = dc->MeasureTextHeight("Xg", width, 0, font);
-    const int headerHeight = m_layout.lineHeight * m_properties.GetHeader().GetRowCount();
-    const int footerHeight = m_layout.lineHeight * m_properties.GetFooter().GetRowCount();
-    m_layout.area = CRect(PointsToDevice(left, dpi), PointsToDevice(top, dpi) + headerHeight,
-                          width - PointsToDevice(right, dpi), height - PointsToDevice(bottom, dpi) - footerHeight);
-
-    double gridWidth = 0;
-    for (ROWCOL c = 1; c <= GetColCount(); ++c)
-        gridWidth += GetColWidth(c);
-    m_layout.scale = dpi / kScreenDotsPerInch;
-    if (m_bFitToPage && gridWidth * m_layout.scale > m_layout.area.Width() && gridWidth > 0)
-        m_layout.scale = m_layout.area.Width() / gridWidth;
-
-    // The rows the selection spans when the print dialog chose it, else every row.
-    ROWCOL firstRow = 1;
-    ROWCOL lastRow = GetRowCount();
-    if (info->m_pPD->PrintSelection() && !GetSelection().empty() && GetRowCount() > 0) {
-        firstRow = lastRow;
-        lastRow = 1;
-        for (const CGXRange& range : GetSelection()) {
-            firstRow = std::min(firstRow, std::max<ROWCOL>(range.top, 1));
-            lastRow = std::max(lastRow, std::min(range.bottom, GetRowCount()));
-        }
-        if (firstRow > lastRow)
-            firstRow = 1, lastRow = GetRowCount();
-    }
-    m_layout.pageFirstRows.assign(1, firstRow);
-    m_layout.lastRow = lastRow;
-    double y = 0;
-    for (ROWCOL r = firstRow; r <= lastRow; ++r) {
-        const double rowHeight = GetRowHeight(r) * m_layout.scale;
-        if (y > 0 && y + rowHeight > m_layout.area.Height()) {
-            m_layout.pageFirstRows.push_back(r);
-            y = 0;
-        }
-        y += rowHeight;
-    }
-    info->SetMaxPage(UINT(m_layout.pageFirstRows.size()));
+    int sum = 0;
+    for (ROWCOL r = first; r <= last && r <= GetRowCount(); ++r)
+        sum += GetRowHeight(r);
+    return sum;
 }
 
-void CGridControl::OnPrepareDC(CPrintDC*, CPrintInfo* info)
+int CGridControl::SumOfColWidths(ROWCOL first, ROWCOL last) const
 {
+    int sum = 0;
+    for (ROWCOL c = first; c <= last && c <= GetColCount(); ++c)
+        sum += GetColWidth(c);
+    return sum;
+}
+
+void CGridControl::ComputePrintExtents(CPrintDC* dc)
+{
+    m_rowBreaks.clear();
+    m_colBreaks.clear();
+    SetPrinting(true);
+    const ROWCOL frozenRows = std::min(GetFrozenRows(), GetRowCount());
+    const ROWCOL frozenCols = std::min(GetFrozenCols(), GetColCount());
+    const int headerWidth = SumOfColWidths(0, frozenCols), headerHeight = SumOfRowHeights(0, frozenRows);
+    const int bodyWidth = SumOfColWidths(frozenCols + 1, GetColCount());
+    const int bodyHeight = SumOfRowHeights(frozenRows + 1, GetRowCount());
+    const double pageWidth = std::max(1, dc->GetDeviceCaps(CPrintDC::HORZRES));
+    const double pageHeight = std::max(1, dc->GetDeviceCaps(CPrintDC::VERTRES));
+
+    // Grid units per device unit, so that every column fits the page width.
+    double scale = (bodyWidth + headerWidth) / pageWidth;
+    if (scale <= 0)
+        scale = 1;
+    m_nPagesDown = std::max(1, int(std::ceil((bodyHeight + headerHeight) / (pageHeight * scale))));
+    const int ph = int(pageHeight * scale);
+
+    int width = 0;
+    const ROWCOL firstCol = frozenCols + 1;
+    m_colBreaks.push_back(firstCol);
+    if (firstCol <= GetColCount()) {
+        width = SumOfColWidths(firstCol, GetColCount());
+        m_colBreaks.push_back(GetColCount() + 1);
+    }
+
+    int height = 0;
+    ROWCOL row = frozenRows + 1;
+    for (int page = 1;; ++page) {
+        m_rowBreaks.push_back(row);
+        if (row > GetRowCount())
+            break;
+        if (page >= m_nPagesDown) {
+            height = std::max(height, SumOfRowHeights(row, GetRowCount()));
+            m_rowBreaks.push_back(GetRowCount() + 1);
+            break;
+        }
+        int sum = 0;
+        ROWCOL next = row;
+        while (next <= GetRowCount()) {
+            const int h = GetRowHeight(next);
+            if (sum + h <= ph) {
+                sum += h;
+                ++next;
+                continue;
+            }
+            // The first row that does not fit stays when half of it does, or when the page is empty.
+            if (sum + h / 2 <= ph || next == row) {
+                sum += h;
+                ++next;
+            }
+            break;
+        }
+        height = std::max(height, sum);
+        row = next;
+    }
+    SetPrinting(false);
+
+    int top, left, bottom, right;
+    m_properties.GetMargins(top, left, bottom, right);
+    width += headerWidth + left + right;
+    height += headerHeight + top + bottom;
+    // The page keeps the device page's proportions.
+    const double a = height / pageHeight, b = width / pageWidth;
+    if (m_nPagesDown == 1 && b > a)
+        height = int(std::ceil(pageHeight * b));
+    if (b < a)
+        width = int(std::ceil(a * pageWidth));
+    m_nPageExtentWidth = width;
+    m_nPageExtentHeight = height;
+}
+
+void CGridControl::PreparePrintDC(CPrintDC* dc, CPrintInfo* info)
+{
+    // Without print information the grid draws for the screen, which is never scaled here.
+    if (!info || m_nPageExtentWidth <= 0 || m_nPageExtentHeight <= 0)
+        return;
+    m_printScaleX = dc->GetDeviceCaps(CPrintDC::HORZRES) / double(m_nPageExtentWidth);
+    m_printScaleY = dc->GetDeviceCaps(CPrintDC::VERTRES) / double(m_nPageExtentHeight);
+}
+
+BOOL CGridControl::BeginPrint(CPrintDC* dc, CPrintInfo* info)
+{
+    SetPrinting(true);
+    ComputePrintExtents(dc);
+    PreparePrintDC(dc, info);
+    const UINT pages = UINT(m_rowBreaks.size() - 1) * UINT(m_colBreaks.size() - 1);
+    info->SetMaxPage(WORD(pages));
+    CString count;
+    count.Format(" / %u", pages);
+    info->m_strPageDesc += count;
+    SetPrinting(false);
+    return TRUE;
+}
+
+BOOL CGridControl::ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXRange& range, BOOL resizeCovered,
+                                      UINT flags)
+{
+    PreparePrintDC(dc, info);
+    const CGXRange cells(range.top, range.left, std::min(range.bottom, GetRowCount()), std::min(range.right, GetColCount()));
+    if (cells.top > cells.bottom || cells.left > cells.right)
+        return TRUE;
+    BKWProgress progress("Resizing rows", 1);
+    std::vector<int> before(GetRowCount() + 1);
+    for (ROWCOL r = 0; r <= GetRowCount(); ++r)
+        before[r] = GetRowHeight(r);
+
+    // The printable height: the grid's own, else its parent's, else its top window's.
+    int printable = 0;
+    CRect client;
+    if (GetSafeHwnd()) {
+        GetClientRect(&client);
+        printable = client.Height();
+    }
+    if (printable <= 0 && GetParent()) {
+        GetParent()->GetClientRect(&client);
+        printable = client.Height();
+    }
+    if (printable <= 0 && GetTopLevelParent()) {
+        GetTopLevelParent()->GetClientRect(&client);
+        printable = client.Height();
+    }
+    if (printable <= 0)
+        printable = 32767;
+
+    const ROWCOL frozen = std::min(GetFrozenRows(), GetRowCount());
+    bool cancelled = false;
+    for (ROWCOL i = cells.top; i <= cells.bottom && !cancelled; ++i) {
+        int limit = 0;
+        if (i == 0)
+            limit = printable - 1;
+        else if (i <= frozen)
+            limit = printable - SumOfRowHeights(0, i - 1) - 1;
+        else
+            limit = printable - SumOfRowHeights(0, frozen) - 1;
+        limit = std::max(limit, 0);
+        int need = 0;
+        for (ROWCOL c = cells.left; c <= cells.right && !cancelled; ++c) {
+            CGXRange block;
+            if (GetCoveredCellsRowCol(i, c, block)) {
+                const bool inside = block.top >= cells.top && block.bottom <= cells.bottom && block.left >= cells.left &&
+                                    block.right <= cells.right;
+                if (resizeCovered && c == block.left && i == block.bottom && inside)
+                    need = std::max(need, CellHeightToFit(block.top, block.left) - SumOfRowHeights(block.top, i - 1));
+            } else if (GetColWidth(c) > 0) {
+                need = std::max(need, CellHeightToFit(i, c));
+            }
+            platform::EventLoop::Get().PumpWaiting();
+            cancelled = StopNow != 0;
+        }
+        if (cancelled)
+            break;
+        need = std::min(need, limit);
+        const int current = GetRowHeight(i);
+        if ((flags & kOnlyGrow) ? need > current : (need != current && need > 0))
+            SetRowHeight(i, need);
+        progress.Update(long(i - cells.top + 1), long(cells.bottom - cells.top + 1));
+    }
+    if (cancelled) {
+        for (ROWCOL r = 0; r < before.size() && r <= GetRowCount(); ++r)
+            SetRowHeight(r, before[r]);
+        RedrawCells();
+        return FALSE;
+    }
+    RedrawCells();
+    return TRUE;
+}
+
+void CGridControl::BeginReportPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    // The print-time row heights are undone when printing ends.
+    m_heightsBeforePrint.clear();
+    for (ROWCOL r = 0; r <= GetRowCount(); ++r)
+        m_heightsBeforePrint.push_back(GetRowHeight(r));
+    BeginPrint(dc, info);
+    SetPrinting(true);
+    ResizeRowsForPrint(dc, info, CGXRange(1, 0, GetRowCount(), GetColCount()), TRUE, kOnlyGrow | kUpdateNow);
+    BeginPrint(dc, info);
+}
+
+void CGridControl::EndReportPrinting()
+{
+    SetPrinting(false);
+    for (ROWCOL r = 0; r < m_heightsBeforePrint.size() && r <= GetRowCount(); ++r)
+        SetRowHeight(r, m_heightsBeforePrint[r]);
+    m_heightsBeforePrint.clear();
+    RedrawCells();
+}
+
+void CGridControl::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) { BeginPrint(dc, info); }
+
+void CGridControl::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
+{
+    PreparePrintDC(dc, info);
     info->m_bContinuePrinting = info->m_nCurPage <= info->GetMaxPage();
 }
 
 void CGridControl::OnPrint(CPrintDC* dc, CPrintInfo* info)
 {
-    const UINT pages = UINT(m_layout.pageFirstRows.size());
+    const UINT pages = UINT(m_rowBreaks.size()) - 1;
     const UINT page = info->m_nCurPage;
-    if (page < 1 || page > pages)
+    if (m_rowBreaks.size() < 2 || page < 1 || page > pages)
         return;
-    const ROWCOL firstRow = m_layout.pageFirstRows[page - 1];
-    const ROWCOL lastRow = page < pages ? m_layout.pageFirstRows[page] - 1 : std::min(m_layout.lastRow, GetRowCount());
+    SetPrinting(true);
+    int top, left, bottom, right;
+    m_properties.GetMargins(top, left, bottom, right);
     const CPoint origin = info->m_rectDraw.TopLeft();
-
-    double gridWidth = 0;
-    for (ROWCOL c = 1; c <= GetColCount(); ++c)
-        gridWidth += GetColWidth(c) * m_layout.scale;
-    int left = origin.x + m_layout.area.left;
-    if (m_properties.m_centerHorizontal)
-        left += std::max(0, int((m_layout.area.Width() - gridWidth) / 2));
-    const int top = origin.y + m_layout.area.top;
-
-    PrintBlock(*dc, m_properties.GetHeader(), top - m_layout.lineHeight * m_properties.GetHeader().GetRowCount(), page);
-    PrintCells(*dc, firstRow, lastRow, left, top);
-    PrintBlock(*dc, m_properties.GetFooter(), origin.y + m_layout.area.bottom, page);
+    int x = origin.x + int(left * m_printScaleX);
+    if (m_properties.m_centerHorizontal) {
+        const int room = m_nPageExtentWidth - left - right;
+        const int used = SumOfColWidths(0, GetColCount());
+        x += int(std::max(0, room - used) / 2 * m_printScaleX);
+    }
+    const int y = origin.y + int(top * m_printScaleY);
+    PrintCells(*dc, m_rowBreaks[page - 1], m_rowBreaks[page] - 1, x, y);
+    OnPrintHeaderAndFooter(dc, info);
+    SetPrinting(false);
 }
 
 void CGridControl::OnEndPrinting(CPrintDC*, CPrintInfo*)
 {
-    m_layout = PrintLayout();
+    m_rowBreaks.clear();
+    m_colBreaks.clear();
+}
+
+void CGridControl::OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info)
+{
+    const UINT pages = info->GetMaxPage();
+    const UINT page = info->m_nCurPage;
+    int top, left, bottom, right;
+    m_properties.GetMargins(top, left, bottom, right);
+    const int pageWidth = dc->GetDeviceCaps(CPrintDC::HORZRES), pageHeight = dc->GetDeviceCaps(CPrintDC::VERTRES);
+    CPrintFont font;
+    font.points = kHeaderFooterPoints;
+    const int line = dc->MeasureTextHeight("Xg", pageWidth, 0, font);
+    const CRect body(int(left * m_printScaleX), int(top * m_printScaleY), pageWidth - int(right * m_printScaleX),
+                     pageHeight - int(bottom * m_printScaleY));
+    // The header ends at the top of the body, the footer starts below it.
+    const int headerTop = body.top - line * m_properties.GetHeader().GetRowCount();
+    PrintBlock(*dc, m_properties.GetHeader(), CRect(body.left, headerTop, body.right, body.top), line, page, pages);
+    PrintBlock(*dc, m_properties.GetFooter(), CRect(body.left, body.bottom, body.right, pageHeight), line, page, pages);
 }
 
 void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top)
 {
     const ROWCOL cols = GetColCount();
-    const double scale = m_layout.scale;
-    const double fontScale = scale * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CPrintDC::LOGPIXELSX));
+    const double sx = m_printScaleX, sy = m_printScaleY;
+    const double fontScale = sy * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CPrintDC::LOGPIXELSX));
     const bool colour = !m_properties.m_blackWhite;
+    // The header row and the frozen rows head every page, then the page's rows.
+    std::vector<ROWCOL> rows;
+    for (ROWCOL r = 0; r <= std::min(GetFrozenRows(), GetRowCount()); ++r)
+        rows.push_back(r);
+    for (ROWCOL r = firstRow; r <= lastRow && r <= GetRowCount(); ++r)
+        rows.push_back(r);
     std::vector<double> x(cols + 2, left);
-    for (ROWCOL c = 1; c <= cols; ++c)
-        x[c + 1] = x[c] + GetColWidth(c) * scale;
-    std::vector<double> y(lastRow + 2, top);
-    for (ROWCOL r = firstRow; r <= lastRow; ++r)
-        y[r + 1] = y[r] + GetRowHeight(r) * scale;
+    for (ROWCOL c = 0; c <= cols; ++c)
+        x[c + 1] = x[c] + GetColWidth(c) * sx;
+    std::vector<double> y(rows.size() + 1, top);
+    for (size_t i = 0; i < rows.size(); ++i)
+        y[i + 1] = y[i] + GetRowHeight(rows[i]) * sy;
 
-    for (ROWCOL r = firstRow; r <= lastRow; ++r) {
-        for (ROWCOL c = 1; c <= cols; ++c) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ROWCOL r = rows[i];
+        for (ROWCOL c = 0; c <= cols; ++c) {
+            if (GetColWidth(c) <= 0 || GetRowHeight(r) <= 0)
+                continue;
             CGXRange block(r, c);
             if (GetCoveredCellsRowCol(r, c, block) && (block.left != c || (block.top != r && r != firstRow)))
                 continue;
-            const ROWCOL bottomRow = std::min(block.bottom, lastRow);
+            size_t lastIndex = i;
+            while (lastIndex + 1 < rows.size() && rows[lastIndex + 1] <= block.bottom && rows[lastIndex + 1] == rows[lastIndex] + 1)
+                ++lastIndex;
             const ROWCOL rightCol = std::min(block.right, cols);
-            const CRect cell{LONG(x[c]), LONG(y[r]), LONG(x[rightCol + 1]), LONG(y[bottomRow + 1])};
+            const CRect cell{LONG(x[c]), LONG(y[i]), LONG(x[rightCol + 1]), LONG(y[lastIndex + 1])};
             const CGXStyle style = GetStyleRowCol(block.top, c);
             if (style.interior && colour)
                 dc.FillSolidRect(cell, *style.interior);
+            // Icons, nested grids, buttons and text-fitting cells print as their controls draw them.
+            CGXControl* control = GetControl(block.top, c);
+            const bool drawn = control && !dynamic_cast<CGXEditControl*>(control) &&
+                               !dynamic_cast<CGridImageCtrl*>(control);
+            if (drawn) {
+                CDC mapped(dc.GetCairo());
+                mapped.SetMapMode(MM_ANISOTROPIC);
+                constexpr int kExtent = 100000;
+                mapped.SetWindowExt(kExtent, kExtent);
+                mapped.SetViewportExt(int(kExtent * sx), int(kExtent * sy));
+                mapped.SetViewportOrg(cell.left, cell.top);
+                const int w = SumOfColWidths(c, rightCol);
+                const int h = int(std::lround((cell.bottom - cell.top) / sy));
+                control->Draw(mapped, CRect(0, 0, w, h), block.top, c, style, &StandardStyle());
+            }
             if (style.image && !style.image->IsEmpty()) {
                 RECT fitted;
                 CGridImageCtrl().FitImageRect(CRect(0, 0, style.image->width, style.image->height), cell.Size(), fitted,
-                                              int(style.imageMargin.value_or(0) * scale));
+                                              int(style.imageMargin.value_or(0) * sx));
                 dc.DrawImage(*style.image, CRect(cell.left + fitted.left, cell.top + fitted.top, cell.left + fitted.right,
                                                  cell.top + fitted.bottom));
             }
             if (m_printHorzLines)
-                dc.Line(cell.left, cell.bottom, cell.right, cell.bottom, scale, kGridLineColor);
+                dc.Line(cell.left, cell.bottom, cell.right, cell.bottom, sy, kGridLineColor);
             if (m_printVertLines)
-                dc.Line(cell.right, cell.top, cell.right, cell.bottom, scale, kGridLineColor);
+                dc.Line(cell.right, cell.top, cell.right, cell.bottom, sx, kGridLineColor);
 
             CPrintFont font;
             font.points = style.fontSize.value_or(8) * fontScale;
@@ -147,52 +354,52 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
                           UINT(style.verticalAlignment.value_or(CGXStyle::AlignTop));
             if (style.wrapText.value_or(false))
                 format |= CPrintDC::DT_WORDBREAK;
-            const LONG inset = LONG(2 * scale);
+            const LONG inset = LONG(2 * sx);
             // An icon cell's value names its picture; it is not printed as text.
             int icon = 0;
             const bool iconCell =
                 style.control.value_or(0) == kIconCell && CGXIconControl::IconNumber(style.GetFormattedValue(), icon);
-            if (!iconCell)
+            if (!iconCell && !drawn)
                 dc.DrawText(style.GetFormattedValue(),
                             CRect(cell.left + inset, cell.top, cell.right - inset, cell.bottom), format, font);
 
             const auto& pens = style.borders;
-            auto line = [&](CGXStyle::Border side, double x1, double y1, double x2, double y2) {
+            auto edge = [&](CGXStyle::Border side, double x1, double y1, double x2, double y2) {
                 if (pens[side])
-                    dc.Line(x1, y1, x2, y2, pens[side]->width * scale, colour ? pens[side]->color : 0);
+                    dc.Line(x1, y1, x2, y2, pens[side]->width * sx, colour ? pens[side]->color : 0);
             };
-            line(CGXStyle::BorderLeft, cell.left, cell.top, cell.left, cell.bottom);
-            line(CGXStyle::BorderRight, cell.right, cell.top, cell.right, cell.bottom);
-            line(CGXStyle::BorderTop, cell.left, cell.top, cell.right, cell.top);
-            line(CGXStyle::BorderBottom, cell.left, cell.bottom, cell.right, cell.bottom);
+            edge(CGXStyle::BorderLeft, cell.left, cell.top, cell.left, cell.bottom);
+            edge(CGXStyle::BorderRight, cell.right, cell.top, cell.right, cell.bottom);
+            edge(CGXStyle::BorderTop, cell.left, cell.top, cell.right, cell.top);
+            edge(CGXStyle::BorderBottom, cell.left, cell.bottom, cell.right, cell.bottom);
         }
     }
     if (m_properties.m_printFrame) {
         const double right = x[cols + 1];
-        const double bottom = y[lastRow + 1];
-        dc.Line(left, top, right, top, scale, 0);
-        dc.Line(left, bottom, right, bottom, scale, 0);
-        dc.Line(left, top, left, bottom, scale, 0);
-        dc.Line(right, top, right, bottom, scale, 0);
+        const double bottom = y[rows.size()];
+        dc.Line(left, top, right, top, sy, 0);
+        dc.Line(left, bottom, right, bottom, sy, 0);
+        dc.Line(left, top, left, bottom, sx, 0);
+        dc.Line(right, top, right, bottom, sx, 0);
     }
 }
 
-void CGridControl::PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page)
+void CGridControl::PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line,
+                              UINT page, UINT pages)
 {
     const int cols = block.GetColCount();
     if (cols == 0)
         return;
-    const UINT pages = UINT(m_layout.pageFirstRows.size());
-    const int width = m_layout.area.Width() / cols;
+    const int width = area.Width() / cols;
     CPrintFont font;
     font.points = kHeaderFooterPoints;
     for (int r = 1; r <= block.GetRowCount(); ++r) {
         for (int c = 1; c <= cols; ++c) {
             const UINT align = c == 1 ? CPrintDC::DT_LEFT : c == cols ? CPrintDC::DT_RIGHT : CPrintDC::DT_CENTER;
-            const int cellLeft = m_layout.area.left + (c - 1) * width;
-            const int cellTop = top + (r - 1) * m_layout.lineHeight;
-            dc.DrawText(CGridProperties::ExpandPageTokens(block.GetText(r, c), page, pages),
-                        CRect(cellLeft, cellTop, cellLeft + width, cellTop + m_layout.lineHeight), align, font);
+            const int cellLeft = area.left + (c - 1) * width;
+            const int cellTop = area.top + (r - 1) * line;
+            dc.DrawText(m_properties.SubstTokenText(block.GetText(r, c), page, pages),
+                        CRect(cellLeft, cellTop, cellLeft + width, cellTop + line), align, font);
         }
     }
 }

@@ -1,5 +1,10 @@
 #include "controls/grid/CGridProperties.h"
 
+#include "document/CTDoc.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+
 #include <algorithm>
 
 CString CGridProperties::PrintBlock::GetText(int row, int col) const
@@ -25,4 +30,34 @@ CString CGridProperties::ExpandPageTokens(const CString& text, UINT page, UINT p
     number.Format("%u", pages);
     expanded.Replace("$N", number);
     return expanded;
+}
+
+CString CGridProperties::SubstTokenText(const CString& text, UINT page, UINT pages) const
+{
+    CString expanded = text;
+    expanded.Replace(kWorkFrameToken, "");
+    expanded.Replace(kUnitsToken, "");
+    return ExpandPageTokens(expanded, page, pages);
+}
+
+void CGridProperties::SetupFooter(const CString& text)
+{
+    m_header.Empty();
+    m_footer.Empty();
+    CTDoc* doc = GetCurrentDoc();
+    Blob* frame = doc ? doc->GetWorkingFrameObject() : nullptr;
+    m_footer.SetText(1, 1, StringHelper::GetCurrentTimeString());
+    m_footer.SetText(1, 2, "WORKING FRAME: " + (frame ? frame->GetFullName() : CString()));
+    m_footer.SetText(1, 3, "$P/$N");
+    CString product;
+    product.Format("%s %s", BKWLang.Get("Veltrane").GetString(), text.GetString());
+    m_footer.SetText(2, 1, product);
+    const bool known = doc && doc->m_nUnits < 5;
+    m_footer.SetText(2, 2, "UNITS: " + CString(known ? CTDoc::m_strUnitNames[doc->m_nUnits] : ""));
+    SetMargins(54, 36, 54, 36);
+    m_blackWhite = false;
+    m_centerHorizontal = true;
+    SetDisplayHorzLines(false);
+    SetDisplayVertLines(false);
+    m_printFrame = true;
 }

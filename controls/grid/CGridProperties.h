@@ -1,6 +1,7 @@
 #pragma once
 // A grid's print properties: the print header and footer (small blocks of texts printed on every
-// page; "$P" prints as the page number and "$N" as the page count), margins, the print frame,
+// page; "$P" prints as the page number and "$N" as the page count; the tokens "$WORKFRAME" and
+// "$UNITS" may be used and print empty, nothing gives them a value), margins, the print frame,
 // colour or black-and-white printing, horizontal centring and the grid-line switches.
 #include "platform/grid/CGXGridCore.h"
 
@@ -42,6 +43,15 @@ public:
 
     // The header or footer text with "$P" and "$N" replaced.
     static CString ExpandPageTokens(const CString& text, UINT page, UINT pages);
+    // The same, with the properties' own tokens replaced by their values (none: empty).
+    CString SubstTokenText(const CString& text, UINT page, UINT pages) const;
+    static constexpr const char* kWorkFrameToken = "$WORKFRAME";
+    static constexpr const char* kUnitsToken = "$UNITS";
+
+    // The standard footer: time, working frame and "$P/$N" on its first line, the product's name with
+    // the text and the job's length unit on its second; no header; margins 54, 36, 54, 36, colour,
+    // centred, no grid lines, a print frame.
+    void SetupFooter(const CString& text);
 
     bool m_printFrame = false;
     bool m_blackWhite = false;

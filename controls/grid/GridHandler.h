@@ -1,26 +1,30 @@
 #pragma once
-// The base of the report grid fillers: a name and a quiet flag (no progress display), and the
-// operations through which a grid window fills, sets up for printing and refits its grid.
+// The base of the report grid fillers: a name and a quiet flag (nonzero: no progress display while
+// filling), and the operations through which a report grid window has its grid filled, its printed
+// header and footer set up, the filled grid finished before it is stored or output, and a right click
+// on a cell answered. The base fills nothing and handles no click.
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "platform/grid/CGXRange.h"
 
 class CGridControl;
 class CGridProperties;
 
-class GridHandler
+class GridHandler : public CObject
 {
+    DECLARE_DYNAMIC(GridHandler)
 public:
-    virtual ~GridHandler() = default;
+    ~GridHandler() override = default;
 
     virtual void FillGrid(CGridControl*) {}
     virtual void SetupHeaderFooter(CGridProperties*) {}
-    virtual void AdjustRows(CGridControl*) {}
-    virtual void SetQuiet(bool quiet) { m_quiet = quiet; }
+    virtual void FinishGrid(CGridControl*) {}
+    virtual void SetQuiet(int quiet) { m_quiet = quiet; }
     virtual CString GetName() const { return m_name; }
-    // True when the handler showed a menu of its own.
+    // True when the handler showed a menu of its own; the point is in the grid's client area.
     virtual bool OnContextMenu(ROWCOL, ROWCOL, CPoint, CGridControl*) { return false; }
 
 protected:
     CString m_name;
-    bool m_quiet = false;
+    int m_quiet = 0;
 };

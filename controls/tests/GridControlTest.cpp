@@ -203,6 +203,7 @@ TEST_F(GridWindow, FrozenRowsStayUnderTheHeaderWhileTheOthersScroll)
 
     grid.ScrollCellInView(1, 1); // always in view: nothing moves
     EXPECT_EQ(grid.GetTopRow(), 3u);
+    grid.RegisterCellControls();
     grid.SetStyleRange(CGXRange(2, 1), CGXStyle().SetControl(CGridControl::kNestedGridCell));
     grid.ScrollCellInView(2, 1); // a nested grid's cell is not scrolled to
     EXPECT_EQ(grid.GetTopRow(), 3u);

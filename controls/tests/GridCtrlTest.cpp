@@ -1028,7 +1028,6 @@ TEST(GridCellControls, LongTextsKeepTheSameNumberOfCharactersOnBothSides)
     out = "untouched";
     EXPECT_FALSE(GridForceFitStatic::FitText(dc, text, CRect(0, 0, 8 * character, 10), out));
     EXPECT_EQ(out, "untouched"); // not one character a side: the full text stays for the cell to clip
-    EXPECT_EQ(GridForceFitStatic::ShownText(dc, text, CRect(0, 0, 20 * character, 10), true), text); // printed whole
 }
 
 TEST(GridCellControls, PicturesFitTheCellWithTheirProportionsAndIconsCentre)

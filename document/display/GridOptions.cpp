@@ -1,5 +1,6 @@
 #include "document/display/GridOptions.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(GridOptions, CObject, 0)
@@ -11,7 +12,9 @@ GridOptions::GridOptions()
 
 void GridOptions::SetDefaults()
 {
-    m_font.SetFaceName("Arial").SetSize(8).SetBold(true).SetItalic(false);
+    // Languages that need it keep their own face; every other one gets Arial.
+    const CString& face = BKWLang.GetFontName();
+    m_font.SetFaceName(face == "Lucida Sans Unicode" ? face : CString("Arial")).SetSize(8).SetBold(true).SetItalic(false);
     m_textColor = 0;
     m_backgroundColor = 0xFFFFFF;
     m_nValue1 = 4;

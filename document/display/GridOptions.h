@@ -10,8 +10,8 @@ public:
     GridOptions();
     ~GridOptions() override = default;
 
-    // Arial 8 bold, black on white, first and second stored values 4. The third value, the angle
-    // display and the widths stay.
+    // Arial 8 bold (the language's face when it is "Lucida Sans Unicode"), black on white, first and
+    // second stored values 4. The third value, the angle display and the widths stay.
     void SetDefaults();
 
     // Version byte 2, font, text and background colours, the stored values, the column widths;

@@ -1,7 +1,10 @@
 #include "document/display/GridOptions.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
+
 
 namespace
 {
@@ -92,6 +95,26 @@ TEST(GridOptionsRecord, SetDefaultsLeavesTheThirdValueAndWidths)
     EXPECT_EQ(options.m_nValue3, 9);
     EXPECT_EQ(options.m_nAngleDisplay, 1);
     EXPECT_EQ(options.m_columnWidths.GetSize(), 1);
+}
+
+TEST(GridOptionsRecord, OnlyALucidaSansUnicodeLanguageKeepsItsFace)
+{
+    ScratchFolder folder;
+    struct Case {
+        const char* face;
+        const char* expected;
+    } cases[] = {{"Lucida Sans Unicode", "Lucida Sans Unicode"}, {"Tahoma", "Arial"}, {"Arial Unicode MS", "Arial"}};
+    for (const Case& c : cases) {
+        const std::string path = folder / "language.txt";
+        ScratchFolder::Write(path, std::string("@font\t") + c.face + "\t9\n");
+        ASSERT_TRUE(BKWLang.LoadLanguage(path.c_str()));
+        GridOptions options;
+        options.m_font.SetFaceName("Courier");
+        options.SetDefaults();
+        EXPECT_EQ(options.m_font.GetFaceName(), CString(c.expected)) << c.face;
+        EXPECT_EQ(GridOptions().m_font.GetFaceName(), CString(c.expected)) << "constructed under " << c.face;
+    }
+    BKWLang.Unload();
 }
 
 } // namespace

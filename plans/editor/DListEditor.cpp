@@ -102,6 +102,7 @@ BOOL DListEditor::OnInitDialog()
     BKWLang.Translate(this);
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 7, 330, 212), this, IDC_LIST_GRID);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetRowCount(0);
     m_grid.SetColCount(kValueColumn);
     m_grid.SetAllReadOnly(true);

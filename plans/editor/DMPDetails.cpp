@@ -51,6 +51,7 @@ BOOL DMPDetails::OnInitDialog()
     PersistentWnd::RestoreWndRect("windows", kPlacement, this, 15);
     m_grid.SubclassDlgItem(IDC_MPD_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetColCount(kColumns);
     m_grid.SetRowCount(0);
     for (ROWCOL col = 0; col <= kColumns; ++col)
@@ -231,8 +232,9 @@ CString DMPDetails::CellText(WPARAM row, LPARAM column) const
     return m_grid.GetValueRowCol(ROWCOL(row), ROWCOL(column));
 }
 
-LRESULT DMPDetails::OnMethodChosen(WPARAM row, LPARAM column)
+LRESULT DMPDetails::OnMethodChosen(WPARAM row, LPARAM combo)
 {
+    const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
     int index = -1;
     if (!ArgumentOfRow(ROWCOL(row), index))
         return FALSE;
@@ -240,10 +242,11 @@ LRESULT DMPDetails::OnMethodChosen(WPARAM row, LPARAM column)
     return TRUE;
 }
 
-LRESULT DMPDetails::OnValueChoiceChosen(WPARAM row, LPARAM column)
+LRESULT DMPDetails::OnValueChoiceChosen(WPARAM row, LPARAM combo)
 {
+    const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
     if (ROWCOL(column) == kModeCol)
-        return OnMethodChosen(row, column);
+        return OnMethodChosen(row, combo);
     int index = -1;
     MPArguement* argument = ArgumentOfRow(ROWCOL(row), index);
     if (!argument)

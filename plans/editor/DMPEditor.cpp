@@ -145,6 +145,7 @@ BOOL DMPEditor::OnInitDialog()
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(200, 40, 510, 350), this,
                   IDC_MPE_STEP_GRID);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_stepEditor.Initialize(m_grid);
     m_stepList->SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT);
     m_stepList->InsertColumn(0, BKWLang.Get("Function"), LVCFMT_LEFT, 768);
@@ -271,15 +272,17 @@ CString DMPEditor::CellText(WPARAM row, LPARAM column) const
     return m_grid.GetValueRowCol(ROWCOL(row), ROWCOL(column));
 }
 
-LRESULT DMPEditor::OnMethodChosen(WPARAM row, LPARAM column)
+LRESULT DMPEditor::OnMethodChosen(WPARAM row, LPARAM combo)
 {
+    const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
     const bool reached = m_stepEditor.OnModeChosen(GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)), CellText(row, column));
     m_modified = true;
     return reached;
 }
 
-LRESULT DMPEditor::OnValueChosen(WPARAM row, LPARAM column)
+LRESULT DMPEditor::OnValueChosen(WPARAM row, LPARAM combo)
 {
+    const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
     m_stepEditor.OnValueChosen(GridStepEditWrapper::ArgumentOfRow(ROWCOL(row)), CellText(row, column));
     m_modified = true;
     return TRUE;

@@ -88,6 +88,7 @@ BOOL DMPReportTable::OnInitDialog()
     BKWLang.Translate(this);
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 70, 413, 250), this, IDC_REPORT_TABLE_GRID);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetRowCount(ROWCOL(m_rowCount));
     m_grid.SetColCount(ROWCOL(m_columnCount));
     m_grid.SetAllReadOnly(true);

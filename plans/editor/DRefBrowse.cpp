@@ -54,6 +54,7 @@ BOOL DRefBrowse::OnInitDialog()
         m_widestStep = std::max(m_widestStep, m_plan->GetStepAt(i)->GetArgumentCount());
     m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 30, 413, 252), this, IDC_REF_BROWSE_GRID);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     const bool loaded = LoadGridLayout(m_grid, refBrowseLayoutFile);
     m_grid.SetRowCount(1);
     m_grid.SetColCount(ROWCOL(m_widestStep + 1));

@@ -83,6 +83,7 @@ BOOL DStepProperties::OnInitDialog()
     BKWLang.Translate(this);
     m_grid.SubclassDlgItem(IDC_STEP_ARGUMENT_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetColCount(stepArgumentColumns);
     m_grid.SetRowCount(kFirstArgumentRow - 1);
     m_grid.SetFrozenRows(kFirstArgumentRow - 1);
@@ -215,15 +216,17 @@ void DStepProperties::OnAddUsingColumnPicker()
     FillArguments();
 }
 
-LRESULT DStepProperties::OnMethodChosen(WPARAM row, LPARAM column)
+LRESULT DStepProperties::OnMethodChosen(WPARAM row, LPARAM combo)
 {
+    const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
     const bool reached = m_arguments.OnModeChosen(ArgumentOfRow(row), CellText(row, column));
     FillArguments();
     return reached;
 }
 
-LRESULT DStepProperties::OnValueChoiceChosen(WPARAM row, LPARAM column)
+LRESULT DStepProperties::OnValueChoiceChosen(WPARAM row, LPARAM combo)
 {
+    const LPARAM column = LPARAM(CGridControl::ChoiceColumn(combo));
     m_arguments.OnValueChosen(ArgumentOfRow(row), CellText(row, column));
     return TRUE;
 }

@@ -278,6 +278,13 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
     FillSolidRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, color);
 }
 
+int CDC::SetStretchBltMode(int mode)
+{
+    const int old = m_stretchMode;
+    m_stretchMode = mode;
+    return old;
+}
+
 void CDC::StretchPixels(const std::vector<BYTE>& bgra, int width, int height, const RECT& dest)
 {
     if (width <= 0 || height <= 0 || bgra.size() / 4 / std::size_t(width) < std::size_t(height))
@@ -305,8 +312,9 @@ void CDC::StretchPixels(const std::vector<BYTE>& bgra, int width, int height, co
         cairo_translate(m_cr, std::min(a.x, b.x), std::min(a.y, b.y));
         cairo_scale(m_cr, w / width, h / height);
         cairo_set_source_surface(m_cr, image, 0, 0);
-        // Colour-on-colour stretching: pixels are repeated or dropped, never blended.
-        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
+        // Colour-on-colour stretching repeats or drops pixels; halftone blends them.
+        cairo_pattern_set_filter(cairo_get_source(m_cr),
+                                 m_stretchMode == HALFTONE ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
         cairo_paint(m_cr);
         cairo_restore(m_cr);
     }

@@ -68,6 +68,8 @@ public:
     // rectangle, pixels repeated or dropped without blending; nothing for an empty image or one
     // whose pixels are fewer than its size says.
     void StretchPixels(const std::vector<BYTE>& bgra, int width, int height, const RECT& dest);
+    // HALFTONE blends the pixels that stretching combines; COLORONCOLOR (the default) does not.
+    int SetStretchBltMode(int mode);
 
     // One line of text at the point, placed by the text alignment; an opaque background fills its
     // extent with the background colour first.
@@ -110,6 +112,7 @@ private:
     int m_bkMode = OPAQUE;
     UINT m_textAlign = TA_LEFT | TA_TOP;
     int m_mapMode = MM_TEXT;
+    int m_stretchMode = COLORONCOLOR;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};
     CPoint m_windowOrg{0, 0};

@@ -10,6 +10,9 @@ constexpr int PS_NULL = 5;
 
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
+// Stretch modes.
+constexpr int COLORONCOLOR = 3;
+constexpr int HALFTONE = 4;
 
 constexpr UINT TA_LEFT = 0;
 constexpr UINT TA_RIGHT = 2;

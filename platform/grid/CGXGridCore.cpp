@@ -1,5 +1,8 @@
 #include "platform/grid/CGXGridCore.h"
 
+#include "platform/gdi/CDC.h"
+#include "platform/grid/CGXControl.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -15,6 +18,13 @@ CString NumberText(double value)
 }
 
 ROWCOL Last(ROWCOL bound, ROWCOL count) { return std::min(bound, count); }
+
+// The device context that cell controls measure their texts in.
+CDC& Measuring()
+{
+    static CImageDC dc(1, 1);
+    return dc;
+}
 } // namespace
 
 CGXGridCore::CGXGridCore() : m_cells(1), m_rowStyles(1), m_colStyles(1), m_rowHeights(1, kDefaultRowHeight),
@@ -24,6 +34,69 @@ CGXGridCore::CGXGridCore() : m_cells(1), m_rowStyles(1), m_colStyles(1), m_rowHe
 }
 
 CGXGridCore::~CGXGridCore() = default;
+
+void CGXGridCore::RegisterControl(int kind, CGXControl* control, BOOL, BOOL)
+{
+    m_controls.insert(kind);
+    m_controlObjects[kind].reset(control);
+}
+
+CGXControl* CGXGridCore::GetRegisteredControl(int kind) const
+{
+    auto found = m_controlObjects.find(kind);
+    return found == m_controlObjects.end() ? nullptr : found->second.get();
+}
+
+CGXControl* CGXGridCore::GetControl(ROWCOL row, ROWCOL col)
+{
+    if (!InGrid(row, col))
+        return nullptr;
+    return GetRegisteredControl(GetStyleRowCol(row, col).control.value_or(CGXStyle::ControlEdit));
+}
+
+void CGXGridCore::NotifyControls(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    for (auto& [kind, control] : m_controlObjects)
+        control->OnNotifyMsg(message, wParam, lParam);
+}
+
+void CGXGridCore::DrawDirectToDC(CDC& dc, const CRect& gridRect)
+{
+    if (!m_plainControl)
+        m_plainControl = std::make_unique<CGXStatic>(this);
+    const COLORREF lines = RGB(192, 192, 192);
+    int y = gridRect.top;
+    for (ROWCOL r = 0; r <= GetRowCount() && y < gridRect.bottom; ++r) {
+        const int height = GetRowHeight(r);
+        int x = gridRect.left;
+        for (ROWCOL c = 0; c <= m_colCount && x < gridRect.right; ++c) {
+            const int width = GetColWidth(c);
+            CGXRange block(r, c);
+            const bool covered = GetCoveredCellsRowCol(r, c, block);
+            if (!covered || (block.top == r && block.left == c)) {
+                int w = 0, h = 0;
+                for (ROWCOL b = c; b <= std::min(block.right, m_colCount); ++b)
+                    w += GetColWidth(b);
+                for (ROWCOL b = r; b <= std::min(block.bottom, GetRowCount()); ++b)
+                    h += GetRowHeight(b);
+                const CRect cell(x, y, x + w, y + h);
+                const CGXStyle style = GetStyleRowCol(r, c);
+                CGXControl* control = GetControl(r, c);
+                if (!control) {
+                    control = m_plainControl.get();
+                    control->Init(r, c);
+                }
+                control->Draw(dc, cell, r, c, style, &m_standard);
+                if (m_printing ? m_printHorzLines : m_displayHorzLines)
+                    dc.FillSolidRect(cell.left, cell.bottom - 1, cell.Width(), 1, lines);
+                if (m_printing ? m_printVertLines : m_displayVertLines)
+                    dc.FillSolidRect(cell.right - 1, cell.top, 1, cell.Height(), lines);
+            }
+            x += width;
+        }
+        y += height;
+    }
+}
 
 void CGXGridCore::SetRowCount(ROWCOL rows)
 {
@@ -309,6 +382,31 @@ int WrappedLines(const CString& text, int fontPixels, int width)
 }
 } // namespace
 
+int CGXGridCore::CellHeightToFit(ROWCOL r, ROWCOL c)
+{
+    const CGXStyle style = GetStyleRowCol(r, c);
+    CGXControl* control = GetControl(r, c);
+    // A picture cell asks for the size it has, so fitting never changes it.
+    if (style.image)
+        return control ? int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy) : GetRowHeight(r);
+    if (control && control->SizesItself())
+        return int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy);
+    // A line is the font's height in pixels plus the cell's margins.
+    const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
+    const int line = fontPixels + 8;
+    int lines = 1;
+    if (style.wrapText.value_or(false)) {
+        // Wrapped within the cell, or within the block it covers.
+        CGXRange block(r, c);
+        GetCoveredCellsRowCol(r, c, block);
+        int width = 0;
+        for (ROWCOL w = block.left; w <= std::min(block.right, m_colCount); ++w)
+            width += GetColWidth(w);
+        lines = WrappedLines(style.value.value_or(CString()), fontPixels, width - 4);
+    }
+    return line * lines;
+}
+
 void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
 {
     CGXRange cells;
@@ -320,26 +418,12 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
         int imageHeight = 0;
         for (ROWCOL c = 0; c <= m_colCount; ++c) {
             const CGXStyle style = GetStyleRowCol(r, c);
-            // A picture cell asks for the size it has, so fitting never changes it.
             if (style.image) {
-                imageHeight = std::max(imageHeight, m_rowHeights[r]);
+                imageHeight = std::max(imageHeight, CellHeightToFit(r, c));
                 continue;
             }
             texts = texts || (c > 0 && !style.value.value_or(CString()).IsEmpty());
-            // A line is the font's height in pixels plus the cell's margins.
-            const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
-            const int line = fontPixels + 8;
-            int lines = 1;
-            if (style.wrapText.value_or(false)) {
-                // Wrapped within the cell, or within the block it covers.
-                CGXRange block(r, c);
-                GetCoveredCellsRowCol(r, c, block);
-                int width = 0;
-                for (ROWCOL w = block.left; w <= std::min(block.right, m_colCount); ++w)
-                    width += GetColWidth(w);
-                lines = WrappedLines(*style.value, fontPixels, width - 4);
-            }
-            height = std::max(height, line * lines);
+            height = std::max(height, CellHeightToFit(r, c));
         }
         m_rowHeights[r] = imageHeight > 0 ? (texts ? std::max(height, imageHeight) : imageHeight) : height;
     }

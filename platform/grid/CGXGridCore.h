@@ -6,9 +6,13 @@
 #include "platform/grid/CGXRange.h"
 #include "platform/grid/CGXStyle.h"
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
+
+class CDC;
+class CGXControl;
 
 class CGXGridCore
 {
@@ -68,6 +72,9 @@ public:
     void SetColWidth(ROWCOL col, int width);
     // Each row of the range takes the height of its tallest cell (font size and wrapped lines).
     void ResizeRowHeightsToFit(const CGXRange& range);
+    // The height the cell asks for: its control's size where the control sizes its cells (a picture
+    // cell the height it has), else its text's lines in its font, wrapped at its width when it wraps.
+    int CellHeightToFit(ROWCOL row, ROWCOL col);
 
     // Sorts the rows of the range's row span by the keys, stably; rows move whole (values, styles,
     // heights). Remembers the first key's column and order.
@@ -99,6 +106,25 @@ public:
     // Cell kinds: a kind number must be registered before cells use it (the static and edit kinds are).
     void RegisterControl(int kind) { m_controls.insert(kind); }
     bool IsControlRegistered(int kind) const { return m_controls.count(kind) != 0; }
+    // Registers the control that draws and handles the cells of the kind, owned by the grid from here
+    // on; it replaces the kind's control registered before.
+    void RegisterControl(int kind, CGXControl* control, BOOL = FALSE, BOOL = TRUE);
+    // The control registered for the kind; null when there is none.
+    CGXControl* GetRegisteredControl(int kind) const;
+    // The control of the cell's kind (not bound to it: drawing and sizing hand it the cell); null when
+    // its kind has no control object.
+    CGXControl* GetControl(ROWCOL row, ROWCOL col);
+    // Hands a window message to every registered control.
+    void NotifyControls(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Printing: controls draw printed cells as they print (a shortened text prints whole).
+    bool IsPrinting() const { return m_printing; }
+    void SetPrinting(bool printing) { m_printing = printing; }
+    // Draws the cells from the top-left one into the rectangle of the device context, each through its
+    // kind's control (the kit's static look where none is registered), with the grid lines.
+    void DrawDirectToDC(CDC& dc, const CRect& gridRect);
+    // Windows redraw the cells.
+    void RedrawCells() { OnCellsChanged(); }
 
     // Grid lines shown and printed.
     bool m_displayHorzLines = true;
@@ -140,6 +166,9 @@ private:
     std::vector<CGXRange> m_covered;
     std::vector<CGXRange> m_selection;
     std::set<int> m_controls;
+    std::map<int, std::unique_ptr<CGXControl>> m_controlObjects;
+    std::unique_ptr<CGXControl> m_plainControl; // draws cells of kinds without a control object
+    bool m_printing = false;
     bool m_sorted = false;
     ROWCOL m_lastSortCol = 0;
     int m_lastSortOrder = CGXSortInfo::Ascending;

@@ -1,5 +1,6 @@
 #include "platform/grid/CGXGridWnd.h"
 
+#include "platform/grid/CGXControl.h"
 #include "platform/ui/WinMessages.h"
 
 IMPLEMENT_DYNAMIC(CGXGridWnd, CWnd)
@@ -113,11 +114,43 @@ BOOL CGXGridWnd::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) { return T
 
 BOOL CGXGridWnd::Paste() { return FALSE; }
 
+void CGXGridWnd::SetCurrentCell(ROWCOL row, ROWCOL col)
+{
+    // Controls that draw their cells look different when current (a focused button, a live window);
+    // only they need the cells drawn again.
+    bool redraw = false;
+    auto drawsItself = [](CGXControl* control) { return control && !dynamic_cast<CGXEditControl*>(control); };
+    if (m_hasCurrent && !(row == m_currentRow && col == m_currentCol))
+        if (CGXControl* previous = GetControl(m_currentRow, m_currentCol)) {
+            previous->Init(m_currentRow, m_currentCol);
+            previous->SetActive(FALSE);
+            redraw = drawsItself(previous);
+        }
+    m_currentRow = row, m_currentCol = col, m_hasCurrent = true;
+    if (CGXControl* control = GetControl(row, col)) {
+        control->Init(row, col);
+        control->SetActive(TRUE);
+        redraw = redraw || drawsItself(control);
+    }
+    if (redraw)
+        OnCellsChanged();
+}
+
 void CGXGridWnd::OnLButtonUp(UINT flags, CPoint point)
 {
+    m_releaseTaken = false;
     ROWCOL row, col;
-    if (HitTest(point, row, col))
-        OnLButtonClickedRowCol(row, col, flags, point);
+    if (!HitTest(point, row, col))
+        return;
+    SetCurrentCell(row, col);
+    if (CGXControl* control = GetControl(row, col)) {
+        control->Init(row, col);
+        if (control->LButtonUp(flags, point, CGXControl::HitCell)) {
+            m_releaseTaken = true;
+            return;
+        }
+    }
+    OnLButtonClickedRowCol(row, col, flags, point);
 }
 
 void CGXGridWnd::OnLButtonDblClk(UINT flags, CPoint point)
@@ -141,8 +174,14 @@ BOOL CGXGridWnd::OnMouseWheel(UINT, short delta, CPoint)
     return TRUE;
 }
 
-void CGXGridWnd::OnVScroll(UINT code, UINT, CWnd*)
+void CGXGridWnd::OnHScroll(UINT code, UINT pos, CWnd*)
 {
+    NotifyControls(WM_HSCROLL, MAKEWPARAM(WORD(code), WORD(pos)), 0);
+}
+
+void CGXGridWnd::OnVScroll(UINT code, UINT pos, CWnd*)
+{
+    NotifyControls(WM_VSCROLL, MAKEWPARAM(WORD(code), WORD(pos)), 0);
     m_topRow = GetTopRow();
     if (code == SB_LINEUP && m_topRow > GetFrozenRows() + 1)
         --m_topRow;

@@ -27,6 +27,19 @@ public:
     // Scrolls the fewest rows that bring the cell's row into the client area.
     virtual void ScrollCellInView(ROWCOL row, ROWCOL col);
 
+    // The current cell: the one the operator last clicked. Its control is bound to it and active
+    // (a wrapped window shows itself over the cell) until another cell becomes current.
+    void SetCurrentCell(ROWCOL row, ROWCOL col);
+    bool IsCurrentCell(ROWCOL row, ROWCOL col) const { return m_hasCurrent && row == m_currentRow && col == m_currentCol; }
+    bool GetCurrentCell(ROWCOL& row, ROWCOL& col) const
+    {
+        row = m_currentRow, col = m_currentCol;
+        return m_hasCurrent;
+    }
+    // Whether the cell's control took the last left-button release itself (no click handling, no
+    // editing followed).
+    bool ReleaseTakenByControl() const { return m_releaseTaken; }
+
     // Handlers of cell clicks; true when handled. The kit's own: a left click selects the cell.
     virtual BOOL OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point);
     virtual BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point);
@@ -50,6 +63,7 @@ public:
     void OnRButtonUp(UINT flags, CPoint point) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    void OnHScroll(UINT code, UINT pos, CWnd* scrollBar) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
@@ -60,4 +74,8 @@ private:
     int FixedRowsHeight() const;
 
     ROWCOL m_topRow = 1;
+    ROWCOL m_currentRow = 0;
+    ROWCOL m_currentCol = 0;
+    bool m_hasCurrent = false;
+    bool m_releaseTaken = false;
 };

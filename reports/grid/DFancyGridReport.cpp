@@ -1,6 +1,7 @@
 #include "reports/grid/DFancyGridReport.h"
 
 #include "controls/grid/CGridControlArchiver.h"
+#include "controls/grid/GridCellControls.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -72,12 +73,13 @@ BOOL DFancyGridReport::OnInitDialog()
 
     m_grid.SubclassDlgItem(IDC_GRID_REPORT_GRID, this);
     m_grid.m_pOwner = this;
+    m_grid.RegisterCellControls();
     m_grid.SetRowCount(1);
     m_grid.SetRowHeight(0, 0);
     m_grid.SetColWidth(0, 0);
     m_grid.StandardStyle().SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.ShowGridLines(false);
-    m_grid.RegisterControl(CGridControl::kImageCell);
+    m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
 
     const bool generated = m_mode == Generate || m_mode == GenerateStored || m_mode == GeneratePdf;
     if (generated) {
@@ -127,7 +129,7 @@ void DFancyGridReport::OnShowWindow(BOOL show, UINT status)
 LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
 {
     if (m_mode != AppendToPdf)
-        m_handler->AdjustRows(&m_grid);
+        m_handler->FinishGrid(&m_grid);
     switch (m_mode) {
     case GenerateStored:
         StoreGrid();

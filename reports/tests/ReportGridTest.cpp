@@ -533,7 +533,12 @@ TEST(GridArchive, LayoutComesBackWithValuesStylesBlocksAndPrintBlocks)
         EXPECT_EQ(block.right, 3u);
         const CGXStyle picture = copy->GetStyleRowCol(2, 3);
         ASSERT_TRUE(picture.image);
-        EXPECT_EQ(picture.image->pixels, image->pixels);
+        // Stored as JPEG: each channel comes back within a few levels.
+        ASSERT_EQ(picture.image->pixels.size(), image->pixels.size());
+        for (size_t i = 0; i < image->pixels.size(); ++i)
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR(int((picture.image->pixels[i] >> shift) & 0xFF), int((image->pixels[i] >> shift) & 0xFF), 3);
+        EXPECT_EQ(picture.imageMargin, std::optional<int>(4));
         EXPECT_EQ(copy->GetRowHeight(2), 57);
         EXPECT_EQ(copy->GetColWidth(3), 91);
         EXPECT_EQ(copy->m_printHorzLines, grid.m_printHorzLines);

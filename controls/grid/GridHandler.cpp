@@ -1,0 +1,3 @@
+#include "controls/grid/GridHandler.h"
+
+IMPLEMENT_DYNAMIC(GridHandler, CObject)

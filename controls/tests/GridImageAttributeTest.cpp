@@ -1,0 +1,121 @@
+// The picture record of image cells: its stored form, older and broken records, copies.
+#include "controls/grid/CGridImageCtrlUserAttribute.h"
+#include "platform/grid/CGXStyle.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A 4 x 3 picture of plain colours.
+CGXImage Flag()
+{
+    CGXImage image;
+    image.width = 4;
+    image.height = 3;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.pixels.push_back(x < 2 ? 0xFFC81E1Eu : 0xFF1E64C8u);
+    return image;
+}
+
+void ExpectClose(const CGXImage& read, const CGXImage& written)
+{
+    ASSERT_EQ(read.width, written.width);
+    ASSERT_EQ(read.height, written.height);
+    for (size_t i = 0; i < written.pixels.size(); ++i)
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int((read.pixels[i] >> shift) & 0xFF), int((written.pixels[i] >> shift) & 0xFF), 3) << i;
+}
+
+TEST(GridImageAttribute, StoresVersionLengthJpegAndMargin)
+{
+    CGridImageCtrlUserAttribute picture;
+    picture.CopyImage(Flag());
+    picture.SetMargin(3);
+    const RecordBytes bytes = Store(picture);
+    ASSERT_GT(bytes.size(), 1u + 4 + 4);
+    EXPECT_EQ(bytes[0], 1) << "version";
+    const DWORD length = DWORD(bytes[1]) | DWORD(bytes[2]) << 8 | DWORD(bytes[3]) << 16 | DWORD(bytes[4]) << 24;
+    ASSERT_EQ(bytes.size(), 1u + 4 + length + 4);
+    EXPECT_EQ(bytes[5], 0xFF) << "a JPEG stream";
+    EXPECT_EQ(bytes[6], 0xD8);
+    EXPECT_EQ(RecordBytes(bytes.end() - 4, bytes.end()), (RecordBytes{3, 0, 0, 0})) << "the margin";
+
+    CGridImageCtrlUserAttribute read;
+    Load(bytes, read);
+    ASSERT_TRUE(read.GetImage());
+    ExpectClose(*read.GetImage(), Flag());
+    EXPECT_EQ(read.GetMargin(), 3);
+    EXPECT_TRUE(EveryPrefixThrows<CGridImageCtrlUserAttribute>(bytes));
+}
+
+TEST(GridImageAttribute, OlderEmptyAndUndecodableRecordsReadAsFarAsTheyGo)
+{
+    struct Case {
+        const char* what;
+        RecordBytes bytes;
+        int margin;
+    } cases[] = {
+        {"version 0 has no margin", Golden().Byte(0).Dword(0), 0},
+        {"no picture", Golden().Byte(1).Dword(0).Int(5), 5},
+        {"not a JPEG", Golden().Byte(1).Dword(3).Byte('a').Byte('b').Byte('c').Int(7), 7},
+    };
+    for (const Case& c : cases) {
+        CGridImageCtrlUserAttribute read;
+        read.SetMargin(99);
+        Load(c.bytes, read);
+        EXPECT_FALSE(read.GetImage()) << c.what;
+        EXPECT_EQ(read.GetMargin(), c.margin) << c.what;
+    }
+    // A length beyond the record ends the read.
+    CGridImageCtrlUserAttribute read;
+    EXPECT_THROW(Load(Golden().Byte(1).Dword(0x7FFFFFFF).Int(0), read), CArchiveException);
+
+    // An empty picture is stored with length 0 and the margin.
+    CGridImageCtrlUserAttribute empty;
+    empty.SetMargin(2);
+    EXPECT_EQ(Store(empty), Golden().Byte(1).Dword(0).Int(2).bytes());
+}
+
+TEST(GridImageAttribute, APictureClaimingAHugeSizeIsNotRead)
+{
+    std::string bytes = CGridImageCtrlUserAttribute::EncodeJpeg(Flag());
+    const size_t frame = bytes.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    // The frame header's height and width (big-endian) become 30000 x 30000.
+    for (size_t at : {frame + 5, frame + 7}) {
+        bytes[at] = char(30000 >> 8);
+        bytes[at + 1] = char(30000 & 0xFF);
+    }
+    CGXImage image;
+    EXPECT_FALSE(CGridImageCtrlUserAttribute::DecodeJpeg(bytes, image));
+    EXPECT_TRUE(image.IsEmpty());
+
+    CGXImage plain;
+    EXPECT_TRUE(CGridImageCtrlUserAttribute::DecodeJpeg(CGridImageCtrlUserAttribute::EncodeJpeg(Flag()), plain));
+    ExpectClose(plain, Flag());
+}
+
+TEST(GridImageAttribute, ACloneOwnsItsCopyAndStylesCarryThePicture)
+{
+    CGridImageCtrlUserAttribute picture;
+    CGXImage source = Flag();
+    picture.CopyImage(source);
+    source.pixels[0] = 0; // the attribute keeps its own pixels
+    picture.SetMargin(4);
+    std::unique_ptr<CGridImageCtrlUserAttribute> copy(picture.Clone());
+    EXPECT_NE(copy->GetImage(), picture.GetImage());
+    EXPECT_EQ(copy->GetImage()->pixels, Flag().pixels);
+    EXPECT_EQ(copy->GetMargin(), 4);
+
+    CGXStyle style;
+    copy->ApplyTo(style);
+    EXPECT_EQ(style.imageMargin, std::optional<int>(4));
+    const CGridImageCtrlUserAttribute back = CGridImageCtrlUserAttribute::FromStyle(style);
+    EXPECT_EQ(back.GetImage(), copy->GetImage());
+    EXPECT_EQ(back.GetMargin(), 4);
+}
+
+} // namespace
