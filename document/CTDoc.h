@@ -2131,6 +2131,8 @@ public:
     void DropUnreadableSurfaces();
     // Removes objects of record forms the program no longer keeps and tells the operator once.
     void RemoveObsoleteObjects();
+    // Removes every object of the kinds only older jobs hold (extrusions); nothing is said.
+    void RemoveRetiredObjectKinds();
     // "Group Manager...": the point groups and their points in the group manager dialog; then the
     // tree and the view are refreshed.
     void OpenGroupManager();
