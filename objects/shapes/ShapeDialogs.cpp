@@ -143,7 +143,7 @@ const platform::DialogRegistration ellipsoidDialog(
         .Edit(IDC_ELLIPSOID_Z)
         .Static(-1, "Facets:")
         .Edit(IDC_ELLIPSOID_FACETS)
-        .Group("Notes:", IDC_NOTES)
+        .Group("Notes:")
         .Edit(IDC_NOTES, ES_MULTILINE | ES_WANTRETURN)
         .EndGroup()
         .DefButton(IDOK, "Update")
