@@ -65,6 +65,8 @@ public:
     // The context menu and the commands of the job tree (BlobTree.cpp).
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ToggleShow() override;
+    // "Layer List" of the object's layers, then the view is redrawn.
+    void ShowLayerInfo() override;
     // Fits the 3-D view to this item (view/navigation/).
     void CenterInView() override;
     void ToggleHighlight() override;

@@ -3371,3 +3371,8 @@ inline constexpr UINT IDC_ELLIPSOID_Y = 5347;
 inline constexpr UINT IDC_ELLIPSOID_Z = 5359;
 inline constexpr UINT IDC_ELLIPSOID_FACETS = 4431;
 inline constexpr UINT IDC_ELLIPSOID_TRANSFORM = 4069;
+// "Layer List" (one object's layers) and "Add to Layers".
+inline constexpr UINT IDD_LAYER_LIST = 380;
+inline constexpr UINT IDD_LAYER_ADD_TO_LAYERS = 379;
+inline constexpr UINT IDC_LAYER_LIST = 4587;
+inline constexpr UINT IDC_LAYER_REMOVE = 4909;
