@@ -188,6 +188,7 @@ const platform::MenuRegistration mainMenu(
                                                 MenuItem(ID_VIEW_SHOW_OBJECTS, "Show Objects"),
                                                 MenuItem(ID_VIEW_DISPLAY_ALL_OBJECTS, "Display All"),
                                                 MenuItem(ID_VIEW_TRANSPARENT_TOGGLE, "Transparent Toggle")}),
+                MenuItem(ID_VIEW_LAYER_MANAGER, "Layer Manager"),
                 MenuPopup("Watch Window",
                           {MenuPopup("Add Point to", {MenuItem(ID_WATCH_ADD_POINT, "Point"),
                                                       MenuItem(ID_WATCH_ADD_OBJECTS, "Objects")}),

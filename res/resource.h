@@ -3376,3 +3376,16 @@ inline constexpr UINT IDD_LAYER_LIST = 380;
 inline constexpr UINT IDD_LAYER_ADD_TO_LAYERS = 379;
 inline constexpr UINT IDC_LAYER_LIST = 4587;
 inline constexpr UINT IDC_LAYER_REMOVE = 4909;
+// "Layer Manager" (View > Layer Manager): the job's layers and the layer operations.
+inline constexpr UINT ID_VIEW_LAYER_MANAGER = 33487;
+inline constexpr UINT IDD_LAYER_MANAGER = 378;
+inline constexpr UINT IDC_LAYER_HIDE = 4509;
+inline constexpr UINT IDC_LAYER_HIDE_ONLY = 4512;
+inline constexpr UINT IDC_LAYER_HIDE_ALL = 4510;
+inline constexpr UINT IDC_LAYER_SHOW = 5030;
+inline constexpr UINT IDC_LAYER_SHOW_ONLY = 5035;
+inline constexpr UINT IDC_LAYER_SHOW_ALL = 5031;
+inline constexpr UINT IDC_LAYER_RENAME = 4912;
+inline constexpr UINT IDC_LAYER_NEW = 4623;
+inline constexpr UINT IDC_LAYER_DELETE_WITH_ENTITIES = 4264;
+inline constexpr UINT IDC_LAYER_DELETE_LEAVE_ENTITIES = 4265;
