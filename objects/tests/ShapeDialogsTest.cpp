@@ -8,6 +8,7 @@
 #include "document/transform/DTrans.h"
 #include "objects/Box.h"
 #include "objects/DynamicDialogUpdate.h"
+#include "objects/Frame.h"
 #include "objects/shapes/ArchedBox.h"
 #include "objects/shapes/CornerShapes.h"
 #include "objects/shapes/Ellipsoid.h"
@@ -224,6 +225,24 @@ TEST_F(ShapeDialogs, TransformOpensOnePlacementDialogThatMovesTheShape)
     EXPECT_EQ(Number(*placement, IDC_TRANS_Y), 2.0);
     UserActions::Close(dialog);
     EXPECT_FALSE(box.GetPropertiesTracker().IsPopped());
+}
+
+TEST_F(ShapeDialogs, TheJobsRefreshPassesOverDialogsThatDoNotUpdateThemselves)
+{
+    Frame* world = nullptr;
+    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize() && !world; ++i)
+        world = dynamic_cast<Frame*>(objects.GetAt(BlobIndex(int(i))));
+    ASSERT_NE(world, nullptr);
+    world->OpenPropertiesDialog(); // a frame's dialog has no live update
+    ASSERT_TRUE(world->GetPropertiesTracker().IsPopped());
+    PieWedge& wedge = Add<PieWedge>();
+    auto& dialog = Open<PieWedgeDialog>(wedge);
+    wedge.m_span = 90;
+    UpdateOpenObjectDialogs();
+    EXPECT_EQ(Number(dialog, IDC_SHAPE_SPAN), 90.0);
+    UserActions::Close(dialog);
+    world->GetPropertiesTracker().CloseDialog();
 }
 
 TEST_F(ShapeDialogs, WithoutAJobNothingIsApplied)
