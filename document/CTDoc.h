@@ -235,6 +235,10 @@ public:
     // names are skipped; false for an empty path.
     bool FindOrCreateFolderPath(const CString& path, CollectionFolder*& folder);
     VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
+    // The number of objects of the job on the layer at the list index, and how many are visible.
+    void CountLayerObjects(unsigned long index, int& count, int& visible);
+    // View > "Layer Manager".
+    void ShowLayerManager();
     bool GetShowPoints() const { return m_bShowPoints != 0; }
     void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
     bool GetHideEmptyCategories() const { return m_bHideEmptyCategories; }
@@ -2131,6 +2135,8 @@ public:
     void DropUnreadableSurfaces();
     // Removes objects of record forms the program no longer keeps and tells the operator once.
     void RemoveObsoleteObjects();
+    // Removes every object of the kinds only older jobs hold (extrusions); nothing is said.
+    void RemoveRetiredObjectKinds();
     // "Group Manager...": the point groups and their points in the group manager dialog; then the
     // tree and the view are refreshed.
     void OpenGroupManager();

@@ -134,6 +134,7 @@ void CTDoc::PrepareLoadedJob()
 {
     m_bRemoteMonitor = false;
     DropUnreadableSurfaces();
+    RemoveRetiredObjectKinds();
     RemoveObsoleteObjects();
     RecallInstruments();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)

@@ -9,6 +9,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/WatchItemNotices.h"
 #include "instruments/WatchItem.h"
+#include "objects/DynamicDialogUpdate.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -158,6 +159,7 @@ void CTDoc::RefreshAfterWorkingFrameChange()
     // Quick reports and watches show values in the working frame.
     RefreshQuickReports(true);
     ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });
+    UpdateOpenObjectDialogs();
 }
 
 void CTDoc::SetWorkingFrameFromSelection()

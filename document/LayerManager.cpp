@@ -1,5 +1,10 @@
 #include "document/LayerManager.h"
 
+#include "document/DLayerManager.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
+
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 
@@ -90,6 +95,7 @@ void LayerManager::DeleteLayers(const std::vector<unsigned long>& indices)
             if (pending[later] > deleted)
                 --pending[later];
     }
+    RefreshLayerManager();
 }
 
 bool LayerManager::FindLayer(const CString& name, unsigned long& index) const
@@ -112,4 +118,48 @@ bool LayerManager::ShowOnlyLayerByName(const CString& name, bool refresh)
     indices.Add(DWORD(index));
     ShowOnlyLayers(indices, refresh);
     return true;
+}
+
+void LayerManager::RenameLayers(const CDWordArray& indices)
+{
+    for (INT_PTR i = 0; i < indices.GetSize(); ++i) {
+        const unsigned long index = indices[i];
+        if (index == 0)
+            continue;
+        LayerItem& layer = *m_layers.GetAt(index);
+        CString prompt;
+        prompt.Format("Rename Layer %s to", layer.m_strName.GetString());
+        CString name = layer.m_strName;
+        if (AskUser(prompt, name) == 1)
+            layer.m_strName = name;
+    }
+    RefreshLayerManager();
+}
+
+void LayerManager::AskNewLayer()
+{
+    CString name = "New Layer";
+    unsigned long index = 0;
+    while (FindLayer(name, index))
+        StringHelper::IncrementName(name, 1);
+    if (AskUser("Enter new layer name", name))
+        NewLayerFromVisibleUnique(name);
+}
+
+void LayerManager::ShowLayerManager()
+{
+    if (m_dialogTracker.IsAlreadyPopped(true))
+        return;
+    auto* dialog = new DLayerManager(&m_dialogTracker, *this);
+    if (!DlgFontCode::PreModelessWithFont(dialog, DLayerManager::IDD)) {
+        delete dialog;
+        return;
+    }
+    dialog->ShowWindow(SW_SHOW);
+}
+
+void LayerManager::RefreshLayerManager()
+{
+    if (m_dialogTracker.IsAlreadyPopped(false))
+        static_cast<DLayerManager*>(m_dialogTracker.GetDlg())->FillLayers();
 }

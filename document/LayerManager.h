@@ -3,6 +3,7 @@
 // objects; the "Default" layer with id 0 is always first, and ids are never reused.
 #include "document/LayerItem.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
 
 #include <vector>
@@ -30,15 +31,47 @@ public:
     // The list index of the first layer with the id; false when there is none.
     bool FindLayerIndex(int id, unsigned long& index) const;
     // Deletes the layers at the indices, each index meaning the list as it was before the call; the
-    // Default layer (index 0) stays. Ids and objects are not touched.
+    // Default layer (index 0) stays. Ids and objects are not touched; the open "Layer Manager" is
+    // refilled.
     void DeleteLayers(const std::vector<unsigned long>& indices);
     // The list index of the first layer whose name matches; false when there is none.
     bool FindLayer(const CString& name, unsigned long& index) const;
     // Shows only the objects on the named layer; false when no layer has that name.
     bool ShowOnlyLayerByName(const CString& name, bool refresh);
-    // Hides every object of the job, then shows those on one of the layers (list indices); the
-    // tree and view are repainted when asked. Only the document's manager touches objects.
+    // Asks for a new name of every layer at the indices but Default's; no check against other names.
+    void RenameLayers(const CDWordArray& indices);
+    // Opens the "Layer Manager", or brings the open one to the front.
+    void ShowLayerManager();
+    // Refills the open "Layer Manager"; nothing while it is closed.
+    void RefreshLayerManager();
+    ModelessDialogTracker& GetDialogTracker() { return m_dialogTracker; }
+
+    // The layer operations on the job's objects, layers given by list index. Only the document's
+    // manager touches objects; here they do nothing. Each operation but the count ends by refilling
+    // the open "Layer Manager" and repainting the tree and the view.
+    // The number of objects on the layer and how many of them are visible.
+    virtual void CountLayerObjects(unsigned long index, int& count, int& visible)
+    {
+        (void)index;
+        count = visible = 0;
+    }
+    virtual void HideLayers(const CDWordArray&) {}
+    virtual void ShowLayers(const CDWordArray&) {}
+    // Shows every object, then hides those on one of the layers.
+    virtual void ShowAllButLayers(const CDWordArray&) {}
+    // Hides every object of the job, then shows those on one of the layers; the refresh only when
+    // asked.
     virtual void ShowOnlyLayers(const CDWordArray&, bool) {}
+    // Takes the layers (not Default) off every object, then deletes them.
+    virtual void MoveObjectsToLayer(const CDWordArray&) {}
+    // Deletes every object on one of the layers (not Default), then the layers.
+    virtual void DeleteObjectsOnLayers(const CDWordArray&) {}
+    virtual void ShowAllObjects() {}
+    virtual void HideAllObjects() {}
+    // A layer of exactly the objects visible now, its name made unique.
+    virtual void NewLayerFromVisibleUnique(const CString&) {}
+    // Asks for a name ("New Layer" proposed, made unique) and makes a layer of the visible objects.
+    virtual void AskNewLayer();
 
     // Version byte 1, the next id, the layers as an object list. A version-0 record gets the
     // Default layer when it holds none and has its first layer named "Default".
@@ -46,4 +79,7 @@ public:
 
     BKWObArray<LayerItem> m_layers;
     int m_nNextId = 0;
+
+private:
+    ModelessDialogTracker m_dialogTracker;
 };

@@ -65,6 +65,8 @@ public:
     // The context menu and the commands of the job tree (BlobTree.cpp).
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ToggleShow() override;
+    // "Layer List" of the object's layers, then the view is redrawn.
+    void ShowLayerInfo() override;
     // Fits the 3-D view to this item (view/navigation/).
     void CenterInView() override;
     void ToggleHighlight() override;
@@ -229,6 +231,29 @@ public:
     void AddQuad(int a, int b, int c, int d);
     void ClearGraphics();
     void ComputeFaceNormals(bool average);
+    // A new vertex at the vertex's position, with its own copy of the vertex's attachment.
+    int DuplicateVertex(int index);
+    // The vertex index at a position of a face; CInvalidArgException outside the face.
+    int GetFaceVertex(int face, int position) const;
+    void ReverseFace(int face);
+    // Exchanges the positions (not the attachments) of first + k and last - k.
+    void ReverseVertexRange(int first, int last);
+    // (v[first + 2] - v[first + 1]) x (v[first] - v[first + 1]), not normalised.
+    void GetVertexTripleNormal(int first, Vector& normal) const;
+    // Appends the vertices first .. last mapped through the transform, attachments turned by its
+    // rotation; returns the index of the last new vertex.
+    int DuplicateVerticesTransformed(int first, int last, const Transform& transform);
+    // first .. last are the last vertices: appends their copy through the transform and joins the two
+    // rings with edges and quads, the closing quad from last back to first included. Returns the
+    // index of the last new vertex.
+    int SweepClosedProfile(int first, int last, const Transform& transform);
+    // Joins the row first .. last to the row of as many vertices before it with edges and quads.
+    void ConnectVertexRows(int first, int last);
+    // Every vertex so far is one closed planar profile: bottom face (facing away from the direction),
+    // one side quad per profile edge and the top face, with their edges.
+    void ExtrudeProfile(const Vector& direction);
+    // One shading byte per face: nonzero draws the face with its vertex normals.
+    const CByteArray& GetSmoothFlags() const { return m_smoothFaces; }
     int GetVertexCount() const { return int(m_vertices.GetSize()); }
     const Vector& GetVertex(int index) const;
     int GetEdgeCount() const { return int(m_edges.GetSize()); }

@@ -158,3 +158,112 @@ bool Blob::FindEdgesWithVertex(int vertex, CWordArray& edges)
     }
     return found;
 }
+
+int Blob::DuplicateVertex(int index)
+{
+    const Bpoint& vertex = *m_vertices.GetAt(index);
+    return AddVertex(vertex.GetPosition(), vertex.GetAttachment());
+}
+
+int Blob::GetFaceVertex(int face, int position) const
+{
+    return m_faces.GetAt(face)->GetAt(position);
+}
+
+void Blob::ReverseFace(int face)
+{
+    CWordArray& indices = *m_faces.GetAt(face);
+    for (INT_PTR i = 0, j = indices.GetSize() - 1; i < j; ++i, --j) {
+        const WORD held = indices[i];
+        indices[i] = indices[j];
+        indices[j] = held;
+    }
+}
+
+void Blob::ReverseVertexRange(int first, int last)
+{
+    for (int i = first, j = last; i < j; ++i, --j)
+        std::swap(m_vertices.GetAt(i)->GetPosition(), m_vertices.GetAt(j)->GetPosition());
+}
+
+void Blob::GetVertexTripleNormal(int first, Vector& normal) const
+{
+    const Vector& p0 = GetVertex(first);
+    const Vector& p1 = GetVertex(first + 1);
+    const Vector& p2 = GetVertex(first + 2);
+    normal = (p2 - p1).Cross(p0 - p1);
+}
+
+int Blob::DuplicateVerticesTransformed(int first, int last, const Transform& transform)
+{
+    int added = -1;
+    for (int k = first; k <= last; ++k) {
+        const Bpoint& vertex = *m_vertices.GetAt(k);
+        const Vector position = transform.Multiply(vertex.GetPosition());
+        if (const Vector* attachment = vertex.GetAttachment()) {
+            const Vector turned = transform.MultiplyRot(*attachment);
+            added = AddVertex(position, &turned);
+        } else {
+            added = AddVertex(position);
+        }
+    }
+    return added;
+}
+
+int Blob::SweepClosedProfile(int first, int last, const Transform& transform)
+{
+    const int added = DuplicateVerticesTransformed(first, last, transform);
+    const int n = last - first + 1;
+    auto side = [this, n](int i, int j) {
+        AddEdge(i, j);
+        AddEdge(j, j + n);
+        AddEdge(j + n, i + n);
+        AddEdge(i + n, i);
+        AddQuad(i, j, j + n, i + n);
+    };
+    for (int i = first; i < last; ++i)
+        side(i, i + 1);
+    side(last, first);
+    return added;
+}
+
+void Blob::ConnectVertexRows(int first, int last)
+{
+    const int n = last - first + 1;
+    for (int i = first - n; i <= first - 2; ++i) {
+        AddEdge(i, i + 1);
+        AddEdge(i + 1, i + 1 + n);
+        AddEdge(i + 1 + n, i + n);
+        AddEdge(i + n, i);
+        if (i == first - 2)
+            AddQuad(i + n, i, i + 1, i + 1 + n);
+        else
+            AddQuad(i, i + 1, i + 1 + n, i + n);
+    }
+}
+
+void Blob::ExtrudeProfile(const Vector& direction)
+{
+    const int n = GetVertexCount();
+    if (n < 3)
+        return;
+    Vector normal;
+    GetVertexTripleNormal(0, normal);
+    if (normal.Dot(direction) < 0.0)
+        ReverseVertexRange(0, n - 1);
+    CWordArray bottom;
+    for (int i = 0; i < n; ++i)
+        bottom.Add(WORD(i));
+    for (int r = 1; r < n; ++r)
+        AddEdge(r, r - 1);
+    AddEdge(n - 1, 0);
+    AddFaceIndices(bottom);
+    ReverseFace(GetFaceCount() - 1);
+    Transform translation;
+    translation.SetTranslation(direction);
+    SweepClosedProfile(0, n - 1, translation);
+    CWordArray top;
+    for (int i = n; i < 2 * n; ++i)
+        top.Add(WORD(i));
+    AddFaceIndices(top);
+}

@@ -1,10 +1,12 @@
 #include "objects/BlobLayerData.h"
 
 #include "document/CTDoc.h"
+#include "document/DLayerList.h"
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"
 #include "objects/Blob.h"
 #include "olmarek/ObArrayHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(BlobLayerData, CObject, 0)
@@ -87,4 +89,15 @@ void BlobLayerData::Serialize(CArchive& ar)
         ar >> version;
     }
     m_ids.Serialize(ar);
+}
+
+void BlobLayerData::ShowLayerList()
+{
+    CTDoc* doc = m_owner ? m_owner->GetDoc() : nullptr;
+    if (!doc)
+        return;
+    DLayerList dialog(doc->GetLayerManager(), m_ids);
+    DlgFontCode::PreModalWithFont(&dialog, DLayerList::IDD);
+    if (dialog.DoModal() == IDOK)
+        m_ids.Copy(dialog.m_ids);
 }

@@ -27,6 +27,9 @@ public:
     void RemoveLayer(DWORD id);
     bool IsEmpty() const { return m_ids.GetSize() == 0; }
     const CDWordArray& GetLayerIds() const { return m_ids; }
+    // "Layer List" on a copy of the ids; on OK the edited ids replace these. Nothing while the owner
+    // is in no job.
+    void ShowLayerList();
     // Replaces every id that the merge's layer table converts.
     void RemapLayers(const MergeHelper& tables);
 

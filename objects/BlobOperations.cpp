@@ -6,6 +6,7 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
+#include "document/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
@@ -81,9 +82,11 @@ void Blob::SetHighlighted(bool highlighted)
     m_highlighted = highlighted ? 1 : 0;
 }
 
-void Blob::SetVisible(bool visible, bool)
+void Blob::SetVisible(bool visible, bool noLayerRefresh)
 {
     m_visible = visible ? 1 : 0;
+    if (CTDoc* doc = noLayerRefresh ? nullptr : GetDoc())
+        doc->GetLayerManager().RefreshLayerManager();
 }
 
 void Blob::BeginMove()

@@ -170,3 +170,10 @@ void Blob::MoveToCollection()
         GetCurrentDoc(), [&](CollectionArray& database, const CollectionRef& to) { return database.MoveBlob(object, to); },
         "Unable to relocate object.", true);
 }
+
+void Blob::ShowLayerInfo()
+{
+    m_layers.ShowLayerList();
+    if (CTDoc* doc = GetDoc())
+        doc->UpdateView();
+}

@@ -16,6 +16,7 @@ public:
     // Eight corners, twelve edges and six flat quads.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override { m_size.Scale(factor); }
+    void OpenPropertiesDialog() override;
 
     Vector m_size{7.0, 10.0, 15.0};
 };

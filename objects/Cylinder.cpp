@@ -2,7 +2,6 @@
 
 #include "document/CTDoc.h"
 #include "objects/AxisReport.h"
-#include "objects/Bpoint.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
@@ -81,48 +80,12 @@ void Cylinder::UpdateGeometry()
         const Vector normal(std::cos(a), std::sin(a), 0.0);
         AddVertex(normal * r, &normal);
     }
-    ExtrudeRing(Vector(0, 0, m_length));
+    ExtrudeProfile(Vector(0, 0, m_length));
     const int faces = GetFaceCount();
     m_smoothFaces.SetSize(faces);
     for (int f = 0; f < faces; ++f)
         m_smoothFaces.SetAt(f, f != 0 && f != faces - 1 ? 1 : 0);
     Blob::UpdateGeometry();
-}
-
-void Cylinder::ExtrudeRing(const Vector& extrusion)
-{
-    const int n = GetVertexCount();
-    if (n < 3)
-        return;
-    const Vector normal = (GetVertex(2) - GetVertex(1)).Cross(GetVertex(0) - GetVertex(1));
-    if (normal.Dot(extrusion) < 0.0) {
-        for (int i = 0, j = n - 1; i < j; ++i, --j)
-            std::swap(m_vertices[i]->GetPosition(), m_vertices[j]->GetPosition());
-    }
-    CWordArray bottom;
-    for (int i = n - 1; i >= 0; --i)
-        bottom.Add(WORD(i));
-    for (int i = 1; i < n; ++i)
-        AddEdge(i, i - 1);
-    AddEdge(n - 1, 0);
-    AddFaceIndices(bottom);
-
-    for (int i = 0; i < n; ++i) {
-        const Bpoint& ring = *m_vertices[i];
-        AddVertex(ring.GetPosition() + extrusion, ring.GetAttachment());
-    }
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        AddEdge(i, j);
-        AddEdge(j, j + n);
-        AddEdge(j + n, i + n);
-        AddEdge(i + n, i);
-        AddQuad(i, j, j + n, i + n);
-    }
-    CWordArray top;
-    for (int i = n; i < 2 * n; ++i)
-        top.Add(WORD(i));
-    AddFaceIndices(top);
 }
 
 void Cylinder::ScaleGeometry(double factor)

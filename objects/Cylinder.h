@@ -54,8 +54,5 @@ public:
     void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
 
 private:
-    // The current vertex ring extruded along the vector: bottom cap, side quads, top cap.
-    void ExtrudeRing(const Vector& extrusion);
-
     ReportOptionsAxis m_reportOptions;
 };

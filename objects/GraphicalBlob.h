@@ -12,4 +12,12 @@ public:
 
 protected:
     GraphicalBlob() = default;
+
+    // Shading bytes for the shapes' meshes: every face smooth, then the flat ones cleared.
+    void MarkEveryFaceSmooth();
+    void MarkFaceFlat(int face);
 };
+
+// Meshes address their vertices with 16-bit indices: the most vertices one shape may have. A shape
+// lowers a facet count that would need more (and stores the lowered count back).
+inline constexpr int kMaxShapeVertices = 65536;

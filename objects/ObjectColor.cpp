@@ -2,6 +2,7 @@
 
 #include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CColorDialog.h"
 
 IMPLEMENT_SERIAL(ObjectColor, CObject, 0)
 
@@ -40,4 +41,13 @@ void ObjectColor::Serialize(CArchive& ar)
         BYTE version;
         ar >> version >> m_color;
     }
+}
+
+int ObjectColor::ChooseColor()
+{
+    CColorDialog chooser(m_color, CC_FULLOPEN, nullptr);
+    if (chooser.DoModal() != IDOK)
+        return 0;
+    m_color = chooser.GetColor();
+    return 1;
 }

@@ -26,6 +26,9 @@ public:
     void GetRGB(double& red, double& green, double& blue) const;
     // The channels scaled to 0 to 1.
     void GetColorVector(Vector& rgb) const;
+    // The colour chooser, open in full, on the current colour: 1 when a colour was chosen (it
+    // replaces this one), 0 when cancelled. Callers refresh the view themselves.
+    int ChooseColor();
 
     // Version byte 0 (read and not tested), then the COLORREF.
     void Serialize(CArchive& ar) override;

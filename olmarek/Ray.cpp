@@ -1,5 +1,7 @@
 #include "olmarek/Ray.h"
 
+#include "olmarek/Transform.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -58,4 +60,13 @@ double Ray::ApexAngle(const Ray& other, double& conditioning) const
     const double angle = AngleBetween(other);
     conditioning = 1.0 / std::max(std::sin(angle), kParallelSine);
     return angle * kDegreesPerRadian;
+}
+
+Vector Ray::IntersectWithPlane(const Transform& plane) const
+{
+    const Vector normal = plane.GetZAxis();
+    const double along = normal.Dot(m_direction);
+    if (std::abs(along) < kParallelSine * normal.Length())
+        return m_origin;
+    return m_origin + m_direction * (normal.Dot(plane.GetTranslation() - m_origin) / along);
 }

@@ -3,6 +3,8 @@
 // measured too, a length (negative when there is none).
 #include "olmarek/Vector.h"
 
+class Transform;
+
 class Ray
 {
 public:
@@ -29,6 +31,9 @@ public:
     // The angle between the two directions in degrees; conditioning receives 1 / sin of that angle,
     // how much a pointing error grows in the intersection of the two rays (larger is worse).
     double ApexAngle(const Ray& other, double& conditioning) const;
+    // Where the line through the origin along the direction meets the plane (the transform's XY
+    // plane); the origin itself when the line runs parallel to the plane.
+    Vector IntersectWithPlane(const Transform& plane) const;
 
 private:
     Vector m_origin;

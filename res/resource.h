@@ -3296,3 +3296,96 @@ inline constexpr UINT IDD_KELVOR_LAF_PARAMS = 924;
 inline constexpr UINT IDC_KELVOR_DISTANCE_INCREMENT = 5551;
 inline constexpr UINT IDC_KELVOR_FILTER_HEIGHT = 5552;
 inline constexpr UINT IDC_KELVOR_SEARCH_CUBE_SIZE = 5553;
+
+// ---- Shapes ("Construct" > "Boxes", "Cylinders", "Spheres", "Ellipsoid", "Pyramid...") ----
+inline constexpr UINT ID_SHAPE_BOX = 33268;
+inline constexpr UINT ID_SHAPE_TAPERED_BOX = 33285;
+inline constexpr UINT ID_SHAPE_ROUNDED_BOX = 33283;
+inline constexpr UINT ID_SHAPE_ARCHED_BOX = 33266;
+inline constexpr UINT ID_SHAPE_ROUNDED_PLATE = 33260;
+inline constexpr UINT ID_SHAPE_CYLINDER_SLICE = 33271;
+inline constexpr UINT ID_SHAPE_PIE_WEDGE = 33278;
+inline constexpr UINT ID_SHAPE_PIPE = 33279;
+inline constexpr UINT ID_SHAPE_TAPERED_PIPE = 33286;
+inline constexpr UINT ID_SHAPE_SPHERE_SECTION = 33265;
+inline constexpr UINT ID_SHAPE_ELLIPSOID = 32900;
+inline constexpr UINT ID_SHAPE_PYRAMID = 33281;
+// The shapes' property dialogs.
+inline constexpr UINT IDD_CYLINDER_SLICE = 258;
+inline constexpr UINT IDD_PIE_WEDGE = 452;
+inline constexpr UINT IDD_PIPE = 453;
+inline constexpr UINT IDD_TAPERED_PIPE = 608;
+inline constexpr UINT IDD_SPHERE_SECTION = 598;
+inline constexpr UINT IDD_TAPERED_BOX = 607;
+inline constexpr UINT IDD_ROUNDED_BOX = 516;
+inline constexpr UINT IDD_ROUNDED_PLATE = 517;
+inline constexpr UINT IDD_PYRAMID = 478;
+inline constexpr UINT IDD_ARCHED_BOX = 181;
+inline constexpr UINT IDD_BOX = 208;
+inline constexpr UINT IDD_ELLIPSOID = 313;
+// Their name boxes.
+inline constexpr UINT IDC_CYLINDER_SLICE_NAME = 4251;
+inline constexpr UINT IDC_PIE_WEDGE_NAME = 4819;
+inline constexpr UINT IDC_PIPE_NAME = 4820;
+inline constexpr UINT IDC_TAPERED_PIPE_NAME = 5205;
+inline constexpr UINT IDC_SPHERE_SECTION_NAME = 5069;
+inline constexpr UINT IDC_TAPERED_BOX_NAME = 5204;
+inline constexpr UINT IDC_ROUNDED_BOX_NAME = 4940;
+inline constexpr UINT IDC_ROUNDED_PLATE_NAME = 4941;
+inline constexpr UINT IDC_PYRAMID_NAME = 4866;
+inline constexpr UINT IDC_ARCHED_BOX_NAME = 4027;
+inline constexpr UINT IDC_BOX_NAME = 4059;
+inline constexpr UINT IDC_ELLIPSOID_NAME = 4315;
+// Their dimension boxes: a diameter or radius, the second diameter, the length, the cut offset or
+// span, the facets, the wall, the sweep or theta span, the phi span and its facets.
+inline constexpr UINT IDC_SHAPE_DIAMETER = 4304;
+inline constexpr UINT IDC_SHAPE_DIAMETER2 = 4305;
+inline constexpr UINT IDC_SHAPE_LENGTH = 4399;
+inline constexpr UINT IDC_SHAPE_SPAN = 5066;
+inline constexpr UINT IDC_SHAPE_FACETS = 4398;
+inline constexpr UINT IDC_SHAPE_WALL = 5305;
+inline constexpr UINT IDC_SHAPE_THETA = 5223;
+inline constexpr UINT IDC_SHAPE_OUTER_RADIUS = 4896;
+inline constexpr UINT IDC_SHAPE_THETA_FACETS = 4432;
+inline constexpr UINT IDC_SHAPE_PHI = 4808;
+inline constexpr UINT IDC_SHAPE_PHI_FACETS = 4431;
+// Box-like shapes: X length, Y width, back face X length, second Y width, Z height or depth, and
+// the facets of the two round ends.
+inline constexpr UINT IDC_SHAPE_X_LENGTH = 4411;
+inline constexpr UINT IDC_SHAPE_Y_WIDTH = 4423;
+inline constexpr UINT IDC_SHAPE_X_LENGTH2 = 4412;
+inline constexpr UINT IDC_SHAPE_Y_WIDTH2 = 4424;
+inline constexpr UINT IDC_SHAPE_Z = 4425;
+inline constexpr UINT IDC_SHAPE_FACETS1 = 4429;
+inline constexpr UINT IDC_SHAPE_FACETS2 = 4430;
+// The spin controls beside the numbers, top to bottom.
+inline constexpr UINT IDC_SHAPE_SPIN1 = 5072;
+inline constexpr UINT IDC_SHAPE_SPIN2 = 5073;
+inline constexpr UINT IDC_SHAPE_SPIN3 = 5074;
+inline constexpr UINT IDC_SHAPE_SPIN4 = 5075;
+inline constexpr UINT IDC_SHAPE_SPIN5 = 5076;
+inline constexpr UINT IDC_SHAPE_SPIN6 = 5077;
+// "Ellipsoid": the semi-axes, the facets and "Transform".
+inline constexpr UINT IDC_ELLIPSOID_X = 5324;
+inline constexpr UINT IDC_ELLIPSOID_Y = 5347;
+inline constexpr UINT IDC_ELLIPSOID_Z = 5359;
+inline constexpr UINT IDC_ELLIPSOID_FACETS = 4431;
+inline constexpr UINT IDC_ELLIPSOID_TRANSFORM = 4069;
+// "Layer List" (one object's layers) and "Add to Layers".
+inline constexpr UINT IDD_LAYER_LIST = 380;
+inline constexpr UINT IDD_LAYER_ADD_TO_LAYERS = 379;
+inline constexpr UINT IDC_LAYER_LIST = 4587;
+inline constexpr UINT IDC_LAYER_REMOVE = 4909;
+// "Layer Manager" (View > Layer Manager): the job's layers and the layer operations.
+inline constexpr UINT ID_VIEW_LAYER_MANAGER = 33487;
+inline constexpr UINT IDD_LAYER_MANAGER = 378;
+inline constexpr UINT IDC_LAYER_HIDE = 4509;
+inline constexpr UINT IDC_LAYER_HIDE_ONLY = 4512;
+inline constexpr UINT IDC_LAYER_HIDE_ALL = 4510;
+inline constexpr UINT IDC_LAYER_SHOW = 5030;
+inline constexpr UINT IDC_LAYER_SHOW_ONLY = 5035;
+inline constexpr UINT IDC_LAYER_SHOW_ALL = 5031;
+inline constexpr UINT IDC_LAYER_RENAME = 4912;
+inline constexpr UINT IDC_LAYER_NEW = 4623;
+inline constexpr UINT IDC_LAYER_DELETE_WITH_ENTITIES = 4264;
+inline constexpr UINT IDC_LAYER_DELETE_LEAVE_ENTITIES = 4265;

@@ -203,6 +203,11 @@ public:
     void MapRelationshipCommands();
     // Construct: points, lines, planes and frames from picked objects.
     void MapConstructCommands();
+    // Construct's "Enter" commands of the shapes: a new shape with its defaults, then its dialog.
+    void MapShapeEntryCommands();
+    // Takes the new object into the active collection, prepares it as a new object of the job, opens
+    // its property dialog and records the command.
+    void AddNewObjectAndEdit(Blob* object);
     // Construct > Feature Checks: checks from all CAD annotations, or from picked ones.
     void MapFeatureCheckCommands();
 

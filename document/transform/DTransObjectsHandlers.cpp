@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "objects/Blob.h"
+#include "objects/DynamicDialogUpdate.h"
 
 DTransCopyObjectsHandler::~DTransCopyObjectsHandler() = default;
 
@@ -27,6 +28,7 @@ void DTransCopyObjectsHandler::OnTransformChanged(const Transform& transform)
         object->MoveFromOriginal(transform.GetMotionInAltFrame(frame));
     }
     m_doc.UpdateTreeAndView();
+    UpdateOpenObjectDialogs();
 }
 
 void DTransCopyObjectsHandler::OnCollectionRemoved(const CollectionRef& removed)

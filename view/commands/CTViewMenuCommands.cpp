@@ -115,6 +115,10 @@ void CTView::MapViewMenuCommands()
         });
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
     MapCommand(ID_VIEW_BACKGROUND, &CTView::OnBackgroundToggle);
+    MapCommand(ID_VIEW_LAYER_MANAGER, [this] {
+        if (CTDoc* document = GetDocument())
+            document->ShowLayerManager();
+    });
     MapCommand(ID_VIEW_USER_OPTIONS, [this] {
         if (!GetDocument())
             return;

@@ -82,6 +82,7 @@ CTView::CTView()
     MapUncertaintyCommands();
     MapRelationshipCommands();
     MapConstructCommands();
+    MapShapeEntryCommands();
     MapFeatureCheckCommands();
     ResetViewState();
     MapBackupCommands();

@@ -1,0 +1,26 @@
+#include "objects/DynamicDialogUpdate.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Blob.h"
+#include "platform/ui/CDialog.h"
+
+void UpdateOpenObjectDialogs()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    CollectionArray& database = doc->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            ModelessDialogTracker& tracker = objects.GetAt(BlobIndex(int(i)))->GetPropertiesTracker();
+            if (!tracker.IsAlreadyPopped(false))
+                continue;
+            if (auto* live = dynamic_cast<DynamicDialogUpdate*>(tracker.GetDlg()))
+                live->UpdateDialog();
+        }
+    }
+}

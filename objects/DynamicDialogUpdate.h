@@ -1,0 +1,16 @@
+#pragma once
+// The live-update side of an object's modeless property dialog: the document asks every open object
+// dialog that has it to show its object's data again after the job changed elsewhere (a new working
+// frame, a move). Dialogs derive from it after the framework dialog and their transform tracker.
+class DynamicDialogUpdate
+{
+public:
+    virtual ~DynamicDialogUpdate() = default;
+
+    // Re-read the object, show its values and, when its placement dialog is open, the placement.
+    virtual void UpdateDialog() {}
+};
+
+// Every object of every collection of the current job whose property dialog is open and updates
+// itself gets UpdateDialog; other open dialogs are passed over. Nothing without a current job.
+void UpdateOpenObjectDialogs();

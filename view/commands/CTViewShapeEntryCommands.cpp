@@ -1,0 +1,68 @@
+// Construct's "Enter" commands of the shapes: each makes one shape with its defaults in the active
+// collection and opens its property dialog, where the operator types its dimensions.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Box.h"
+#include "objects/shapes/ArchedBox.h"
+#include "objects/shapes/CornerShapes.h"
+#include "objects/shapes/Ellipsoid.h"
+#include "objects/shapes/ExtrudedShapes.h"
+#include "objects/shapes/RevolvedShapes.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+#include <iterator>
+
+namespace
+{
+struct ShapeEntry {
+    UINT command;
+    Blob* (*make)();
+};
+
+template <class Shape>
+Blob* MakeShape()
+{
+    return new Shape;
+}
+
+constexpr ShapeEntry kShapeEntries[] = {
+    {ID_SHAPE_BOX, &MakeShape<Box>},
+    {ID_SHAPE_TAPERED_BOX, &MakeShape<TapBox>},
+    {ID_SHAPE_ROUNDED_BOX, &MakeShape<RoundBox>},
+    {ID_SHAPE_ARCHED_BOX, &MakeShape<ArchedBox>},
+    {ID_SHAPE_ROUNDED_PLATE, &MakeShape<RoundPlate>},
+    {ID_SHAPE_CYLINDER_SLICE, &MakeShape<CylinderSlice>},
+    {ID_SHAPE_PIE_WEDGE, &MakeShape<PieWedge>},
+    {ID_SHAPE_PIPE, &MakeShape<Pipe>},
+    {ID_SHAPE_TAPERED_PIPE, &MakeShape<TapPipe>},
+    {ID_SHAPE_SPHERE_SECTION, &MakeShape<Sphere>},
+    {ID_SHAPE_ELLIPSOID, &MakeShape<Ellipsoid>},
+    {ID_SHAPE_PYRAMID, &MakeShape<Pyramid>},
+};
+} // namespace
+
+void CTView::MapShapeEntryCommands()
+{
+    for (const ShapeEntry& entry : kShapeEntries)
+        MapCommand(entry.command, [this, make = entry.make] {
+            if (GetDocument())
+                AddNewObjectAndEdit(make());
+        });
+}
+
+void CTView::AddNewObjectAndEdit(Blob* object)
+{
+    CTDoc* document = GetDocument();
+    Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+    if (!active) {
+        delete object;
+        return;
+    }
+    active->GetBlobs().Add(object);
+    document->InitNewObject(*object);
+    object->OpenPropertiesDialog();
+    RecordLastCommand(TRUE);
+}
