@@ -22,6 +22,8 @@ public:
     void UpdateNetworkCounts();
     // "Run Bundle": the project written, adjusted by the photogrammetry software and read back.
     void OnRunBundle();
+    // The photogrammetry software's command port on this computer.
+    static UINT s_photogrammetryPort;
     // The transform dialog placed the instrument.
     void OnTransformChanged(const Transform& transform) override;
 
