@@ -25,9 +25,11 @@ void NetworkElementsDeltaTransformDialogTracker::OnTransformChanged(const Transf
     const int first = (*m_mapper)[0ul].GetIndex();
     if (first < 0 || static_cast<unsigned long>(first) >= elements.GetSize())
         return;
-    Transform start = m_instrument.GetPlacement() * elements.GetAt(static_cast<unsigned long>(first))->GetMoveStart();
-    start.Invert();
-    const Transform delta = transform * start;
+    // The motion, in the instrument's frame, that takes the first element from its move start to the
+    // applied pose; the others keep their places relative to it. (A delta formed in the job's frame
+    // would move the elements wrongly whenever the instrument is not at the origin.)
+    const Transform delta = m_instrument.GetPlacement().GetInverse() * transform *
+                            elements.GetAt(static_cast<unsigned long>(first))->GetMoveStart().GetInverse();
     for (unsigned long i = 0; i < m_mapper->GetSize(); ++i) {
         const int position = (*m_mapper)[i].GetIndex();
         if (position >= 0 && static_cast<unsigned long>(position) < elements.GetSize())
