@@ -7,12 +7,15 @@
 
 void NetworkElementTransformDialogTracker::OnTransformChanged(const Transform& transform)
 {
+    NetworkElementList& elements = m_instrument.GetNetworkElements();
+    if (m_element >= elements.GetSize())
+        return;
     Transform inverse = m_instrument.GetPlacement();
     inverse.Normalize();
     inverse.Invert();
     Transform pose = inverse * transform;
     pose.Normalize();
-    m_element.SetTransform(pose);
+    elements.GetAt(m_element)->SetTransform(pose);
     if (CTDoc* document = m_instrument.GetDocument())
         document->UpdateTreeAndView();
 }

@@ -12,16 +12,18 @@ class XYZNetworkDevice;
 class NetworkElementTransformDialogTracker : public TransformDialogTracker
 {
 public:
-    NetworkElementTransformDialogTracker(XYZNetworkDevice& instrument, NetworkElement& element)
+    // The element by its position: the instrument's list may be replaced while the dialog is open.
+    NetworkElementTransformDialogTracker(XYZNetworkDevice& instrument, unsigned long element)
         : m_instrument(instrument), m_element(element)
     {
     }
-    // The pose applied is the element's pose in the job.
+    // The pose applied is the element's pose in the job; nothing when the position is no longer in
+    // the list.
     void OnTransformChanged(const Transform& transform) override;
 
 private:
     XYZNetworkDevice& m_instrument;
-    NetworkElement& m_element;
+    unsigned long m_element;
 };
 
 class NetworkElementsDeltaTransformDialogTracker : public TransformDialogTracker

@@ -13,6 +13,7 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/VectorContainer.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -61,6 +62,12 @@ protected:
         camera->GetNetworkElements().Add(element);
     }
     NetworkElementList& Cameras() { return camera->GetNetworkElements(); }
+    // The chosen menu command arrives as a posted message.
+    static void Settle()
+    {
+        using namespace std::chrono_literals;
+        platform::EventLoop::Get().RunUntil([] { return false; }, 20ms);
+    }
     static CString Text(CWnd& dialog, UINT id)
     {
         CString text;
@@ -302,6 +309,40 @@ TEST_F(CameraNetworkDialogs, SavedCamerasLoadAgainAsRoundedCopies)
     ASSERT_EQ(Cameras().GetSize(), 2ul);
     EXPECT_EQ(Cameras().GetAt(1ul)->GetName(), "A");
     EXPECT_NEAR((camera->GetPlacement() * Cameras().GetAt(1ul)->GetTransform()).GetTranslation().x, 1.2346, 1e-9);
+}
+
+TEST_F(CameraNetworkDialogs, TheRowMenuFlipsTheClickedCameraAndOutsideTheRowsDoesNothing)
+{
+    AddCamera("A", {0, 0, 0});
+    AddCamera("B", {1, 0, 0});
+    DCameraNetwork& list = CameraList();
+    auto& rows = static_cast<DCameraNetwork::CameraNetworkListFancyList&>(list.GetList());
+    job.host.AnswerMenu(ID_CAMLIST_HIGHLIGHT);
+    rows.OnRClick(CPoint(5, 5), 1, 0);
+    Settle();
+    EXPECT_FALSE(Cameras().GetAt(0ul)->IsHighlightOn());
+    EXPECT_TRUE(Cameras().GetAt(1ul)->IsHighlightOn());
+    EXPECT_EQ(rows.GetItemText(1, 10), "On");
+    job.host.AnswerMenu(ID_CAMLIST_SHOW);
+    rows.OnRClick(CPoint(5, 50), -1, 0);
+    Settle();
+    EXPECT_TRUE(Cameras().GetAt(0ul)->IsShown());
+    EXPECT_TRUE(Cameras().GetAt(1ul)->IsShown());
+
+    // "Move" places the clicked camera alone; a new element list from the interface program leaves the
+    // open dialog without a camera to move.
+    job.host.AnswerMenu(ID_CAMLIST_MOVE);
+    rows.OnRClick(CPoint(5, 5), 0, 0);
+    Settle();
+    auto* single = dynamic_cast<TransformDialogTracker*>(list.GetCameraTracker());
+    ASSERT_NE(single, nullptr);
+    Transform pose;
+    pose.SetTranslation(3, 4, 5);
+    single->OnTransformChanged(pose);
+    ExpectVectorNear((camera->GetPlacement() * Cameras().GetAt(0ul)->GetTransform()).GetTranslation(), Vector(3, 4, 5));
+    Cameras().DeleteAll();
+    single->OnTransformChanged(pose);
+    EXPECT_EQ(Cameras().GetSize(), 0ul);
 }
 
 } // namespace camera_network_dialogs_test

@@ -267,7 +267,8 @@ void DCameraNetwork::OnMenuMove()
         return;
     if (m_cameraTracker && m_cameraTracker->IsAlreadyPopped(true))
         return;
-    m_cameraTracker = std::make_unique<NetworkElementTransformDialogTracker>(m_instrument, *element);
+    m_cameraTracker = std::make_unique<NetworkElementTransformDialogTracker>(
+        m_instrument, static_cast<unsigned long>(m_list->GetItemData(m_contextRow)));
     OpenTransform(*m_cameraTracker, m_instrument.GetPlacement() * element->GetTransform(), element->GetName());
 }
 
