@@ -153,6 +153,25 @@ void CameraXYZNetworkDevice::OnNetworkGroupsChanged()
             dialog->UpdateNetworkCounts();
 }
 
+void CameraXYZNetworkDevice::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force)
+{
+    XYZNetworkDevice::GetExtents(transform, minimum, maximum, force);
+    const NetworkElementList& cameras = GetNetworkElements();
+    if ((!force && !IsShown()) || !m_fieldOfViewShown || cameras.GetSize() < 2)
+        return;
+    for (unsigned long i = 0; i < cameras.GetSize(); ++i) {
+        if (!cameras.GetAt(i)->IsFieldOfViewShown())
+            continue;
+        std::vector<Vector> corners;
+        ComputeFieldOfView(*cameras.GetAt(i), corners);
+        for (const Vector& corner : corners) {
+            const Vector at = transform * corner;
+            minimum = Vector(std::min(minimum.x, at.x), std::min(minimum.y, at.y), std::min(minimum.z, at.z));
+            maximum = Vector(std::max(maximum.x, at.x), std::max(maximum.y, at.y), std::max(maximum.z, at.z));
+        }
+    }
+}
+
 Transform CameraXYZNetworkDevice::CameraPose(const NetworkElement& element) const
 {
     return m_placement * element.GetTransform();

@@ -34,6 +34,9 @@ public:
     void OnObjectMoved(const BlobRef& from, const BlobRef& to) override;
     void OnCollectionOrderChanged(MergeHelper& tables) override;
 
+    // The network's extents, widened by the far corners of every camera whose viewing volume is shown
+    // (two or more cameras, the network's field-of-view switch on).
+    void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force) override;
     // The operator picked new network groups: duplicates go.
     void OnNetworkGroupsChanged();
     // The four far corners of the camera's viewing volume, job coordinates, appended.
