@@ -286,6 +286,7 @@ const platform::MenuRegistration mainMenu(
                                            MenuSeparator(),
                                            MenuItem(ID_INSTRUMENT_LOCATE_UNDO, "Undo Last Locate Operation")}),
                                 MenuItem(ID_INSTRUMENT_DRIFT_CHECK, "Drift Check"),
+                                MenuItem(ID_INSTRUMENT_BUNDLE_ADJUST, "Bundle Adjust..."),
                                 MenuPopup("Automatic Measurement",
                                           {MenuItem(ID_INSTRUMENT_AUTO_MEASURE, "Auto Measure"),
                                            MenuItem(ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP,

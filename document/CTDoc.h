@@ -2096,6 +2096,11 @@ public:
     // stations as cameras; the report's points into "V-Stars" > "Imported Pts", made the active collection.
     // A report that cannot be read or has no station changes nothing.
     void ImportVSTARSCameras(const CString& path);
+    // Instruments > "Bundle Adjust..." (document/CTDocBundle.cpp): the instruments chosen, then
+    // BundleInstruments. BundleInstruments adjusts the theodolites of the list together in the
+    // progress dialog; a result not accepted restores every instrument of the list.
+    void OnBundleAdjust();
+    void BundleInstruments(const BKWObArray<InstrumentRef>& instruments);
 
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).

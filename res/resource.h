@@ -3357,7 +3357,8 @@ inline constexpr UINT ID_CAMLIST_SHOT_RAYS = 23159;
 inline constexpr UINT ID_CAMLIST_MOVE = 23160;
 // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)".
 inline constexpr UINT ID_FILE_IMPORT_VSTARS_CAMERAS = 33010;
-// "Bundle Adjustment Progress".
+// Instruments > "Bundle Adjust..." and its "Bundle Adjustment Progress".
+inline constexpr UINT ID_INSTRUMENT_BUNDLE_ADJUST = 33192;
 inline constexpr UINT IDD_BUNDLE_PROGRESS = 215;
 inline constexpr UINT IDC_BUNDLE_PROGRESS_BAR = 23170;
 inline constexpr UINT IDC_BUNDLE_TOTALS = 23171;
