@@ -8,6 +8,7 @@
 #include "instruments/NetworkElementTransformDialogTracker.h"
 #include "instruments/devices/photogrammetry/DCameraNetwork.h"
 #include "instruments/devices/photogrammetry/DCameraNetworkInstrumentProp.h"
+#include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "instruments/dialogs/DTempCompensation.h"
 #include "instruments/tests/InstrumentTestJob.h"
@@ -174,6 +175,29 @@ TEST_F(CameraNetworkDialogs, SetManuallyWithThePresentFactorChangesNothing)
     UserActions::Click(dialog, IDC_CAMNET_SET_MANUALLY);
     EXPECT_EQ(camera->GetScaleFactor(), 1.5);
     EXPECT_EQ(Text(dialog, IDC_CAMNET_SCALE_FACTOR), "1.500000000000");
+}
+
+TEST_F(CameraNetworkDialogs, TheTransformDialogPlacesTheInstrumentAndFabricateSimulatesTheNetwork)
+{
+    DCameraNetworkInstrumentProp& dialog = Properties();
+    UserActions::Click(dialog, IDC_CAMNET_TRANSFORM);
+    auto* placement = dynamic_cast<DTrans*>(static_cast<ModelessDialogTracker&>(dialog).GetDlg());
+    ASSERT_NE(placement, nullptr);
+    Transform pose;
+    pose.SetTranslationRotation(Vector(0, 0, 0), Vector(0, 0, 0));
+    dialog.OnTransformChanged(pose);
+    ExpectVectorNear(camera->GetPlacement().GetTranslation(), Vector(0, 0, 0));
+
+    // Two cameras looking along +Y and a network group with a point both see.
+    AddCamera("A", {-10, 0, 0});
+    AddCamera("B", {10, 0, 0});
+    auto* group = new Container;
+    group->SetName("Targets");
+    job.ActiveCollection().GetBlobs().Add(group);
+    group->AddTarget(Vector(0, 50, 0), "Seen", 0.0);
+    camera->GetNetworkPointGroups().Add(group->GetRef());
+    UserActions::Click(dialog, IDC_CAMNET_FABRICATE);
+    EXPECT_EQ(camera->GetMeasurements().GetSize(), 2ul); // the live record and the point's
 }
 
 TEST_F(CameraNetworkDialogs, TheListShowsEachCameraInTheJobAndAddsCamerasAtTheWorkingFrame)
