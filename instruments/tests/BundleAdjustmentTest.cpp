@@ -1,5 +1,6 @@
 // The bundle adjustment of theodolites from its progress dialog: a planted network whose second
 // instrument was knocked out of place is brought back into agreement, scaled by a scale bar.
+#include "cad/DResiduals.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -107,6 +108,13 @@ TEST_F(BundleAdjustmentRun, WithoutBarsTheOperatorIsAskedAndNoStopsBeforeComputi
     const Transform knocked = second->GetPlacement();
     job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
         EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 5   Scale Bars = 0");
+        job.host.AnswerModal<DResiduals>([](DResiduals& details) {
+            EXPECT_EQ(details.m_strHeading, "Bundle Adjustment Results");
+            ASSERT_GT(details.m_lines.GetSize(), 0);
+            EXPECT_EQ(details.m_lines[0], "Bundle Options:");
+            UserActions::Click(details, IDCANCEL);
+        });
+        UserActions::Click(dialog, IDC_BUNDLE_DETAILS);
         UserActions::Click(dialog, IDC_BUNDLE_FORCE_VERTICAL);
         job.host.AnswerMessageBox(IDNO, "Are you sure you want to bundle with NO scalebars?");
         UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
