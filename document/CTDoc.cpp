@@ -96,6 +96,8 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_JOB, [this] { OnImportJobFile(); });
     MapCommand(ID_FILE_IMPORT_ASCII_PREDEFINED, [this] { OnImportTextFile(); });
     MapCommand(ID_FILE_IMPORT_LEVEL_MEASUREMENTS, [this] { ImportLevelMeasurements(); });
+    MapCommand(ID_FILE_IMPORT_VSTARS_CAMERAS, [this] { OnImportVSTARSCameras(); });
+    MapCommand(ID_INSTRUMENT_BUNDLE_ADJUST, [this] { OnBundleAdjust(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });

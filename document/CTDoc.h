@@ -2093,6 +2093,18 @@ public:
     // a new digital level holding the elevations of a "<group>, <point>, <elevation>" file; the level
     // is removed again when the file does not import whole.
     void ImportLevelMeasurements();
+    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp):
+    // the file chosen, then ImportVSTARSCameras.
+    void OnImportVSTARSCameras();
+    // A camera network from the photogrammetry results report: placed at the first station, its other
+    // stations as cameras; the report's points into "V-Stars" > "Imported Pts", made the active collection.
+    // A report that cannot be read or has no station changes nothing.
+    void ImportVSTARSCameras(const CString& path);
+    // Instruments > "Bundle Adjust..." (document/CTDocBundle.cpp): the instruments chosen, then
+    // BundleInstruments. BundleInstruments adjusts the theodolites of the list together in the
+    // progress dialog; a result not accepted restores every instrument of the list.
+    void OnBundleAdjust();
+    void BundleInstruments(const BKWObArray<InstrumentRef>& instruments);
 
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).

@@ -240,6 +240,9 @@ public:
     // Sets the active flag of every stored record and recomputes their points.
     void SetMeasurementsActive(bool active);
     void RecomputeMeasuredTargets();
+    // "Set from Scale Bars": the scale correction from the job's bars, shown and, when the operator
+    // agrees, applied; true when a new factor was applied (InstrumentScaleBars.cpp).
+    bool SetScaleFromScaleBars();
     // Makes this instrument the owner of every record (after the job was read).
     void SetMeasurementsOwner();
     TrapMeasurementsWrapper& GetTrapWrapper() const { return *m_trap; }

@@ -22,6 +22,7 @@ public:
     virtual void BeginMove();
     virtual void CancelMove();
     virtual void ApplyMoveDelta(const Transform& delta);
+    const Transform& GetMoveStart() const { return m_moveStart; }
 
     // Name, pose, the four flags and the colour.
     void CopyFrom(const NetworkElement& other);

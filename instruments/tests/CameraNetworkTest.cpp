@@ -167,4 +167,28 @@ TEST_F(CameraNetwork, OnlyThePointsInsideTheViewingVolumesAreMeasured)
     EXPECT_FALSE(camera->SimulateMeasurementsOfTargets(points, false));
 }
 
+TEST_F(CameraNetwork, TheShownViewingVolumesWidenTheExtents)
+{
+    PlaceCameras();
+    auto extents = [&] {
+        Vector minimum(1e9, 1e9, 1e9), maximum(-1e9, -1e9, -1e9);
+        camera->GetExtents(Transform(), minimum, maximum, true);
+        return maximum.y;
+    };
+    const double without = extents();
+    EXPECT_LT(without, 100.0);
+    camera->GetNetworkElements().GetAt(1ul)->SetFieldOfViewShown(true);
+    EXPECT_NEAR(extents(), 144.0, 1e-9); // the far corners lie at range max along the line of sight
+    bool shown = false;
+    camera->ToggleFieldOfView();
+    ASSERT_TRUE(camera->GetFieldOfViewShown(shown));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(extents(), without);
+    // A single camera widens nothing.
+    camera->ToggleFieldOfView();
+    PlaceCameras(1);
+    camera->GetNetworkElements().GetAt(0ul)->SetFieldOfViewShown(true);
+    EXPECT_LT(extents(), 100.0);
+}
+
 } // namespace camera_network_test

@@ -53,6 +53,11 @@ const char* const kModels = "3\n"
                             "Auxiliary Device 59\n"
                             "0 0 0 0\n"
                             "0\n"
+                            "9\n"
+                            "2\n"
+                            "Photogrammetry System 2\n"
+                            "0 0 0 0\n"
+                            "0\n"
                             "END\n";
 
 Instrument* Add(CTDoc& doc, WORD code, bool link)

@@ -2,7 +2,7 @@
 // A job in memory with an instrument model list, for the instrument tests: model code 42 is a laser
 // tracker (XYZDevice), codes 28 and 87 transmitter networks (XYZNetworkDevice),
 // code 7 a theodolite, code 18 a total station (EDMTheodolite), code 74 a digital level and code 59 an
-// auxiliary sensor device.
+// auxiliary sensor device; code 2 a photogrammetry camera network (CameraXYZNetworkDevice).
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -5,10 +5,12 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/MergeHelper.h"
+#include "document/ProgramRights.h"
 #include "document/ShapeManager.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"
 #include "instruments/NetworkElement.h"
+#include "instruments/devices/photogrammetry/DCameraNetworkInstrumentProp.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
@@ -18,6 +20,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 
 #include <algorithm>
@@ -84,6 +87,20 @@ void CameraXYZNetworkDevice::Serialize(CArchive& ar)
     m_incidenceAngle = incidence;
 }
 
+void CameraXYZNetworkDevice::ShowProperties()
+{
+    if (!CheckRight(SecurityRight::InstrumentProperties))
+        return;
+    CTDoc* document = GetDocument();
+    if (!document || m_propertyTracker.IsAlreadyPopped(true))
+        return;
+    auto* dialog = new DCameraNetworkInstrumentProp(&m_propertyTracker, *document, *this);
+    if (DlgFontCode::PreModelessWithFont(dialog, DCameraNetworkInstrumentProp::IDD))
+        dialog->ShowWindow(SW_SHOW);
+    else
+        delete dialog;
+}
+
 void CameraXYZNetworkDevice::ToggleFieldOfView()
 {
     m_fieldOfViewShown = m_fieldOfViewShown ? 0 : 1;
@@ -131,6 +148,28 @@ void CameraXYZNetworkDevice::OnNetworkGroupsChanged()
 {
     RemoveDuplicates(m_pointGroups);
     RemoveDuplicates(m_vectorGroups);
+    if (m_propertyTracker.IsAlreadyPopped(false))
+        if (auto* dialog = dynamic_cast<DCameraNetworkInstrumentProp*>(m_propertyTracker.GetDlg()))
+            dialog->UpdateNetworkCounts();
+}
+
+void CameraXYZNetworkDevice::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force)
+{
+    XYZNetworkDevice::GetExtents(transform, minimum, maximum, force);
+    const NetworkElementList& cameras = GetNetworkElements();
+    if ((!force && !IsShown()) || !m_fieldOfViewShown || cameras.GetSize() < 2)
+        return;
+    for (unsigned long i = 0; i < cameras.GetSize(); ++i) {
+        if (!cameras.GetAt(i)->IsFieldOfViewShown())
+            continue;
+        std::vector<Vector> corners;
+        ComputeFieldOfView(*cameras.GetAt(i), corners);
+        for (const Vector& corner : corners) {
+            const Vector at = transform * corner;
+            minimum = Vector(std::min(minimum.x, at.x), std::min(minimum.y, at.y), std::min(minimum.z, at.z));
+            maximum = Vector(std::max(maximum.x, at.x), std::max(maximum.y, at.y), std::max(maximum.z, at.z));
+        }
+    }
 }
 
 Transform CameraXYZNetworkDevice::CameraPose(const NetworkElement& element) const

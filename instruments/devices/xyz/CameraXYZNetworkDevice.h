@@ -6,6 +6,7 @@
 #include "document/BlobRef.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     // height, range max, range min (version 1 on) and incidence angle (version 2 on). The groups are not
     // kept.
     void Serialize(CArchive& ar) override;
+    // The modeless "Instrument Properties" of the network, one at a time, for operators with the right.
+    void ShowProperties() override;
+    ModelessDialogTracker& GetPropertyTracker() { return m_propertyTracker; }
     // The tree's "Show Field of View": the cameras' viewing volumes on or off.
     void ToggleFieldOfView() override;
     bool GetFieldOfViewShown(bool& shown) override;
@@ -30,6 +34,9 @@ public:
     void OnObjectMoved(const BlobRef& from, const BlobRef& to) override;
     void OnCollectionOrderChanged(MergeHelper& tables) override;
 
+    // The network's extents, widened by the far corners of every camera whose viewing volume is shown
+    // (two or more cameras, the network's field-of-view switch on).
+    void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force) override;
     // The operator picked new network groups: duplicates go.
     void OnNetworkGroupsChanged();
     // The four far corners of the camera's viewing volume, job coordinates, appended.
@@ -39,6 +46,15 @@ public:
     bool SimulateNetworkMeasurements(bool showProgress);
     // The same for the points of the list.
     bool SimulateMeasurementsOfTargets(const BKWObArray<TargetRef>& points, bool showProgress);
+
+    // The project of the simulated network for the photogrammetry software: one camera definition,
+    // a station per camera with the image points it observed, an object point per stored record
+    // (CameraNetworkProject.cpp).
+    void WriteAnalysisProject(const CString& path);
+    // The adjusted project read back: the precision of each object point becomes the per-axis
+    // uncertainty of the records of that name. True when a record was updated; a project that
+    // cannot be read changes nothing.
+    bool ReadSensitivityResults(const CString& path);
 
     BKWObArray<BlobRef>& GetNetworkPointGroups() { return m_pointGroups; }
     BKWObArray<BlobRef>& GetNetworkVectorGroups() { return m_vectorGroups; }
@@ -67,4 +83,6 @@ private:
     BKWObArray<BlobRef> m_vectorGroups;
     LONG m_fieldOfViewShown = 1;
     std::vector<BoundingPlane> m_planes;
+    // Declared last: destroying the instrument first closes its open property dialog.
+    ModelessDialogTracker m_propertyTracker;
 };

@@ -1,0 +1,165 @@
+// The bundle adjustment of theodolites from its progress dialog: a planted network whose second
+// instrument was knocked out of place is brought back into agreement, scaled by a scale bar.
+#include "cad/DResiduals.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "fitting/BundleAdjustment.h"
+#include "instruments/ScaleBarWrapper.h"
+#include "instruments/devices/theo/Theodolite.h"
+#include "instruments/dialogs/DBundleProgress.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace bundle_adjustment_test
+{
+using platform::UserActions;
+
+class BundleAdjustmentRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The run appends its uncertainty report to "bundle_uncertainty.txt" in the current folder.
+        home = std::filesystem::current_path();
+        std::filesystem::current_path(scratch.path());
+        group = new Container;
+        group->SetName("G");
+        job.ActiveCollection().GetBlobs().Add(group);
+        first = &job.AddTheodolite();
+        second = &job.AddTheodolite();
+        Transform at;
+        at.SetTranslation(100, 0, 0);
+        second->SetPlacement(at);
+        const Vector planted[] = {{50, 50, 0}, {50, 60, 10}, {30, 40, -5}, {70, 45, 5}, {40, 80, 20}};
+        const char* names[] = {"P1", "P2", "P3", "P4", "P5"};
+        for (int i = 0; i < 5; ++i) {
+            points[i] = TargetRef(group->GetRef(), group->AddTarget(planted[i], names[i], 0.0));
+            first->FabricateMeasurement(points[i]);
+            second->FabricateMeasurement(points[i]);
+        }
+        // The second instrument is knocked: its stored angles no longer meet the first's.
+        Transform knocked;
+        knocked.SetTranslationRotation(Vector(101, 0.5, 0), Vector(0, 0, 0.5));
+        second->SetPlacement(knocked);
+        job.doc.RecomputeAllTargets();
+        instruments.Add(first->GetRef());
+        instruments.Add(second->GetRef());
+    }
+    void TearDown() override { std::filesystem::current_path(home); }
+    void Bar(const char* begin, const char* end, double length)
+    {
+        auto* bar = new ScaleBar;
+        bar->m_strBeginGroup = bar->m_strEndGroup = "G";
+        bar->m_strBeginPoint = begin;
+        bar->m_strEndPoint = end;
+        bar->m_dLength = length;
+        job.doc.m_pScaleBars->m_bars.Add(bar);
+    }
+    double Spread() const { return (second->GetPlacement().GetTranslation() - first->GetPlacement().GetTranslation()).Length(); }
+    static CString Text(CWnd& dialog, UINT id)
+    {
+        CString text;
+        dialog.GetDlgItemText(int(id), text);
+        return text;
+    }
+
+    ScratchFolder scratch;
+    std::filesystem::path home;
+    InstrumentTestJob job;
+    Container* group = nullptr;
+    Theodolite* first = nullptr;
+    Theodolite* second = nullptr;
+    TargetRef points[5];
+    BKWObArray<InstrumentRef> instruments;
+};
+
+TEST_F(BundleAdjustmentRun, AcceptedResultsBringTheObservationsIntoAgreementAtTheBarsScale)
+{
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    double before = 0.0;
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 5   Scale Bars = 1");
+        before = std::atof(Text(dialog, IDC_BUNDLE_RMS_BEFORE));
+        job.host.AnswerMessageBox(IDOK, "Bundle Optimization Complete!");
+        UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
+        UserActions::Click(dialog, IDOK);
+    });
+    job.doc.BundleInstruments(instruments);
+    EXPECT_GT(before, 1e-3);
+    for (const TargetRef& point : points)
+        EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPointingErrorRms(), 1e-4);
+    // The bar fixes the scale: the instruments stand as far apart as they were planted.
+    EXPECT_NEAR(Spread(), 100.0, 1e-3);
+    const std::string report = ScratchFolder::Read(scratch / "bundle_uncertainty.txt");
+    EXPECT_NE(report.find("Number of Instruments: 2"), std::string::npos) << report;
+}
+
+TEST_F(BundleAdjustmentRun, WithoutBarsTheOperatorIsAskedAndNoStopsBeforeComputing)
+{
+    const Transform knocked = second->GetPlacement();
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 5   Scale Bars = 0");
+        job.host.AnswerModal<DResiduals>([](DResiduals& details) {
+            EXPECT_EQ(details.m_strHeading, "Bundle Adjustment Results");
+            ASSERT_GT(details.m_lines.GetSize(), 0);
+            EXPECT_EQ(details.m_lines[0], "Bundle Options:");
+            UserActions::Click(details, IDCANCEL);
+        });
+        UserActions::Click(dialog, IDC_BUNDLE_DETAILS);
+        UserActions::Click(dialog, IDC_BUNDLE_FORCE_VERTICAL);
+        job.host.AnswerMessageBox(IDNO, "Are you sure you want to bundle with NO scalebars?");
+        UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_ITERATIONS), "0");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.doc.BundleInstruments(instruments);
+    // Cancelled: the instruments are where they were.
+    EXPECT_TRUE(second->GetPlacement().GetTranslation() == knocked.GetTranslation());
+}
+
+TEST_F(BundleAdjustmentRun, CancelAfterComputingRestoresThePlacements)
+{
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    const Vector knocked = second->GetPlacement().GetTranslation();
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        job.host.AnswerMessageBox(IDOK, "Bundle Optimization Complete!");
+        UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.doc.BundleInstruments(instruments);
+    EXPECT_TRUE(second->GetPlacement().GetTranslation() == knocked);
+}
+
+TEST_F(BundleAdjustmentRun, TwoTheodolitesOnFourPointsGiveSixteenObservationsAndTwelveParameters)
+{
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first->GetRef());
+    bundle.m_instruments.Add(second->GetRef());
+    bundle.CollectTargets();
+    ASSERT_EQ(bundle.m_points.GetSize(), 5ul);
+    bundle.m_points.DeleteAt(4);
+    bundle.CollectScaleBars();
+    int observations = 0, parameters = 0;
+    bundle.PrepareObservations(observations, parameters);
+    EXPECT_EQ(observations, 16);
+    EXPECT_EQ(parameters, 12);
+    bundle.m_forceVertical = true;
+    bundle.PrepareObservations(observations, parameters);
+    EXPECT_EQ(parameters, 8);
+    // A point seen once is not used.
+    const TargetRef lone(group->GetRef(), group->AddTarget(Vector(0, 90, 0), "Lone", 0.0));
+    first->FabricateMeasurement(lone);
+    bundle.CollectTargets();
+    EXPECT_EQ(bundle.m_points.GetSize(), 5ul);
+}
+
+} // namespace bundle_adjustment_test
