@@ -633,8 +633,10 @@ public:
     // ---- Observers, watches and pointing (CTDocWatches.cpp) ----
     // Picks: the instrument, the point. The instrument aims at the point; its answer.
     int PointInstrumentAtPoint();
-    // A point watch of the instrument; a tolerance of 0 is none; stepIndex is a waiting plan step or -1.
-    void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex);
+    // A point watch of the instrument; a tolerance of 0 is none; stepIndex is a waiting plan step or -1;
+    // zoomView makes the watch steer the views onto the point.
+    void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex,
+                       bool zoomView = false);
     void AddPointWatchFromSelection();
     // The closest of the groups' and the listed points to the live reading.
     void AddClosestPointWatch(const InstrumentRef& instrument, const BKWObArray<BlobRef>& groups,

@@ -430,6 +430,9 @@ public:
     void ToggleHighlight() override;
     // "Add Watch Window": a watch of this instrument's live point.
     void AddWatchWindow() override;
+    // "Point with View Zooming": a watch of the point picked after this instrument whose views zoom
+    // in on the point as the live reading closes in.
+    void OnWatchPointToSurfacePick();
     // Disabling asks first.
     void SetAllMeasurementsActive(bool active) override;
     // Removes the instrument with its measurements from the job; nothing of it is used afterwards.

@@ -704,6 +704,7 @@ inline constexpr UINT ID_WATCH_ADD_OBSERVER_POINT_TO = 33526;
 inline constexpr UINT ID_WATCH_ADD_OBSERVER_POINT = 33528;
 inline constexpr UINT ID_WATCH_ADD_OBSERVER_DATA = 33525;
 inline constexpr UINT ID_WATCH_CLEAR_ALL = 33541;
+inline constexpr UINT ID_WATCH_ADD_POINT_VIEW_ZOOMING = 32819;
 
 // ---- Analysis menu ----
 inline constexpr UINT ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS = 32821;

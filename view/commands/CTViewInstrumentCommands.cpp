@@ -56,6 +56,7 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_WATCH_ADD_INSTRUMENT_POINT, SelectionMode::ViewWatchWindowAddInstrumentSPoint},
     {ID_WATCH_ADD_CLOSEST_POINT, SelectionMode::ViewWatchWindowAddClosestPoint},
     {ID_WATCH_ADD_OBSERVER_POINT_TO, SelectionMode::ViewWatchWindowAddTheodoliteObserverPointToPoint},
+    {ID_WATCH_ADD_POINT_VIEW_ZOOMING, SelectionMode::InstrumentWatchPointToSurfacePick},
 };
 } // namespace
 
