@@ -2571,6 +2571,12 @@ inline constexpr UINT IDC_VC_FIRST_LIMIT = 11210; // to 11225
 // "QuickMP Assignments" and "Quick MP Assignment".
 inline constexpr UINT IDD_QUICK_MP_ASSIGNMENTS = 482;
 inline constexpr UINT IDD_QUICK_MP_ASSIGNMENT = 481;
+// "Quick Align": the alignment by measured points and picked surface locations.
+inline constexpr UINT IDD_QUICK_ALIGN = 480;
+inline constexpr UINT IDC_QUICK_ALIGN_PAIRS = 7931;
+inline constexpr UINT IDC_QUICK_ALIGN_MOTION = 7932;
+inline constexpr UINT IDC_QUICK_ALIGN_REMOVE_LAST = 7933;
+inline constexpr UINT ID_ANALYSIS_QUICK_ALIGN_SURFACE_PICKS = 32843;
 inline constexpr UINT IDC_QMP_HEADER = 5231;
 inline constexpr UINT IDC_QMP_LIST = 4034;
 inline constexpr UINT IDC_QMP_ADD = 4006;

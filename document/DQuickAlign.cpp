@@ -1,0 +1,125 @@
+#include "document/DQuickAlign.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionRef.h"
+#include "document/selection/References.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration quickAlignDialog(
+    platform::DialogTemplate(DQuickAlign::IDD, "Quick Align", CRect(0, 0, 300, 210))
+        .ListView(IDC_QUICK_ALIGN_PAIRS, 0x1 /* report */, CRect(7, 7, 286, 120))
+        .Static(IDC_QUICK_ALIGN_MOTION, "", 0, CRect(7, 126, 286, 160))
+        .Button(IDC_QUICK_ALIGN_REMOVE_LAST, "Remove Last Pair")
+        .DefButton(IDOK, "Accept")
+        .Button(IDCANCEL, "Cancel"));
+
+enum Column { kPointColumn = 0, kOffsetColumn = 1, kDeviationColumn = 2 };
+
+void CopyReferences(const BKWObArray<CollectionRef>& from, BKWObArray<CollectionRef>& to)
+{
+    for (unsigned long i = 0; i < from.GetSize(); ++i)
+        to.Add(CopyReference(*from.GetAt(i)));
+}
+} // namespace
+
+DQuickAlign::DQuickAlign(ModelessDialogTracker* tracker, const BKWObArray<CollectionRef>& instruments,
+                         const BKWObArray<CollectionRef>& objects, CTDoc& document)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_document(document)
+{
+    CopyReferences(instruments, m_instruments);
+    CopyReferences(objects, m_objects);
+    MapCommand(IDC_QUICK_ALIGN_REMOVE_LAST, [this] { RemoveLastPair(); });
+}
+
+void DQuickAlign::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_QUICK_ALIGN_PAIRS, m_list);
+}
+
+BOOL DQuickAlign::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_list.InsertColumn(kPointColumn, BKWLang.Get("Point Name"), LVCFMT_LEFT, 140);
+    m_list.InsertColumn(kOffsetColumn, BKWLang.Get("Target Offset"), LVCFMT_RIGHT, 80);
+    m_list.InsertColumn(kDeviationColumn, BKWLang.Get("Deviation"), LVCFMT_RIGHT, 80);
+    FillList();
+    return TRUE;
+}
+
+void DQuickAlign::ShowResult(const std::vector<Pair>& pairs, const Transform& motion, const Vector& translation,
+                             const Vector& rotation)
+{
+    m_pairs = pairs;
+    m_motion = motion;
+    const int decimals = m_document.m_nDecimalPlaces;
+    m_motionText.Format("%s\t%.*f\t%.*f\t%.*f\n%s\t%.*f\t%.*f\t%.*f", BKWLang.Get("Translation").GetString(), decimals,
+                        translation.x, decimals, translation.y, decimals, translation.z,
+                        BKWLang.Get("Rotation").GetString(), decimals, rotation.x, decimals, rotation.y, decimals,
+                        rotation.z);
+    FillList();
+}
+
+void DQuickAlign::ClearResult()
+{
+    m_pairs.clear();
+    m_motion = Transform();
+    m_motionText.Empty();
+    FillList();
+}
+
+void DQuickAlign::FillList()
+{
+    if (m_list.m_hWnd) {
+        m_list.DeleteAllItems();
+        const int decimals = m_document.m_nDecimalPlaces;
+        for (size_t i = 0; i < m_pairs.size(); ++i) {
+            const int row = m_list.InsertItem(int(i), m_pairs[i].point);
+            CString number;
+            number.Format("%.*f", decimals, m_pairs[i].offset);
+            m_list.SetItemText(row, kOffsetColumn, number);
+            number.Format("%.*f", decimals, m_pairs[i].deviation);
+            m_list.SetItemText(row, kDeviationColumn, number);
+        }
+    }
+    if (m_hWnd)
+        SetDlgItemText(IDC_QUICK_ALIGN_MOTION, m_motionText);
+    UpdateButtons();
+}
+
+void DQuickAlign::UpdateButtons()
+{
+    if (CWnd* remove = m_hWnd ? GetDlgItem(IDC_QUICK_ALIGN_REMOVE_LAST) : nullptr)
+        remove->EnableWindow(m_document.HasSurfaceAlignmentPairPicks());
+}
+
+bool DQuickAlign::RemoveLastPair()
+{
+    const bool removed = m_document.RemoveLastSurfaceAlignmentPair();
+    UpdateButtons();
+    return removed;
+}
+
+void DQuickAlign::OnOK()
+{
+    m_document.EndSurfaceAlignment(*this, true);
+    DestroyWindow();
+}
+
+void DQuickAlign::OnCancel()
+{
+    m_document.EndSurfaceAlignment(*this, false);
+    DestroyWindow();
+}
+
+void DQuickAlign::PostNcDestroy()
+{
+    CDialog::PostNcDestroy();
+    delete this;
+}
