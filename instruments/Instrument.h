@@ -202,7 +202,11 @@ public:
     bool AreMeasurementsUsed() const { return m_measurementsUsed != 0; }
     void SetMeasurementsUsed(bool used) { m_measurementsUsed = used ? 1 : 0; }
     double GetScaleFactor() const { return m_scaleFactor; }
-    void SetScaleFactor(double factor) { m_scaleFactor = factor; }
+    // A changed factor is stored and logged (LogScaleFactor).
+    void SetScaleFactor(double factor);
+    // "Set Instrument Scale Factor: <factor>" in the instrument log, then the base and working frames
+    // go to the interface program.
+    virtual void LogScaleFactor();
     double GetResponseTimeout() const { return m_responseTimeout; }
     // Accepts 0 to 4294967 seconds; false, keeping the old value, otherwise.
     bool SetResponseTimeout(double seconds);
@@ -283,6 +287,20 @@ public:
     // The open axis monitor of this instrument (it clears this when its window goes), or null.
     DMonitorTwoPointAxis* GetAxisMonitor() const { return m_axisMonitor; }
     void SetAxisMonitor(DMonitorTwoPointAxis* dialog) { m_axisMonitor = dialog; }
+    // The tree's "Rename": "Rename Instrument:" prefilled with the name.
+    void Rename() override;
+    // The instrument log's viewer, titled "History for: <full name>".
+    void ShowHistory() override;
+    // The observations table, one row per stored record (none without one), and the transform table:
+    // the placement in the working frame and the scale factor.
+    bool HasReportTable() override;
+    bool GetReportTable(GReportTable& table) override;
+    bool HasDetailReportTable() override;
+    bool GetDetailReportTable(GReportTable& table) override;
+    // An instrument has no notes.
+    bool GetNotes(CStringArray& lines) override;
+    // Removes every point that a stored record of this instrument measured.
+    void RemoveMeasuredPoints();
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
     // Jumps the instrument (AddJumpInstrument with its dialog); a failure is shown.
