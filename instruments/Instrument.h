@@ -132,8 +132,9 @@ public:
     virtual void MoveAbsolute(const Transform& placement);
     virtual void CancelMove();
     virtual void EditUncertaintyParameters();
-    // Reloads the uncertainty defaults of the instrument's model; the base has none.
-    virtual void LoadDefaultUncertainties();
+    // Reloads the uncertainty defaults of the instrument's model row: the angle (and distance)
+    // uncertainties of a theodolite, the joint uncertainties of an arm; false for other rows.
+    virtual bool LoadDefaultUncertainties();
     // Copies device and uncertainty parameters from another instrument; nonzero when it did (base: 0).
     virtual int CopyParametersFrom(const Instrument& other);
     virtual void GetLiveReadingText(CString& text);
