@@ -90,20 +90,11 @@ void DQuickAlign::FillList()
     }
     if (m_hWnd)
         SetDlgItemText(IDC_QUICK_ALIGN_MOTION, m_motionText);
-    UpdateButtons();
-}
-
-void DQuickAlign::UpdateButtons()
-{
-    if (CWnd* remove = m_hWnd ? GetDlgItem(IDC_QUICK_ALIGN_REMOVE_LAST) : nullptr)
-        remove->EnableWindow(m_document.HasSurfaceAlignmentPairPicks());
 }
 
 bool DQuickAlign::RemoveLastPair()
 {
-    const bool removed = m_document.RemoveLastSurfaceAlignmentPair();
-    UpdateButtons();
-    return removed;
+    return m_document.RemoveLastSurfaceAlignmentPair();
 }
 
 void DQuickAlign::OnOK()

@@ -57,7 +57,6 @@ protected:
 
 private:
     void FillList();
-    void UpdateButtons();
 
     CTDoc& m_document;
     FancyList m_list;
