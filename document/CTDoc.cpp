@@ -10,6 +10,7 @@
 #include "document/CollectionReports.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
+#include "document/DQuickAlign.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
 #include "document/MergeHelper.h"
@@ -219,6 +220,8 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnCollectionRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnCollectionRemoved(removed);
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
@@ -235,6 +238,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnInstrumentRemoved(removed);
     // The master-slave window goes with either of its instruments; the other's reference follows.
     if (m_pSyncMeas) {
         const bool masterGone = m_pSyncMeas->m_master.AdjustForRemoval(removed);
@@ -252,6 +257,8 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnInstrumentMoved(from, to);
     if (m_pSyncMeas) {
         m_pSyncMeas->m_master.Redirect(from, to);
         m_pSyncMeas->m_slave.Redirect(from, to);
@@ -266,6 +273,8 @@ void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
 void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnObjectRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectRemoved(removed);
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
@@ -278,6 +287,8 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnObjectMoved(from, to);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);

@@ -1,7 +1,10 @@
 #include "document/DQuickAlign.h"
 
 #include "document/CTDoc.h"
+#include "document/BlobRef.h"
 #include "document/CollectionRef.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
 #include "document/selection/References.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
@@ -95,6 +98,57 @@ void DQuickAlign::FillList()
 bool DQuickAlign::RemoveLastPair()
 {
     return m_document.RemoveLastSurfaceAlignmentPair();
+}
+
+std::vector<BKWObArray<CollectionRef>*> DQuickAlign::Lists()
+{
+    std::vector<BKWObArray<CollectionRef>*> lists = {&m_instruments, &m_objects};
+    SelectionWrapper& selection = *m_document.m_pSelection;
+    if (selection.mode == SelectionMode::QuickAlignFromSurfacePicks) {
+        lists.push_back(&selection.firstStagePicks);
+        lists.push_back(&selection.secondStagePicks);
+    }
+    return lists;
+}
+
+void DQuickAlign::OnCollectionRemoved(const CollectionRef& removed)
+{
+    for (BKWObArray<CollectionRef>* list : Lists())
+        for (unsigned long i = list->GetSize(); i-- > 0;)
+            if (list->GetAt(i)->AdjustForRemovedCollection(removed))
+                list->DeleteAt(i);
+}
+
+void DQuickAlign::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    for (BKWObArray<CollectionRef>* list : Lists())
+        for (unsigned long i = list->GetSize(); i-- > 0;)
+            if (auto* instrument = dynamic_cast<InstrumentRef*>(list->GetAt(i)); instrument && instrument->AdjustForRemoval(removed))
+                list->DeleteAt(i);
+}
+
+void DQuickAlign::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    for (BKWObArray<CollectionRef>* list : Lists())
+        for (unsigned long i = 0; i < list->GetSize(); ++i)
+            if (auto* instrument = dynamic_cast<InstrumentRef*>(list->GetAt(i)))
+                instrument->Redirect(from, to);
+}
+
+void DQuickAlign::OnObjectRemoved(const BlobRef& removed)
+{
+    for (BKWObArray<CollectionRef>* list : Lists())
+        for (unsigned long i = list->GetSize(); i-- > 0;)
+            if (auto* object = dynamic_cast<BlobRef*>(list->GetAt(i)); object && object->AdjustForRemovedItem(removed))
+                list->DeleteAt(i);
+}
+
+void DQuickAlign::OnObjectMoved(const BlobRef& from, const BlobRef& to)
+{
+    for (BKWObArray<CollectionRef>* list : Lists())
+        for (unsigned long i = 0; i < list->GetSize(); ++i)
+            if (auto* object = dynamic_cast<BlobRef*>(list->GetAt(i)))
+                object->Replace(from, to);
 }
 
 void DQuickAlign::OnOK()

@@ -15,8 +15,10 @@
 
 #include <vector>
 
+class BlobRef;
 class CollectionRef;
 class CTDoc;
+class InstrumentRef;
 
 class DQuickAlign : public CDialog, public ModelessDialogHelper
 {
@@ -41,6 +43,14 @@ public:
     // "Remove Last Pair"; false when the picks hold no pair to remove.
     bool RemoveLastPair();
 
+    // Reference upkeep of the instruments and objects that move (and, while the alignment's picking
+    // runs, of the selection's lists of them): removed ones leave the lists, moved ones are followed.
+    void OnCollectionRemoved(const CollectionRef& removed);
+    void OnInstrumentRemoved(const InstrumentRef& removed);
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    void OnObjectRemoved(const BlobRef& removed);
+    void OnObjectMoved(const BlobRef& from, const BlobRef& to);
+
     const BKWObArray<CollectionRef>& GetInstruments() const { return m_instruments; }
     const BKWObArray<CollectionRef>& GetObjects() const { return m_objects; }
     const std::vector<Pair>& GetPairs() const { return m_pairs; }
@@ -57,6 +67,8 @@ protected:
 
 private:
     void FillList();
+    // The window's lists, and the selection's while the alignment's picking runs.
+    std::vector<BKWObArray<CollectionRef>*> Lists();
 
     CTDoc& m_document;
     FancyList m_list;

@@ -286,4 +286,19 @@ TEST_F(SurfaceAlignment, CancelPutsEverythingBackAlsoAfterTheLastPair)
     EXPECT_EQ(Window(), nullptr);
     EXPECT_TRUE(ItemsMovedBy(Transform(), 1e-9));
 }
+
+TEST_F(SurfaceAlignment, TheWindowFollowsItsObjectWhenAnEarlierObjectIsDeleted)
+{
+    ChooseWhatMoves();
+    PickPair(0);
+    ASSERT_TRUE(ItemsMovedBy(FirstPairShift()));
+    // The first sphere goes: the part moves down one place in its collection.
+    CollectionBlobs& blobs = job.collection->GetBlobs();
+    Blob* first = blobs.BKWObArray<Blob>::GetAt(0);
+    ASSERT_NE(first, part);
+    job.document.GetDatabase().RemoveBlob(first->GetRef());
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_TRUE(platform::UserActions::Click(*Window(), IDCANCEL));
+    EXPECT_TRUE(ItemsMovedBy(Transform(), 1e-9));
+}
 } // namespace SurfaceAlignmentTest
