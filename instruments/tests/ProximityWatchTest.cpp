@@ -1,6 +1,7 @@
-// The watch of the auto-correspond mode with proximity trigger: in a job in millimetres, read by an
-// instrument turned and away from the origin, it shows the nominal the live reading matched at its
-// true job position, and the way still to go.
+// The auto-correspond mode with proximity trigger started from the picks: the properties it proposes
+// and the request it fills; and its watch, which in a job in millimetres, read by an instrument turned
+// and away from the origin, shows the nominal the live reading matched at its true job position and
+// the way still to go.
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
@@ -8,7 +9,13 @@
 #include "instruments/WatchAutoCorrespondProximityTrigger.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/dialogs/DAutoMeasProxTrigger.h"
+#include "instruments/dialogs/DAutoMeasProxTriggerProp.h"
+#include "objects/Frame.h"
+#include "olmarek/LogWrapper.h"
+#include "view/CTView.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
@@ -21,6 +28,79 @@
 
 namespace proximity_watch_test
 {
+
+TEST(ProximityStart, ThePicksProposeUniqueGroupsAndFillTheRequestInInches)
+{
+    InstrumentTestJob job;
+    job.host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    job.doc.m_nUnits = 2; // millimetres
+    XYZDevice& tracker = job.AddTracker();
+    Transform placement;
+    placement.SetTranslation(Vector(0, 254, 0));
+    tracker.SetPlacement(placement);
+    CollectionBlobs& blobs = job.ActiveCollection().GetBlobs();
+    auto* nominals = new Container;
+    nominals->SetName("Holes");
+    blobs.Add(nominals);
+    nominals->AddTarget(Vector(254, 254, 0), "H1", 0.0);
+    nominals->AddTarget(Vector(0, 508, 25.4), "H2", 0.0);
+    auto* taken = new Container;
+    taken->SetName("Holes measured");
+    blobs.Add(taken);
+    auto* frame = new Frame;
+    frame->SetName("F");
+    blobs.Add(frame);
+    CTView view;
+    auto run = [&](const BlobRef& picked) {
+        job.doc.m_pSelection->Clear();
+        job.doc.m_pSelection->SetSelectedRefAt(0, tracker.GetRef());
+        job.doc.m_pSelection->SetSelectedRefAt(1, picked);
+        SelectionBodyCall call(job.doc, view, SelectionMode::InstrumentAutomaticMeasurementAutoCorrespondWithPointGroup);
+        ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnInstrumentAutomaticMeasurementAutoCorrespondWith", call));
+    };
+
+    job.host.AnswerMessageBox(IDOK, "Invalid object type.  Must be point group or vector group.");
+    run(frame->GetRef());
+    EXPECT_EQ(tracker.GetProximityTrigger().GetDialog(), nullptr);
+
+    job.host.AnswerModal<DAutoMeasProxTriggerProp>([](DAutoMeasProxTriggerProp& box) {
+        EXPECT_EQ(box.m_groupName, CString("Holes measured1"));
+        EXPECT_EQ(box.m_vectorGroupName, CString("Holes results"));
+        EXPECT_FALSE(box.GetDlgItem(IDC_PROXP_PROJECT)->IsWindowEnabled()); // points have no axis
+        box.m_pointThreshold = 12.7;
+        box.m_axisThreshold = 2.54;
+        box.m_rampZone = 254.0;
+        box.EndDialog(IDOK);
+    });
+    job.host.AnswerMessageBox(IDOK, "not connected");
+    run(nominals->GetRef());
+    AutoCorrProxTriggerWrapper& mode = tracker.GetProximityTrigger();
+    ASSERT_NE(mode.GetDialog(), nullptr);
+    const VXIPAutoMeasProximity& request = mode.GetRequest();
+    EXPECT_EQ(request.m_group, CString("Holes measured1"));
+    EXPECT_EQ(request.m_collection, job.ActiveCollection().GetName());
+    double point = 0.0, axis = 0.0, ramp = 0.0;
+    request.GetTolerances(point, axis, ramp);
+    EXPECT_NEAR(point, 0.5, 1e-12);
+    EXPECT_NEAR(axis, 0.1, 1e-12);
+    EXPECT_NEAR(ramp, 10.0, 1e-12);
+    EXPECT_FALSE(mode.m_makeVectors);
+    // The nominals in the instrument's frame and in inches.
+    ASSERT_EQ(request.GetElementCount(), 2);
+    EXPECT_EQ(request.GetElement(0).m_name, CString("H1"));
+    EXPECT_LT(request.GetElement(0).m_point.Distance(Vector(10, 0, 0)), 1e-9);
+    EXPECT_LT(request.GetElement(1).m_point.Distance(Vector(0, 10, 1)), 1e-9);
+    const LogWrapper& log = job.doc.GetJobLog();
+    ASSERT_GT(log.GetCount(), 0);
+    const LogEntry& started = log.GetEntry(log.GetCount() - 1);
+    EXPECT_EQ(started.GetTitle(), CString("Auto Correspond by proximity Measurement Mode INITIATED"));
+    EXPECT_EQ(started.GetSignificance(), LogEntry::eOperation);
+    ASSERT_GT(started.GetLines().GetSize(), 0);
+    EXPECT_EQ(started.GetLines()[0].Find("Nominals: "), 0);
+    EXPECT_NE(started.GetLines()[0].Find("Holes"), -1);
+    mode.EndOpenMode();
+    job.host.VerifyAllAnswersUsed();
+}
 
 TEST(ProximityWatch, ShowsTheMatchedNominalWhereItIsInTheJob)
 {
