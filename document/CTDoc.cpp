@@ -10,6 +10,7 @@
 #include "document/CollectionReports.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
+#include "document/DQuickAlign.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
 #include "document/MergeHelper.h"
@@ -221,6 +222,8 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnCollectionRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnCollectionRemoved(removed);
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
@@ -237,6 +240,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnInstrumentRemoved(removed);
     // The master-slave window goes with either of its instruments; the other's reference follows.
     if (m_pSyncMeas) {
         const bool masterGone = m_pSyncMeas->m_master.AdjustForRemoval(removed);
@@ -254,6 +259,8 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnInstrumentMoved(from, to);
     if (m_pSyncMeas) {
         m_pSyncMeas->m_master.Redirect(from, to);
         m_pSyncMeas->m_slave.Redirect(from, to);
@@ -268,6 +275,8 @@ void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
 void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnObjectRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectRemoved(removed);
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
@@ -280,6 +289,8 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
+    if (DQuickAlign* quickAlign = GetQuickAlign())
+        quickAlign->OnObjectMoved(from, to);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);

@@ -126,6 +126,7 @@ class DPts2SurfFitOptions;
 class GSIPt2SurfFitTest;
 class DStreamAutoMeas;
 class DSyncMeas;
+class DQuickAlign;
 class DMultiMeasure;
 class BuildWrapper;
 class CribSheetProcessHandler;
@@ -637,8 +638,10 @@ public:
     // ---- Observers, watches and pointing (CTDocWatches.cpp) ----
     // Picks: the instrument, the point. The instrument aims at the point; its answer.
     int PointInstrumentAtPoint();
-    // A point watch of the instrument; a tolerance of 0 is none; stepIndex is a waiting plan step or -1.
-    void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex);
+    // A point watch of the instrument; a tolerance of 0 is none; stepIndex is a waiting plan step or -1;
+    // zoomView makes the watch steer the views onto the point.
+    void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex,
+                       bool zoomView = false);
     void AddPointWatchFromSelection();
     // The closest of the groups' and the listed points to the live reading.
     void AddClosestPointWatch(const InstrumentRef& instrument, const BKWObArray<BlobRef>& groups,
@@ -1507,8 +1510,24 @@ public:
     // The picked instruments and objects begin their move.
     void PrepareSurfaceAlignment();
     // The alignment of the measured points picked so far to their surface locations, applied to the
-    // instruments and objects from where they began and written to the job log; 1 when computed.
+    // instruments and objects from where they began, written to the job log and shown in the "Quick
+    // Align" window; 1 when computed.
     int QuickAlignFromSurfacePicks();
+    // The "Quick Align" window of the alignment: an open one is closed, then a new one on the
+    // instruments and objects that move.
+    void OpenQuickAlign(const BKWObArray<CollectionRef>& instruments, const BKWObArray<CollectionRef>& objects);
+    ModelessDialogTracker& GetQuickAlignTracker() { return m_quickAlignTracker; }
+    // The open "Quick Align" window, or null.
+    DQuickAlign* GetQuickAlign() const;
+    // Whether the running alignment's picks hold a measured point, so a pair to remove.
+    bool HasSurfaceAlignmentPairPicks() const;
+    // "Remove Last Pair": the measured point waiting for its location, or else the last whole pair,
+    // leaves the picks, the selection steps back to that point and the alignment of the pairs left is
+    // applied (none left: every item back where it began); false when there is no pair.
+    bool RemoveLastSurfaceAlignmentPair();
+    // The end of the window's alignment, ending its selection mode when it still runs: accepted, the
+    // motion stays and becomes the job's last best fit; otherwise every item goes back.
+    void EndSurfaceAlignment(DQuickAlign& window, bool accept);
     // ---- Frames tipped through a point, and averaged (CTDocFrameConstructions.cpp) ----
     // Origin at the first point, X through the second, Y level in the working frame (along working
     // Z x X); false when X is undefined or runs along the working Z axis.
@@ -2252,6 +2271,7 @@ public:
     DSyncMeas* m_pSyncMeas = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;
     ModelessDialogTracker m_multiInstrumentTracker;
+    ModelessDialogTracker m_quickAlignTracker;
     DMCF* m_clusterBar = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;

@@ -4,10 +4,12 @@
 
 #include "document/BlobRef.h"
 #include "document/CollectionArray.h"
+#include "document/DQuickAlign.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "fitting/BestFitOperationWrapper.h"
 #include "fitting/QuickAlign.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -15,7 +17,9 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace surface_alignment
@@ -26,20 +30,35 @@ struct Moved {
     std::vector<Blob*> objects;
 };
 
-Moved MovedItems(CTDoc& doc)
+Moved MovedItems(CTDoc& doc, const BKWObArray<CollectionRef>& instruments, const BKWObArray<CollectionRef>& objects)
 {
     Moved moved;
     CollectionArray& database = doc.GetDatabase();
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    for (unsigned long i = 0; i < selection.firstStagePicks.GetSize(); ++i)
-        if (auto* reference = dynamic_cast<InstrumentRef*>(selection.firstStagePicks.GetAt(i));
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        if (auto* reference = dynamic_cast<InstrumentRef*>(instruments.GetAt(i));
             reference && database.IsValidInstrumentRef(*reference))
             moved.instruments.push_back(database.GetInstrument(*reference));
-    for (unsigned long i = 0; i < selection.secondStagePicks.GetSize(); ++i)
-        if (auto* reference = dynamic_cast<BlobRef*>(selection.secondStagePicks.GetAt(i));
-            reference && database.IsValidBlobRef(*reference))
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        if (auto* reference = dynamic_cast<BlobRef*>(objects.GetAt(i)); reference && database.IsValidBlobRef(*reference))
             moved.objects.push_back(database.GetBlob(*reference));
     return moved;
+}
+
+Moved MovedItems(CTDoc& doc)
+{
+    return MovedItems(doc, doc.m_pSelection->firstStagePicks, doc.m_pSelection->secondStagePicks);
+}
+
+bool Running(const CTDoc& doc) { return doc.m_pSelection->mode == SelectionMode::QuickAlignFromSurfacePicks; }
+
+// The complete pairs: as many as there are surface locations with a measured point picked before them.
+unsigned long PairCount(const SelectionWrapper& selection)
+{
+    unsigned long pairs = std::min<unsigned long>(selection.facePicks.size(),
+                                                  static_cast<unsigned long>(selection.pickLocations.GetSize()));
+    while (pairs > 0 && 2 + 2 * (pairs - 1) >= selection.picks.GetSize())
+        --pairs;
+    return pairs;
 }
 
 // Every item from where it was when the alignment began.
@@ -67,6 +86,95 @@ void CTDoc::PrepareSurfaceAlignment()
         instrument->BeginMove();
     for (Blob* object : moved.objects)
         object->BeginMove();
+    OpenQuickAlign(m_pSelection->firstStagePicks, m_pSelection->secondStagePicks);
+}
+
+void CTDoc::OpenQuickAlign(const BKWObArray<CollectionRef>& instruments, const BKWObArray<CollectionRef>& objects)
+{
+    if (m_quickAlignTracker.IsPopped())
+        m_quickAlignTracker.CloseDialog();
+    auto* window = new DQuickAlign(&m_quickAlignTracker, instruments, objects, *this);
+    if (DlgFontCode::PreModelessWithFont(window, DQuickAlign::IDD))
+        window->ShowWindow(SW_SHOW);
+    else
+        delete window;
+}
+
+DQuickAlign* CTDoc::GetQuickAlign() const
+{
+    return m_quickAlignTracker.IsPopped() ? dynamic_cast<DQuickAlign*>(m_quickAlignTracker.GetDlg()) : nullptr;
+}
+
+bool CTDoc::HasSurfaceAlignmentPairPicks() const
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    return surface_alignment::Running(*this) && selection.step >= 3;
+}
+
+bool CTDoc::RemoveLastSurfaceAlignmentPair()
+{
+    if (!HasSurfaceAlignmentPairPicks())
+        return false;
+    SelectionWrapper& selection = *m_pSelection;
+    unsigned long pairs = surface_alignment::PairCount(selection);
+    // A measured point that waits for its location is the pair being made; else the last whole pair.
+    const bool waiting = selection.step % 2 == 1;
+    if (!waiting) {
+        if (pairs == 0)
+            return false;
+        --pairs;
+        selection.facePicks.resize(pairs);
+        while (static_cast<unsigned long>(selection.pickLocations.GetSize()) > pairs)
+            selection.pickLocations.RemoveAt(selection.pickLocations.GetSize() - 1);
+        while (static_cast<unsigned long>(selection.pickViews->GetSize()) > pairs)
+            selection.pickViews->RemoveAt(selection.pickViews->GetSize() - 1);
+    }
+    const unsigned long point = 2 + 2 * pairs;
+    while (selection.picks.GetSize() > point)
+        selection.picks.DeleteAt(selection.picks.GetUpperBound());
+    selection.step = int(point);
+    if (pairs > 0 && QuickAlignFromSurfacePicks())
+        return true;
+    if (pairs == 0) {
+        surface_alignment::MoveAll(surface_alignment::MovedItems(*this), Transform());
+        if (DQuickAlign* window = GetQuickAlign())
+            window->ClearResult();
+    }
+    UpdateTreeAndView();
+    return true;
+}
+
+void CTDoc::EndSurfaceAlignment(DQuickAlign& window, bool accept)
+{
+    if (surface_alignment::Running(*this))
+        EndSelectionMode();
+    const surface_alignment::Moved moved =
+        surface_alignment::MovedItems(*this, window.GetInstruments(), window.GetObjects());
+    if (accept) {
+        BestFitOperationWrapper& record = GetBestFitOperation();
+        record.Reset();
+        record.m_transform = window.GetMotion();
+        record.m_scale = 1.0;
+        for (unsigned long i = 0; i < window.GetObjects().GetSize(); ++i)
+            if (auto* reference = dynamic_cast<BlobRef*>(window.GetObjects().GetAt(i))) {
+                record.m_objects.Add(new BlobRef(*reference));
+                record.m_objectsMoved = 1;
+            }
+        for (unsigned long i = 0; i < window.GetInstruments().GetSize(); ++i)
+            if (auto* reference = dynamic_cast<InstrumentRef*>(window.GetInstruments().GetAt(i))) {
+                record.m_instruments.Add(new InstrumentRef(*reference));
+                record.m_instrumentsMoved = 1;
+            }
+        record.m_adjustInstrumentScale = 0;
+        for (Blob* object : moved.objects)
+            object->EndMove();
+    } else {
+        for (Blob* object : moved.objects)
+            object->CancelMove();
+        for (Instrument* instrument : moved.instruments)
+            instrument->CancelMove();
+    }
+    UpdateTreeAndView();
 }
 
 int CTDoc::QuickAlignFromSurfacePicks()
@@ -119,6 +227,7 @@ int CTDoc::QuickAlignFromSurfacePicks()
     line.Format("%s\t%s\t%s", BKWLang.Get("Point Name").GetString(), BKWLang.Get("Target Offset").GetString(),
                 BKWLang.Get("Deviation").GetString());
     lines.Add(line);
+    std::vector<DQuickAlign::Pair> pairs;
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         CString name;
         FormatTargetName(*targets.GetAt(i), name);
@@ -127,6 +236,7 @@ int CTDoc::QuickAlignFromSurfacePicks()
         line.Format("%s\t%.*f\t%.*f", name.GetString(), decimals, target ? target->GetOffset1() : 0.0, decimals,
                     deviation);
         lines.Add(line);
+        pairs.push_back({name, target ? target->GetOffset1() : 0.0, deviation});
     }
     Vector translation, rotation;
     GetMotionInWorkingFrame(motion, translation, rotation);
@@ -138,6 +248,8 @@ int CTDoc::QuickAlignFromSurfacePicks()
                 rotation.y, decimals, rotation.z);
     lines.Add(line);
     AddLogEntryWithLines(BKWLang.Get("Quick Align"), lines, LogEntry::eReferenceChange);
+    if (DQuickAlign* window = GetQuickAlign())
+        window->ShowResult(pairs, motion, translation, rotation);
     UpdateTreeAndView();
     return 1;
 }

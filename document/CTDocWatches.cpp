@@ -15,6 +15,7 @@
 #include "instruments/WatchObjects.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/WatchPoint.h"
+#include "instruments/WatchPointZoom.h"
 #include "instruments/WatchText.h"
 #include "instruments/devices/DTheoMonitor.h"
 #include "objects/Container.h"
@@ -61,9 +62,9 @@ void FinishNewWatch(CTDoc& document, Instrument& instrument, WatchItem* item, in
 }
 
 // A watch of the point: its nominal, and the point's own tolerance when it is given in the working frame.
-WatchPoint* NewPointWatch(const Target& target, const BlobRef& workingFrame)
+WatchPoint* NewPointWatch(const Target& target, const BlobRef& workingFrame, bool zoomView = false)
 {
-    auto* watch = new WatchPoint;
+    WatchPoint* watch = zoomView ? new WatchPointZoom : new WatchPoint;
     watch->m_nominal = *target.GetPosition();
     BlobRef frame;
     VectorTolerance own;
@@ -95,12 +96,13 @@ int CTDoc::PointInstrumentAtPoint()
     return m_pCollections->GetInstrument(*instrument)->AimAt(*m_pCollections->GetTarget(*point)->GetPosition());
 }
 
-void CTDoc::AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex)
+void CTDoc::AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex,
+                          bool zoomView)
 {
     if (!m_pCollections->IsValidInstrumentRef(instrument) || !m_pCollections->IsValidTargetRef(point))
         return;
     Instrument* device = m_pCollections->GetInstrument(instrument);
-    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), m_workingFrameRef);
+    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), m_workingFrameRef, zoomView);
     FormatTargetName(point, watch->m_strName);
     watch->m_dTolerance = tolerance;
     watch->m_bToleranceOn = tolerance != 0.0;

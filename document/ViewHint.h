@@ -1,6 +1,7 @@
 #pragma once
 // The hints of the job's view updates (CDocument::UpdateAllViews): what the views are asked to do.
 #include "document/selection/SelectionMode.h"
+#include "olmarek/Vector.h"
 #include "platform/core/CObject.h"
 
 class CollectionRef;
@@ -18,6 +19,8 @@ constexpr LPARAM ZoomToFitPending = 2;
 constexpr LPARAM ScaleCamera = 3;
 // Open the user-options sheet on the hint object's place (a Place).
 constexpr LPARAM OpenUserOptions = 4;
+// Centre on the hint object's region (a Region) and zoom so that it fills the window.
+constexpr LPARAM ZoomOnRegion = 5;
 
 // A selection mode to begin, the item its first step starts with (none when null), and whether it is
 // recorded for Repeat Command.
@@ -45,6 +48,15 @@ class Place : public CObject
 public:
     explicit Place(int place) : m_place(place) {}
     int m_place;
+};
+
+// A ball in the world: its centre and radius, job units.
+class Region : public CObject
+{
+public:
+    Region(const Vector& centre, double radius) : m_centre(centre), m_radius(radius) {}
+    Vector m_centre;
+    double m_radius;
 };
 
 } // namespace ViewHint

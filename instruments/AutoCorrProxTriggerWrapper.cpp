@@ -132,7 +132,12 @@ void AutoCorrProxTriggerWrapper::OnTargetMeasured(const TargetRef& point)
             manual += "*";
         group->RenameTarget(index, manual);
     }
-    if (matched && m_makeVectors) {
+    // The result vector of the first match, from the nominal it came nearest to; without a nominal to
+    // compare with there is none.
+    bool compared = matched;
+    for (int i = 0; !compared && i < m_request.GetElementCount(); ++i)
+        compared = !m_request.m_measureOnce || !m_request.GetElement(i).m_measured;
+    if (compared && m_makeVectors) {
         if (!m_resultsGroup) {
             CString groupName = m_resultsGroupName;
             m_resultsGroup = dynamic_cast<VectorContainer*>(database.GetActiveCollection()->GetBlobs().CreateVectorGroup(groupName));

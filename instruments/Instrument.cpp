@@ -23,6 +23,7 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentType.h"
+#include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "instruments/devices/theo/EDMShot.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
@@ -308,22 +309,33 @@ void Instrument::EditUncertaintyParameters()
     AfxMessageBox(BKWLang.Get("Uncertainty analysis information is not available for this type of instrument."));
 }
 
-void Instrument::LoadDefaultUncertainties()
+bool Instrument::LoadDefaultUncertainties()
 {
     ProgramServices* program = ProgramServices::Get();
     const int row = program ? program->GetInstrumentList().FindType(m_typeCode) : -1;
     if (row < 0)
-        return;
+        return false;
     const InstrumentType& type = *program->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
     const double* defaults = type.m_uncertainty;
-    auto* theodolite = DYNAMIC_DOWNCAST(Theodolite, this);
-    if ((type.m_classKind == 1 || type.m_classKind == 2) && theodolite)
-        theodolite->SetAngleUncertainties(defaults[0], defaults[1]);
-    auto* edm = DYNAMIC_DOWNCAST(EDMTheodolite, this);
-    if (type.m_classKind == 2 && edm) {
-        const CTDoc* document = GetDocument();
-        edm->SetDistanceErrors(defaults[2] * (document ? document->InchesToUnitsFactor() : 1.0),
-                               defaults[3] / 1000000.0);
+    const CTDoc* document = GetDocument();
+    const double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
+    switch (type.m_classKind) {
+    case 1:
+    case 2:
+        if (auto* theodolite = DYNAMIC_DOWNCAST(Theodolite, this))
+            theodolite->SetAngleUncertainties(defaults[0], defaults[1]);
+        if (auto* edm = DYNAMIC_DOWNCAST(EDMTheodolite, this); edm && type.m_classKind == 2)
+            edm->SetDistanceErrors(defaults[2] * inchesToUnits, defaults[3] / 1000000.0);
+        return true;
+    case InstrumentType::kArmKind:
+        if (auto* arm = DYNAMIC_DOWNCAST(CMM, this)) {
+            BKWObArray<Link>& links = arm->GetLinks();
+            for (unsigned long i = 0; i < links.GetSize(); ++i)
+                links[i].SetUncertaintyFromModel(type, int(i), inchesToUnits);
+        }
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -132,8 +132,9 @@ public:
     virtual void MoveAbsolute(const Transform& placement);
     virtual void CancelMove();
     virtual void EditUncertaintyParameters();
-    // Reloads the uncertainty defaults of the instrument's model; the base has none.
-    virtual void LoadDefaultUncertainties();
+    // Reloads the uncertainty defaults of the instrument's model row: the angle (and distance)
+    // uncertainties of a theodolite, the joint uncertainties of an arm; false for other rows.
+    virtual bool LoadDefaultUncertainties();
     // Copies device and uncertainty parameters from another instrument; nonzero when it did (base: 0).
     virtual int CopyParametersFrom(const Instrument& other);
     virtual void GetLiveReadingText(CString& text);
@@ -202,7 +203,11 @@ public:
     bool AreMeasurementsUsed() const { return m_measurementsUsed != 0; }
     void SetMeasurementsUsed(bool used) { m_measurementsUsed = used ? 1 : 0; }
     double GetScaleFactor() const { return m_scaleFactor; }
-    void SetScaleFactor(double factor) { m_scaleFactor = factor; }
+    // A changed factor is stored and logged (LogScaleFactor).
+    void SetScaleFactor(double factor);
+    // "Set Instrument Scale Factor: <factor>" in the instrument log, then the base and working frames
+    // go to the interface program.
+    virtual void LogScaleFactor();
     double GetResponseTimeout() const { return m_responseTimeout; }
     // Accepts 0 to 4294967 seconds; false, keeping the old value, otherwise.
     bool SetResponseTimeout(double seconds);
@@ -286,6 +291,20 @@ public:
     // The open axis monitor of this instrument (it clears this when its window goes), or null.
     DMonitorTwoPointAxis* GetAxisMonitor() const { return m_axisMonitor; }
     void SetAxisMonitor(DMonitorTwoPointAxis* dialog) { m_axisMonitor = dialog; }
+    // The tree's "Rename": "Rename Instrument:" prefilled with the name.
+    void Rename() override;
+    // The instrument log's viewer, titled "History for: <full name>".
+    void ShowHistory() override;
+    // The observations table, one row per stored record (none without one), and the transform table:
+    // the placement in the working frame and the scale factor.
+    bool HasReportTable() override;
+    bool GetReportTable(GReportTable& table) override;
+    bool HasDetailReportTable() override;
+    bool GetDetailReportTable(GReportTable& table) override;
+    // An instrument has no notes.
+    bool GetNotes(CStringArray& lines) override;
+    // Removes every point that a stored record of this instrument measured.
+    void RemoveMeasuredPoints();
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
     // Jumps the instrument (AddJumpInstrument with its dialog); a failure is shown.
@@ -433,6 +452,9 @@ public:
     void ToggleHighlight() override;
     // "Add Watch Window": a watch of this instrument's live point.
     void AddWatchWindow() override;
+    // "Point with View Zooming": a watch of the point picked after this instrument whose views zoom
+    // in on the point as the live reading closes in.
+    void OnWatchPointToSurfacePick();
     // Disabling asks first.
     void SetAllMeasurementsActive(bool active) override;
     // Removes the instrument with its measurements from the job; nothing of it is used afterwards.

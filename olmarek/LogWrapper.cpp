@@ -80,6 +80,24 @@ void LogWrapper::GetLogSummary(CStringArray& lines) const
     }
 }
 
+void LogWrapper::GetViewLines(CStringArray& lines, bool details) const
+{
+    for (const LogEntry& entry : m_entries) {
+        std::time_t time = std::time_t(entry.GetTime());
+        std::tm local{};
+        char stamp[32] = "";
+        if (localtime_r(&time, &local))
+            std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+        CString line;
+        line.Format("%s  %s", stamp, entry.GetTitle().GetString());
+        lines.Add(line);
+        if (!details)
+            continue;
+        for (INT_PTR i = 0; i < entry.GetLines().GetSize(); ++i)
+            lines.Add("    " + entry.GetLines()[i]);
+    }
+}
+
 void LogWrapper::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -29,6 +29,11 @@ public:
     void CopyLog(const LogWrapper& source, int count);
     // One short line per entry, newest first: local time and title.
     void GetLogSummary(CStringArray& lines) const;
+    // The lines the log viewer shows: per entry, oldest first, its local time and title, then (with
+    // details) each detail line indented.
+    void GetViewLines(CStringArray& lines, bool details) const;
+    // Shows the log in the modal viewer under the title; details (1) adds the entries' detail lines.
+    void ViewLog(const CString& title, int details) const;
 
     // The record: version BYTE 0, the entry count, then each entry's record.
     void Serialize(CArchive& ar) override;

@@ -704,6 +704,7 @@ inline constexpr UINT ID_WATCH_ADD_OBSERVER_POINT_TO = 33526;
 inline constexpr UINT ID_WATCH_ADD_OBSERVER_POINT = 33528;
 inline constexpr UINT ID_WATCH_ADD_OBSERVER_DATA = 33525;
 inline constexpr UINT ID_WATCH_CLEAR_ALL = 33541;
+inline constexpr UINT ID_WATCH_ADD_POINT_VIEW_ZOOMING = 32819;
 
 // ---- Analysis menu ----
 inline constexpr UINT ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS = 32821;
@@ -2570,6 +2571,12 @@ inline constexpr UINT IDC_VC_FIRST_LIMIT = 11210; // to 11225
 // "QuickMP Assignments" and "Quick MP Assignment".
 inline constexpr UINT IDD_QUICK_MP_ASSIGNMENTS = 482;
 inline constexpr UINT IDD_QUICK_MP_ASSIGNMENT = 481;
+// "Quick Align": the alignment by measured points and picked surface locations.
+inline constexpr UINT IDD_QUICK_ALIGN = 480;
+inline constexpr UINT IDC_QUICK_ALIGN_PAIRS = 7931;
+inline constexpr UINT IDC_QUICK_ALIGN_MOTION = 7932;
+inline constexpr UINT IDC_QUICK_ALIGN_REMOVE_LAST = 7933;
+inline constexpr UINT ID_ANALYSIS_QUICK_ALIGN_SURFACE_PICKS = 32843;
 inline constexpr UINT IDC_QMP_HEADER = 5231;
 inline constexpr UINT IDC_QMP_LIST = 4034;
 inline constexpr UINT IDC_QMP_ADD = 4006;

@@ -189,6 +189,9 @@ public:
     bool FitToObjects(const BKWObArray<BlobRef>& objects);
     // Fits the view to the instrument, shown or not, and turns it about its position.
     bool FitToInstrument(const InstrumentRef& instrument);
+    // Centres on the point and zooms so that the ball of the radius about it fills the window; the
+    // view turns about the point. Nothing while navigation is locked.
+    void ZoomOnRegion(const Vector& centre, double radius);
 
     // ---- Analysis menu: recomputing points, activating measurements (view/commands/) ----
 

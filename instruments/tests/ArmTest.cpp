@@ -751,4 +751,12 @@ TEST(Arm, ModelRowLengthsComeInTheJobsUnit)
     Transform forward;
     ASSERT_TRUE(arm->ForwardKinematics(Joints({300}), forward));
     EXPECT_LT(forward.GetTranslation().Distance(Vector(25.4, 50.8 + 300, 76.2)), 1e-9);
+
+    // The model's default uncertainties come back for the joints alone; the geometry stays as edited.
+    Link& edited = arm->GetLinks()[1];
+    edited.m_jointUncertainty = 3.0;
+    edited.m_translation = Vector(1, 1, 1);
+    EXPECT_TRUE(arm->LoadDefaultUncertainties());
+    EXPECT_DOUBLE_EQ(edited.m_jointUncertainty, 0.5 * 25.4);
+    EXPECT_EQ(edited.m_translation, Vector(1, 1, 1));
 }

@@ -10,6 +10,7 @@
 #include "instruments/WatchItemSpec.h"
 #include "instruments/WatchObjects.h"
 #include "instruments/WatchPoint.h"
+#include "instruments/WatchPointZoom.h"
 #include "instruments/WatchText.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,28 @@ TEST(WatchConfigurationRecord, CaptureAndReadBackMakeTheTemplateOfTheStoredKind)
     EXPECT_EQ(held->m_dTolerance, 0.5);
     EXPECT_TRUE(held->m_strName.IsEmpty());
     EXPECT_TRUE(EveryPrefixThrows<WatchConfiguration>(bytes));
+}
+
+// The zooming point watch is a point watch to its configuration: it shares the kind, and its
+// captured template reads back, to the last byte, as a point watch's.
+TEST(WatchConfigurationRecord, ZoomingPointWatchTravelsAsAPointWatch)
+{
+    WatchPointZoom zooming;
+    zooming.m_dTolerance = 0.25;
+    zooming.m_nCoordinateMode = WatchItem::spherical;
+    zooming.m_tolerance.m_tolerance[VectorTolerance::x].Set(-0.1, 0.1);
+    EXPECT_EQ(WatchConfiguration::GetKindCode(zooming), WatchConfiguration::point);
+    WatchConfiguration stored;
+    ASSERT_TRUE(stored.Capture("Default", zooming, BKWObArray<TextBox>()));
+    RecordBytes bytes = Store(stored);
+
+    WatchConfiguration read;
+    Load(bytes, read);
+    auto* held = DYNAMIC_DOWNCAST(WatchPoint, &read.GetTemplate());
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->m_dTolerance, 0.25);
+    EXPECT_EQ(held->m_nCoordinateMode, WatchItem::spherical);
+    EXPECT_TRUE(held->m_tolerance == zooming.m_tolerance);
 }
 
 TEST(WatchConfigurationRecord, UnknownKindIsAnArchiveError)

@@ -185,6 +185,24 @@ TEST(LogWrapper, EntriesKeepTitleLinesAndCode)
     EXPECT_NE(-1, summary[0].Find("ASCII Import"));
 }
 
+TEST(LogWrapper, TheViewerListsEntriesOldestFirstWithTheirDetailsWhenAsked)
+{
+    LogWrapper log;
+    log.AddEntry("First", LogEntry::eHistory);
+    CStringArray details;
+    details.Add("a detail");
+    log.AddEntry("Second", details, LogEntry::eStep);
+    CStringArray titles, full;
+    log.GetViewLines(titles, false);
+    log.GetViewLines(full, true);
+    ASSERT_EQ(2, titles.GetSize());
+    EXPECT_NE(-1, titles[0].Find("  First"));
+    EXPECT_NE(-1, titles[1].Find("  Second"));
+    ASSERT_EQ(3, full.GetSize());
+    EXPECT_EQ(titles[1], full[1]);
+    EXPECT_EQ(CString("    a detail"), full[2]);
+}
+
 TEST(LogWrapper, LongDetailListsAreCutAndNoted)
 {
     LogWrapper log;

@@ -8,6 +8,7 @@ constexpr UINT IDD_WARNONCE = 31002;
 constexpr UINT IDD_COLORIZATION = 31003;
 constexpr UINT IDD_CTE_MATERIALS = 31004;
 constexpr UINT IDD_GET_VECTOR = 31005;
+constexpr UINT IDD_VIEW_LOG = 31006;
 
 constexpr int IDC_ASK_PROMPT = 31101;
 constexpr int IDC_ASK_VALUE = 31102;
@@ -29,4 +30,5 @@ constexpr int IDC_CTE_DELETE = 31136;
 constexpr int IDC_VECTOR_X = 31141;
 constexpr int IDC_VECTOR_Y = 31142;
 constexpr int IDC_VECTOR_Z = 31143;
+constexpr int IDC_VIEW_LOG_LINES = 31151;
 } // namespace olmarek

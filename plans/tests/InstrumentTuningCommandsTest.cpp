@@ -34,12 +34,16 @@ protected:
         return *tracker;
     }
 
+    // The plan commands' own lines in the instrument log; the instrument logs every change of its
+    // scale factor itself ("Set Instrument Scale Factor: ..."), which is left out here.
     std::vector<std::string> InstrumentLog(Instrument& instrument, int significance)
     {
         std::vector<std::string> titles;
-        for (int i = 0; i < instrument.GetLog().GetCount(); ++i)
-            if (instrument.GetLog().GetEntry(i).GetSignificance() == significance)
-                titles.emplace_back(instrument.GetLog().GetEntry(i).GetTitle().GetString());
+        for (int i = 0; i < instrument.GetLog().GetCount(); ++i) {
+            const LogEntry& entry = instrument.GetLog().GetEntry(i);
+            if (entry.GetSignificance() == significance && entry.GetTitle().Find("Set Instrument Scale Factor") != 0)
+                titles.emplace_back(entry.GetTitle().GetString());
+        }
         return titles;
     }
 

@@ -154,9 +154,17 @@ TEST_F(ProximityTriggerCommands, PointsNearNominalsTakeTheirNamesAndTheRestAreMa
     VectorContainer* results = Vectors("Holes results");
     ASSERT_NE(results, nullptr);
     auto& vectors = results->GetVectors();
-    ASSERT_EQ(vectors.GetSize(), 4ul); // H1, H2, and the two manual points matched with H2
+    // H1, H2, the two manual points matched with H2, and the one that matched nothing from the nominal
+    // it came nearest to.
+    ASSERT_EQ(vectors.GetSize(), 5ul);
     ExpectVector(*vectors.GetAt(0ul), h1, nearH1);
     ExpectVector(*vectors.GetAt(1ul), h2, nearH2);
+    const GVector* unmatched = nullptr;
+    for (unsigned long i = 0; i < vectors.GetSize(); ++i)
+        if (vectors.GetAt(i)->m_name == "P10 - manual")
+            unmatched = vectors.GetAt(i);
+    ASSERT_NE(unmatched, nullptr);
+    ExpectVector(*unmatched, h3, {50.0, 0.0, 0.0});
     const std::vector<std::string> log = Log(100);
     EXPECT_NE(std::find(log.begin(), log.end(), "Auto Correspond by proximity Measurement Mode INITIATED"), log.end());
     EXPECT_EQ(log.back(), "Auto Correspond by proximity Measurement Mode ENDED");

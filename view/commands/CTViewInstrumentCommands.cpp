@@ -22,6 +22,8 @@ constexpr ModeCommand kLocateCommands[] = {
     {ID_INSTRUMENT_LOCATE_3_PLANES, SelectionMode::InstrumentLocateTransformToPart3Planes},
     // Quick Align to CAD: the guide keeps the view it starts from.
     {ID_INSTRUMENT_LOCATE_QUICK_ALIGN, SelectionMode::GuideStartSixPointAlign},
+    // Quick Align by measured points and the locations picked for them on the surfaces.
+    {ID_ANALYSIS_QUICK_ALIGN_SURFACE_PICKS, SelectionMode::QuickAlignFromSurfacePicks},
     // Construct > Frame: the same plane, line and point picks, or the same three planes, make a frame.
     {ID_FRAME_PLANE_LINE_POINT, SelectionMode::ConstructFramePlaneLinePoint321},
     {ID_FRAME_3_PLANES, SelectionMode::ConstructFrame3Planes},
@@ -56,6 +58,7 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_WATCH_ADD_INSTRUMENT_POINT, SelectionMode::ViewWatchWindowAddInstrumentSPoint},
     {ID_WATCH_ADD_CLOSEST_POINT, SelectionMode::ViewWatchWindowAddClosestPoint},
     {ID_WATCH_ADD_OBSERVER_POINT_TO, SelectionMode::ViewWatchWindowAddTheodoliteObserverPointToPoint},
+    {ID_WATCH_ADD_POINT_VIEW_ZOOMING, SelectionMode::InstrumentWatchPointToSurfacePick},
 };
 } // namespace
 

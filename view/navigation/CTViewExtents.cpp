@@ -145,6 +145,17 @@ bool CTView::FitToInstrument(const InstrumentRef& reference)
     return true;
 }
 
+void CTView::ZoomOnRegion(const Vector& centre, double radius)
+{
+    CTDoc* document = GetDocument();
+    if (!document || IsNavigationLocked() || !(radius > 0.0))
+        return;
+    const Vector mapped = m_viewTransform.Multiply(centre);
+    const Vector half(radius, radius, radius);
+    FitExtents(mapped - half, mapped + half);
+    document->m_viewRotationCenter = centre;
+}
+
 void CTView::UpdateDepthRange()
 {
     Vector minimum, maximum;

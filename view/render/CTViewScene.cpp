@@ -54,6 +54,11 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
             OpenUserOptions(place->m_place);
         return;
     }
+    if (hint == ViewHint::ZoomOnRegion) {
+        if (auto* region = dynamic_cast<ViewHint::Region*>(hintObject))
+            ZoomOnRegion(region->m_centre, region->m_radius);
+        return;
+    }
     if (hint == ViewHint::ScaleCamera) {
         if (auto* scale = dynamic_cast<ViewHint::Factor*>(hintObject))
             ScaleCamera(scale->m_factor);

@@ -1,11 +1,13 @@
 // The keys the 3-D view handles itself: F2 chooses the step's picks from a list (or opens the
 // point selection tree); Shift held draws a polygon for the point selection tool, which picks in
-// it when Shift is released; while a selection runs Backspace steps back, Enter and Space finish,
+// it when Shift is released; while a selection runs Backspace steps back (or, with the quick-align
+// window open, takes its last pair back), Enter and Space finish,
 // Delete (of the editing block) starts "Delete Objects", Esc cancels, F3 opens the tool's
 // settings. Every other key, and every key while no selection runs, takes the framework's way
 // (accelerators, menus).
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
+#include "document/DQuickAlign.h"
 #include "document/selection/SelectionWrapper.h"
 #include "platform/ui/KeyCodes.h"
 #include "res/resource.h"
@@ -38,7 +40,13 @@ void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
         return;
     }
     switch (key) {
-    case VK_BACK: AdvanceSelection(-1); return;
+    case VK_BACK:
+        // The quick-align window takes the last pair back; otherwise one step back.
+        if (DQuickAlign* quickAlign = GetDocument() ? GetDocument()->GetQuickAlign() : nullptr)
+            quickAlign->RemoveLastPair();
+        else
+            AdvanceSelection(-1);
+        return;
     case VK_RETURN:
     case VK_SPACE: FinishSelection(); return;
     case VK_ESCAPE: CancelSelection(); return;

@@ -16,7 +16,6 @@ const std::set<std::string>& NotYetBuilt()
 {
     static const std::set<std::string> names = {
         "CTDoc::OnSelectFirstObject",
-        "Instrument::OnWatchPointToSurfacePick",
     };
     return names;
 }

@@ -182,6 +182,13 @@ void Link::SetFromModel(const InstrumentType& row, int position, bool full, doub
     m_jointOffset = 0.0;
 }
 
+void Link::SetUncertaintyFromModel(const InstrumentType& row, int position, double inchesToUnits)
+{
+    if (position < 0 || position >= InstrumentType::kMaxParts || !IsJoint())
+        return;
+    m_jointUncertainty = row.m_jointIncrement[position] * (IsRotary() ? 1.0 : inchesToUnits);
+}
+
 void Link::EditTransform()
 {
     if (IsAlreadyPopped(true))

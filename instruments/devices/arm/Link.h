@@ -42,6 +42,9 @@ public:
     // type and uncertainty (inches to job units by the factor), the joint value taken from the driven
     // component and the offset cleared.
     void SetFromModel(const InstrumentType& row, int position, bool full, double inchesToUnits);
+    // Only the joint's uncertainty from the model row's link at the position (a linear joint's in job
+    // units by the factor); a fixed link keeps its own.
+    void SetUncertaintyFromModel(const InstrumentType& row, int position, double inchesToUnits);
     // The transform dialog on the link's placement, unless it is open already.
     void EditTransform();
     // The name of a parameter id ("none" for 0); false for codes above 6.
