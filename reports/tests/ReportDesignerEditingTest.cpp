@@ -15,6 +15,9 @@
 #include "olmarek/CDibSection.h"
 #include "document/CollectionPictures.h"
 #include "platform/gdi/CDC.h"
+#include "platform/print/CPageSetupDialog.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 #include "reports/ReportDragDropMgr.h"
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -309,6 +313,112 @@ TEST_F(ReportDesignerEditing, PdfExportWritesOnePagePerPageTheItemsReach)
     EXPECT_EQ(pages, 3);
 }
 
+// The sheet of each page of a PDF file, in points, as its page objects give it.
+std::vector<std::pair<double, double>> MediaBoxes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string pdf = bytes.str();
+    std::vector<std::pair<double, double>> boxes;
+    for (size_t at = pdf.find("/MediaBox"); at != std::string::npos; at = pdf.find("/MediaBox", at + 1)) {
+        std::istringstream box(pdf.substr(pdf.find('[', at) + 1, 80));
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        box >> x0 >> y0 >> x1 >> y1;
+        boxes.emplace_back(x1 - x0, y1 - y0);
+    }
+    return boxes;
+}
+
+// Page setup on the designer: A4 turned to landscape with margins of 0.5, 0.25, 1 and 0.75 inch.
+void AnswerA4Landscape(platform::testing::ScriptedUi& ui)
+{
+    ui.AnswerModal<CPageSetupDialog>([](CPageSetupDialog& dialog) {
+        int a4 = -1;
+        for (size_t i = 0; i < PaperKinds().size(); ++i)
+            if (PaperKinds()[i].code == DMPAPER_A4)
+                a4 = int(i);
+        platform::UserActions::Select(dialog, CPageSetupDialog::IDC_PAPER, a4);
+        platform::UserActions::Click(dialog, CPageSetupDialog::IDC_LANDSCAPE);
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_LEFT, "0.5");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_TOP, "0.25");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_RIGHT, "1");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_BOTTOM, "0.75");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+}
+
+TEST_F(ReportDesignerEditing, PageSetupChoosesThePaperAndMarginsOfThePagesAndOfThePdfFile)
+{
+    const CPrinterMode saved = ApplicationPrinterMode();
+    struct Restore {
+        CPrinterMode mode;
+        ~Restore() { ApplicationPrinterMode() = mode; }
+    } restore{saved};
+    ASSERT_EQ(ApplicationPrinterMode(), CPrinterMode{}) << "the printer starts on Letter, portrait";
+    EXPECT_EQ(Layout().m_nPageWidth, 850);
+    EXPECT_EQ(Layout().m_nPageHeight, 1100);
+    EXPECT_EQ(Layout().m_margins, CRect(0, 0, 0, 0));
+
+    // Cancel changes nothing.
+    ui.AnswerModal<CPageSetupDialog>([](CPageSetupDialog& dialog) {
+        platform::UserActions::Click(dialog, CPageSetupDialog::IDC_LANDSCAPE);
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    View().PageSetup();
+    EXPECT_EQ(ApplicationPrinterMode(), CPrinterMode{});
+    EXPECT_EQ(Layout().m_nPageWidth, 850);
+
+    // Margins that leave no page are refused and the dialog stays open.
+    ui.AnswerModal<CPageSetupDialog>([](CPageSetupDialog& dialog) {
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_LEFT, "4.5");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_RIGHT, "4");
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.GetSafeHwnd() && IsWindow(dialog.m_hWnd));
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    ui.AnswerMessageBox(IDOK, "margins overlap");
+    View().PageSetup();
+    EXPECT_EQ(Layout().m_margins, CRect(0, 0, 0, 0));
+
+    AnswerA4Landscape(ui);
+    View().PageSetup();
+    // A4 is 297 x 210 mm; the page is its printable area in 0.01 inch, rounded.
+    EXPECT_EQ(Layout().m_nPageWidth, WORD(std::lround(297 / 25.4 * 100)));
+    EXPECT_EQ(Layout().m_nPageHeight, WORD(std::lround(210 / 25.4 * 100)));
+    EXPECT_EQ(Layout().m_margins, CRect(500, 250, 1000, 750)) << "thousandths of an inch";
+    CRect margins;
+    View().GetMargins(margins);
+    EXPECT_EQ(margins, CRect(50, 25, 100, 75));
+    EXPECT_EQ(ApplicationPrinterMode().paperSize, DMPAPER_A4);
+    EXPECT_EQ(ApplicationPrinterMode().orientation, DMORIENT_LANDSCAPE);
+
+    // Items below the first landscape page make a second one; both are A4 landscape sheets.
+    auto* text = new ReportTextItem;
+    text->SetAnchor(CPoint(50, -900));
+    Layout().m_items.Add(text);
+    View().OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(View().GetPageCount(), 2);
+    ScratchFolder folder;
+    const auto path = folder / "a4.pdf";
+    CString error;
+    ASSERT_TRUE(window->ExportPdf(path.c_str(), error)) << error.GetString();
+    const auto boxes = MediaBoxes(path);
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& [width, height] : boxes) {
+        EXPECT_NEAR(width, 297 / 25.4 * 72, 1.0);
+        EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
+    }
+
+    // A new designer takes the printer's paper and the page setup's default margins again.
+    report->CloseDesigner();
+    ASSERT_TRUE(report->OpenDesigner());
+    window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Layout().m_nPageWidth, WORD(std::lround(297 / 25.4 * 100)));
+    EXPECT_EQ(Layout().m_margins, CRect(0, 0, 0, 0));
+}
+
 TEST_F(ReportDesignerEditing, TheCaretStandsAtTheTypingPointUntilTypingEnds)
 {
     auto dark = [&](int x, int y) { return View().GetPicture()->GetPixel(x, y) == RGB(0, 0, 0); };
@@ -366,6 +476,8 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
         const CPoint device = View().ToDevice(h.logical);
         Mouse(WM_MOUSEMOVE, 0, device.x, device.y);
         EXPECT_EQ(View().GetCursor(), h.cursor) << h.logical.x << "," << h.logical.y;
+        EXPECT_EQ(platform::QueryPointer(View()), h.cursor)
+            << "the cursor query over the client area shows it: " << h.logical.x << "," << h.logical.y;
         EXPECT_EQ(View().GetHandleCode(), h.handle) << h.logical.x << "," << h.logical.y;
     }
     Mouse(WM_MOUSEMOVE, 0, table.x, table.y);
@@ -376,6 +488,8 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
     Mouse(WM_MOUSEMOVE, 0, from.x, from.y);
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
     Mouse(WM_MOUSEMOVE, MK_LBUTTON, from.x + 60, from.y + 60);
+    RECT free{};
+    EXPECT_FALSE(platform::GetPointerClip(free)) << "a picture that holds still leaves the pointer free";
     Mouse(WM_LBUTTONUP, 0, from.x + 60, from.y + 60);
     EXPECT_EQ(shown.GetExtent(), e);
     EXPECT_EQ(View().GetHandleCode(), 0) << "the button going up resets the corner code";
@@ -385,7 +499,17 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
     Mouse(WM_MOUSEMOVE, 0, from.x, from.y);
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
     Mouse(WM_MOUSEMOVE, MK_LBUTTON, from.x + 105, from.y + 200);
+    // While it is resized the pointer stays within its new extent, on the screen, and 15 pixels
+    // around it.
+    CPoint clipFrom = View().ToDevice(shown.GetExtent().TopLeft());
+    CPoint clipTo = View().ToDevice(shown.GetExtent().BottomRight());
+    View().ClientToScreen(&clipFrom);
+    View().ClientToScreen(&clipTo);
+    RECT clip{};
+    ASSERT_TRUE(platform::GetPointerClip(clip));
+    EXPECT_EQ(CRect(clip), CRect(clipFrom.x - 15, clipFrom.y - 15, clipTo.x + 15, clipTo.y + 15));
     Mouse(WM_LBUTTONUP, 0, from.x + 105, from.y + 200);
+    EXPECT_FALSE(platform::GetPointerClip(clip)) << "the button going up frees the pointer";
     const CRect grown = shown.GetExtent();
     EXPECT_EQ(grown.left, e.left);
     EXPECT_EQ(grown.top, e.top);

@@ -6,6 +6,7 @@
 #include "platform/doc/CView.h"
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/PictureWindow.h"
+#include "platform/ui/Pointer.h"
 #include "reports/ReportDragDropMgr.h"
 #include "reports/callouts/CalloutTableGenerator.h"
 
@@ -58,7 +59,7 @@ public:
     int GetHandleCode() const { return m_nHandle; }
     // The pointer shape over the client area: the arrow over empty paper, the four-way move cursor
     // over an item, the north-west/south-east sizing cursor over a picture's bottom-right square.
-    enum class Cursor { Arrow, Move, SizeNWSE };
+    using Cursor = platform::Pointer;
     Cursor GetCursor() const { return m_cursor; }
     ReportTextItem* GetTypingItem() const { return m_bTyping ? m_pTyping : nullptr; }
 
@@ -96,6 +97,8 @@ private:
     int DrawHeader(CDC& dc, const CRect& page, const CRect& margins);
     int DrawFooter(CDC& dc, const CRect& page, const CRect& margins, int pageNumber, int pageCount);
     void EndTyping();
+    // Keeps the pointer within the extent, in screen pixels, grown by a margin on each side.
+    void ConfinePointerTo(const CRect& extent);
     void ShowItemMenu(CPoint device);
     void ScrollTo(int y);
 
