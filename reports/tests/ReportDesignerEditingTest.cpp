@@ -16,6 +16,8 @@
 #include "document/CollectionPictures.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPageSetupDialog.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/UiHost.h"
@@ -35,11 +37,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 
 namespace report_designer_editing_test
 {
+
+using platform::UserActions;
 
 std::vector<BYTE> ReferenceRecord(CollectionRef* reference)
 {
@@ -59,6 +66,18 @@ platform::DataOffer TextOffer(const std::string& text)
 {
     return Offer("CF_TEXT", std::vector<BYTE>(text.begin(), text.end()));
 }
+
+// The scripted host, keeping the file choosers' requests to read what they offered.
+class DesignerUi : public platform::testing::ScriptedUi
+{
+public:
+    bool ChooseFile(platform::FileDialogRequest& request) override
+    {
+        files.push_back(request);
+        return ScriptedUi::ChooseFile(request);
+    }
+    std::vector<platform::FileDialogRequest> files;
+};
 
 class ReportDesignerEditing : public ::testing::Test
 {
@@ -102,7 +121,7 @@ protected:
     ReportTextItem& TextAt(unsigned long i) { return dynamic_cast<ReportTextItem&>(Layout().m_items[i]); }
 
     CTDoc document;
-    platform::testing::ScriptedUi ui;
+    DesignerUi ui;
     BlobRef groupRef;
     VXDynamicReport* report = nullptr;
     DReportDesigner* window = nullptr;
@@ -517,6 +536,121 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
     EXPECT_EQ(grown.top - grown.bottom, 150);
     EXPECT_EQ(shown.GetAnchor(), e.TopLeft()) << "resizing does not move the picture";
     EXPECT_EQ(Layout().m_items.GetSize(), 2u);
+}
+
+TEST_F(ReportDesignerEditing, PdfExportOffersTheReportsNameAndOpensTheWrittenFile)
+{
+    ScratchFolder folder;
+    const std::string opened = folder / "opened.txt";
+    const std::string opener = folder / "xdg-open";
+    ScratchFolder::Write(opener, "#!/bin/sh\nprintf '%s' \"$1\" >'" + opened + ".part'\nmv '" + opened + ".part' '" +
+                                     opened + "'\n");
+    ::chmod(opener.c_str(), 0755);
+    const char* oldPath = std::getenv("PATH");
+    const std::string kept = oldPath ? oldPath : "";
+    ::setenv("PATH", (folder.path() + ":" + kept).c_str(), 1);
+
+    const struct {
+        const char* name;
+        const char* offered;
+    } cases[] = {{"Weekly", "Weekly.pdf"}, {"Weekly.old", "Weekly.old"}};
+    for (const auto& c : cases) {
+        report->SetName(c.name);
+        ui.files.clear();
+        ui.AnswerFile(std::vector<CString>{}); // cancelled
+        UserActions::Click(*window, IDC_DESIGNER_PDF_EXPORT);
+        ASSERT_EQ(ui.files.size(), 1u);
+        EXPECT_EQ(ui.files[0].fileName, CString(c.offered));
+        EXPECT_FALSE(ui.files[0].open);
+        EXPECT_TRUE(ui.files[0].flags & OFN_OVERWRITEPROMPT);
+        ASSERT_EQ(ui.files[0].filters.size(), 2u);
+        EXPECT_EQ(ui.files[0].filters[0].second, CString("*.pdf"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(opened)) << "a cancelled file dialog exports nothing";
+
+    const std::string path = folder / "Weekly.pdf";
+    ui.AnswerFile(CString(path.c_str()));
+    UserActions::Click(*window, IDC_DESIGNER_PDF_EXPORT);
+    ::setenv("PATH", kept.c_str(), 1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return std::filesystem::exists(opened); },
+                                                    std::chrono::seconds(5)));
+    std::ifstream said(opened);
+    std::string argument;
+    std::getline(said, argument);
+    EXPECT_EQ(argument, path) << "the written file is opened";
+}
+
+TEST_F(ReportDesignerEditing, QuickTipsShowTheSevenTipsAndTheWindowWantsAllKeys)
+{
+    ui.AnswerMessageBox(IDOK);
+    UserActions::Click(*window, IDC_DESIGNER_QUICK_TIPS);
+    ASSERT_EQ(ui.MessageTexts().size(), 1u);
+    const CString text = ui.MessageTexts().back();
+    EXPECT_EQ(text, CString("- Drag supported items from the VX Tree and Drop onto the Report Viewing Area.\n"
+                            "- Use the Report Bar Camera Button to place a VX graphics picture onto the VX Tree.\n"
+                            "- Left Mouse Click items within the Report Viewing Area and drag to desired location.\n"
+                            "- CTRL + Left Mouse on VX graphical pictures to resize.\n"
+                            "- Click on empty report viewing areas to enter text.\n"
+                            "- Right Mouse on items within the report viewing area for options.\n"
+                            "- Right Mouse on empty report view areas to paste text from clipboard.\n"));
+    EXPECT_EQ(window->SendMessage(WM_GETDLGCODE, 0, 0), 0x0004);
+    EXPECT_EQ(View().SendMessage(WM_GETDLGCODE, 0, 0), 0x0004);
+
+    // Characters typed to the window reach the view's new text item.
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    window->SendMessage(WM_CHAR, 'Q', 1);
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    EXPECT_EQ(TextAt(0).GetLines()[0], CString("Q"));
+}
+
+TEST_F(ReportDesignerEditing, OneDesignerAtATimeAndEscapeLeavesTheLayoutWithTheReport)
+{
+    EXPECT_FALSE(report->OpenDesigner()) << "its designer is already open";
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    UserActions::PressKey(*window, VK_ESCAPE);
+    EXPECT_EQ(report->GetWindowTracker().GetDlg(), nullptr);
+    ASSERT_TRUE(report->OpenDesigner());
+    window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Layout().m_items.GetSize(), 1u) << "the next opening shows the same layout";
+    EXPECT_EQ(window->GetView().GetDesignerDocument(), &Layout());
+}
+
+TEST_F(ReportDesignerEditing, SettingsStoreWholePointFontsAndEscapeKeepsFontsButNotTheLinesFlag)
+{
+    platform::ScriptedUiHost::FontAnswer tabular;
+    std::strcpy(tabular.font.lfFaceName, "DejaVu Sans");
+    tabular.pointSize = 115;
+    tabular.color = RGB(255, 0, 0);
+    platform::ScriptedUiHost::FontAnswer text;
+    std::strcpy(text.font.lfFaceName, "DejaVu Serif");
+    text.pointSize = 120;
+    text.color = RGB(0, 0, 255);
+    const COLORREF tabularColour = Layout().m_tabularColor;
+    ui.AnswerModal<DReportDesignerSettings>([](DReportDesignerSettings& dialog) {
+        UserActions::Click(dialog, IDC_DESIGNER_TABULAR_FONT);
+        UserActions::Click(dialog, IDC_DESIGNER_TEXT_FONT);
+        UserActions::Click(dialog, IDC_DESIGNER_HORIZONTAL_LINES);
+        UserActions::PressKey(dialog, VK_ESCAPE);
+    });
+    ui.AnswerFont(tabular);
+    ui.AnswerFont(text);
+    UserActions::Click(*window, IDC_DESIGNER_SETTINGS);
+    EXPECT_EQ(Layout().m_nTabularPointSize, 11) << "11.5 points store 11";
+    EXPECT_STREQ(Layout().m_tabularFont.lfFaceName, "DejaVu Sans");
+    EXPECT_EQ(Layout().m_tabularColor, tabularColour) << "the table font keeps its colour";
+    EXPECT_EQ(Layout().m_nTextPointSize, 12);
+    EXPECT_EQ(Layout().m_textColor, RGB(0, 0, 255));
+    EXPECT_EQ(Layout().m_bHorizontalLines, 0) << "Escape does not store the flag";
+
+    ui.AnswerModal<DReportDesignerSettings>([](DReportDesignerSettings& dialog) {
+        UserActions::Click(dialog, IDC_DESIGNER_HORIZONTAL_LINES);
+        UserActions::Click(dialog, IDOK);
+    });
+    UserActions::Click(*window, IDC_DESIGNER_SETTINGS);
+    EXPECT_NE(Layout().m_bHorizontalLines, 0) << "Done stores it";
 }
 
 // The designer with the program's report settings: the page header's logos and rule.
