@@ -1867,6 +1867,25 @@ inline constexpr UINT IDC_WIGGLE_JPG_QUALITY = 5051;
 // "Chart Type": the kinds of a new control chart.
 inline constexpr UINT IDD_CHART_TYPE = 231;
 inline constexpr UINT IDC_CHART_TYPE_LIST = 4587;
+// The chart dialogs: data sets of a vector group's chart, a report chart's window and its series.
+inline constexpr UINT IDD_CHART_SERIES = 230;
+inline constexpr UINT IDD_CHART_VG_DATA = 232;
+inline constexpr UINT IDD_CHART_WINDOW = 233;
+inline constexpr UINT IDC_CHART_SERIES_LIST = 4587;
+inline constexpr UINT IDC_CHART_PRIMARY_NONE = 4893;
+inline constexpr UINT IDC_CHART_PRIMARY_X = 4876;
+inline constexpr UINT IDC_CHART_PRIMARY_Y = 4885;
+inline constexpr UINT IDC_CHART_PRIMARY_Z = 4886;
+inline constexpr UINT IDC_CHART_PRIMARY_MAGNITUDE = 4887;
+inline constexpr UINT IDC_CHART_AUX_NONE = 4892;
+inline constexpr UINT IDC_CHART_AUX_X = 4888;
+inline constexpr UINT IDC_CHART_AUX_Y = 4889;
+inline constexpr UINT IDC_CHART_AUX_Z = 4890;
+inline constexpr UINT IDC_CHART_AUX_MAGNITUDE = 4891;
+inline constexpr UINT IDR_CHART_MENU = 834;
+inline constexpr UINT ID_CHART_PRINT = 32776;
+inline constexpr UINT ID_CHART_PROPERTIES = 32777;
+inline constexpr UINT ID_CHART_SERIES = 32778;
 // The options dialogs of the control chart kinds; the bullseye dialog gives some ids other roles.
 inline constexpr UINT IDD_WIGGLE_OPT_BULLSEYE = 664;
 inline constexpr UINT IDD_WIGGLE_OPT_IXMR = 665;
