@@ -428,6 +428,18 @@ TEST_F(ReportDesignerEditing, PageSetupChoosesThePaperAndMarginsOfThePagesAndOfT
         EXPECT_NEAR(width, 297 / 25.4 * 72, 1.0);
         EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
     }
+    // Read back by the PDF tools: two pages, each with its footer.
+    std::string readBack;
+    if (FILE* pipe = popen(("pdftotext -layout '" + std::string(path) + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
+            readBack.append(buffer, got);
+        pclose(pipe);
+    }
+    if (!readBack.empty()) { // with the tools installed
+        EXPECT_NE(readBack.find("Page 1 / 2"), std::string::npos) << readBack;
+        EXPECT_NE(readBack.find("Page 2 / 2"), std::string::npos) << readBack;
+    }
 
     // A new designer takes the printer's paper and the page setup's default margins again.
     report->CloseDesigner();
