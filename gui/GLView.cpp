@@ -210,6 +210,13 @@ void GLView::mouseReleaseEvent(QMouseEvent* event)
 
 void GLView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
 
+void GLView::enterEvent(QEnterEvent* event)
+{
+    // The view shows the arrow until it sets a pointer of its own.
+    platform::SetPointer(platform::Pointer::Arrow);
+    QOpenGLWidget::enterEvent(event);
+}
+
 void GLView::leaveEvent(QEvent* event)
 {
     m_view.SendMessage(WM_MOUSELEAVE, 0, 0);

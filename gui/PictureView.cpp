@@ -180,6 +180,13 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
 
+void PictureView::enterEvent(QEnterEvent* event)
+{
+    // A window shows the arrow until it sets a pointer of its own.
+    platform::SetPointer(platform::Pointer::Arrow);
+    QWidget::enterEvent(event);
+}
+
 void PictureView::wheelEvent(QWheelEvent* event)
 {
     if (!Alive())

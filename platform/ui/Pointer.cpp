@@ -24,11 +24,8 @@ Pointer GetPointer() { return g_pointer; }
 
 Pointer QueryPointer(CWnd& wnd)
 {
-    if (!IsWindow(wnd.m_hWnd))
-        return Pointer::Arrow;
-    SetPointer(Pointer::Arrow);
-    if (!wnd.SendMessage(WM_SETCURSOR, WPARAM(wnd.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)))
-        SetPointer(Pointer::Arrow);
+    if (IsWindow(wnd.m_hWnd))
+        wnd.SendMessage(WM_SETCURSOR, WPARAM(wnd.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     return GetPointer();
 }
 

@@ -26,7 +26,9 @@ Pointer SetPointer(Pointer shape);
 Pointer GetPointer();
 
 // Asks the window which pointer it shows at its client point (WM_SETCURSOR over the client area
-// on a mouse move): the shape it set, or the arrow when it left the choice to the default.
+// on a mouse move): the shape it sets there, or, when it leaves the message to the default, the
+// shape it last set otherwise (in its mouse move, say). Hosts put the arrow back when the pointer
+// enters a window, so a window that sets none shows the arrow.
 Pointer QueryPointer(CWnd& wnd);
 
 // Confines the pointer to a screen rectangle (right and bottom outside it); null frees it.
