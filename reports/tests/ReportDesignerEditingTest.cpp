@@ -18,6 +18,7 @@
 #include "platform/print/CPageSetupDialog.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/UiHost.h"
@@ -621,12 +622,22 @@ TEST_F(ReportDesignerEditing, OneDesignerAtATimeAndEscapeLeavesTheLayoutWithTheR
     EXPECT_FALSE(report->OpenDesigner()) << "its designer is already open";
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
     ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    ScratchFolder home{true};
+    CWinApp app{"Veltrane"};
+    app.SetRegistryKey("Brackwater");
+    window->MoveWindow(30, 40, 720, 540);
+    CRect placed;
+    window->GetWindowRect(&placed);
     UserActions::PressKey(*window, VK_ESCAPE);
+    EXPECT_EQ(app.GetProfileString("windows", "DReportDesigner", ""), "30,40,750,580,0");
     EXPECT_EQ(report->GetWindowTracker().GetDlg(), nullptr);
     ASSERT_TRUE(report->OpenDesigner());
     window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Layout().m_items.GetSize(), 1u) << "the next opening shows the same layout";
+    CRect restored;
+    window->GetWindowRect(&restored);
+    EXPECT_EQ(restored, placed) << "the window comes back where it was closed";
     EXPECT_EQ(window->GetView().GetDesignerDocument(), &Layout());
 }
 
