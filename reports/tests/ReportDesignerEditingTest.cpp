@@ -16,6 +16,7 @@
 #include "document/CollectionPictures.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPageSetupDialog.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -592,6 +593,36 @@ TEST_F(ReportDesignerEditing, PdfExportOffersTheReportsNameAndOpensTheWrittenFil
     std::string argument;
     std::getline(said, argument);
     EXPECT_EQ(argument, path) << "the written file is opened";
+}
+
+TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)
+{
+    ScratchFolder folder;
+    auto* far = new ReportTextItem;
+    far->SetAnchor(CPoint(50, -2500));
+    Layout().m_items.Add(far);
+    View().OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(View().GetPageCount(), 3);
+    ui.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) {
+        EXPECT_EQ(dialog.m_nMaxPage, 3u) << "the print dialog's last page is the page count";
+        UserActions::Click(dialog, CPrintDialog::IDC_PAGES);
+        UserActions::Type(dialog, CPrintDialog::IDC_FROM_PAGE, "2");
+        UserActions::Type(dialog, CPrintDialog::IDC_TO_PAGE, "2");
+        UserActions::Click(dialog, IDOK);
+    });
+    const std::string path = folder / "printed.pdf";
+    ui.AnswerFile(CString(path.c_str()));
+    UserActions::Click(*window, IDC_DESIGNER_PRINT);
+    EXPECT_EQ(MediaBoxes(path).size(), 1u) << "one page of the three";
+    std::string readBack;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
+            readBack.append(buffer, got);
+        pclose(pipe);
+    }
+    if (!readBack.empty()) // with the tools installed
+        EXPECT_NE(readBack.find("Page 2 / 3"), std::string::npos) << readBack;
 }
 
 TEST_F(ReportDesignerEditing, QuickTipsShowTheSevenTipsAndTheWindowWantsAllKeys)

@@ -571,7 +571,7 @@ void CReportDesignerView::PrintPage(CDC& dc, int page, int pageCount)
     DrawItems(dc, CRect(0, top, document->m_nPageWidth, top - H), true);
 }
 
-bool CReportDesignerView::ExportPdf(const CString& path, CString& error)
+bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int first, int last)
 {
     const CReportDesignerDocument* document = GetDesignerDocument();
     const int H = document ? document->m_nPageHeight : 1000;
@@ -588,7 +588,7 @@ bool CReportDesignerView::ExportPdf(const CString& path, CString& error)
     if (!pdf.BeginDoc(path, &error, "Veltrane Designed Report"))
         return false;
     const int pages = GetPageCount();
-    for (int page = 1; page <= pages; ++page) {
+    for (int page = std::max(first, 1); page <= std::min(last, pages); ++page) {
         std::unique_ptr<CPrintDC> sheet = pdf.StartPage();
         if (!sheet) {
             pdf.AbortDoc();

@@ -10,6 +10,7 @@
 #include "reports/ReportDragDropMgr.h"
 #include "reports/callouts/CalloutTableGenerator.h"
 
+#include <climits>
 #include <memory>
 
 class CDC;
@@ -43,7 +44,8 @@ public:
     // designer units, its window origin at the page's top.
     void PrintPage(CDC& dc, int page, int pageCount);
     // Writes every page to a PDF file; false, with the reason, when it could not be written.
-    bool ExportPdf(const CString& path, CString& error);
+    // Pages from first to last only (within the page count) when given: a print range.
+    bool ExportPdf(const CString& path, CString& error, int first = 1, int last = INT_MAX);
 
     // Mapping between the window's pixels and designer units, with the scroll position.
     CPoint ToLogical(CPoint device) const;

@@ -231,7 +231,7 @@ void DReportDesigner::OnPrint()
     if (!m_view.DoPreparePrinting(&info) || !ChoosePdf(this, platform::kPrintFileName, path))
         return;
     CString error;
-    if (!m_view.ExportPdf(path, error)) {
+    if (!m_view.ExportPdf(path, error, int(info.GetFromPage()), int(info.GetToPage()))) {
         CString message;
         message.Format("%s\n%s", platform::kPrintFailed, error.GetString());
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
