@@ -571,20 +571,27 @@ void CReportDesignerView::PrintPage(CDC& dc, int page, int pageCount)
     DrawItems(dc, CRect(0, top, document->m_nPageWidth, top - H), true);
 }
 
+CSize CReportDesignerView::GetPdfSheetSize() const
+{
+    const CReportDesignerDocument* document = GetDesignerDocument();
+    if (!document)
+        return CSize(CPdfDocument::kPageWidth, CPdfDocument::kPageHeight);
+    constexpr int kUnitsPerInch = 100;
+    const auto device = [](int page, LONG offset) {
+        return LONG((page + 2 * offset) * CPdfDocument::kDotsPerInch / kUnitsPerInch);
+    };
+    return CSize(device(document->m_nPageWidth, document->m_printableOffset.x),
+                 device(document->m_nPageHeight, document->m_printableOffset.y));
+}
+
 bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int first, int last)
 {
     const CReportDesignerDocument* document = GetDesignerDocument();
     const int H = document ? document->m_nPageHeight : 1000;
     constexpr int kUnitsPerInch = 100;
     CPdfDocument pdf;
-    // The sheet of the printer's page setup: its printable page with the offsets on both sides.
-    if (document) {
-        const auto sheet = [&](int page, LONG offset) {
-            return int((page + 2 * offset) * CPdfDocument::kDotsPerInch / kUnitsPerInch);
-        };
-        pdf.SetPageSize(sheet(document->m_nPageWidth, document->m_printableOffset.x),
-                        sheet(document->m_nPageHeight, document->m_printableOffset.y));
-    }
+    const CSize sheetSize = GetPdfSheetSize();
+    pdf.SetPageSize(sheetSize.cx, sheetSize.cy);
     if (!pdf.BeginDoc(path, &error, "Veltrane Designed Report"))
         return false;
     const int pages = GetPageCount();

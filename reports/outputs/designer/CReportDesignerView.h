@@ -44,6 +44,9 @@ public:
     // designer units, its window origin at the page's top.
     void PrintPage(CDC& dc, int page, int pageCount);
     // Writes every page to a PDF file; false, with the reason, when it could not be written.
+    // The sheet a PDF page of this layout takes, in PDF device units: the printer's printable page
+    // with its offsets on both sides (set on a PDF document before it begins).
+    CSize GetPdfSheetSize() const;
     // Pages from first to last only (within the page count) when given: a print range.
     bool ExportPdf(const CString& path, CString& error, int first = 1, int last = INT_MAX);
 
