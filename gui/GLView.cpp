@@ -2,8 +2,10 @@
 
 #include "gui/MainWindow.h"
 #include "gui/MouseKeys.h"
+#include "gui/PictureView.h"
 #include "gui/QtUiHost.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/WinSystem.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
@@ -174,6 +176,12 @@ void GLView::SendMouse(UINT message, QMouseEvent* event)
     platform::SetKeyDown(VK_CONTROL, event->modifiers() & Qt::ControlModifier);
     m_view.SendMessage(message, MouseKeys(event->buttons(), event->modifiers()),
                        MAKELPARAM(WORD(local.x()), WORD(local.y())));
+    // The pointer the view sets over its client area.
+    if (IsWindow(m_view.m_hWnd)) {
+        const Qt::CursorShape shape = PointerShape(platform::QueryPointer(m_view));
+        if (cursor().shape() != shape)
+            setCursor(shape);
+    }
     update();
 }
 
@@ -201,6 +209,13 @@ void GLView::mouseReleaseEvent(QMouseEvent* event)
 }
 
 void GLView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+
+void GLView::enterEvent(QEnterEvent* event)
+{
+    // The view shows the arrow until it sets a pointer of its own.
+    platform::SetPointer(platform::Pointer::Arrow);
+    QOpenGLWidget::enterEvent(event);
+}
 
 void GLView::leaveEvent(QEvent* event)
 {

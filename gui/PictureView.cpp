@@ -8,8 +8,10 @@
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/PictureWindow.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/WinSystem.h"
 
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -63,8 +65,22 @@ CPoint Local(const QPointF& point)
 }
 } // namespace
 
+Qt::CursorShape PointerShape(platform::Pointer pointer)
+{
+    switch (pointer) {
+    case platform::Pointer::Move: return Qt::SizeAllCursor;
+    case platform::Pointer::SizeNWSE: return Qt::SizeFDiagCursor;
+    case platform::Pointer::SizeNESW: return Qt::SizeBDiagCursor;
+    case platform::Pointer::SizeWE: return Qt::SizeHorCursor;
+    case platform::Pointer::SizeNS: return Qt::SizeVerCursor;
+    case platform::Pointer::Cross: return Qt::CrossCursor;
+    case platform::Pointer::Arrow: break;
+    }
+    return Qt::ArrowCursor;
+}
+
 PictureView::PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* parent)
-    : QWidget(parent), m_wnd(wnd), m_picture(picture)
+    : QWidget(parent), m_wnd(wnd), m_picture(picture), m_hwnd(wnd.m_hWnd)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -79,10 +95,16 @@ PictureView::PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* paren
     m_initialSize = QSize(std::max(client.Width(), 200), std::max(client.Height(), 150));
 }
 
+bool PictureView::Alive() const
+{
+    // The window object may be gone before the widget: its handle is looked up, never the object.
+    return IsWindow(m_hwnd) && CWnd::FromHandle(m_hwnd) == &m_wnd;
+}
+
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const CImageDC* picture = IsWindow(m_wnd.m_hWnd) ? m_picture.GetPicture() : nullptr;
+    const CImageDC* picture = Alive() ? m_picture.GetPicture() : nullptr;
     if (!picture) {
         painter.fillRect(rect(), palette().window());
         return;
@@ -96,7 +118,7 @@ void PictureView::paintEvent(QPaintEvent*)
 void PictureView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!IsWindow(m_wnd.m_hWnd))
+    if (!Alive())
         return;
     CRect window;
     m_wnd.GetWindowRect(&window);
@@ -111,14 +133,33 @@ void PictureView::resizeEvent(QResizeEvent* event)
 
 void PictureView::SendMouse(UINT message, QMouseEvent* event)
 {
-    if (!IsWindow(m_wnd.m_hWnd))
+    if (!Alive())
         return;
-    const QPoint local = event->position().toPoint();
-    const QPoint global = event->globalPosition().toPoint();
+    QPoint global = event->globalPosition().toPoint();
+    // A window that confines the pointer keeps it inside its rectangle.
+    const POINT confined = platform::ConfinePointer(POINT{global.x(), global.y()});
+    if (confined.x != global.x() || confined.y != global.y()) {
+        global = QPoint(confined.x, confined.y);
+        QCursor::setPos(global);
+    }
+    const QPoint local = mapFromGlobal(global);
     platform::SetMessagePos(POINT{global.x(), global.y()});
-    QtUiHost::OperatorPress press(global);
-    m_wnd.SendMessage(message, MouseKeys(event->buttons(), event->modifiers()),
-                      MAKELPARAM(WORD(local.x()), WORD(local.y())));
+    {
+        QtUiHost::OperatorPress press(global);
+        m_wnd.SendMessage(message, MouseKeys(event->buttons(), event->modifiers()),
+                          MAKELPARAM(WORD(local.x()), WORD(local.y())));
+    }
+    // The message may have closed the window.
+    ShowPointer();
+}
+
+void PictureView::ShowPointer()
+{
+    if (!Alive())
+        return;
+    const Qt::CursorShape shape = PointerShape(platform::QueryPointer(m_wnd));
+    if (cursor().shape() != shape)
+        setCursor(shape);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)
@@ -139,9 +180,16 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
 
+void PictureView::enterEvent(QEnterEvent* event)
+{
+    // A window shows the arrow until it sets a pointer of its own.
+    platform::SetPointer(platform::Pointer::Arrow);
+    QWidget::enterEvent(event);
+}
+
 void PictureView::wheelEvent(QWheelEvent* event)
 {
-    if (!IsWindow(m_wnd.m_hWnd))
+    if (!Alive())
         return;
     const QPoint global = event->globalPosition().toPoint();
     m_wnd.SendMessage(WM_MOUSEWHEEL,
@@ -151,7 +199,7 @@ void PictureView::wheelEvent(QWheelEvent* event)
 
 void PictureView::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsWindow(m_wnd.m_hWnd))
+    if (!Alive())
         return;
     UINT character = 0;
     switch (event->key()) {
@@ -171,7 +219,7 @@ void PictureView::keyPressEvent(QKeyEvent* event)
 
 platform::DropTarget* PictureView::Target() const
 {
-    return IsWindow(m_wnd.m_hWnd) ? dynamic_cast<platform::DropTarget*>(&m_wnd) : nullptr;
+    return Alive() ? dynamic_cast<platform::DropTarget*>(&m_wnd) : nullptr;
 }
 
 void PictureView::dragEnterEvent(QDragEnterEvent* event)

@@ -2,11 +2,14 @@
 // A window that draws itself into a picture (the watch window, the "Big Text" window, the chart of a
 // control chart window), shown on the desktop: the widget paints the window's last picture, gives
 // the window its new size when it is resized and sends it the mouse presses, releases, moves,
-// wheel turns and typed characters as window messages. A window that takes drops is asked about
-// drags over the widget and handed the dropped data.
+// wheel turns and typed characters as window messages. After each mouse message the window is asked
+// for its pointer (WM_SETCURSOR) and the widget shows that shape; a pointer the window confines
+// stays inside its rectangle. A window that takes drops is asked about drags over the widget and
+// handed the dropped data.
 #include <QWidget>
 
 #include "platform/core/WinTypes.h"
+#include "platform/loop/Msg.h"
 
 class CWnd;
 class PictureWindow;
@@ -14,7 +17,14 @@ namespace platform {
 class DropTarget;
 }
 
+namespace platform {
+enum class Pointer : int;
+}
+
 namespace gui {
+
+// The Qt shape of a window's pointer.
+Qt::CursorShape PointerShape(platform::Pointer pointer);
 
 class PictureView : public QWidget {
 public:
@@ -28,6 +38,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -37,11 +48,16 @@ protected:
 
 private:
     void SendMouse(UINT message, QMouseEvent* event);
+    // Shows the pointer the window sets over its client area.
+    void ShowPointer();
     platform::DropTarget* Target() const;
+    // Whether the window still exists.
+    bool Alive() const;
 
     CWnd& m_wnd;
     const PictureWindow& m_picture;
     QSize m_initialSize;
+    HWND m_hwnd;
 };
 
 } // namespace gui

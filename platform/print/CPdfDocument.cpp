@@ -18,7 +18,7 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error, const CString& 
         cairo_surface_destroy(m_surface);
     m_pages = 0;
     const double points = 72.0 / kDotsPerInch;
-    m_surface = cairo_pdf_surface_create(path.GetString(), kPageWidth * points, kPageHeight * points);
+    m_surface = cairo_pdf_surface_create(path.GetString(), m_width * points, m_height * points);
     if (cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS) {
         m_path = path;
         if (!title.IsEmpty())
@@ -32,6 +32,14 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error, const CString& 
     return false;
 }
 
+void CPdfDocument::SetPageSize(int width, int height)
+{
+    if (width > 0 && height > 0) {
+        m_width = width;
+        m_height = height;
+    }
+}
+
 std::unique_ptr<CPrintDC> CPdfDocument::StartPage()
 {
     if (!m_surface)
@@ -39,7 +47,7 @@ std::unique_ptr<CPrintDC> CPdfDocument::StartPage()
     cairo_t* context = cairo_create(m_surface);
     cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
     auto dc = std::make_unique<CPrintDC>();
-    dc->Attach(context, kPageWidth, kPageHeight, kDotsPerInch);
+    dc->Attach(context, m_width, m_height, kDotsPerInch);
     return dc;
 }
 
@@ -59,7 +67,7 @@ bool CPdfDocument::AttachDC(CPrintDC& dc)
         return false;
     cairo_t* context = cairo_create(m_surface);
     cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
-    return dc.Attach(context, kPageWidth, kPageHeight, kDotsPerInch);
+    return dc.Attach(context, m_width, m_height, kDotsPerInch);
 }
 
 void CPdfDocument::ShowPage(CPrintDC& dc)
@@ -68,7 +76,7 @@ void CPdfDocument::ShowPage(CPrintDC& dc)
         return;
     cairo_t* context = dc.Detach();
     cairo_show_page(context);
-    dc.Attach(context, kPageWidth, kPageHeight, kDotsPerInch);
+    dc.Attach(context, m_width, m_height, kDotsPerInch);
     ++m_pages;
 }
 

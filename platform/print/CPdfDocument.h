@@ -1,6 +1,7 @@
 #pragma once
-// A PDF file written page by page: each page hands out a device context of US Letter size at 600
-// device units per inch. Nothing is written when the file cannot be created.
+// A PDF file written page by page: each page hands out a device context of the document's sheet
+// (US Letter unless set before the document begins) at 600 device units per inch. Nothing is
+// written when the file cannot be created.
 #include "platform/core/CString.h"
 
 #include <memory>
@@ -23,6 +24,10 @@ public:
     // False, with the reason in error, when the file cannot be created. The title names the document
     // in the file's information.
     bool BeginDoc(const CString& path, CString* error = nullptr, const CString& title = CString());
+    // The sheet of the pages, device units; taken by the next BeginDoc.
+    void SetPageSize(int width, int height);
+    int GetPageWidth() const { return m_width; }
+    int GetPageHeight() const { return m_height; }
     bool IsOpen() const { return m_surface != nullptr; }
     // A new page and its device context (owned by the caller); null when no document is open.
     std::unique_ptr<CPrintDC> StartPage();
@@ -43,4 +48,6 @@ private:
     _cairo_surface* m_surface = nullptr;
     CString m_path;
     int m_pages = 0;
+    int m_width = kPageWidth;
+    int m_height = kPageHeight;
 };

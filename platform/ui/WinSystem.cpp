@@ -1,5 +1,6 @@
 #include "platform/ui/WinSystem.h"
 
+#include "platform/ui/Pointer.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 
@@ -50,7 +51,8 @@ BOOL GetCursorPos(LPPOINT point)
 
 BOOL SetCursorPos(int x, int y)
 {
-    g_cursorPos = {x, y};
+    // A confined pointer stays inside its rectangle.
+    g_cursorPos = platform::ConfinePointer(POINT{x, y});
     return TRUE;
 }
 

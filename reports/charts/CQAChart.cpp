@@ -2,7 +2,21 @@
 
 #include "platform/gdi/CDC.h"
 
+IMPLEMENT_DYNCREATE(CQAChart, CWnd)
+// Made by its class name.
+static const platform::ClassRegistration registrationCQAChart(RUNTIME_CLASS(CQAChart));
+
 CQAChart::CQAChart() = default;
+
+BOOL CQAChart::Create(LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    if (!parent || !parent->GetSafeHwnd())
+        return FALSE;
+    if (!CWnd::Create(nullptr, windowName, style | WS_CHILD, rect, parent, id))
+        return FALSE;
+    Redraw();
+    return TRUE;
+}
 
 CQAChart::~CQAChart() = default;
 

@@ -15,9 +15,17 @@ class CImageDC;
 
 class CQAChart : public CWnd, public PictureWindow
 {
+    DECLARE_DYNCREATE(CQAChart)
 public:
+    // The class id of the outside SPC chart control; the program's own chart window stands in its place.
+    static constexpr const char* kControlClassId = "{678280E0-C61D-11CF-9F73-00006E2FA3B6}";
+
     CQAChart();
     ~CQAChart() override;
+
+    // Creates the chart control as a child of the parent, without persisted state, storage or
+    // licence key; true when it was created.
+    BOOL Create(LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     ChartDispatch& GetControl() { return m_control; }
     const SpcChartControl& GetChartControl() const { return m_control; }

@@ -15,6 +15,13 @@
 #include "olmarek/CDibSection.h"
 #include "document/CollectionPictures.h"
 #include "platform/gdi/CDC.h"
+#include "platform/print/CPageSetupDialog.h"
+#include "platform/print/CPrintDialog.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 #include "reports/ReportDragDropMgr.h"
@@ -31,11 +38,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <sstream>
 
 namespace report_designer_editing_test
 {
+
+using platform::UserActions;
 
 std::vector<BYTE> ReferenceRecord(CollectionRef* reference)
 {
@@ -55,6 +68,18 @@ platform::DataOffer TextOffer(const std::string& text)
 {
     return Offer("CF_TEXT", std::vector<BYTE>(text.begin(), text.end()));
 }
+
+// The scripted host, keeping the file choosers' requests to read what they offered.
+class DesignerUi : public platform::testing::ScriptedUi
+{
+public:
+    bool ChooseFile(platform::FileDialogRequest& request) override
+    {
+        files.push_back(request);
+        return ScriptedUi::ChooseFile(request);
+    }
+    std::vector<platform::FileDialogRequest> files;
+};
 
 class ReportDesignerEditing : public ::testing::Test
 {
@@ -98,7 +123,7 @@ protected:
     ReportTextItem& TextAt(unsigned long i) { return dynamic_cast<ReportTextItem&>(Layout().m_items[i]); }
 
     CTDoc document;
-    platform::testing::ScriptedUi ui;
+    DesignerUi ui;
     BlobRef groupRef;
     VXDynamicReport* report = nullptr;
     DReportDesigner* window = nullptr;
@@ -309,6 +334,124 @@ TEST_F(ReportDesignerEditing, PdfExportWritesOnePagePerPageTheItemsReach)
     EXPECT_EQ(pages, 3);
 }
 
+// The sheet of each page of a PDF file, in points, as its page objects give it.
+std::vector<std::pair<double, double>> MediaBoxes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string pdf = bytes.str();
+    std::vector<std::pair<double, double>> boxes;
+    for (size_t at = pdf.find("/MediaBox"); at != std::string::npos; at = pdf.find("/MediaBox", at + 1)) {
+        std::istringstream box(pdf.substr(pdf.find('[', at) + 1, 80));
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        box >> x0 >> y0 >> x1 >> y1;
+        boxes.emplace_back(x1 - x0, y1 - y0);
+    }
+    return boxes;
+}
+
+// Page setup on the designer: A4 turned to landscape with margins of 0.5, 0.25, 1 and 0.75 inch.
+void AnswerA4Landscape(platform::testing::ScriptedUi& ui)
+{
+    ui.AnswerModal<CPageSetupDialog>([](CPageSetupDialog& dialog) {
+        int a4 = -1;
+        for (size_t i = 0; i < PaperKinds().size(); ++i)
+            if (PaperKinds()[i].code == DMPAPER_A4)
+                a4 = int(i);
+        platform::UserActions::Select(dialog, CPageSetupDialog::IDC_PAPER, a4);
+        platform::UserActions::Click(dialog, CPageSetupDialog::IDC_LANDSCAPE);
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_LEFT, "0.5");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_TOP, "0.25");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_RIGHT, "1");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_BOTTOM, "0.75");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+}
+
+TEST_F(ReportDesignerEditing, PageSetupChoosesThePaperAndMarginsOfThePagesAndOfThePdfFile)
+{
+    const CPrinterMode saved = ApplicationPrinterMode();
+    struct Restore {
+        CPrinterMode mode;
+        ~Restore() { ApplicationPrinterMode() = mode; }
+    } restore{saved};
+    ASSERT_EQ(ApplicationPrinterMode(), CPrinterMode{}) << "the printer starts on Letter, portrait";
+    EXPECT_EQ(Layout().m_nPageWidth, 850);
+    EXPECT_EQ(Layout().m_nPageHeight, 1100);
+    EXPECT_EQ(Layout().m_margins, CRect(0, 0, 0, 0));
+
+    // Cancel changes nothing.
+    ui.AnswerModal<CPageSetupDialog>([](CPageSetupDialog& dialog) {
+        platform::UserActions::Click(dialog, CPageSetupDialog::IDC_LANDSCAPE);
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    View().PageSetup();
+    EXPECT_EQ(ApplicationPrinterMode(), CPrinterMode{});
+    EXPECT_EQ(Layout().m_nPageWidth, 850);
+
+    // Margins that leave no page are refused and the dialog stays open.
+    ui.AnswerModal<CPageSetupDialog>([](CPageSetupDialog& dialog) {
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_LEFT, "4.5");
+        platform::UserActions::Type(dialog, CPageSetupDialog::IDC_MARGIN_RIGHT, "4");
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.GetSafeHwnd() && IsWindow(dialog.m_hWnd));
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    ui.AnswerMessageBox(IDOK, "margins overlap");
+    View().PageSetup();
+    EXPECT_EQ(Layout().m_margins, CRect(0, 0, 0, 0));
+
+    AnswerA4Landscape(ui);
+    View().PageSetup();
+    // A4 is 297 x 210 mm; the page is its printable area in 0.01 inch, rounded.
+    EXPECT_EQ(Layout().m_nPageWidth, WORD(std::lround(297 / 25.4 * 100)));
+    EXPECT_EQ(Layout().m_nPageHeight, WORD(std::lround(210 / 25.4 * 100)));
+    EXPECT_EQ(Layout().m_margins, CRect(500, 250, 1000, 750)) << "thousandths of an inch";
+    CRect margins;
+    View().GetMargins(margins);
+    EXPECT_EQ(margins, CRect(50, 25, 100, 75));
+    EXPECT_EQ(ApplicationPrinterMode().paperSize, DMPAPER_A4);
+    EXPECT_EQ(ApplicationPrinterMode().orientation, DMORIENT_LANDSCAPE);
+
+    // Items below the first landscape page make a second one; both are A4 landscape sheets.
+    auto* text = new ReportTextItem;
+    text->SetAnchor(CPoint(50, -900));
+    Layout().m_items.Add(text);
+    View().OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(View().GetPageCount(), 2);
+    ScratchFolder folder;
+    const auto path = folder / "a4.pdf";
+    CString error;
+    ASSERT_TRUE(window->ExportPdf(path.c_str(), error)) << error.GetString();
+    const auto boxes = MediaBoxes(path);
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& [width, height] : boxes) {
+        EXPECT_NEAR(width, 297 / 25.4 * 72, 1.0);
+        EXPECT_NEAR(height, 210 / 25.4 * 72, 1.0);
+    }
+    // Read back by the PDF tools: two pages, each with its footer.
+    std::string readBack;
+    if (FILE* pipe = popen(("pdftotext -layout '" + std::string(path) + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
+            readBack.append(buffer, got);
+        pclose(pipe);
+    }
+    if (!readBack.empty()) { // with the tools installed
+        EXPECT_NE(readBack.find("Page 1 / 2"), std::string::npos) << readBack;
+        EXPECT_NE(readBack.find("Page 2 / 2"), std::string::npos) << readBack;
+    }
+
+    // A new designer takes the printer's paper and the page setup's default margins again.
+    report->CloseDesigner();
+    ASSERT_TRUE(report->OpenDesigner());
+    window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Layout().m_nPageWidth, WORD(std::lround(297 / 25.4 * 100)));
+    EXPECT_EQ(Layout().m_margins, CRect(0, 0, 0, 0));
+}
+
 TEST_F(ReportDesignerEditing, TheCaretStandsAtTheTypingPointUntilTypingEnds)
 {
     auto dark = [&](int x, int y) { return View().GetPicture()->GetPixel(x, y) == RGB(0, 0, 0); };
@@ -366,6 +509,8 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
         const CPoint device = View().ToDevice(h.logical);
         Mouse(WM_MOUSEMOVE, 0, device.x, device.y);
         EXPECT_EQ(View().GetCursor(), h.cursor) << h.logical.x << "," << h.logical.y;
+        EXPECT_EQ(platform::QueryPointer(View()), h.cursor)
+            << "the cursor query over the client area shows it: " << h.logical.x << "," << h.logical.y;
         EXPECT_EQ(View().GetHandleCode(), h.handle) << h.logical.x << "," << h.logical.y;
     }
     Mouse(WM_MOUSEMOVE, 0, table.x, table.y);
@@ -376,6 +521,8 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
     Mouse(WM_MOUSEMOVE, 0, from.x, from.y);
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
     Mouse(WM_MOUSEMOVE, MK_LBUTTON, from.x + 60, from.y + 60);
+    RECT free{};
+    EXPECT_FALSE(platform::GetPointerClip(free)) << "a picture that holds still leaves the pointer free";
     Mouse(WM_LBUTTONUP, 0, from.x + 60, from.y + 60);
     EXPECT_EQ(shown.GetExtent(), e);
     EXPECT_EQ(View().GetHandleCode(), 0) << "the button going up resets the corner code";
@@ -385,7 +532,17 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
     Mouse(WM_MOUSEMOVE, 0, from.x, from.y);
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON, from.x, from.y);
     Mouse(WM_MOUSEMOVE, MK_LBUTTON, from.x + 105, from.y + 200);
+    // While it is resized the pointer stays within its new extent, on the screen, and 15 pixels
+    // around it.
+    CPoint clipFrom = View().ToDevice(shown.GetExtent().TopLeft());
+    CPoint clipTo = View().ToDevice(shown.GetExtent().BottomRight());
+    View().ClientToScreen(&clipFrom);
+    View().ClientToScreen(&clipTo);
+    RECT clip{};
+    ASSERT_TRUE(platform::GetPointerClip(clip));
+    EXPECT_EQ(CRect(clip), CRect(clipFrom.x - 15, clipFrom.y - 15, clipTo.x + 15, clipTo.y + 15));
     Mouse(WM_LBUTTONUP, 0, from.x + 105, from.y + 200);
+    EXPECT_FALSE(platform::GetPointerClip(clip)) << "the button going up frees the pointer";
     const CRect grown = shown.GetExtent();
     EXPECT_EQ(grown.left, e.left);
     EXPECT_EQ(grown.top, e.top);
@@ -393,6 +550,161 @@ TEST_F(ReportDesignerEditing, TheCursorShowsWhatAPressWouldDoAndOnlyTheBottomRig
     EXPECT_EQ(grown.top - grown.bottom, 150);
     EXPECT_EQ(shown.GetAnchor(), e.TopLeft()) << "resizing does not move the picture";
     EXPECT_EQ(Layout().m_items.GetSize(), 2u);
+}
+
+TEST_F(ReportDesignerEditing, PdfExportOffersTheReportsNameAndOpensTheWrittenFile)
+{
+    ScratchFolder folder;
+    const std::string opened = folder / "opened.txt";
+    const std::string opener = folder / "xdg-open";
+    ScratchFolder::Write(opener, "#!/bin/sh\nprintf '%s' \"$1\" >'" + opened + ".part'\nmv '" + opened + ".part' '" +
+                                     opened + "'\n");
+    ::chmod(opener.c_str(), 0755);
+    const char* oldPath = std::getenv("PATH");
+    const std::string kept = oldPath ? oldPath : "";
+    ::setenv("PATH", (folder.path() + ":" + kept).c_str(), 1);
+
+    const struct {
+        const char* name;
+        const char* offered;
+    } cases[] = {{"Weekly", "Weekly.pdf"}, {"Weekly.old", "Weekly.old"}};
+    for (const auto& c : cases) {
+        report->SetName(c.name);
+        ui.files.clear();
+        ui.AnswerFile(std::vector<CString>{}); // cancelled
+        UserActions::Click(*window, IDC_DESIGNER_PDF_EXPORT);
+        ASSERT_EQ(ui.files.size(), 1u);
+        EXPECT_EQ(ui.files[0].fileName, CString(c.offered));
+        EXPECT_FALSE(ui.files[0].open);
+        EXPECT_TRUE(ui.files[0].flags & OFN_OVERWRITEPROMPT);
+        ASSERT_EQ(ui.files[0].filters.size(), 2u);
+        EXPECT_EQ(ui.files[0].filters[0].second, CString("*.pdf"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(opened)) << "a cancelled file dialog exports nothing";
+
+    const std::string path = folder / "Weekly.pdf";
+    ui.AnswerFile(CString(path.c_str()));
+    UserActions::Click(*window, IDC_DESIGNER_PDF_EXPORT);
+    ::setenv("PATH", kept.c_str(), 1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return std::filesystem::exists(opened); },
+                                                    std::chrono::seconds(5)));
+    std::ifstream said(opened);
+    std::string argument;
+    std::getline(said, argument);
+    EXPECT_EQ(argument, path) << "the written file is opened";
+}
+
+TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)
+{
+    ScratchFolder folder;
+    auto* far = new ReportTextItem;
+    far->SetAnchor(CPoint(50, -2500));
+    Layout().m_items.Add(far);
+    View().OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(View().GetPageCount(), 3);
+    ui.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) {
+        EXPECT_EQ(dialog.m_nMaxPage, 3u) << "the print dialog's last page is the page count";
+        UserActions::Click(dialog, CPrintDialog::IDC_PAGES);
+        UserActions::Type(dialog, CPrintDialog::IDC_FROM_PAGE, "2");
+        UserActions::Type(dialog, CPrintDialog::IDC_TO_PAGE, "2");
+        UserActions::Click(dialog, IDOK);
+    });
+    const std::string path = folder / "printed.pdf";
+    ui.AnswerFile(CString(path.c_str()));
+    UserActions::Click(*window, IDC_DESIGNER_PRINT);
+    EXPECT_EQ(MediaBoxes(path).size(), 1u) << "one page of the three";
+    std::string readBack;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[512];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe))
+            readBack.append(buffer, got);
+        pclose(pipe);
+    }
+    if (!readBack.empty()) // with the tools installed
+        EXPECT_NE(readBack.find("Page 2 / 3"), std::string::npos) << readBack;
+}
+
+TEST_F(ReportDesignerEditing, QuickTipsShowTheSevenTipsAndTheWindowWantsAllKeys)
+{
+    ui.AnswerMessageBox(IDOK);
+    UserActions::Click(*window, IDC_DESIGNER_QUICK_TIPS);
+    ASSERT_EQ(ui.MessageTexts().size(), 1u);
+    const CString text = ui.MessageTexts().back();
+    EXPECT_EQ(text, CString("- Drag supported items from the VX Tree and Drop onto the Report Viewing Area.\n"
+                            "- Use the Report Bar Camera Button to place a VX graphics picture onto the VX Tree.\n"
+                            "- Left Mouse Click items within the Report Viewing Area and drag to desired location.\n"
+                            "- CTRL + Left Mouse on VX graphical pictures to resize.\n"
+                            "- Click on empty report viewing areas to enter text.\n"
+                            "- Right Mouse on items within the report viewing area for options.\n"
+                            "- Right Mouse on empty report view areas to paste text from clipboard.\n"));
+    EXPECT_EQ(window->SendMessage(WM_GETDLGCODE, 0, 0), 0x0004);
+    EXPECT_EQ(View().SendMessage(WM_GETDLGCODE, 0, 0), 0x0004);
+
+    // Characters typed to the window reach the view's new text item.
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    window->SendMessage(WM_CHAR, 'Q', 1);
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    EXPECT_EQ(TextAt(0).GetLines()[0], CString("Q"));
+}
+
+TEST_F(ReportDesignerEditing, OneDesignerAtATimeAndEscapeLeavesTheLayoutWithTheReport)
+{
+    EXPECT_FALSE(report->OpenDesigner()) << "its designer is already open";
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON, 40, 60);
+    ASSERT_EQ(Layout().m_items.GetSize(), 1u);
+    ScratchFolder home{true};
+    CWinApp app{"Veltrane"};
+    app.SetRegistryKey("Brackwater");
+    window->MoveWindow(30, 40, 720, 540);
+    CRect placed;
+    window->GetWindowRect(&placed);
+    UserActions::PressKey(*window, VK_ESCAPE);
+    EXPECT_EQ(app.GetProfileString("windows", "DReportDesigner", ""), "30,40,750,580,0");
+    EXPECT_EQ(report->GetWindowTracker().GetDlg(), nullptr);
+    ASSERT_TRUE(report->OpenDesigner());
+    window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Layout().m_items.GetSize(), 1u) << "the next opening shows the same layout";
+    CRect restored;
+    window->GetWindowRect(&restored);
+    EXPECT_EQ(restored, placed) << "the window comes back where it was closed";
+    EXPECT_EQ(window->GetView().GetDesignerDocument(), &Layout());
+}
+
+TEST_F(ReportDesignerEditing, SettingsStoreWholePointFontsAndEscapeKeepsFontsButNotTheLinesFlag)
+{
+    platform::ScriptedUiHost::FontAnswer tabular;
+    std::strcpy(tabular.font.lfFaceName, "DejaVu Sans");
+    tabular.pointSize = 115;
+    tabular.color = RGB(255, 0, 0);
+    platform::ScriptedUiHost::FontAnswer text;
+    std::strcpy(text.font.lfFaceName, "DejaVu Serif");
+    text.pointSize = 120;
+    text.color = RGB(0, 0, 255);
+    const COLORREF tabularColour = Layout().m_tabularColor;
+    ui.AnswerModal<DReportDesignerSettings>([](DReportDesignerSettings& dialog) {
+        UserActions::Click(dialog, IDC_DESIGNER_TABULAR_FONT);
+        UserActions::Click(dialog, IDC_DESIGNER_TEXT_FONT);
+        UserActions::Click(dialog, IDC_DESIGNER_HORIZONTAL_LINES);
+        UserActions::PressKey(dialog, VK_ESCAPE);
+    });
+    ui.AnswerFont(tabular);
+    ui.AnswerFont(text);
+    UserActions::Click(*window, IDC_DESIGNER_SETTINGS);
+    EXPECT_EQ(Layout().m_nTabularPointSize, 11) << "11.5 points store 11";
+    EXPECT_STREQ(Layout().m_tabularFont.lfFaceName, "DejaVu Sans");
+    EXPECT_EQ(Layout().m_tabularColor, tabularColour) << "the table font keeps its colour";
+    EXPECT_EQ(Layout().m_nTextPointSize, 12);
+    EXPECT_EQ(Layout().m_textColor, RGB(0, 0, 255));
+    EXPECT_EQ(Layout().m_bHorizontalLines, 0) << "Escape does not store the flag";
+
+    ui.AnswerModal<DReportDesignerSettings>([](DReportDesignerSettings& dialog) {
+        UserActions::Click(dialog, IDC_DESIGNER_HORIZONTAL_LINES);
+        UserActions::Click(dialog, IDOK);
+    });
+    UserActions::Click(*window, IDC_DESIGNER_SETTINGS);
+    EXPECT_NE(Layout().m_bHorizontalLines, 0) << "Done stores it";
 }
 
 // The designer with the program's report settings: the page header's logos and rule.

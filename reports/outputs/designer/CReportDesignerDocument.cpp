@@ -5,7 +5,7 @@
 #include "objects/PictureRef.h"
 #include "olmarek/SerializeLOGFONT.h"
 #include "platform/archive/CArchive.h"
-#include "platform/print/CPdfDocument.h"
+#include "platform/print/CPageSetupDialog.h"
 #include "relationships/RelationshipRef.h"
 #include "reports/outputs/designer/ReportDatabaseItem.h"
 
@@ -55,13 +55,33 @@ void CReportDesignerDocument::Serialize(CArchive& ar)
     m_items.SerializeObArray(ar);
 }
 
-void CReportDesignerDocument::UpdatePageGeometry()
+void CReportDesignerDocument::UpdatePageGeometry(bool takeDefaultMargins)
 {
-    constexpr int kUnitsPerInch = 100;
-    const double dpi = CPdfDocument::kDotsPerInch;
-    m_nPageWidth = WORD(std::floor(CPdfDocument::kPageWidth / dpi * kUnitsPerInch + 0.5));
-    m_nPageHeight = WORD(std::floor(CPdfDocument::kPageHeight / dpi * kUnitsPerInch + 0.5));
-    m_printableOffset = CPoint(0, 0);
+    if (takeDefaultMargins) {
+        CPageSetupDialog setup(CPageSetupDialog::PSD_MARGINS | CPageSetupDialog::PSD_INTHOUSANDTHSOFINCHES |
+                               CPageSetupDialog::PSD_RETURNDEFAULT);
+        if (setup.DoModal() == IDOK)
+            m_margins = setup.GetMargins();
+    }
+    CPrinterNames names;
+    CPrinterMode mode;
+    if (!GetPrinterDeviceDefaults(names, mode)) {
+        m_nPageWidth = 800;
+        m_nPageHeight = 1000;
+        return;
+    }
+    const CPrinterInfoDC printer(names, mode);
+    constexpr double kUnitsPerInch = 100.0;
+    const auto hundredths = [](int pixels, int perInch) {
+        return WORD(std::floor(double(pixels) / double(std::max(perInch, 1)) * kUnitsPerInch + 0.5));
+    };
+    m_nPageWidth = hundredths(printer.GetDeviceCaps(CPrintDC::HORZRES), printer.GetDeviceCaps(CPrintDC::LOGPIXELSX));
+    m_nPageHeight = hundredths(printer.GetDeviceCaps(CPrintDC::VERTRES), printer.GetDeviceCaps(CPrintDC::LOGPIXELSY));
+    // The printable offsets as a size in the low-English mapping.
+    m_printableOffset = CPoint(LONG(std::lround(printer.GetDeviceCaps(CPrintDC::PHYSICALOFFSETX) * kUnitsPerInch /
+                                                std::max(printer.GetDeviceCaps(CPrintDC::LOGPIXELSX), 1))),
+                               LONG(std::lround(printer.GetDeviceCaps(CPrintDC::PHYSICALOFFSETY) * kUnitsPerInch /
+                                                std::max(printer.GetDeviceCaps(CPrintDC::LOGPIXELSY), 1))));
 }
 
 void CReportDesignerDocument::MakeFont(const LOGFONT& description, int pointSize, CFont& font) const

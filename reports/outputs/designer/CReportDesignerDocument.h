@@ -26,9 +26,10 @@ public:
     void Serialize(CArchive& ar) override;
     void SetHeaderless(bool headerless) { m_bHeaderless = headerless; }
 
-    // The page of the application's printer, the PDF writer: its printable size in designer units.
-    // Margins come from no page-setup service here and stay as they are.
-    void UpdatePageGeometry();
+    // The printable page of the application's printer in designer units, and its offset from the
+    // sheet's edge; with takeDefaultMargins the page setup's default margins too. Without a
+    // printer the page is 8 x 10 inches and offsets and margins stay.
+    void UpdatePageGeometry(bool takeDefaultMargins);
     // A font of the description at the point size, in designer units (0.01 inch).
     void MakeFont(const LOGFONT& description, int pointSize, CFont& font) const;
 

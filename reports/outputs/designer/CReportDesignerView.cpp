@@ -17,6 +17,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/paths/AppFolders.h"
+#include "platform/print/CPageSetupDialog.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/ui/CFontDialog.h"
@@ -55,6 +56,8 @@ const platform::MenuRegistration designerMenu(
 
 constexpr const char* kReferenceFormat = "DatabaseItemRef";
 constexpr int kHandle = 15;
+// Pixels the pointer may stray outside a picture being resized.
+constexpr int kClipMargin = 15;
 constexpr int kLineStep = 25;
 constexpr int kPageStep = 200;
 
@@ -135,7 +138,7 @@ int CReportDesignerView::OnCreate(LPCREATESTRUCT createStruct)
     if (CView::OnCreate(createStruct) == -1)
         return -1;
     if (CReportDesignerDocument* document = GetDesignerDocument())
-        document->UpdatePageGeometry();
+        document->UpdatePageGeometry(true);
     OnInitialUpdate();
     m_cursor = Cursor::Arrow;
     return 0;
@@ -143,8 +146,7 @@ int CReportDesignerView::OnCreate(LPCREATESTRUCT createStruct)
 
 LRESULT CReportDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    constexpr LPARAM kHitClient = 1;
-    if (message == WM_SETCURSOR && LOWORD(DWORD(lParam)) == kHitClient)
+    if (message == WM_SETCURSOR && LOWORD(DWORD(lParam)) == HTCLIENT)
         return OnSetCursor();
     if (message == WM_GETDLGCODE)
         return OnGetDlgCode();
@@ -153,7 +155,7 @@ LRESULT CReportDesignerView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 
 BOOL CReportDesignerView::OnSetCursor()
 {
-    // Over the client area the view's own cursor stands; the desktop shows the pointer itself.
+    platform::SetPointer(m_cursor);
     return TRUE;
 }
 
@@ -223,7 +225,29 @@ void CReportDesignerView::FitRect(const CRect& source, int width, int height, in
 
 void CReportDesignerView::PageSetup()
 {
-    // The PDF writer, the one printer here, has no page setup of its own: margins and page stay.
+    CReportDesignerDocument* document = GetDesignerDocument();
+    if (!document)
+        return;
+    CPageSetupDialog setup(CPageSetupDialog::PSD_MARGINS | CPageSetupDialog::PSD_INTHOUSANDTHSOFINCHES |
+                               CPageSetupDialog::PSD_RETURNDEFAULT,
+                           this);
+    setup.DoModal();
+    setup.m_psd.Flags &= ~CPageSetupDialog::PSD_RETURNDEFAULT;
+    setup.m_psd.rtMargin = document->m_margins;
+    CPrinterNames names;
+    CPrinterMode mode;
+    if (!GetPrinterDeviceDefaults(names, mode))
+        return;
+    setup.m_psd.devNames = names;
+    setup.m_psd.devMode = mode;
+    setup.m_psd.hasDevice = true;
+    if (setup.DoModal() != IDOK)
+        return;
+    SelectPrinter(setup.m_psd.devNames, setup.m_psd.devMode);
+    document->m_margins = setup.GetMargins();
+    document->UpdatePageGeometry(false);
+    OnInitialUpdate();
+    document->UpdateAllViews(nullptr);
 }
 
 void CReportDesignerView::ScrollTo(int y)
@@ -547,16 +571,31 @@ void CReportDesignerView::PrintPage(CDC& dc, int page, int pageCount)
     DrawItems(dc, CRect(0, top, document->m_nPageWidth, top - H), true);
 }
 
-bool CReportDesignerView::ExportPdf(const CString& path, CString& error)
+CSize CReportDesignerView::GetPdfSheetSize() const
 {
-    CPdfDocument pdf;
-    if (!pdf.BeginDoc(path, &error, "Veltrane Designed Report"))
-        return false;
-    const int pages = GetPageCount();
+    const CReportDesignerDocument* document = GetDesignerDocument();
+    if (!document)
+        return CSize(CPdfDocument::kPageWidth, CPdfDocument::kPageHeight);
+    constexpr int kUnitsPerInch = 100;
+    const auto device = [](int page, LONG offset) {
+        return LONG((page + 2 * offset) * CPdfDocument::kDotsPerInch / kUnitsPerInch);
+    };
+    return CSize(device(document->m_nPageWidth, document->m_printableOffset.x),
+                 device(document->m_nPageHeight, document->m_printableOffset.y));
+}
+
+bool CReportDesignerView::ExportPdf(const CString& path, CString& error, int first, int last)
+{
     const CReportDesignerDocument* document = GetDesignerDocument();
     const int H = document ? document->m_nPageHeight : 1000;
     constexpr int kUnitsPerInch = 100;
-    for (int page = 1; page <= pages; ++page) {
+    CPdfDocument pdf;
+    const CSize sheetSize = GetPdfSheetSize();
+    pdf.SetPageSize(sheetSize.cx, sheetSize.cy);
+    if (!pdf.BeginDoc(path, &error, "Veltrane Designed Report"))
+        return false;
+    const int pages = GetPageCount();
+    for (int page = std::max(first, 1); page <= std::min(last, pages); ++page) {
         std::unique_ptr<CPrintDC> sheet = pdf.StartPage();
         if (!sheet) {
             pdf.AbortDoc();
@@ -570,6 +609,9 @@ bool CReportDesignerView::ExportPdf(const CString& path, CString& error)
             dc.SetWindowExt(kUnitsPerInch, kUnitsPerInch);
             dc.SetViewportExt(CPdfDocument::kDotsPerInch, -CPdfDocument::kDotsPerInch);
             dc.SetWindowOrg(0, -(page - 1) * H);
+            if (document) // the printable area starts at the offsets
+                dc.SetViewportOrg(document->m_printableOffset.x * CPdfDocument::kDotsPerInch / kUnitsPerInch,
+                                  document->m_printableOffset.y * CPdfDocument::kDotsPerInch / kUnitsPerInch);
             PrintPage(dc, page, pages);
         }
         pdf.EndPage(*sheet);
@@ -628,6 +670,7 @@ void CReportDesignerView::OnLButtonUp(UINT flags, CPoint point)
 {
     m_pPressed = nullptr;
     m_nHandle = 0;
+    platform::ClipPointer(nullptr);
     CView::OnLButtonUp(flags, point);
 }
 
@@ -658,6 +701,7 @@ void CReportDesignerView::OnMouseMove(UINT flags, CPoint point)
                         std::abs(box.Height()), 0, fitted);
                 item.SetExtent(CRect(e.left, e.top, e.left + fitted.Width(), e.top - fitted.Height()));
                 p = CPoint(e.left + fitted.Width(), e.top - fitted.Height());
+                ConfinePointerTo(item.GetExtent());
             }
             document->UpdateAllViews(nullptr, 0, &item);
         } else {
@@ -676,6 +720,18 @@ void CReportDesignerView::OnMouseMove(UINT flags, CPoint point)
     m_cursor = Cursor::Move;
     if (IsPicture(hit) && HitTestPictureHandle(p, hit->GetExtent()) && m_nHandle == 2)
         m_cursor = Cursor::SizeNWSE;
+}
+
+void CReportDesignerView::ConfinePointerTo(const CRect& extent)
+{
+    CPoint topLeft = ToDevice(extent.TopLeft());
+    CPoint bottomRight = ToDevice(extent.BottomRight());
+    ClientToScreen(&topLeft);
+    ClientToScreen(&bottomRight);
+    CRect screen(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    screen.NormalizeRect();
+    screen.InflateRect(kClipMargin, kClipMargin);
+    platform::ClipPointer(&screen);
 }
 
 bool CReportDesignerView::HitTestPictureHandle(CPoint p, const CRect& e)

@@ -6,9 +6,11 @@
 #include "platform/doc/CView.h"
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/PictureWindow.h"
+#include "platform/ui/Pointer.h"
 #include "reports/ReportDragDropMgr.h"
 #include "reports/callouts/CalloutTableGenerator.h"
 
+#include <climits>
 #include <memory>
 
 class CDC;
@@ -42,7 +44,11 @@ public:
     // designer units, its window origin at the page's top.
     void PrintPage(CDC& dc, int page, int pageCount);
     // Writes every page to a PDF file; false, with the reason, when it could not be written.
-    bool ExportPdf(const CString& path, CString& error);
+    // The sheet a PDF page of this layout takes, in PDF device units: the printer's printable page
+    // with its offsets on both sides (set on a PDF document before it begins).
+    CSize GetPdfSheetSize() const;
+    // Pages from first to last only (within the page count) when given: a print range.
+    bool ExportPdf(const CString& path, CString& error, int first = 1, int last = INT_MAX);
 
     // Mapping between the window's pixels and designer units, with the scroll position.
     CPoint ToLogical(CPoint device) const;
@@ -58,7 +64,7 @@ public:
     int GetHandleCode() const { return m_nHandle; }
     // The pointer shape over the client area: the arrow over empty paper, the four-way move cursor
     // over an item, the north-west/south-east sizing cursor over a picture's bottom-right square.
-    enum class Cursor { Arrow, Move, SizeNWSE };
+    using Cursor = platform::Pointer;
     Cursor GetCursor() const { return m_cursor; }
     ReportTextItem* GetTypingItem() const { return m_bTyping ? m_pTyping : nullptr; }
 
@@ -96,6 +102,8 @@ private:
     int DrawHeader(CDC& dc, const CRect& page, const CRect& margins);
     int DrawFooter(CDC& dc, const CRect& page, const CRect& margins, int pageNumber, int pageCount);
     void EndTyping();
+    // Keeps the pointer within the extent, in screen pixels, grown by a margin on each side.
+    void ConfinePointerTo(const CRect& extent);
     void ShowItemMenu(CPoint device);
     void ScrollTo(int y);
 

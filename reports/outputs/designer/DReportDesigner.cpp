@@ -2,7 +2,10 @@
 
 #include "document/ProgramRights.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/PersistentWnd.h"
+#include "gdt/PictureButtonTips.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/print/PrintStatusTemplate.h"
 #include "platform/process/ShellOpen.h"
@@ -20,12 +23,14 @@
 namespace
 {
 const platform::DialogRegistration designerDialog(
-    platform::DialogTemplate(DReportDesigner::IDD, "Report Designer", CRect(0, 0, 430, 320))
+    platform::DialogTemplate(DReportDesigner::IDD, "Veltrane Report Designer", CRect(0, 0, 430, 320))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE)
         .Button(IDC_DESIGNER_PRINT, "Print", 0, CRect(7, 3, 57, 17))
         .Button(IDC_DESIGNER_SETTINGS, "Settings", 0, CRect(63, 3, 113, 17))
         .Button(IDC_DESIGNER_PDF_EXPORT, "PDF Export", 0, CRect(118, 3, 168, 17))
-        .Button(IDC_DESIGNER_QUICK_TIPS, "Quick Tips", 0, CRect(173, 3, 223, 17)));
+        .Button(IDC_DESIGNER_QUICK_TIPS, "Quick Tips", 0, CRect(173, 3, 223, 17))
+        // A hidden default button takes Enter so that it reaches no other button.
+        .DefButton(IDC_DESIGNER_DEFAULT, "", 0, CRect(0, 0, 1, 1)));
 
 const platform::DialogRegistration settingsDialog(
     platform::DialogTemplate(DReportDesignerSettings::IDD, "Report Designer Settings Dialog", CRect(0, 0, 200, 110))
@@ -37,10 +42,24 @@ const platform::DialogRegistration settingsDialog(
 
 constexpr int kViewGap = 8;
 
-bool ChooseOutput(CWnd* owner, const char* name, CString& path)
+constexpr const char* kWindowsSection = "windows";
+
+// The PDF file the designer offers: the designed report's name, ".pdf" added when it has no
+// extension, or "report.pdf" without a report.
+CString DefaultPdfName(const VXDynamicReport* report)
 {
-    CFileDialog dialog(FALSE, "pdf", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "PDF Files (*.pdf)|*.pdf||",
-                       owner);
+    if (!report)
+        return "report.pdf";
+    CString name = report->GetName();
+    if (StringHelper::ExtractExtensionFromPathname(name).IsEmpty())
+        name += ".pdf";
+    return name;
+}
+
+bool ChoosePdf(CWnd* owner, const CString& name, CString& path)
+{
+    CFileDialog dialog(FALSE, ".pdf", name, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING,
+                       "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", owner);
     if (dialog.DoModal() != IDOK)
         return false;
     path = dialog.GetPathName();
@@ -99,14 +118,75 @@ bool DReportDesigner::Open(DReportDesigner* window)
 BOOL DReportDesigner::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (m_report)
-        SetWindowText(m_report->GetDescription());
     BKWLang.Translate(this);
+    m_tipsButton.SubclassDlgItem(IDC_DESIGNER_QUICK_TIPS, this);
+    m_tipsButton.SetIcon(PictureButtonIcon(IDI_DESIGNER_QUICK_TIPS));
+    if (CWnd* hidden = GetDlgItem(IDC_DESIGNER_DEFAULT))
+        hidden->ShowWindow(SW_HIDE);
+    // The layout belongs to its designed report: documents here never go with their last view.
     CRect client;
     GetClientRect(&client);
     m_view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, client, this, IDC_DESIGNER_VIEW);
+    m_view.ShowWindow(SW_SHOW);
     PlaceView();
+    if (m_report && !m_report->GetDescription().IsEmpty())
+        SetWindowText(m_report->GetDescription());
     return TRUE;
+}
+
+void DReportDesigner::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show && !m_placed) {
+        m_placed = true;
+        PersistentWnd::RestoreWndRect(kWindowsSection, "DReportDesigner", this, PersistentWnd::PersistPosition |
+                                      PersistentWnd::PersistSize | PersistentWnd::PersistShowState |
+                                      PersistentWnd::PersistOnScreen);
+    }
+}
+
+void DReportDesigner::OnDestroy()
+{
+    PersistentWnd::SaveWndRect(kWindowsSection, "DReportDesigner", this, PersistentWnd::PersistPosition |
+                               PersistentWnd::PersistSize | PersistentWnd::PersistShowState |
+                               PersistentWnd::PersistOnScreen);
+    CDialog::OnDestroy();
+}
+
+LRESULT DReportDesigner::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    constexpr LRESULT kWantAllKeys = 0x0004;
+    if (message == WM_GETDLGCODE)
+        return kWantAllKeys;
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+bool DReportDesigner::OnBlobRemoved(const BlobRef& removed)
+{
+    return HasView() && m_document->OnBlobRemoved(removed);
+}
+
+bool DReportDesigner::OnRelationshipRemoved(const RelationshipRef& removed)
+{
+    return HasView() && m_document->OnRelationshipRemoved(removed);
+}
+
+void DReportDesigner::OnBlobReplaced(const BlobRef& from, const BlobRef& to)
+{
+    if (HasView())
+        m_document->OnBlobReplaced(from, to);
+}
+
+void DReportDesigner::OnBlobChanged(const BlobRef& changed)
+{
+    if (HasView())
+        m_document->OnBlobChanged(changed);
+}
+
+void DReportDesigner::RemapCollectionIndices(const MergeHelper& tables)
+{
+    if (HasView())
+        m_document->RemapCollectionIndices(tables);
 }
 
 void DReportDesigner::PlaceView()
@@ -130,25 +210,29 @@ void DReportDesigner::OnSize(UINT type, int cx, int cy)
 
 void DReportDesigner::OnChar(UINT ch, UINT repeatCount, UINT)
 {
-    m_view.SendMessage(WM_CHAR, ch, repeatCount);
+    if (HasView())
+        m_view.SendMessage(WM_CHAR, ch, repeatCount);
 }
 
 BOOL DReportDesigner::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
-    return BOOL(m_view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(WORD(flags), WORD(delta)), MAKELPARAM(WORD(point.x), WORD(point.y))));
+    if (HasView())
+        m_view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(WORD(flags), WORD(delta)),
+                           MAKELPARAM(WORD(point.x), WORD(point.y)));
+    return CDialog::OnMouseWheel(flags, delta, point);
 }
 
 void DReportDesigner::OnPrint()
 {
-    if (!CheckRight(SecurityRight::PrintJobs))
+    if (!HasView() || !CheckRight(SecurityRight::PrintJobs))
         return;
     CPrintInfo info;
     info.SetMaxPage(UINT(m_view.GetPageCount()));
     CString path;
-    if (!m_view.DoPreparePrinting(&info) || !ChooseOutput(this, platform::kPrintFileName, path))
+    if (!m_view.DoPreparePrinting(&info) || !ChoosePdf(this, platform::kPrintFileName, path))
         return;
     CString error;
-    if (!m_view.ExportPdf(path, error)) {
+    if (!m_view.ExportPdf(path, error, int(info.GetFromPage()), int(info.GetToPage()))) {
         CString message;
         message.Format("%s\n%s", platform::kPrintFailed, error.GetString());
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
@@ -157,8 +241,10 @@ void DReportDesigner::OnPrint()
 
 void DReportDesigner::OnPdfExport()
 {
+    if (!HasView())
+        return;
     CString path;
-    if (!ChooseOutput(this, "Designed Report.pdf", path))
+    if (!ChoosePdf(this, DefaultPdfName(m_report), path))
         return;
     CString error;
     if (!PDFExporter().ExportView(path, m_view, &error)) {
@@ -170,15 +256,25 @@ void DReportDesigner::OnPdfExport()
 
 void DReportDesigner::OnQuickTips()
 {
-    AfxMessageBox(BKWLang.Get("Drag objects, relationships and pictures from the job tree onto the page.\n"
-                              "Click on empty paper and type to add text.\n"
-                              "Drag an item to move it; right-click it for its options, font or removal.\n"
-                              "Right-click empty paper to paste text from the clipboard."),
-                  MB_OK | MB_ICONINFORMATION);
+    static const char* const tips[] = {
+        "- Drag supported items from the VX Tree and Drop onto the Report Viewing Area.\n",
+        "- Use the Report Bar Camera Button to place a VX graphics picture onto the VX Tree.\n",
+        "- Left Mouse Click items within the Report Viewing Area and drag to desired location.\n",
+        "- CTRL + Left Mouse on VX graphical pictures to resize.\n",
+        "- Click on empty report viewing areas to enter text.\n",
+        "- Right Mouse on items within the report viewing area for options.\n",
+        "- Right Mouse on empty report view areas to paste text from clipboard.\n",
+    };
+    CString text;
+    for (const char* tip : tips)
+        text += BKWLang.Get(tip);
+    AfxMessageBox(text, MB_OK);
 }
 
 void DReportDesigner::OnSettings()
 {
+    if (!HasView())
+        return;
     DReportDesignerSettings settings(*m_document, m_view, this);
     DlgFontCode::PreModalWithFont(&settings, DReportDesignerSettings::IDD);
     settings.DoModal();
@@ -202,6 +298,23 @@ DReportDesignerSettings::DReportDesignerSettings(CReportDesignerDocument& docume
     MapCommand(IDC_DESIGNER_TABULAR_FONT, &DReportDesignerSettings::OnTabularFont);
     MapCommand(IDC_DESIGNER_TEXT_FONT, &DReportDesignerSettings::OnTextFont);
     MapCommand(IDC_DESIGNER_PAGE_SETUP, &DReportDesignerSettings::OnPageSetup);
+}
+
+void DReportDesignerSettings::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show && !m_placed) {
+        m_placed = true;
+        PersistentWnd::RestoreWndRect(kWindowsSection, "DReportDesignerSettings", this,
+                                      PersistentWnd::PersistPosition | PersistentWnd::PersistOnScreen);
+    }
+}
+
+void DReportDesignerSettings::OnDestroy()
+{
+    PersistentWnd::SaveWndRect(kWindowsSection, "DReportDesignerSettings", this,
+                               PersistentWnd::PersistPosition | PersistentWnd::PersistOnScreen);
+    CDialog::OnDestroy();
 }
 
 BOOL DReportDesignerSettings::OnInitDialog()

@@ -2,14 +2,18 @@
 // The report designer window of a designed report: a row of buttons ("Print", "Settings",
 // "PDF Export", "Quick Tips") over the designer view, which fills the rest of the window.
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/PictureButton.h"
 #include "platform/ui/CDialog.h"
 #include "reports/outputs/designer/CReportDesignerView.h"
 #include "res/resource.h"
 
 #include <memory>
 
+class BlobRef;
 class CReportDesignerDocument;
+class MergeHelper;
 class ModelessDialogTracker;
+class RelationshipRef;
 class VXDynamicReport;
 
 class DReportDesigner : public CDialog, public ModelessDialogHelper
@@ -27,8 +31,19 @@ public:
     // "PDF Export" to a path: every page of the layout.
     bool ExportPdf(const CString& path, CString& error) { return m_view.ExportPdf(path, error); }
 
+    // The layout's reference upkeep, passed on while the view exists.
+    bool OnBlobRemoved(const BlobRef& removed);
+    bool OnRelationshipRemoved(const RelationshipRef& removed);
+    void OnBlobReplaced(const BlobRef& from, const BlobRef& to);
+    void OnBlobChanged(const BlobRef& changed);
+    void RemapCollectionIndices(const MergeHelper& tables);
+
 protected:
     BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
+    // The window wants all keys, so that typed characters reach the view.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnChar(UINT ch, UINT repeatCount, UINT flags) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
@@ -41,11 +56,14 @@ private:
     void OnPdfExport();
     void OnQuickTips();
     void PlaceView();
+    bool HasView() const { return m_view.GetSafeHwnd() != nullptr; }
 
     VXDynamicReport* m_report;
     std::unique_ptr<CReportDesignerDocument> m_ownDocument;
     CReportDesignerDocument* m_document;
     CReportDesignerView m_view;
+    PictureButton m_tipsButton;
+    bool m_placed = false;
 };
 
 // "Report Designer Settings Dialog": the layout's two default fonts, horizontal lines and page setup.
@@ -57,6 +75,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     void OnOK() override;
 
 private:
@@ -66,4 +86,5 @@ private:
 
     CReportDesignerDocument& m_document;
     CReportDesignerView& m_view;
+    bool m_placed = false;
 };

@@ -138,34 +138,12 @@ bool PDFExporter::ExportView(const CString& path, CReportDesignerView& view, CSt
     if (!m_alternate)
         return false;
     view.EnableWindow(FALSE);
-    bool written = false;
-    if (!m_document.BeginDoc(path, error, "Veltrane Report")) {
+    CString reason;
+    const bool written = view.ExportPdf(path, reason);
+    if (!written)
         AfxMessageBox(BKWLang.Get("Error creating document"), MB_OK);
-    } else {
-        ResetPrintInfo(m_printInfo);
-        m_printInfo.SetMaxPage(UINT(std::max(1, view.GetPageCount())));
-        const CReportDesignerDocument* document = view.GetDesignerDocument();
-        const int pageHeight = document ? document->m_nPageHeight : 1000;
-        constexpr int kUnitsPerInch = 100; // designer units
-        const int pages = int(m_printInfo.GetMaxPage());
-        for (int page = 1; page <= pages; ++page) {
-            m_printInfo.m_nCurPage = UINT(page);
-            std::unique_ptr<CPrintDC> sheet = m_document.StartPage();
-            if (!sheet)
-                continue; // a page that cannot be added is passed over
-            sheet->SetPrinting(true);
-            {
-                CDC dc(sheet->GetCairo());
-                dc.SetMapMode(MM_ANISOTROPIC);
-                dc.SetWindowExt(kUnitsPerInch, kUnitsPerInch);
-                dc.SetViewportExt(CPdfDocument::kDotsPerInch, -CPdfDocument::kDotsPerInch);
-                dc.SetWindowOrg(0, -(page - 1) * pageHeight);
-                view.PrintPage(dc, page, pages);
-            }
-            m_document.EndPage(*sheet);
-        }
-        written = m_document.EndDoc(error);
-    }
+    if (error)
+        *error = reason;
     view.EnableWindow(TRUE);
     return written;
 }

@@ -1,0 +1,126 @@
+// The pointer on the desktop follows what a window sets over its client area: the report designer
+// shows the move arrows over an item, the diagonal sizing arrows over a picture's bottom-right
+// square and the arrow over empty paper, and keeps the pointer near a picture while it resizes it.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionDynamicReports.h"
+#include "document/CollectionPictures.h"
+#include "gui/PictureView.h"
+#include "gui/Renderer.h"
+#include "gui/tests/QtDriving.h"
+#include "objects/PictureItem.h"
+#include "objects/PictureRef.h"
+#include "olmarek/CDibSection.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/Pointer.h"
+#include "reports/VXDynamicReport.h"
+#include "reports/outputs/designer/CReportDesignerDocument.h"
+#include "reports/outputs/designer/DReportDesigner.h"
+#include "reports/outputs/designer/ReportDatabaseItem.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qtdriving::Pump;
+
+gui::PictureView* PictureViewOf(CWnd& window)
+{
+    QWidget* widget = gui::TheRenderer().WidgetOf(&window);
+    if (auto* view = dynamic_cast<gui::PictureView*>(widget))
+        return view;
+    for (QWidget* child : widget ? widget->findChildren<QWidget*>() : QList<QWidget*>())
+        if (auto* view = dynamic_cast<gui::PictureView*>(child))
+            return view;
+    return nullptr;
+}
+
+void SendMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    const QPointF local(at), global(target.mapToGlobal(at));
+    QMouseEvent event(type, local, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
+void Hover(QWidget& target, QPoint at) { SendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+
+QPoint Device(CReportDesignerView& view, CPoint logical)
+{
+    const CPoint device = view.ToDevice(logical);
+    return QPoint(device.x, device.y);
+}
+
+TEST(DesktopWindowPointer, TheDesignerShowsItsPointerAndHoldsItNearAPictureBeingResized)
+{
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    document.OnNewDocument();
+    SetCurrentDoc(&document);
+    Collection& collection = *document.GetDatabase().GetAt(0);
+    CDibSection image;
+    ASSERT_TRUE(image.Create(200, 100));
+    auto* picture = new PictureItem;
+    picture->SetImage(image);
+    collection.GetPictures().Add(picture);
+    auto* report = new VXDynamicReport;
+    report->SetName("Layout");
+    collection.GetDynamicReports().Add(report);
+    ASSERT_TRUE(report->OpenDesigner());
+    auto* window = dynamic_cast<DReportDesigner*>(report->GetWindowTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    Pump(100);
+    CReportDesignerView& view = window->GetView();
+    gui::PictureView* widget = PictureViewOf(view);
+    ASSERT_NE(widget, nullptr);
+    widget->window()->resize(800, 600);
+    Pump(100);
+
+    auto* item = new ReportDatabaseItem;
+    item->SetAnchor(view.ToLogical(CPoint(20, 20)));
+    item->SetReference(new PictureRef(collection.GetRef(), PictureIndex(ArrayIndex(0))));
+    report->GetDesignerDocument().m_items.Add(item);
+    view.OnUpdate(nullptr, 0, nullptr);
+    const CRect e = item->GetExtent();
+    ASSERT_EQ(e.Width(), 200) << "the picture was drawn and sized";
+
+    const struct {
+        CPoint logical;
+        Qt::CursorShape shape;
+    } hovers[] = {
+        {CPoint(e.left + 60, e.top - 40), Qt::SizeAllCursor},
+        {CPoint(e.right - 5, e.bottom + 5), Qt::SizeFDiagCursor},
+        {CPoint(e.right + 80, e.bottom - 80), Qt::ArrowCursor},
+        {CPoint(e.left + 5, e.top - 5), Qt::SizeAllCursor},
+    };
+    for (const auto& hover : hovers) {
+        Hover(*widget, Device(view, hover.logical));
+        EXPECT_EQ(widget->cursor().shape(), hover.shape) << hover.logical.x << "," << hover.logical.y;
+    }
+
+    // Resizing from the bottom-right square: once the picture has its new size the pointer cannot
+    // leave it by more than 15 pixels, so a wild move grows it only that far.
+    const QPoint corner = Device(view, CPoint(e.right - 5, e.bottom + 5));
+    Hover(*widget, corner);
+    SendMouse(*widget, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(*widget, QEvent::MouseMove, corner + QPoint(20, 10), Qt::NoButton, Qt::LeftButton);
+    const CRect first = item->GetExtent();
+    EXPECT_GT(first.Width(), e.Width());
+    SendMouse(*widget, QEvent::MouseMove, corner + QPoint(400, 400), Qt::NoButton, Qt::LeftButton);
+    const CRect second = item->GetExtent();
+    EXPECT_GT(second.Width(), first.Width());
+    EXPECT_LE(second.Width(), first.Width() + 15) << "the move was held inside the confining rectangle";
+    EXPECT_NEAR(second.Width(), 2 * (second.top - second.bottom), 1) << "the picture keeps its 2 : 1 shape";
+    SendMouse(*widget, QEvent::MouseButtonRelease, corner + QPoint(400, 400), Qt::LeftButton, Qt::NoButton);
+    RECT clip{};
+    EXPECT_FALSE(platform::GetPointerClip(clip));
+
+    report->CloseDesigner();
+    Pump();
+    SetCurrentDoc(nullptr);
+}
+
+} // namespace
