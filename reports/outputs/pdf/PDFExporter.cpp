@@ -63,7 +63,6 @@ void PDFExporter::ResetPrintInfo(CPrintInfo& info)
 void PDFExporter::PrintGridPages(CGridControl& grid)
 {
     const UINT first = m_printInfo.GetMinPage();
-    bool begun = false;
     for (UINT page = first; page <= m_printInfo.GetMaxPage(); ++page) {
         m_printInfo.m_nCurPage = page;
         std::unique_ptr<CPrintDC> dc = m_document.StartPage();
@@ -73,8 +72,7 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
         if (m_alternate && m_singleGrid)
             dc->SetPrinting(true);
         if (page == first) {
-            grid.BeginReportPrinting(dc.get(), &m_printInfo);
-            begun = true;
+            grid.OnBeginPrinting(dc.get(), &m_printInfo);
             if (m_alternate) {
                 // The page layout again, over the fitted rows.
                 FitRowsForPrinting(grid);
@@ -90,10 +88,8 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
         }
         m_document.EndPage(*dc);
     }
-    // The screen gets its rows back however the pages ended, then the print-time heights go.
+    // The screen gets its rows back however the pages ended.
     RestoreScreenRows(grid);
-    if (begun)
-        grid.EndReportPrinting();
 }
 
 bool PDFExporter::ExportGrid(const CString& path, CGridControl& grid, CString* error)
