@@ -3296,3 +3296,11 @@ inline constexpr UINT IDD_KELVOR_LAF_PARAMS = 924;
 inline constexpr UINT IDC_KELVOR_DISTANCE_INCREMENT = 5551;
 inline constexpr UINT IDC_KELVOR_FILTER_HEIGHT = 5552;
 inline constexpr UINT IDC_KELVOR_SEARCH_CUBE_SIZE = 5553;
+// "Vector Container Report": the vectors of one vector group in a grid; the group dialog's "Report".
+inline constexpr UINT IDD_VECTOR_GROUP_REPORT = 647;
+inline constexpr UINT IDC_VCR_GRID = 18100;
+inline constexpr UINT IDC_VCR_PRINT = 18101;
+inline constexpr UINT IDC_VCR_EXCEL = 18102;
+inline constexpr UINT IDC_VCR_SHOW_DELTA = 18103;
+inline constexpr UINT IDC_VCR_SHOW_IJK = 18104;
+inline constexpr UINT IDC_VG_REPORT = 18105;
