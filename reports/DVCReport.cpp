@@ -38,7 +38,7 @@ void ColumnGroupHeading(CGridControl& grid, ROWCOL first, ROWCOL last, const CSt
     for (ROWCOL c = first; c <= last; ++c)
         grid.SetCellText(0, c, "");
     CString heading;
-    heading.Format("%s  (%s)", label.GetString(), unit.GetString());
+    heading.Format("%s  %s", label.GetString(), unit.GetString());
     grid.SetCoveredCellText(0, first, last, heading);
 }
 } // namespace

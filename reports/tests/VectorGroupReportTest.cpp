@@ -92,8 +92,9 @@ TEST_F(VectorGroupReport, HeadingsTitleAndOneRowPerVectorInTheWorkingFrame)
     // World base (10, 3, 0) is working (3, 0, 0); the world vector (0, 0.3, 0.4) is working (0.3, 0, 0.4).
     group->AddNamedVector("V1", Vector(10, 3, 0), Vector(0, 0.3, 0.4));
     group->AddNamedVector("V2", Vector(10, 0, 0), Vector(0, 0, 2));
-    Report([this](DVCReport& dialog) {
-        const CString unit = "  (" + doc.GetUnitsLabel() + ")";
+    doc.m_nUnits = 2;
+    Report([](DVCReport& dialog) {
+        const CString unit = "  (Millimeters)";
         EXPECT_EQ(Text(dialog, 0, 1), CString("Vector"));
         EXPECT_EQ(Text(dialog, 0, 2), "Nominal" + unit);
         EXPECT_EQ(Text(dialog, 0, 5), "Measured" + unit);
