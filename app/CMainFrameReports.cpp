@@ -35,8 +35,7 @@ void CMainFrame::OnReportFitQueryResults()
     if (options->m_outputMethod == ReportOutput::ReportDocument) {
         if (!doc->m_fitQueryReportTracker.IsAlreadyPopped())
             DFancyGridReport::Open(new DFancyGridReport(&doc->m_fitQueryReportTracker,
-                                                        new FitQueryReportGridHandler(&doc->m_fitReportItems), nullptr,
-                                                        DFancyGridReport::Generate));
+                                                        new FitQueryReportGridHandler(&doc->m_fitReportItems)));
         return;
     }
     VXReport report;

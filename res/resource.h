@@ -3304,3 +3304,5 @@ inline constexpr UINT IDC_VCR_EXCEL = 18102;
 inline constexpr UINT IDC_VCR_SHOW_DELTA = 18103;
 inline constexpr UINT IDC_VCR_SHOW_IJK = 18104;
 inline constexpr UINT IDC_VG_REPORT = 18105;
+// "Print" of the grid report window.
+inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
