@@ -3306,3 +3306,5 @@ inline constexpr UINT IDC_VCR_SHOW_IJK = 18104;
 inline constexpr UINT IDC_VG_REPORT = 18105;
 // "Print" of the grid report window.
 inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
+// The choosers of the report element property dialogs: "Select Item", "..." and "Select View".
+inline constexpr UINT IDC_REPORT_SELECT = 18107;
