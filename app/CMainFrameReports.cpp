@@ -8,6 +8,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/process/ShellOpen.h"
 #include "reports/DWebReport.h"
 #include "reports/ReportOptions.h"
 #include "reports/VXReport.h"
@@ -21,7 +22,8 @@ void CMainFrame::OnReportHtml()
         return;
     DWebReport dialog(doc);
     DlgFontCode::PreModalWithFont(&dialog, DWebReport::IDD);
-    dialog.DoModal();
+    if (dialog.DoModal() == IDOK)
+        platform::ShellOpen(static_cast<const char*>(dialog.m_strDestination));
 }
 
 // The fit and query results go through a temporary report, or, when quick reports go to report documents,

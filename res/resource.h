@@ -3308,3 +3308,5 @@ inline constexpr UINT IDC_VG_REPORT = 18105;
 inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
 // The choosers of the report element property dialogs: "Select Item", "..." and "Select View".
 inline constexpr UINT IDC_REPORT_SELECT = 18107;
+// "..." of the HTML report dialog: the report file.
+inline constexpr UINT IDC_WEB_BROWSE = 18108;
