@@ -8,6 +8,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/process/ShellOpen.h"
 #include "reports/DWebReport.h"
 #include "reports/ReportOptions.h"
 #include "reports/VXReport.h"
@@ -21,7 +22,8 @@ void CMainFrame::OnReportHtml()
         return;
     DWebReport dialog(doc);
     DlgFontCode::PreModalWithFont(&dialog, DWebReport::IDD);
-    dialog.DoModal();
+    if (dialog.DoModal() == IDOK)
+        platform::ShellOpen(static_cast<const char*>(dialog.m_strDestination));
 }
 
 // The fit and query results go through a temporary report, or, when quick reports go to report documents,
@@ -35,8 +37,7 @@ void CMainFrame::OnReportFitQueryResults()
     if (options->m_outputMethod == ReportOutput::ReportDocument) {
         if (!doc->m_fitQueryReportTracker.IsAlreadyPopped())
             DFancyGridReport::Open(new DFancyGridReport(&doc->m_fitQueryReportTracker,
-                                                        new FitQueryReportGridHandler(&doc->m_fitReportItems), nullptr,
-                                                        DFancyGridReport::Generate));
+                                                        new FitQueryReportGridHandler(&doc->m_fitReportItems)));
         return;
     }
     VXReport report;

@@ -8,6 +8,7 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "reports/VectorGroupReport.h"
 
 namespace
 {
@@ -21,6 +22,7 @@ const platform::DialogRegistration vectorGroupDialog(platform::DialogTemplate(DV
                                                          .Button(IDC_VG_MAKE_DEFAULT, "Make Default")
                                                          .Button(IDC_VG_APPLY_TO, "Apply To...")
                                                          .Button(IDC_VG_REVERSE, "Reverse")
+                                                         .Button(IDC_VG_REPORT, "Report")
                                                          .Button(IDC_CLOSE, "Close"));
 } // namespace
 
@@ -33,6 +35,7 @@ DVCDiag::DVCDiag(ModelessDialogTracker* tracker, VectorContainer* group)
     MapCommand(IDC_VG_MAKE_DEFAULT, &DVCDiag::OnMakeDefault);
     MapCommand(IDC_VG_APPLY_TO, &DVCDiag::OnApplyTo);
     MapCommand(IDC_VG_REVERSE, &DVCDiag::OnReverse);
+    MapCommand(IDC_VG_REPORT, &DVCDiag::OnReport);
     MapCommand(IDC_CLOSE, &DVCDiag::OnCloseButton);
 }
 
@@ -145,4 +148,9 @@ void DVCDiag::OnCancel()
 void DVCDiag::PostNcDestroy()
 {
     delete this;
+}
+
+void DVCDiag::OnReport()
+{
+    RunVectorGroupReport(this, *m_pGroup);
 }

@@ -35,6 +35,8 @@ private:
     void OnMakeDefault();
     void OnApplyTo();
     void OnReverse();
+    // The group's vectors in the modal report grid.
+    void OnReport();
     void OnCloseButton();
     // Redraws the group and tells the job.
     void Refresh();

@@ -11,6 +11,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "relationships/FrameToFrameRel.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -95,6 +96,8 @@ void DRelReport::Refresh()
     SetColumnWidths();
 
     AddPointToPointSection();
+    for (GroupToGroupRel* relationship : m_owner.ShownOfKind<GroupToGroupRel>())
+        AddGroupToGroupTable(*relationship);
     for (FrameToFrameRel* relationship : m_owner.ShownOfKind<FrameToFrameRel>())
         AddFrameToFrameTable(*relationship);
     AddPointToObjectSection();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class GroupToGroupRel;
 class PointToPointRel;
 class FrameToFrameRel;
 class PointsToObjectsRel;
@@ -64,7 +65,10 @@ private:
 
     // The sections, each appending its rows (DRelReportSections.cpp).
     void AddPointToPointSection();
-    void AddPointPairRow(PointToPointRel& relationship);
+    // A tolerance that is not active falls back to the group's, for a member of a group.
+    void AddPointPairRow(PointToPointRel& relationship, GroupToGroupRel* group = nullptr);
+    // One table of a group's shown pairs, expressed in the group's reporting frame.
+    void AddGroupToGroupTable(GroupToGroupRel& relationship);
     void AddPointToObjectSection();
     void AddPointsToObjectsSummaries();
     void AddPointDeviationTable(PointsToObjectsRel& relationship);

@@ -3,6 +3,8 @@
 #include "objects/VectorTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "relationships/CloudsToObjectsRel.h"
+#include "relationships/FrameOfReferenceWrapper.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -86,7 +88,34 @@ void DRelReport::AddPointToPointSection()
     CloseTable(title, {4, 7, 10, 13});
 }
 
-void DRelReport::AddPointPairRow(PointToPointRel& relationship)
+void DRelReport::AddGroupToGroupTable(GroupToGroupRel& relationship)
+{
+    // The pairs are made by the evaluation.
+    relationship.EvaluateIfNeeded();
+    CString text;
+    text.Format("%s  %s %s %s %s", GridTranslated("Group Relationship  -").GetString(),
+                relationship.GetName().GetString(), GridTranslated("( WCF = ").GetString(),
+                relationship.GetReportingFrameName().GetString(), GridTranslated(")").GetString());
+    const ROWCOL title = AddTitleRow(text, kLastColumn, CString());
+    AddHeadingRow({{2, GridTranslated("Name")},
+                   {4, GridTranslated("Point A")},
+                   {7, GridTranslated("Point B")},
+                   {10, GridTranslated("Delta")},
+                   {13, GridTranslated("Dist")}});
+    const CTDoc* doc = relationship.GetDocument();
+    const BlobRef frame = doc ? relationship.GetReportingFrame().GetFrameRef(*doc) : BlobRef();
+    for (int i = 0; i < relationship.GetPairCount(); ++i) {
+        PointToPointRel& member = relationship.GetPair(i);
+        if (!member.IsShown())
+            continue;
+        member.GetReportingFrame().SetFrameRef(frame);
+        member.EvaluateIfNeeded();
+        AddPointPairRow(member, &relationship);
+    }
+    CloseTable(title, {4, 7, 10, 13});
+}
+
+void DRelReport::AddPointPairRow(PointToPointRel& relationship, GroupToGroupRel* group)
 {
     const ROWCOL row = m_grid.AppendRows(1);
     const int decimals = JobDecimals();
@@ -103,6 +132,8 @@ void DRelReport::AddPointPairRow(PointToPointRel& relationship)
         return;
     VectorTolerance tolerance;
     relationship.GetEffectiveTolerance(tolerance);
+    if (group && !tolerance.IsActive())
+        tolerance = group->GetGroupTolerance();
     int results[4];
     double excesses[4];
     tolerance.Check(relationship.GetDelta(), results, excesses);

@@ -7,10 +7,11 @@
 #include "document/CollectionArray.h"
 #include "document/DatabaseBranchItem.h"
 #include "instruments/InstrumentBranch.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/paths/AppFolders.h"
-#include "platform/process/ShellOpen.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "reports/outputs/html/WebFullReport.h"
@@ -21,6 +22,7 @@ const platform::DialogRegistration webReportDialog(
     platform::DialogTemplate(DWebReport::IDD, "HTML Web Report", CRect(0, 0, 260, 220))
         .Static(0, "Destination:")
         .Edit(IDC_WEB_DESTINATION)
+        .Button(IDC_WEB_BROWSE, "...")
         .Check(IDC_WEB_POINTS, "Points")
         .Static(0, "Max List Count (0 for all)")
         .Edit(IDC_WEB_MAX_LIST)
@@ -41,6 +43,34 @@ DWebReport::DWebReport(CTDoc* doc, CWnd* parent) : CDialog(IDD, parent), m_pDoc(
 {
     MapCommand(IDC_WEB_GENERATE_BROWSE, [this] { OnGenerate(true); });
     MapCommand(IDC_WEB_GENERATE, [this] { OnGenerate(false); });
+    MapCommand(IDC_WEB_BROWSE, &DWebReport::OnBrowse);
+}
+
+CString DWebReport::DefaultDestination(const CTDoc& doc)
+{
+    // The job file's name up to its last dot; a job never saved is "VX Job".
+    CString title = StringHelper::ExtractFilenameFromPathname(doc.GetPathName());
+    if (const int dot = title.ReverseFind('.'); dot >= 0)
+        title = title.Left(dot);
+    if (title.IsEmpty())
+        title = BKWLang.Get("VX Job");
+    CString destination;
+    destination.Format("%s%s.htm", platform::AppFolderPath(platform::AppFolder::Reports).GetString(),
+                       title.GetString());
+    return destination;
+}
+
+void DWebReport::OnBrowse()
+{
+    UpdateData(TRUE);
+    CFileDialog dialog(FALSE, "htm", "*.htm", OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                       "HTML File (*.htm)|*.htm|All Files (*.*)|*.*||", this);
+    const CString title = BKWLang.Get("HTML Report Location");
+    dialog.m_ofn.lpstrTitle = title.GetString();
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_strDestination = dialog.GetPathName();
+    UpdateData(FALSE);
 }
 
 CString DWebReport::TemplatePath()
@@ -50,12 +80,10 @@ CString DWebReport::TemplatePath()
 
 BOOL DWebReport::OnInitDialog()
 {
-    if (m_strDestination.IsEmpty() && m_pDoc) {
-        CString reports = platform::AppFolderPath(platform::AppFolder::Reports);
-        m_strDestination.Format("%s%s.htm", static_cast<const char*>(reports),
-                                static_cast<const char*>(StringHelper::ExtractBasenameFromPath(m_pDoc->GetTitle())));
-    }
+    if (m_strDestination.IsEmpty() && m_pDoc)
+        m_strDestination = DefaultDestination(*m_pDoc);
     CDialog::OnInitDialog();
+    BKWLang.Translate(this);
     FillClassList();
     return TRUE;
 }
@@ -118,7 +146,6 @@ void DWebReport::OnGenerate(bool browse)
         return;
     if (!Generate(*m_pDoc, *this, TemplatePath()))
         return;
-    if (browse)
-        platform::ShellOpen(static_cast<const char*>(m_strDestination));
-    EndDialog(IDOK);
+    // The caller opens the report after "Generate and Browse Report" only.
+    EndDialog(browse ? IDOK : IDCANCEL);
 }

@@ -19,13 +19,17 @@ public:
     static bool Generate(CTDoc& doc, const WebReportOptions& options, const CString& templatePath);
     // The template in the program folder.
     static CString TemplatePath();
+    // The reports folder's file named after the job file.
+    static CString DefaultDestination(const CTDoc& doc);
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
+    // Closes with OK after "Generate and Browse Report", as with Cancel after "Generate Only".
     void OnGenerate(bool browse);
+    void OnBrowse();
     void FillClassList();
 
     CTDoc* m_pDoc;

@@ -1,7 +1,17 @@
 #include "reports/ReportPropertyDialogs.h"
 
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "objects/Blob.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "relationships/Relationship.h"
+#include "relationships/RelationshipRef.h"
+#include "reports/CalloutPageView.h"
+#include "reports/CalloutViewRef.h"
 
 namespace
 {
@@ -16,6 +26,7 @@ const platform::DialogRegistration outputDialog(
         .Edit(IDC_REPORT_ITEM_NAME)
         .Static(0, "File:")
         .Edit(IDC_REPORT_FILE)
+        .Button(IDC_REPORT_SELECT, "...")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 
@@ -26,6 +37,7 @@ const platform::DialogRegistration itemDialog(
         .Edit(IDC_REPORT_COLLECTION)
         .Static(0, "Item:")
         .Edit(IDC_REPORT_ITEM_NAME)
+        .Button(IDC_REPORT_SELECT, "Select Item")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 
@@ -36,6 +48,7 @@ const platform::DialogRegistration viewDialog(
         .Edit(IDC_REPORT_COLLECTION)
         .Static(0, "Callout view:")
         .Edit(IDC_REPORT_ITEM_NAME)
+        .Button(IDC_REPORT_SELECT, "Select View")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 
@@ -47,9 +60,37 @@ void ExchangeKind(CDataExchange* dx, int& kind, int count)
     if (dx->m_bSaveAndValidate && index >= 0)
         kind = index;
 }
+
+// The name of the collection that holds the referenced item, or empty.
+CString CollectionNameOf(const CTDoc& doc, const CollectionRef& reference)
+{
+    const Collection* collection = doc.GetDatabase().GetCollection(reference);
+    return collection ? collection->GetName() : CString();
+}
+
+constexpr int kRtfOutput = 4;
 } // namespace
 
-DReportOutputProp::DReportOutputProp(CWnd* parent) : CDialog(IDD, parent) {}
+DReportOutputProp::DReportOutputProp(CWnd* parent) : CDialog(IDD, parent)
+{
+    MapCommand(IDC_REPORT_SELECT, &DReportOutputProp::OnBrowse);
+}
+
+// The file of an external output: RTF files for an RTF document, PDF files otherwise.
+void DReportOutputProp::OnBrowse()
+{
+    UpdateData(TRUE);
+    const bool rtf = m_nKind == kRtfOutput;
+    CFileDialog dialog(FALSE, rtf ? ".rtf" : ".pdf", m_strFile.IsEmpty() ? nullptr : m_strFile.GetString(),
+                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING,
+                       rtf ? "RTF Files (*.rtf)|*.rtf|All Files (*.*)|*.*||"
+                           : "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||",
+                       this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_strFile = dialog.GetPathName();
+    UpdateData(FALSE);
+}
 
 void DReportOutputProp::DoDataExchange(CDataExchange* dx)
 {
@@ -60,7 +101,33 @@ void DReportOutputProp::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_REPORT_FILE, m_strFile);
 }
 
-DReportItemProp::DReportItemProp(CWnd* parent) : CDialog(IDD, parent) {}
+DReportItemProp::DReportItemProp(CWnd* parent) : CDialog(IDD, parent)
+{
+    MapCommand(IDC_REPORT_SELECT, &DReportItemProp::OnSelectItem);
+}
+
+// An object or a relationship chosen in the job's tree names the item; "None" chooses nothing.
+void DReportItemProp::OnSelectItem()
+{
+    UpdateData(TRUE);
+    CTDoc* doc = GetCurrentDoc();
+    if (doc && m_nKind == 1) {
+        BKWObArray<BlobRef> chosen;
+        if (doc->PickObjects(RUNTIME_CLASS(Blob), chosen, true) && chosen.GetSize() > 0)
+            if (Blob* object = doc->GetDatabase().GetBlob(*chosen.GetAt(0))) {
+                m_strCollection = CollectionNameOf(*doc, *chosen.GetAt(0));
+                m_strItem = object->GetName();
+            }
+    } else if (doc && m_nKind == 2) {
+        BKWObArray<RelationshipRef> chosen;
+        if (doc->PickRelationships(RUNTIME_CLASS(Relationship), chosen, true) && chosen.GetSize() > 0)
+            if (Relationship* relationship = doc->GetDatabase().GetRelationship(*chosen.GetAt(0))) {
+                m_strCollection = CollectionNameOf(*doc, *chosen.GetAt(0));
+                m_strItem = relationship->GetName();
+            }
+    }
+    UpdateData(FALSE);
+}
 
 void DReportItemProp::DoDataExchange(CDataExchange* dx)
 {
@@ -70,7 +137,25 @@ void DReportItemProp::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_REPORT_ITEM_NAME, m_strItem);
 }
 
-DReportViewProp::DReportViewProp(CWnd* parent) : CDialog(IDD, parent) {}
+DReportViewProp::DReportViewProp(CWnd* parent) : CDialog(IDD, parent)
+{
+    MapCommand(IDC_REPORT_SELECT, &DReportViewProp::OnSelectView);
+}
+
+// A callout view chosen in the job's tree; the view kind stays as it is.
+void DReportViewProp::OnSelectView()
+{
+    UpdateData(TRUE);
+    if (CTDoc* doc = GetCurrentDoc()) {
+        BKWObArray<CalloutViewRef> chosen;
+        if (doc->PickCalloutViews(RUNTIME_CLASS(CalloutPageView), chosen, true) && chosen.GetSize() > 0)
+            if (CalloutPageView* view = doc->GetDatabase().GetCalloutView(*chosen.GetAt(0))) {
+                m_strCollection = CollectionNameOf(*doc, *chosen.GetAt(0));
+                m_strView = view->GetName();
+            }
+    }
+    UpdateData(FALSE);
+}
 
 void DReportViewProp::DoDataExchange(CDataExchange* dx)
 {

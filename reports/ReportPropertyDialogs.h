@@ -17,6 +17,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    void OnBrowse();
 };
 
 // "Report item (or object) Properties": kind, collection and name of a job item reference.
@@ -32,6 +35,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    void OnSelectItem();
 };
 
 // "Report View Properties": kind, collection and callout view of a view image.
@@ -47,4 +53,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    void OnSelectView();
 };

@@ -3514,3 +3514,17 @@ inline constexpr UINT IDC_BUNDLE_BEGIN = 23186;
 inline constexpr UINT IDC_BUNDLE_STOP = 23187;
 inline constexpr UINT IDC_BUNDLE_SELECT_TARGETS = 23188;
 inline constexpr UINT IDC_BUNDLE_DETAILS = 23189;
+// "Vector Container Report": the vectors of one vector group in a grid; the group dialog's "Report".
+inline constexpr UINT IDD_VECTOR_GROUP_REPORT = 647;
+inline constexpr UINT IDC_VCR_GRID = 18100;
+inline constexpr UINT IDC_VCR_PRINT = 18101;
+inline constexpr UINT IDC_VCR_EXCEL = 18102;
+inline constexpr UINT IDC_VCR_SHOW_DELTA = 18103;
+inline constexpr UINT IDC_VCR_SHOW_IJK = 18104;
+inline constexpr UINT IDC_VG_REPORT = 18105;
+// "Print" of the grid report window.
+inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
+// The choosers of the report element property dialogs: "Select Item", "..." and "Select View".
+inline constexpr UINT IDC_REPORT_SELECT = 18107;
+// "..." of the HTML report dialog: the report file.
+inline constexpr UINT IDC_WEB_BROWSE = 18108;

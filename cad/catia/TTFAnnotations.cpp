@@ -56,8 +56,21 @@ std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& che
     return frame;
 }
 
+// The first row names all three datums; a later row repeats each datum whose flag for it is set (a
+// missing flag counts as not set).
+void SetRowDatums(Annotation& row, size_t index, const CheckAnnotationData& record)
+{
+    const CString* datums[3] = {&record.PrimaryDatumText, &record.SecondaryDatumText, &record.TertiaryDatumText};
+    const std::vector<int>* flags[3] = {&record.PrimaryDatumRows, &record.SecondaryDatumRows,
+                                        &record.TertiaryDatumRows};
+    CString* rowDatums[3] = {&row.m_primaryDatum, &row.m_secondaryDatum, &row.m_tertiaryDatum};
+    for (int k = 0; k < 3; ++k)
+        if (index == 0 || (flags[k]->size() >= index && (*flags[k])[index - 1] != 0))
+            *rowDatums[k] = *datums[k];
+}
+
 // One row per tolerance line of the program's own check, the line as its value text (one row with
-// the default text when there is none); the first row names the datums.
+// the default text when there is none).
 std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const CheckAnnotationData& record)
 {
     if (!NewOwnCheckRow(check))
@@ -69,11 +82,7 @@ std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, co
         row->m_textHeight = frame->m_textHeight;
         if (i < record.ToleranceTexts.size())
             row->m_valueText = record.ToleranceTexts[i];
-        if (i == 0) {
-            row->m_primaryDatum = record.PrimaryDatumText;
-            row->m_secondaryDatum = record.SecondaryDatumText;
-            row->m_tertiaryDatum = record.TertiaryDatumText;
-        }
+        SetRowDatums(*row, i, record);
         frame->GetChildren().Add(row.release());
     }
     return frame;

@@ -981,3 +981,47 @@ TEST_F(GDTEditors, FramePropertiesPointEachDatumAtItsName)
     // A letter without a datum symbol points at the first name.
     EXPECT_EQ(nameIndex(check->GetDatums().GetSecondary()), 0);
 }
+
+namespace
+{
+// A thickness check whose annotation texts are planted: three tolerance lines, datums A, B, C, and
+// flags saying which datums the second and the third line repeat.
+class PlantedThicknessCheck : public BKWCheckThickness
+{
+public:
+    void UpdateAnnotation(CheckAnnotationData& record) override
+    {
+        BKWCheckThickness::UpdateAnnotation(record);
+        record.ToleranceTexts = {"T1", "T2", "T3"};
+        record.PrimaryDatumText = "A";
+        record.SecondaryDatumText = "B";
+        record.TertiaryDatumText = "C";
+        record.PrimaryDatumRows = {1, 0};
+        record.SecondaryDatumRows = {0, 1};
+        record.TertiaryDatumRows = {1}; // no flag for the third line
+    }
+};
+} // namespace
+
+TEST_F(GDTEditors, LaterRowsOfAnOwnCheckRepeatEachDatumOnlyByItsFlag)
+{
+    PlantedThicknessCheck check;
+    std::unique_ptr<Annotation> built = BuiltFor(check);
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 3u);
+    const struct {
+        const char* value;
+        const char* primary;
+        const char* secondary;
+        const char* tertiary;
+    } rows[] = {{"T1", "A", "B", "C"}, {"T2", "A", "", "C"}, {"T3", "", "B", ""}};
+    for (unsigned long i = 0; i < 3; ++i) {
+        const Annotation& row = frame->GetChildren()[i];
+        EXPECT_TRUE(row.IsKindOf(RUNTIME_CLASS(AnnotateBKWCheckThickness))) << i;
+        EXPECT_EQ(row.m_valueText, rows[i].value) << i;
+        EXPECT_EQ(row.m_primaryDatum, rows[i].primary) << i;
+        EXPECT_EQ(row.m_secondaryDatum, rows[i].secondary) << i;
+        EXPECT_EQ(row.m_tertiaryDatum, rows[i].tertiary) << i;
+    }
+}

@@ -12,7 +12,7 @@
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
-#include "reports/SystemInfoHtml.h"
+#include "reports/GReportWrapper.h"
 
 #include <cstdio>
 #include <fstream>
@@ -128,7 +128,7 @@ int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
             WriteObject(out, doc, line, token);
         } else if (line.find(kSystemToken) != std::string::npos) {
             CStringArray lines;
-            WriteSystemInfoHtml(doc, lines);
+            GReportWrapper(doc).GetSystemInfoHtml(lines);
             WriteLines(out, lines);
         } else {
             out << line << '\n';

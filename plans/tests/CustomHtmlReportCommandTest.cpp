@@ -88,7 +88,7 @@ TEST_F(CustomHtmlReport, KeywordsAndTokensAreHandledLineByLine)
                           << page;
     EXPECT_NE(page.find("OBJECT(Part1::Nope) - NOT FOUND! \n"), std::string::npos);
     EXPECT_NE(page.find("A-100 $$SYSTEMINFO\n"), std::string::npos) << "a substituted line expands no token";
-    EXPECT_NE(page.find("Program Version"), std::string::npos);
+    EXPECT_NE(page.find("VX Version"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
 }
 

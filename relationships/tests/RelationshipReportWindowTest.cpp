@@ -14,6 +14,7 @@
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "relationships/FrameToFrameRel.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -419,6 +420,39 @@ TEST_F(RelationshipReportWindow, FrameAndDirectionTablesMarkTheirOwnTolerances)
     EXPECT_EQ(grid.GetFormattedValue(row, 8), "2.0000");
     EXPECT_FALSE(Marked(grid, row, 5));
     EXPECT_TRUE(Marked(grid, row, 8));
+}
+
+TEST_F(RelationshipReportWindow, AGroupRelationshipGetsATableOfItsPairsWithTheGroupToleranceAsFallback)
+{
+    doc.m_nDecimalPlaces = 3;
+    Container& nominal = AddGroup("Nominal", {{0, 0, 0}, {1, 0, 0}});
+    Container& measured = AddGroup("Measured", {{0, 0, 0.5}, {1, 0, 0.1}});
+    GroupToGroupRel* group = nullptr;
+    ASSERT_TRUE(doc.MakeGroupToGroupRelationship("", "Skin", nominal.GetRef(), measured.GetRef(), &group));
+    group->GetGroupTolerance().m_tolerance[VectorTolerance::magnitude].Set(0.0, 0.2);
+    DRelReport& window = OpenFromFolder();
+    CGridControl& grid = window.GetGrid();
+
+    const ROWCOL title = FindRow(grid, "Group Relationship  -");
+    ASSERT_GT(title, 0u);
+    CString expected;
+    expected.Format("Group Relationship  -  Skin ( WCF =  %s )", group->GetReportingFrameName().GetString());
+    EXPECT_EQ(grid.GetValueRowCol(title, 2), expected);
+    EXPECT_EQ(grid.GetStyleRowCol(title, 2).interior, DRelReport::kTitleBackground);
+    EXPECT_EQ(grid.GetValueRowCol(title + 1, 4), "Point A");
+    EXPECT_EQ(grid.GetValueRowCol(title + 1, 13), "Dist");
+    // The pairs P1 and P2, after the point-to-point table; only P1's 0.5 exceeds the group's 0.2.
+    EXPECT_GT(title, FindRow(grid, "Point To Point Relationships"));
+    EXPECT_EQ(grid.GetFormattedValue(title + 2, 13), "0.500");
+    EXPECT_EQ(grid.GetFormattedValue(title + 3, 13), "0.100");
+    EXPECT_TRUE(Marked(grid, title + 2, 13));
+    EXPECT_FALSE(Marked(grid, title + 3, 13));
+
+    // A pair's own active tolerance stands before the group's.
+    group->GetPair(1).GetTolerance().m_tolerance[VectorTolerance::magnitude].Set(0.0, 0.05);
+    window.Refresh();
+    const ROWCOL again = FindRow(grid, "Group Relationship  -");
+    EXPECT_TRUE(Marked(grid, again + 3, 13));
 }
 
 } // namespace

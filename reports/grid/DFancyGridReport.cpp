@@ -7,8 +7,13 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionReports.h"
 #include "document/ProgramRights.h"
+#include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ui/DWarnOnce.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/PersistentWnd.h"
+#include "platform/print/CPrintInfo.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWaitCursor.h"
@@ -18,28 +23,40 @@
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/pdf/PDFExporter.h"
 
+#include <iterator>
+
 namespace
 {
 const platform::DialogRegistration gridReportDialog(
     platform::DialogTemplate(DFancyGridReport::IDD, "Report Dialog", CRect(0, 0, 416, 196))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+        .Button(IDC_GRID_REPORT_PRINT, "Print", 0, CRect(7, 7, 57, 21))
         .Button(IDC_GRID_REPORT_EXCEL, "Excel Export", 0, CRect(63, 7, 113, 21))
         .Button(IDC_GRID_REPORT_PDF, "PDF Export", 0, CRect(119, 7, 169, 21))
         .DefButton(IDOK, "Done", 0, CRect(175, 7, 225, 21))
         .Button(IDC_GRID_REPORT_SAVE, "Save", 0, CRect(297, 7, 347, 21))
         .Custom(IDC_GRID_REPORT_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 27, 409, 189)));
 
+constexpr const char* kPlacementKey = "DFancyGridReport";
+constexpr int kPlacementKind = 15;
+// The status bar's panes: the message pane, then the working frame, the length unit and the
+// temperature unit, as wide as 24, 13 and 13 letters.
+constexpr UINT kStatusPanes[] = {ID_SEPARATOR, 33760, 33185, 33761};
+constexpr int kStatusPaneWidths[] = {0, 24, 13, 13};
+constexpr int kStatusBarHeight = 24;
 } // namespace
 
 DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive)
-    : GridDialog(IDD), ModelessDialogHelper(tracker, this), m_handler(std::make_unique<GridHandler>()),
+    : CGXPrintSupportDialog(IDD), ModelessDialogHelper(tracker, this), m_handler(std::make_unique<GridHandler>()),
       m_mode(ShowStored), m_archive(archive)
 {
+    MapCommand(IDC_GRID_REPORT_PRINT, &DFancyGridReport::OnPrintGrid);
     MapCommand(IDC_GRID_REPORT_EXCEL, &DFancyGridReport::OnExcelExport);
     MapCommand(IDC_GRID_REPORT_PDF, &DFancyGridReport::OnPdfExport);
     MapCommand(IDC_GRID_REPORT_SAVE, &DFancyGridReport::OnSave);
     MapCommand(IDOK, [this] { DestroyWindow(); });
     MapMessage(WM_MODE_ACTION, &DFancyGridReport::OnModeAction);
+    MapMessage(CGridControl::kEditEnded, &DFancyGridReport::OnCellEditEnded);
 }
 
 DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive, PDFExporter* exporter)
@@ -57,6 +74,13 @@ DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* 
     m_mode = mode;
 }
 
+DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* fitQueryHandler)
+    : DFancyGridReport(tracker, static_cast<CGridControlArchiver*>(nullptr))
+{
+    m_handler.reset(fitQueryHandler);
+    m_mode = FitQuery;
+}
+
 DFancyGridReport::~DFancyGridReport() = default;
 
 void DFancyGridReport::SetSaveTarget(bool enable, VXReportDoc* target)
@@ -67,8 +91,7 @@ void DFancyGridReport::SetSaveTarget(bool enable, VXReportDoc* target)
 
 BOOL DFancyGridReport::OnInitDialog()
 {
-    GridDialog::OnInitDialog();
-    StartRemoteViewing(this, "Grid Report");
+    CGXPrintSupportDialog::OnInitDialog();
     BKWLang.Translate(this);
 
     m_grid.SubclassDlgItem(IDC_GRID_REPORT_GRID, this);
@@ -77,29 +100,45 @@ BOOL DFancyGridReport::OnInitDialog()
     m_grid.SetRowCount(1);
     m_grid.SetRowHeight(0, 0);
     m_grid.SetColWidth(0, 0);
-    m_grid.StandardStyle().SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    // Arial, or the language's font where Arial lacks its letters.
+    const CString language = BKWLang.GetFontName();
+    const CString face = language == CString("Lucida Sans Unicode") || language == CString("Batang")
+                             ? CString(language == CString("Batang") ? "Batang" : "Lucida Sans Unicode")
+                             : CString("Arial");
+    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.ShowGridLines(false);
     m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
 
-    const bool generated = m_mode == Generate || m_mode == GenerateStored || m_mode == GeneratePdf;
+    bool viewable = false;
+    const bool generated =
+        m_mode == Generate || m_mode == GenerateStored || m_mode == GeneratePdf || m_mode == FitQuery;
     if (generated) {
         m_handler->SetupHeaderFooter(&m_grid.GetProperties());
-        m_handler->SetQuiet(m_mode != Generate);
+        if (m_mode == GenerateStored || m_mode == GeneratePdf)
+            m_handler->SetQuiet(true);
         m_handler->FillGrid(&m_grid);
+        viewable = m_mode == Generate || m_mode == FitQuery;
     } else if (m_archive) {
         try {
-            m_archive->Apply(m_grid);
+            viewable = m_archive->Apply(m_grid);
         } catch (const CException&) {
             // A stored grid that does not read back leaves the window empty.
             m_grid.SetRowCount(1);
         }
     }
+    if (viewable)
+        StartRemoteViewing(this, "Grid Report");
 
-    CRect window, grid;
+    CreateStatusBar();
+    CRect window, grid, status;
     GetWindowRect(&window);
     m_grid.GetWindowRect(&grid);
     m_rightMargin = window.right - grid.right;
     m_bottomMargin = window.bottom - grid.bottom;
+    if (m_statusBar.GetSafeHwnd()) {
+        m_statusBar.GetWindowRect(&status);
+        m_bottomMargin = window.bottom - status.top;
+    }
 
     GetDlgItem(IDC_GRID_REPORT_SAVE)->ShowWindow(m_saveEnabled ? SW_SHOW : SW_HIDE);
     return TRUE;
@@ -112,7 +151,7 @@ bool DFancyGridReport::Open(DFancyGridReport* window)
         return false;
     }
     const int mode = window->m_mode;
-    if (mode == ShowStored || mode == Generate)
+    if (mode == ShowStored || mode == Generate || mode == FitQuery)
         window->ShowWindow(SW_SHOW);
     else
         window->SendMessage(WM_MODE_ACTION, 0, 0); // never shown; closes itself
@@ -121,9 +160,48 @@ bool DFancyGridReport::Open(DFancyGridReport* window)
 
 void DFancyGridReport::OnShowWindow(BOOL show, UINT status)
 {
-    GridDialog::OnShowWindow(show, status);
-    if (show && m_mode == Generate)
+    CGXPrintSupportDialog::OnShowWindow(show, status);
+    if (!show)
+        return;
+    if (!m_placed) {
+        m_placed = true;
+        PersistentWnd::RestoreWndRect("windows", kPlacementKey, this, kPlacementKind);
+    }
+    if (m_mode == Generate)
         PostMessage(WM_MODE_ACTION, 0, 0);
+}
+
+void DFancyGridReport::CreateStatusBar()
+{
+    if (!m_statusBar.Create(this) || !m_statusBar.SetIndicators(kStatusPanes, int(std::size(kStatusPanes))))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_statusBar.MoveWindow(0, client.bottom - kStatusBarHeight, client.Width(), kStatusBarHeight);
+    for (int pane = 1; pane < 4; ++pane) {
+        m_statusBar.SetPaneWidth(pane, kStatusPaneWidths[pane]);
+        m_statusBar.SetPaneAlign(pane, CExtStatusControlBar::Align::Centre);
+    }
+    const CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    if (Blob* frame = doc->GetWorkingFrameObject())
+        m_statusBar.SetPaneText(1, frame->GetFullName());
+    const int unit = doc->m_nUnits >= 0 && doc->m_nUnits < 5 ? doc->m_nUnits : 4;
+    m_statusBar.SetPaneText(2, BKWLang.Get(CTDoc::m_strUnitNames[unit]));
+    m_statusBar.SetPaneText(3, doc->GetTemperatureUnitName(false));
+}
+
+LRESULT DFancyGridReport::OnCellEditEnded(WPARAM row, LPARAM col)
+{
+    const ROWCOL r = ROWCOL(row);
+    if (r <= m_grid.GetRowCount()) {
+        m_grid.ResizeRowHeightsToFit(CGXRange(r, ROWCOL(col), r, ROWCOL(col)));
+        m_grid.SetRowHeight(r, m_grid.GetRowHeight(r) + 4);
+        m_grid.ClearSelection();
+        m_modified = true;
+    }
+    return LRESULT(col);
 }
 
 LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
@@ -154,8 +232,15 @@ LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
         DestroyWindow();
         break;
     case Generate:
-        if (!m_saveEnabled)
+        if (!m_saveEnabled && m_archive) {
+            BKWProgress progress(BKWLang.Get("Saving report to database, please wait..."));
             StoreGrid();
+        }
+        {
+            DWarnOnce hint("REPORTTITLEEDIT", this);
+            hint.Warn(BKWLang.Get("You can click in the title area to edit.  Also, click in the field below the "
+                                  "title to enter/modify notes in the report."));
+        }
         break;
     default: break;
     }
@@ -168,6 +253,7 @@ void DFancyGridReport::StoreGrid()
         return;
     CWaitCursor wait;
     m_archive->Capture(m_grid);
+    m_modified = false;
 }
 
 CString DFancyGridReport::SuggestedPdfName() const
@@ -268,13 +354,69 @@ void DFancyGridReport::PostNcDestroy()
 
 void DFancyGridReport::OnSize(UINT type, int cx, int cy)
 {
-    GridDialog::OnSize(type, cx, cy);
+    CGXPrintSupportDialog::OnSize(type, cx, cy);
     if (!m_grid.GetSafeHwnd())
         return;
     CRect grid;
     m_grid.GetWindowRect(&grid);
     ScreenToClient(&grid);
     m_grid.MoveWindow(grid.left, grid.top, cx - grid.left - m_rightMargin, cy - grid.top - m_bottomMargin);
+    m_grid.UpdateWindow();
+    if (m_statusBar.GetSafeHwnd())
+        m_statusBar.MoveWindow(0, cy - kStatusBarHeight, cx, kStatusBarHeight);
+}
+
+// A stored report edited in place keeps the edits; a generated one waiting for "Save" keeps none.
+void DFancyGridReport::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", kPlacementKey, this, kPlacementKind);
+    if (m_modified && m_archive && !m_saveEnabled)
+        StoreGrid();
+    CGXPrintSupportDialog::OnDestroy();
+}
+
+// Printing needs the right "Print Jobs".
+void DFancyGridReport::OnPrintGrid()
+{
+    if (!CheckRight(SecurityRight::PrintJobs))
+        return;
+    OnFilePrint();
+}
+
+void DFancyGridReport::OnPrint(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnPrint(dc, info);
+}
+
+void DFancyGridReport::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
+{
+    if (info)
+        m_grid.OnPrepareDC(dc, info);
+}
+
+BOOL DFancyGridReport::OnPreparePrinting(CPrintInfo* info)
+{
+    info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    return DoPreparePrinting(info);
+}
+
+void DFancyGridReport::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnBeginPrinting(dc, info);
+    m_screenRowHeights.clear();
+    for (ROWCOL r = 1; r <= m_grid.GetRowCount(); ++r)
+        m_screenRowHeights.push_back(m_grid.GetRowHeight(r));
+    if (m_grid.GetRowCount() > 0)
+        m_grid.ResizeRowHeightsToFit(CGXRange(1, 0, m_grid.GetRowCount(), CGXRange::kMax));
+    m_grid.OnBeginPrinting(dc, info);
+}
+
+void DFancyGridReport::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnEndPrinting(dc, info);
+    for (size_t i = 0; i < m_screenRowHeights.size() && ROWCOL(i + 1) <= m_grid.GetRowCount(); ++i)
+        m_grid.SetRowHeight(ROWCOL(i + 1), m_screenRowHeights[i]);
+    m_screenRowHeights.clear();
 }
 
 void DFancyGridReport::OnGridRButtonClicked(ROWCOL row, ROWCOL col, int x, int y)

@@ -5,12 +5,14 @@
 // report document, writes it to a PDF file or adds a stored grid to an open PDF document, then
 // closes itself.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/docking/CExtStatusControlBar.h"
+#include "reports/print/CGXPrintSupportDialog.h"
 #include "res/resource.h"
 
 #include <memory>
+#include <vector>
 
 class CGridControlArchiver;
 class GenericReportGridHandler;
@@ -18,7 +20,7 @@ class GridHandler;
 class PDFExporter;
 class VXReportDoc;
 
-class DFancyGridReport : public GridDialog, public ModelessDialogHelper, public RemoteVXWndViewable
+class DFancyGridReport : public CGXPrintSupportDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_FANCY_GRID_REPORT;
@@ -28,6 +30,7 @@ public:
         GenerateStored = 2, // filled quietly, stored, closes
         GeneratePdf = 3,    // filled quietly, written to the handler's PDF file, closes
         AppendToPdf = 4,    // restored, added to the exporter's open document, closes
+        FitQuery = 5,       // filled by the fit and query handler, stays open
     };
     // The window's own messages: the mode's action.
     static constexpr UINT WM_MODE_ACTION = 1046;
@@ -36,6 +39,8 @@ public:
     DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive, PDFExporter* exporter);
     // The window owns the handler; the mode is Generate, GenerateStored or GeneratePdf.
     DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* handler, CGridControlArchiver* archive, int mode);
+    // The fit and query results; the window owns the handler and has no archive.
+    DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* fitQueryHandler);
     ~DFancyGridReport() override;
 
     // Makes the window in the dialog font. A window of a mode that stays open is shown; the others
@@ -53,6 +58,17 @@ public:
     int GetMode() const { return m_mode; }
     // "VX Report - <name>.pdf" for a generated report with a name, ":" made " -"; else empty.
     CString SuggestedPdfName() const;
+    // The operator edited a cell since the grid was last stored.
+    bool IsModified() const { return m_modified; }
+    CExtStatusControlBar& GetStatusBar() { return m_statusBar; }
+
+    void OnPrint(CPrintDC* dc, CPrintInfo* info) override;
+    void OnPrepareDC(CPrintDC* dc, CPrintInfo* info) override;
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    // The rows are fitted to their contents for the printer; the end of printing gives the screen
+    // its row heights back.
+    void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CPrintDC* dc, CPrintInfo* info) override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -60,10 +76,15 @@ protected:
     void PostNcDestroy() override;
     void OnShowWindow(BOOL show, UINT status) override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnDestroy() override;
     void OnGridRButtonClicked(ROWCOL row, ROWCOL col, int x, int y) override;
 
 private:
     LRESULT OnModeAction(WPARAM, LPARAM);
+    // An edit cell's editing ended: the row grows to its text and the grid counts as modified.
+    LRESULT OnCellEditEnded(WPARAM row, LPARAM col);
+    void OnPrintGrid();
+    void CreateStatusBar();
     void OnExcelExport();
     void OnPdfExport();
     void OnSave();
@@ -78,6 +99,10 @@ private:
     VXReportDoc* m_saveTarget = nullptr;
     bool* m_written = nullptr;
     CString* m_error = nullptr;
+    bool m_modified = false;
+    bool m_placed = false;
+    CExtStatusControlBar m_statusBar;
+    std::vector<int> m_screenRowHeights;
     int m_rightMargin = 0;
     int m_bottomMargin = 0;
 };

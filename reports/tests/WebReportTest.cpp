@@ -22,6 +22,7 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/Vector.h"
 #include "objects/Plane.h"
+#include "platform/paths/AppFolders.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -414,6 +415,43 @@ TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)
     });
     DWebReport dialog(&doc);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(WebReportDialog, TheProposedFileIsTheJobsTitleInTheReportsFolder)
+{
+    CTApp app;
+    CTDoc doc;
+    const CString reports = platform::AppFolderPath(platform::AppFolder::Reports);
+    EXPECT_EQ(DWebReport::DefaultDestination(doc), reports + "VX Job.htm") << "a job never saved";
+    doc.SetPathName("/jobs/wing.v2.vxj", FALSE);
+    EXPECT_EQ(DWebReport::DefaultDestination(doc), reports + "wing.v2.htm") << "cut before the last dot only";
+    doc.SetPathName("/jobs/plain", FALSE);
+    EXPECT_EQ(DWebReport::DefaultDestination(doc), reports + "plain.htm");
+}
+
+TEST(WebReportDialog, TheFileButtonAsksForAnHtmlFileAndACancelKeepsTheTypedOne)
+{
+    CTApp app;
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    platform::testing::ScriptedUi host;
+    CString chosen, kept;
+    host.AnswerModal<DWebReport>([&](DWebReport& dialog) {
+        platform::UserActions::Click(dialog, IDC_WEB_BROWSE);
+        dialog.UpdateData(TRUE);
+        chosen = dialog.m_strDestination;
+        platform::UserActions::Type(dialog, IDC_WEB_DESTINATION, "/typed/report.htm");
+        platform::UserActions::Click(dialog, IDC_WEB_BROWSE);
+        dialog.UpdateData(TRUE);
+        kept = dialog.m_strDestination;
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    host.AnswerFile(CString("/reports/picked.htm"));
+    host.AnswerFile(std::vector<CString>{});
+    DWebReport dialog(&doc);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(chosen, "/reports/picked.htm");
+    EXPECT_EQ(kept, "/typed/report.htm");
 }
 
 } // namespace

@@ -1,0 +1,224 @@
+// The grid report window of report documents: edits kept on closing, the storing of a generated
+// report with its title hint, printing with its right, and the status bar.
+#include "app/CTApp.h"
+#include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridControlArchiver.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionReportTemplates.h"
+#include "document/CollectionReports.h"
+#include "document/ProgramRights.h"
+#include "olmarek/ui/DWarnOnce.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/print/CPrintDialog.h"
+#include "platform/ui/UserActions.h"
+#include "reports/VXReport.h"
+#include "reports/VXReportDoc.h"
+#include "reports/grid/DFancyGridReport.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace grid_report_window_test
+{
+
+using platform::UserActions;
+
+bool GridHolds(CGridControl& grid, const CString& text)
+{
+    for (ROWCOL row = 0; row <= grid.GetRowCount(); ++row)
+        for (ROWCOL col = 0; col <= grid.GetColCount(); ++col)
+            if (grid.GetValueRowCol(row, col) == text)
+                return true;
+    return false;
+}
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+class GridReportWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentDoc(&doc);
+        doc.GetDatabase().CreateDefaultCollection();
+        collection = doc.GetDatabase().GetActiveCollection();
+        report.SetOwnerList(&collection->GetReportTemplates());
+        report.SetName("Sheet");
+        auto* title = new CStringArray;
+        title->Add("First title");
+        report.GetInstructions().Add(title);
+        report.GetOutput().m_nKind = ReportOutput::ReportDocument;
+        report.GetOutput().m_strCollection = collection->GetName();
+        report.GetOutput().m_strItem = "Stored";
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    VXReportDoc* Stored()
+    {
+        VXReportDocIndex index;
+        return collection->GetReports().FindByName("Stored", index) ? collection->GetReports().GetAt(index) : nullptr;
+    }
+    static DFancyGridReport& Window(VXReportDoc& document)
+    {
+        return *static_cast<DFancyGridReport*>(document.GetWindowTracker().GetDlg());
+    }
+    // The first cell the operator may edit in place.
+    static bool FindEditCell(CGridControl& grid, ROWCOL& row, ROWCOL& col)
+    {
+        for (row = 1; row <= grid.GetRowCount(); ++row)
+            for (col = 1; col <= grid.GetColCount(); ++col) {
+                const CGXStyle style = grid.GetStyleRowCol(row, col);
+                if (style.control.value_or(0) == CGridControl::kEditCell && !style.readOnly.value_or(false))
+                    return true;
+            }
+        return false;
+    }
+    static bool ArchiveHolds(VXReportDoc& document, const CString& text)
+    {
+        CGridControl check;
+        return document.GetGridArchive().Apply(check) && GridHolds(check, text);
+    }
+
+    CTApp app;
+    CTDoc doc;
+    Collection* collection = nullptr;
+    VXReport report;
+    ScratchFolder folder;
+};
+
+TEST_F(GridReportWindow, AnEditedStoredReportIsStoredBackWhenItsWindowCloses)
+{
+    ASSERT_TRUE(report.Generate(1, 0));
+    VXReportDoc* stored = Stored();
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->Show());
+    DFancyGridReport& window = Window(*stored);
+    ROWCOL row = 0, col = 0;
+    ASSERT_TRUE(FindEditCell(window.GetGrid(), row, col));
+    EXPECT_FALSE(window.IsModified());
+    ASSERT_TRUE(window.GetGrid().EditCellByOperator(row, col, "Edited heading"));
+    EXPECT_TRUE(window.IsModified());
+    EXPECT_GT(window.GetGrid().GetRowHeight(row), 4) << "the row was fitted to its text and grew by 4";
+    EXPECT_FALSE(ArchiveHolds(*stored, "Edited heading")) << "nothing is stored while the window is open";
+    UserActions::Click(window, IDOK);
+    EXPECT_FALSE(stored->IsWindowOpen());
+    EXPECT_TRUE(ArchiveHolds(*stored, "Edited heading"));
+}
+
+TEST_F(GridReportWindow, AGeneratedReportWaitingForSaveStoresNoEditOnClosing)
+{
+    ASSERT_TRUE(report.Generate(0, 1));
+    ASSERT_EQ(doc.GetTemporaryReports().GetSize(), 1u);
+    VXReportDoc* kept = doc.GetTemporaryReports().GetAt(VXReportDocIndex(0));
+    DFancyGridReport& window = Window(*kept);
+    ROWCOL row = 0, col = 0;
+    ASSERT_TRUE(FindEditCell(window.GetGrid(), row, col));
+    ASSERT_TRUE(window.GetGrid().EditCellByOperator(row, col, "Edited heading"));
+    UserActions::Click(window, IDOK);
+    EXPECT_TRUE(kept->GetGridArchive().IsEmpty());
+}
+
+TEST_F(GridReportWindow, AShownGeneratedReportIsStoredAtOnceAndHintsThatTitlesCanBeEdited)
+{
+    platform::testing::ScriptedUi ui;
+    CString hint;
+    ui.AnswerModal<DWarnOnce>([&](DWarnOnce& notice) {
+        hint = notice.m_strText;
+        UserActions::Click(notice, IDOK);
+    });
+    ASSERT_TRUE(report.Generate(0, 0));
+    VXReportDoc* stored = Stored();
+    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored->IsWindowOpen());
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_TRUE(ArchiveHolds(*stored, "First title"));
+    EXPECT_EQ(hint, CString("You can click in the title area to edit.  Also, click in the field below the title "
+                            "to enter/modify notes in the report."));
+    UserActions::Click(Window(*stored), IDOK);
+}
+
+TEST_F(GridReportWindow, PrintingWritesTheSheetAndGivesTheScreenItsRowHeightsBack)
+{
+    ASSERT_TRUE(report.Generate(1, 0));
+    VXReportDoc* stored = Stored();
+    ASSERT_TRUE(stored->Show());
+    DFancyGridReport& window = Window(*stored);
+    CGridControl& grid = window.GetGrid();
+    std::vector<int> heights;
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+        heights.push_back(grid.GetRowHeight(r));
+
+    platform::ScriptedUiHost host;
+    const std::string path = folder / "printed.pdf";
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { UserActions::Click(dialog, IDOK); });
+    host.AnswerFile(CString(path.c_str()));
+    ASSERT_TRUE(UserActions::Click(window, IDC_GRID_REPORT_PRINT));
+    EXPECT_NE(RunCommand("pdftotext '" + path + "' - 2>/dev/null").find("First title"), std::string::npos);
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+        EXPECT_EQ(grid.GetRowHeight(r), heights[r - 1]) << r;
+    UserActions::Click(window, IDOK);
+}
+
+// An application that keeps every right but printing.
+class NoPrintingApp : public CTApp
+{
+public:
+    bool IsGranted(SecurityRight right) const override { return right != SecurityRight::PrintJobs; }
+    void ShowAccessDenied() const override { AfxMessageBox("Access denied.", MB_OK); }
+};
+
+TEST(GridReportWindowRights, PrintWithoutThePrintJobsRightIsRefused)
+{
+    NoPrintingApp app;
+    CTDoc doc;
+    SetCurrentDoc(&doc);
+    doc.GetDatabase().CreateDefaultCollection();
+    VXReportDoc document;
+    platform::testing::ScriptedUi ui;
+    ui.AnswerMessageBox(IDOK, "Access denied.");
+    ASSERT_TRUE(document.Show());
+    UserActions::Click(*static_cast<DFancyGridReport*>(document.GetWindowTracker().GetDlg()), IDC_GRID_REPORT_PRINT);
+    EXPECT_EQ(ui.PendingAnswers(), 0) << "no print dialog after the refusal";
+    document.ToggleShow();
+    SetCurrentDoc(nullptr);
+}
+
+TEST(GridReportWindowStatus, TheStatusBarNamesTheWorkingFrameAndTheUnits)
+{
+    CTApp app;
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    doc.m_nUnits = 4;
+    doc.m_bTemperatureCelsius = false;
+    VXReportDoc document;
+    ASSERT_TRUE(document.Show());
+    CExtStatusControlBar& bar = static_cast<DFancyGridReport*>(document.GetWindowTracker().GetDlg())->GetStatusBar();
+    ASSERT_EQ(bar.GetCount(), 4);
+    ASSERT_NE(doc.GetWorkingFrameObject(), nullptr);
+    EXPECT_EQ(bar.GetPaneText(1), doc.GetWorkingFrameObject()->GetFullName());
+    EXPECT_FALSE(bar.GetPaneText(1).IsEmpty());
+    EXPECT_EQ(bar.GetPaneText(2), CString("Inches"));
+    EXPECT_EQ(bar.GetPaneText(3), CString("Fahrenheit"));
+    document.ToggleShow();
+    SetCurrentDoc(nullptr);
+}
+
+} // namespace grid_report_window_test

@@ -1,0 +1,156 @@
+// The property dialogs of report elements: the item and view choosers and the output file dialog.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionCallouts.h"
+#include "document/selection/DSelectObjects.h"
+#include "objects/Container.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "reports/CalloutPageView.h"
+#include "reports/ReportItem.h"
+#include "reports/ReportOutput.h"
+#include "reports/ReportPropertyDialogs.h"
+#include "reports/ReportView.h"
+#include "res/resource.h"
+#include "testsupport/platform/TreeSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace report_element_dialogs_test
+{
+
+using platform::UserActions;
+using platform::testing::FindLabel;
+
+// Keeps the last file dialog's request.
+class FileRecordingHost : public platform::ScriptedUiHost
+{
+public:
+    FileRecordingHost()
+    {
+        SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    }
+    ~FileRecordingHost() override { VerifyAllAnswersUsed(); }
+    bool ChooseFile(platform::FileDialogRequest& request) override
+    {
+        asked = request;
+        return ScriptedUiHost::ChooseFile(request);
+    }
+    std::optional<platform::FileDialogRequest> asked;
+};
+
+class ReportElementDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        Collection& active = *doc.GetDatabase().GetActiveCollection();
+        auto* group = new Container;
+        group->SetName("Flange");
+        active.GetBlobs().Add(group);
+        auto* page = new CalloutPageView;
+        page->SetName("Front");
+        active.GetCallouts().Add(page);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+    CString Active() { return doc.GetDatabase().GetActiveCollection()->GetName(); }
+    static void DoubleClickInChooser(FileRecordingHost& host, const char* label)
+    {
+        host.AnswerModal<DSelectObjects>([label](DSelectObjects& chooser) {
+            auto& tree = *dynamic_cast<CTreeCtrl*>(chooser.GetDlgItem(IDC_SELECT_OBJECTS_TREE));
+            tree.DoubleClickByOperator(FindLabel(tree, label));
+        });
+    }
+
+    CTDoc doc;
+    FileRecordingHost host;
+};
+
+TEST_F(ReportElementDialogs, TheOutputFileDialogOffersRtfFilesOnlyForAnRtfOutput)
+{
+    const struct {
+        int kind;
+        const char* extension;
+        const char* filter;
+    } cases[] = {{4, ".rtf", "RTF Files (*.rtf)"}, {0, ".pdf", "PDF Files (*.pdf)"}, {3, ".pdf", "PDF Files (*.pdf)"}};
+    for (const auto& c : cases) {
+        ReportOutput output;
+        output.m_nKind = c.kind;
+        output.m_strFile = "old.out";
+        host.AnswerModal<DReportOutputProp>([](DReportOutputProp& dialog) {
+            UserActions::Click(dialog, IDC_REPORT_SELECT);
+            UserActions::Click(dialog, IDOK);
+        });
+        host.AnswerFile(CString("/reports/chosen.out"));
+        ASSERT_TRUE(output.EditProperties()) << c.kind;
+        ASSERT_TRUE(host.asked.has_value());
+        EXPECT_FALSE(host.asked->open);
+        EXPECT_EQ(host.asked->defaultExt, c.extension) << c.kind;
+        ASSERT_FALSE(host.asked->filters.empty());
+        EXPECT_EQ(host.asked->filters[0].first, c.filter) << c.kind;
+        EXPECT_EQ(host.asked->fileName, "old.out") << "the current file is offered";
+        EXPECT_TRUE(host.asked->flags & OFN_OVERWRITEPROMPT);
+        EXPECT_EQ(output.m_strFile, "/reports/chosen.out") << c.kind;
+    }
+
+    // A cancelled file dialog keeps the typed name.
+    ReportOutput output;
+    host.AnswerModal<DReportOutputProp>([](DReportOutputProp& dialog) {
+        UserActions::Type(dialog, IDC_REPORT_FILE, "typed.pdf");
+        UserActions::Click(dialog, IDC_REPORT_SELECT);
+        UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerFile(std::vector<CString>{});
+    ASSERT_TRUE(output.EditProperties());
+    EXPECT_EQ(output.m_strFile, "typed.pdf");
+}
+
+TEST_F(ReportElementDialogs, SelectItemNamesTheChosenObjectAndNoneChoosesNothing)
+{
+    ReportItem item;
+    item.m_nKind = 1;
+    host.AnswerModal<DReportItemProp>([this](DReportItemProp& dialog) {
+        DoubleClickInChooser(host, "Flange");
+        UserActions::Click(dialog, IDC_REPORT_SELECT);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(item.EditProperties());
+    EXPECT_EQ(item.m_strCollection, Active());
+    EXPECT_EQ(item.m_strItem, "Flange");
+    EXPECT_EQ(item.m_nKind, 1);
+
+    ReportItem none;
+    host.AnswerModal<DReportItemProp>([](DReportItemProp& dialog) {
+        UserActions::Type(dialog, IDC_REPORT_ITEM_NAME, "Typed");
+        UserActions::Click(dialog, IDC_REPORT_SELECT); // no chooser opens
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(none.EditProperties());
+    EXPECT_EQ(none.m_strItem, "Typed");
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(ReportElementDialogs, SelectViewFillsTheCalloutNamesWhateverTheViewKind)
+{
+    ReportView view;
+    view.m_nKind = 0;
+    host.AnswerModal<DReportViewProp>([this](DReportViewProp& dialog) {
+        DoubleClickInChooser(host, "Front");
+        UserActions::Click(dialog, IDC_REPORT_SELECT);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(view.EditProperties());
+    EXPECT_EQ(view.m_strCollection, Active());
+    EXPECT_EQ(view.m_strCalloutView, "Front");
+    EXPECT_EQ(view.m_nKind, 0) << "the kind stays";
+}
+
+} // namespace report_element_dialogs_test
