@@ -331,6 +331,7 @@ const platform::MenuRegistration mainMenu(
                              MenuItem(ID_ANALYSIS_FEATURE_INSPECTION_AUTO_FILTER, "Feature Inspection Auto Filter"),
                              MenuPopup("Measurement Simulation",
                                        {MenuItem(ID_ANALYSIS_FABRICATE_MEASUREMENTS, "Fabricate measurements")}),
+                             MenuItem(ID_ANALYSIS_PIPE_RELATIONSHIPS_MODULE, "Pipe Relationships Module"),
                              MenuPopup("Coordinate Uncertainty",
                                        {MenuItem(ID_UNCERTAINTY_NETWORK, "Tarvo"),
                                         MenuItem(ID_UNCERTAINTY_NETWORK_WITH_GROUPS, "Tarvo with Point Groups"),

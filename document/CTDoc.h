@@ -90,6 +90,7 @@ class PlanWorkbooks;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class KelvorModuleWrapper;
+class GenFitModuleWrapper;
 class SurfProjOpts;
 class ShapeManager;
 class FramesByPointsAndVectors;
@@ -662,6 +663,7 @@ public:
     WatchArrowWrapper& GetWatchArrows() const { return *m_pWatchArrows; }
     // The job's robot model and its calibration (not kept in the job file).
     VXRobotWrapper& GetRobotWrapper() const { return *m_pRobotWrapper; }
+    GenFitModuleWrapper& GetGenFitModule() const { return *m_pGenFitModule; }
     // The laser projectors' queue of the watch arrows the view drew last.
     ProjectorRouter& GetProjectorRouter() const { return *m_pProjectorRouter; }
     // Drops every outline point within 0.001 of the point before it (over all outlines, in list
@@ -1795,6 +1797,7 @@ public:
     BYTE m_bJobLogging = 1;
     std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
     std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
+    std::unique_ptr<GenFitModuleWrapper> m_pGenFitModule; // the pipe relationships module
     std::unique_ptr<VXIPUserInteractionMode> m_userInteractionMode;
     std::unique_ptr<TessOptions> m_pTessOptions;
     std::unique_ptr<ColorObOpt> m_pColorObOpt;
@@ -1925,6 +1928,9 @@ public:
                               const BlobRef& correspondingFrame, FrameToFrameRel** created);
     int AddObjectToObjectDirectionRel(const CString& collection, const CString& name, const BlobRef& first,
                                       const BlobRef& second, ObjectToObjectDirectionRel** created);
+    // A pipe-to-pipe relationship of the two picked objects in the active collection, its dialog
+    // opened at once; an object without a direction is refused with a message.
+    void MakePipeRelationship();
     // Each group is stored only when it designates a point group; the name is not checked.
     bool MakeGroupToGroupRelationship(const CString& collection, const CString& name, const BlobRef& first,
                                       const BlobRef& second, GroupToGroupRel** created = nullptr);

@@ -15,7 +15,6 @@ namespace selection_bodies_coverage_test
 const std::set<std::string>& NotYetBuilt()
 {
     static const std::set<std::string> names = {
-        "CTDoc::OnSelectFirstObject",
         "Instrument::OnWatchPointToSurfacePick",
     };
     return names;
