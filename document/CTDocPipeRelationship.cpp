@@ -23,6 +23,8 @@ const bool g_pipeRelationshipBodyRegistered = [] {
 void CTDoc::MakePipeRelationship()
 {
     CollectionArray& database = GetDatabase();
+    if (m_pSelection->GetSelectedCount() < 2)
+        return;
     const BlobRef* picks[2] = {m_pSelection->GetSelectedBlobRef(0), m_pSelection->GetSelectedBlobRef(1)};
     Blob* objects[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {

@@ -59,7 +59,7 @@ void PipeSegment::SetOwner(RelPipeToPipe* owner, bool firstSide)
 
 Blob* PipeSegment::GetObject() const
 {
-    if (!m_owner)
+    if (!m_owner || !m_owner->Resolves(m_firstSide ? m_owner->GetFirstRef() : m_owner->GetSecondRef()))
         return nullptr;
     return m_firstSide ? m_owner->GetFirstObject() : m_owner->GetSecondObject();
 }
