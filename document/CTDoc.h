@@ -1993,6 +1993,12 @@ public:
     void QueryPointToCircle();
     // The spread of the distance between the two picked points over their paired uncertainty samples.
     void QuerySensitivityClouds();
+    // The angle between the two picked features' directions less 0 (angularity, parallelism) or 90
+    // degrees; a line with a plane is answered by the line-to-plane query. A feature without a
+    // direction is refused with a message.
+    void QueryAngleBetweenFeatures();
+    void QueryNonPerpendicularity();
+    void ReportQueryDistance(const CString& title, double distance);
     // Angles in degrees (relationships/ObjectAngles.cpp): between the objects' directions, 0 to 180;
     // between a line and a plane from the rise of its end points over their run along the plane,
     // 0 for a line in or parallel to the plane to 90 for one perpendicular to it.
