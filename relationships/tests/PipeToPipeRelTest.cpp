@@ -383,6 +383,21 @@ TEST_F(PipePair, AVersionZeroRecordKeepsTheDefaultWeightsAndReadsBothTubes)
     EXPECT_THROW(LoadRecord(later, [&](CArchive& ar) { refused.Serialize(ar); }), CArchiveException);
 }
 
+TEST_F(PipePair, TheCollectionsListReadsItBackAsAPipeRelationship)
+{
+    SegB().m_outerDiameter = 44;
+    const RecordBytes bytes = Store(First().GetRelationships());
+    RelationshipWrapper read;
+    Load(bytes, read);
+    ASSERT_EQ(read.GetCount(), 1);
+    auto* again = dynamic_cast<RelPipeToPipe*>(read.GetAt(0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetName(), "Pipes");
+    EXPECT_EQ(again->GetSecondSegment().m_outerDiameter, 44);
+    EXPECT_EQ(again->GetSecondSegment().GetOwner(), again);
+    EXPECT_FALSE(again->GetSecondSegment().IsFirstSide());
+}
+
 TEST_F(PipePair, ScalingScalesTheTubesAndTheirCuts)
 {
     SegA().m_proposedCut = PlaneAt({0, 0, 8}, {0, 0, 1});

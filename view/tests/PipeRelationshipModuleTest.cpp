@@ -88,4 +88,32 @@ TEST_F(PipeModule, ClosingTheModuleWithoutTheActionStartsNothing)
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
 }
 
+TEST_F(PipeModule, ACutIsMarkedInTheViewAndNothingIsDrawnWithoutOne)
+{
+    a->GetColor() = ObjectColor(255, 0, 0);
+    auto* relationship = new RelPipeToPipe;
+    relationship->SetObjects(a->GetRef(), b->GetRef());
+    job.collection->GetRelationships().AddRelationship(relationship);
+    // Depth for the marker, which stands across the view.
+    job.AddSegment("Z", Vector(0, 0, -40), Vector(0, 0, 40)).GetColor() = ObjectColor(0, 0, 255);
+    b->GetColor() = ObjectColor(0, 0, 255);
+    job.view.OnInitialUpdate();
+    // The square across A at x = 8 spans y and z from -25 to 25; this point of a diagonal shows
+    // away from A's own line.
+    const CPoint onSide = job.Screen(Vector(8, -15, -15));
+    job.view.ForceUpdate(0);
+    EXPECT_EQ(job.ReddishPixels(onSide, 3), 0);
+
+    PipeSegment& segment = relationship->GetFirstSegment();
+    segment.m_cutApplied = 1;
+    segment.m_appliedCut.Set(Vector(0, 0, 8), Vector(0, 0, 1));
+    job.view.ForceUpdate(0);
+    EXPECT_GT(job.ReddishPixels(onSide, 3), 0);
+
+    // A hidden pipe shows no cut.
+    a->SetVisible(false, true);
+    job.view.ForceUpdate(0);
+    EXPECT_EQ(job.ReddishPixels(onSide, 3), 0);
+}
+
 } // namespace pipe_relationship_module_test
