@@ -241,6 +241,18 @@ TEST_F(PipePair, OneCutProposesTheMeetingCutToTheOtherTube)
     ASSERT_EQ(relationship->GetResiduals().GetSize(), 7);
     EXPECT_NEAR(relationship->GetResiduals()[4], 0.1 * (6.5 - 8.0), 1e-9);
 
+    // A cut whose origin lies off B's axis, within the clearance of a larger B: the proposal lies
+    // where B's axis crosses the plane, and the distance is B's offset.
+    SegB().m_innerDiameter = 40;
+    SegB().m_outerDiameter = 50;
+    CutAlong(SegA(), PlaneAt({3, 0, 8}, {0, 0, 1}));
+    ASSERT_EQ(relationship->Evaluate(), 1);
+    ASSERT_EQ(SegB().m_proposalValid, 1);
+    EXPECT_NEAR((lineB->GetTransform() * SegB().m_proposedCut).GetTranslation().Distance({0, 0, 8}), 0.0, 1e-9);
+    EXPECT_NEAR(relationship->GetDistance(), 3.0, 1e-9);
+    SegB().m_innerDiameter = 30;
+    SegB().m_outerDiameter = 40;
+
     // The cut too far out for B: no proposal is stored, the angle stays 0, the values are filled.
     SegB().m_proposedCut = earlier;
     CutAlong(SegA(), PlaneAt({0, 0, 1}, Tilted(4, true)));
