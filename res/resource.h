@@ -3333,3 +3333,16 @@ inline constexpr UINT IDC_PIPE_CUT_ACTIVE = 18635;
 inline constexpr UINT IDC_PIPE_MAKE_PROPOSED_CUT = 18636;
 inline constexpr UINT IDC_PIPE_CREATE_FRAME_ON_CUT = 18637;
 inline constexpr UINT IDC_PIPE_FORCE_CUT_TO_FRAME = 18638;
+// Query > "Line", "Plane", "Point to" > "Circle (ignore offsets)", "Points to" > "Single Point",
+// "Sensitivity Cloud to", "Group to"; Construct > "Line(s)" and "Plane(s)" of the query constructions.
+inline constexpr UINT ID_QUERY_LINE_LENGTH = 33332;
+inline constexpr UINT ID_QUERY_LINE_TO_LINE_ANGLE = 33334;
+inline constexpr UINT ID_QUERY_LINE_TO_PLANE_ANGLE = 33333;
+inline constexpr UINT ID_QUERY_PLANE_TO_PLANE_ANGLE = 33337;
+inline constexpr UINT ID_QUERY_POINT_TO_CIRCLE_IGNORE_OFFSETS = 33347;
+inline constexpr UINT ID_QUERY_POINTS_TO_SINGLE_POINT = 33315;
+inline constexpr UINT ID_QUERY_SENSITIVITY_CLOUDS = 33354;
+inline constexpr UINT ID_QUERY_GROUP_TO_POINT = 33331;
+inline constexpr UINT ID_QUERY_GROUP_TO_GROUP_WHISKERS = 33328;
+inline constexpr UINT ID_LINE_BETWEEN_POINT_AND_LINE = 32930;
+inline constexpr UINT ID_PLANES_BOUNDING_FOR_POINTS = 33302;
