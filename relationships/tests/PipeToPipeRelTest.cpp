@@ -5,12 +5,16 @@
 
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/CollectionFolder.h"
+#include "document/selection/DSelectObjects.h"
+#include "objects/Frame.h"
 #include "objects/Line.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CButton.h"
-#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPipeCutProperties.h"
 #include "relationships/DPipeSegmentProperties.h"
@@ -442,7 +446,7 @@ TEST_F(PipePair, TheReportTableHoldsTheResultLines)
 
 TEST_F(PipePair, ThePropertiesDialogEditsTheLiveTubesAndWeights)
 {
-    platform::ScriptedUiHost host;
+    platform::testing::ScriptedUi host;
     host.AnswerModal<DRelPipeToPipe>([&](DRelPipeToPipe& dialog) {
         EXPECT_EQ(ItemText(dialog, IDC_PIPE_OBJECT_1), "Object: A");
         EXPECT_EQ(ItemText(dialog, IDC_PIPE_OBJECT_2), "Object: B");
@@ -495,7 +499,7 @@ TEST_F(PipePair, TheCutDialogAppliesRemovesAndRefusesCuts)
 {
     SegA().m_proposalValid = 1;
     SegA().m_proposedCut = PlaneAt({0, 0, 8}, {0, 0, 1});
-    platform::ScriptedUiHost host;
+    platform::testing::ScriptedUi host;
     host.AnswerModal<DPipeCutProperties>([&](DPipeCutProperties& dialog) {
         EXPECT_EQ(ItemText(dialog, IDC_PIPE_PROPOSAL_TEXT), "Valid proposed cut!");
         EXPECT_EQ(ItemText(dialog, IDC_PIPE_CUT_TEXT), "Pipe is not cut.");
@@ -560,6 +564,58 @@ TEST_F(PipePair, AFrameCutIsKeptInTheTubesOwnCoordinates)
     EXPECT_EQ(none.GetTranslation(), Vector(7, 7, 7));
 }
 
+HTREEITEM FindTreeLabel(const CTreeCtrl& tree, HTREEITEM first, const CString& label)
+{
+    for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
+        if (tree.GetItemText(item) == label)
+            return item;
+        if (HTREEITEM found = FindTreeLabel(tree, tree.GetChildItem(item), label))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(PipePair, TheCutDialogWritesTheCutOutAsAFrameAndForcesItOntoOne)
+{
+    CollectionRef shown;
+    ASSERT_TRUE(doc.GetDatabase().FindCollection(First().GetName(), shown));
+    doc.GetRootFolder().AddCollectionRef(shown);
+    Frame& target = Add<Frame>("F", PlaneAt({0, 0, 9}, Tilted(2, true)));
+    const Transform cut = PlaneAt({0, 0, 8}, Tilted(1, false));
+    CutAlong(SegA(), cut);
+    const unsigned long objects = First().GetBlobs().GetSize();
+
+    platform::testing::ScriptedUi host;
+    host.AnswerModal<DPipeCutProperties>([&](DPipeCutProperties& dialog) {
+        UserActions::Click(dialog, IDC_PIPE_CREATE_FRAME_ON_CUT);
+        EXPECT_EQ(LastLogEntry().GetTitle(), "Frame created to represent CUT.  'CUT: A'");
+
+        host.AnswerModal<DSelectObjects>([](DSelectObjects& chooser) {
+            auto& tree = *dynamic_cast<CTreeCtrl*>(chooser.GetDlgItem(IDC_SELECT_OBJECTS_TREE));
+            // One frame is chosen, by selecting it.
+            tree.SelectItem(FindTreeLabel(tree, tree.GetRootItem(), "F"));
+            UserActions::Click(chooser, IDOK);
+        });
+        host.AnswerMessageBox(IDYES, "Set Cut to transform of '");
+        UserActions::Click(dialog, IDC_PIPE_FORCE_CUT_TO_FRAME);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    SegA().EditCut();
+    host.VerifyAllAnswersUsed();
+
+    ASSERT_EQ(First().GetBlobs().GetSize(), objects + 1);
+    Blob* made = First().GetBlobs().GetAt(BlobIndex(int(objects)));
+    EXPECT_NE(dynamic_cast<Frame*>(made), nullptr);
+    EXPECT_EQ(made->GetName(), "CUT: A");
+    EXPECT_NEAR(made->GetTransform().GetTranslation().Distance(cut.GetTranslation()), 0.0, 1e-9);
+    EXPECT_NEAR(made->GetTransform().GetZAxis().Dot(cut.GetZAxis()), 1.0, 1e-12);
+    // The cut now lies on F.
+    Transform world;
+    ASSERT_TRUE(SegA().GetCutTransform(world));
+    EXPECT_NEAR(world.GetTranslation().Distance(target.GetTransform().GetTranslation()), 0.0, 1e-9);
+    EXPECT_NEAR(world.GetZAxis().Dot(target.GetTransform().GetZAxis()), 1.0, 1e-12);
+}
+
 class MakePipeRelationship : public PipePair
 {
 protected:
@@ -572,7 +628,7 @@ protected:
         SelectionBodyCall call(doc, view, SelectionMode::SelectFirstObject);
         ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnSelectFirstObject", call));
     }
-    platform::ScriptedUiHost host;
+    platform::testing::ScriptedUi host;
 };
 
 TEST_F(MakePipeRelationship, TwoPickedPipesBecomeARelationshipOfTheActiveCollection)

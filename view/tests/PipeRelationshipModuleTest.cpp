@@ -4,7 +4,7 @@
 
 #include "document/CollectionArray.h"
 #include "objects/Line.h"
-#include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DRelPipeToPipe.h"
 #include "relationships/GenFitModuleWrapper.h"
@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(job.view.OnCmdMsg(ID_ANALYSIS_PIPE_RELATIONSHIPS_MODULE, 0, nullptr, nullptr));
     }
 
-    platform::ScriptedUiHost host;
+    platform::testing::ScriptedUi host;
     ViewTestJob job;
     Line* a = nullptr;
     Line* b = nullptr;
