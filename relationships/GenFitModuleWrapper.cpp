@@ -2,6 +2,7 @@
 
 #include "document/selection/SelectionMode.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/DialogTemplate.h"
 #include "view/CTView.h"
@@ -17,6 +18,7 @@ const platform::DialogRegistration genFitMenuDialog(
 void GenFitModuleWrapper::ShowMenu()
 {
     DGenFitMenuDialog dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DGenFitMenuDialog::IDD);
     dialog.DoModal();
 }
 

@@ -4,6 +4,7 @@
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/DPipeCutProperties.h"
@@ -229,6 +230,7 @@ bool PipeSegment::EditDimensions()
     dialog.m_outer = m_outerDiameter;
     dialog.m_begin = m_begin;
     dialog.m_end = m_end;
+    DlgFontCode::PreModalWithFont(&dialog, DPipeSegmentProperties::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
     m_innerDiameter = dialog.m_inner;
@@ -241,6 +243,7 @@ bool PipeSegment::EditDimensions()
 bool PipeSegment::EditCut()
 {
     DPipeCutProperties dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DPipeCutProperties::IDD);
     return dialog.DoModal() != -1;
 }
 

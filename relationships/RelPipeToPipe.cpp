@@ -4,6 +4,7 @@
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/OptimizationParameters.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/DRelPipeToPipe.h"
@@ -71,6 +72,7 @@ void RelPipeToPipe::ShowProperties()
     DRelPipeToPipe dialog(*this, *m_firstSegment, *m_secondSegment);
     dialog.m_firstCaption.Format("Object: %s", m_firstSegment->GetObjectName().GetString());
     dialog.m_secondCaption.Format("Object: %s", m_secondSegment->GetObjectName().GetString());
+    DlgFontCode::PreModalWithFont(&dialog, DRelPipeToPipe::IDD);
     dialog.DoModal();
     Update(true);
     if (CTDoc* doc = GetDocument())
@@ -86,6 +88,7 @@ bool RelPipeToPipe::EditWeights()
     dialog.m_materialWeight = m_outOfMaterialWeight;
     dialog.m_staticOffset = m_outOfMaterialOffset;
     dialog.m_overallWeight = m_fitWeight;
+    DlgFontCode::PreModalWithFont(&dialog, DRelPipeToPipeWeights::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
     m_axisOffsetWeight = dialog.m_axisOffset;
