@@ -25,6 +25,7 @@
 #include "relationships/RelationshipWrapper.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "view/CTView.h"
 
@@ -442,6 +443,22 @@ TEST_F(PipePair, TheReportTableHoldsTheResultLines)
         ASSERT_TRUE(table.FindCell(UINT(row), 0, cell));
         EXPECT_EQ(cell->GetAlignment(), 0);
     }
+}
+
+TEST_F(PipePair, TheCollectionsReportListsItAmongTheDirectionRelationships)
+{
+    CutAlong(SegA(), PlaneAt({0, 0, 8}, Tilted(4, true)));
+    ASSERT_EQ(relationship->Evaluate(), 1);
+    doc.m_nDecimalPlaces = 2;
+    ScratchFolder folder;
+    const std::string path = folder / "report.htm";
+    ASSERT_TRUE(First().GetRelationships().WriteHtmlReport(path.c_str(), 0));
+    const std::string html = ScratchFolder::Read(path);
+    const std::size_t section = html.find("Object To Object Direction Relationships");
+    ASSERT_NE(section, std::string::npos) << html;
+    const std::size_t row = html.find("Pipes", section);
+    ASSERT_NE(row, std::string::npos) << html;
+    EXPECT_NE(html.find("4.00  degrees", row), std::string::npos) << html;
 }
 
 TEST_F(PipePair, ThePropertiesDialogEditsTheLiveTubesAndWeights)
