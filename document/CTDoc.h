@@ -373,8 +373,9 @@ public:
                           double tolerance, const CString& collection, const CString* resultName);
 
     // ---- Projection options (CTDocProjectionOptions.cpp) ----
-    // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel.
-    int EditPointProjectionOptions(SurfProjOpts& options, bool singleChoice);
+    // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel. The
+    // mode (one output, no results prefix: the plan form) is kept in the job's own options.
+    int EditProjectionOptions(SurfProjOpts& options, bool singleChoice);
     // Queries of the picks against objects (surfacing/QueryPointsToObjects.cpp): the job's options are
     // prepared and edited, then the deviations are recorded as the groups they choose; Cancel or no
     // picked point (cloud, object) does nothing.

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-int CTDoc::EditPointProjectionOptions(SurfProjOpts& options, bool singleChoice)
+int CTDoc::EditProjectionOptions(SurfProjOpts& options, bool singleChoice)
 {
     // The job's own options keep the mode; it chooses the dialog's layout.
     if (m_pSurfProjOpts)

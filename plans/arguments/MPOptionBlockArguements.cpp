@@ -132,7 +132,7 @@ CString MPProjectionOptionsArguement::GetRecordText(MPArgReturn& value) const
 void MPProjectionOptionsArguement::EditRecord()
 {
     if (CTDoc* doc = GetCurrentDoc())
-        doc->EditPointProjectionOptions(RecordOf<MPArgReturnProjectionOptions>(*m_value), true);
+        doc->EditProjectionOptions(RecordOf<MPArgReturnProjectionOptions>(*m_value), true);
 }
 
 // ---- Report blocks ----
