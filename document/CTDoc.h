@@ -90,6 +90,7 @@ class PlanWorkbooks;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class KelvorModuleWrapper;
+class GenFitModuleWrapper;
 class SurfProjOpts;
 class ShapeManager;
 class FramesByPointsAndVectors;
@@ -377,8 +378,9 @@ public:
                           double tolerance, const CString& collection, const CString* resultName);
 
     // ---- Projection options (CTDocProjectionOptions.cpp) ----
-    // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel.
-    int EditPointProjectionOptions(SurfProjOpts& options, bool singleChoice);
+    // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel. The
+    // mode (one output, no results prefix: the plan form) is kept in the job's own options.
+    int EditProjectionOptions(SurfProjOpts& options, bool singleChoice);
     // Queries of the picks against objects (surfacing/QueryPointsToObjects.cpp): the job's options are
     // prepared and edited, then the deviations are recorded as the groups they choose; Cancel or no
     // picked point (cloud, object) does nothing.
@@ -669,6 +671,7 @@ public:
     WatchArrowWrapper& GetWatchArrows() const { return *m_pWatchArrows; }
     // The job's robot model and its calibration (not kept in the job file).
     VXRobotWrapper& GetRobotWrapper() const { return *m_pRobotWrapper; }
+    GenFitModuleWrapper& GetGenFitModule() const { return *m_pGenFitModule; }
     // The laser projectors' queue of the watch arrows the view drew last.
     ProjectorRouter& GetProjectorRouter() const { return *m_pProjectorRouter; }
     // Drops every outline point within 0.001 of the point before it (over all outlines, in list
@@ -1818,6 +1821,7 @@ public:
     BYTE m_bJobLogging = 1;
     std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
     std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
+    std::unique_ptr<GenFitModuleWrapper> m_pGenFitModule; // the pipe relationships module
     std::unique_ptr<VXIPUserInteractionMode> m_userInteractionMode;
     std::unique_ptr<TessOptions> m_pTessOptions;
     std::unique_ptr<ColorObOpt> m_pColorObOpt;
@@ -1948,6 +1952,9 @@ public:
                               const BlobRef& correspondingFrame, FrameToFrameRel** created);
     int AddObjectToObjectDirectionRel(const CString& collection, const CString& name, const BlobRef& first,
                                       const BlobRef& second, ObjectToObjectDirectionRel** created);
+    // A pipe-to-pipe relationship of the two picked objects in the active collection, its dialog
+    // opened at once; an object without a direction is refused with a message.
+    void MakePipeRelationship();
     // Each group is stored only when it designates a point group; the name is not checked.
     bool MakeGroupToGroupRelationship(const CString& collection, const CString& name, const BlobRef& first,
                                       const BlobRef& second, GroupToGroupRel** created = nullptr);
@@ -2010,6 +2017,12 @@ public:
     void QueryPointToCircle();
     // The spread of the distance between the two picked points over their paired uncertainty samples.
     void QuerySensitivityClouds();
+    // The angle between the two picked features' directions less 0 (angularity, parallelism) or 90
+    // degrees; a line with a plane is answered by the line-to-plane query. A feature without a
+    // direction is refused with a message.
+    void QueryAngleBetweenFeatures();
+    void QueryNonPerpendicularity();
+    void ReportQueryDistance(const CString& title, double distance);
     // Angles in degrees (relationships/ObjectAngles.cpp): between the objects' directions, 0 to 180;
     // between a line and a plane from the rise of its end points over their run along the plane,
     // 0 for a line in or parallel to the plane to 90 for one perpendicular to it.

@@ -245,6 +245,7 @@ void CTDoc::CreateJobSettings()
     m_pHomeView = std::make_unique<PresetView>();
     m_pStrakelModule = std::make_unique<StrakelModuleWrapper>(this);
     m_pKelvorModule = std::make_unique<KelvorModuleWrapper>(this);
+    m_pGenFitModule = std::make_unique<GenFitModuleWrapper>();
     m_userInteractionMode = std::make_unique<VXIPUserInteractionMode>();
     m_pTessOptions = std::make_unique<TessOptions>();
     m_pColorObOpt = std::make_unique<ColorObOpt>();

@@ -37,3 +37,4 @@
 #include "surfacing/SurfProjOpts.h"
 #include "surfacing/TessOptions.h"
 #include "tessagar/GFitProfileWrapper.h"
+#include "relationships/GenFitModuleWrapper.h"

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 
-int CTDoc::EditPointProjectionOptions(SurfProjOpts& options, bool singleChoice)
+int CTDoc::EditProjectionOptions(SurfProjOpts& options, bool singleChoice)
 {
+    // The job's own options keep the mode; it chooses the dialog's layout.
+    if (m_pSurfProjOpts)
+        m_pSurfProjOpts->m_bSingleResult = singleChoice ? 1 : 0;
     SurfProjOpts edited(options);
     edited.m_strResultsPrefix = options.m_strResultsPrefix;
     edited.m_strOffsetsNote = options.m_strOffsetsNote;

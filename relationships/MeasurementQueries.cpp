@@ -67,6 +67,13 @@ void CTDoc::ReportQueryVector(const CString& title, const Vector& vector)
     ReportQueryResult(title, text);
 }
 
+void CTDoc::ReportQueryDistance(const CString& title, double distance)
+{
+    CString text;
+    text.Format("%s %f", Words("Dist =").GetString(), distance);
+    ReportQueryResult(title, text);
+}
+
 void CTDoc::ReportQueryAngle(const CString& title, double degrees)
 {
     CString text;

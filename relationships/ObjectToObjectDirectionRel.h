@@ -44,6 +44,14 @@ public:
     Tolerance& GetDistanceTolerance() { return m_distanceTolerance; }
     AxisConstraint& GetConstraint() { return m_constraint; }
 
+protected:
+    // The angle and distance results of a kind that computes its own values and residuals.
+    void SetAngleAndDistance(double angle, double distance)
+    {
+        m_angle = angle;
+        m_distance = distance;
+    }
+
 private:
     double m_nominalAngle = 0.0;
     double m_angle = 0.0;

@@ -3528,3 +3528,53 @@ inline constexpr UINT IDC_GRID_REPORT_PRINT = 18106;
 inline constexpr UINT IDC_REPORT_SELECT = 18107;
 // "..." of the HTML report dialog: the report file.
 inline constexpr UINT IDC_WEB_BROWSE = 18108;
+// Pipe-to-pipe relationships: "Pipe Relationships Module" (Analysis menu), "Pipe to Pipe
+// Relationship", "Pipe to Pipe Realtionship Weights", "Pipe Segment Properties" and "Pipe Cut
+// Properties".
+inline constexpr UINT ID_ANALYSIS_PIPE_RELATIONSHIPS_MODULE = 32834;
+inline constexpr UINT IDD_GEN_FIT_MENU = 340;
+inline constexpr UINT IDC_GEN_FIT_ADD_PIPE_TO_PIPE = 4904;
+inline constexpr UINT IDD_REL_PIPE_TO_PIPE = 486;
+inline constexpr UINT IDC_PIPE_OBJECT_1 = 18620;
+inline constexpr UINT IDC_PIPE_OBJECT_2 = 18621;
+inline constexpr UINT IDC_PIPE_DIMENSIONS_1 = 5125;
+inline constexpr UINT IDC_PIPE_DIMENSIONS_2 = 5126;
+inline constexpr UINT IDC_PIPE_CUT_STATUS_1 = 5127;
+inline constexpr UINT IDC_PIPE_CUT_STATUS_2 = 5128;
+inline constexpr UINT IDC_PIPE_EDIT_DIMENSIONS_1 = 18622;
+inline constexpr UINT IDC_PIPE_EDIT_DIMENSIONS_2 = 18623;
+inline constexpr UINT IDC_PIPE_EDIT_CUT_1 = 18624;
+inline constexpr UINT IDC_PIPE_EDIT_CUT_2 = 18625;
+inline constexpr UINT IDC_PIPE_WEIGHTING_FACTORS = 18626;
+inline constexpr UINT IDD_REL_PIPE_TO_PIPE_WEIGHTS = 487;
+inline constexpr UINT IDC_PIPE_OVERALL_WEIGHT = 4341;
+inline constexpr UINT IDC_PIPE_AXIS_OFFSET = 18627;
+inline constexpr UINT IDC_PIPE_AXIS_ALIGNMENT = 18628;
+inline constexpr UINT IDC_PIPE_CENTER_PULL = 4339;
+inline constexpr UINT IDC_PIPE_MATERIAL_WEIGHT = 4338;
+inline constexpr UINT IDC_PIPE_STATIC_OFFSET = 4340;
+inline constexpr UINT IDD_PIPE_SEGMENT_PROPERTIES = 455;
+inline constexpr UINT IDC_PIPE_INNER = 18629;
+inline constexpr UINT IDC_PIPE_OUTER = 18630;
+inline constexpr UINT IDC_PIPE_BEGIN = 18631;
+inline constexpr UINT IDC_PIPE_END = 18632;
+inline constexpr UINT IDD_PIPE_CUT_PROPERTIES = 454;
+inline constexpr UINT IDC_PIPE_PROPOSAL_TEXT = 18633;
+inline constexpr UINT IDC_PIPE_CUT_TEXT = 18634;
+inline constexpr UINT IDC_PIPE_CUT_ACTIVE = 18635;
+inline constexpr UINT IDC_PIPE_MAKE_PROPOSED_CUT = 18636;
+inline constexpr UINT IDC_PIPE_CREATE_FRAME_ON_CUT = 18637;
+inline constexpr UINT IDC_PIPE_FORCE_CUT_TO_FRAME = 18638;
+// Query > "Line", "Plane", "Point to" > "Circle (ignore offsets)", "Points to" > "Single Point",
+// "Sensitivity Cloud to", "Group to"; Construct > "Line(s)" and "Plane(s)" of the query constructions.
+inline constexpr UINT ID_QUERY_LINE_LENGTH = 33332;
+inline constexpr UINT ID_QUERY_LINE_TO_LINE_ANGLE = 33334;
+inline constexpr UINT ID_QUERY_LINE_TO_PLANE_ANGLE = 33333;
+inline constexpr UINT ID_QUERY_PLANE_TO_PLANE_ANGLE = 33337;
+inline constexpr UINT ID_QUERY_POINT_TO_CIRCLE_IGNORE_OFFSETS = 33347;
+inline constexpr UINT ID_QUERY_POINTS_TO_SINGLE_POINT = 33315;
+inline constexpr UINT ID_QUERY_SENSITIVITY_CLOUDS = 33354;
+inline constexpr UINT ID_QUERY_GROUP_TO_POINT = 33331;
+inline constexpr UINT ID_QUERY_GROUP_TO_GROUP_WHISKERS = 33328;
+inline constexpr UINT ID_LINE_BETWEEN_POINT_AND_LINE = 32930;
+inline constexpr UINT ID_PLANES_BOUNDING_FOR_POINTS = 33302;

@@ -55,7 +55,7 @@ bool PreparePointQueryOptions(CTDoc& doc, const BKWObArray<TargetRef>& points)
                                         smallest, BKWLang.Get("to").GetString(), largest);
     else
         options.m_strOffsetsNote = BKWLang.Get("All selected points have a 0.0 offset.");
-    return doc.EditPointProjectionOptions(options, false) != 0;
+    return doc.EditProjectionOptions(options, false) != 0;
 }
 } // namespace
 
@@ -115,7 +115,7 @@ void CTDoc::QueryCloudsToObjects()
     double planar = 0.0;
     if (CloudsShareOffsets(clouds, planar))
         options.m_dOverrideValue = planar;
-    if (!EditPointProjectionOptions(options, false)) {
+    if (!EditProjectionOptions(options, false)) {
         options.m_dOverrideValue = keptOverride;
         return;
     }

@@ -90,6 +90,17 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, SelectionMode::QueryPointToObjectIgnoreOffsets},
         {ID_QUERY_FRAME_TO_FRAME, SelectionMode::QueryFrameToFrame},
         {ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, SelectionMode::QueryObjectToObjectDirection},
+        {ID_QUERY_LINE_LENGTH, SelectionMode::QueryLineLengthOfLine},
+        {ID_QUERY_LINE_TO_LINE_ANGLE, SelectionMode::QueryLineToLineAngle},
+        {ID_QUERY_LINE_TO_PLANE_ANGLE, SelectionMode::QueryLineToPlaneAngle},
+        {ID_QUERY_PLANE_TO_PLANE_ANGLE, SelectionMode::QueryPlaneToPlaneAngleBetweenNormals},
+        {ID_QUERY_POINT_TO_CIRCLE_IGNORE_OFFSETS, SelectionMode::QueryPointToCircleIgnoreOffsets},
+        {ID_QUERY_POINTS_TO_SINGLE_POINT, SelectionMode::QueryPointsToSinglePoint},
+        {ID_QUERY_SENSITIVITY_CLOUDS, SelectionMode::QuerySensitivityCloudToSensitivityCloud},
+        {ID_QUERY_GROUP_TO_POINT, SelectionMode::QueryGroupToPoint},
+        {ID_QUERY_GROUP_TO_GROUP_WHISKERS, SelectionMode::QueryGroupToGroupMakeVectorGroupWhiskers},
+        {ID_LINE_BETWEEN_POINT_AND_LINE, SelectionMode::ConstructLinesBetweenAPointAndALine},
+        {ID_PLANES_BOUNDING_FOR_POINTS, SelectionMode::ConstructPlanesEstablishBoundingPlanesForPoints},
     };
     for (const auto& [command, mode] : commands) {
         frame->SendMessage(WM_COMMAND, command, 0);

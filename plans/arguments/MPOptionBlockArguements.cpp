@@ -128,8 +128,12 @@ CString MPProjectionOptionsArguement::GetRecordText(MPArgReturn& value) const
     return CString();
 }
 
-// Waiting: the projection options dialog of the plan form.
-void MPProjectionOptionsArguement::EditRecord() {}
+// The plan form of the projection options dialog: one output, no results prefix or note.
+void MPProjectionOptionsArguement::EditRecord()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->EditProjectionOptions(RecordOf<MPArgReturnProjectionOptions>(*m_value), true);
+}
 
 // ---- Report blocks ----
 

@@ -7,6 +7,9 @@
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
 #include "plans/arguments/MPRefListArguements.h"
+#include "relationships/DPtToSurfOpts.h"
+#include "res/resource.h"
+#include "surfacing/SurfProjOpts.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -83,6 +86,41 @@ TEST(OptionBlockArguments, FitFreedomsAreSetInTheirDialogAndComeBackOnlyOnOk)
     edited.m_flags[FitDOFOpts::allowScale] = 1;
     EXPECT_EQ(argument->GetDisplayText(), CString("Custom DOF"));
     ui.VerifyAllAnswersUsed();
+}
+
+TEST(OptionBlockArguments, ProjectionOptionsAreSetInThePlanFormOfTheirDialog)
+{
+    platform::testing::ScriptedUi ui;
+    CTDoc document;
+    SetCurrentDoc(&document);
+    document.m_pSurfProjOpts->m_bSingleResult = 0;
+    std::unique_ptr<MPArguement> argument(MakeArgument(180));
+    SurfProjOpts& own = static_cast<MPArgReturnProjectionOptions*>(argument->GetOwnValue())->m_value;
+
+    // The plan form: one output only, without the results prefix and the note.
+    ui.AnswerModal<DPtToSurfOpts>([](DPtToSurfOpts& dialog) {
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_PSO_PREFIX)->IsWindowVisible());
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_PSO_INFO)->IsWindowVisible());
+        platform::UserActions::Click(dialog, IDC_PSO_OBJECT_POINTS);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    argument->Edit();
+    EXPECT_EQ(document.m_pSurfProjOpts->m_bSingleResult, 1);
+    const BOOL chosen[7] = {0, 0, 0, 0, 0, 0, 1};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(own.m_bOutput[i], chosen[i]) << i;
+    EXPECT_EQ(argument->GetDisplayText(), CString("Points on Object"));
+
+    // Cancel keeps the record.
+    ui.AnswerModal<DPtToSurfOpts>([](DPtToSurfOpts& dialog) {
+        platform::UserActions::Click(dialog, IDC_PSO_OFFSET_TO_TARGET);
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    argument->Edit();
+    EXPECT_EQ(own.m_bOutput[6], 1);
+    EXPECT_EQ(own.m_bOutput[2], 0);
+    ui.VerifyAllAnswersUsed();
+    SetCurrentDoc(nullptr);
 }
 
 TEST(OptionBlockArguments, ACloneCarriesTheRecordButTheSummaryOnlyItsFileNames)

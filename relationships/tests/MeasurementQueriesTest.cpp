@@ -164,13 +164,15 @@ TEST_F(MeasurementQuery, AnglesBetweenLinesAndPlanes)
     }
 }
 
-// The feature comparison's angle queries take each feature by its direction, without sense.
+// The feature comparison's angle queries: the angle between the directions less 0 or 90 degrees,
+// a line with a plane in either order answered as the line-to-plane angle.
 TEST_F(MeasurementQuery, FeatureAnglesAndNonPerpendicularity)
 {
     Plane& floor = Add<Plane>("Floor", Along({0, 0, 0}, {0, 0, 1}));
+    Plane& wall = Add<Plane>("Wall", Along({0, 0, 0}, {1, 0, 0}));
     Line& x = AddLine("X", {0, 0, 0}, {2, 0, 0});
     Line& back = AddLine("B", {3, 3, 0}, {1, 1, 0});
-    // 60 degrees above the floor: 30 degrees from its normal.
+    // 60 degrees above the floor.
     Line& rising = AddLine("R", {0, 0, 0}, {1, 0, std::sqrt(3.0)});
     const struct {
         const char* operation;
@@ -178,12 +180,17 @@ TEST_F(MeasurementQuery, FeatureAnglesAndNonPerpendicularity)
         CString title;
         double angle;
     } cases[] = {
-        {"CTDoc::OnFirstFeature", x.GetRef(), back.GetRef(), "Angle between features: X and B", 45.0},
-        {"CTDoc::OnFirstFeature", rising.GetRef(), floor.GetRef(), "Angle between features: R and Floor", 30.0},
-        {"CTDoc::OnFirstFeature143", x.GetRef(), floor.GetRef(), "Non-perpendicularity of features: X and Floor",
-         0.0},
-        {"CTDoc::OnFirstFeature143", rising.GetRef(), floor.GetRef(),
-         "Non-perpendicularity of features: R and Floor", 60.0},
+        {"CTDoc::OnFirstFeature", x.GetRef(), back.GetRef(), "Angle between features: X (Line) and B (Line)", 135.0},
+        {"CTDoc::OnFirstFeature", floor.GetRef(), wall.GetRef(), "Angle between features: Floor (Plane) and Wall (Plane)",
+         90.0},
+        {"CTDoc::OnFirstFeature143", floor.GetRef(), wall.GetRef(),
+         "Non-Perpendicularity of features: Floor (Plane) and Wall (Plane)", 0.0},
+        {"CTDoc::OnFirstFeature143", x.GetRef(), back.GetRef(),
+         "Non-Perpendicularity of features: X (Line) and B (Line)", 45.0},
+        {"CTDoc::OnFirstFeature", rising.GetRef(), floor.GetRef(), "Angle between line R and plane Floor", 60.0},
+        {"CTDoc::OnFirstFeature", floor.GetRef(), rising.GetRef(), "Angle between line R and plane Floor", 60.0},
+        {"CTDoc::OnFirstFeature143", floor.GetRef(), rising.GetRef(),
+         "Angle between line R and plane Floor, Nominally: 90.000000", -30.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.GetString());
@@ -197,11 +204,21 @@ TEST_F(MeasurementQuery, FeatureAnglesAndNonPerpendicularity)
         EXPECT_EQ(script.MessageTexts()[0], Shown(c.title, text));
     }
 
-    // A feature without a direction answers nothing.
-    platform::testing::ScriptedUi script;
-    Pick(x.GetRef(), Add<Ball>("S").GetRef());
-    Run("CTDoc::OnFirstFeature");
-    EXPECT_TRUE(script.MessageTexts().empty());
+    // A feature without a direction is named in a refusal, first or second.
+    Ball& ball = Add<Ball>("S");
+    for (bool ballFirst : {true, false}) {
+        platform::testing::ScriptedUi script;
+        script.AnswerMessageBox(IDOK);
+        const int logged = doc.GetJobLog().GetCount();
+        if (ballFirst)
+            Pick(ball.GetRef(), x.GetRef());
+        else
+            Pick(x.GetRef(), ball.GetRef());
+        Run("CTDoc::OnFirstFeature143");
+        ASSERT_EQ(script.MessageTexts().size(), 1u);
+        EXPECT_EQ(script.MessageTexts()[0], "Feature 'S' of type 'Sphere' is not valid for this query.");
+        EXPECT_EQ(doc.GetJobLog().GetCount(), logged);
+    }
 }
 
 TEST_F(MeasurementQuery, LineToPlaneWithANominalNamesItAndTakesItOff)

@@ -193,7 +193,7 @@ TEST(ProjectionOptionDialogs, SingleChoiceProjectionOptionsMakeExactlyOneOutput)
         UserActions::Type(dialog, IDC_PSO_OVERRIDE_VALUE, "0.25");
         UserActions::Click(dialog, IDOK);
     });
-    EXPECT_EQ(doc.EditPointProjectionOptions(options, true), 1);
+    EXPECT_EQ(doc.EditProjectionOptions(options, true), 1);
     const BOOL expected[7] = {0, 0, 1, 0, 0, 0, 0};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(options.m_bOutput[i], expected[i]) << i;
@@ -208,7 +208,7 @@ TEST(ProjectionOptionDialogs, SingleChoiceProjectionOptionsMakeExactlyOneOutput)
         UserActions::Type(dialog, IDC_PSO_PREFIX, "S-");
         UserActions::Click(dialog, IDOK);
     });
-    EXPECT_EQ(doc.EditPointProjectionOptions(options, false), 1);
+    EXPECT_EQ(doc.EditProjectionOptions(options, false), 1);
     EXPECT_EQ(options.m_bOutput[2], 1);
     EXPECT_EQ(options.m_bOutput[6], 1);
     EXPECT_EQ(options.m_strResultsPrefix, "S-");

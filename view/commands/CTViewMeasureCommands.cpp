@@ -5,6 +5,7 @@
 #include "document/selection/SelectionMode.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/devices/robot/VXRobotWrapper.h"
+#include "relationships/GenFitModuleWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 
@@ -42,6 +43,10 @@ void CTView::MapMeasureCommands()
     MapCommand(ID_ANALYSIS_ROBOT_CALIBRATION, [this] {
         if (CTDoc* document = GetDocument())
             document->GetRobotWrapper().ShowDialog();
+    });
+    MapCommand(ID_ANALYSIS_PIPE_RELATIONSHIPS_MODULE, [this] {
+        if (CTDoc* document = GetDocument())
+            document->GetGenFitModule().ShowMenu();
     });
     MapCommand(ID_ANALYSIS_SCALE_BAR_MEASUREMENTS, [this] {
         if (CTDoc* document = GetDocument())

@@ -1,0 +1,54 @@
+// A pipe-to-pipe relationship's tubes in the 3-D view: the cut marker on the applied or proposed cut.
+#include <GL/gl.h>
+
+#include "document/CTDoc.h"
+#include "document/display/GLBackground.h"
+#include "objects/Blob.h"
+#include "relationships/PipeSegment.h"
+#include "view/CTView.h"
+
+namespace
+{
+void PipeMarkerVertex(const Vector& v)
+{
+    glVertex3d(v.x, v.y, v.z);
+}
+} // namespace
+
+void PipeSegment::Draw(CTView* view)
+{
+    if (!view || !IsObjectShown())
+        return;
+    DrawCutMarker(view);
+}
+
+void PipeSegment::DrawCutMarker(CTView* view)
+{
+    Transform cut;
+    Blob* object = GetObject();
+    CTDoc* document = view ? view->GetDocument() : nullptr;
+    if (!object || !document || !GetCutTransform(cut))
+        return;
+    const COLORREF color =
+        object->IsHighlighted() ? document->GetBackground().GetContrastColor() : object->GetColor().GetColorRef();
+    view->SetMaterialColor(color, 1.0f, 75.0f);
+    glDisable(GL_LIGHTING);
+    // Short dashes mark an applied cut, long ones a proposal.
+    glLineStipple(m_cutApplied ? 2 : 6, 0xAAAA);
+    glEnable(GL_LINE_STIPPLE);
+    const double h = 1.25 * m_outerDiameter / 2.0;
+    const Vector corners[4] = {cut * Vector(-h, -h, 0), cut * Vector(-h, h, 0), cut * Vector(h, h, 0),
+                               cut * Vector(h, -h, 0)};
+    glBegin(GL_LINES);
+    for (int i = 0; i < 4; ++i) {
+        PipeMarkerVertex(corners[i]);
+        PipeMarkerVertex(corners[(i + 1) % 4]);
+    }
+    PipeMarkerVertex(corners[0]);
+    PipeMarkerVertex(corners[2]);
+    PipeMarkerVertex(corners[1]);
+    PipeMarkerVertex(corners[3]);
+    glEnd();
+    glEnable(GL_LIGHTING);
+    glDisable(GL_LINE_STIPPLE);
+}
