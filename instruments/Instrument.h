@@ -27,6 +27,7 @@ class DSlaveObjsToInstPoints;
 class DMPBuildPoint;
 class DMonitorTwoPointAxis;
 class InstConnectionListeningSocket;
+class InstCaptureMeasWrapper;
 class InstHeartbeatSocket;
 class InstrumentGraphics;
 class InstrumentListWrapper;
@@ -44,6 +45,9 @@ class TargetRef;
 class TargetRemoval;
 class TrapMeasurementsWrapper;
 class VXIPAuxDataWhammy;
+class VXIPCloud;
+class VXIPFitQueryBlock;
+class VXIPVectorContainerEntry;
 class VXIPGeom;
 class VXIPGeomFrame;
 class VXIPRequestContainerLock;
@@ -244,6 +248,8 @@ public:
     void SetMeasurementsOwner();
     TrapMeasurementsWrapper& GetTrapWrapper() const { return *m_trap; }
     InstrumentResponseWrapper& GetResponseWrapper() const { return *m_responseWrapper; }
+    // The instruments that asked for copies of this one's measurements.
+    InstCaptureMeasWrapper& GetCaptureWrapper() const { return *m_captureWrapper; }
     ReportOptionsInstrument& GetReportOptions() const { return *m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override;
@@ -302,6 +308,12 @@ public:
     void OnGeometryPacket(const VXIPGeom& packet);
     // A new placement from the interface program.
     void OnSetTransformPacket(const VXIPSetInstTransform& packet);
+    // Scanned points into this instrument's cloud of the packet's name (InstrumentDataPackets.cpp).
+    void OnCloudPacket(const VXIPCloud& packet);
+    // A fit or query report of the interface program joins the job's fit and query results.
+    void OnFitQueryBlock(const VXIPFitQueryBlock& packet);
+    // A named vector for the vector group of the packet's name in the active collection.
+    void OnVectorEntryPacket(const VXIPVectorContainerEntry& packet);
     // Locks a point group for the program's measurements (answering with the group's name), or releases it.
     void OnContainerLockPacket(VXIPRequestContainerLock& packet);
     // Keeps the operator's name and greets the program: sign-on, then the network elements.
@@ -532,6 +544,7 @@ protected:
     DMonitorTwoPointAxis* m_axisMonitor = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
+    std::unique_ptr<InstCaptureMeasWrapper> m_captureWrapper;
     std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
     std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;

@@ -5,6 +5,7 @@
 #include "olmarek/BKWObArray.h"
 
 class CTDoc;
+class VXIPScaleBar;
 
 class ScaleBarWrapper : public CObject
 {
@@ -24,6 +25,9 @@ public:
     int RecomputeMeasuredLengths();
     // "Scale Bar Measurements": recomputes, then the "Measured Scale Bars" dialog.
     void ShowMeasuredScaleBars();
+    // A bar definition from an interface program: a type, a bar, both or neither as its flags say, in
+    // job units.
+    void AddFromPacket(const VXIPScaleBar& packet);
 
     // Version byte 0 (ignored), the bar list, the type list.
     void Serialize(CArchive& ar) override;
