@@ -6,6 +6,7 @@
 #include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/ContextSensitiveMeasurementWrapper.h"
 #include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -21,6 +22,7 @@
 #include "olmarek/packets/VXIPCaptureAnotherInstsMeasurements.h"
 #include "olmarek/packets/VXIPCloud.h"
 #include "olmarek/packets/VXIPContainerList.h"
+#include "olmarek/packets/VXIPContextSensitiveMeasurement.h"
 #include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPFitQueryBlock.h"
 #include "olmarek/packets/VXIPFlags.h"
@@ -177,6 +179,8 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnProjectorPacket(*projection);
         else if (auto* bar = DYNAMIC_DOWNCAST(VXIPScaleBar, packet))
             OnScaleBar(*bar);
+        else if (auto* context = DYNAMIC_DOWNCAST(VXIPContextSensitiveMeasurement, packet))
+            m_instrument.GetContextMeasurement().OnPacket(*context);
     }
 }
 

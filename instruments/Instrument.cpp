@@ -6,6 +6,7 @@
 #include "document/CollectionInstruments.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/CTESettings.h"
+#include "instruments/ContextSensitiveMeasurementWrapper.h"
 #include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
@@ -58,6 +59,7 @@ int ShowProgrammingError(const char* text)
 Instrument::Instrument()
     : m_thermalExpansion(std::make_unique<CTESettings>()),
       m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this)),
+      m_contextMeasurement(std::make_unique<ContextSensitiveMeasurementWrapper>(*this)),
       m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
       m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
@@ -272,6 +274,7 @@ void Instrument::OnProjectorPacket(const VXIPProjector&) {}
 
 void Instrument::OnItemDeleting(DatabaseItem* item)
 {
+    m_contextMeasurement->OnItemDeleting(item);
     m_trap->OnItemRemoved(item);
 }
 

@@ -14,6 +14,7 @@
 class AutoCorrProxTriggerWrapper;
 class BlobRef;
 class CollectionInstruments;
+class ContextSensitiveMeasurementWrapper;
 class CTDoc;
 class CTESettings;
 class CTView;
@@ -250,6 +251,8 @@ public:
     InstrumentResponseWrapper& GetResponseWrapper() const { return *m_responseWrapper; }
     // The instruments that asked for copies of this one's measurements.
     InstCaptureMeasWrapper& GetCaptureWrapper() const { return *m_captureWrapper; }
+    // What the interface program hears of the operator's job-tree selection, and measures of it.
+    ContextSensitiveMeasurementWrapper& GetContextMeasurement() const { return *m_contextMeasurement; }
     ReportOptionsInstrument& GetReportOptions() const { return *m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override;
@@ -545,6 +548,7 @@ protected:
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
     std::unique_ptr<InstCaptureMeasWrapper> m_captureWrapper;
+    std::unique_ptr<ContextSensitiveMeasurementWrapper> m_contextMeasurement;
     std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
     std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;
