@@ -7,6 +7,7 @@
 #include "document/DatabaseItem.h"
 #include "document/InstrumentIndex.h"
 #include "document/MeasurementIndex.h"
+#include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
@@ -70,7 +71,7 @@ class VXIPWeatherWrap;
 class VectorContainer;
 class WatchItemList;
 
-class Instrument : public DatabaseItem
+class Instrument : public DatabaseItem, public CBrowseableDevice
 {
     DECLARE_SERIAL(Instrument)
 public:
@@ -353,6 +354,13 @@ public:
 
     // The link to the interface program.
     bool IsInterfaceConnected() const;
+    // What the device browser offers of this instrument to an interface program looking for it: kind 2, the
+    // family of the type code, the full label, the listening port, whether connected, the job's title
+    // (InstrumentBrowse.cpp).
+    void GetBrowseInfo(short& category, short& code, CString& kind, UINT& port, BYTE& flag,
+                       CString& description) override;
+    // The browse family of a type code: related codes share one, then one is added.
+    static short BrowseFamilyOf(WORD typeCode);
     // Opens the listening socket on a port the system picks; false (after telling the operator) when
     // it cannot.
     bool CreateListeningSocket();
