@@ -13,6 +13,10 @@
 #include "objects/VectorContainer.h"
 #include "olmarek/packets/VXIPCloud.h"
 #include "olmarek/packets/VXIPFitQueryBlock.h"
+#include "olmarek/packets/VXIPInfo.h"
+#include "olmarek/packets/VXIPInstBaseAndWorking.h"
+#include "olmarek/packets/VXIPSignOn.h"
+#include "olmarek/packets/VXIPUserName.h"
 #include "olmarek/packets/VXIPScaleBar.h"
 #include "olmarek/packets/VXIPVectorContainerEntry.h"
 #include "surfacing/Cloud.h"
@@ -259,4 +263,20 @@ TEST(ProgramDataPackets, ScaleBarPacketSurvivesItsRecord)
     EXPECT_EQ(read.m_addAsType, 1);
     EXPECT_EQ(read.m_addAsBar, 0);
     EXPECT_TRUE(EveryPrefixThrows<VXIPScaleBar>(Store(sent)));
+}
+
+TEST_F(ProgramDataTracker, TheOperatorsNameIsAnsweredWithSignOnPlacementAndJobInformation)
+{
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPInstBaseAndWorking>().size() == 1; }))
+        << "the first batch already told the program where the instrument stands";
+    VXIPUserName user;
+    user.m_userName = "Ann";
+    ASSERT_TRUE(SendAndWait({&user}, [&] {
+        return !program.Received<VXIPSignOn>().empty() && program.Received<VXIPInstBaseAndWorking>().size() == 2 &&
+               !program.Received<VXIPInfo>().empty();
+    }));
+    EXPECT_EQ(tracker->GetInterfaceUserName(), "Ann");
+    const VXIPInstBaseAndWorking& placement = *program.Received<VXIPInstBaseAndWorking>()[1];
+    EXPECT_NEAR(placement.m_placement.GetTranslation().x, 100 / 25.4, 1e-12) << "in inches";
+    EXPECT_EQ(placement.m_scaleFactor, 2.0);
 }
