@@ -182,9 +182,10 @@ public:
     // The instrument's model row was read into its 3-D model; base: nothing.
     virtual void OnModelRowLoaded(const InstrumentType&) {}
     // ---- end of Instrument slots ----
-    // The joint values as one vector, through the joint slots above.
-    void SetJointValues(const GenVec& values);
-    void GetJointValues(GenVec& values);
+    // The joint values as one vector, through the joint slots above. Setting stops at the end of a short
+    // vector and gives 0 then, 1 when every joint was set; getting gives the joint count.
+    int SetJointValues(const GenVec& values);
+    int GetJointValues(GenVec& values);
 
     // Identity and place in the job.
     CTDoc* GetDocument() const;
