@@ -29,6 +29,7 @@
 #include "instruments/cluster/DMCF.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/dialogs/DSyncMeasPoll.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "plans/editor/DMPBuildPoint.h"
@@ -291,6 +292,8 @@ void Instrument::DeliverLiveReading()
     m_liveNoticeQueued = false;
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(GetDocument()->GetMultiInstrumentTracker().GetDlg()))
         mover->OnLiveReading(GetRef());
+    if (DSyncMeasPoll* polling = GetDocument()->GetSyncMeasPoll())
+        polling->OnLiveReading(GetRef());
     if (m_slaveObjectsDialog)
         m_slaveObjectsDialog->OnLiveReading();
     if (m_pointGuideDialog)
