@@ -128,6 +128,7 @@ class GSIPt2SurfFitTest;
 class DStreamAutoMeas;
 class DSyncMeas;
 class DQuickAlign;
+class DSyncMeasPoll;
 class DMultiMeasure;
 class BuildWrapper;
 class CribSheetProcessHandler;
@@ -710,6 +711,11 @@ public:
     void StartMasterSlave();
     DSyncMeas* GetSyncMeas() const { return m_pSyncMeas; }
     void SetSyncMeas(DSyncMeas* window) { m_pSyncMeas = window; }
+    // "Polling": brings the open polling window forward, else opens one and keeps it (CTDocSyncPolling.cpp).
+    void OpenSyncMeasPolling();
+    // The open polling window (it clears this when its window goes), or null.
+    DSyncMeasPoll* GetSyncMeasPoll() const { return m_pSyncMeasPoll; }
+    void SetSyncMeasPoll(DSyncMeasPoll* window) { m_pSyncMeasPoll = window; }
     // ---- Composite core auto-measurement (CTDocCompositeCore.cpp) ----
     // Picks: the instrument, the vector group of nominals, then the surfaces (trimmed surfaces are used).
     void StartCompositeCoreMeasurement();
@@ -2282,6 +2288,7 @@ public:
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
+    DSyncMeasPoll* m_pSyncMeasPoll = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;
     ModelessDialogTracker m_multiInstrumentTracker;
     ModelessDialogTracker m_quickAlignTracker;

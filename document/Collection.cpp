@@ -469,6 +469,7 @@ void Collection::NotifyItemSelected(DatabaseItem* item)
 {
     m_datums->NotifyItemSelected(item);
     m_featureChecks->NotifyItemSelected(item);
+    m_instruments->NotifyItemSelected(item);
 }
 
 void Collection::GetInstrumentsTrappingInto(DatabaseItem* item, BKWObArray<InstrumentRef>& out)

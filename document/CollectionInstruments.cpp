@@ -1,5 +1,7 @@
 #include "document/CollectionInstruments.h"
 
+#include "instruments/ContextSensitiveMeasurementWrapper.h"
+
 #include "document/BlobRef.h"
 
 #include "instruments/InstrumentRef.h"
@@ -55,6 +57,11 @@ int CollectionInstruments::RemapCollectionIndices(MergeHelper& tables)
 int CollectionInstruments::OnItemDeleting(DatabaseItem* item)
 {
     return ForEachItem([&](auto& element) { element.OnItemDeleting(item); });
+}
+
+int CollectionInstruments::NotifyItemSelected(DatabaseItem* item)
+{
+    return ForEachItem([&](Instrument& instrument) { instrument.GetContextMeasurement().OnObjectSelected(item); });
 }
 
 bool CollectionInstruments::GetInstrumentsTrappingInto(const DatabaseItem* item, BKWObArray<InstrumentRef>& out) const

@@ -29,6 +29,8 @@ public:
     int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     int RemapCollectionIndices(MergeHelper& tables);
     int OnItemDeleting(DatabaseItem* item);
+    // The operator selected the item in the job tree: every instrument's context measurement hears of it.
+    int NotifyItemSelected(DatabaseItem* item);
 
     // Appends the reference of every instrument that traps into the item; true when this list added one.
     bool GetInstrumentsTrappingInto(const DatabaseItem* item, BKWObArray<InstrumentRef>& out) const;

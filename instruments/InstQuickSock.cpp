@@ -6,9 +6,12 @@
 #include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/ContextSensitiveMeasurementWrapper.h"
+#include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
+#include "instruments/ScaleBarWrapper.h"
 #include "instruments/cribsheets/CribSheetProcessHandler.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -16,8 +19,12 @@
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAuxDataWhammy.h"
+#include "olmarek/packets/VXIPCaptureAnotherInstsMeasurements.h"
+#include "olmarek/packets/VXIPCloud.h"
 #include "olmarek/packets/VXIPContainerList.h"
+#include "olmarek/packets/VXIPContextSensitiveMeasurement.h"
 #include "olmarek/packets/VXIPCribSheet.h"
+#include "olmarek/packets/VXIPFitQueryBlock.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
 #include "olmarek/packets/VXIPInspectObject.h"
@@ -34,11 +41,13 @@
 #include "olmarek/packets/VXIPRequestContainerLock.h"
 #include "olmarek/packets/VXIPRequestObject.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
+#include "olmarek/packets/VXIPScaleBar.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPServoView.h"
 #include "olmarek/packets/VXIPSetInstTransform.h"
 #include "olmarek/packets/VXIPUpdate.h"
 #include "olmarek/packets/VXIPUserName.h"
+#include "olmarek/packets/VXIPVectorContainerEntry.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/ui/CWinApp.h"
@@ -112,10 +121,14 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnUpdatePacket(*update);
         else if (auto* offsets = DYNAMIC_DOWNCAST(VXIPJointOffsetData, packet))
             m_instrument.OnJointOffsetData(*offsets);
+        else if (auto* cloud = DYNAMIC_DOWNCAST(VXIPCloud, packet))
+            m_instrument.OnCloudPacket(*cloud);
         else if (auto* flags = DYNAMIC_DOWNCAST(VXIPFlags, packet))
             m_instrument.OnFlagsPacket(*flags);
         else if (auto* user = DYNAMIC_DOWNCAST(VXIPUserName, packet))
             m_instrument.SendSignOn(*user);
+        else if (auto* fit = DYNAMIC_DOWNCAST(VXIPFitQueryBlock, packet))
+            m_instrument.OnFitQueryBlock(*fit);
         else if (auto* placement = DYNAMIC_DOWNCAST(VXIPSetInstTransform, packet))
             m_instrument.OnSetTransformPacket(*placement);
         else if (auto* group = DYNAMIC_DOWNCAST(VXIPMeasGroup, packet))
@@ -136,6 +149,8 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnInspectObject(*inspect);
         else if (auto* lock = DYNAMIC_DOWNCAST(VXIPRequestContainerLock, packet))
             m_instrument.OnContainerLockPacket(*lock);
+        else if (auto* vector = DYNAMIC_DOWNCAST(VXIPVectorContainerEntry, packet))
+            m_instrument.OnVectorEntryPacket(*vector);
         else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
             OnMPResult(*result);
         else if (auto* object = DYNAMIC_DOWNCAST(VXIPRequestObject, packet))
@@ -158,8 +173,14 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
         } else if (auto* done = DYNAMIC_DOWNCAST(VXIPOnMeasDone, packet)) {
             if (CTDoc* document = m_instrument.GetDocument())
                 document->GetCribSheetHandler().OnMeasDone(m_instrument.GetRef(), *done);
-        } else if (auto* projection = DYNAMIC_DOWNCAST(VXIPProjector, packet))
+        } else if (auto* capture = DYNAMIC_DOWNCAST(VXIPCaptureAnotherInstsMeasurements, packet))
+            m_instrument.GetCaptureWrapper().OnCaptureRequest(*capture);
+        else if (auto* projection = DYNAMIC_DOWNCAST(VXIPProjector, packet))
             m_instrument.OnProjectorPacket(*projection);
+        else if (auto* bar = DYNAMIC_DOWNCAST(VXIPScaleBar, packet))
+            OnScaleBar(*bar);
+        else if (auto* context = DYNAMIC_DOWNCAST(VXIPContextSensitiveMeasurement, packet))
+            m_instrument.GetContextMeasurement().OnPacket(*context);
     }
 }
 
@@ -278,4 +299,10 @@ void InstQuickSock::OnPointGroupRequest(VXIPPointGroup& request)
             new VXIPPointGroupPoint(target.GetName(), m_instrument.WorldToInterface(*target.GetPosition())));
     }
     SendPacket(request);
+}
+
+void InstQuickSock::OnScaleBar(const VXIPScaleBar& bar)
+{
+    if (CTDoc* document = m_instrument.GetDocument())
+        document->m_pScaleBars->AddFromPacket(bar);
 }

@@ -16,6 +16,7 @@ class VXIPPointGroup;
 class VXIPGeomFrame;
 class VXIPRequestObject;
 class VXIPRequestPoint;
+class VXIPScaleBar;
 class VXIPScanPerimeter;
 class VXIPServoView;
 
@@ -57,6 +58,8 @@ public:
     void OnContainerList(VXIPContainerList& list);
     // The points of the named group go back in the packet, or its found flag cleared.
     void OnPointGroupRequest(VXIPPointGroup& request);
+    // A scale bar definition for the job's scale bars.
+    void OnScaleBar(const VXIPScaleBar& bar);
 
     // Shows, hides or minimises the interface program's window.
     int SendWindowState(LONG state);

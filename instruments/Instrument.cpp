@@ -6,6 +6,8 @@
 #include "document/CollectionInstruments.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/CTESettings.h"
+#include "instruments/ContextSensitiveMeasurementWrapper.h"
+#include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
@@ -26,6 +28,7 @@
 #include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "instruments/devices/theo/EDMShot.h"
+#include "instruments/devices/theo/TheoShot.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "objects/Container.h"
@@ -56,6 +59,8 @@ int ShowProgrammingError(const char* text)
 
 Instrument::Instrument()
     : m_thermalExpansion(std::make_unique<CTESettings>()),
+      m_captureWrapper(std::make_unique<InstCaptureMeasWrapper>(*this)),
+      m_contextMeasurement(std::make_unique<ContextSensitiveMeasurementWrapper>(*this)),
       m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)),
       m_painter(std::make_unique<PaintMeasurementsWithLaserProjectorWrapper>(*this)), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
@@ -213,12 +218,14 @@ void Instrument::SetContainerLock(bool locked, const CString& group)
 
 void Instrument::OnCollectionRemoved(const CollectionRef& removed)
 {
+    m_captureWrapper->ClearCaptures();
     m_measurements->OnCollectionRemoved(removed);
     m_painter->OnCollectionRemoved(removed);
 }
 
 void Instrument::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    m_captureWrapper->ClearCaptures();
     m_painter->OnInstrumentRemoved(removed);
     InstrumentRef own = GetRef();
     if (own.CollectionRef::operator==(removed) && removed.GetInstrumentIndex() < own.GetInstrumentIndex()) {
@@ -253,11 +260,14 @@ void Instrument::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 
 void Instrument::OnCollectionOrderChanged(MergeHelper& tables)
 {
+    // The listed references would designate other instruments now.
+    m_captureWrapper->ClearCaptures();
     m_measurements->OnCollectionOrderChanged(tables);
 }
 
 void Instrument::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
+    m_captureWrapper->ClearCaptures();
     m_painter->OnInstrumentMoved(from, to);
 }
 
@@ -265,6 +275,7 @@ void Instrument::OnProjectorPacket(const VXIPProjector&) {}
 
 void Instrument::OnItemDeleting(DatabaseItem* item)
 {
+    m_contextMeasurement->OnItemDeleting(item);
     m_trap->OnItemRemoved(item);
 }
 
@@ -475,7 +486,8 @@ void Instrument::SetMeasurementsOwner()
 }
 
 // Mode 0 keeps only the newest record of the point active, mode 1 the newest of each telescope face;
-// modes 2 and 3 leave the operator's choices alone. Records of the Cartesian kinds count as face one.
+// modes 2 and 3 leave the operator's choices alone. An angle record with its vertical angle in [0, 180]
+// degrees is face one, any other angle record face two; records of the other kinds count as face one.
 void Instrument::UpdateActiveMeasurements(const TargetRef& point)
 {
     CTDoc* document = GetDocument();
@@ -488,7 +500,9 @@ void Instrument::UpdateActiveMeasurements(const TargetRef& point)
     const TargetShotList& references = document->GetDatabase().GetTarget(point)->GetMeasurementList();
     const InstrumentRef self = GetRef();
     Measurement* last = nullptr;
+    Measurement* lastOfFace[2] = {nullptr, nullptr};
     int lastIndex = 0;
+    int lastIndexOfFace[2] = {0, 0};
     for (unsigned long i = 0; i < references.GetSize(); ++i) {
         const MeasurementRef& reference = *references.GetAt(i);
         const int index = reference.GetMeasurementIndex().GetIndex();
@@ -501,9 +515,18 @@ void Instrument::UpdateActiveMeasurements(const TargetRef& point)
         record->SetActive(false);
         if (index > lastIndex)
             last = record, lastIndex = index;
+        const auto* angles = dynamic_cast<const TheoShot*>(record);
+        const int face = angles && !(angles->GetVertical() >= 0.0 && angles->GetVertical() <= 180.0) ? 1 : 0;
+        if (index > lastIndexOfFace[face])
+            lastOfFace[face] = record, lastIndexOfFace[face] = index;
     }
-    if (last)
+    if (mode == 1) {
+        for (Measurement* newest : lastOfFace)
+            if (newest)
+                newest->SetActive(true);
+    } else if (last) {
         last->SetActive(true);
+    }
 }
 
 void Instrument::ShowReportOptions()

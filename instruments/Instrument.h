@@ -7,6 +7,7 @@
 #include "document/DatabaseItem.h"
 #include "document/InstrumentIndex.h"
 #include "document/MeasurementIndex.h"
+#include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
@@ -14,6 +15,7 @@
 class AutoCorrProxTriggerWrapper;
 class BlobRef;
 class CollectionInstruments;
+class ContextSensitiveMeasurementWrapper;
 class CTDoc;
 class CTESettings;
 class CTView;
@@ -27,6 +29,7 @@ class DSlaveObjsToInstPoints;
 class DMPBuildPoint;
 class DMonitorTwoPointAxis;
 class InstConnectionListeningSocket;
+class InstCaptureMeasWrapper;
 class InstHeartbeatSocket;
 class InstrumentGraphics;
 class InstrumentListWrapper;
@@ -44,6 +47,9 @@ class TargetRef;
 class TargetRemoval;
 class TrapMeasurementsWrapper;
 class VXIPAuxDataWhammy;
+class VXIPCloud;
+class VXIPFitQueryBlock;
+class VXIPVectorContainerEntry;
 class VXIPGeom;
 class VXIPGeomFrame;
 class VXIPRequestContainerLock;
@@ -65,7 +71,7 @@ class VXIPWeatherWrap;
 class VectorContainer;
 class WatchItemList;
 
-class Instrument : public DatabaseItem
+class Instrument : public DatabaseItem, public CBrowseableDevice
 {
     DECLARE_SERIAL(Instrument)
 public:
@@ -177,9 +183,10 @@ public:
     // The instrument's model row was read into its 3-D model; base: nothing.
     virtual void OnModelRowLoaded(const InstrumentType&) {}
     // ---- end of Instrument slots ----
-    // The joint values as one vector, through the joint slots above.
-    void SetJointValues(const GenVec& values);
-    void GetJointValues(GenVec& values);
+    // The joint values as one vector, through the joint slots above. Setting stops at the end of a short
+    // vector and gives 0 then, 1 when every joint was set; getting gives the joint count.
+    int SetJointValues(const GenVec& values);
+    int GetJointValues(GenVec& values);
 
     // Identity and place in the job.
     CTDoc* GetDocument() const;
@@ -252,6 +259,10 @@ public:
     void SetMeasurementsOwner();
     TrapMeasurementsWrapper& GetTrapWrapper() const { return *m_trap; }
     InstrumentResponseWrapper& GetResponseWrapper() const { return *m_responseWrapper; }
+    // The instruments that asked for copies of this one's measurements.
+    InstCaptureMeasWrapper& GetCaptureWrapper() const { return *m_captureWrapper; }
+    // What the interface program hears of the operator's job-tree selection, and measures of it.
+    ContextSensitiveMeasurementWrapper& GetContextMeasurement() const { return *m_contextMeasurement; }
     ReportOptionsInstrument& GetReportOptions() const { return *m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override;
@@ -324,6 +335,12 @@ public:
     void OnGeometryPacket(const VXIPGeom& packet);
     // A new placement from the interface program.
     void OnSetTransformPacket(const VXIPSetInstTransform& packet);
+    // Scanned points into this instrument's cloud of the packet's name (InstrumentDataPackets.cpp).
+    void OnCloudPacket(const VXIPCloud& packet);
+    // A fit or query report of the interface program joins the job's fit and query results.
+    void OnFitQueryBlock(const VXIPFitQueryBlock& packet);
+    // A named vector for the vector group of the packet's name in the active collection.
+    void OnVectorEntryPacket(const VXIPVectorContainerEntry& packet);
     // Locks a point group for the program's measurements (answering with the group's name), or releases it.
     void OnContainerLockPacket(VXIPRequestContainerLock& packet);
     // Keeps the operator's name and greets the program: sign-on, then the network elements.
@@ -360,6 +377,13 @@ public:
 
     // The link to the interface program.
     bool IsInterfaceConnected() const;
+    // What the device browser offers of this instrument to an interface program looking for it: kind 2, the
+    // family of the type code, the full label, the listening port, whether connected, the job's title
+    // (InstrumentBrowse.cpp).
+    void GetBrowseInfo(short& category, short& code, CString& kind, UINT& port, BYTE& flag,
+                       CString& description) override;
+    // The browse family of a type code: related codes share one, then one is added.
+    static short BrowseFamilyOf(WORD typeCode);
     // Opens the listening socket on a port the system picks; false (after telling the operator) when
     // it cannot.
     bool CreateListeningSocket();
@@ -557,6 +581,8 @@ protected:
     DMonitorTwoPointAxis* m_axisMonitor = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
+    std::unique_ptr<InstCaptureMeasWrapper> m_captureWrapper;
+    std::unique_ptr<ContextSensitiveMeasurementWrapper> m_contextMeasurement;
     std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
     std::unique_ptr<PaintMeasurementsWithLaserProjectorWrapper> m_painter;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;

@@ -174,6 +174,7 @@ void Instrument::SendSignOn(const VXIPUserName& packet)
     if (CWnd* main = AfxGetMainWnd())
         signOn.m_mainWindow = ULONGLONG(reinterpret_cast<std::uintptr_t>(main->GetSafeHwnd()));
     GetQuickSock().SendPacket(signOn);
+    SendBaseAndWorking();
     if (CTDoc* document = GetDocument()) {
         VXIPInfo info;
         document->FillInfoPacket(info);

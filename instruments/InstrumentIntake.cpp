@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "instruments/AuxiliaryDataWrapper.h"
+#include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -28,6 +29,7 @@
 #include "instruments/cluster/DMCF.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/dialogs/DSyncMeasPoll.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "plans/editor/DMPBuildPoint.h"
@@ -109,6 +111,8 @@ void Instrument::OnMeasurementPacket(VXIPMeasurement& packet)
         document->DeferUpdateAll();
     UpdateWatchWindows();
     NotifyLiveReading();
+    // The other instruments that capture this one's measurements get the packet with the name left over.
+    m_captureWrapper->OnMeasurement(packet);
 }
 
 void Instrument::OnAuxDataPacket(VXIPAuxDataWhammy& packet)
@@ -239,32 +243,35 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
     if (recompute && document.RecomputeTarget(point))
         document.UpdateReadoutBoxes(point);
     document.ComputeHiddenPoint(point);
-    Container::RefreshTargetDisplayByRef(point);
+    document.GetBuildWrapper().OnTargetMeasured(point);
     if (DMCF* bar = document.GetClusterBar(); bar && bar->m_tracker == GetRef())
         bar->OnTargetMeasured(point);
-    document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);
-    m_trap->OnTargetMeasured(point);
-    document.GetDatabase().NotifyBlobChanged(point);
-    document.GetBuildWrapper().OnTargetMeasured(point);
     if (DMultiMeasure* multiMeasure = document.GetMultiMeasure())
         multiMeasure->OnTargetMeasured(point);
     if (DStreamAutoMeas* stream = document.GetStreamAutoMeas())
         stream->OnTargetMeasured(point);
+    Container::RefreshTargetDisplayByRef(point);
     if (DSyncMeas* synchronized = document.GetSyncMeas())
         synchronized->OnTargetMeasured(GetRef());
+    // The instrument's own windows; the plan's build-point window takes no notice of stored measurements.
+    if (m_pointGuideDialog)
+        m_pointGuideDialog->OnTargetMeasured(point);
+    if (m_axisMonitor)
+        m_axisMonitor->OnTargetMeasured(point);
     if (m_locateDialog)
         m_locateDialog->OnTargetMeasured(point);
     if (m_driftCheckDialog)
         m_driftCheckDialog->OnTargetMeasured(point);
     if (m_autoCorrespondDialog)
         m_autoCorrespondDialog->OnTargetMeasured(point);
-    if (m_pointGuideDialog)
-        m_pointGuideDialog->OnTargetMeasured(point);
-    if (m_axisMonitor)
-        m_axisMonitor->OnTargetMeasured(point);
     m_proximityTrigger->OnTargetMeasured(point);
     m_painter->OnTargetMeasured(point);
+    document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);
+    m_trap->OnTargetMeasured(point);
     document.GetGuide().OnTargetMeasured(point);
+    // A mode told before may have taken the point away.
+    if (document.GetDatabase().IsValidTargetRef(point))
+        document.GetDatabase().NotifyBlobChanged(point);
 }
 
 void Instrument::NotifyLiveReading()
@@ -285,10 +292,14 @@ void Instrument::DeliverLiveReading()
     m_liveNoticeQueued = false;
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(GetDocument()->GetMultiInstrumentTracker().GetDlg()))
         mover->OnLiveReading(GetRef());
+    if (DSyncMeasPoll* polling = GetDocument()->GetSyncMeasPoll())
+        polling->OnLiveReading(GetRef());
     if (m_slaveObjectsDialog)
         m_slaveObjectsDialog->OnLiveReading();
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnLiveReading();
+    if (m_axisMonitor)
+        m_axisMonitor->OnLiveReading();
     if (m_buildDialog)
         m_buildDialog->OnLiveReading();
     GetDocument()->GetMeasWrap().NotifyLiveReading(GetRef());

@@ -3,17 +3,24 @@
 
 #include "olmarek/GenVec.h"
 
-void Instrument::SetJointValues(const GenVec& values)
+int Instrument::SetJointValues(const GenVec& values)
 {
     const int count = GetJointCount();
-    for (int i = 0; i < count && i < values.GetSize(); ++i)
+    for (int i = 0; i < count; ++i) {
+        if (i >= values.GetSize())
+            return 0;
         SetJointValue(i, values[i]);
+    }
+    return 1;
 }
 
-void Instrument::GetJointValues(GenVec& values)
+int Instrument::GetJointValues(GenVec& values)
 {
     const int count = GetJointCount();
-    values.Create(count > 0 ? count : 0);
+    if (count < 0)
+        return count;
+    values.Create(count);
     for (int i = 0; i < count; ++i)
         values[i] = GetJointValue(i);
+    return count;
 }

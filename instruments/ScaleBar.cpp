@@ -1,5 +1,6 @@
 #include "instruments/ScaleBar.h"
 
+#include "olmarek/packets/VXIPScaleBar.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(ScaleBar, CObject, 0)
@@ -44,4 +45,16 @@ void ScaleBar::Serialize(CArchive& ar)
         ar >> m_dUncertainty;
     if (version >= 2)
         ar >> m_strBeginCollection >> m_strEndCollection;
+}
+
+void ScaleBar::SetFromPacket(const VXIPScaleBar& packet)
+{
+    m_strBeginCollection = packet.m_beginCollection;
+    m_strBeginGroup = packet.m_beginGroup;
+    m_strBeginPoint = packet.m_beginPoint;
+    m_strEndCollection = packet.m_endCollection;
+    m_strEndGroup = packet.m_endGroup;
+    m_strEndPoint = packet.m_endPoint;
+    m_dLength = packet.m_length;
+    m_dUncertainty = packet.m_uncertainty;
 }

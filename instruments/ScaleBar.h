@@ -4,6 +4,8 @@
 #include "objects/TargetRef.h"
 #include "platform/core/CString.h"
 
+class VXIPScaleBar;
+
 class ScaleBar : public CObject
 {
     DECLARE_SERIAL(ScaleBar)
@@ -16,6 +18,8 @@ public:
 
     // Multiplies the length and the uncertainty.
     void ScaleLengths(double factor);
+    // The six names, the length and the uncertainty of the packet, lengths as sent (inches).
+    void SetFromPacket(const VXIPScaleBar& packet);
 
     // Version byte 2, the begin and end group and point names, length, uncertainty, the begin and
     // end collection names; the uncertainty from version 1, the collections from version 2.

@@ -1,5 +1,6 @@
 #include "instruments/ScaleBarType.h"
 
+#include "olmarek/packets/VXIPScaleBar.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(ScaleBarType, CObject, 0)
@@ -33,4 +34,13 @@ void ScaleBarType::Serialize(CArchive& ar)
     ar >> version >> m_dLength >> m_dUncertainty;
     if (version >= 1)
         ar >> m_strName;
+}
+
+void ScaleBarType::SetFromPacket(const VXIPScaleBar& packet)
+{
+    m_dLength = packet.m_length;
+    m_dUncertainty = packet.m_uncertainty;
+    m_strName.Format("%s::%s::%s to %s::%s::%s", packet.m_beginCollection.GetString(), packet.m_beginGroup.GetString(),
+                     packet.m_beginPoint.GetString(), packet.m_endCollection.GetString(),
+                     packet.m_endGroup.GetString(), packet.m_endPoint.GetString());
 }

@@ -3,6 +3,8 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+class VXIPScaleBar;
+
 class ScaleBarType : public CObject
 {
     DECLARE_SERIAL(ScaleBarType)
@@ -15,6 +17,8 @@ public:
 
     // Multiplies the length and the uncertainty.
     void ScaleLengths(double factor);
+    // Length and uncertainty as sent (inches); the name "%s::%s::%s to %s::%s::%s" of the six point names.
+    void SetFromPacket(const VXIPScaleBar& packet);
 
     // Version byte 1, length, uncertainty, the name from version 1.
     void Serialize(CArchive& ar) override;

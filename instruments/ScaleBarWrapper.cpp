@@ -7,6 +7,7 @@
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/packets/VXIPScaleBar.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 
@@ -155,4 +156,21 @@ void ScaleBarWrapper::Serialize(CArchive& ar)
     }
     m_bars.SerializeObArray(ar);
     m_types.SerializeObArray(ar);
+}
+
+void ScaleBarWrapper::AddFromPacket(const VXIPScaleBar& packet)
+{
+    const double toUnits = m_pDocument ? m_pDocument->InchesToUnitsFactor() : 1.0;
+    if (packet.m_addAsType) {
+        auto* type = new ScaleBarType;
+        type->SetFromPacket(packet);
+        type->ScaleLengths(toUnits);
+        m_types.Add(type);
+    }
+    if (packet.m_addAsBar) {
+        auto* bar = new ScaleBar;
+        bar->SetFromPacket(packet);
+        bar->ScaleLengths(toUnits);
+        m_bars.Add(bar);
+    }
 }

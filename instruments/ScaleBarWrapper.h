@@ -6,6 +6,7 @@
 
 class CTDoc;
 class InstrumentRef;
+class VXIPScaleBar;
 
 class ScaleBarWrapper : public CObject
 {
@@ -25,6 +26,9 @@ public:
     int RecomputeMeasuredLengths();
     // "Scale Bar Measurements": recomputes, then the "Measured Scale Bars" dialog.
     void ShowMeasuredScaleBars();
+    // A bar definition from an interface program: a type, a bar, both or neither as its flags say, in
+    // job units.
+    void AddFromPacket(const VXIPScaleBar& packet);
 
     // The scale correction of one instrument from the bars whose two end points it measured (active
     // records): the average of nominal over measured length, each bar weighted by the mean bar

@@ -36,6 +36,8 @@ public:
 
     // A measurement of the instrument was stored.
     void OnTargetMeasured(const TargetRef& point);
+    // A live reading of the instrument: the monitor works on stored measurements only.
+    void OnLiveReading() {}
 
     BOOL DestroyWindow() override;
 

@@ -190,6 +190,19 @@ TEST(Arm, LinksComeFromTheModelRowAndJointsSkipFixedLinks)
     EXPECT_EQ(job.arm->GetJointLink(6), nullptr);
 }
 
+TEST(Arm, JointVectorsSetTheLeadingJointsAndTellWhetherAllWereSet)
+{
+    ArmJob job;
+    EXPECT_EQ(job.arm->SetJointValues(Joints({1, 2, 3, 4, 5, 6})), 1);
+    EXPECT_EQ(job.arm->SetJointValues(Joints({10, 20})), 0) << "a short vector";
+    GenVec current;
+    ASSERT_EQ(job.arm->GetJointValues(current), 6);
+    ASSERT_EQ(current.GetSize(), 6);
+    const double expected[] = {10, 20, 3, 4, 5, 6};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(current[i], expected[i]) << "joint " << i;
+}
+
 TEST(Arm, ForwardKinematicsMatchesAnIndependentChain)
 {
     ArmJob job;

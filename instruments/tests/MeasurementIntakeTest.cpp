@@ -5,12 +5,16 @@
 #include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/devices/theo/EDMTheodolite.h"
+#include "instruments/devices/theo/Theodolite.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/packets/VXIPAuxDataWhammy.h"
+#include "olmarek/packets/VXIPMeasDataEDMTheo.h"
+#include "olmarek/packets/VXIPMeasDataTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPUpdate.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 namespace
 {
@@ -281,4 +286,67 @@ TEST_F(Intake, PointsAreMeasuredAndComputedTogether)
     EXPECT_FALSE(point->IsMeasured());
     EXPECT_FALSE(point->IsComputed());
     EXPECT_EQ(*point->GetPosition(), Vector(1, 0, 0)) << "the position stays";
+}
+
+// Mode 1 keeps the newest record of each telescope face of a point: vertical angles in [0, 180] degrees are
+// face one, any other face two.
+TEST(IntakeFaces, PriorShotsFromTheSameFaceAreDisabled)
+{
+    const struct {
+        int mode;
+        std::vector<double> verticals;
+        std::vector<bool> active;
+    } cases[] = {
+        {1, {90, 270, 80}, {false, true, true}},
+        {1, {270, 90, 260}, {false, true, true}},
+        {1, {10, 20, 30}, {false, false, true}},
+        {1, {0, 180, 180.0001}, {false, true, true}}, // both ends belong to face one
+        {1, {-0.0001, 359}, {false, true}},           // below 0 is face two
+        {0, {90, 270, 80}, {false, false, true}},
+        {2, {90, 270, 80}, {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        InstrumentTestJob job;
+        job.doc.SetMeasurementUseMode(c.mode);
+        Theodolite& theodolite = job.AddTheodolite();
+        for (double vertical : c.verticals) {
+            VXIPMeasurement packet;
+            packet.m_group = "G";
+            packet.m_target = "P";
+            auto* data = new VXIPMeasDataTheo;
+            data->m_horizontal = 45;
+            data->m_vertical = vertical;
+            packet.m_data.Add(data);
+            theodolite.OnMeasurementPacket(packet);
+        }
+        ASSERT_EQ(theodolite.GetMeasurements().GetSize(), c.verticals.size() + 1);
+        for (size_t i = 0; i < c.active.size(); ++i)
+            EXPECT_EQ(theodolite.GetMeasurements().GetAt(i + 1)->IsActive(), c.active[i])
+                << "mode " << c.mode << ", record " << i + 1 << " at " << c.verticals[i];
+    }
+
+    // Polar records follow the same faces; the records of another instrument are left alone.
+    InstrumentTestJob job;
+    job.doc.SetMeasurementUseMode(1);
+    EDMTheodolite& station = job.AddTotalStation();
+    EDMTheodolite& other = job.AddTotalStation();
+    auto measure = [](EDMTheodolite& instrument, double vertical) {
+        VXIPMeasurement packet;
+        packet.m_group = "G";
+        packet.m_target = "P";
+        auto* data = new VXIPMeasDataEDMTheo;
+        data->m_horizontal = 10;
+        data->m_vertical = vertical;
+        data->m_distance = 100;
+        packet.m_data.Add(data);
+        instrument.OnMeasurementPacket(packet);
+    };
+    measure(station, 200);
+    measure(other, 100);
+    measure(station, 100);
+    measure(station, 210);
+    EXPECT_FALSE(station.GetMeasurements().GetAt(1ul)->IsActive());
+    EXPECT_TRUE(station.GetMeasurements().GetAt(2ul)->IsActive());
+    EXPECT_TRUE(station.GetMeasurements().GetAt(3ul)->IsActive());
+    EXPECT_TRUE(other.GetMeasurements().GetAt(1ul)->IsActive());
 }

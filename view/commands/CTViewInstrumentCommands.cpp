@@ -121,6 +121,10 @@ void CTView::MapInstrumentCommands()
         }
         BeginSelection(SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, nullptr, FALSE);
     });
+    MapCommand(ID_INSTRUMENT_SYNC_POLLING, [this] {
+        if (CTDoc* document = GetDocument())
+            document->OpenSyncMeasPolling();
+    });
     MapCommand(ID_VIEW_BIG_DATA_WINDOW, [this] {
         if (CTDoc* document = GetDocument()) {
             RecordLastCommand(TRUE);
