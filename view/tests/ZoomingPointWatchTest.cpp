@@ -2,6 +2,7 @@
 // instrument and a point, the watch of that point opens, and every live reading moves the view onto
 // the watched point and zooms so that the live point stays in the window, closer as it approaches.
 #include "document/display/GLBackground.h"
+#include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/WatchArrowWrapper.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/WatchPointZoom.h"

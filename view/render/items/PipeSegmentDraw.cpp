@@ -1,9 +1,11 @@
-// A pipe-to-pipe relationship's tubes in the 3-D view: the cut marker on the applied or proposed cut.
+// A pipe-to-pipe relationship's tubes in the 3-D view: the tube between the segment's limits, its far
+// end on the cut, and the cut marker on the applied or proposed cut.
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
 #include "document/display/GLBackground.h"
 #include "objects/Blob.h"
+#include "objects/shapes/RevolvedShapes.h"
 #include "relationships/PipeSegment.h"
 #include "view/CTView.h"
 
@@ -19,6 +21,39 @@ void PipeSegment::Draw(CTView* view)
 {
     if (!view || !IsObjectShown())
         return;
+    Blob* object = GetObject();
+    CTDoc* document = view->GetDocument();
+    if (object && document) {
+        CutPipe tube;
+        tube.SetOwnerList(object->GetOwnerList());
+        tube.SetName(object->GetName());
+        tube.m_outerDiameter = m_outerDiameter;
+        tube.m_wall = (m_outerDiameter - m_innerDiameter) / 2.0;
+        tube.m_length = m_end - m_begin;
+        tube.m_facets = 32;
+        // The tube's length axis (its x axis) along the object's z axis, from begin to end.
+        Transform placement = object->GetTransform();
+        placement.SetTranslation(placement.GetTranslation() + placement.GetZAxis() * m_begin);
+        Transform turn;
+        turn.SetRotation(0.0, -90.0, 0.0);
+        placement = placement * turn;
+        tube.SetTransform(placement);
+        Transform cut;
+        const bool hasCut = GetCutTransform(cut);
+        if (hasCut)
+            tube.SetCutPlane(placement.GetInverse() * cut);
+        tube.UpdateGeometry();
+        const COLORREF contrast = document->GetBackground().GetContrastColor();
+        tube.GetColor().SetColorRef(!hasCut || object->IsHighlighted() ? contrast : object->GetColor().GetColorRef());
+        tube.Draw(view);
+        // A proposal shows the whole segment as edges around the cut one.
+        if (!m_cutApplied && m_proposalValid) {
+            tube.ClearCutPlane();
+            tube.SetFacesShown(false);
+            tube.UpdateGeometry();
+            tube.Draw(view);
+        }
+    }
     DrawCutMarker(view);
 }
 
