@@ -590,6 +590,29 @@ TEST_F(PlaneLineDialogs, TheLinesProjectedAnglesShowItsDirection)
     UserActions::Close(dialog);
 }
 
+TEST_F(PlaneLineDialogs, TheFrameDialogsAxisButtonsShowEachAxisInWorkingAxes)
+{
+    auto* frame = new Frame;
+    frame->SetName("F");
+    Objects().Add(frame); // the identity placement: its Y axis is world +Y
+    UseTurnedWorkingFrame();
+    frame->OpenPropertiesDialog();
+    CDialog* dialog = frame->GetPropertiesTracker().GetDlg();
+    ASSERT_NE(dialog, nullptr);
+    host.AnswerModal<DLineProjectedAngles>([](DLineProjectedAngles& angles) {
+        EXPECT_EQ(Text(angles, IDC_PROJECTED_UNIT_VECTOR), "X = 1.00000,  Y = 0.00000,  Z = 0.00000");
+        UserActions::Click(angles, IDOK);
+    });
+    UserActions::Click(*dialog, IDC_AXIS_Y);
+    host.AnswerModal<DLineProjectedAngles>([](DLineProjectedAngles& angles) {
+        EXPECT_EQ(Text(angles, IDC_PROJECTED_UNIT_VECTOR), "X = 0.00000,  Y = 0.00000,  Z = 1.00000");
+        UserActions::Click(angles, IDOK);
+    });
+    UserActions::Click(*dialog, IDC_AXIS_Z);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    frame->GetPropertiesTracker().CloseDialog();
+}
+
 TEST_F(PlaneLineDialogs, AnObjectWithoutADirectionHasNoProjectedAngles)
 {
     auto* ball = new Ball; // a ball has a centre and no direction
