@@ -18,9 +18,11 @@
 #include "objects/Plane.h"
 #include "objects/PlaneDialog.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -611,6 +613,32 @@ TEST_F(PlaneLineDialogs, TheFrameDialogsAxisButtonsShowEachAxisInWorkingAxes)
     UserActions::Click(*dialog, IDC_AXIS_Z);
     EXPECT_EQ(host.PendingAnswers(), 0);
     frame->GetPropertiesTracker().CloseDialog();
+}
+
+TEST_F(PlaneLineDialogs, EachDialogsRectangleComesBackFromTheSettings)
+{
+    ScratchFolder home{true};
+    CWinApp application{"Veltrane"};
+    application.SetRegistryKey("Brackwater");
+    Plane& plane = AddPlane();
+    Line& line = AddLine(Vector(0, 0, 0), Vector(1, 0, 0));
+    struct Case {
+        Blob* object;
+        const char* key;
+    };
+    for (const Case& c : {Case{&plane, "PlaneDialog"}, Case{&line, "LineDialog"}}) {
+        c.object->ShowProperties();
+        CDialog* dialog = c.object->GetPropertiesTracker().GetDlg();
+        ASSERT_NE(dialog, nullptr) << c.key;
+        dialog->MoveWindow(120, 80, 300, 320);
+        UserActions::Close(*dialog);
+        EXPECT_EQ(application.GetProfileString("windows", c.key, ""), "120,80,420,400,0") << c.key;
+        c.object->ShowProperties();
+        CRect rect;
+        c.object->GetPropertiesTracker().GetDlg()->GetWindowRect(&rect);
+        EXPECT_EQ(rect.TopLeft(), CPoint(120, 80)) << c.key;
+        c.object->GetPropertiesTracker().CloseDialog();
+    }
 }
 
 TEST_F(PlaneLineDialogs, AnObjectWithoutADirectionHasNoProjectedAngles)
