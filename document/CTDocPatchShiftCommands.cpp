@@ -13,6 +13,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "objects/Container.h"
 #include "olmarek/StopNow.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "tessagar/CircleFit.h"
 #include "tessagar/PlaneFit.h"
 
@@ -37,7 +38,7 @@ void AddShiftedPoint(CTDoc& doc, const BKWObArray<TargetRef>& patch, Shift shift
     doc.GetTargetOffsetRange(patch, smallest, largest);
     DShiftedPoint dialog(doc);
     dialog.m_targetOffset = largest;
-    if (dialog.DoModal() != IDOK)
+    if (!DlgFontCode::PreModalWithFont(&dialog, dialog.IDD) || dialog.DoModal() != IDOK)
         return;
     Vector result;
     StopNow = 0; // the fits poll it
@@ -113,7 +114,7 @@ void SlotAnalysis(CTDoc& doc)
     doc.GetTargetOffsetRange(patch, smallest, largest);
     DShiftedPoint dialog(doc);
     dialog.m_targetOffset = largest;
-    if (dialog.DoModal() != IDOK)
+    if (!DlgFontCode::PreModalWithFont(&dialog, dialog.IDD) || dialog.DoModal() != IDOK)
         return;
     const double target = dialog.m_targetOffset;
 

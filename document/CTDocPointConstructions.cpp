@@ -17,6 +17,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
 #include <cmath>
@@ -115,7 +116,7 @@ void CTDoc::ShiftPointsInDirection()
                                  BKWLang.Get(", dY").GetString(), working.y, BKWLang.Get(", dZ").GetString(),
                                  working.z);
     dialog.m_strGroup = UniqueShiftGroupName(*this, "Shifted Points");
-    if (dialog.DoModal() != IDOK)
+    if (!DlgFontCode::PreModalWithFont(&dialog, dialog.IDD) || dialog.DoModal() != IDOK)
         return;
     CString group = dialog.m_strGroup;
     m_pCollections->GetActiveCollection()->GetBlobs().CreateGroup(group);
@@ -140,7 +141,7 @@ void CTDoc::ShiftPointsCylindric()
     dialog.m_strCount = ShiftCountText(int(picked.GetSize()));
     dialog.m_strObject.Format(BKWLang.Get("Object: %s\n"), object->GetName().GetString());
     dialog.m_strGroup = UniqueShiftGroupName(*this, "Shifted Points (cyl)");
-    if (dialog.DoModal() != IDOK)
+    if (!DlgFontCode::PreModalWithFont(&dialog, dialog.IDD) || dialog.DoModal() != IDOK)
         return;
     CString group = dialog.m_strGroup;
     m_pCollections->GetActiveCollection()->GetBlobs().CreateGroup(group);

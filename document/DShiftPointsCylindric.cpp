@@ -4,6 +4,8 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
+IMPLEMENT_DYNAMIC(DShiftPointsCylindric, CDialog)
+
 namespace
 {
 const platform::DialogRegistration shiftCylindricDialog(

@@ -6,6 +6,7 @@
 
 class DShiftPointsCylindric : public CDialog
 {
+    DECLARE_DYNAMIC(DShiftPointsCylindric)
 public:
     static constexpr UINT IDD = IDD_SHIFT_POINTS_CYLINDRIC;
 

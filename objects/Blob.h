@@ -102,6 +102,9 @@ public:
     virtual bool GetLocation(Vector& location);
     virtual void SetTransform(const Transform& transform);
     virtual bool GetDirection(Vector& direction);
+    // The direction in working-frame axes in "Principle Projected Angles"; without a direction the
+    // operator is told so and the answer is false.
+    bool ShowProjectedAngles();
     virtual void ClearInstrumentAssociation();
     virtual void RestoreInstrumentAssociation();
     virtual bool CreateFeatureCheck();

@@ -5,9 +5,11 @@
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/DLineProjectedAngles.h"
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
 bool Blob::OnCollectionRemoved(const CollectionRef& removed)
@@ -148,6 +150,21 @@ void Blob::NotifyChanged()
 }
 
 void Blob::OpenPropertiesDialog() {}
+
+bool Blob::ShowProjectedAngles()
+{
+    Vector direction;
+    if (!GetDirection(direction)) {
+        AfxMessageBox(BKWLang.Get("This object does not have a normal vector"));
+        return false;
+    }
+    if (const CTDoc* document = GetDoc())
+        document->ToWorkingRot(direction, direction);
+    DLineProjectedAngles dialog(direction);
+    if (DlgFontCode::PreModalWithFont(&dialog, DLineProjectedAngles::IDD))
+        dialog.DoModal();
+    return true;
+}
 
 bool Blob::GetSourceName(CString& name) const
 {

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "document/DLineProjectedAngles.h"
 #include "document/transform/DTrans.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -12,9 +13,10 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <functional>
+
 namespace
 {
-// The axes' projected angles wait for the projected-angle dialog.
 const platform::DialogRegistration frameDialog(
     platform::DialogTemplate(FrameDialog::IDD, "Frame", CRect(0, 0, 220, 230))
         .Static(-1, "Collection:")
@@ -29,9 +31,9 @@ const platform::DialogRegistration frameDialog(
         .Button(IDC_TRANSFORM, "Transform")
         .Button(IDC_COLOR, "Color")
         .Group("Frame Axes")
-        .Button(IDC_AXIS_X, "X", WS_DISABLED)
-        .Button(IDC_AXIS_Y, "Y", WS_DISABLED)
-        .Button(IDC_AXIS_Z, "Z", WS_DISABLED)
+        .Button(IDC_AXIS_X, "X")
+        .Button(IDC_AXIS_Y, "Y")
+        .Button(IDC_AXIS_Z, "Z")
         .EndGroup()
         .DefButton(IDOK, "Update")
         .Button(IDC_MENU, "Menu")
@@ -72,6 +74,20 @@ FrameDialog::FrameDialog(ModelessDialogTracker* tracker, Frame* frame)
     MapCommand(IDC_TRANSFORM, &FrameDialog::OnTransform);
     MapCommand(IDC_COLOR, &FrameDialog::OnColor);
     MapCommand(IDC_MENU, &FrameDialog::OnMenu);
+    for (UINT axis : {IDC_AXIS_X, IDC_AXIS_Y, IDC_AXIS_Z})
+        MapCommand(axis, std::function<void()>([this, axis] { OnAxis(axis); }));
+}
+
+// The axis in working-frame axes in "Principle Projected Angles"; no name check.
+void FrameDialog::OnAxis(UINT id)
+{
+    const Transform placement = m_pFrame->GetTransform();
+    Vector axis = id == IDC_AXIS_X ? placement.GetXAxis() : id == IDC_AXIS_Y ? placement.GetYAxis() : placement.GetZAxis();
+    if (const CTDoc* doc = m_pFrame->GetDoc())
+        doc->ToWorkingRot(axis, axis);
+    DLineProjectedAngles dialog(axis, this);
+    if (DlgFontCode::PreModalWithFont(&dialog, DLineProjectedAngles::IDD))
+        dialog.DoModal();
 }
 
 BOOL FrameDialog::OnInitDialog()

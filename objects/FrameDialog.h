@@ -41,6 +41,7 @@ private:
     void OnTransform();
     void OnColor();
     void OnMenu();
+    void OnAxis(UINT id);
 
     Frame* m_pFrame;
     CString m_strName;

@@ -29,6 +29,8 @@ public:
     // The segment and, when asked for and in a job, a square-pyramid arrowhead at the end.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override { m_length *= factor; }
+    // The line's property dialog (LineDialog.cpp).
+    void OpenPropertiesDialog() override;
     // Reflects both end points through the XY plane of the frame.
     void Mirror(const Transform& frame) override;
     bool CanMirror() override { return true; }
@@ -40,6 +42,8 @@ public:
     bool IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance) override;
 
     double GetLength() const { return m_length; }
+    // The end moves along the axis; a negative length points the line the other way.
+    void SetLength(double length) { m_length = length; }
     void GetEndPoints(Vector& begin, Vector& end) const;
     Vector GetAxisDirection() const;
     Vector GetMidPoint() const;

@@ -39,6 +39,8 @@ public:
     // One vertex per outline corner, the closed outline as edges and one polygon face.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override;
+    // The plane's property dialog (PlaneDialog.cpp).
+    void OpenPropertiesDialog() override;
     // Reflects the plane through the XY plane of the frame; the outline stays in the new axes.
     void Mirror(const Transform& frame) override;
     bool CanMirror() override { return true; }

@@ -3595,3 +3595,57 @@ inline constexpr UINT IDC_SYNC_POLL_MEASURE_NOW = 17442;
 inline constexpr UINT IDC_SYNC_POLL_BEGIN = 17443;
 inline constexpr UINT IDC_SYNC_POLL_DELAY = 17444;
 inline constexpr UINT IDC_SYNC_POLL_APPLY_DELAY = 17445;
+// "Plane": the plane's property dialog.
+inline constexpr UINT IDD_PLANE = 456;
+inline constexpr UINT IDC_PLANE_NAME = 4312;
+inline constexpr UINT IDC_PLANE_SHIFT = 4204;
+inline constexpr UINT IDC_PLANE_ABCD = 4206;
+inline constexpr UINT IDC_PLANE_SHADE = 4109;
+inline constexpr UINT IDC_PLANE_PROJECTED_ANGLES = 4208;
+inline constexpr UINT IDC_PLANE_DRAW_NORMAL = 4136;
+inline constexpr UINT IDC_PLANE_NOTES = 4308;
+inline constexpr UINT IDC_PLANE_REVERSE = 4928;
+inline constexpr UINT IDC_PLANE_TRANSFORM = 4205;
+inline constexpr UINT IDC_PLANE_MENU = 4069;
+// "Line": the line's property dialog, by its end points or as a ray.
+inline constexpr UINT IDD_LINE = 386;
+inline constexpr UINT IDC_LINE_NAME = 4309;
+inline constexpr UINT IDC_LINE_END_POINT_METHOD = 4876;
+inline constexpr UINT IDC_LINE_RAY_METHOD = 4877;
+inline constexpr UINT IDC_LINE_BEGIN_X = 4308;
+inline constexpr UINT IDC_LINE_BEGIN_Y = 4324;
+inline constexpr UINT IDC_LINE_BEGIN_Z = 4325;
+inline constexpr UINT IDC_LINE_END_X = 4311;
+inline constexpr UINT IDC_LINE_END_Y = 4327;
+inline constexpr UINT IDC_LINE_END_Z = 4328;
+inline constexpr UINT IDC_LINE_LENGTH = 4329;
+inline constexpr UINT IDC_LINE_LENGTH_SPIN = 5073;
+inline constexpr UINT IDC_LINE_TRANSFORM = 5247;
+inline constexpr UINT IDC_LINE_PROJECTED_ANGLES = 4852;
+inline constexpr UINT IDC_LINE_DRAW_ARROW = 4109;
+inline constexpr UINT IDC_LINE_REVERSE = 4205;
+inline constexpr UINT IDC_LINE_SHIFT_ENDS = 4204;
+inline constexpr UINT IDC_LINE_MENU = 4069;
+// "Shift Ends of Line" and "Shift Plane".
+inline constexpr UINT IDD_SHIFT_LINE = 389;
+inline constexpr UINT IDC_SHIFT_LINE_BEGIN = 4308;
+inline constexpr UINT IDC_SHIFT_LINE_END = 4324;
+inline constexpr UINT IDD_SHIFT_PLANE = 460;
+inline constexpr UINT IDC_SHIFT_PLANE_NORMAL = 4308;
+inline constexpr UINT IDC_SHIFT_PLANE_GROW = 4324;
+// "Plane Parameters": A, B, C, D and "Allow changes".
+inline constexpr UINT IDD_PLANE_ABCD = 457;
+inline constexpr UINT IDC_ABCD_A = 4308;
+inline constexpr UINT IDC_ABCD_B = 4324;
+inline constexpr UINT IDC_ABCD_C = 4325;
+inline constexpr UINT IDC_ABCD_D = 4326;
+inline constexpr UINT IDC_ABCD_ALLOW_CHANGES = 4109;
+// "Principle Projected Angles": the three angles, their labels and the unit vector.
+inline constexpr UINT IDD_LINE_PROJECTED_ANGLES = 387;
+inline constexpr UINT IDC_PROJECTED_ANGLE_XY = 4384;
+inline constexpr UINT IDC_PROJECTED_ANGLE_YZ = 4388;
+inline constexpr UINT IDC_PROJECTED_ANGLE_XZ = 4393;
+inline constexpr UINT IDC_PROJECTED_LABEL_XY = 5145;
+inline constexpr UINT IDC_PROJECTED_LABEL_YZ = 5146;
+inline constexpr UINT IDC_PROJECTED_LABEL_XZ = 5148;
+inline constexpr UINT IDC_PROJECTED_UNIT_VECTOR = 5144;
