@@ -220,6 +220,18 @@ TEST_F(VectorGroupCharts, UpdateChartRefillsThePickedChartAndCancelKeepsIt)
     EXPECT_EQ(Values(first), before);
 }
 
+TEST_F(VectorGroupCharts, WithoutChartsTheChooserIsEmptyAndOnlyCancelEndsIt)
+{
+    host.AnswerModal<DPickChart>([](DPickChart& box) {
+        EXPECT_EQ(static_cast<CListBox&>(UserActions::Control(box, IDC_PICK_CHART_LIST)).GetCount(), 0);
+        UserActions::Click(box, IDOK);
+        EXPECT_TRUE(IsWindow(box.m_hWnd));
+        UserActions::Click(box, IDCANCEL);
+    });
+    UserActions::Click(*dialog, IDC_VG_UPDATE_CHART); // no data sets are asked
+    EXPECT_EQ(Charts().GetSize(), 0u);
+}
+
 TEST_F(VectorGroupCharts, NoDataSetsLeaveTheChartWithoutData)
 {
     Wiggle& chart = PlantChart(1, "Target");
