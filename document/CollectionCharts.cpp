@@ -1,5 +1,6 @@
 #include "document/CollectionCharts.h"
 
+#include "document/DPickChart.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/charts/DChartTyle.h"
 #include "reports/charts/WiggleOpt.h"
@@ -41,5 +42,15 @@ bool CollectionCharts::ChooseChartType(int& type)
     if (dialog.DoModal() != IDOK)
         return false;
     type = dialog.GetType();
+    return true;
+}
+
+bool CollectionCharts::PickChart(ChartIndex& index) const
+{
+    DPickChart dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DPickChart::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    index = dialog.m_chosen;
     return true;
 }

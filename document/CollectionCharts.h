@@ -20,6 +20,8 @@ public:
     bool CreateChartFromOptions(const WiggleOpt& options, ChartIndex& index);
     // "Chart Type": false on Cancel, type unchanged.
     static bool ChooseChartType(int& type);
+    // "Select Chart" over this list: false on Cancel, index unchanged.
+    bool PickChart(ChartIndex& index) const;
 
 protected:
     void Attach(Wiggle& item, const ChartIndex& index) override

@@ -178,9 +178,7 @@ void GLView::SendMouse(UINT message, QMouseEvent* event)
                        MAKELPARAM(WORD(local.x()), WORD(local.y())));
     // The pointer the view sets over its client area.
     if (IsWindow(m_view.m_hWnd)) {
-        const Qt::CursorShape shape = PointerShape(platform::QueryPointer(m_view));
-        if (cursor().shape() != shape)
-            setCursor(shape);
+        ShowWidgetPointer(*this, platform::QueryPointer(m_view));
     }
     update();
 }

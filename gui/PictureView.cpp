@@ -18,6 +18,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QPixmap>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -74,9 +76,44 @@ Qt::CursorShape PointerShape(platform::Pointer pointer)
     case platform::Pointer::SizeWE: return Qt::SizeHorCursor;
     case platform::Pointer::SizeNS: return Qt::SizeVerCursor;
     case platform::Pointer::Cross: return Qt::CrossCursor;
+    case platform::Pointer::Box: return Qt::BitmapCursor;
     case platform::Pointer::Arrow: break;
     }
     return Qt::ArrowCursor;
+}
+
+namespace
+{
+// The box pointer: a small square outline, white under black so that it shows on any background,
+// with its hot spot in the middle.
+const QCursor& BoxCursor()
+{
+    static const QCursor* box = [] {
+        QPixmap picture(32, 32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawRect(9, 9, 14, 14);
+        painter.drawPoint(16, 16);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(9, 9, 14, 14);
+        painter.drawPoint(16, 16);
+        painter.end();
+        return new QCursor(picture, 16, 16);
+    }();
+    return *box;
+}
+} // namespace
+
+void ShowWidgetPointer(QWidget& widget, platform::Pointer pointer)
+{
+    const Qt::CursorShape shape = PointerShape(pointer);
+    if (widget.cursor().shape() == shape)
+        return;
+    if (shape == Qt::BitmapCursor)
+        widget.setCursor(BoxCursor());
+    else
+        widget.setCursor(shape);
 }
 
 PictureView::PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* parent)
@@ -157,9 +194,7 @@ void PictureView::ShowPointer()
 {
     if (!Alive())
         return;
-    const Qt::CursorShape shape = PointerShape(platform::QueryPointer(m_wnd));
-    if (cursor().shape() != shape)
-        setCursor(shape);
+    ShowWidgetPointer(*this, platform::QueryPointer(m_wnd));
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)

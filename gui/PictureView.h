@@ -23,8 +23,10 @@ enum class Pointer : int;
 
 namespace gui {
 
-// The Qt shape of a window's pointer.
+// The Qt shape of a window's pointer; Qt::BitmapCursor for the program's own pictures.
 Qt::CursorShape PointerShape(platform::Pointer pointer);
+// The widget shows the pointer from now on; nothing changes when it shows it already.
+void ShowWidgetPointer(QWidget& widget, platform::Pointer pointer);
 
 class PictureView : public QWidget {
 public:

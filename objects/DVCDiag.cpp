@@ -2,13 +2,18 @@
 
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionCharts.h"
 #include "objects/VectorContainer.h"
+#include "objects/VectorGroupChartData.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "reports/VectorGroupReport.h"
+#include "reports/Wiggle.h"
 
 namespace
 {
@@ -23,6 +28,8 @@ const platform::DialogRegistration vectorGroupDialog(platform::DialogTemplate(DV
                                                          .Button(IDC_VG_APPLY_TO, "Apply To...")
                                                          .Button(IDC_VG_REVERSE, "Reverse")
                                                          .Button(IDC_VG_REPORT, "Report")
+                                                         .Button(IDC_VG_MAKE_CHART, "Make new Chart")
+                                                         .Button(IDC_VG_UPDATE_CHART, "Update Chart")
                                                          .Button(IDC_CLOSE, "Close"));
 } // namespace
 
@@ -36,6 +43,8 @@ DVCDiag::DVCDiag(ModelessDialogTracker* tracker, VectorContainer* group)
     MapCommand(IDC_VG_APPLY_TO, &DVCDiag::OnApplyTo);
     MapCommand(IDC_VG_REVERSE, &DVCDiag::OnReverse);
     MapCommand(IDC_VG_REPORT, &DVCDiag::OnReport);
+    MapCommand(IDC_VG_MAKE_CHART, &DVCDiag::OnMakeChart);
+    MapCommand(IDC_VG_UPDATE_CHART, &DVCDiag::OnUpdateChart);
     MapCommand(IDC_CLOSE, &DVCDiag::OnCloseButton);
 }
 
@@ -133,6 +142,71 @@ void DVCDiag::OnReverse()
         return;
     m_pGroup->ReverseAllVectors();
     Refresh();
+}
+
+Collection* DVCDiag::OwnerCollection() const
+{
+    CollectionBlobs* list = m_pGroup->GetOwnerList();
+    return list ? list->GetCollection() : nullptr;
+}
+
+void DVCDiag::OnMakeChart()
+{
+    Collection* collection = OwnerCollection();
+    if (!collection || !m_pGroup->GetDoc())
+        return;
+    int type = 0;
+    if (!CollectionCharts::ChooseChartType(type))
+        return;
+    CollectionCharts& charts = collection->GetCharts();
+    CString name;
+    name.Format("%s - %s %d", LPCTSTR(m_pGroup->GetName()), LPCTSTR(BKWLang.Get("Chart")),
+                int(charts.GetSize()) + 1);
+    name = charts.MakeUniqueName(name);
+    ChartIndex index;
+    if (!charts.CreateChart(type, index))
+        return;
+    Wiggle& chart = *charts.GetAt(index);
+    chart.SetName(name);
+    if (!FillChart(chart, false))
+        charts.DeleteAt(index);
+}
+
+void DVCDiag::OnUpdateChart()
+{
+    Collection* collection = OwnerCollection();
+    if (!collection || !m_pGroup->GetDoc())
+        return;
+    CollectionCharts& charts = collection->GetCharts();
+    ChartIndex index;
+    if (!charts.PickChart(index) || !charts.IsValidIndex(index))
+        return;
+    FillChart(*charts.GetAt(index), true);
+}
+
+bool DVCDiag::FillChart(Wiggle& chart, bool redraw)
+{
+    WiggleOpt& options = chart.GetOptions();
+    const bool twoDataSets = options.GetValuesPerItem() == 2;
+    int primary = twoDataSets ? kComponentX : kComponentMagnitude;
+    int auxiliary = twoDataSets ? kComponentY : kNoComponent;
+    if (!VectorContainer::AskChartDataSets(&primary, &auxiliary))
+        return false;
+    if (twoDataSets) {
+        options.xAxisLabel = VectorContainer::GetComponentName(primary);
+        options.yAxisLabel = VectorContainer::GetComponentName(auxiliary);
+    } else {
+        // A one-value chart names its data on its value axis.
+        options.yAxisLabel = VectorContainer::GetComponentName(primary);
+    }
+    CTDoc& doc = *m_pGroup->GetDoc();
+    // With neither data set the chart is left without data.
+    FillChartData(doc, *m_pGroup, chart, primary, auxiliary);
+    if (redraw)
+        chart.Redraw();
+    chart.OpenChartWindow();
+    doc.UpdateTree();
+    return true;
 }
 
 void DVCDiag::OnCloseButton()

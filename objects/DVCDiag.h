@@ -7,7 +7,9 @@
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
+class Collection;
 class VectorContainer;
+class Wiggle;
 
 class DVCDiag : public CDialog, public ModelessDialogHelper
 {
@@ -37,9 +39,17 @@ private:
     void OnReverse();
     // The group's vectors in the modal report grid.
     void OnReport();
+    // "Make new Chart": a new chart of the group's collection, filled with the chosen data sets.
+    void OnMakeChart();
+    // "Update Chart": an existing chart of the collection gets the chosen data sets.
+    void OnUpdateChart();
+    // Asks the data sets and fills the chart with them; false on Cancel, the chart unchanged.
+    bool FillChart(Wiggle& chart, bool redraw);
     void OnCloseButton();
     // Redraws the group and tells the job.
     void Refresh();
+    // The collection that holds the group; null while it is in none.
+    Collection* OwnerCollection() const;
 
     VectorContainer* m_pGroup;
     VectorContainerDisplayOpt m_editedOptions;

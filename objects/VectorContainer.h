@@ -57,6 +57,12 @@ public:
     double GetValueAbsMax() const;
     double GetValueAverage() const;
 
+    // ---- Charts of the vectors (see VectorGroupChartData.h for the component codes) ----
+    // "Chart Data Sets" started from the two codes; true, with both written back, after OK.
+    static bool AskChartDataSets(int* primary, int* auxiliary);
+    // 1 "X", 2 "Y", 3 "Z", 4 "Magnitude", anything else empty.
+    static CString GetComponentName(int code);
+
     VectorContainerGVectorArray& GetVectors() { return *m_vectors; }
     const VectorContainerGVectorArray& GetVectors() const { return *m_vectors; }
     ColorObVX& GetColorScale() { return *m_colorScale; }

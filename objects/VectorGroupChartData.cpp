@@ -4,6 +4,7 @@
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "reports/Wiggle.h"
+#include "reports/charts/DChartVGData.h"
 #include "reports/charts/WiggleData.h"
 
 namespace
@@ -18,12 +19,12 @@ double Component(const CTDoc& doc, const GVector& vector, int component)
 }
 } // namespace
 
-void FillChartData(const CTDoc& doc, const VectorContainer& group, Wiggle& chart, int data, int aux)
+bool FillChartData(const CTDoc& doc, const VectorContainer& group, Wiggle& chart, int data, int aux)
 {
     WiggleData& items = chart.GetData();
     items.DeleteAll();
     if (data == kNoComponent && aux == kNoComponent)
-        return;
+        return false;
     const auto& vectors = group.GetVectors();
     for (int i = 0; i < vectors.GetCount(); ++i) {
         const GVector& vector = *vectors.GetVector(VectorIndex(i));
@@ -34,5 +35,22 @@ void FillChartData(const CTDoc& doc, const VectorContainer& group, Wiggle& chart
         if (aux != kNoComponent)
             item->values[1] = Component(doc, vector, aux);
         items.Add(item);
+    }
+    return true;
+}
+
+bool VectorContainer::AskChartDataSets(int* primary, int* auxiliary)
+{
+    return DChartVGData::Ask(*primary, *auxiliary);
+}
+
+CString VectorContainer::GetComponentName(int code)
+{
+    switch (code) {
+    case kComponentX: return "X";
+    case kComponentY: return "Y";
+    case kComponentZ: return "Z";
+    case kComponentMagnitude: return "Magnitude";
+    default: return "";
     }
 }

@@ -10,5 +10,6 @@ enum VectorComponent { kNoComponent = 0, kComponentX = 1, kComponentY = 2, kComp
 
 // The chart's data becomes one item per vector, labelled with the vector's name: the data component,
 // then the aux component when that is not kNoComponent. A missing data component counts as the
-// signed length when an aux component is given; with neither the chart is left without data.
-void FillChartData(const CTDoc& doc, const VectorContainer& group, Wiggle& chart, int data, int aux);
+// signed length when an aux component is given; with neither the chart is left without data and the
+// result is false.
+bool FillChartData(const CTDoc& doc, const VectorContainer& group, Wiggle& chart, int data, int aux);

@@ -1330,6 +1330,8 @@ inline constexpr UINT IDC_VG_SHOW_IN_VIEW = 5616;
 inline constexpr UINT IDC_VG_SHOW_PERCENTAGES = 5617;
 inline constexpr UINT IDC_VG_SHOW_FRACTIONS = 5618;
 inline constexpr UINT IDC_VG_UPDATE = 5619;
+inline constexpr UINT IDC_VG_MAKE_CHART = 5279;
+inline constexpr UINT IDC_VG_UPDATE_CHART = 5280;
 // Per row X, Y, Z, Magnitude: high switch, high limit, low switch, low limit (base + 4 x row).
 inline constexpr UINT IDC_VT_FIRST_LIMIT = 5620;
 inline constexpr UINT IDC_VT_ENABLE_ALL = 5640;
@@ -2194,6 +2196,9 @@ inline constexpr UINT IDC_HIDDEN_POINT_APPLY = 8408;
 // "Pick Hidden Point Bar" and Construct > Point(s) > "Hidden Point Bar".
 inline constexpr UINT IDD_PICK_HIDDEN_POINT = 448;
 inline constexpr UINT IDC_PICK_HIDDEN_POINT_LIST = 8399;
+// "Select Chart": one of a collection's charts.
+inline constexpr UINT IDD_PICK_CHART = 447;
+inline constexpr UINT IDC_PICK_CHART_LIST = 4587;
 inline constexpr UINT ID_POINTS_HIDDEN_POINT_BAR = 32948;
 // "Scale-Bar Database" with the bar editor, the type list and the type editor.
 inline constexpr UINT IDD_SCALE_BARS_PAGE = 555;

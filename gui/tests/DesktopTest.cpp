@@ -411,6 +411,30 @@ TEST_F(Desktop, AWheelZoomKeepsThePointUnderThePointerWhereItIs)
     }
 }
 
+TEST_F(Desktop, TheViewShowsTheBoxPointerWhileAZoomBoxIsDraggedAndTheArrowAfter)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    QWidget* gl = gui::TheRenderer().WidgetOf(view);
+    ASSERT_NE(gl, nullptr);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(gl->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(gl, &event);
+    };
+    const QPoint start(40, 40);
+    send(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(gl->cursor().shape(), Qt::ArrowCursor);
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, start + QPoint(45, 35), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(gl->cursor().shape(), Qt::BitmapCursor) << "the program's box pointer";
+    EXPECT_FALSE(gl->cursor().pixmap().isNull());
+    send(QEvent::MouseButtonRelease, start + QPoint(45, 35), Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, start + QPoint(46, 35), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(gl->cursor().shape(), Qt::ArrowCursor);
+    Pump();
+}
+
 TEST_F(Desktop, ATreeContextMenuOpensAtThePointer)
 {
     QTreeWidgetItem* node = FindNode("B");

@@ -19,6 +19,7 @@ enum class Pointer : int {
     SizeWE,   // west-east sizing
     SizeNS,   // north-south sizing
     Cross,    // cross hair
+    Box,      // the program's box pointer, shown while a rubber box is drawn
 };
 
 // The shape shown from now on; returns the previous one.

@@ -14,6 +14,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/Pointer.h"
 #include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -261,6 +262,22 @@ BOOL CTView::OnMouseWheel(UINT, short delta, CPoint point)
     return TRUE;
 }
 
+void CTView::ShowPointerAt(CPoint point, bool control)
+{
+    int callout = -1;
+    if (HitTestCallout(point, &callout)) {
+        // Ctrl toggles a callout's selection: the pointer stays as it is.
+        if (!control)
+            platform::SetPointer(platform::Pointer::Move);
+    } else if (m_pPointSelection->IsDrawingPolygon()) {
+        platform::SetPointer(platform::Pointer::Cross);
+    } else if (m_dragRectangleShown) {
+        platform::SetPointer(platform::Pointer::Box);
+    } else {
+        platform::SetPointer(platform::Pointer::Arrow);
+    }
+}
+
 void CTView::OnMouseMove(UINT flags, CPoint point)
 {
     const bool left = flags & MK_LBUTTON, right = flags & MK_RBUTTON;
@@ -273,6 +290,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
         document->m_pGDTEditorMgr->OnMouseMove(this, flags, position);
         return;
     }
+    ShowPointerAt(point, control);
     if (m_pPointSelection->IsDrawingPolygon()) {
         DrawPolygonRubberLines(flags);
         return;
