@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "fitting/BundleAdjustment.h"
 #include "instruments/ScaleBarWrapper.h"
+#include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DBundleProgress.h"
 #include "instruments/tests/InstrumentTestJob.h"
@@ -227,6 +228,73 @@ TEST_F(BundleAdjustmentRun, AnInstrumentOutsideTheBundleAddsObservationsButKeeps
     EXPECT_TRUE(third.GetPlacement() == at);
     for (const TargetRef& point : points)
         EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPointingErrorRms(), 1e-4);
+}
+
+TEST(BundlePreFit, TotalStationsAreBestFittedToTheFirstBeforeBundling)
+{
+    // Two total stations measure the same four points; the second is then moved far from where it
+    // measured them. The pre-fit puts it back from its measured positions alone.
+    InstrumentTestJob job;
+    auto* group = new Container;
+    group->SetName("G");
+    job.ActiveCollection().GetBlobs().Add(group);
+    EDMTheodolite& first = job.AddTotalStation();
+    EDMTheodolite& second = job.AddTotalStation();
+    Transform planted;
+    planted.SetTranslationRotation(Vector(100, 0, 0), Vector(0, 0, 20));
+    second.SetPlacement(planted);
+    const Vector at[] = {{50, 50, 0}, {50, 60, 10}, {30, 40, -5}, {70, 45, 5}};
+    for (int i = 0; i < 4; ++i) {
+        const TargetRef point(group->GetRef(), group->AddTarget(at[i], CString("P") + char('1' + i), 0.0));
+        first.FabricateMeasurement(point);
+        second.FabricateMeasurement(point);
+    }
+    Transform moved;
+    moved.SetTranslationRotation(Vector(130, -20, 5), Vector(0, 0, 60));
+    second.SetPlacement(moved);
+    job.doc.RecomputeAllTargets();
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first.GetRef());
+    bundle.m_instruments.Add(second.GetRef());
+    bundle.CollectTargets();
+    bundle.CollectScaleBars();
+    job.host.AnswerMessageBox(IDYES, "Distance measurements detected.  Do you wish to best-fit before bundling?");
+    int observations = 0, parameters = 0;
+    bundle.PrepareObservations(observations, parameters);
+    // Two angles and a distance per observation.
+    EXPECT_EQ(observations, 4 * 2 * 3);
+    Vector translation, rotation;
+    second.GetPlacement().GetTranslationRotation(translation, rotation);
+    EXPECT_NEAR((translation - Vector(100, 0, 0)).Length(), 0.0, 1e-6);
+    EXPECT_NEAR(rotation.z, 20.0, 1e-6);
+}
+
+TEST(BundlePreFit, TooFewCommonPointsAreReportedAndTheInstrumentStays)
+{
+    InstrumentTestJob job;
+    auto* group = new Container;
+    group->SetName("G");
+    job.ActiveCollection().GetBlobs().Add(group);
+    EDMTheodolite& first = job.AddTotalStation();
+    EDMTheodolite& second = job.AddTotalStation();
+    Transform placed;
+    placed.SetTranslation(100, 0, 0);
+    second.SetPlacement(placed);
+    const Vector at[] = {{50, 50, 0}, {50, 60, 10}};
+    for (int i = 0; i < 2; ++i) {
+        const TargetRef point(group->GetRef(), group->AddTarget(at[i], CString("P") + char('1' + i), 0.0));
+        first.FabricateMeasurement(point);
+        second.FabricateMeasurement(point);
+    }
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first.GetRef());
+    bundle.m_instruments.Add(second.GetRef());
+    bundle.CollectTargets();
+    job.host.AnswerMessageBox(IDYES, "Distance measurements detected.  Do you wish to best-fit before bundling?");
+    job.host.AnswerMessageBox(IDOK, "Not enough common points for Instrument:\n");
+    int observations = 0, parameters = 0;
+    bundle.PrepareObservations(observations, parameters);
+    EXPECT_TRUE(second.GetPlacement() == placed);
 }
 
 struct BarCase {
