@@ -19,6 +19,7 @@ struct VolumeCase {
     bool cameraShown;
     bool highlighted;
     int cameras;
+    bool model;
     // What is seen inside the first camera's volume.
     enum { None, CameraColour, Contrast } seen;
 };
@@ -34,7 +35,6 @@ protected:
         job.AddGroup("Frame", {Vector(-160 * s, -40 * s, 0), Vector(160 * s, 200 * s, 0)}, RGB(0, 0, 255));
         network = new CameraXYZNetworkDevice;
         network->SetName("Cameras");
-        network->GetGraphics().AddGroup(); // an (empty) 3-D model, as an installed network has
         job.collection->GetInstruments().Add(network);
     }
     void TearDown() override { SetCurrentDoc(nullptr); }
@@ -88,6 +88,8 @@ protected:
 TEST_P(CameraNetworkDraw, TheVolumeIsDrawnOnlyWhenEverySwitchIsOn)
 {
     const VolumeCase& c = GetParam();
+    if (c.model)
+        network->GetGraphics().AddGroup(); // an (empty) 3-D model, drawn by the network itself
     PlaceCameras(c.cameras);
     NetworkElement& first = *network->GetNetworkElements().GetAt(0);
     first.SetFieldOfViewShown(c.cameraSwitch);
@@ -123,18 +125,21 @@ TEST_P(CameraNetworkDraw, TheVolumeIsDrawnOnlyWhenEverySwitchIsOn)
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, CameraNetworkDraw,
-    ::testing::Values(VolumeCase{"AllOn", true, true, true, false, 2, VolumeCase::CameraColour},
-                      VolumeCase{"NetworkSwitchOff", false, true, true, false, 2, VolumeCase::None},
-                      VolumeCase{"CameraSwitchOff", true, false, true, false, 2, VolumeCase::None},
-                      VolumeCase{"CameraHidden", true, true, false, false, 2, VolumeCase::None},
-                      VolumeCase{"SingleCamera", true, true, true, false, 1, VolumeCase::None},
-                      VolumeCase{"HighlightedCamera", true, true, true, true, 2, VolumeCase::Contrast}),
+    ::testing::Values(VolumeCase{"AllOn", true, true, true, false, 2, true, VolumeCase::CameraColour},
+                      VolumeCase{"AllOnWithoutAModel", true, true, true, false, 2, false, VolumeCase::CameraColour},
+                      VolumeCase{"NetworkSwitchOff", false, true, true, false, 2, true, VolumeCase::None},
+                      VolumeCase{"CameraSwitchOff", true, false, true, false, 2, true, VolumeCase::None},
+                      VolumeCase{"CameraHidden", true, true, false, false, 2, true, VolumeCase::None},
+                      VolumeCase{"SingleCamera", true, true, true, false, 1, true, VolumeCase::None},
+                      VolumeCase{"SingleCameraWithoutAModel", true, true, true, false, 1, false, VolumeCase::None},
+                      VolumeCase{"HighlightedCamera", true, true, true, true, 2, true, VolumeCase::Contrast}),
     [](const ::testing::TestParamInfo<VolumeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CameraNetworkDraw, TheFarRectangleLiesAtTheFarRange)
 {
     // Seen from the side (looking down Z) the far rectangle is an edge at Y = range max, drawn in the
     // contrast colour; nothing of the volume reaches beyond it.
+    network->GetGraphics().AddGroup();
     PlaceCameras(2);
     network->m_rangeMax = 120.0;
     Render();

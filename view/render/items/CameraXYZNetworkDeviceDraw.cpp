@@ -35,6 +35,11 @@ void VolumeVertex(const Vector& at)
 void CameraXYZNetworkDevice::Draw(CTView& view)
 {
     XYZNetworkDevice::Draw(view);
+    DrawFieldsOfView(view);
+}
+
+void CameraXYZNetworkDevice::DrawFieldsOfView(CTView& view)
+{
     const NetworkElementList& cameras = GetNetworkElements();
     if (!IsShown() || cameras.GetSize() < 2)
         return;
