@@ -30,7 +30,9 @@ set(veltrane_unity_excluded
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
     platform/ui/CTreeCtrl.cpp
-    view/tests/ArmRobotViewTest.cpp)
+    view/render/items/CameraXYZNetworkDeviceDraw.cpp
+    view/tests/ArmRobotViewTest.cpp
+    view/tests/CameraNetworkDrawTest.cpp)
 
 # Puts the sources of one target into batches by folder.
 function(veltrane_unity_batches_of target)

@@ -2143,6 +2143,9 @@ public:
     // progress dialog; a result not accepted restores every instrument of the list.
     void OnBundleAdjust();
     void BundleInstruments(const BKWObArray<InstrumentRef>& instruments);
+    // Every instrument of every collection, in order, sends its placement and the working frame to its
+    // interface program (nothing while not connected).
+    void SendBaseAndWorkingToAllInstruments();
 
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).

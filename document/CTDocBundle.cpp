@@ -67,8 +67,16 @@ void CTDoc::BundleInstruments(const BKWObArray<InstrumentRef>& instruments)
     }
     RecomputeHiddenPoints();
     RecomputeAllTargets();
-    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-        if (database.IsValidInstrumentRef(instruments[i]))
-            database.GetInstrument(instruments[i])->SendBaseAndWorking();
+    SendBaseAndWorkingToAllInstruments();
     UpdateTreeAndView();
+}
+
+void CTDoc::SendBaseAndWorkingToAllInstruments()
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            instruments.GetAt(i)->SendBaseAndWorking();
+    }
 }

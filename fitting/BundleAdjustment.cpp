@@ -18,6 +18,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
@@ -188,7 +189,9 @@ bool BundleAdjustment::CollectScaleBars()
 void BundleAdjustment::PrepareObservations(int& observations, int& parameters)
 {
     const std::vector<Instrument*> instruments = Instruments();
-    parameters = int(instruments.size()) * (m_forceVertical ? 4 : 6);
+    parameters = 0;
+    for (const Instrument* instrument : instruments)
+        parameters += instrument->CountBundleComponentsFree();
     m_errors.clear();
     observations = 0;
     bool distances = false;
@@ -251,14 +254,20 @@ void BundleAdjustment::PrepareObservations(int& observations, int& parameters)
 bool BundleAdjustment::Run()
 {
     const std::vector<Instrument*> instruments = Instruments();
-    if (m_forceVertical)
-        for (Instrument* instrument : instruments) {
-            Vector translation, rotation;
-            instrument->GetPlacement().GetTranslationRotation(translation, rotation);
-            Transform level;
-            level.SetTranslationRotation(translation, Vector(0, 0, rotation.z));
-            instrument->SetPlacement(level);
-        }
+    for (Instrument* instrument : instruments) {
+        for (int c = 0; c < Instrument::eBundleComponents; ++c)
+            instrument->SetBundleComponentFree(c, true);
+        if (!m_forceVertical)
+            continue;
+        // Levelled, and held level for this run.
+        Vector translation, rotation;
+        instrument->GetPlacement().GetTranslationRotation(translation, rotation);
+        Transform level;
+        level.SetTranslationRotation(translation, Vector(0, 0, rotation.z));
+        instrument->SetPlacement(level);
+        instrument->SetBundleComponentFree(Instrument::eBundleRx, false);
+        instrument->SetBundleComponentFree(Instrument::eBundleRy, false);
+    }
     int observations = 0, parameters = 0;
     PrepareObservations(observations, parameters);
     if (observations < 6) {
@@ -269,13 +278,14 @@ bool BundleAdjustment::Run()
         return false;
     const OptimizationParameters& options = *m_document.m_optimizationParameters;
     m_system.SetParameters(options, kAngularTolerance);
+    CWaitCursor wait;
     size_t j = 0;
     for (Instrument* instrument : instruments) {
         Vector translation, rotation;
         instrument->GetPlacement().GetTranslationRotation(translation, rotation);
         const double values[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
-        for (int c = 0; c < 6; ++c) {
-            if (m_forceVertical && (c == 3 || c == 4))
+        for (int c = 0; c < Instrument::eBundleComponents; ++c) {
+            if (!instrument->IsBundleComponentFree(c) || j >= m_system.m_parameters.size())
                 continue;
             m_system.m_parameters[j] = values[c];
             m_system.m_perturbations[j] = c < 3 ? options.m_lengthPerturbation : options.m_angularPerturbation;
@@ -306,9 +316,10 @@ void BundleAdjustment::ComputeResiduals(double* residuals)
     const std::vector<Instrument*> instruments = Instruments();
     size_t j = 0;
     for (Instrument* instrument : instruments) {
-        double values[6] = {};
-        for (int c = 0; c < 6; ++c)
-            if (!(m_forceVertical && (c == 3 || c == 4)))
+        // A fixed component is 0.
+        double values[Instrument::eBundleComponents] = {};
+        for (int c = 0; c < Instrument::eBundleComponents; ++c)
+            if (instrument->IsBundleComponentFree(c) && j < m_system.m_parameters.size())
                 values[c] = m_system.m_parameters[j++];
         Transform placement;
         placement.SetTranslationRotation(Vector(values[0], values[1], values[2]), Vector(values[3], values[4], values[5]));
@@ -328,6 +339,7 @@ void BundleAdjustment::ComputeResiduals(double* residuals)
         if (!database.IsValidTargetRef(m_points[p]))
             continue;
         const Vector point = *database.GetTarget(m_points[p])->GetPosition();
+        ProcessWaitingMessages();
         ForEachObservation(m_points[p], [&](Instrument& instrument, const MeasurementIndex& index) {
             MeasError scratch;
             MeasError& error = e < m_errors.size() ? *m_errors[e] : scratch;
@@ -362,7 +374,6 @@ void BundleAdjustment::ComputeResiduals(double* residuals)
             put(m_useScaleBars ? m_document.UnitsToInchesFactor() * m_overallScaleWeight * BarError(i) : 0.0);
     while (k < count)
         residuals[k++] = 0.0;
-    ProcessWaitingMessages();
 }
 
 // Nominal minus measured length, reweighted by uncertainty when asked.
@@ -462,7 +473,12 @@ void BundleAdjustment::Report(bool write)
         m_report.Add(BundleText("%s %s", (LPCTSTR)BKWLang.Get("Working Frame ="), frame ? (LPCTSTR)frame->GetName() : ""));
         for (Instrument* instrument : Instruments()) {
             m_report.Add(BundleText("%s %s", (LPCTSTR)BKWLang.Get("Instrument"), (LPCTSTR)instrument->GetFullName()));
-            m_report.Add(m_forceVertical ? "    Variables: X  Y  Z  Rz  " : "    Variables: X  Y  Z  Rx  Ry  Rz  ");
+            CString variables = "    Variables: ";
+            static const char* const kComponents[] = {"X  ", "Y  ", "Z  ", "Rx  ", "Ry  ", "Rz  "};
+            for (int c = 0; c < Instrument::eBundleComponents; ++c)
+                if (instrument->IsBundleComponentFree(c))
+                    variables += kComponents[c];
+            m_report.Add(variables);
             Transform working;
             m_document.ToWorkingTransform(instrument->GetPlacement(), working);
             Vector translation, rotation;
@@ -489,7 +505,11 @@ void BundleAdjustment::Report(bool write)
     const double m = errors.empty() ? 0.0 : squares / double(errors.size());
     if (!write)
         return;
-    std::stable_sort(errors.begin(), errors.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Largest first, each later larger error exchanged into place.
+    for (size_t i = 0; i < errors.size(); ++i)
+        for (size_t j = i + 1; j < errors.size(); ++j)
+            if (errors[j].first > errors[i].first)
+                std::swap(errors[i], errors[j]);
     for (const auto& [error, point] : errors)
         m_report.Add(BundleText("  %11.6f  %s", error, (LPCTSTR)m_document.GetTargetName(point)));
     m_report.Add(BundleText("   %s %11.6f", (LPCTSTR)BKWLang.Get("RMS ="), std::sqrt(m)));
@@ -562,9 +582,12 @@ bool BundleAdjustment::UncertaintyReport(std::vector<double>& angularH, std::vec
     std::vector<const MeasError*> records;
     for (const auto& error : m_errors)
         records.push_back(error.get());
-    std::stable_sort(records.begin(), records.end(), [](const MeasError* a, const MeasError* b) {
-        return (a->hasDistance ? a->measuredDistance : 0.0) < (b->hasDistance ? b->measuredDistance : 0.0);
-    });
+    // Nearest first, each later smaller distance exchanged into place; no distance counts as 0.
+    auto distanceOf = [](const MeasError* error) { return error->hasDistance ? error->measuredDistance : 0.0; };
+    for (size_t i = 0; i < records.size(); ++i)
+        for (size_t j = i + 1; j < records.size(); ++j)
+            if (distanceOf(records[j]) < distanceOf(records[i]))
+                std::swap(records[i], records[j]);
     if (std::FILE* file = std::fopen("bundle_uncertainty.txt", "a")) {
         std::fprintf(file, "%s %s\n", BKWLang.Get("\nBundle Uncertainty Report. File:").GetString(),
                      m_document.GetPathName().GetString());

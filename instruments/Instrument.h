@@ -209,6 +209,25 @@ public:
     void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
     bool AreMeasurementsUsed() const { return m_measurementsUsed != 0; }
     void SetMeasurementsUsed(bool used) { m_measurementsUsed = used ? 1 : 0; }
+    // The placement components a bundle adjustment may change, in the order X, Y, Z, Rx, Ry, Rz; all
+    // free when made, not kept in the job. A component outside 0 to 5 is never free.
+    enum BundleComponent { eBundleX, eBundleY, eBundleZ, eBundleRx, eBundleRy, eBundleRz, eBundleComponents };
+    bool IsBundleComponentFree(int component) const
+    {
+        return component >= 0 && component < eBundleComponents && m_bundleFree[component];
+    }
+    void SetBundleComponentFree(int component, bool free)
+    {
+        if (component >= 0 && component < eBundleComponents)
+            m_bundleFree[component] = free;
+    }
+    int CountBundleComponentsFree() const
+    {
+        int count = 0;
+        for (bool free : m_bundleFree)
+            count += free ? 1 : 0;
+        return count;
+    }
     double GetScaleFactor() const { return m_scaleFactor; }
     // A changed factor is stored and logged (LogScaleFactor).
     void SetScaleFactor(double factor);
@@ -562,6 +581,7 @@ protected:
     Transform m_placement;
     Transform m_moveStart;
     LONG m_measurementsUsed = 1;
+    bool m_bundleFree[eBundleComponents] = {true, true, true, true, true, true};
     BYTE m_shown = 1;
     BYTE m_reservedFlag = 1;
     BYTE m_readingArrived = 0;

@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "fitting/BundleAdjustment.h"
 #include "instruments/ScaleBarWrapper.h"
+#include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DBundleProgress.h"
 #include "instruments/tests/InstrumentTestJob.h"
@@ -152,14 +153,200 @@ TEST_F(BundleAdjustmentRun, TwoTheodolitesOnFourPointsGiveSixteenObservationsAnd
     bundle.PrepareObservations(observations, parameters);
     EXPECT_EQ(observations, 16);
     EXPECT_EQ(parameters, 12);
+    // Forced vertical, each instrument's Rx and Ry are held for the run; a later free run frees them.
     bundle.m_forceVertical = true;
-    bundle.PrepareObservations(observations, parameters);
-    EXPECT_EQ(parameters, 8);
+    EXPECT_TRUE(bundle.Run());
+    EXPECT_EQ(bundle.GetSystem().GetParameterCount(), 8);
+    EXPECT_EQ(bundle.GetSystem().GetResidualCount(), 16);
+    bundle.m_forceVertical = false;
+    EXPECT_TRUE(bundle.Run());
+    EXPECT_EQ(bundle.GetSystem().GetParameterCount(), 12);
     // A point seen once is not used.
     const TargetRef lone(group->GetRef(), group->AddTarget(Vector(0, 90, 0), "Lone", 0.0));
     first->FabricateMeasurement(lone);
     bundle.CollectTargets();
     EXPECT_EQ(bundle.m_points.GetSize(), 5ul);
 }
+
+TEST_F(BundleAdjustmentRun, ForcedVerticalLevelsATiltedInstrumentAndAdjustsOnlyTheRest)
+{
+    // The knocked instrument is also tilted; the planted network stands level.
+    Transform tilted;
+    tilted.SetTranslationRotation(Vector(101, 0.5, 0), Vector(0.3, -0.2, 0.5));
+    second->SetPlacement(tilted);
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first->GetRef());
+    bundle.m_instruments.Add(second->GetRef());
+    bundle.CollectTargets();
+    bundle.CollectScaleBars();
+    bundle.m_forceVertical = true;
+    ASSERT_TRUE(bundle.Run());
+    for (Theodolite* instrument : {first, second}) {
+        EXPECT_FALSE(instrument->IsBundleComponentFree(Instrument::eBundleRx));
+        EXPECT_FALSE(instrument->IsBundleComponentFree(Instrument::eBundleRy));
+        EXPECT_TRUE(instrument->IsBundleComponentFree(Instrument::eBundleRz));
+        Vector translation, rotation;
+        instrument->GetPlacement().GetTranslationRotation(translation, rotation);
+        EXPECT_EQ(rotation.x, 0.0);
+        EXPECT_EQ(rotation.y, 0.0);
+    }
+    for (const TargetRef& point : points)
+        EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPointingErrorRms(), 1e-4);
+    EXPECT_NEAR(Spread(), 100.0, 1e-3);
+    bundle.Report(true);
+    int levelled = 0;
+    for (INT_PTR i = 0; i < bundle.m_report.GetSize(); ++i)
+        levelled += bundle.m_report[i] == "    Variables: X  Y  Z  Rz  " ? 1 : 0;
+    EXPECT_EQ(levelled, 2);
+}
+
+TEST_F(BundleAdjustmentRun, AnInstrumentOutsideTheBundleAddsObservationsButKeepsItsPlacement)
+{
+    Theodolite& third = job.AddTheodolite();
+    Transform at;
+    at.SetTranslation(50, -50, 0);
+    third.SetPlacement(at);
+    // Its observations are of the planted positions, not of the points as the knock left them.
+    const Vector planted[] = {{50, 50, 0}, {50, 60, 10}, {30, 40, -5}, {70, 45, 5}, {40, 80, 20}};
+    for (int i = 0; i < 5; ++i) {
+        *job.doc.GetDatabase().GetTarget(points[i])->GetPosition() = planted[i];
+        third.FabricateMeasurement(points[i]);
+    }
+    job.doc.RecomputeAllTargets();
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first->GetRef());
+    bundle.m_instruments.Add(second->GetRef());
+    bundle.CollectTargets();
+    bundle.CollectScaleBars();
+    int observations = 0, parameters = 0;
+    bundle.PrepareObservations(observations, parameters);
+    EXPECT_EQ(observations, 5 * 3 * 2 + 1);
+    EXPECT_EQ(parameters, 12);
+    ASSERT_TRUE(bundle.Run());
+    EXPECT_TRUE(third.GetPlacement() == at);
+    for (const TargetRef& point : points)
+        EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPointingErrorRms(), 1e-4);
+}
+
+TEST(BundlePreFit, TotalStationsAreBestFittedToTheFirstBeforeBundling)
+{
+    // Two total stations measure the same four points; the second is then moved far from where it
+    // measured them. The pre-fit puts it back from its measured positions alone.
+    InstrumentTestJob job;
+    auto* group = new Container;
+    group->SetName("G");
+    job.ActiveCollection().GetBlobs().Add(group);
+    EDMTheodolite& first = job.AddTotalStation();
+    EDMTheodolite& second = job.AddTotalStation();
+    Transform planted;
+    planted.SetTranslationRotation(Vector(100, 0, 0), Vector(0, 0, 20));
+    second.SetPlacement(planted);
+    const Vector at[] = {{50, 50, 0}, {50, 60, 10}, {30, 40, -5}, {70, 45, 5}};
+    for (int i = 0; i < 4; ++i) {
+        const TargetRef point(group->GetRef(), group->AddTarget(at[i], CString("P") + char('1' + i), 0.0));
+        first.FabricateMeasurement(point);
+        second.FabricateMeasurement(point);
+    }
+    Transform moved;
+    moved.SetTranslationRotation(Vector(130, -20, 5), Vector(0, 0, 60));
+    second.SetPlacement(moved);
+    job.doc.RecomputeAllTargets();
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first.GetRef());
+    bundle.m_instruments.Add(second.GetRef());
+    bundle.CollectTargets();
+    bundle.CollectScaleBars();
+    job.host.AnswerMessageBox(IDYES, "Distance measurements detected.  Do you wish to best-fit before bundling?");
+    int observations = 0, parameters = 0;
+    bundle.PrepareObservations(observations, parameters);
+    // Two angles and a distance per observation.
+    EXPECT_EQ(observations, 4 * 2 * 3);
+    Vector translation, rotation;
+    second.GetPlacement().GetTranslationRotation(translation, rotation);
+    EXPECT_NEAR((translation - Vector(100, 0, 0)).Length(), 0.0, 1e-6);
+    EXPECT_NEAR(rotation.z, 20.0, 1e-6);
+}
+
+TEST(BundlePreFit, TooFewCommonPointsAreReportedAndTheInstrumentStays)
+{
+    InstrumentTestJob job;
+    auto* group = new Container;
+    group->SetName("G");
+    job.ActiveCollection().GetBlobs().Add(group);
+    EDMTheodolite& first = job.AddTotalStation();
+    EDMTheodolite& second = job.AddTotalStation();
+    Transform placed;
+    placed.SetTranslation(100, 0, 0);
+    second.SetPlacement(placed);
+    const Vector at[] = {{50, 50, 0}, {50, 60, 10}};
+    for (int i = 0; i < 2; ++i) {
+        const TargetRef point(group->GetRef(), group->AddTarget(at[i], CString("P") + char('1' + i), 0.0));
+        first.FabricateMeasurement(point);
+        second.FabricateMeasurement(point);
+    }
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first.GetRef());
+    bundle.m_instruments.Add(second.GetRef());
+    bundle.CollectTargets();
+    job.host.AnswerMessageBox(IDYES, "Distance measurements detected.  Do you wish to best-fit before bundling?");
+    job.host.AnswerMessageBox(IDOK, "Not enough common points for Instrument:\n");
+    int observations = 0, parameters = 0;
+    bundle.PrepareObservations(observations, parameters);
+    EXPECT_TRUE(second.GetPlacement() == placed);
+}
+
+struct BarCase {
+    const char* name;
+    bool useBars;
+    bool weightByUncertainty;
+    double firstUncertainty;
+    // The first bar's residual over UnitsToInches x weight x (nominal - measured).
+    double factor;
+};
+
+class BundleBarResiduals : public BundleAdjustmentRun, public ::testing::WithParamInterface<BarCase>
+{
+};
+
+TEST_P(BundleBarResiduals, TheBarResidualIsItsWeightedLengthError)
+{
+    const BarCase& c = GetParam();
+    const double planted = (Vector(50, 50, 0) - Vector(40, 80, 20)).Length();
+    Bar("P1", "P5", planted + 0.5);
+    Bar("P2", "P4", 30.0);
+    job.doc.m_pScaleBars->m_bars[0].m_dUncertainty = c.firstUncertainty;
+    job.doc.m_pScaleBars->m_bars[1].m_dUncertainty = 0.003;
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first->GetRef());
+    bundle.m_instruments.Add(second->GetRef());
+    bundle.m_useScaleBars = c.useBars;
+    bundle.m_weightByUncertainty = c.weightByUncertainty;
+    bundle.m_overallScaleWeight = 2.0;
+    bundle.CollectTargets();
+    bundle.CollectScaleBars();
+    int observations = 0, parameters = 0;
+    bundle.PrepareObservations(observations, parameters);
+    // Ignored bars still count as observations.
+    EXPECT_EQ(observations, 5 * 2 * 2 + 2);
+    ASSERT_TRUE(bundle.GetSystem().Prepare(observations, parameters));
+    std::vector<double> residuals(size_t(observations), -1.0);
+    bundle.ComputeResiduals(residuals.data());
+    const Vector p1 = *job.doc.GetDatabase().GetTarget(points[0])->GetPosition();
+    const Vector p5 = *job.doc.GetDatabase().GetTarget(points[4])->GetPosition();
+    const double expected =
+        c.factor * job.doc.UnitsToInchesFactor() * 2.0 * (planted + 0.5 - (p1 - p5).Length());
+    EXPECT_NEAR(residuals[size_t(observations) - 2], expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BundleBarResiduals,
+    ::testing::Values(BarCase{"Weighted", true, false, 0.001, 1.0}, BarCase{"Ignored", false, false, 0.001, 0.0},
+                      // Sum of uncertainties over the bar's own: (0.001 + 0.003) / 0.001.
+                      BarCase{"ByUncertainty", true, true, 0.001, 4.0},
+                      // An uncertainty of at most 1e-6 is not reweighted.
+                      BarCase{"TinyUncertaintyNotReweighted", true, true, 1e-6, 1.0}),
+    [](const ::testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
 
 } // namespace bundle_adjustment_test

@@ -14,6 +14,7 @@
 #include "instruments/ProjectorRouter.h"
 #include "instruments/WatchArrowWrapper.h"
 #include "instruments/WatchItem.h"
+#include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
 #include "view/CTView.h"
@@ -185,6 +186,9 @@ void CTView::DrawInstrument(Instrument& instrument)
     for (int k = 0; k < 3; ++k)
         DrawAxisArrow(origin, tips[k], highlighted ? contrast : kFrameAxes[k], kFrameAxes[k]);
     DrawBall(origin, 1.5 * 0.05 * origin.Distance(tips[0]), highlighted ? contrast : kIndicatorBall);
+    // A camera network shows its viewing volumes with or without a model.
+    if (auto* network = dynamic_cast<CameraXYZNetworkDevice*>(&instrument))
+        network->DrawFieldsOfView(*this);
 }
 
 void CTView::GetInstrumentMark(const Instrument& instrument, Vector& origin, Vector tips[3]) const

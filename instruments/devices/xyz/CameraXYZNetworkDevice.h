@@ -37,6 +37,15 @@ public:
     // The network's extents, widened by the far corners of every camera whose viewing volume is shown
     // (two or more cameras, the network's field-of-view switch on).
     void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force) override;
+    // The network's cameras, then the viewing volume of every shown camera whose field-of-view switch is
+    // on while the network's is (two or more cameras; view/render/items/CameraXYZNetworkDeviceDraw.cpp).
+    void Draw(CTView& view) override;
+    // The viewing volumes that Draw adds to the cameras; the view calls it alone for a network without a
+    // 3-D model.
+    void DrawFieldsOfView(CTView& view);
+    // One camera's viewing volume: translucent checkered side faces from the projection centre to the
+    // far corners, a dashed far rectangle and the edges from the centre to the corners.
+    virtual void DrawFieldOfView(CTView& view, const NetworkElement& element);
     // The operator picked new network groups: duplicates go.
     void OnNetworkGroupsChanged();
     // The four far corners of the camera's viewing volume, job coordinates, appended.
