@@ -16,7 +16,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWaitCursor.h"
 #include "relationships/AutoRelationshipVectorGroupWrapper.h"
-#include "relationships/DGroupToGroupProperties.h"
+#include "relationships/DRelGroupToGroupProp.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/RelationshipPicks.h"
 #include "relationships/RelationshipVectorGroups.h"
@@ -262,7 +262,7 @@ bool GroupToGroupRel::GetDetailReportTable(GReportTable& table)
 
 void GroupToGroupRel::ShowProperties()
 {
-    DGroupToGroupProperties dialog;
+    DRelGroupToGroupProp dialog(*this);
     const bool before = GetAutoVectors().IsEnabled();
     dialog.m_autoVectors = before ? 1 : 0;
     if (dialog.DoModal() == IDOK) {

@@ -6,8 +6,8 @@
 #include "olmarek/DoubleArray.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
-#include "relationships/DDirectionProperties.h"
-#include "relationships/DDirectionTolerance.h"
+#include "relationships/DObjectToObjectDirectionRelationshipProp.h"
+#include "relationships/DObjectDirectionTolerance.h"
 #include "relationships/RelationshipComputations.h"
 #include "relationships/RelationshipPicks.h"
 #include "relationships/RelationshipTextBoxes.h"
@@ -96,7 +96,7 @@ void ObjectToObjectDirectionRel::ScaleLengths(double factor)
 
 void ObjectToObjectDirectionRel::EditTolerance()
 {
-    DDirectionTolerance dialog;
+    DObjectDirectionTolerance dialog;
     dialog.m_angle.Load(m_angleTolerance);
     dialog.m_distance.Load(m_distanceTolerance);
     if (dialog.DoModal() != IDOK)
@@ -114,7 +114,7 @@ void ObjectToObjectDirectionRel::EditFitConstraints()
 
 void ObjectToObjectDirectionRel::ShowProperties()
 {
-    DDirectionProperties dialog;
+    DObjectToObjectDirectionRelationshipProp dialog;
     dialog.m_nominalAngle = m_nominalAngle;
     if (dialog.DoModal() != IDOK)
         return;

@@ -2,9 +2,11 @@
 // lost groups, picks, records, scaling, report tables and vector groups.
 #include "RelationshipJob.h"
 
+#include "document/CTDoc.h"
 #include "objects/Frame.h"
 #include "objects/TargetRemoval.h"
 #include "objects/VectorContainer.h"
+#include "relationships/DRelGroupToGroupProp.h"
 #include "relationships/GroupAssociation.h"
 #include "relationships/GroupToGroupRel.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -291,6 +293,64 @@ TEST(GroupToGroupReportOptions, TheTreeCommandEditsTheRelationshipsOwnOptions)
     relationship.ShowReportOptions();
     EXPECT_EQ(options.m_bPointB, 0);
     host.VerifyAllAnswersUsed();
+}
+
+// The properties dialog sets the automatic vector group; only switching it on asks for a new
+// evaluation, and OK flags the view for redraw. Cancel keeps the option.
+TEST_F(GroupToGroup, ThePropertiesDialogReevaluatesOnlyWhenTheVectorGroupIsSwitchedOn)
+{
+    struct Row {
+        const char* name;
+        bool before;
+        bool toggle;
+        int button;
+        bool after;
+        bool reevaluated;
+    };
+    const Row rows[] = {
+        {"switched on", false, true, IDOK, true, true},
+        {"switched off", true, true, IDOK, false, false},
+        {"left on", true, false, IDOK, true, false},
+        {"cancelled switch on", false, true, IDCANCEL, false, false},
+        {"cancelled switch off", true, true, IDCANCEL, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        relationship->GetAutoVectors().SetEnabled(row.before);
+        relationship->Evaluate();
+        doc.ProcessDeferredUpdates();
+        ASSERT_FALSE(relationship->NeedsEvaluation());
+        platform::ScriptedUiHost host;
+        host.AnswerModal<DRelGroupToGroupProp>([&](DRelGroupToGroupProp& box) {
+            EXPECT_EQ(box.IsDlgButtonChecked(IDC_GTG_UPDATE_VECTOR_GROUP) != 0, row.before);
+            if (row.toggle)
+                platform::UserActions::Click(box, IDC_GTG_UPDATE_VECTOR_GROUP);
+            platform::UserActions::Click(box, row.button);
+        });
+        relationship->ShowProperties();
+        host.VerifyAllAnswersUsed();
+        EXPECT_EQ(relationship->GetAutoVectors().IsEnabled(), row.after);
+        EXPECT_EQ(relationship->NeedsEvaluation(), row.reevaluated);
+        if (row.button == IDOK)
+            EXPECT_TRUE(doc.IsViewUpdateDeferred());
+    }
+}
+
+TEST_F(GroupToGroup, ThePropertiesDialogsReportOptionsButtonEditsTheOptionsAtOnce)
+{
+    relationship->GetReportOptions().m_bPointB = 1;
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DRelGroupToGroupProp>([&](DRelGroupToGroupProp& box) {
+        host.AnswerModal<DReportOptionsABDelta>([](DReportOptionsABDelta& options) {
+            platform::UserActions::Click(options, IDC_ABD_POINT_B);
+            platform::UserActions::Click(options, IDOK);
+        });
+        platform::UserActions::Click(box, IDC_GTG_REPORT_OPTIONS);
+        platform::UserActions::Click(box, IDCANCEL);
+    });
+    relationship->ShowProperties();
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(relationship->GetReportOptions().m_bPointB, 0);
 }
 
 TEST_F(GroupToGroup, TheFullJobReportCarriesTheGroupTable)

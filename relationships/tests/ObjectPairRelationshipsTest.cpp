@@ -12,8 +12,8 @@
 #include "relationships/DFrameConstraint.h"
 #include "relationships/DFrameTolerance.h"
 #include "relationships/DVectorConstraints.h"
-#include "relationships/DDirectionProperties.h"
-#include "relationships/DDirectionTolerance.h"
+#include "relationships/DObjectToObjectDirectionRelationshipProp.h"
+#include "relationships/DObjectDirectionTolerance.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/FrameToFrameRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
@@ -227,7 +227,7 @@ TEST_F(DirectionRelationship, TextBoxesAndReportTableMarkWhatIsOutOfTolerance)
 TEST_F(DirectionRelationship, DialogsChangeTolerancesAndNominalAngle)
 {
     platform::ScriptedUiHost host;
-    host.AnswerModal<DDirectionTolerance>([](DDirectionTolerance& dialog) {
+    host.AnswerModal<DObjectDirectionTolerance>([](DObjectDirectionTolerance& dialog) {
         UserActions::Click(dialog, IDC_LENGTH_HIGH_ON);
         UserActions::Type(dialog, IDC_LENGTH_HIGH, "0.2");
         UserActions::Click(dialog, IDOK);
@@ -237,13 +237,116 @@ TEST_F(DirectionRelationship, DialogsChangeTolerancesAndNominalAngle)
     EXPECT_EQ(relationship->GetDistanceTolerance().m_dHigh, 0.2);
     EXPECT_FALSE(relationship->GetAngleTolerance().IsSet());
 
-    host.AnswerModal<DDirectionProperties>([](DDirectionProperties& dialog) {
-        UserActions::Type(dialog, IDC_DIRECTION_NOMINAL_ANGLE, "90");
+    host.AnswerModal<DObjectToObjectDirectionRelationshipProp>([](DObjectToObjectDirectionRelationshipProp& dialog) {
+        UserActions::Type(dialog, IDC_DIRECTION_NOMINAL_VALUE, "90");
         UserActions::Click(dialog, IDOK);
     });
     relationship->ShowProperties();
     EXPECT_EQ(relationship->GetNominalAngle(), 90.0);
     host.VerifyAllAnswersUsed();
+}
+
+// The tolerance dialog refuses a switched-on pair whose high value is below its low one, angle pair
+// first, and stays open with nothing copied back.
+TEST_F(DirectionRelationship, TheToleranceDialogRefusesAnInvertedPairThatIsSwitchedOn)
+{
+    struct Row {
+        const char* name;
+        bool angleLowOn;
+        double angleHigh, angleLow;
+        bool lengthLowOn;
+        double lengthHigh, lengthLow;
+        const char* refusal; // empty: accepted
+    };
+    const Row rows[] = {
+        {"angle inverted", true, 1.0, 2.0, true, 2.0, 1.0, "Angular low tolerance exceeds high tolerance."},
+        {"length inverted", true, 2.0, 1.0, true, 1.0, 2.0, "Length low tolerance exceeds high tolerance."},
+        {"both inverted", true, 1.0, 2.0, true, 1.0, 2.0, "Angular low tolerance exceeds high tolerance."},
+        {"inverted with a low switch off", false, 1.0, 2.0, false, 1.0, 2.0, ""},
+        {"equal limits", true, 1.5, 1.5, true, 0.5, 0.5, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        relationship->GetAngleTolerance() = Tolerance();
+        relationship->GetDistanceTolerance() = Tolerance();
+        const Tolerance angleBefore = relationship->GetAngleTolerance();
+        const Tolerance lengthBefore = relationship->GetDistanceTolerance();
+        platform::ScriptedUiHost host;
+        const bool refused = *row.refusal != 0;
+        host.AnswerModal<DObjectDirectionTolerance>([&](DObjectDirectionTolerance& dialog) {
+            auto number = [](double value) {
+                CString text;
+                text.Format("%g", value);
+                return text;
+            };
+            UserActions::Click(dialog, IDC_HIGH_LIMIT_ON);
+            UserActions::Type(dialog, IDC_HIGH_LIMIT, number(row.angleHigh));
+            UserActions::Type(dialog, IDC_LOW_LIMIT, number(row.angleLow));
+            if (row.angleLowOn)
+                UserActions::Click(dialog, IDC_LOW_LIMIT_ON);
+            UserActions::Click(dialog, IDC_LENGTH_HIGH_ON);
+            UserActions::Type(dialog, IDC_LENGTH_HIGH, number(row.lengthHigh));
+            UserActions::Type(dialog, IDC_LENGTH_LOW, number(row.lengthLow));
+            if (row.lengthLowOn)
+                UserActions::Click(dialog, IDC_LENGTH_LOW_ON);
+            if (refused)
+                host.AnswerMessageBox(IDOK, row.refusal);
+            UserActions::Click(dialog, IDOK);
+            if (refused)
+                UserActions::Click(dialog, IDCANCEL);
+        });
+        relationship->EditTolerance();
+        host.VerifyAllAnswersUsed();
+        if (refused) {
+            EXPECT_TRUE(relationship->GetAngleTolerance() == angleBefore);
+            EXPECT_TRUE(relationship->GetDistanceTolerance() == lengthBefore);
+            continue;
+        }
+        EXPECT_TRUE(host.MessageTexts().empty());
+        const Tolerance& angle = relationship->GetAngleTolerance();
+        const Tolerance& length = relationship->GetDistanceTolerance();
+        EXPECT_TRUE(angle.m_bHighOn);
+        EXPECT_EQ(angle.m_dHigh, row.angleHigh);
+        EXPECT_EQ(bool(angle.m_bLowOn), row.angleLowOn);
+        EXPECT_EQ(angle.m_dLow, row.angleLow);
+        EXPECT_TRUE(length.m_bHighOn);
+        EXPECT_EQ(length.m_dHigh, row.lengthHigh);
+        EXPECT_EQ(bool(length.m_bLowOn), row.lengthLowOn);
+        EXPECT_EQ(length.m_dLow, row.lengthLow);
+    }
+}
+
+TEST_F(DirectionRelationship, ATextThatIsNoNumberKeepsTheToleranceDialogOpen)
+{
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DObjectDirectionTolerance>([&](DObjectDirectionTolerance& dialog) {
+        UserActions::Click(dialog, IDC_LENGTH_HIGH_ON);
+        UserActions::Type(dialog, IDC_LENGTH_HIGH, "abc");
+        host.AnswerMessageBox(IDOK, "Please enter a number.");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Type(dialog, IDC_LENGTH_HIGH, "0.5");
+        UserActions::Click(dialog, IDOK);
+    });
+    relationship->EditTolerance();
+    host.VerifyAllAnswersUsed();
+    EXPECT_TRUE(relationship->GetDistanceTolerance().m_bHighOn);
+    EXPECT_EQ(relationship->GetDistanceTolerance().m_dHigh, 0.5);
+}
+
+TEST_F(DirectionRelationship, ThePropertiesDialogShowsTheNominalAngleAndCancelKeepsIt)
+{
+    relationship->SetNominalAngle(30.0);
+    relationship->Evaluate();
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DObjectToObjectDirectionRelationshipProp>([](DObjectToObjectDirectionRelationshipProp& dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_DIRECTION_NOMINAL_VALUE), "30");
+        UserActions::Type(dialog, IDC_DIRECTION_NOMINAL_VALUE, "45");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    relationship->ShowProperties();
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(relationship->GetNominalAngle(), 30.0);
+    EXPECT_FALSE(relationship->NeedsEvaluation());
 }
 
 TEST_F(DirectionRelationship, PicksReplaceTheObjectOfThePendingCommand)

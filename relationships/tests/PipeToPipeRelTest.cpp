@@ -512,6 +512,28 @@ TEST_F(PipePair, ThePropertiesDialogEditsTheLiveTubesAndWeights)
     EXPECT_EQ(relationship->m_axisOffsetWeight, 5.0);
 }
 
+// A cut edit refreshes the texts however its dialog is closed.
+TEST_F(PipePair, ACancelledCutEditStillRefreshesTheCutText)
+{
+    SegB().m_proposalValid = 1;
+    SegB().m_proposedCut = PlaneAt({0, 0, 8}, {0, 0, 1});
+    platform::testing::ScriptedUi host;
+    host.AnswerModal<DRelPipeToPipe>([&](DRelPipeToPipe& dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_PIPE_CUT_STATUS_2), "Not Cut. Valid Cut Available.");
+        host.AnswerModal<DPipeCutProperties>([](DPipeCutProperties& cut) {
+            UserActions::Click(cut, IDC_PIPE_MAKE_PROPOSED_CUT);
+            UserActions::Click(cut, IDCANCEL);
+        });
+        UserActions::Click(dialog, IDC_PIPE_EDIT_CUT_2);
+        EXPECT_EQ(ItemText(dialog, IDC_PIPE_CUT_STATUS_2), "CUT !");
+        EXPECT_EQ(ItemText(dialog, IDC_PIPE_CUT_STATUS_1), "Not Cut. No cut available.");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    relationship->ShowProperties();
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(SegB().m_cutApplied, 1);
+}
+
 TEST_F(PipePair, TheCutDialogAppliesRemovesAndRefusesCuts)
 {
     SegA().m_proposalValid = 1;

@@ -5,6 +5,7 @@
 #include "SampleModels.h"
 
 #include "document/CTDoc.h"
+#include "document/DTolerance.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -193,6 +194,31 @@ TEST_F(PointsToObjectsVectors, ThePropertiesDialogRenamesAndSwitchesTheAutomatic
     EXPECT_EQ(relationship.GetName(), "Deviations");
     EXPECT_TRUE(relationship.GetAutoVectors().IsEnabled());
     host.VerifyAllAnswersUsed();
+}
+
+// The buttons edit the relationship at once: a tolerance changed through one stays after Cancel,
+// while the name and the switch do not.
+TEST_F(PointsToObjectsVectors, AToleranceChangedThroughThePropertiesDialogStaysAfterCancel)
+{
+    PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DPtsToObjsProperties>([&](DPtsToObjsProperties& box) {
+        platform::UserActions::Type(box, IDC_PTO_NAME, "Other");
+        platform::UserActions::Click(box, IDC_PTO_AUTO_VECTORS);
+        host.AnswerModal<DTolerance>([](DTolerance& tolerance) {
+            platform::UserActions::Click(tolerance, IDC_HIGH_LIMIT_ON);
+            platform::UserActions::Type(tolerance, IDC_HIGH_LIMIT, "0.25");
+            platform::UserActions::Click(tolerance, IDOK);
+        });
+        platform::UserActions::Click(box, IDC_PTO_TOLERANCE);
+        platform::UserActions::Click(box, IDCANCEL);
+    });
+    relationship.ShowProperties();
+    host.VerifyAllAnswersUsed();
+    EXPECT_TRUE(relationship.GetResultTolerance().m_bHighOn);
+    EXPECT_EQ(relationship.GetResultTolerance().m_dHigh, 0.25);
+    EXPECT_EQ(relationship.GetName(), "Fit");
+    EXPECT_FALSE(relationship.GetAutoVectors().IsEnabled());
 }
 
 TEST_F(PointsToObjectsVectors, TheProjectionWithoutOutputsWithPointGroupsAndIgnoringEdges)

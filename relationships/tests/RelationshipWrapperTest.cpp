@@ -1,6 +1,12 @@
 #include "RelationshipJob.h"
 
 #include "document/CTDoc.h"
+#include "fitting/DRelationshipFitting.h"
+#include "fitting/RelationshipFittingIds.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "relationships/DAutoRelationshipWeighting.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Plane.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -52,6 +58,48 @@ TEST_F(RelationshipList, NormalizedWeightsGiveEveryEquationAndToleranceWidthTheS
     List().NormalizeFitWeights(false);
     EXPECT_DOUBLE_EQ(scalar->GetFitWeight(), 1.0);
     EXPECT_DOUBLE_EQ(vector->GetFitWeight(), 5.0);
+}
+
+// The fitting dialog's weighting modes: the chosen mode normalises the weights; the box opens on
+// the first mode every time, and Cancel leaves the weights.
+TEST_F(RelationshipList, TheWeightingModesBoxOpensOnTheFirstModeAndAppliesTheChosenOne)
+{
+    scalar->GetResultTolerance().m_bHighOn = 1;
+    scalar->GetResultTolerance().m_dHigh = 0.1;
+    vector->GetTolerance().m_tolerance[VectorTolerance::magnitude].m_bHighOn = 1;
+    vector->GetTolerance().m_tolerance[VectorTolerance::magnitude].m_dHigh = 0.3;
+    BKWObArray<BlobRef> moved;
+    moved.Add(group->GetRef());
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DRelationshipFitting>([&](DRelationshipFitting& fitting) {
+        host.AnswerModal<DAutoRelationshipWeighting>([](DAutoRelationshipWeighting& box) {
+            EXPECT_EQ(box.GetCheckedRadioButton(IDC_AUTO_WEIGHT_BY_COUNT, IDC_AUTO_WEIGHT_BY_TOLERANCE),
+                      int(IDC_AUTO_WEIGHT_BY_COUNT));
+            platform::UserActions::Click(box, IDC_AUTO_WEIGHT_BY_TOLERANCE);
+            platform::UserActions::Click(box, IDOK);
+        });
+        platform::UserActions::Click(fitting, IDC_RELFIT_NORMALIZE);
+        EXPECT_DOUBLE_EQ(scalar->GetFitWeight(), 4.0);
+        EXPECT_DOUBLE_EQ(vector->GetFitWeight(), 4.0 / 9.0);
+
+        host.AnswerModal<DAutoRelationshipWeighting>([](DAutoRelationshipWeighting& box) {
+            EXPECT_EQ(box.GetCheckedRadioButton(IDC_AUTO_WEIGHT_BY_COUNT, IDC_AUTO_WEIGHT_BY_TOLERANCE),
+                      int(IDC_AUTO_WEIGHT_BY_COUNT));
+            platform::UserActions::Click(box, IDCANCEL);
+        });
+        platform::UserActions::Click(fitting, IDC_RELFIT_NORMALIZE);
+        EXPECT_DOUBLE_EQ(scalar->GetFitWeight(), 4.0);
+
+        host.AnswerModal<DAutoRelationshipWeighting>([](DAutoRelationshipWeighting& box) {
+            platform::UserActions::Click(box, IDOK);
+        });
+        platform::UserActions::Click(fitting, IDC_RELFIT_NORMALIZE);
+        EXPECT_DOUBLE_EQ(scalar->GetFitWeight(), 2.0);
+        EXPECT_DOUBLE_EQ(vector->GetFitWeight(), 2.0 / 3.0);
+        platform::UserActions::Click(fitting, IDCANCEL);
+    });
+    EXPECT_FALSE(List().MinimizeRelationships(moved, BKWObArray<InstrumentRef>(), nullptr, nullptr));
+    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(RelationshipList, PositionsFollowRemovalAndTransfer)

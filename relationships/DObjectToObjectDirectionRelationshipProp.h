@@ -3,12 +3,12 @@
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
-class DDirectionProperties : public CDialog
+class DObjectToObjectDirectionRelationshipProp : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_DIRECTION_PROPERTIES;
 
-    explicit DDirectionProperties(CWnd* parent = nullptr);
+    explicit DObjectToObjectDirectionRelationshipProp(CWnd* parent = nullptr);
 
     double m_nominalAngle = 0.0;
 

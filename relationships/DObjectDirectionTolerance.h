@@ -1,16 +1,16 @@
 #pragma once
 // "Direction Relationship Tolerance": the tolerances of the angle between the directions and of the
-// mutual perpendicular length.
+// mutual perpendicular length. OK refuses a switched-on pair whose high value is below its low one.
 #include "document/LimitValues.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
-class DDirectionTolerance : public CDialog
+class DObjectDirectionTolerance : public CDialog
 {
 public:
     static constexpr UINT IDD = IDD_DIRECTION_TOLERANCE;
 
-    explicit DDirectionTolerance(CWnd* parent = nullptr);
+    explicit DObjectDirectionTolerance(CWnd* parent = nullptr);
 
     LimitValues m_angle;
     LimitValues m_distance;
@@ -18,4 +18,5 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
 };
