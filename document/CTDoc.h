@@ -1296,6 +1296,15 @@ public:
     bool ComputeRayResiduals(Target& point, WhereIsThePoint& locator);
     // Every point of every point group; refreshes nothing.
     void RecomputeAllTargets();
+    // Every point's measurement links and every instrument's stored records go (the live records
+    // stay); the points are recomputed and keep their positions. Refreshes nothing.
+    void RemoveAllMeasurements();
+    // Every point an instrument measured goes with all its measurements, instrument by instrument, until
+    // no stored record is left; points nobody measured stay. Refreshes nothing.
+    void RemoveAllMeasurementsAndPoints();
+    // The instrument's records go, its live record is made afresh and the points drop their links to
+    // it, keeping the others in order; the points are recomputed. Refreshes nothing.
+    void RemoveInstrumentMeasurements(const InstrumentRef& instrument);
     // Every stored record made active, every point recomputed, tree and view refreshed.
     void ActivateAllMeasurements();
     // The point scaled about the centre for a temperature change; there and back returns the point.

@@ -113,3 +113,10 @@ void CollectionInstruments::CancelMoveAll()
 {
     ForEachItem([](Instrument& instrument) { instrument.CancelMove(); });
 }
+
+void CollectionInstruments::RemoveMeasuredPoints()
+{
+    // Removing points deletes no instrument: the count stays.
+    for (unsigned long i = 0; i < GetSize(); ++i)
+        GetAt(i)->RemoveMeasuredPoints();
+}

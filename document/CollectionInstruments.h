@@ -45,6 +45,8 @@ public:
     void CancelMoveAll();
     // Sets every instrument's shown flag; the caller repaints.
     void ShowAll(bool show);
+    // Each instrument in turn removes the points its stored records measured.
+    void RemoveMeasuredPoints();
 
 protected:
     void Attach(Instrument& item, const InstrumentIndex& index) override

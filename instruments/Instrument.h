@@ -333,7 +333,8 @@ public:
     bool GetDetailReportTable(GReportTable& table) override;
     // An instrument has no notes.
     bool GetNotes(CStringArray& lines) override;
-    // Removes every point that a stored record of this instrument measured.
+    // Removes every point that a stored record of this instrument measured, with all its measurements
+    // of whatever instrument, until no stored record is left. Refreshes nothing.
     void RemoveMeasuredPoints();
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
@@ -500,7 +501,8 @@ public:
     void OnWatchPointToSurfacePick();
     // Disabling asks first.
     void SetAllMeasurementsActive(bool active) override;
-    // Removes the instrument with its measurements from the job; nothing of it is used afterwards.
+    // Asks, then removes the instrument with its measurements from the job (CTDoc::RemoveInstrument);
+    // nothing of it is used afterwards.
     void Delete() override;
     // Relocates the instrument to a collection the operator picks.
     void MoveToCollection() override;

@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
+#include "instruments/MeasurementRef.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/LogWrapper.h"
@@ -203,18 +204,16 @@ void Instrument::RemoveMeasuredPoints()
     CTDoc* document = GetDocument();
     if (!document)
         return;
+    CollectionArray& database = document->GetDatabase();
     InstrumentMeasurementArray& records = *m_measurements;
-    // Removing a point removes every record on it, this instrument's too: the same index is read again.
-    for (unsigned long i = 1; i < records.GetSize();) {
-        const TargetRef point = records.GetAt(i)->GetTargetRef();
-        if (!document->GetDatabase().IsValidTargetRef(point)) {
-            ++i;
-            continue;
-        }
+    // Removing a point removes every record naming it, this instrument's too. A record whose point is
+    // gone (or never was) is removed alone, so that the walk always ends with no stored record left.
+    while (records.GetSize() > 1) {
         const unsigned long before = records.GetSize();
-        document->GetDatabase().RemoveTarget(point);
+        const TargetRef point = records.GetAt(1ul)->GetTargetRef();
+        if (database.IsValidTargetRef(point))
+            database.RemoveTarget(point);
         if (records.GetSize() == before)
-            ++i;
+            database.RemoveMeasurement(MeasurementRef(GetRef(), MeasurementIndex(1)));
     }
-    document->UpdateTreeAndView();
 }

@@ -4,7 +4,6 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/MoveToCollection.h"
-#include "document/ProgramRights.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -123,12 +122,9 @@ void Instrument::SetAllMeasurementsActive(bool active)
 
 void Instrument::Delete()
 {
-    CTDoc* document = GetDocument();
-    if (!document || !CheckRight(SecurityRight::InstrumentProperties))
-        return;
-    // Removal deletes this instrument: nothing of it is used afterwards.
-    document->GetDatabase().RemoveInstrument(GetRef());
-    document->UpdateTreeAndView();
+    // Asks first; removal deletes this instrument: nothing of it is used afterwards.
+    if (CTDoc* document = GetDocument())
+        document->RemoveInstrument(GetRef(), false);
 }
 
 void Instrument::MoveToCollection()

@@ -693,6 +693,7 @@ inline constexpr UINT ID_ADD_INSTRUMENT_ADD_TO_JOB = 33631;
 inline constexpr UINT ID_ADD_INSTRUMENT_ADD_FAVOURITE = 33632;
 inline constexpr UINT ID_INSTRUMENT_RUN_INTERFACE = 33225;
 inline constexpr UINT ID_INSTRUMENT_VX_NETWORK = 33258;
+inline constexpr UINT ID_INSTRUMENT_REMOVE = 33223;
 // Automatic measurement, pointing and the theodolite data observer.
 inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP = 33218;
 inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE = 33197;
@@ -715,6 +716,9 @@ inline constexpr UINT ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS = 32821;
 inline constexpr UINT ID_ANALYSIS_RECOMPUTE_TARGETS = 32825;
 inline constexpr UINT ID_ANALYSIS_FABRICATE_MEASUREMENTS = 32833;
 inline constexpr UINT ID_ANALYSIS_RECOMPUTE_HIDDEN_POINTS = 32835;
+// Measurement Simulation: the job's measurements removed, alone or with the points they measured.
+inline constexpr UINT ID_ANALYSIS_REMOVE_ALL_MEASUREMENTS = 32836;
+inline constexpr UINT ID_ANALYSIS_REMOVE_ALL_MEASUREMENTS_AND_POINTS = 33615;
 inline constexpr UINT ID_ANALYSIS_DELETE_UNCERTAINTY_FIELDS = 33467;
 inline constexpr UINT ID_UNCERTAINTY_NETWORK = 32842;
 inline constexpr UINT ID_UNCERTAINTY_NETWORK_WITH_GROUPS = 32831;

@@ -6,6 +6,7 @@
 #include "document/BackupWrapper.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
 #include "document/DSelectBackup.h"
@@ -13,6 +14,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
+#include "instruments/devices/xyz/XYZDevice.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/ui/AskUser.h"
@@ -245,6 +247,44 @@ TEST_F(JobCommands, AMeasurementBackupOpensWithItsPointsLinkedToTheirMeasurement
         ASSERT_TRUE(database.IsValidTargetRef(record.GetTargetRef()));
         EXPECT_EQ(database.GetTarget(record.GetTargetRef())->GetName(), record.GetTargetName());
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// Removing every measurement with its points keeps the job as it was in a restore point first.
+TEST_F(JobCommands, RemovingMeasurementsAndPointsLeavesARestorePointOfTheJobBefore)
+{
+    Collection& collection = *Job().GetDatabase().GetActiveCollection();
+    auto* group = new Container;
+    group->SetName("G");
+    collection.GetBlobs().Add(group);
+    group->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+    group->AddTarget(Vector(100, 0, 0), "P2", 0.0);
+    auto* tracker = new XYZDevice;
+    collection.GetInstruments().Add(tracker);
+    tracker->GetMeasurements().EnsureLiveRecord();
+    tracker->FabricateMeasurement(TargetRef(group->GetRef(), TargetIndex(1)));
+    const unsigned before = Points().GetSize();
+
+    host.AnswerMessageBox(IDNO, "Remove All Measurements AND the points that were measured?");
+    Command(ID_ANALYSIS_REMOVE_ALL_MEASUREMENTS_AND_POINTS);
+    EXPECT_EQ(Points().GetSize(), before);
+
+    host.AnswerMessageBox(IDYES, "Remove All Measurements AND the points that were measured?");
+    Command(ID_ANALYSIS_REMOVE_ALL_MEASUREMENTS_AND_POINTS);
+    ASSERT_EQ(group->GetTargets().GetSize(), 1u);
+    ASSERT_EQ(Points().GetSize(), before + 1);
+    EXPECT_TRUE(LogHas(Job(), "Removing all measurements in file and associated points."));
+
+    ASSERT_TRUE(app.GetBackups().RestoreRestorePoint(before));
+    BlobIndex restored;
+    Collection& back = *Job().GetDatabase().GetActiveCollection();
+    ASSERT_TRUE(back.GetBlobs().FindGroup("G", restored));
+    EXPECT_EQ(Job().GetDatabase().GetTargetGroup(BlobRef(back.GetRef(), restored))->GetTargets().GetSize(), 2u);
+    EXPECT_EQ(back.GetInstruments().GetAt(0ul)->GetMeasurements().GetSize(), 2u);
 }
 
 } // namespace

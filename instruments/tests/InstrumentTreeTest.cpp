@@ -174,7 +174,10 @@ TEST_F(InstrumentTree, InstrumentPopupShowsItsStateAndOffersOnlyWhatApplies)
     tree->RightClickByOperator(tracker.GetTreeItem());
     platform::EventLoop::Get().PumpWaiting();
 
-    RightClick(tracker.GetTreeItem(), ID_DELETE);
+    // Deleting asks too.
+    host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDYES, "Remove Instrument");
+    tree->RightClickByOperator(tracker.GetTreeItem());
+    platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(collection->GetInstruments().GetSize(), 0UL);
     EXPECT_EQ(Folder(), nullptr);
 }

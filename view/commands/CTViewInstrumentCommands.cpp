@@ -45,6 +45,7 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
     {ID_INSTRUMENT_RUN_INTERFACE, SelectionMode::InstrumentRunInterfaceModuleAndConnect},
     {ID_INSTRUMENT_DRAG_POSITION, SelectionMode::DragInstrument, SecurityRight::InstrumentProperties},
+    {ID_INSTRUMENT_REMOVE, SelectionMode::InstrumentRemove},
     // Measure: each wizard starts once its instrument (and, for deviations, its objects) is picked.
     {ID_INSTRUMENT_MEASURE_3_PLANE_POINT, SelectionMode::IMeasWrapInstrumentMeasure3PlanePoint},
     {ID_INSTRUMENT_MEASURE_PIN, SelectionMode::IMeasWrapInstrumentMeasurePin},

@@ -5,6 +5,10 @@
 #include "document/selection/SelectionMode.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/devices/robot/VXRobotWrapper.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/LogEntry.h"
+#include "platform/ui/CWinApp.h"
 #include "relationships/GenFitModuleWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -32,6 +36,33 @@ void CTView::MapMeasureCommands()
     MapCommand(ID_ANALYSIS_FABRICATE_MEASUREMENTS, [this] {
         if (GetDocument())
             BeginSelection(SelectionMode::AnalysisMeasurementSimulationFabricateMeasurements, nullptr, TRUE);
+    });
+    // Recorded before the question: a No leaves it recorded all the same.
+    MapCommand(ID_ANALYSIS_REMOVE_ALL_MEASUREMENTS, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        RecordLastCommand(TRUE);
+        if (AfxMessageBox(BKWLang.Get("Remove All Measurements?"), MB_YESNO) != IDYES)
+            return;
+        document->RemoveAllMeasurements();
+        document->UpdateTreeAndView();
+    });
+    // Not recorded. The backup after the log line keeps the job as it was before the removal.
+    MapCommand(ID_ANALYSIS_REMOVE_ALL_MEASUREMENTS_AND_POINTS, [this] {
+        CTDoc* document = GetDocument();
+        if (!document ||
+            AfxMessageBox(BKWLang.Get("Remove All Measurements AND the points that were measured?"), MB_YESNO) !=
+                IDYES)
+            return;
+        document->AddLogEntry(BKWLang.Get("Removing all measurements in file and associated points."),
+                              LogEntry::eFileEvent);
+        document->BackupNow();
+        {
+            BKWProgress progress(BKWLang.Get("Removing measurements and reindexing references....").GetString(), 0);
+            document->RemoveAllMeasurementsAndPoints();
+        }
+        document->UpdateTreeAndView();
     });
     MapCommand(ID_ANALYSIS_DELETE_UNCERTAINTY_FIELDS, [this] {
         if (CTDoc* document = GetDocument()) {
