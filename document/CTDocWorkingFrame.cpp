@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DynamicDialogUpdate.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -158,6 +159,7 @@ void CTDoc::RefreshAfterWorkingFrameChange()
     // Quick reports and watches show values in the working frame.
     RefreshQuickReports(true);
     ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });
+    RefreshOpenObjectDialogs();
 }
 
 void CTDoc::SetWorkingFrameFromSelection()

@@ -1131,6 +1131,8 @@ inline constexpr UINT IDC_BFP_ZONES_GROUP = 5513;
 inline constexpr UINT IDI_BFP_EDIT = 681;
 inline constexpr UINT IDI_BFP_ADVANCED = 682;
 inline constexpr UINT IDI_BFP_QUICK_TIPS = 707;
+// Shares 707 with IDI_BFP_QUICK_TIPS: the same help icon, on every dialog help button.
+inline constexpr UINT IDI_HELP_BUTTON = 707;
 inline constexpr UINT IDI_BFP_REFIT_PENDING = 811;
 inline constexpr UINT IDI_BFP_REFIT_DONE = 812;
 inline constexpr UINT IDI_BFP_VIEW = 903;

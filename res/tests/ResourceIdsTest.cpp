@@ -17,6 +17,7 @@ using Names = std::set<std::string>;
 
 // Values that more than one name holds on purpose: controls of different dialogs.
 const std::map<UINT, Names> SharedValues = {
+    {707, {"IDI_BFP_QUICK_TIPS", "IDI_HELP_BUTTON"}},
     {897, {"IDD_FILTER_PROPERTIES", "IDI_GDT_DISTANCE_BETWEEN"}},
     {921, {"IDB_QR_CLOSE_OTHERS", "IDR_ADD_INSTRUMENT_MENU"}},
     {923, {"IDB_QR_CAPTURE_VIEW", "IDD_COLOR_SURF_DISPLAY_OPTIONS"}},
