@@ -105,6 +105,11 @@ void DMatrix::OnOK()
             matrix[row][col] = m_values[4 * col + row];
     m_working.Set(matrix);
     m_working.Normalize();
+    // The last row of a rigid transform, whatever the normalisation left there.
+    m_working.Get(matrix);
+    matrix[3][0] = matrix[3][1] = matrix[3][2] = 0.0;
+    matrix[3][3] = 1.0;
+    m_working.Set(matrix);
     ShowWorking();
     UpdateData(FALSE);
 }

@@ -5,12 +5,18 @@
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "res/resource.h"
 
+#include <cstdint>
 #include <fstream>
 
 IMPLEMENT_DYNAMIC(HelpButton, PictureButton)
 
-HelpButton::HelpButton() { MapReflectControl(BN_CLICKED, &HelpButton::OnClick); }
+HelpButton::HelpButton()
+{
+    SetIcon(reinterpret_cast<void*>(static_cast<std::uintptr_t>(IDI_HELP_BUTTON)));
+    MapReflectControl(BN_CLICKED, &HelpButton::OnClick);
+}
 
 CString HelpButton::PagePath(const CString& caption)
 {

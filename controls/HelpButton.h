@@ -1,6 +1,6 @@
 #pragma once
-// The small help button of a dialog: its caption names a page of the program's help-page folder
-// ("ButtonHelp" in the program directory), which a click opens.
+// The small help button of a dialog, showing the help icon: its caption names a page of the
+// program's help-page folder ("ButtonHelp" in the program directory), which a click opens.
 #include "olmarek/ui/PictureButton.h"
 
 class HelpButton : public PictureButton

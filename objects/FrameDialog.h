@@ -2,6 +2,7 @@
 // "Frame": the modeless property dialog of a frame: its name (unique among the frames of its
 // collection), notes and colour; it makes the frame the working frame, opens its context menu and
 // its placement's transform dialog ("Frame Position").
+#include "objects/DynamicDialogUpdate.h"
 #include "document/transform/TransformDialogTracker.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
@@ -9,7 +10,7 @@
 
 class Frame;
 
-class FrameDialog : public CDialog, public TransformDialogTracker, public ModelessDialogHelper
+class FrameDialog : public CDialog, public TransformDialogTracker, public DynamicDialogUpdate, public ModelessDialogHelper
 {
 public:
     static constexpr UINT IDD = IDD_FRAME;
@@ -18,6 +19,8 @@ public:
 
     // The frame changed elsewhere: its name, collection, status and open placement are shown again.
     void RefreshFromFrame();
+    // The job changed: as RefreshFromFrame.
+    void UpdateDialog() override { RefreshFromFrame(); }
     // The placement applied in "Frame Position": the frame takes it.
     void OnTransformChanged(const Transform& transform) override;
 

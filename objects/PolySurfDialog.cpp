@@ -38,6 +38,14 @@ void PolySurfDialog::SetSurface(PolySurf* surface)
     m_sourceText = BKWLang.Get("Source: ") + source;
 }
 
+void PolySurfDialog::UpdateDialog()
+{
+    if (!m_surface)
+        return;
+    SetSurface(m_surface);
+    UpdateData(FALSE);
+}
+
 BOOL PolySurfDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -1,6 +1,7 @@
 #pragma once
 // "PolySurf": the modeless property dialog of a mesh surface, one per surface on its properties
 // tracker. It renames the surface and edits its colour map's legend switches; "Close" applies first.
+#include "objects/DynamicDialogUpdate.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -8,7 +9,7 @@
 class ColorSurfDisplayOpt;
 class PolySurf;
 
-class PolySurfDialog : public CDialog, public ModelessDialogHelper
+class PolySurfDialog : public CDialog, public DynamicDialogUpdate, public ModelessDialogHelper
 {
 public:
     static constexpr UINT IDD = IDD_POLY_SURF;
@@ -19,6 +20,8 @@ public:
     void Update();
     // The three legend switches into the surface (non-zero is on), then Update.
     void ApplyDisplayOptions(const ColorSurfDisplayOpt& options);
+    // The job changed: the surface's name and source shown again.
+    void UpdateDialog() override;
 
 protected:
     BOOL OnInitDialog() override;

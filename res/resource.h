@@ -1140,6 +1140,8 @@ inline constexpr UINT IDC_BFP_ZONES_GROUP = 5513;
 inline constexpr UINT IDI_BFP_EDIT = 681;
 inline constexpr UINT IDI_BFP_ADVANCED = 682;
 inline constexpr UINT IDI_BFP_QUICK_TIPS = 707;
+// Shares 707 with IDI_BFP_QUICK_TIPS: the same help icon, on every dialog help button.
+inline constexpr UINT IDI_HELP_BUTTON = 707;
 inline constexpr UINT IDI_BFP_REFIT_PENDING = 811;
 inline constexpr UINT IDI_BFP_REFIT_DONE = 812;
 inline constexpr UINT IDI_BFP_VIEW = 903;
@@ -2832,9 +2834,11 @@ inline constexpr UINT IDC_ASK_POINT_QUESTION = 5236;
 inline constexpr UINT IDC_ASK_POINT_COLLECTION = 5237;
 inline constexpr UINT IDC_ASK_POINT_GROUP = 5238;
 inline constexpr UINT IDC_ASK_POINT_TARGET = 5239;
-// "Notification": a notice from a running plan, finished by its "OK".
+// "Notice": a notice from a running plan, finished by its "OK".
 inline constexpr UINT IDD_NOTIFY_USER_MODELESS = 423;
 inline constexpr UINT IDC_NOTIFY_USER_TEXT = 5244;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_NOTICE_OK = 4069;
 // The run panel's step status images and its buttons' icons.
 inline constexpr UINT IDI_MP_STEP_WAITING = 725;
 inline constexpr UINT IDI_MP_STEP_FAILURE = 730;

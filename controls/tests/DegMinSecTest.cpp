@@ -34,6 +34,13 @@ TEST(DegMinSec, TextsRoundAndCarry)
         {-12.5125, 2, "-12\u00B0 30' 45.00''", "-12\u00B0 30.75'"},
         {10.99999999, 2, "11\u00B0 00' 00.00''", "11\u00B0 00.00'"},
         {0.0, 0, "0\u00B0 00' 000''", "0\u00B0 000'"},
+        {0.0, 2, "0\u00B0 00' 00.00''", "0\u00B0 00.00'"},
+        // 30 degrees 59.96 minutes: the minutes round up to 60 at one decimal and carry.
+        {30.0 + 59.96 / 60.0, 1, "30\u00B0 59' 57.6''", "31\u00B0 00.0'"},
+        // Seconds of 5 with no decimals are three digits wide.
+        {1.0 + 5.0 / 3600.0, 0, "1\u00B0 00' 005''", "1\u00B0 000'"},
+        // 59 minutes whose seconds round to 60 carry into the degrees.
+        {-(20.0 + 59.0 / 60.0 + 59.999 / 3600.0), 2, "-21\u00B0 00' 00.00''", "-21\u00B0 00.00'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dms);

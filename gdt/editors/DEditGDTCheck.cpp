@@ -94,6 +94,7 @@ BOOL DEditGDTCheck::OnInitDialog()
 {
     GDTEditorDialog::OnInitDialog();
     m_picture.SubclassDlgItem(IDC_GDT_EDITOR_PICTURE, this);
+    m_help.SubclassDlgItem(IDC_GDT_EDITOR_HELP, this);
     if (m_check) {
         m_check->SetTypeSelectable(1);
         m_check->MatchDatumRowsToPairs();

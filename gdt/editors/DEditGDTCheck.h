@@ -2,6 +2,7 @@
 // "GD&T Annotation": composes a feature control frame from a feature check shown in the property
 // grid, previews it in the 3-D view and on "Create Annotation" puts it into the job, new or in
 // place of the frame opened for editing. The check is the editor's own working object.
+#include "controls/HelpButton.h"
 #include "gdt/editors/GDTEditorDialog.h"
 #include "platform/ui/CStatic.h"
 
@@ -64,4 +65,6 @@ private:
     std::unique_ptr<FeatureCheckBase> m_check;
     std::unique_ptr<CImageDC> m_framePicture;
     CStatic m_picture;
+    // Its caption names the help page.
+    HelpButton m_help;
 };

@@ -32,6 +32,7 @@
 #include "testsupport/app/PropertyRows.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "gdt/annotations/AnnotateDatum.h"
+#include "controls/HelpButton.h"
 #include "gdt/editors/CommonTextHeight.h"
 #include "gdt/editors/DEditGDTCheck.h"
 #include "gdt/editors/DEditGDTDatum.h"
@@ -44,6 +45,7 @@
 #include "res/resource.h"
 #include "view/CTView.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -1024,4 +1026,17 @@ TEST_F(GDTEditors, LaterRowsOfAnOwnCheckRepeatEachDatumOnlyByItsFlag)
         EXPECT_EQ(row.m_secondaryDatum, rows[i].secondary) << i;
         EXPECT_EQ(row.m_tertiaryDatum, rows[i].tertiary) << i;
     }
+}
+
+TEST_F(GDTEditors, TheCheckEditorsHelpButtonNamesItsPage)
+{
+    Editors().OpenCheckEditor(1, nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    auto& editor = dynamic_cast<DEditGDTCheck&>(*Editors().GetTrackers()[0]->GetDlg());
+    const CString page = HelpButton::PagePath("GDTAnnotation.htm");
+    ASSERT_FALSE(std::ifstream(page.GetString()).good());
+    host.AnswerMessageBox(IDOK, "Could not find Help file:\n" + page);
+    EXPECT_TRUE(platform::UserActions::Click(editor, IDC_GDT_EDITOR_HELP));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    Editors().CloseAllEditors();
 }

@@ -6,7 +6,6 @@
 #include "controls/DNotifyUserModeless.h"
 #include "document/CTDoc.h"
 #include "olmarek/MathHelpers.h"
-#include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/MPStep.h"
@@ -24,29 +23,36 @@ namespace notice_commands
 namespace
 {
 
-// Shows the lines in the notice window; its "OK" reports the step successful. A notice already open
-// (the run was moved on past its step) shows these lines instead and finishes this step.
-int ShowNotice(CTDoc& doc, MPStep& step, const CStringArray& lines, const MPArgReturnFont& font)
+// The text a headless run or an open notice shows for the lines.
+CString Joined(const CStringArray& lines)
+{
+    CString text;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+
+// Opens the notice (the text, or the lines when given); its "OK" reports the step successful. A
+// notice already open (the run was moved on past its step) shows this step's text instead and its
+// "OK" finishes this step.
+int ShowNotice(CTDoc& doc, MPStep& step, const CString& text, const CStringArray* lines,
+               const MPArgReturnFont& font)
 {
     if (dynamic_cast<platform::ConsoleUiHost*>(&platform::UiHost::Get())) {
-        CString text;
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-            text += (i ? "\n" : "") + lines[i];
         platform::MessageBoxRequest request;
-        request.text = text;
+        request.text = lines ? Joined(*lines) : text;
         request.type = MB_OK;
         platform::UiHost::Get().MessageBox(request);
         return StepSucceeded(step);
     }
-    MPResult pending(0, MPResult::kSuccessful);
-    pending.SetStepIndex(step.m_stepIndex);
-    auto finish = [&doc, pending] { doc.PostMPResult(pending); };
     if (doc.m_noticeTracker.IsAlreadyPopped(true)) {
         if (auto* open = dynamic_cast<DNotifyUserModeless*>(doc.m_noticeTracker.GetDlg()))
-            open->Replace(lines, finish);
+            open->ShowOtherText(lines ? Joined(*lines) : text, &doc, step.m_stepIndex);
         return 1;
     }
-    auto* notice = new DNotifyUserModeless(&doc.m_noticeTracker, lines, font.m_font, font.m_color, finish);
+    auto* notice = lines ? new DNotifyUserModeless(&doc.m_noticeTracker, *lines, &font.m_color, &font.m_font)
+                         : new DNotifyUserModeless(&doc.m_noticeTracker, text, &font.m_color, &font.m_font);
+    notice->SetPlanStep(&doc, step.m_stepIndex);
     if (!DlgFontCode::PreModelessWithFont(notice, DNotifyUserModeless::IDD)) {
         delete notice;
         return StepFailedWithoutText(step);
@@ -57,9 +63,7 @@ int ShowNotice(CTDoc& doc, MPStep& step, const CStringArray& lines, const MPArgR
 
 int ShowNoticeText(CTDoc& doc, MPStep& step, const CString& text, const MPArgReturnFont& font)
 {
-    CStringArray lines;
-    lines.Add(text);
-    return ShowNotice(doc, step, lines, font);
+    return ShowNotice(doc, step, text, nullptr, font);
 }
 
 // "Notify User Text Array": the lines one under the other.
@@ -74,7 +78,7 @@ int NotifyUserTextArray(CTDoc& doc, MPStep& step)
     else if (const auto* text = dynamic_cast<MPArgReturnString*>(value))
         lines.Add(text->m_value);
     auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
-    return font ? ShowNotice(doc, step, lines, *font) : 0;
+    return font ? ShowNotice(doc, step, CString(), &lines, *font) : 0;
 }
 
 // "Notify User String".

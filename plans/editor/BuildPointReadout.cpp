@@ -1,11 +1,10 @@
 #include "plans/editor/BuildPointReadout.h"
 
+#include "controls/DegMinSec.h"
 #include "document/CTDoc.h"
 #include "document/Tolerance.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/MathHelpers.h"
-
-#include <cmath>
 
 namespace build_point
 {
@@ -53,13 +52,10 @@ CString FormatLinear(double value, int decimals)
 
 CString FormatAngle(double degrees)
 {
-    // Minutes rounded to one decimal first, so that 59.96' carries into the next degree.
-    const double tenthsOfMinutes = std::round(std::fabs(degrees) * 600.0);
-    const long long whole = static_cast<long long>(tenthsOfMinutes) / 600;
-    const double minutes = (tenthsOfMinutes - double(whole) * 600.0) / 10.0;
-    CString text;
-    text.Format("%s%lldd %.1f'", degrees < 0.0 && tenthsOfMinutes > 0.0 ? "-" : "", whole, minutes);
-    return text;
+    double angle = degrees;
+    DegMinSec parts;
+    parts.FromDecimal(angle);
+    return parts.FormatDegMin(1);
 }
 
 } // namespace build_point

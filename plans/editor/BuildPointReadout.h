@@ -26,7 +26,7 @@ State ComponentState(double value, const Tolerance& tolerance);
 bool WithinTolerance(const Vector& value, const VectorTolerance& tolerance);
 
 // A linear component with the decimals; an angle in degrees as degrees and minutes with one decimal
-// of the minutes ("-0d 30.0'"), a minus sign in front of a negative angle.
+// of the minutes ("-0\u00B0 30.0'"), a minus sign in front of a negative angle.
 CString FormatLinear(double value, int decimals);
 CString FormatAngle(double degrees);
 

@@ -279,9 +279,9 @@ TEST_F(BuildTargetCommands, AngularBuildShowsSignedAngleDifferencesAndCancelOrEs
         EXPECT_EQ(Text(prompt, IDC_BUILD_LABEL_X) + Text(prompt, IDC_BUILD_LABEL_Y) + Text(prompt, IDC_BUILD_LABEL_Z),
                   "AED");
         LiveAt(live);
-        EXPECT_EQ(Shown(prompt, IDC_BUILD_X).text, "-0d 30.0'");
+        EXPECT_EQ(Shown(prompt, IDC_BUILD_X).text, "-0\u00B0 30.0'");
         EXPECT_EQ(Shown(prompt, IDC_BUILD_X).background, kWhite);
-        EXPECT_EQ(Shown(prompt, IDC_BUILD_Y).text, "0d 15.0'");
+        EXPECT_EQ(Shown(prompt, IDC_BUILD_Y).text, "0\u00B0 15.0'");
         EXPECT_EQ(Shown(prompt, IDC_BUILD_Y).background, kGrey);
         EXPECT_EQ(Shown(prompt, IDC_BUILD_Z).text, "1.0000");
         EXPECT_EQ(Shown(prompt, IDC_BUILD_Z).background, kYellow);

@@ -53,7 +53,7 @@ protected:
         if (!notice)
             return "(no notice)";
         const std::string text = notice->GetText().GetString();
-        platform::UserActions::Click(*notice, IDOK);
+        platform::UserActions::Click(*notice, IDC_NOTICE_OK);
         return text;
     }
 
@@ -86,7 +86,7 @@ TEST_F(NoticeCommands, NoticesShowTheirTextsAndOkLetsTheRunGoOn)
     DNotifyUserModeless* notice = WaitForNotice();
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->GetTextColor(), RGB(200, 10, 20));
-    EXPECT_EQ(Confirm(), "first\nsecond\nthird");
+    EXPECT_EQ(Confirm(), "first\nsecond\nthird\n") << "each line ends with a line break";
     ASSERT_TRUE(RunToEnd(plan));
     for (int step = 0; step < 5; ++step)
         EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
@@ -96,7 +96,10 @@ TEST_F(NoticeCommands, ALongTextGrowsTheNotice)
 {
     MPWrapper& plan = NewCurrentPlan();
     AddStepWithTexts(plan, 10, {"Short"});
-    AddStepWithTexts(plan, 10, {"A much longer notice text that needs a considerably wider window than the first one"});
+    CString longText;
+    for (int k = 0; k < 12; ++k)
+        longText += "A much longer notice text that wraps over several lines of the window. ";
+    AddStepWithTexts(plan, 10, {longText.GetString()});
     Start(plan);
     DNotifyUserModeless* notice = WaitForNotice();
     ASSERT_NE(notice, nullptr);
@@ -107,19 +110,19 @@ TEST_F(NoticeCommands, ALongTextGrowsTheNotice)
     ASSERT_NE(notice, nullptr);
     CRect longFrame;
     notice->GetWindowRect(&longFrame);
-    EXPECT_GT(longFrame.Width(), shortFrame.Width());
+    EXPECT_GT(longFrame.Height(), shortFrame.Height());
     Confirm();
     EXPECT_TRUE(RunToEnd(plan));
 }
 
-TEST_F(NoticeCommands, ClosingANoticeOtherwiseLeavesItsStepRunning)
+TEST_F(NoticeCommands, EscapeClosesTheNoticeAndLeavesItsStepRunning)
 {
     MPWrapper& plan = NewCurrentPlan();
     AddStepWithTexts(plan, 10, {"Close me"});
     Start(plan);
     DNotifyUserModeless* notice = WaitForNotice();
     ASSERT_NE(notice, nullptr);
-    platform::UserActions::Close(*notice);
+    platform::UserActions::PressKey(*notice, VK_ESCAPE);
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_FALSE(document.m_noticeTracker.IsPopped());
     EXPECT_EQ(plan.m_currentStep, 0);

@@ -21,6 +21,7 @@ public:
     void SetButtonStyle(UINT style, BOOL redraw = TRUE);
     void* SetBitmap(void* bitmap);
     void* SetIcon(void* icon);
+    void* GetIcon() const { return m_image; }
 
     bool IsCheckBox() const;
     bool IsRadioButton() const;
