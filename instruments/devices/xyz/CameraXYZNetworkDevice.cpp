@@ -274,25 +274,13 @@ bool CameraXYZNetworkDevice::SimulateTargetMeasurement(int element, const Target
     return true;
 }
 
-void CameraXYZNetworkDevice::DeleteOwnMeasurements()
-{
-    CTDoc* document = GetDocument();
-    if (!document)
-        return;
-    CollectionArray& database = document->GetDatabase();
-    // Record 0 is the live reading.
-    m_measurements->EnsureLiveRecord();
-    while (m_measurements->GetSize() > 1)
-        database.RemoveMeasurement(MeasurementRef(GetRef(), MeasurementIndex(int(m_measurements->GetSize() - 1))));
-}
-
 bool CameraXYZNetworkDevice::SimulateNetworkMeasurements(bool showProgress)
 {
     CTDoc* document = GetDocument();
     const NetworkElementList& cameras = GetNetworkElements();
     if (!document || cameras.GetSize() < 2)
         return false;
-    DeleteOwnMeasurements();
+    document->RemoveInstrumentMeasurements(GetRef());
     if (!m_pointGroups.GetSize() && !m_vectorGroups.GetSize())
         return false;
     CollectionArray& database = document->GetDatabase();
@@ -367,7 +355,7 @@ bool CameraXYZNetworkDevice::SimulateMeasurementsOfTargets(const BKWObArray<Targ
     const NetworkElementList& cameras = GetNetworkElements();
     if (!document || cameras.GetSize() < 2)
         return false;
-    DeleteOwnMeasurements();
+    document->RemoveInstrumentMeasurements(GetRef());
     if (!points.GetSize())
         return false;
     std::unique_ptr<BKWProgress> progress;

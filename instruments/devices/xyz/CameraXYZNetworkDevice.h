@@ -86,7 +86,6 @@ private:
     bool IsInFieldOfView(const Vector& point) const;
     bool IsOccluded(const NetworkElement& element, const Vector& point) const;
     bool SimulateTargetMeasurement(int element, const TargetRef& point, bool forced);
-    void DeleteOwnMeasurements();
 
     BKWObArray<BlobRef> m_pointGroups;
     BKWObArray<BlobRef> m_vectorGroups;
