@@ -400,23 +400,16 @@ BOOL DFancyGridReport::OnPreparePrinting(CPrintInfo* info)
     return DoPreparePrinting(info);
 }
 
+// The print-time row heights are undone when printing ends.
 void DFancyGridReport::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
 {
-    m_grid.OnBeginPrinting(dc, info);
-    m_screenRowHeights.clear();
-    for (ROWCOL r = 1; r <= m_grid.GetRowCount(); ++r)
-        m_screenRowHeights.push_back(m_grid.GetRowHeight(r));
-    if (m_grid.GetRowCount() > 0)
-        m_grid.ResizeRowHeightsToFit(CGXRange(1, 0, m_grid.GetRowCount(), CGXRange::kMax));
-    m_grid.OnBeginPrinting(dc, info);
+    m_grid.BeginReportPrinting(dc, info);
 }
 
 void DFancyGridReport::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
 {
     m_grid.OnEndPrinting(dc, info);
-    for (size_t i = 0; i < m_screenRowHeights.size() && ROWCOL(i + 1) <= m_grid.GetRowCount(); ++i)
-        m_grid.SetRowHeight(ROWCOL(i + 1), m_screenRowHeights[i]);
-    m_screenRowHeights.clear();
+    m_grid.EndReportPrinting();
 }
 
 void DFancyGridReport::OnGridRButtonClicked(ROWCOL row, ROWCOL col, int x, int y)

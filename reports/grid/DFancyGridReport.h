@@ -102,7 +102,6 @@ private:
     bool m_modified = false;
     bool m_placed = false;
     CExtStatusControlBar m_statusBar;
-    std::vector<int> m_screenRowHeights;
     int m_rightMargin = 0;
     int m_bottomMargin = 0;
 };

@@ -31,26 +31,6 @@ bool PDFExporter::UsesAlternateEngine()
     return app && app->HasDevOption("MzPDF");
 }
 
-void PDFExporter::FitRowsForPrinting(CGridControl& grid)
-{
-    m_screenRowHeights.clear();
-    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
-        m_screenRowHeights.push_back(grid.GetRowHeight(r));
-    m_rowsFitted = true;
-    if (grid.GetRowCount() > 0)
-        grid.ResizeRowHeightsToFit(CGXRange(1, 0, grid.GetRowCount(), CGXRange::kMax));
-}
-
-void PDFExporter::RestoreScreenRows(CGridControl& grid)
-{
-    if (!m_rowsFitted)
-        return;
-    for (size_t i = 0; i < m_screenRowHeights.size() && ROWCOL(i + 1) <= grid.GetRowCount(); ++i)
-        grid.SetRowHeight(ROWCOL(i + 1), m_screenRowHeights[i]);
-    m_screenRowHeights.clear();
-    m_rowsFitted = false;
-}
-
 void PDFExporter::ResetPrintInfo(CPrintInfo& info)
 {
     info = CPrintInfo();
@@ -63,6 +43,7 @@ void PDFExporter::ResetPrintInfo(CPrintInfo& info)
 void PDFExporter::PrintGridPages(CGridControl& grid)
 {
     const UINT first = m_printInfo.GetMinPage();
+    bool fitted = false;
     for (UINT page = first; page <= m_printInfo.GetMaxPage(); ++page) {
         m_printInfo.m_nCurPage = page;
         std::unique_ptr<CPrintDC> dc = m_document.StartPage();
@@ -72,24 +53,23 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
         if (m_alternate && m_singleGrid)
             dc->SetPrinting(true);
         if (page == first) {
-            grid.OnBeginPrinting(dc.get(), &m_printInfo);
-            if (m_alternate) {
-                // The page layout again, over the fitted rows.
-                FitRowsForPrinting(grid);
+            // The alternative engine prints the rows fitted to the printer, the default one as shown.
+            fitted = m_alternate;
+            if (fitted)
+                grid.BeginReportPrinting(dc.get(), &m_printInfo);
+            else
                 grid.OnBeginPrinting(dc.get(), &m_printInfo);
-            }
         }
         grid.OnPrepareDC(dc.get(), &m_printInfo);
         m_printInfo.m_rectDraw = CRect(0, 0, dc->GetDeviceCaps(CPrintDC::HORZRES), dc->GetDeviceCaps(CPrintDC::VERTRES));
         grid.OnPrint(dc.get(), &m_printInfo);
-        if (page == m_printInfo.GetMaxPage()) {
+        if (page == m_printInfo.GetMaxPage())
             grid.OnEndPrinting(dc.get(), &m_printInfo);
-            RestoreScreenRows(grid);
-        }
         m_document.EndPage(*dc);
     }
     // The screen gets its rows back however the pages ended.
-    RestoreScreenRows(grid);
+    if (fitted)
+        grid.EndReportPrinting();
 }
 
 bool PDFExporter::ExportGrid(const CString& path, CGridControl& grid, CString* error)

@@ -38,15 +38,11 @@ private:
     // The grid's pages from the print info's minimum page into the open document.
     void PrintGridPages(CGridControl& grid);
     // The alternative engine's first page: rows fitted for printing, the screen's heights kept.
-    void FitRowsForPrinting(CGridControl& grid);
-    void RestoreScreenRows(CGridControl& grid);
     static void ResetPrintInfo(CPrintInfo& info);
 
     bool m_alternate = false;
     CPdfDocument m_document;
     CPrintInfo m_printInfo;
     CString m_fileName;
-    std::vector<int> m_screenRowHeights; // row 1 onwards, while the fitted rows are printed
-    bool m_rowsFitted = false;
     bool m_singleGrid = false; // within ExportGrid
 };
