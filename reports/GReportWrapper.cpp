@@ -42,7 +42,7 @@ void AddRow(CStringArray& lines, const char* label, const CString& value)
 void GReportWrapper::GetSystemInfoHtml(CStringArray& lines) const
 {
     const CTApp* app = GetTheApp();
-    const int unit = m_document.m_nUnits >= 0 && m_document.m_nUnits < 5 ? m_document.m_nUnits : 4;
+    const int unit = m_document.m_nUnits < 5 ? m_document.m_nUnits : 4;
     lines.Add("<table border=\"2\" cellpadding=\"2\" style=\"border-collapse: collapse\" width=\"60%\"  "
               "bordercolorlight=\"#303030\" bordercolordark=\"#303030\">");
     AddRow(lines, "VX Version", app ? app->GetVersion() : CString());

@@ -6,6 +6,7 @@
 #include "cad/pdf3d/APEXWrapper.h"
 #include "document/CTDoc.h"
 #include "kernel/IwBrepConstructor.h"
+#include "kernel/IwContext.h"
 #include "kernel/IwError.h"
 #include "kernel/IwNurbsChecks.h"
 #include "olmarek/VectorArray.h"

@@ -1,6 +1,7 @@
 #include "controls/grid/CGridImageCtrlUserAttribute.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/core/Exceptions.h"
 #include "platform/grid/CGXStyle.h"
 
 #include <csetjmp>

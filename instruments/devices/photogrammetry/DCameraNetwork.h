@@ -1,6 +1,7 @@
 #pragma once
 // "Camera Network Configuration" (modeless): the cameras of a camera network with their poses in the
 // job and display flags; loads and saves camera position files, adds, moves and deletes cameras.
+#include "olmarek/Transform.h"
 #include "olmarek/ui/FancyList.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
