@@ -213,6 +213,9 @@ public:
     double GetResponseTimeout() const { return m_responseTimeout; }
     // Accepts 0 to 4294967 seconds; false, keeping the old value, otherwise.
     bool SetResponseTimeout(double seconds);
+    // "Set from Scale Bars": multiplies the scale factor by the job's scale bars' correction after
+    // asking; true when a new factor was applied.
+    bool SetScaleFromScaleBars();
     LogWrapper& GetLog() { return m_log; }
     const CString& GetInterfaceUserName() const { return m_userName; }
     void SetInterfaceUserName(const CString& name) { m_userName = name; }

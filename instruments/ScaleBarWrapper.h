@@ -5,6 +5,8 @@
 #include "olmarek/BKWObArray.h"
 
 class CTDoc;
+class CStringArray;
+class InstrumentRef;
 class VXIPScaleBar;
 
 class ScaleBarWrapper : public CObject
@@ -28,6 +30,10 @@ public:
     // A bar definition from an interface program: a type, a bar, both or neither as its flags say, in
     // job units.
     void AddFromPacket(const VXIPScaleBar& packet);
+    // The scale correction of one instrument from the bars whose two ends it measured (active
+    // measurements): the weighted mean of nominal / measured length, weights from the bars'
+    // uncertainties. Report lines are appended; false (factor 1) when no factor could be computed.
+    bool AdjustInstrumentScale(const InstrumentRef& instrument, double& factor, CStringArray& lines);
 
     // Version byte 0 (ignored), the bar list, the type list.
     void Serialize(CArchive& ar) override;
