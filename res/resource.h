@@ -3313,3 +3313,5 @@ inline constexpr UINT IDC_SYNC_POLL_MEASURE_NOW = 17442;
 inline constexpr UINT IDC_SYNC_POLL_BEGIN = 17443;
 inline constexpr UINT IDC_SYNC_POLL_DELAY = 17444;
 inline constexpr UINT IDC_SYNC_POLL_APPLY_DELAY = 17445;
+// ---- "Instrument Properties" of an instrument ----
+inline constexpr UINT IDD_INSTRUMENT_PROP = 373;

@@ -1,0 +1,47 @@
+#pragma once
+// "Instrument Properties" of an instrument: its number and model (shown only), its scale factor, whether
+// its measurements take part in point calculations and the time its interface program has to answer.
+// The scale can be set from the job's scale bars, the instrument model list reloaded and, for arms, the
+// graphical model adjusted.
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class Instrument;
+
+class DInstrumentProp : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_INSTRUMENT_PROP;
+    enum : UINT {
+        kNumber = 4536,
+        kModel = 4537,
+        kScaleFactor = 4538,
+        kMeasurementsUsed = 4109,
+        kResponseTimeout = 4539,
+        kReloadModels = 4540,
+        kSetFromScaleBars = 4086,
+        kInstrumentGraphics = 4541,
+    };
+
+    explicit DInstrumentProp(Instrument& instrument, CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    // "I": reads the instrument model list again; the old rows stay when it cannot be read.
+    void ReloadModels();
+    // "Set from Scale Bars": on an applied factor the edit shows the new scale.
+    void SetFromScaleBars();
+    void ShowInstrumentGraphics();
+
+    CString m_number;
+    CString m_model;
+    double m_scaleFactor = 1.0;
+    int m_measurementsUsed = 1;
+    double m_responseTimeout = 0.0;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    Instrument& m_instrument;
+};
