@@ -213,9 +213,6 @@ public:
     double GetResponseTimeout() const { return m_responseTimeout; }
     // Accepts 0 to 4294967 seconds; false, keeping the old value, otherwise.
     bool SetResponseTimeout(double seconds);
-    // "Set from Scale Bars": multiplies the scale factor by the job's scale bars' correction after
-    // asking; true when a new factor was applied.
-    bool SetScaleFromScaleBars();
     LogWrapper& GetLog() { return m_log; }
     const CString& GetInterfaceUserName() const { return m_userName; }
     void SetInterfaceUserName(const CString& name) { m_userName = name; }
@@ -250,6 +247,9 @@ public:
     // Sets the active flag of every stored record and recomputes their points.
     void SetMeasurementsActive(bool active);
     void RecomputeMeasuredTargets();
+    // "Set from Scale Bars": the scale correction from the job's bars, shown and, when the operator
+    // agrees, applied; true when a new factor was applied (InstrumentScaleBars.cpp).
+    bool SetScaleFromScaleBars();
     // Makes this instrument the owner of every record (after the job was read).
     void SetMeasurementsOwner();
     TrapMeasurementsWrapper& GetTrapWrapper() const { return *m_trap; }

@@ -5,7 +5,6 @@
 #include "olmarek/BKWObArray.h"
 
 class CTDoc;
-class CStringArray;
 class InstrumentRef;
 class VXIPScaleBar;
 
@@ -27,13 +26,15 @@ public:
     int RecomputeMeasuredLengths();
     // "Scale Bar Measurements": recomputes, then the "Measured Scale Bars" dialog.
     void ShowMeasuredScaleBars();
+
+    // The scale correction of one instrument from the bars whose two end points it measured (active
+    // records): the average of nominal over measured length, each bar weighted by the mean bar
+    // uncertainty over its own (1 without one). The report lines are appended; false, with the
+    // reason as the one line and factor 1, when no factor results.
+    bool AdjustInstrumentScale(const InstrumentRef& instrument, double& factor, CStringArray& lines);
     // A bar definition from an interface program: a type, a bar, both or neither as its flags say, in
     // job units.
     void AddFromPacket(const VXIPScaleBar& packet);
-    // The scale correction of one instrument from the bars whose two ends it measured (active
-    // measurements): the weighted mean of nominal / measured length, weights from the bars'
-    // uncertainties. Report lines are appended; false (factor 1) when no factor could be computed.
-    bool AdjustInstrumentScale(const InstrumentRef& instrument, double& factor, CStringArray& lines);
 
     // Version byte 0 (ignored), the bar list, the type list.
     void Serialize(CArchive& ar) override;
