@@ -9,6 +9,8 @@
 #include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/arm/DCMMGraphicsSettings.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "instruments/devices/arm/Link.h"
+#include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -19,17 +21,28 @@ const platform::DialogRegistration instrumentPropertiesDialog(
     platform::DialogTemplate(DInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 270, 170))
         .Static(DInstrumentProp::kNumber, "")
         .Static(DInstrumentProp::kModel, "")
-        .Button(DInstrumentProp::kReloadModels, "I")
-        .Static(-1, "Scale Factor")
-        .Edit(DInstrumentProp::kScaleFactor)
+        .Static(DInstrumentProp::kPort, "")
+        .Group("Scale Factor (applied to all measurements)")
+        .Edit(DInstrumentProp::kScaleFactor, ES_READONLY)
         .Button(DInstrumentProp::kSetFromScaleBars, "Set from Scale Bars")
+        .EndGroup()
         .Check(DInstrumentProp::kMeasurementsUsed,
                "Measurements Active (if checked, measurements will be used in point calculations)")
         .Static(-1, "Instrument Interface Response Timeout\n(secs, 0 for no Timeout)")
         .Edit(DInstrumentProp::kResponseTimeout)
+        .Button(DInstrumentProp::kEditUncertainty, "Edit Uncertainty Variables")
         .Button(DInstrumentProp::kInstrumentGraphics, "Instrument Graphics")
+        .Button(DInstrumentProp::kLinkTransform, "T")
+        .Button(DInstrumentProp::kReloadModels, "I")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
+
+bool ArmCalLogging()
+{
+    CString unused;
+    const ProgramServices* program = ProgramServices::Get();
+    return program && program->GetDevOption("ARMCALLOG", unused);
+}
 } // namespace
 
 DInstrumentProp::DInstrumentProp(Instrument& instrument, CWnd* parent)
@@ -47,29 +60,60 @@ BOOL DInstrumentProp::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    m_port.Format("%s %u", static_cast<const char*>(BKWLang.Get("TCP/IP Socket Port:")),
+                  m_instrument.GetListeningPort());
     SetDlgItemText(kNumber, m_number);
     SetDlgItemText(kModel, m_model);
-    if (CWnd* graphics = GetDlgItem(kInstrumentGraphics))
-        graphics->ShowWindow(DYNAMIC_DOWNCAST(CMM, &m_instrument) ? SW_SHOW : SW_HIDE);
+    SetDlgItemText(kPort, m_port);
+    const bool arm = DYNAMIC_DOWNCAST(CMM, &m_instrument) != nullptr;
+    const bool armTools = arm && ArmCalLogging();
+    const auto show = [this](int id, bool shown) {
+        if (CWnd* control = GetDlgItem(id))
+            control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    };
+    show(kInstrumentGraphics, arm);
+    show(kLinkTransform, armTools);
+    show(kReloadModels, armTools);
     return TRUE;
 }
 
 void DInstrumentProp::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, kScaleFactor, m_scaleFactor);
-    // Every reading is divided by the scale: it must stay positive.
-    DDV_MinMaxDouble(dx, m_scaleFactor, 1e-12, 1e12);
+    if (!dx->m_bSaveAndValidate)
+        ShowScaleFactor();
     DDX_Check(dx, kMeasurementsUsed, m_measurementsUsed);
     DDX_Text(dx, kResponseTimeout, m_responseTimeout);
     DDV_MinMaxDouble(dx, m_responseTimeout, 0.0, Instrument::kMaxResponseTimeout);
 }
 
+void DInstrumentProp::ShowScaleFactor()
+{
+    CString text;
+    text.Format("%.12f", m_scaleFactor);
+    SetDlgItemText(kScaleFactor, text);
+}
+
 void DInstrumentProp::ReloadModels()
 {
     ProgramServices* program = ProgramServices::Get();
-    if (!program || !program->GetInstrumentList().Load(program->GetProgramDir(), false))
+    if (!program || !program->GetInstrumentList().Load(program->GetProgramDir(), false)) {
         AfxMessageBox(BKWLang.Get("Could not load instrument database."));
+        return;
+    }
+    if (CTDoc* document = m_instrument.GetDocument())
+        document->UpdateView();
+}
+
+void DInstrumentProp::EditLinkTransform()
+{
+    auto* arm = DYNAMIC_DOWNCAST(CMM, &m_instrument);
+    int index = 0;
+    if (!arm || !AskUser(BKWLang.Get("graphical element #"), index))
+        return;
+    if (index < 0 || static_cast<unsigned long>(index) >= arm->GetLinks().GetSize())
+        return;
+    arm->GetLinks()[static_cast<unsigned long>(index)].EditTransform();
 }
 
 void DInstrumentProp::SetFromScaleBars()
@@ -78,8 +122,7 @@ void DInstrumentProp::SetFromScaleBars()
         return;
     // The command recomputed the instrument's points; the edit shows the new factor.
     m_scaleFactor = m_instrument.GetScaleFactor();
-    CDataExchange show(this, FALSE);
-    DDX_Text(&show, kScaleFactor, m_scaleFactor);
+    ShowScaleFactor();
     if (CTDoc* document = m_instrument.GetDocument())
         document->UpdateTreeAndView();
 }
@@ -106,6 +149,12 @@ BOOL DInstrumentProp::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kInstrumentGraphics:
             ShowInstrumentGraphics();
+            return TRUE;
+        case kLinkTransform:
+            EditLinkTransform();
+            return TRUE;
+        case kEditUncertainty:
+            m_instrument.EditUncertaintyParameters();
             return TRUE;
         default:
             break;

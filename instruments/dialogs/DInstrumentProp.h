@@ -1,8 +1,8 @@
 #pragma once
-// "Instrument Properties" of an instrument: its number and model (shown only), its scale factor, whether
-// its measurements take part in point calculations and the time its interface program has to answer.
-// The scale can be set from the job's scale bars, the instrument model list reloaded and, for arms, the
-// graphical model adjusted.
+// "Instrument Properties" of an instrument: its number, model and socket port, its scale factor (shown
+// only; set from the job's scale bars), whether its measurements take part in point calculations and the
+// time its interface program has to answer. Arms adjust their graphical model here; with the ARMCALLOG
+// option they also open a link's transform and read the instrument model list again.
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -21,6 +21,9 @@ public:
         kReloadModels = 4540,
         kSetFromScaleBars = 4086,
         kInstrumentGraphics = 4541,
+        kPort = 4542,
+        kEditUncertainty = 4543,
+        kLinkTransform = 4544,
     };
 
     explicit DInstrumentProp(Instrument& instrument, CWnd* parent = nullptr);
@@ -31,9 +34,12 @@ public:
     // "Set from Scale Bars": on an applied factor the edit shows the new scale.
     void SetFromScaleBars();
     void ShowInstrumentGraphics();
+    // "T": asks "graphical element #" and opens that link's transform dialog.
+    void EditLinkTransform();
 
     CString m_number;
     CString m_model;
+    CString m_port;
     double m_scaleFactor = 1.0;
     int m_measurementsUsed = 1;
     double m_responseTimeout = 0.0;
@@ -43,5 +49,7 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void ShowScaleFactor();
+
     Instrument& m_instrument;
 };

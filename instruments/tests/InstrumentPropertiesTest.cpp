@@ -1,6 +1,6 @@
-// "Instrument Properties" of an instrument, opened from its tree command: the edited scale factor
-// rescales its points, the measurements-used flag and the response time-out are kept, the scale can
-// be set from the scale bars, and the model list can be read again.
+// "Instrument Properties" of an instrument, opened from its tree command: the measurements-used flag and
+// the response time-out are kept on OK, the scale is set from the scale bars at once, and the model
+// list can be read again.
 #include <gtest/gtest.h>
 
 #include "app/CTApp.h"
@@ -63,23 +63,25 @@ protected:
     XYZDevice* tracker = nullptr;
 };
 
-TEST_F(InstrumentProperties, OkKeepsTheEditsAndRescalesThePoints)
+TEST_F(InstrumentProperties, OkKeepsTheFlagAndTheTimeout)
 {
     job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
         CString number;
         number.Format("Instrument Number:  %d", int(tracker->GetIndex().GetIndex()));
         EXPECT_EQ(Text(dialog, DInstrumentProp::kNumber), number);
         EXPECT_EQ(Text(dialog, DInstrumentProp::kModel), "Model:  " + tracker->GetName());
-        EXPECT_FALSE(UserActions::Control(dialog, DInstrumentProp::kInstrumentGraphics).IsWindowVisible());
-        UserActions::Type(dialog, DInstrumentProp::kScaleFactor, "2");
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.000000000000");
+        // Arm tools only for arms.
+        for (int id : {DInstrumentProp::kInstrumentGraphics, DInstrumentProp::kLinkTransform,
+                       DInstrumentProp::kReloadModels})
+            EXPECT_FALSE(UserActions::Control(dialog, id).IsWindowVisible()) << id;
         UserActions::Type(dialog, DInstrumentProp::kResponseTimeout, "30");
         UserActions::Click(dialog, IDOK);
     });
     tracker->ShowProperties();
-    EXPECT_EQ(tracker->GetScaleFactor(), 2.0);
     EXPECT_TRUE(tracker->AreMeasurementsUsed());
     EXPECT_EQ(tracker->GetResponseTimeout(), 30.0);
-    EXPECT_NEAR(Position("B").x, 100.4, 1e-9); // the tracker is at the origin
+    EXPECT_EQ(Position("B").x, 50.2);
 
     job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
         EXPECT_EQ(Text(dialog, DInstrumentProp::kResponseTimeout), "30");
@@ -88,7 +90,7 @@ TEST_F(InstrumentProperties, OkKeepsTheEditsAndRescalesThePoints)
     });
     tracker->ShowProperties();
     EXPECT_FALSE(tracker->AreMeasurementsUsed());
-    EXPECT_EQ(tracker->GetScaleFactor(), 2.0);
+    EXPECT_EQ(tracker->GetScaleFactor(), 1.0);
 }
 
 TEST_F(InstrumentProperties, OutOfRangeValuesKeepTheDialogOpen)
@@ -97,12 +99,8 @@ TEST_F(InstrumentProperties, OutOfRangeValuesKeepTheDialogOpen)
     job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
         UserActions::Type(dialog, DInstrumentProp::kResponseTimeout, "5000000");
         UserActions::Click(dialog, IDOK);
-        UserActions::Type(dialog, DInstrumentProp::kResponseTimeout, "10");
-        UserActions::Type(dialog, DInstrumentProp::kScaleFactor, "0"); // every reading is divided by it
-        UserActions::Click(dialog, IDOK);
         UserActions::Click(dialog, IDCANCEL);
     });
-    job.host.AnswerMessageBox(IDOK);
     job.host.AnswerMessageBox(IDOK);
     tracker->ShowProperties();
     EXPECT_EQ(tracker->GetScaleFactor(), 1.0);
@@ -121,7 +119,7 @@ TEST_F(InstrumentProperties, SetFromScaleBarsShowsTheAppliedFactor)
         UserActions::Click(dialog, DInstrumentProp::kSetFromScaleBars);
         EXPECT_NEAR(std::stod(std::string(Text(dialog, DInstrumentProp::kScaleFactor))), factor, 1e-9);
         EXPECT_NEAR(Position("B").x, 50.0, 1e-9);
-        UserActions::Click(dialog, IDOK);
+        UserActions::Click(dialog, IDCANCEL); // what the button applied stays
     });
     job.host.AnswerMessageBox(IDYES, "Apply to instrument?");
     job.host.AnswerMessageBox(IDOK, "Instrument scale changed.");
@@ -136,7 +134,7 @@ TEST_F(InstrumentProperties, AFailedReloadKeepsTheModelRows)
     const unsigned long rows = job.app.GetInstrumentList().GetSize();
     ASSERT_GT(rows, 0u);
     job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
-        UserActions::Click(dialog, DInstrumentProp::kReloadModels);
+        dialog.ReloadModels(); // the button shows on arms with ARMCALLOG
         UserActions::Click(dialog, IDCANCEL);
     });
     job.host.AnswerMessageBox(IDOK, "Could not open Instrument Database File:");
