@@ -11,7 +11,10 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "instruments/devices/arm/Link.h"
 #include "olmarek/ui/AskUser.h"
+#include "document/transform/DTrans.h"
+#include "instruments/InstrumentRef.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -31,6 +34,7 @@ const platform::DialogRegistration instrumentPropertiesDialog(
         .Static(-1, "Instrument Interface Response Timeout\n(secs, 0 for no Timeout)")
         .Edit(DInstrumentProp::kResponseTimeout)
         .Button(DInstrumentProp::kEditUncertainty, "Edit Uncertainty Variables")
+        .Button(DInstrumentProp::kTransform, "Transform")
         .Button(DInstrumentProp::kInstrumentGraphics, "Instrument Graphics")
         .Button(DInstrumentProp::kLinkTransform, "T")
         .Button(DInstrumentProp::kReloadModels, "I")
@@ -74,7 +78,15 @@ BOOL DInstrumentProp::OnInitDialog()
     show(kInstrumentGraphics, arm);
     show(kLinkTransform, armTools);
     show(kReloadModels, armTools);
+    PersistentWnd::RestoreWndRect("Windows", "DInstrumentProp", this, 9);
     return TRUE;
+}
+
+void DInstrumentProp::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("Windows", "DInstrumentProp", this, 9);
+    CloseDialog();
+    CDialog::OnDestroy();
 }
 
 void DInstrumentProp::DoDataExchange(CDataExchange* dx)
@@ -137,6 +149,33 @@ void DInstrumentProp::ShowInstrumentGraphics()
     dialog.DoModal();
 }
 
+void DInstrumentProp::EditPlacement()
+{
+    if (IsAlreadyPopped(true))
+        return;
+    auto* dialog = new DTrans(this);
+    dialog->SetAnchorWindow(this);
+    dialog->SetTransformAndReference(m_instrument.GetPlacement());
+    DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD);
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetWindowText(m_instrument.GetFullName());
+}
+
+void DInstrumentProp::OnTransformChanged(const Transform& placement)
+{
+    // The motion that takes the old placement to the new one.
+    Transform delta = (m_instrument.GetPlacement() * placement.GetInverse()).GetInverse();
+    delta.Normalize();
+    Transform normalised = placement;
+    normalised.Normalize();
+    m_instrument.SetPlacement(normalised);
+    m_instrument.UpdateModelPose();
+    if (CTDoc* document = m_instrument.GetDocument()) {
+        document->MoveObjectsWithInstrument(m_instrument.GetRef(), delta, 1.0);
+        document->UpdateTreeAndView();
+    }
+}
+
 BOOL DInstrumentProp::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED) {
@@ -152,6 +191,9 @@ BOOL DInstrumentProp::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kLinkTransform:
             EditLinkTransform();
+            return TRUE;
+        case kTransform:
+            EditPlacement();
             return TRUE;
         case kEditUncertainty:
             m_instrument.EditUncertaintyParameters();

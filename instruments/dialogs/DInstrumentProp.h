@@ -3,12 +3,13 @@
 // only; set from the job's scale bars), whether its measurements take part in point calculations and the
 // time its interface program has to answer. Arms adjust their graphical model here; with the ARMCALLOG
 // option they also open a link's transform and read the instrument model list again.
+#include "document/transform/TransformDialogTracker.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
 class Instrument;
 
-class DInstrumentProp : public CDialog
+class DInstrumentProp : public CDialog, public TransformDialogTracker
 {
 public:
     static constexpr UINT IDD = IDD_INSTRUMENT_PROP;
@@ -24,6 +25,7 @@ public:
         kPort = 4542,
         kEditUncertainty = 4543,
         kLinkTransform = 4544,
+        kTransform = 4545,
     };
 
     explicit DInstrumentProp(Instrument& instrument, CWnd* parent = nullptr);
@@ -36,6 +38,10 @@ public:
     void ShowInstrumentGraphics();
     // "T": asks "graphical element #" and opens that link's transform dialog.
     void EditLinkTransform();
+    // "Transform": the placement in a modeless transform dialog; what it applies moves the instrument
+    // and the objects that go with it.
+    void EditPlacement();
+    void OnTransformChanged(const Transform& placement) override;
 
     CString m_number;
     CString m_model;
@@ -47,6 +53,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
 
 private:
     void ShowScaleFactor();

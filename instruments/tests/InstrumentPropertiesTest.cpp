@@ -13,6 +13,7 @@
 #include "instruments/Measurement.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "document/transform/DTrans.h"
 #include "instruments/dialogs/DInstrumentProp.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Target.h"
@@ -126,6 +127,30 @@ TEST_F(InstrumentProperties, SetFromScaleBarsShowsTheAppliedFactor)
     tracker->ShowProperties();
     EXPECT_NEAR(tracker->GetScaleFactor(), factor, 1e-9);
     EXPECT_NEAR(Position("B").x, 50.0, 1e-9);
+}
+
+TEST_F(InstrumentProperties, TransformMovesTheInstrumentAtOnce)
+{
+    Transform placement;
+    placement.SetRotation(0, 0, 90);
+    placement.SetTranslation(10, 20, 30);
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        UserActions::Click(dialog, DInstrumentProp::kTransform);
+        auto* transform = dynamic_cast<DTrans*>(dialog.GetDlg());
+        ASSERT_TRUE(transform);
+        CString title;
+        transform->GetWindowText(title);
+        EXPECT_EQ(title, tracker->GetFullName());
+        UserActions::Click(dialog, DInstrumentProp::kTransform); // one transform dialog only
+        EXPECT_EQ(dialog.GetDlg(), transform);
+        dialog.OnTransformChanged(placement); // what the transform dialog applies
+        EXPECT_LT(tracker->GetPlacement().GetTranslation().Distance(Vector(10, 20, 30)), 1e-12);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    tracker->ShowProperties();
+    Vector moved;
+    tracker->InstrumentToWorld(Vector(1, 0, 0), moved);
+    EXPECT_LT(moved.Distance(placement * Vector(1, 0, 0)), 1e-12);
 }
 
 TEST_F(InstrumentProperties, AFailedReloadKeepsTheModelRows)
