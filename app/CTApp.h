@@ -126,7 +126,7 @@ public:
     // A few lines on the run for the console: version, job, its contents, settings and data folders.
     CString GetRunSummary() const;
 
-    const CString& GetProgramDir() const { return m_strProgramDir; }
+    const CString& GetProgramDir() const override { return m_strProgramDir; }
     const CString& GetDataDir() const { return m_strDataDir; }
     const CString& GetBackupDir() const override { return m_strBackupDir; }
     const CString& GetTemplateDir() const { return m_strTemplateDir; }

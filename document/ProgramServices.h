@@ -20,6 +20,8 @@ public:
     virtual BackupWrapper& GetBackups() const = 0;
     // The instrument models the program knows.
     virtual InstrumentListWrapper& GetInstrumentList() const = 0;
+    // The folder of the program and its instrument models (ending with a separator).
+    virtual const CString& GetProgramDir() const = 0;
     // The folder of the operator's settings files (ending with a separator).
     virtual const CString& GetPersistenceDir() const = 0;
     // The folder of the job backups (ending with a separator).

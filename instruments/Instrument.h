@@ -285,6 +285,8 @@ public:
     ReportOptionsInstrument& GetReportOptions() const { return *m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override;
+    // "Instrument Properties": number, model, scale factor, measurements used and response time-out.
+    void ShowProperties() override;
     CTESettings& GetThermalExpansion() const { return *m_thermalExpansion; }
 
     // Measurement intake (not virtual).

@@ -26,6 +26,12 @@ public:
     int RecomputeMeasuredLengths();
     // "Scale Bar Measurements": recomputes, then the "Measured Scale Bars" dialog.
     void ShowMeasuredScaleBars();
+
+    // The scale correction of one instrument from the bars whose two end points it measured (active
+    // records): the average of nominal over measured length, each bar weighted by the mean bar
+    // uncertainty over its own (1 without one). The report lines are appended; false, with the
+    // reason as the one line and factor 1, when no factor results.
+    bool AdjustInstrumentScale(const InstrumentRef& instrument, double& factor, CStringArray& lines);
     // A bar definition from an interface program: a type, a bar, both or neither as its flags say, in
     // job units.
     void AddFromPacket(const VXIPScaleBar& packet);

@@ -3665,3 +3665,5 @@ inline constexpr UINT IDC_PROJECTED_UNIT_VECTOR = 5144;
 inline constexpr UINT IDC_DIRECTION_NOMINAL_VALUE = 4308;
 inline constexpr UINT IDC_GTG_UPDATE_VECTOR_GROUP = 4109;
 inline constexpr UINT IDC_GTG_REPORT_OPTIONS = 4069;
+// ---- "Instrument Properties" of an instrument ----
+inline constexpr UINT IDD_INSTRUMENT_PROP = 373;

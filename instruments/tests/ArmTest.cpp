@@ -14,6 +14,7 @@
 #include "instruments/devices/arm/CMMShot.h"
 #include "instruments/devices/arm/DArmSimulation.h"
 #include "instruments/devices/arm/DCMMGraphicsSettings.h"
+#include "instruments/dialogs/DInstrumentProp.h"
 #include "instruments/devices/arm/DCMMUncertainty.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/RunUntil.h"
@@ -731,6 +732,27 @@ TEST(Arm, GraphicsSettingsRestoreAndSolveTheGraphicalModel)
     DCMMGraphicsSettings dialog(*job.arm);
     dialog.DoModal();
     EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 24.0);
+}
+
+TEST(Arm, PropertiesOpenTheGraphicsSettingsAndHideTheCalibrationToolsWithoutArmCalLog)
+{
+    ArmJob job;
+    SetCurrentDoc(&job.doc);
+    job.host.AnswerModal<DInstrumentProp>([](DInstrumentProp& dialog) {
+        EXPECT_TRUE(UserActions::Control(dialog, DInstrumentProp::kInstrumentGraphics).IsWindowVisible());
+        EXPECT_FALSE(UserActions::Control(dialog, DInstrumentProp::kLinkTransform).IsWindowVisible());
+        EXPECT_FALSE(UserActions::Control(dialog, DInstrumentProp::kReloadModels).IsWindowVisible());
+        UserActions::Click(dialog, DInstrumentProp::kInstrumentGraphics);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.host.AnswerModal<DCMMGraphicsSettings>([](DCMMGraphicsSettings& dialog) {
+        UserActions::Click(dialog, DCMMGraphicsSettings::kRestoreDefault);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.arm->GetLinks()[3].m_translation.x = 30;
+    job.arm->ShowProperties();
+    EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 24.0); // the model row's value
+    SetCurrentDoc(nullptr);
 }
 
 TEST(Arm, ModelRowLengthsComeInTheJobsUnit)

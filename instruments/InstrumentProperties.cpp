@@ -1,0 +1,25 @@
+// The instrument's property dialog.
+#include "document/CTDoc.h"
+#include "document/ProgramRights.h"
+#include "document/SecurityRight.h"
+#include "instruments/Instrument.h"
+#include "instruments/dialogs/DInstrumentProp.h"
+#include "olmarek/ui/DlgFontCode.h"
+
+void Instrument::ShowProperties()
+{
+    if (!CheckRight(SecurityRight::InstrumentProperties))
+        return;
+    DInstrumentProp dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DInstrumentProp::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    SetMeasurementsUsed(dialog.m_measurementsUsed != 0);
+    if (dialog.m_scaleFactor != GetScaleFactor()) {
+        SetScaleFactor(dialog.m_scaleFactor);
+        RecomputeMeasuredTargets();
+        if (CTDoc* document = GetDocument())
+            document->UpdateTreeAndView();
+    }
+    SetResponseTimeout(dialog.m_responseTimeout);
+}

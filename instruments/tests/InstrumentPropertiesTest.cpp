@@ -1,0 +1,170 @@
+// "Instrument Properties" of an instrument, opened from its tree command: the measurements-used flag and
+// the response time-out are kept on OK, the scale is set from the scale bars at once, and the model
+// list can be read again.
+#include <gtest/gtest.h>
+
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
+#include "instruments/ScaleBarWrapper.h"
+#include "instruments/devices/xyz/XYZDevice.h"
+#include "document/transform/DTrans.h"
+#include "instruments/dialogs/DInstrumentProp.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Target.h"
+#include "platform/ui/UserActions.h"
+
+#include <string>
+
+namespace
+{
+using platform::UserActions;
+
+class InstrumentProperties : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        job.host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        SetCurrentDoc(&job.doc);
+        tracker = &job.AddTracker();
+        Measure("A", Vector(0, 0, 0));
+        Measure("B", Vector(50.2, 0, 0));
+    }
+    void TearDown() override
+    {
+        job.host.VerifyAllAnswersUsed();
+        SetCurrentDoc(nullptr);
+    }
+    void Measure(const char* point, const Vector& at)
+    {
+        Measurement* record = tracker->MakeMeasurementToPoint(at);
+        record->SetNames(job.ActiveCollection().GetName(), "G", point);
+        tracker->AddMeasurement(record, true);
+    }
+    Vector Position(const char* name)
+    {
+        TargetRef ref;
+        EXPECT_TRUE(job.doc.GetDatabase().FindTarget("", "G", name, ref));
+        return *job.doc.GetDatabase().GetTarget(ref)->GetPosition();
+    }
+    static CString Text(CWnd& dialog, int id)
+    {
+        CString text;
+        dialog.GetDlgItemText(id, text);
+        return text;
+    }
+
+    InstrumentTestJob job;
+    XYZDevice* tracker = nullptr;
+};
+
+TEST_F(InstrumentProperties, OkKeepsTheFlagAndTheTimeout)
+{
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        CString number;
+        number.Format("Instrument Number:  %d", int(tracker->GetIndex().GetIndex()));
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kNumber), number);
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kModel), "Model:  " + tracker->GetName());
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.000000000000");
+        // Arm tools only for arms.
+        for (int id : {DInstrumentProp::kInstrumentGraphics, DInstrumentProp::kLinkTransform,
+                       DInstrumentProp::kReloadModels})
+            EXPECT_FALSE(UserActions::Control(dialog, id).IsWindowVisible()) << id;
+        UserActions::Type(dialog, DInstrumentProp::kResponseTimeout, "30");
+        UserActions::Click(dialog, IDOK);
+    });
+    tracker->ShowProperties();
+    EXPECT_TRUE(tracker->AreMeasurementsUsed());
+    EXPECT_EQ(tracker->GetResponseTimeout(), 30.0);
+    EXPECT_EQ(Position("B").x, 50.2);
+
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kResponseTimeout), "30");
+        UserActions::Click(dialog, DInstrumentProp::kMeasurementsUsed);
+        UserActions::Click(dialog, IDOK);
+    });
+    tracker->ShowProperties();
+    EXPECT_FALSE(tracker->AreMeasurementsUsed());
+    EXPECT_EQ(tracker->GetScaleFactor(), 1.0);
+}
+
+TEST_F(InstrumentProperties, OutOfRangeValuesKeepTheDialogOpen)
+{
+    const double timeout = tracker->GetResponseTimeout();
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        UserActions::Type(dialog, DInstrumentProp::kResponseTimeout, "5000000");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.host.AnswerMessageBox(IDOK);
+    tracker->ShowProperties();
+    EXPECT_EQ(tracker->GetScaleFactor(), 1.0);
+    EXPECT_EQ(tracker->GetResponseTimeout(), timeout);
+    EXPECT_EQ(Position("B").x, 50.2);
+}
+
+TEST_F(InstrumentProperties, SetFromScaleBarsShowsTheAppliedFactor)
+{
+    auto* bar = new ScaleBar;
+    bar->m_strBeginGroup = bar->m_strEndGroup = "G";
+    bar->m_dLength = 50.0;
+    job.doc.m_pScaleBars->m_bars.Add(bar);
+    const double factor = 50.0 / 50.2;
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        UserActions::Click(dialog, DInstrumentProp::kSetFromScaleBars);
+        EXPECT_NEAR(std::stod(std::string(Text(dialog, DInstrumentProp::kScaleFactor))), factor, 1e-9);
+        EXPECT_NEAR(Position("B").x, 50.0, 1e-9);
+        UserActions::Click(dialog, IDCANCEL); // what the button applied stays
+    });
+    job.host.AnswerMessageBox(IDYES, "Apply to instrument?");
+    job.host.AnswerMessageBox(IDOK, "Instrument scale changed.");
+    tracker->ShowProperties();
+    EXPECT_NEAR(tracker->GetScaleFactor(), factor, 1e-9);
+    EXPECT_NEAR(Position("B").x, 50.0, 1e-9);
+}
+
+TEST_F(InstrumentProperties, TransformMovesTheInstrumentAtOnce)
+{
+    Transform placement;
+    placement.SetRotation(0, 0, 90);
+    placement.SetTranslation(10, 20, 30);
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        UserActions::Click(dialog, DInstrumentProp::kTransform);
+        auto* transform = dynamic_cast<DTrans*>(dialog.GetDlg());
+        ASSERT_TRUE(transform);
+        CString title;
+        transform->GetWindowText(title);
+        EXPECT_EQ(title, tracker->GetFullName());
+        UserActions::Click(dialog, DInstrumentProp::kTransform); // one transform dialog only
+        EXPECT_EQ(dialog.GetDlg(), transform);
+        dialog.OnTransformChanged(placement); // what the transform dialog applies
+        EXPECT_LT(tracker->GetPlacement().GetTranslation().Distance(Vector(10, 20, 30)), 1e-12);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    tracker->ShowProperties();
+    Vector moved;
+    tracker->InstrumentToWorld(Vector(1, 0, 0), moved);
+    EXPECT_LT(moved.Distance(placement * Vector(1, 0, 0)), 1e-12);
+}
+
+TEST_F(InstrumentProperties, AFailedReloadKeepsTheModelRows)
+{
+    // The test program's folder holds no model list.
+    const unsigned long rows = job.app.GetInstrumentList().GetSize();
+    ASSERT_GT(rows, 0u);
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        dialog.ReloadModels(); // the button shows on arms with ARMCALLOG
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.host.AnswerMessageBox(IDOK, "Could not open Instrument Database File:");
+    job.host.AnswerMessageBox(IDOK, "Could not load instrument database.");
+    tracker->ShowProperties();
+    EXPECT_EQ(job.app.GetInstrumentList().GetSize(), rows);
+}
+} // namespace
