@@ -36,12 +36,6 @@ public:
     // job units.
     void AddFromPacket(const VXIPScaleBar& packet);
 
-    // The scale correction of one instrument from the bars whose two end points it measured (active
-    // records): the average of nominal over measured length, each bar weighted by the mean bar
-    // uncertainty over its own (1 without one). The report lines are appended; false, with the
-    // reason as the one line and factor 1, when no factor results.
-    bool AdjustInstrumentScale(const InstrumentRef& instrument, double& factor, CStringArray& lines);
-
     // Version byte 0 (ignored), the bar list, the type list.
     void Serialize(CArchive& ar) override;
 
