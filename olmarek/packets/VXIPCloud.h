@@ -2,6 +2,7 @@
 // Points an interface program scanned, for a cloud of the named collection: planar and radial offsets
 // (inches) and blocks of points, each point x, y, z (inches, instrument frame) and a flag byte.
 #include "olmarek/packets/VXPacket.h"
+#include "platform/core/CString.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 // name; both empty: nothing); the program switches the mode on or off, or asks that the selection be
 // measured (for a point group point by point with the per-point flag).
 #include "olmarek/packets/VXPacket.h"
+#include "platform/core/CString.h"
 
 class VXIPContextSensitiveMeasurement : public VXPacket
 {

@@ -2,6 +2,7 @@
 // A scale bar from an interface program: its two end points by collection, group and point name, its
 // length and uncertainty in inches, and whether it is added as a bar, as a bar type, or both.
 #include "olmarek/packets/VXPacket.h"
+#include "platform/core/CString.h"
 
 class VXIPScaleBar : public VXPacket
 {

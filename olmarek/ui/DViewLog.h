@@ -1,5 +1,6 @@
 #pragma once
 // The class library's log viewer: a modal window listing a log's entries under a title.
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 

@@ -6,6 +6,7 @@
 #include "objects/Frame.h"
 #include "objects/TargetRemoval.h"
 #include "objects/VectorContainer.h"
+#include "relationships/AutoRelationshipVectorGroupWrapper.h"
 #include "relationships/DRelGroupToGroupProp.h"
 #include "relationships/GroupAssociation.h"
 #include "relationships/GroupToGroupRel.h"
@@ -331,8 +332,9 @@ TEST_F(GroupToGroup, ThePropertiesDialogReevaluatesOnlyWhenTheVectorGroupIsSwitc
         host.VerifyAllAnswersUsed();
         EXPECT_EQ(relationship->GetAutoVectors().IsEnabled(), row.after);
         EXPECT_EQ(relationship->NeedsEvaluation(), row.reevaluated);
-        if (row.button == IDOK)
+        if (row.button == IDOK) {
             EXPECT_TRUE(doc.IsViewUpdateDeferred());
+        }
     }
 }
 

@@ -187,7 +187,7 @@ void DFancyGridReport::CreateStatusBar()
         return;
     if (Blob* frame = doc->GetWorkingFrameObject())
         m_statusBar.SetPaneText(1, frame->GetFullName());
-    const int unit = doc->m_nUnits >= 0 && doc->m_nUnits < 5 ? doc->m_nUnits : 4;
+    const int unit = doc->m_nUnits < 5 ? doc->m_nUnits : 4;
     m_statusBar.SetPaneText(2, BKWLang.Get(CTDoc::m_strUnitNames[unit]));
     m_statusBar.SetPaneText(3, doc->GetTemperatureUnitName(false));
 }

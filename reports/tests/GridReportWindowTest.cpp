@@ -9,6 +9,7 @@
 #include "document/CollectionReportTemplates.h"
 #include "document/CollectionReports.h"
 #include "document/ProgramRights.h"
+#include "objects/Blob.h"
 #include "olmarek/ui/DWarnOnce.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDialog.h"

@@ -620,8 +620,9 @@ TEST_F(ReportDesignerEditing, PrintWritesThePagesOfThePrintRange)
             readBack.append(buffer, got);
         pclose(pipe);
     }
-    if (!readBack.empty()) // with the tools installed
+    if (!readBack.empty()) { // with the tools installed
         EXPECT_NE(readBack.find("Page 2 / 3"), std::string::npos) << readBack;
+    }
 }
 
 TEST_F(ReportDesignerEditing, QuickTipsShowTheSevenTipsAndTheWindowWantsAllKeys)
