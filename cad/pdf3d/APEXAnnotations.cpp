@@ -257,29 +257,22 @@ bool APEXWrapper::FindFacePersistentId(const A3DTopoBrepDataData& brep, uint32_t
     // Faces are counted from 0 across the whole B-rep, connex by connex and shell by shell; a connex or
     // shell that cannot be read adds nothing to the count.
     uint64_t count = 0;
-    for (uint32_t c = 0; c < A3DListSize(brep.m_uiConnexSize, brep.m_ppConnexes); ++c) {
-        auto connex = A3DRecord<A3DTopoConnexData>();
-        if (A3DApi.A3DTopoConnexGet(brep.m_ppConnexes[c], &connex) != A3D_SUCCESS)
-            continue;
-        APEXEntityDataHolder connexHolder(A3DApi.A3DTopoConnexGet, &connex);
-        for (uint32_t s = 0; s < A3DListSize(connex.m_uiShellSize, connex.m_ppShells); ++s) {
-            auto shell = A3DRecord<A3DTopoShellData>();
-            if (A3DApi.A3DTopoShellGet(connex.m_ppShells[s], &shell) != A3D_SUCCESS)
-                continue;
-            APEXEntityDataHolder shellHolder(A3DApi.A3DTopoShellGet, &shell);
-            if (index >= count + A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces)) {
-                count += A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces);
-                continue;
-            }
-            auto base = A3DRecord<A3DRootBaseData>();
-            if (A3DApi.A3DRootBaseGet(shell.m_ppFaces[index - count], &base) != A3D_SUCCESS)
-                return false;
-            APEXEntityDataHolder baseHolder(A3DApi.A3DRootBaseGet, &base);
-            persistentId = base.m_uiPersistentId;
+    bool found = false;
+    ForEachReadableShell(brep, [&](const A3DTopoShellData& shell) {
+        const uint32_t faces = A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces);
+        if (index >= count + faces) {
+            count += faces;
             return true;
         }
-    }
-    return false;
+        auto base = A3DRecord<A3DRootBaseData>();
+        if (A3DApi.A3DRootBaseGet(shell.m_ppFaces[index - count], &base) == A3D_SUCCESS) {
+            APEXEntityDataHolder baseHolder(A3DApi.A3DRootBaseGet, &base);
+            persistentId = base.m_uiPersistentId;
+            found = true;
+        }
+        return false;
+    });
+    return found;
 }
 
 int APEXWrapper::ImportAnnotationItem(const A3DEntity* annotation, const A3DEntity* parent, double scale,

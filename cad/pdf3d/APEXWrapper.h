@@ -286,3 +286,24 @@ private:
     GetEntryPoint m_get;
     Record* m_record;
 };
+
+// Each shell of the B-rep that can be read, connex by connex; what cannot be read is passed over.
+// Stops when `visit` answers false; answers whether the walk ran to its end.
+template <class Visit> bool ForEachReadableShell(const A3DTopoBrepDataData& brep, Visit visit)
+{
+    for (uint32_t c = 0; c < A3DListSize(brep.m_uiConnexSize, brep.m_ppConnexes); ++c) {
+        auto connex = A3DRecord<A3DTopoConnexData>();
+        if (A3DApi.A3DTopoConnexGet(brep.m_ppConnexes[c], &connex) != A3D_SUCCESS)
+            continue;
+        APEXEntityDataHolder connexHolder(A3DApi.A3DTopoConnexGet, &connex);
+        for (uint32_t s = 0; s < A3DListSize(connex.m_uiShellSize, connex.m_ppShells); ++s) {
+            auto shell = A3DRecord<A3DTopoShellData>();
+            if (A3DApi.A3DTopoShellGet(connex.m_ppShells[s], &shell) != A3D_SUCCESS)
+                continue;
+            APEXEntityDataHolder shellHolder(A3DApi.A3DTopoShellGet, &shell);
+            if (!visit(shell))
+                return false;
+        }
+    }
+    return true;
+}

@@ -115,27 +115,18 @@ bool APEXWrapper::HasBoundedFaces(const A3DEntity* brepData)
     if (A3DApi.A3DTopoBrepDataGet(brepData, &data) != A3D_SUCCESS)
         return false;
     APEXEntityDataHolder holder(A3DApi.A3DTopoBrepDataGet, &data);
-    for (uint32_t c = 0; c < A3DListSize(data.m_uiConnexSize, data.m_ppConnexes); ++c) {
-        auto connex = A3DRecord<A3DTopoConnexData>();
-        if (A3DApi.A3DTopoConnexGet(data.m_ppConnexes[c], &connex) != A3D_SUCCESS)
-            continue;
-        APEXEntityDataHolder connexHolder(A3DApi.A3DTopoConnexGet, &connex);
-        for (uint32_t s = 0; s < A3DListSize(connex.m_uiShellSize, connex.m_ppShells); ++s) {
-            auto shell = A3DRecord<A3DTopoShellData>();
-            if (A3DApi.A3DTopoShellGet(connex.m_ppShells[s], &shell) != A3D_SUCCESS)
+    // The walk stops at the first face with a loop.
+    return !ForEachReadableShell(data, [](const A3DTopoShellData& shell) {
+        for (uint32_t f = 0; f < A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces); ++f) {
+            auto face = A3DRecord<A3DTopoFaceData>();
+            if (A3DApi.A3DTopoFaceGet(shell.m_ppFaces[f], &face) != A3D_SUCCESS)
                 continue;
-            APEXEntityDataHolder shellHolder(A3DApi.A3DTopoShellGet, &shell);
-            for (uint32_t f = 0; f < A3DListSize(shell.m_uiFaceSize, shell.m_ppFaces); ++f) {
-                auto face = A3DRecord<A3DTopoFaceData>();
-                if (A3DApi.A3DTopoFaceGet(shell.m_ppFaces[f], &face) != A3D_SUCCESS)
-                    continue;
-                APEXEntityDataHolder faceHolder(A3DApi.A3DTopoFaceGet, &face);
-                if (A3DListSize(face.m_uiLoopSize, face.m_ppLoops) > 0)
-                    return true;
-            }
+            APEXEntityDataHolder faceHolder(A3DApi.A3DTopoFaceGet, &face);
+            if (A3DListSize(face.m_uiLoopSize, face.m_ppLoops) > 0)
+                return false;
         }
-    }
-    return false;
+        return true;
+    });
 }
 
 int APEXWrapper::BuildBrep(const A3DEntity* brepData, double scale, double tolerance, IwBrep& brep, CString& error,
