@@ -110,14 +110,7 @@ bool KelvorLookAheadFilter::FindStartPoint(Vector& start, bool& surface) const
         }
     if (!anyActive)
         return false;
-    if (best < 0) {
-        start = Vector(0, 0, 0);
-        surface = false;
-        return true;
-    }
-    const StrakelFilteredPt& chosen = m_candidates->GetAt(best);
-    start = Vector(chosen.x, chosen.y, chosen.z);
-    surface = chosen.surface;
+    StartAtCandidate(best, start, surface);
     return true;
 }
 

@@ -274,15 +274,20 @@ bool LookAheadFilter::FindStartPoint(Vector& start, bool& surface) const
     }
     if (!anyAhead)
         return false;
+    StartAtCandidate(best, start, surface);
+    return true;
+}
+
+void LookAheadFilter::StartAtCandidate(int best, Vector& start, bool& surface) const
+{
     if (best < 0) {
         start = Vector(0, 0, 0);
         surface = false;
-        return true;
+        return;
     }
     const StrakelFilteredPt& chosen = m_candidates->GetAt(best);
     start = Vector(chosen.x, chosen.y, chosen.z);
     surface = chosen.surface;
-    return true;
 }
 
 bool LookAheadFilter::FindStart(WalkFrame& frame, bool& surface) const

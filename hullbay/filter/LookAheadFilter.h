@@ -129,6 +129,8 @@ protected:
     long StepLimit() const;
     bool FindStart(WalkFrame& frame, bool& surface) const;
     virtual bool FindStartPoint(Vector& start, bool& surface) const;
+    // The start on candidate `best`, or the frame's origin, not on a surface, when `best` is -1.
+    void StartAtCandidate(int best, Vector& start, bool& surface) const;
     bool Step(WalkFrame& frame, bool previousSurface, bool& surface);
     virtual bool FindNextPoint(const WalkFrame& frame, bool previousSurface, StrakelFilteredPt& next);
     bool ThinPerimeter(VectorArray& out);
