@@ -4,6 +4,7 @@
 
 IMPLEMENT_SERIAL(MPASCIIFileFormatArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPUnitsArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPAngularUnitsArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPExportDelimeterArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPExportTargetNameFormatArguement, MPSelectionArguement, 0)
 
@@ -27,6 +28,16 @@ MPUnitsArguement::MPUnitsArguement()
 MPArguement* MPUnitsArguement::Clone()
 {
     return CloneInto(new MPUnitsArguement);
+}
+
+MPAngularUnitsArguement::MPAngularUnitsArguement()
+{
+    DefineChoices(260, "Angular Units", {"Decimal Degrees", "Degrees:Minutes:Seconds", "Degrees:Minutes", "Radians", "Gons"});
+}
+
+MPArguement* MPAngularUnitsArguement::Clone()
+{
+    return CloneInto(new MPAngularUnitsArguement);
 }
 
 MPExportDelimeterArguement::MPExportDelimeterArguement()

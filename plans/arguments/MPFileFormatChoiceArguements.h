@@ -21,6 +21,15 @@ public:
     MPArguement* Clone() override;
 };
 
+// The units of an angle's text: decimal degrees, degrees with minutes (and seconds), radians, gons.
+class MPAngularUnitsArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPAngularUnitsArguement)
+public:
+    MPAngularUnitsArguement();
+    MPArguement* Clone() override;
+};
+
 // "Space" or "Comma" between the fields of a written line.
 class MPExportDelimeterArguement : public MPSelectionArguement
 {

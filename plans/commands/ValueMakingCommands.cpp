@@ -1,4 +1,6 @@
 // Plan commands that make a value from the values of their arguments.
+#include "controls/DegMinSec.h"
+#include "olmarek/MathHelpers.h"
 #include "plans/MPStep.h"
 #include "plans/commands/MPCommandBodies.h"
 
@@ -31,6 +33,35 @@ template <class In, int InCode, class Out, int OutCode, class Convert> int MakeF
 
 const auto same = [](auto value) { return value; };
 
+// An angle in decimal degrees as text in the units named (exactly) by argument 1; other units give
+// the empty text.
+int MakeAngleText(CTDoc*, MPStep& step)
+{
+    auto* angle = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
+    auto* units = angle ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    auto* precision = units ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    auto* result = precision ? step.GetArgumentAs<MPArgReturnString>(3, 103) : nullptr;
+    if (!result)
+        return 0;
+    const int p = int(precision->m_value);
+    double degrees = angle->m_value;
+    CString text;
+    if (units->m_value == "Decimal Degrees") {
+        text.Format("%.*f", p, AdjustDoubleForRounding(degrees));
+    } else if (units->m_value == "Radians") {
+        text.Format("%.*f Rads", p, AdjustDoubleForRounding(degrees * DTR));
+    } else if (units->m_value == "Gons") {
+        text.Format("%.*f Gons", p, AdjustDoubleForRounding(degrees * 400.0 / 360.0));
+    } else if (units->m_value == "Degrees:Minutes:Seconds" || units->m_value == "Degrees:Minutes") {
+        DegMinSec value;
+        value.FromDecimal(degrees);
+        text = units->m_value == "Degrees:Minutes" ? value.FormatDegMin(p) : value.FormatDegMinSec(p);
+    }
+    result->m_value = text;
+    step.ReportSuccess();
+    return 1;
+}
+
 const MPCommandRegistration makeString(1000, &MakeString);
 const MPCommandRegistration makeBoolean(1001, [](CTDoc*, MPStep& step) {
     return MakeFrom<MPArgReturnBool, 104, MPArgReturnBool, 104>(step, same);
@@ -47,5 +78,7 @@ const MPCommandRegistration makeDoubleFromInteger(1008, [](CTDoc*, MPStep& step)
 const MPCommandRegistration makeBooleanFromInteger(1009, [](CTDoc*, MPStep& step) {
     return MakeFrom<MPArgReturnInt, 100, MPArgReturnBool, 104>(step, [](LONG v) { return LONG(v != 0); });
 });
+
+const MPCommandRegistration makeAngleText(1007, &MakeAngleText);
 
 } // namespace

@@ -278,4 +278,27 @@ TEST_F(ScalarCommands, AComparisonTargetOutsideThePlanLeavesTheRunOnTheStep)
     EXPECT_EQ(plan->GetRunPanel()->m_state, 0);
 }
 
+TEST_F(ScalarCommands, AngleTextInTheNamedUnits)
+{
+    const struct {
+        const char* angle;
+        const char* units;
+        const char* precision;
+        const char* result;
+    } cases[] = {
+        {"90", "Radians", "4", "1.5708 Rads"},
+        {"90", "Gons", "1", "100.0 Gons"},
+        {"12.3456", "Decimal Degrees", "2", "12.35"},
+        {"-10.5", "Degrees:Minutes", "1", "-10\xc2\xb0 30.0'"},
+        // The rounded seconds carry into the minutes and the minutes into the degrees.
+        {"10.9999999", "Degrees:Minutes:Seconds", "2", "11\xc2\xb0 00' 00.00''"},
+    };
+    for (const auto& c : cases) {
+        MPWrapper* plan = RunStep(1007, {{0, c.angle}, {1, c.units, true}, {2, c.precision}});
+        ASSERT_NE(plan, nullptr) << c.units;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << c.units;
+        EXPECT_EQ(Result<MPArgReturnString>(*plan, 3), CString(c.result)) << c.units;
+    }
+}
+
 } // namespace scalar_math_commands_test
