@@ -1190,6 +1190,12 @@ public:
     bool ChooseEmbeddedFile(CString& name);
     bool ChooseEmbeddedPlan(CString& name);
 
+    // The object that a collection object name argument of the step names, of the class (the name's
+    // type is not used); false after the read failed the step, or after reporting "Object C::O not
+    // found" without failing the step.
+    bool ResolveObjectNameArgument(MPStep& step, int argument, MPObjectName& name, Blob*& object,
+                                   const CRuntimeClass* kind);
+
     // Plan command bodies on relationships and report items. Each reports exactly one result on its
     // step: 1 after success or partial success, 0 after failure.
     int MPGetRelationshipWeighting(MPStep& step);

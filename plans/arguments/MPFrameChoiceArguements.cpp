@@ -2,6 +2,7 @@
 
 IMPLEMENT_SERIAL(MP3PTFrameTypeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPAxisNameArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPEulerAngleTypeArguement, MPSelectionArguement, 0)
 
 MP3PTFrameTypeArguement::MP3PTFrameTypeArguement()
 {
@@ -22,4 +23,14 @@ MPAxisNameArguement::MPAxisNameArguement()
 MPArguement* MPAxisNameArguement::Clone()
 {
     return CloneInto(new MPAxisNameArguement);
+}
+
+MPEulerAngleTypeArguement::MPEulerAngleTypeArguement()
+{
+    DefineChoices(281, "Euler Angle Type", {"XYZ", "ZYX", "ZYZ"});
+}
+
+MPArguement* MPEulerAngleTypeArguement::Clone()
+{
+    return CloneInto(new MPEulerAngleTypeArguement);
 }

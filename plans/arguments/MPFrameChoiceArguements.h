@@ -1,5 +1,6 @@
 #pragma once
-// Choices of the frame constructions: the three-point method and an axis of the new frame.
+// Choices of the frame constructions and rotations: the three-point method, an axis of the new
+// frame and the order of Euler angles.
 #include "plans/arguments/MPSelectionArguements.h"
 
 // How three points make a frame: "Origin,X,XY" ... "Origin,X,ZY" (the last one, the Z, ZY order,
@@ -18,5 +19,14 @@ class MPAxisNameArguement : public MPSelectionArguement
     DECLARE_SERIAL(MPAxisNameArguement)
 public:
     MPAxisNameArguement();
+    MPArguement* Clone() override;
+};
+
+// The order of Euler angles: "XYZ", "ZYX", "ZYZ".
+class MPEulerAngleTypeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPEulerAngleTypeArguement)
+public:
+    MPEulerAngleTypeArguement();
     MPArguement* Clone() override;
 };

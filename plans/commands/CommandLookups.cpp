@@ -191,6 +191,25 @@ bool ObjectListArgument(CTDoc& doc, MPStep& step, int argument, const char* none
     return true;
 }
 
+bool CTDoc::ResolveObjectNameArgument(MPStep& step, int argument, MPObjectName& name, Blob*& object,
+                                      const CRuntimeClass* kind)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!value)
+        return false;
+    name.Assign(value->m_value);
+    BlobRef found;
+    if (!FindObject(name.m_collection, name.m_object, kind, found)) {
+        CString text;
+        text.Format("%s %s::%s %s", BKWLang.Get("Object").GetString(), name.m_collection.GetString(),
+                    name.m_object.GetString(), BKWLang.Get(" not found").GetString());
+        ReportMPError(text);
+        return false;
+    }
+    object = GetDatabase().GetBlob(found);
+    return true;
+}
+
 Blob* NamedObjectArgument(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind, const char* notFound)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);

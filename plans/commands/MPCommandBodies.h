@@ -12,9 +12,6 @@ using MPCommandBody = std::function<int(CTDoc* document, MPStep& step)>;
 // Null when no body is registered for the id.
 const MPCommandBody* FindMPCommandBody(int commandId);
 
-// Reports that the step's command is not available in this build ("MP Step n: "name" (id) not available")
-// and fails the step; 0.
-int FailNotAvailable(CTDoc& document, MPStep& step);
 // Reports that the step was made for a later version of its command than this program knows, and
 // fails the step; 0.
 int FailNewerCommandVersion(CTDoc& document, MPStep& step, int knownVersion);

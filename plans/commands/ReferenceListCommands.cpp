@@ -1,12 +1,14 @@
-// Plan commands on reference lists: a list of a collection's objects by type, its entries read by
-// index or one per run of an iterating step, an object's type tested, and lists of texts read and
-// appended to.
+// Plan commands on reference lists: lists entered in the plan, lists of a collection's objects by
+// type, of its point groups and of the objects matching wildcards, their entries read by index or
+// one per run of an iterating step, lists joined and added to, an object's type tested, and lists
+// of texts read and appended to.
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Blob.h"
+#include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
@@ -15,6 +17,7 @@
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/commands/CommandFrame.h"
+#include "plans/commands/ListEntries.h"
 #include "plans/commands/MPCommandBodies.h"
 
 namespace reference_list_commands
@@ -33,11 +36,25 @@ bool TypeArgument(const CString& typeName, const CRuntimeClass*& kind)
 // A new entry of the list, owned by the step and its plan, in its first mode.
 template <class Entry> Entry* NewEntry(MPStep& step)
 {
-    auto* entry = new Entry;
-    entry->SetWrapper(step.GetWrapper());
-    entry->SetStep(&step);
-    entry->GetMode();
+    return NewListEntry<Entry>(step, step.GetWrapper(), true);
+}
+
+// A new object name entry holding the object's collection, name and type name.
+MPCollectionObjectNameArguement* ObjectEntry(MPStep& step, const Collection& collection, const Blob& object)
+{
+    auto* entry = NewEntry<MPCollectionObjectNameArguement>(step);
+    MPObjectName& name = entry->Own().m_value;
+    name.m_collection = collection.GetName();
+    name.m_object = object.GetName();
+    CTDoc::TypeNameFromObject(&object, name.m_type);
     return entry;
+}
+
+// "Make a String Ref List", "Make a Point Name Ref List", "Make a Collection Object Name Ref List":
+// the list is the step's own argument, entered in the plan; later steps refer to it.
+int ListDefinition(CTDoc*, MPStep& step)
+{
+    return StepSucceeded(step);
 }
 
 // "Make a Collection Object Name Ref List - By Type": the collection's objects of the type in the
@@ -61,15 +78,75 @@ int ObjectListByType(CTDoc& doc, MPStep& step)
     list->m_entries.DeleteAll();
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
         const Blob& object = *objects.BKWObArray<Blob>::GetAt(i);
-        if (kind && !object.IsKindOf(kind))
-            continue;
-        auto* entry = NewEntry<MPCollectionObjectNameArguement>(step);
-        MPObjectName& name = entry->Own().m_value;
-        name.m_collection = collection.GetName();
-        name.m_object = object.GetName();
-        CTDoc::TypeNameFromObject(&object, name.m_type);
-        list->m_entries.Add(entry);
+        if (!kind || object.IsKindOf(kind))
+            list->m_entries.Add(ObjectEntry(step, collection, object));
     }
+    return StepSucceeded(step);
+}
+
+// "Make a Collection Object Name Ref List from all Groups in a Collection": its point groups in the
+// collection's order.
+int PointGroupsOfCollection(CTDoc& doc, MPStep& step)
+{
+    auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!collectionName)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    CollectionRef found;
+    if (!database.FindCollection(collectionName->m_value, found))
+        return FailStep(doc, step, BKWLang.Get("Collection Not Found"));
+    auto* list = step.GetArgumentAs<MPArgReturnArgList>(1, 198);
+    if (!list)
+        return 0;
+    list->m_entries.DeleteAll();
+    const Collection& collection = *database.GetCollection(found);
+    const CollectionBlobs& objects = collection.GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        const Blob& object = *objects.BKWObArray<Blob>::GetAt(i);
+        if (object.IsKindOf(RUNTIME_CLASS(Container)))
+            list->m_entries.Add(ObjectEntry(step, collection, object));
+    }
+    return StepSucceeded(step);
+}
+
+// "Make a Collection Object Name Reference List- WildCard Selection": objects of any kind, collections
+// in job order; no match keeps the result's entries.
+int ObjectsByWildcard(CTDoc& doc, MPStep& step)
+{
+    auto* collections = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* objects = collections ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!objects)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    BKWObArray<BlobRef> found;
+    if (!database.FindObjectsByWildcard(collections->m_value, objects->m_value, nullptr, found))
+        return FailStep(doc, step, BKWLang.Get("No objects matched specified criteria."));
+    auto* list = step.GetArgumentAs<MPArgReturnArgList>(2, 198);
+    if (!list)
+        return 0;
+    list->m_entries.DeleteAll();
+    for (unsigned long i = 0; i < found.GetSize(); ++i) {
+        const BlobRef& match = found[i];
+        list->m_entries.Add(
+            ObjectEntry(step, *database.GetCollection(match), *database.GetBlob(match)));
+    }
+    return StepSucceeded(step);
+}
+
+// "Add a Collection Object Name to a Ref List": the list grows in place, also the list of an
+// earlier step that argument 0 refers to.
+int AddObjectName(CTDoc& doc, MPStep& step)
+{
+    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 198);
+    if (!list)
+        return 0;
+    MPObjectName name;
+    Blob* object = nullptr;
+    if (!doc.ResolveObjectNameArgument(step, 1, name, object, RUNTIME_CLASS(Blob)))
+        return StepFailedWithoutText(step);
+    auto* entry = NewEntry<MPCollectionObjectNameArguement>(step);
+    entry->Own().m_value.Assign(name);
+    list->m_entries.Add(entry);
     return StepSucceeded(step);
 }
 
@@ -238,6 +315,13 @@ int AppendToStringList(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
+const MPCommandRegistration stringListDefinition(1038, &ListDefinition);
+const MPCommandRegistration pointNameListDefinition(1030, &ListDefinition);
+const MPCommandRegistration objectNameListDefinition(1031, &ListDefinition);
+const MPCommandRegistration pointGroupsOfCollection(1033, &WithDocument<PointGroupsOfCollection>);
+const MPCommandRegistration objectsByWildcard(1021, &WithDocument<ObjectsByWildcard>);
+const MPCommandRegistration appendObjectNameLists(1034, &AppendLists<198>);
+const MPCommandRegistration addObjectName(1036, &WithDocument<AddObjectName>);
 const MPCommandRegistration objectListByType(1029, &WithDocument<ObjectListByType>);
 const MPCommandRegistration objectOfList(1028, &WithDocument<ObjectOfList>);
 const MPCommandRegistration iterateObjectList(1202, &WithDocument<IterateObjectList>);

@@ -1,8 +1,19 @@
-// Plan commands that make a value from the values of their arguments.
+// Plan commands that make a value from the values of their arguments: texts from numbers and
+// numbers from texts, split texts, and point and object names from their parts and back.
 #include "controls/DegMinSec.h"
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
+#include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 namespace
 {
@@ -62,6 +73,176 @@ int MakeAngleText(CTDoc*, MPStep& step)
     return 1;
 }
 
+// Zero padding and decimals beyond this would only make a huge text of a mistyped number.
+constexpr int kMaxFormatWidth = 1000;
+
+// "Make a Integer from String": leading blanks, an optional sign and decimal digits up to the first
+// other character; no digits (or a number outside the integer's range) fails without a text.
+int MakeIntegerFromString(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!input)
+        return 0;
+    const char* text = input->m_value.GetString();
+    while (std::isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    const char* digits = text + (*text == '+' || *text == '-');
+    if (!std::isdigit(static_cast<unsigned char>(*digits)))
+        return StepFailedWithoutText(step);
+    errno = 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX)
+        return StepFailedWithoutText(step);
+    auto* result = step.GetArgumentAs<MPArgReturnInt>(1, 100);
+    if (!result)
+        return 0;
+    result->m_value = LONG(value);
+    return StepSucceeded(step);
+}
+
+// "Make String from Integer": padded with zeros to the minimum number of digits (the sign counts).
+int MakeStringFromInteger(CTDoc*, MPStep& step)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnInt>(0, 100);
+    auto* digits = value ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* result = digits ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
+    if (!result)
+        return 0;
+    CString text;
+    if (digits->m_value < 1)
+        text.Format("%d", int(value->m_value));
+    else
+        text.Format("%0*d", std::min(int(digits->m_value), kMaxFormatWidth), int(value->m_value));
+    result->m_value = text;
+    return StepSucceeded(step);
+}
+
+// "Make String from Double": a negative precision gives the format's six decimals.
+int MakeStringFromDouble(CTDoc*, MPStep& step)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnDouble>(0, 101);
+    auto* precision = value ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* result = precision ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
+    if (!result)
+        return 0;
+    CString text;
+    text.Format("%.*f", std::min(int(precision->m_value), kMaxFormatWidth), AdjustDoubleForRounding(value->m_value));
+    result->m_value = text;
+    return StepSucceeded(step);
+}
+
+// "Split String into Two Strings": the first i characters and the rest; an index below 0 counts as 0.
+int SplitString(CTDoc& doc, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* index = input ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!index)
+        return 0;
+    const CString text = input->m_value;
+    const int length = text.GetLength();
+    if (index->m_value > length) {
+        return FailStep(doc, step, BKWLang.Get("Dividing index out of acceptable range"));
+    }
+    const int first = std::max(0, int(index->m_value));
+    auto* head = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    if (!head)
+        return 0;
+    head->m_value = text.Left(first);
+    auto* tail = step.GetArgumentAs<MPArgReturnString>(3, 103);
+    if (!tail)
+        return 0;
+    tail->m_value = text.Right(length - first);
+    return StepSucceeded(step);
+}
+
+// "Make a Point Name from Strings": the texts unchanged; group and target must not be blank.
+int MakePointName(CTDoc& doc, MPStep& step)
+{
+    auto* collection = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* group = collection ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    auto* target = group ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
+    if (!target)
+        return 0;
+    MPPointName name;
+    name.m_collection = collection->m_value;
+    name.m_group = group->m_value;
+    name.m_target = target->m_value;
+    if (!name.IsValid())
+        return FailStep(doc, step, BKWLang.Get("Invalid Point Name"));
+    auto* result = step.GetArgumentAs<MPArgReturnPointName>(3, 142);
+    if (!result)
+        return 0;
+    result->m_value.Assign(name);
+    return StepSucceeded(step);
+}
+
+// "Make Strings from a Point Name": each part is written as soon as its argument is read.
+int SplitPointName(CTDoc*, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
+    if (!name)
+        return 0;
+    const MPPointName parts = name->m_value;
+    for (const auto& [argument, part] : {std::pair{1, &parts.m_collection}, {2, &parts.m_group}, {3, &parts.m_target}}) {
+        auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
+        if (!text)
+            return 0;
+        text->m_value = *part;
+    }
+    return StepSucceeded(step);
+}
+
+// The part of a "C::O" text before (collection) or after (object) its "::"; the whole text without one.
+CString NamePart(const CString& text, bool collectionPart)
+{
+    if (text.Find("::") < 0)
+        return text;
+    CString collection, object;
+    StringHelper::DissectOptionalCollectionAndGroupName(text, collection, object);
+    return collectionPart ? collection : object;
+}
+
+// "Make a Collection Object Name from Strings": "Spline" is the older name of "B-Spline".
+int MakeObjectName(CTDoc& doc, MPStep& step)
+{
+    MPObjectName name;
+    auto* collection = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!collection)
+        return 0;
+    name.m_collection = NamePart(collection->m_value, true);
+    auto* object = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    if (!object)
+        return 0;
+    name.m_object = NamePart(object->m_value, false);
+    auto* type = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    if (!type)
+        return 0;
+    name.m_type = StringHelper::NameCompare(type->m_value, "Spline") ? CString("B-Spline") : type->m_value;
+    if (!name.IsValid())
+        return FailStep(doc, step, BKWLang.Get("Invalid Object Name"));
+    auto* result = step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197);
+    if (!result)
+        return 0;
+    result->m_value.Assign(name);
+    return StepSucceeded(step);
+}
+
+// "Make Strings from a Collection Object Name".
+int SplitObjectName(CTDoc*, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return 0;
+    const MPObjectName parts = name->m_value;
+    for (const auto& [argument, part] : {std::pair{1, &parts.m_collection}, {2, &parts.m_object}, {3, &parts.m_type}}) {
+        auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
+        if (!text)
+            return 0;
+        text->m_value = *part;
+    }
+    return StepSucceeded(step);
+}
+
 const MPCommandRegistration makeString(1000, &MakeString);
 const MPCommandRegistration makeBoolean(1001, [](CTDoc*, MPStep& step) {
     return MakeFrom<MPArgReturnBool, 104, MPArgReturnBool, 104>(step, same);
@@ -80,5 +261,13 @@ const MPCommandRegistration makeBooleanFromInteger(1009, [](CTDoc*, MPStep& step
 });
 
 const MPCommandRegistration makeAngleText(1007, &MakeAngleText);
+const MPCommandRegistration makeIntegerFromString(1012, &MakeIntegerFromString);
+const MPCommandRegistration makeStringFromInteger(1005, &MakeStringFromInteger);
+const MPCommandRegistration makeStringFromDouble(1006, &MakeStringFromDouble);
+const MPCommandRegistration splitString(3076, &WithDocument<SplitString>);
+const MPCommandRegistration makePointName(1010, &WithDocument<MakePointName>);
+const MPCommandRegistration splitPointName(1018, &SplitPointName);
+const MPCommandRegistration makeObjectName(1011, &WithDocument<MakeObjectName>);
+const MPCommandRegistration splitObjectName(1019, &SplitObjectName);
 
 } // namespace

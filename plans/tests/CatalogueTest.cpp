@@ -5,6 +5,7 @@
 #include "plans/arguments/MPPathArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
+#include "plans/commands/MPCommandBodies.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,25 @@ TEST(Catalogue, TheQolaGroupFollowsOnlyForTheExactKeyword)
     ASSERT_EQ(plan.GetCatalogSize(), int(std::size(catalogueRows) + std::size(qolaRows)));
     for (size_t i = 0; i < std::size(qolaRows); ++i)
         ExpectNode(plan, int(std::size(catalogueRows) + i), qolaRows[i]);
+    SetCurrentDoc(nullptr);
+}
+
+// Every command a plan can hold runs a body: those of the catalogue (the QOLA group and hidden ones
+// included) and those that stored plans hold although the catalogue does not offer them.
+TEST(Catalogue, EveryCommandHasABody)
+{
+    CTDoc document;
+    SetCurrentDoc(&document);
+    document.m_nSpecialMPMode = 1;
+    document.m_strSpecialMPKeyword = "QOLA";
+    MPWrapper plan;
+    for (int i = 0; i < plan.GetCatalogSize(); ++i) {
+        const MPFunctTreeItem& node = plan.GetCatalogNode(i);
+        if (node.IsCommand() && node.m_id != stepCommentCommand)
+            EXPECT_NE(FindMPCommandBody(node.m_id), nullptr) << node.m_id << " " << node.m_name.GetString();
+    }
+    for (int id : {90, 2553, 2605, 2618, 2657, 10010, 10020, 10210})
+        EXPECT_NE(FindMPCommandBody(id), nullptr) << id;
     SetCurrentDoc(nullptr);
 }
 

@@ -272,4 +272,112 @@ TEST_F(NameListCommands, PointsAreRenamedAfterReferencePoints)
     EXPECT_EQ(Errors(), (std::vector<std::string>{"Ref Group not found", "Second Group not found"}));
 }
 
+// Point names of a group in the group's order, counted, read by index, walked by the iterator (its
+// counter shared by three steps, as if one step ran three times) and joined.
+TEST_F(NameListCommands, PointNameListsOfAGroupAreReadWalkedAndJoined)
+{
+    AddGroup("G2", {{"P1", Vector(0, 0, 0)}, {"P2", Vector(1, 0, 0)}});
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 1032, {"Part::G2"});   // 0
+    Step(plan, 1032, {"Part::Nope"}); // 1
+    MPStep& count = Step(plan, 1201, {}); // 2
+    Refer(count, 0, 0, 1);
+    MPStep& second = Step(plan, 1200, {"", "1"}); // 3
+    Refer(second, 0, 0, 1);
+    MPStep& outside = Step(plan, 1200, {"", "2"}); // 4
+    Refer(outside, 0, 0, 1);
+    MPStep& twice = Step(plan, 1039, {}); // 5: A and B the same list
+    Refer(twice, 0, 0, 1);
+    Refer(twice, 1, 0, 1);
+    for (int i = 0; i < 3; ++i) { // 6 to 8
+        MPStep& iterate = Step(plan, 1203, {"", "0", "10"});
+        Refer(iterate, 0, 0, 1);
+        if (i > 0)
+            Refer(iterate, 1, 6, 1);
+    }
+    Step(plan, 2745, {"skipped"}); // 9: jumped over
+    Step(plan, 2745, {"run"});     // 10
+    Step(plan, 1030, {});          // 11: a list entered in the plan
+    MPStep& empty = Step(plan, 1200, {"", "0"}); // 12
+    Refer(empty, 0, 11, 0);
+    ASSERT_TRUE(RunPlan(plan));
+    const LONG expected[] = {kSuccess, kFailure, kSuccess, kSuccess, kFailure, kSuccess, kSuccess,
+                             kSuccess, kSuccess, 0,        kSuccess, kSuccess, kFailure};
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        EXPECT_EQ(Status(plan, i), expected[i]) << i;
+
+    auto pointNames = [&](int step, int argument) {
+        std::vector<std::string> names;
+        const BKWObArray<MPArguement>& entries = OwnValue<MPArgReturnArgList>(plan, step, argument).m_entries;
+        for (unsigned long i = 0; i < entries.GetSize(); ++i) {
+            const MPPointName& name = static_cast<MPArgReturnPointName*>(entries.GetAt(i)->GetValue())->m_value;
+            names.push_back((name.m_collection + "::" + name.m_group + "::" + name.m_target).GetString());
+        }
+        return names;
+    };
+    EXPECT_EQ(pointNames(0, 1), (std::vector<std::string>{"Part::G2::P1", "Part::G2::P2"}));
+    EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 2, 1).m_value, 2);
+    EXPECT_EQ(OwnValue<MPArgReturnPointName>(plan, 3, 2).m_value.m_target, CString("P2"));
+    EXPECT_EQ(pointNames(5, 2),
+              (std::vector<std::string>{"Part::G2::P1", "Part::G2::P2", "Part::G2::P1", "Part::G2::P2"}));
+    EXPECT_EQ(Text(plan, 6, 5), CString("P1"));
+    EXPECT_EQ(Text(plan, 7, 4), CString("G2"));
+    EXPECT_EQ(OwnValue<MPArgReturnPointName>(plan, 7, 6).m_value.m_target, CString("P2"));
+    EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 6, 1).m_value, 2); // the counter stays past the end
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Group not found", "Invalid index", "No Points Found"}));
+}
+
+// An end step the plan does not have stops the run on the iterating step.
+TEST_F(NameListCommands, TheIteratorStopsTheRunOnAnEndStepOutsideThePlan)
+{
+    AddGroup("G2", {{"P1", Vector(0, 0, 0)}});
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 1032, {"Part::G2"}); // 0
+    MPStep& iterate = Step(plan, 1203, {"", "0", "99"}); // 1
+    Refer(iterate, 0, 0, 1);
+    Step(plan, 2745, {"never"}); // 2
+    plan.m_haltMode = MPWrapper::neverHalt;
+    plan.Run(1);
+    plan.GetRunPanel()->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return Status(plan, 1) != 0; }, std::chrono::seconds(30)));
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(Status(plan, 1), kFailure);
+    EXPECT_EQ(Status(plan, 2), 0);
+    EXPECT_EQ(plan.m_currentStep, 1);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Invalid step index specified."}));
+}
+
+// Object name lists of a collection's point groups and of wildcard matches, joined, and grown by a name.
+TEST_F(NameListCommands, ObjectNameListsOfGroupsAndWildcardsAreJoinedAndGrown)
+{
+    AddGroup("A", {});
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 1033, {"Part"});       // 0
+    Step(plan, 1033, {"Nope"});       // 1
+    Step(plan, 1021, {"Part", "L*"}); // 2
+    Step(plan, 1021, {"Zz*", "*"});   // 3: keeps its entries
+    MPStep& joined = Step(plan, 1034, {}); // 4
+    Refer(joined, 0, 0, 1);
+    Refer(joined, 1, 2, 2);
+    for (int i = 0; i < 2; ++i) { // 5, 6: the same name twice into step 0's list
+        MPStep& add = Step(plan, 1036, {"", "Part::PL"});
+        Refer(add, 0, 0, 1);
+    }
+    MPStep& missing = Step(plan, 1036, {"", "Part::Nope"}); // 7
+    Refer(missing, 0, 0, 1);
+    ASSERT_TRUE(RunPlan(plan));
+    const LONG expected[] = {kSuccess, kFailure, kSuccess, kFailure, kSuccess, kSuccess, kSuccess, kFailure};
+    for (int i = 0; i < int(std::size(expected)); ++i)
+        EXPECT_EQ(Status(plan, i), expected[i]) << i;
+
+    EXPECT_EQ(Names(plan, 0, 1), (std::vector<std::string>{"Part::G::Point Group", "Part::A::Point Group",
+                                                           "Part::PL::", "Part::PL::"}));
+    EXPECT_EQ(Names(plan, 2, 2), (std::vector<std::string>{"Part::L1::Line", "Part::L2::Line", "Part::L3::Line"}));
+    EXPECT_EQ(Names(plan, 4, 2),
+              (std::vector<std::string>{"Part::G::Point Group", "Part::A::Point Group", "Part::L1::Line",
+                                        "Part::L2::Line", "Part::L3::Line"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Collection Not Found", "No objects matched specified criteria.",
+                                                  "Object Part::Nope  not found"}));
+}
+
 } // namespace name_list_commands_test

@@ -43,18 +43,17 @@ TEST_F(RunEngine, ResultsFlowIntoLaterStepsAndTheRunStopsAtABreakpoint)
                                                  "MP Step 3: Make a Integer - Successful"}));
 }
 
-TEST_F(RunEngine, ACommandWithoutABodyFailsItsStepAndHaltsTheRun)
+TEST_F(RunEngine, ACommandTheProgramDoesNotKnowFailsItsStepAndHaltsTheRun)
 {
     MPWrapper& plan = NewCurrentPlan();
     AddCommandStep(plan, 1002);
-    AddCommandStep(plan, 1005); // no body in this build
+    AddCommandStep(plan, 1002).m_commandId = 999; // a command of no catalogue
     AddCommandStep(plan, 1003);
     plan.Run(1);
     ASSERT_TRUE(RunUntilStopped(plan));
     EXPECT_EQ(plan.GetStepAt(1)->m_status, 3);
     EXPECT_EQ(plan.m_currentStep, 2); // halted on the step after the failure
     EXPECT_EQ(plan.GetStepAt(2)->m_status, 0);
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"MP Step 1: \"Make String from Integer\" (1005) not available"}));
 
     // Never Halt runs on past the failure to the end.
     plan.m_haltMode = MPWrapper::neverHalt;

@@ -54,7 +54,7 @@ TEST_F(RunPanelColumns, EachStepShowsTheImageOfItsResult)
 {
     MPWrapper& plan = NewCurrentPlan();
     AddCommandStep(plan, 1002);
-    AddCommandStep(plan, 1005); // no body: fails
+    SetText(AddCommandStep(plan, 1012), 0, "abc"); // no integer in the text: fails
     AddCommandStep(plan, 1002).m_rem = 1;
     AddCommandStep(plan, 1002);
     plan.m_haltMode = MPWrapper::haltOnFailure;
@@ -68,7 +68,7 @@ TEST_F(RunPanelColumns, EachStepShowsTheImageOfItsResult)
         int image;
     } rows[] = {
         {0, "Make a Integer", 1},      // successful
-        {1, "Make String from Integer", 2}, // failure
+        {1, "Make a Integer from String", 2}, // failure
         {2, "REM Make a Integer", 5},  // not run
         {3, "Make a Integer", 4},      // current, waiting
     };

@@ -1,6 +1,7 @@
-// The plan's scalar math and comparison commands run by the engine, with their results and their
-// jumps.
+// The plan's scalar math, comparison and value-making commands run by the engine, with their results
+// and their jumps.
 #include "RunFixture.h"
+#include "olmarek/LogEntry.h"
 #include "plans/arguments/MPArgReturn.h"
 
 #include <gtest/gtest.h>
@@ -299,6 +300,121 @@ TEST_F(ScalarCommands, AngleTextInTheNamedUnits)
         EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << c.units;
         EXPECT_EQ(Result<MPArgReturnString>(*plan, 3), CString(c.result)) << c.units;
     }
+}
+
+TEST_F(ScalarCommands, IntegersAreReadFromTextsAndNumbersWrittenAsTexts)
+{
+    const struct {
+        int command;
+        std::vector<Given> values;
+        int resultArgument;
+        const char* result; // null: the step fails and the result keeps "7"
+    } cases[] = {
+        {1012, {{0, "  -42xyz"}, {1, "7"}}, 1, "-42"},
+        {1012, {{0, "abc"}, {1, "7"}}, 1, nullptr},
+        {1012, {{0, ""}, {1, "7"}}, 1, nullptr},
+        {1012, {{0, "99999999999"}, {1, "7"}}, 1, nullptr},
+        {1005, {{0, "42"}, {1, "5"}}, 2, "00042"},
+        {1005, {{0, "-42"}, {1, "5"}}, 2, "-0042"},
+        {1005, {{0, "42"}, {1, "0"}}, 2, "42"},
+        {1005, {{0, "42"}, {1, "-3"}}, 2, "42"},
+        {1005, {{0, "123456"}, {1, "3"}}, 2, "123456"},
+        {1006, {{0, "1.23456"}, {1, "2"}}, 2, "1.23"},
+        {1006, {{0, "1.23456"}, {1, "-1"}}, 2, "1.234560"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(c.command) + " " + c.values[0].text;
+        MPWrapper* plan = RunStep(c.command, c.values);
+        ASSERT_TRUE(plan) << label;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, c.result ? 2 : 3) << label;
+        if (c.command == 1012)
+            EXPECT_EQ(Result<MPArgReturnInt>(*plan, 1), c.result ? std::stoi(c.result) : 7) << label;
+        else
+            EXPECT_EQ(Result<MPArgReturnString>(*plan, c.resultArgument), CString(c.result)) << label;
+    }
+}
+
+TEST_F(ScalarCommands, TextsAreSplitAtAnIndex)
+{
+    const struct {
+        const char* index;
+        const char* first;
+        const char* second;
+    } cases[] = {{"2", "AB", "CDEF"}, {"6", "ABCDEF", ""}, {"-1", "", "ABCDEF"}, {"0", "", "ABCDEF"}};
+    for (const auto& c : cases) {
+        MPWrapper* plan = RunStep(3076, {{0, "ABCDEF"}, {1, c.index}});
+        ASSERT_TRUE(plan) << c.index;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << c.index;
+        EXPECT_EQ(Result<MPArgReturnString>(*plan, 2), CString(c.first)) << c.index;
+        EXPECT_EQ(Result<MPArgReturnString>(*plan, 3), CString(c.second)) << c.index;
+    }
+    MPWrapper* plan = RunStep(3076, {{0, "ABCDEF"}, {1, "7"}, {2, "old"}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GetStepAt(0)->m_status, 3);
+    EXPECT_EQ(Result<MPArgReturnString>(*plan, 2), CString("old"));
+    EXPECT_EQ(Log(LogEntry::eDataChange), (std::vector<std::string>{"Dividing index out of acceptable range"}));
+}
+
+TEST_F(ScalarCommands, PointAndObjectNamesAreMadeFromTexts)
+{
+    MPWrapper* plan = RunStep(1010, {{0, ""}, {1, "G1"}, {2, "P1"}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GetStepAt(0)->m_status, 2);
+    const MPPointName point = Result<MPArgReturnPointName>(*plan, 3);
+    EXPECT_EQ(point.m_collection, CString(""));
+    EXPECT_EQ(point.m_group, CString("G1"));
+    EXPECT_EQ(point.m_target, CString("P1"));
+    plan = RunStep(1010, {{0, "C"}, {1, "G1"}, {2, "   "}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GetStepAt(0)->m_status, 3);
+
+    const struct {
+        const char* collection;
+        const char* object;
+        const char* type;
+        const char* made; // collection::object::type
+    } names[] = {{"C1::X", "C2::OBJ", "Spline", "C1::OBJ::B-Spline"}, {"C1", "OBJ", "Plane", "C1::OBJ::Plane"}};
+    for (const auto& c : names) {
+        plan = RunStep(1011, {{0, c.collection}, {1, c.object}, {2, c.type, true}});
+        ASSERT_TRUE(plan) << c.made;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << c.made;
+        const MPObjectName made = Result<MPArgReturnCollectionObjectName>(*plan, 3);
+        EXPECT_EQ(made.m_collection + "::" + made.m_object + "::" + made.m_type, CString(c.made));
+    }
+    plan = RunStep(1011, {{0, "C1"}, {1, " "}, {2, "Plane", true}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GetStepAt(0)->m_status, 3);
+    EXPECT_EQ(Log(LogEntry::eDataChange), (std::vector<std::string>{"Invalid Point Name", "Invalid Object Name"}));
+}
+
+// Names taken apart into texts: each part is written as its argument is read, so a part that cannot
+// be read leaves the parts before it written.
+TEST_F(ScalarCommands, NamesAreTakenApartIntoTexts)
+{
+    MPWrapper* plan = RunStep(1018, {{0, "C::G::P"}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GetStepAt(0)->m_status, 2);
+    EXPECT_EQ(Result<MPArgReturnString>(*plan, 1) + "|" + Result<MPArgReturnString>(*plan, 2) + "|" +
+                  Result<MPArgReturnString>(*plan, 3),
+              CString("C|G|P"));
+    plan = RunStep(1019, {{0, "C::O::Plane"}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(Result<MPArgReturnString>(*plan, 1) + "|" + Result<MPArgReturnString>(*plan, 2) + "|" +
+                  Result<MPArgReturnString>(*plan, 3),
+              CString("C|O|Plane"));
+
+    if (MPWrapper* old = app.GetCurrentMP())
+        old->Finish();
+    MPWrapper& broken = NewCurrentPlan();
+    broken.m_haltMode = MPWrapper::neverHalt;
+    MPStep& step = AddCommandStep(broken, 1018);
+    SetText(step, 0, "C::G::P");
+    AddCommandStep(broken, 1002).m_breakpoint = 1;
+    ASSERT_TRUE(step.GetArgumentAt(2)->SetReference(1, 0)); // an integer, not a text
+    broken.Run(1);
+    ASSERT_TRUE(RunUntilStopped(broken));
+    EXPECT_EQ(broken.GetStepAt(0)->m_status, 3);
+    EXPECT_EQ(OwnValue<MPArgReturnString>(broken, 0, 1).m_value, CString("C"));
 }
 
 } // namespace scalar_math_commands_test

@@ -1,0 +1,44 @@
+#pragma once
+// What the reference-list commands share: a new list entry owned by the running step, and the join
+// of two lists.
+#include "app/CTApp.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/commands/CommandFrame.h"
+
+// The plan a new entry of a list built from the job belongs to: the application's active plan, or
+// the step's own when there is none.
+inline MPWrapper* ActivePlanOf(MPStep& step)
+{
+    const CTApp* app = GetTheApp();
+    MPWrapper* active = app ? app->GetActiveMP() : nullptr;
+    return active ? active : step.GetWrapper();
+}
+
+// A new entry of the list owned by the plan and the running step, in its class's first allowed mode
+// or with its mode left empty.
+template <class Entry> Entry* NewListEntry(MPStep& step, MPWrapper* plan, bool firstMode)
+{
+    auto* entry = new Entry;
+    entry->SetWrapper(plan);
+    entry->SetStep(&step);
+    if (firstMode)
+        entry->GetMode();
+    return entry;
+}
+
+// Lists A (argument 0) and B (argument 1) of one type joined into argument 2; any of the three may be
+// the same list, which then holds A's entries followed by B's as they were before the step.
+template <int TypeCode> int AppendLists(CTDoc*, MPStep& step)
+{
+    auto* first = step.GetArgumentAs<MPArgReturnArgList>(0, TypeCode);
+    auto* second = first ? step.GetArgumentAs<MPArgReturnArgList>(1, TypeCode) : nullptr;
+    auto* result = second ? step.GetArgumentAs<MPArgReturnArgList>(2, TypeCode) : nullptr;
+    if (!result)
+        return 0;
+    MPArgReturnArgList joined;
+    joined.Assign(*first);
+    joined.Append(*second);
+    result->Assign(joined);
+    return StepSucceeded(step);
+}

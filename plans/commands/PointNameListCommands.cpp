@@ -1,0 +1,197 @@
+// Plan commands on lists of point and vector names: the names of a group's points or a vector
+// group's vectors, counted, read by index or one per run of an iterating step, and joined.
+#include "app/CTApp.h"
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Target.h"
+#include "objects/VectorContainer.h"
+#include "objects/VectorContainerGVectorArray.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPNameArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/ListEntries.h"
+#include "plans/commands/MPCommandBodies.h"
+
+namespace point_name_list_commands
+{
+namespace
+{
+
+// The point name list of argument 0; null after failing the step with "Error reading List Argument",
+// or with the text for an empty list when one is given.
+MPArgReturnArgList* PointNameList(CTDoc& doc, MPStep& step, const char* emptyText)
+{
+    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 143, true);
+    if (!list) {
+        FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return nullptr;
+    }
+    if (emptyText && list->m_entries.GetSize() == 0) {
+        FailStep(doc, step, BKWLang.Get(emptyText));
+        return nullptr;
+    }
+    return list;
+}
+
+// The present value of an entry as a point name; null for an entry that gives none.
+const MPPointName* EntryName(MPArgReturnArgList& list, unsigned long index)
+{
+    auto* value = dynamic_cast<MPArgReturnPointName*>(list.m_entries.GetAt(index)->GetValue());
+    return value ? &value->m_value : nullptr;
+}
+
+int PointNameCount(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnArgList* list = PointNameList(doc, step, nullptr);
+    auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!count)
+        return 0;
+    count->m_value = LONG(list->m_entries.GetSize());
+    return StepSucceeded(step);
+}
+
+// "Get i-th Point Name From Point Name Ref List": the name is not looked up in the job.
+int PointNameOfList(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnArgList* list = PointNameList(doc, step, "No Points Found");
+    auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!index)
+        return 0;
+    if (index->m_value < 0 || (unsigned long)index->m_value >= list->m_entries.GetSize())
+        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+    const MPPointName* name = EntryName(*list, (unsigned long)index->m_value);
+    if (!name)
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    const MPPointName entry = *name;
+    auto* result = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
+    if (!result)
+        return 0;
+    result->m_value.Assign(entry);
+    return StepSucceeded(step);
+}
+
+// "Get i-th Point Name From Point Name Ref List (Iterator)": each run takes the entry at the counter
+// and advances it; past the end the run goes on at the end step and the counter stays. An end step
+// the plan does not have stops the run on this step.
+int IteratePointNames(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnArgList* list = PointNameList(doc, step, "No Objects Found");
+    auto* counter = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* end = counter ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!end)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    if (!plan.IsValidJumpTarget(int(end->m_value))) {
+        doc.ReportMPError(BKWLang.Get("Invalid step index specified."));
+        plan.HaltOnStep(step);
+        return 0;
+    }
+    // A negative counter lies before the list.
+    if (counter->m_value < 0)
+        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+    const auto position = (unsigned long)counter->m_value;
+    if (position >= list->m_entries.GetSize()) {
+        step.ReportSuccess();
+        plan.ContinueRunAt(int(end->m_value));
+        return 1;
+    }
+    const MPPointName* name = EntryName(*list, position);
+    if (!name)
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    const MPPointName entry = *name;
+    for (const auto& [argument, part] : {std::pair{3, &entry.m_collection}, {4, &entry.m_group}, {5, &entry.m_target}}) {
+        auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
+        if (!text)
+            return 0;
+        text->m_value = *part;
+    }
+    auto* whole = step.GetArgumentAs<MPArgReturnPointName>(6, 142);
+    if (!whole)
+        return 0;
+    whole->m_value.Assign(entry);
+    counter->m_value = LONG(position + 1);
+    return StepSucceeded(step);
+}
+
+// The group of a kind that argument 0 names (whatever type the name gives); false after failing
+// the step with the text.
+bool GroupOfName(CTDoc& doc, MPStep& step, const CRuntimeClass* kind, const char* notFound, MPObjectName& name,
+                 BlobRef& group)
+{
+    auto* argument = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!argument)
+        return false;
+    name.Assign(argument->m_value);
+    if (doc.FindObject(name.m_collection, name.m_object, kind, group))
+        return true;
+    FailStep(doc, step, BKWLang.Get(notFound));
+    return false;
+}
+
+// The list that a step builds goes into its result argument whole.
+int WriteList(MPStep& step, int argument, int typeCode, const MPArgReturnArgList& list)
+{
+    auto* result = step.GetArgumentAs<MPArgReturnArgList>(argument, typeCode);
+    if (!result)
+        return 0;
+    result->Assign(list);
+    return StepSucceeded(step);
+}
+
+// "Make a Point Name Ref List From a Group": the name's collection and group texts as given, so a
+// blank collection stays blank.
+int PointNamesOfGroup(CTDoc& doc, MPStep& step)
+{
+    MPObjectName name;
+    BlobRef found;
+    if (!GroupOfName(doc, step, RUNTIME_CLASS(Container), "Group not found", name, found))
+        return 0;
+    MPArgReturnArgList list;
+    const ContainerTargetArray& targets = doc.GetDatabase().GetTargetGroup(found)->GetTargets();
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        auto* entry = NewListEntry<MPPointNameArguement>(step, ActivePlanOf(step), false);
+        MPPointName& point = entry->Own().m_value;
+        point.m_collection = name.m_collection;
+        point.m_group = name.m_object;
+        point.m_target = targets.GetAt(i)->GetName();
+        list.m_entries.Add(entry);
+    }
+    return WriteList(step, 1, 143, list);
+}
+
+// "Make a Vector Name Ref List From a Vector Group".
+int VectorNamesOfGroup(CTDoc& doc, MPStep& step)
+{
+    MPObjectName name;
+    BlobRef found;
+    if (!GroupOfName(doc, step, RUNTIME_CLASS(VectorContainer), "Vector Group not found", name, found))
+        return 0;
+    const auto& group = *static_cast<const VectorContainer*>(doc.GetDatabase().GetBlob(found));
+    MPArgReturnArgList list;
+    const VectorContainerGVectorArray& vectors = group.GetVectors();
+    for (unsigned long i = 0; i < vectors.GetSize(); ++i) {
+        auto* entry = NewListEntry<MPVectorNameArguement>(step, ActivePlanOf(step), false);
+        MPVectorName& vector = entry->Own().m_value;
+        vector.m_collection = name.m_collection;
+        vector.m_group = name.m_object;
+        vector.m_vector = vectors.GetAt(i)->m_name;
+        list.m_entries.Add(entry);
+    }
+    return WriteList(step, 1, 371, list);
+}
+
+const MPCommandRegistration pointNameCount(1201, &WithDocument<PointNameCount>);
+const MPCommandRegistration pointNameOfList(1200, &WithDocument<PointNameOfList>);
+const MPCommandRegistration iteratePointNames(1203, &WithDocument<IteratePointNames>);
+const MPCommandRegistration pointNamesOfGroup(1032, &WithDocument<PointNamesOfGroup>);
+const MPCommandRegistration vectorNamesOfGroup(1037, &WithDocument<VectorNamesOfGroup>);
+const MPCommandRegistration appendPointNameLists(1039, &AppendLists<143>);
+
+} // namespace
+} // namespace point_name_list_commands

@@ -1,0 +1,252 @@
+// Plan commands on vectors and transforms: made from numbers and taken apart again, vector
+// arithmetic, Euler angles from fixed angles, and an object's placement in the working frame.
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+
+#include <array>
+
+namespace vector_transform_commands
+{
+namespace
+{
+
+// Reads the doubles of the arguments first to first + count - 1; false after a read failed the step.
+template <std::size_t N> bool ReadDoubles(MPStep& step, int first, std::array<double, N>& values)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        auto* value = step.GetArgumentAs<MPArgReturnDouble>(first + int(i), 101);
+        if (!value)
+            return false;
+        values[i] = value->m_value;
+    }
+    return true;
+}
+
+// Writes the doubles into the arguments first to first + count - 1, each read just before.
+template <std::size_t N> bool WriteDoubles(MPStep& step, int first, const std::array<double, N>& values)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        auto* value = step.GetArgumentAs<MPArgReturnDouble>(first + int(i), 101);
+        if (!value)
+            return false;
+        value->m_value = values[i];
+    }
+    return true;
+}
+
+template <class Result> bool Write(MPStep& step, int argument, int typeCode, const decltype(Result::m_value)& value)
+{
+    auto* result = step.GetArgumentAs<Result>(argument, typeCode);
+    if (!result)
+        return false;
+    result->m_value = value;
+    return true;
+}
+
+int MakeTransform(CTDoc*, MPStep& step)
+{
+    std::array<double, 6> values{};
+    if (!ReadDoubles(step, 0, values))
+        return 0;
+    Transform transform;
+    transform.SetXYZRotation(Vector(values[3], values[4], values[5]));
+    transform.SetTranslation(values[0], values[1], values[2]);
+    return Write<MPArgReturnTransform>(step, 6, 109, transform) ? StepSucceeded(step) : 0;
+}
+
+Vector Angles(const Transform& transform)
+{
+    Vector angles;
+    transform.GetRotation(angles);
+    return angles;
+}
+
+// The fixed angles of a motion's rotation, its scale taken out first.
+Vector Angles(const ScalingTransform& motion)
+{
+    ScalingTransform rigid = motion;
+    rigid.RemoveScale();
+    return Angles(static_cast<const Transform&>(rigid));
+}
+
+int TransformToVectors(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnTransform>(0, 109);
+    if (!input)
+        return 0;
+    const Transform transform = input->m_value;
+    if (!Write<MPArgReturnVector>(step, 1, 105, transform.GetTranslation()) ||
+        !Write<MPArgReturnVector>(step, 2, 105, Angles(transform)))
+        return 0;
+    return StepSucceeded(step);
+}
+
+int TransformToDoubles(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnTransform>(0, 109);
+    if (!input)
+        return 0;
+    const Vector t = input->m_value.GetTranslation(), r = Angles(input->m_value);
+    return WriteDoubles(step, 1, std::array{t.x, t.y, t.z, r.x, r.y, r.z}) ? StepSucceeded(step) : 0;
+}
+
+int OperatorToVectors(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnWorldTransformOperator>(0, 108);
+    if (!input)
+        return 0;
+    const ScalingTransform motion = input->m_value;
+    if (!Write<MPArgReturnVector>(step, 1, 105, motion.GetTranslation()) ||
+        !Write<MPArgReturnVector>(step, 2, 105, Angles(motion)) ||
+        !Write<MPArgReturnDouble>(step, 3, 101, motion.GetScale()))
+        return 0;
+    return StepSucceeded(step);
+}
+
+int OperatorToDoubles(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnWorldTransformOperator>(0, 108);
+    if (!input)
+        return 0;
+    const Vector t = input->m_value.GetTranslation(), r = Angles(input->m_value);
+    const double scale = input->m_value.GetScale();
+    return WriteDoubles(step, 1, std::array{t.x, t.y, t.z, r.x, r.y, r.z, scale}) ? StepSucceeded(step) : 0;
+}
+
+// "Get Working Transform of Object (Fixed XYZ)": any object for "Any" or a type the job does not know.
+int WorkingTransformOfObject(CTDoc& doc, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return 0;
+    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(name->m_value.m_type);
+    BlobRef found;
+    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, kind ? kind : RUNTIME_CLASS(Blob), found))
+        return FailStep(doc, step, BKWLang.Get("Object not found"));
+    auto* result = step.GetArgumentAs<MPArgReturnTransform>(1, 109);
+    if (!result)
+        return 0;
+    const Transform placement = doc.GetDatabase().GetBlob(found)->GetTransform();
+    doc.ToWorkingTransform(placement, result->m_value);
+    return StepSucceeded(step);
+}
+
+int VectorToDoubles(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
+    if (!input)
+        return 0;
+    const Vector v = input->m_value;
+    return WriteDoubles(step, 1, std::array{v.x, v.y, v.z}) ? StepSucceeded(step) : 0;
+}
+
+int MakeVector(CTDoc*, MPStep& step)
+{
+    std::array<double, 3> values{};
+    if (!ReadDoubles(step, 0, values))
+        return 0;
+    return Write<MPArgReturnVector>(step, 3, 105, Vector(values[0], values[1], values[2])) ? StepSucceeded(step) : 0;
+}
+
+int NormalizedVector(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
+    if (!input)
+        return 0;
+    Vector v = input->m_value;
+    v.Normalize();
+    return Write<MPArgReturnVector>(step, 1, 105, v) ? StepSucceeded(step) : 0;
+}
+
+// "Convert to Euler Angles from Fixed Angles": the rotation only; an unknown order fails without a text.
+int EulerFromFixed(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnTransform>(0, 109);
+    if (!input)
+        return 0;
+    const Transform fixed = input->m_value;
+    auto* order = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    if (!order)
+        return 0;
+    Vector angles;
+    Transform euler;
+    if (StringHelper::NameCompare(order->m_value, "XYZ")) {
+        fixed.GetXYZEulerRotation(angles);
+        euler.SetXYZEulerRotation(angles);
+    } else if (StringHelper::NameCompare(order->m_value, "ZYX")) {
+        fixed.GetZYXEulerRotation(angles);
+        euler.SetZYXEulerRotation(angles);
+    } else if (StringHelper::NameCompare(order->m_value, "ZYZ")) {
+        fixed.GetZYZEulerRotation(angles);
+        euler.SetZYZEulerRotation(angles);
+    } else {
+        return StepFailedWithoutText(step);
+    }
+    return Write<MPArgReturnTransform>(step, 2, 109, euler) ? StepSucceeded(step) : 0;
+}
+
+// Two vectors in, the operation's value (a vector, or a double) into argument 2.
+template <class Result, int ResultCode, class Operation> int TwoVectors(MPStep& step, Operation operation)
+{
+    auto* first = step.GetArgumentAs<MPArgReturnVector>(0, 105);
+    auto* second = first ? step.GetArgumentAs<MPArgReturnVector>(1, 105) : nullptr;
+    if (!second)
+        return 0;
+    return Write<Result>(step, 2, ResultCode, operation(first->m_value, second->m_value)) ? StepSucceeded(step) : 0;
+}
+
+int ScaledVector(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
+    auto* factor = input ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
+    if (!factor)
+        return 0;
+    Vector v = input->m_value;
+    v.Scale(factor->m_value);
+    return Write<MPArgReturnVector>(step, 2, 105, v) ? StepSucceeded(step) : 0;
+}
+
+int VectorLength(CTDoc*, MPStep& step)
+{
+    auto* input = step.GetArgumentAs<MPArgReturnVector>(0, 105);
+    if (!input)
+        return 0;
+    return Write<MPArgReturnDouble>(step, 1, 101, input->m_value.Length()) ? StepSucceeded(step) : 0;
+}
+
+const MPCommandRegistration makeTransform(1015, &MakeTransform);
+const MPCommandRegistration transformToVectors(3070, &TransformToVectors);
+const MPCommandRegistration transformToDoubles(3071, &TransformToDoubles);
+const MPCommandRegistration operatorToVectors(3072, &OperatorToVectors);
+const MPCommandRegistration operatorToDoubles(3073, &OperatorToDoubles);
+const MPCommandRegistration workingTransformOfObject(3074, &WithDocument<WorkingTransformOfObject>);
+const MPCommandRegistration vectorToDoubles(3075, &VectorToDoubles);
+const MPCommandRegistration makeVector(1022, &MakeVector);
+const MPCommandRegistration normalizedVector(1024, &NormalizedVector);
+const MPCommandRegistration eulerFromFixed(3077, &EulerFromFixed);
+const MPCommandRegistration vectorAddition(3210, [](CTDoc*, MPStep& step) {
+    return TwoVectors<MPArgReturnVector, 105>(step, [](const Vector& a, const Vector& b) { return a + b; });
+});
+const MPCommandRegistration vectorSubtraction(3211, [](CTDoc*, MPStep& step) {
+    return TwoVectors<MPArgReturnVector, 105>(step, [](const Vector& a, const Vector& b) { return a - b; });
+});
+const MPCommandRegistration vectorDot(3212, [](CTDoc*, MPStep& step) {
+    return TwoVectors<MPArgReturnDouble, 101>(step, [](const Vector& a, const Vector& b) { return a.Dot(b); });
+});
+const MPCommandRegistration vectorCross(3213, [](CTDoc*, MPStep& step) {
+    return TwoVectors<MPArgReturnVector, 105>(step, [](const Vector& a, const Vector& b) { return a.Cross(b); });
+});
+const MPCommandRegistration vectorScaling(3214, &ScaledVector);
+const MPCommandRegistration vectorNormalize(3215, &NormalizedVector);
+const MPCommandRegistration vectorLength(3216, &VectorLength);
+
+} // namespace
+} // namespace vector_transform_commands
