@@ -46,27 +46,32 @@ void LayerManager::Serialize(CArchive& ar)
     }
 }
 
+int LayerManager::GetOrAddLayer(const CString& name)
+{
+    unsigned long index = 0;
+    if (FindLayer(name, index))
+        return m_layers.GetAt(index)->m_nId;
+    m_layers.Add(new LayerItem(name, m_nNextId));
+    return m_nNextId++;
+}
+
 int LayerManager::GetOrAddLayerByNumber(int number)
 {
     CString name;
     name.Format("%d", number);
-    for (unsigned long i = 0; i < m_layers.GetSize(); ++i)
-        if (m_layers.GetAt(i)->m_strName == name)
-            return m_layers.GetAt(i)->m_nId;
-    m_layers.Add(new LayerItem(name, m_nNextId));
-    return m_nNextId++;
+    return GetOrAddLayer(name);
+}
+
+bool LayerManager::LayerNameExists(const CString& name) const
+{
+    unsigned long index = 0;
+    return FindLayer(name, index);
 }
 
 int LayerManager::AddSuffixedLayer(const LayerItem& layer, const CString& suffix)
 {
     CString name = layer.m_strName + " <" + suffix + ">";
-    auto taken = [this](const CString& candidate) {
-        for (unsigned long i = 0; i < m_layers.GetSize(); ++i)
-            if (m_layers.GetAt(i)->m_strName == candidate)
-                return true;
-        return false;
-    };
-    while (taken(name))
+    while (LayerNameExists(name))
         StringHelper::IncrementName(name, 1);
     m_layers.Add(new LayerItem(name, m_nNextId));
     return m_nNextId++;
@@ -139,8 +144,7 @@ void LayerManager::RenameLayers(const CDWordArray& indices)
 void LayerManager::AskNewLayer()
 {
     CString name = "New Layer";
-    unsigned long index = 0;
-    while (FindLayer(name, index))
+    while (LayerNameExists(name))
         StringHelper::IncrementName(name, 1);
     if (AskUser("Enter new layer name", name))
         NewLayerFromVisibleUnique(name);

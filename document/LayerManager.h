@@ -23,6 +23,8 @@ public:
     // When the list is empty, adds the Default layer with id 0 and advances the next id.
     void EnsureDefaultLayer();
     bool IsEmpty() const { return m_layers.GetSize() == 0; }
+    // The id of the layer of the name, added with the next id when there is none.
+    int GetOrAddLayer(const CString& name);
     // The id of the layer named by the number ("%d"), added when there is none.
     int GetOrAddLayerByNumber(int number);
     // A new layer named after the layer with " <suffix>" appended, its trailing number raised while
@@ -36,6 +38,7 @@ public:
     void DeleteLayers(const std::vector<unsigned long>& indices);
     // The list index of the first layer whose name matches; false when there is none.
     bool FindLayer(const CString& name, unsigned long& index) const;
+    bool LayerNameExists(const CString& name) const;
     // Shows only the objects on the named layer; false when no layer has that name.
     bool ShowOnlyLayerByName(const CString& name, bool refresh);
     // Asks for a new name of every layer at the indices but Default's; no check against other names.

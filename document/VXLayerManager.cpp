@@ -146,17 +146,10 @@ void VXLayerManager::ShowOnlyLayers(const CDWordArray& indices, bool refresh)
 CString VXLayerManager::NewLayerFromVisible(const CString& name, bool makeUnique)
 {
     CString layerName = name;
-    unsigned long index = 0;
     if (makeUnique)
-        while (FindLayer(layerName, index))
+        while (LayerNameExists(layerName))
             StringHelper::IncrementName(layerName, 1);
-    int id = 0;
-    if (FindLayer(layerName, index)) {
-        id = m_layers.GetAt(index)->m_nId;
-    } else {
-        id = m_nNextId++;
-        m_layers.Add(new LayerItem(layerName, id));
-    }
+    const int id = GetOrAddLayer(layerName);
     CTDoc* document = GetCurrentDoc();
     if (!document)
         return layerName;

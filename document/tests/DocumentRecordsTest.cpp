@@ -232,6 +232,25 @@ TEST(LayerManagerRecord, ResetLeavesTheDefaultLayerAlone)
     EXPECT_EQ(layers.m_nNextId, 1);
 }
 
+// Ids are never reused: a deleted layer's id stays spent, and names are found as the program
+// compares names.
+TEST(LayerManagerRecord, LayersByNameKeepTheirIds)
+{
+    VXLayerManager layers;
+    EXPECT_EQ(layers.GetOrAddLayer("A"), 1);
+    EXPECT_EQ(layers.m_nNextId, 2);
+    EXPECT_EQ(layers.GetOrAddLayer("B"), 2);
+    layers.DeleteLayers({1});
+    ASSERT_EQ(layers.m_layers.GetSize(), 2u);
+    EXPECT_EQ(layers.m_layers[1].m_strName, CString("B"));
+    EXPECT_EQ(layers.GetOrAddLayer("b"), 2);
+    EXPECT_TRUE(layers.LayerNameExists("B"));
+    EXPECT_FALSE(layers.LayerNameExists("A"));
+    EXPECT_EQ(layers.GetOrAddLayer("C"), 3);
+    EXPECT_EQ(layers.GetOrAddLayerByNumber(7), 4);
+    EXPECT_EQ(layers.GetOrAddLayer("7"), 4);
+}
+
 // ---- Records of old job files ----
 
 TEST(LegacyRecords, GoldenBytesOfTheOldListElements)
