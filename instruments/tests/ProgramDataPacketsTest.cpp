@@ -9,6 +9,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "fitting/FitReportItem.h"
+#include "objects/Frame.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/packets/VXIPCloud.h"
@@ -263,6 +264,27 @@ TEST(ProgramDataPackets, ScaleBarPacketSurvivesItsRecord)
     EXPECT_EQ(read.m_addAsType, 1);
     EXPECT_EQ(read.m_addAsBar, 0);
     EXPECT_TRUE(EveryPrefixThrows<VXIPScaleBar>(Store(sent)));
+}
+
+// A new working frame goes to every linked instrument with the instrument's placement.
+TEST_F(ProgramDataTracker, ANewWorkingFrameIsSentToTheProgram)
+{
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPInstBaseAndWorking>().size() == 1; }));
+    auto* frame = new Frame;
+    frame->SetName("Part Frame");
+    Transform placement;
+    placement.SetTranslation(25.4, 0, 0);
+    frame->SetTransform(placement);
+    CollectionBlobs& objects = job.ActiveCollection().GetBlobs();
+    objects.Add(frame);
+    BlobIndex found;
+    ASSERT_TRUE(objects.FindByName("Part Frame", found, RUNTIME_CLASS(Frame)));
+    ASSERT_TRUE(job.doc.SetWorkingFrame(frame->GetRef()));
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPInstBaseAndWorking>().size() == 2; }));
+    const VXIPInstBaseAndWorking& sent = *program.Received<VXIPInstBaseAndWorking>()[1];
+    EXPECT_NE(sent.m_workingFrameName.Find("Part Frame"), -1) << sent.m_workingFrameName.GetString();
+    EXPECT_NEAR(sent.m_working.GetTranslation().x, 1.0, 1e-12) << "in inches";
+    EXPECT_NEAR(sent.m_placement.GetTranslation().x, 100 / 25.4, 1e-12);
 }
 
 TEST_F(ProgramDataTracker, TheOperatorsNameIsAnsweredWithSignOnPlacementAndJobInformation)
