@@ -10,6 +10,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/CRecentFileList.h"
 #include "platform/ui/CWinApp.h"
 
 #include <utility>
@@ -143,6 +144,11 @@ bool BackupWrapper::RestoreRestorePoint(unsigned index)
     for (unsigned long i = 0; i < aside.m_points.GetSize(); ++i)
         m_restorePoints.m_points.Add(aside.m_points.GetAt(i));
     aside.m_points.RemoveAll();
+    // The backup's own name leaves the recent-file list; the job's takes its place.
+    if (CRecentFileList* recent = app->GetRecentFileList())
+        for (int i = recent->GetSize() - 1; i >= 0; --i)
+            if ((*recent)[i] == backupPath)
+                recent->Remove(i);
     restored->SetPathName(jobPath);
     restored->SetTitle(title);
     restored->m_pFileLock->Unlock(); // the lock on the backup file goes back to the job's own file

@@ -8,6 +8,7 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/CRecentFileList.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/MessageBoxTypes.h"
 
@@ -170,6 +171,11 @@ TEST_F(Backups, RestoringPutsTheJobBackAndKeepsItsNameAndTheList)
     EXPECT_EQ(restored.GetPathName(), jobPath);
     EXPECT_EQ(restored.GetTitle(), title);
     EXPECT_EQ(restored.m_pFileLock->GetPath(), jobPath);
+    const CRecentFileList& recent = *app.GetRecentFileList();
+    ASSERT_GE(recent.GetSize(), 1);
+    EXPECT_EQ(recent[0], jobPath);
+    for (int i = 0; i < recent.GetSize(); ++i)
+        EXPECT_NE(recent[i], backupPath) << "the backup is not a recent job";
     ASSERT_EQ(points().GetSize(), 3u);
     EXPECT_EQ(points()[0].GetDescription(), "Auto Restore Point After File Open");
     EXPECT_EQ(points()[1].GetDescription(), "millimetres");
