@@ -353,6 +353,25 @@ void MainWindow::closeEvent(QCloseEvent* event)
     platform::UserActions::Close(m_frame);
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const UINT virtualKey = VirtualKey(key.key());
+        const platform::AcceleratorTable* table = m_frame.GetAccelerators();
+        if (table && virtualKey && (held & Qt::AltModifier)) {
+            const BYTE flags =
+                FALT | (held & Qt::ShiftModifier ? FSHIFT : 0) | (held & Qt::ControlModifier ? FCONTROL : 0);
+            if (platform::FindAccelerator(*table, virtualKey, flags)) {
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     const UINT key = VirtualKey(event->key());

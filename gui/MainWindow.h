@@ -31,6 +31,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // An Alt key of the frame's accelerators reaches the model as a key press, not as the mnemonic of a
+    // menu bar title with the same letter.
+    bool event(QEvent* event) override;
 
 private:
     void SyncMenuBar(CWnd& bar);

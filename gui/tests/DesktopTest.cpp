@@ -230,6 +230,20 @@ TEST_F(Desktop, MenuCommandsAndClosedDocksGoBackToTheModel)
     EXPECT_TRUE(treeDock->isVisible());
 }
 
+// An Alt key of the frame's accelerators is claimed before the menu bar's mnemonics see it; other Alt
+// letters stay the menu titles' own.
+TEST_F(Desktop, AltKeysOfTheAcceleratorsAreNotMenuMnemonics)
+{
+    QWidget* view = window->centralWidget();
+    ASSERT_NE(view, nullptr);
+    for (const auto& [key, claimed] : {std::pair{Qt::Key_A, true}, {Qt::Key_W, true}, {Qt::Key_E, false}}) {
+        QKeyEvent override(QEvent::ShortcutOverride, key, Qt::AltModifier);
+        override.ignore();
+        QApplication::sendEvent(view, &override);
+        EXPECT_EQ(override.isAccepted(), claimed) << key;
+    }
+}
+
 // View > "User Interface Customization..." shows the profiles window; its factory entry brings back
 // a closed dock and the main menu, rebuilt from its resource.
 TEST_F(Desktop, TheProfilesWindowFromTheViewMenuBringsBackTheFactoryLayout)

@@ -65,8 +65,13 @@ WORD FindAccelerator(const AcceleratorTable& table, const MSG& msg)
         held |= FCONTROL;
     if (msg.message == WM_SYSKEYDOWN || GetKeyState(VK_MENU) < 0)
         held |= FALT;
+    return FindAccelerator(table, UINT(msg.wParam), held);
+}
+
+WORD FindAccelerator(const AcceleratorTable& table, UINT key, BYTE held)
+{
     for (const ACCEL& accel : table)
-        if ((accel.fVirt & FVIRTKEY) && accel.key == msg.wParam && (accel.fVirt & (FSHIFT | FCONTROL | FALT)) == held)
+        if ((accel.fVirt & FVIRTKEY) && accel.key == key && (accel.fVirt & (FSHIFT | FCONTROL | FALT)) == held)
             return accel.cmd;
     return 0;
 }

@@ -39,6 +39,8 @@ struct AcceleratorRegistration {
 // The command of a key-down message (WM_KEYDOWN, or WM_SYSKEYDOWN while Alt is held) under the
 // modifier keys held now; 0 when the table has none. Shift, Ctrl and Alt must match exactly.
 WORD FindAccelerator(const AcceleratorTable& table, const MSG& msg);
+// The command of the virtual key with exactly the held modifiers (FSHIFT, FCONTROL, FALT); 0 for none.
+WORD FindAccelerator(const AcceleratorTable& table, UINT key, BYTE held);
 
 // The key combination as menus show it ("Ctrl+Shift+Tab", "Alt+F", "PageDown").
 CString AcceleratorText(const ACCEL& accel);
