@@ -23,22 +23,6 @@ namespace point_name_list_commands
 namespace
 {
 
-// The point name list of argument 0; null after failing the step with "Error reading List Argument",
-// or with the text for an empty list when one is given.
-MPArgReturnArgList* PointNameList(CTDoc& doc, MPStep& step, const char* emptyText)
-{
-    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 143, true);
-    if (!list) {
-        FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-        return nullptr;
-    }
-    if (emptyText && list->m_entries.GetSize() == 0) {
-        FailStep(doc, step, BKWLang.Get(emptyText));
-        return nullptr;
-    }
-    return list;
-}
-
 // The present value of an entry as a point name; null for an entry that gives none.
 const MPPointName* EntryName(MPArgReturnArgList& list, unsigned long index)
 {
@@ -48,7 +32,7 @@ const MPPointName* EntryName(MPArgReturnArgList& list, unsigned long index)
 
 int PointNameCount(CTDoc& doc, MPStep& step)
 {
-    MPArgReturnArgList* list = PointNameList(doc, step, nullptr);
+    MPArgReturnArgList* list = ListArgument(doc, step, 143, nullptr);
     auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!count)
         return 0;
@@ -59,7 +43,7 @@ int PointNameCount(CTDoc& doc, MPStep& step)
 // "Get i-th Point Name From Point Name Ref List": the name is not looked up in the job.
 int PointNameOfList(CTDoc& doc, MPStep& step)
 {
-    MPArgReturnArgList* list = PointNameList(doc, step, "No Points Found");
+    MPArgReturnArgList* list = ListArgument(doc, step, 143, "No Points Found");
     auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!index)
         return 0;
@@ -81,7 +65,7 @@ int PointNameOfList(CTDoc& doc, MPStep& step)
 // the plan does not have stops the run on this step.
 int IteratePointNames(CTDoc& doc, MPStep& step)
 {
-    MPArgReturnArgList* list = PointNameList(doc, step, "No Objects Found");
+    MPArgReturnArgList* list = ListArgument(doc, step, 143, "No Objects Found");
     auto* counter = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     auto* end = counter ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
     if (!end)
@@ -105,12 +89,8 @@ int IteratePointNames(CTDoc& doc, MPStep& step)
     if (!name)
         return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
     const MPPointName entry = *name;
-    for (const auto& [argument, part] : {std::pair{3, &entry.m_collection}, {4, &entry.m_group}, {5, &entry.m_target}}) {
-        auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
-        if (!text)
-            return 0;
-        text->m_value = *part;
-    }
+    if (!WriteTexts(step, {{3, &entry.m_collection}, {4, &entry.m_group}, {5, &entry.m_target}}))
+        return 0;
     auto* whole = step.GetArgumentAs<MPArgReturnPointName>(6, 142);
     if (!whole)
         return 0;

@@ -150,22 +150,6 @@ int AddObjectName(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-// The object name list of argument 0; null after failing the step with "Error reading List
-// Argument", or with "No Objects Found" for an empty list unless empty ones are taken.
-MPArgReturnArgList* ObjectNameList(CTDoc& doc, MPStep& step, bool emptyTaken)
-{
-    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 198, true);
-    if (!list) {
-        FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-        return nullptr;
-    }
-    if (!emptyTaken && list->m_entries.GetSize() == 0) {
-        FailStep(doc, step, BKWLang.Get("No Objects Found"));
-        return nullptr;
-    }
-    return list;
-}
-
 // The present value of an entry as an object name; null for an entry that gives none.
 const MPObjectName* EntryName(MPArgReturnArgList& list, unsigned long index)
 {
@@ -176,7 +160,7 @@ const MPObjectName* EntryName(MPArgReturnArgList& list, unsigned long index)
 // "Get i-th Object From Collection Object Name Ref List".
 int ObjectOfList(CTDoc& doc, MPStep& step)
 {
-    MPArgReturnArgList* list = ObjectNameList(doc, step, false);
+    MPArgReturnArgList* list = ListArgument(doc, step, 198, "No Objects Found");
     auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!index)
         return 0;
@@ -196,7 +180,7 @@ int ObjectOfList(CTDoc& doc, MPStep& step)
 // index and advances the index; past the end the run goes on at the jump step and the index stays.
 int IterateObjectList(CTDoc& doc, MPStep& step)
 {
-    MPArgReturnArgList* list = ObjectNameList(doc, step, false);
+    MPArgReturnArgList* list = ListArgument(doc, step, 198, "No Objects Found");
     auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     auto* jump = index ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
     if (!jump)
@@ -233,7 +217,7 @@ int IterateObjectList(CTDoc& doc, MPStep& step)
 
 int ObjectListCount(CTDoc& doc, MPStep& step)
 {
-    MPArgReturnArgList* list = ObjectNameList(doc, step, true);
+    MPArgReturnArgList* list = ListArgument(doc, step, 198, nullptr);
     auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!count)
         return 0;
@@ -288,10 +272,8 @@ int StringOfList(CTDoc& doc, MPStep& step)
 
 int StringListCount(CTDoc& doc, MPStep& step)
 {
-    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 510, true);
-    if (!list)
-        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-    auto* count = step.GetArgumentAs<MPArgReturnInt>(1, 100);
+    MPArgReturnArgList* list = ListArgument(doc, step, 510, nullptr);
+    auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!count)
         return 0;
     count->m_value = LONG(list->m_entries.GetSize());

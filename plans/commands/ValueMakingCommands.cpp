@@ -7,6 +7,7 @@
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
 #include "plans/commands/CommandFrame.h"
+#include "plans/commands/ListEntries.h"
 #include "plans/commands/MPCommandBodies.h"
 
 #include <algorithm>
@@ -183,13 +184,7 @@ int SplitPointName(CTDoc*, MPStep& step)
     if (!name)
         return 0;
     const MPPointName parts = name->m_value;
-    for (const auto& [argument, part] : {std::pair{1, &parts.m_collection}, {2, &parts.m_group}, {3, &parts.m_target}}) {
-        auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
-        if (!text)
-            return 0;
-        text->m_value = *part;
-    }
-    return StepSucceeded(step);
+    return WriteTexts(step, {{1, &parts.m_collection}, {2, &parts.m_group}, {3, &parts.m_target}}) ? StepSucceeded(step) : 0;
 }
 
 // The part of a "C::O" text before (collection) or after (object) its "::"; the whole text without one.
@@ -234,13 +229,7 @@ int SplitObjectName(CTDoc*, MPStep& step)
     if (!name)
         return 0;
     const MPObjectName parts = name->m_value;
-    for (const auto& [argument, part] : {std::pair{1, &parts.m_collection}, {2, &parts.m_object}, {3, &parts.m_type}}) {
-        auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
-        if (!text)
-            return 0;
-        text->m_value = *part;
-    }
-    return StepSucceeded(step);
+    return WriteTexts(step, {{1, &parts.m_collection}, {2, &parts.m_object}, {3, &parts.m_type}}) ? StepSucceeded(step) : 0;
 }
 
 const MPCommandRegistration makeString(1000, &MakeString);
