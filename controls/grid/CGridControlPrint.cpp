@@ -18,6 +18,10 @@
 namespace
 {
 constexpr COLORREF kGridLineColor = RGB(192, 192, 192);
+// Header buttons: face, lit edges and shadowed edges.
+constexpr COLORREF kButtonFace = RGB(212, 208, 200);
+constexpr COLORREF kButtonLight = RGB(255, 255, 255);
+constexpr COLORREF kButtonShadow = RGB(128, 128, 128);
 constexpr double kScreenDotsPerInch = 96.0;
 constexpr double kHeaderFooterPoints = 8.0;
 } // namespace
@@ -316,8 +320,11 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             const ROWCOL rightCol = std::min(block.right, cols);
             const CRect cell{LONG(x[c]), LONG(y[i]), LONG(x[rightCol + 1]), LONG(y[lastIndex + 1])};
             const CGXStyle style = GetStyleRowCol(block.top, c);
+            const bool button = m_properties.m_display3dButtons && (block.top == 0 || c == 0);
             if (style.interior && colour)
                 dc.FillSolidRect(cell, *style.interior);
+            else if (button)
+                dc.FillSolidRect(cell, kButtonFace);
             // Icons, nested grids, buttons and text-fitting cells print as their controls draw them.
             CGXControl* control = GetControl(block.top, c);
             const bool drawn = control && !dynamic_cast<CGXEditControl*>(control) &&
@@ -372,6 +379,14 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             edge(CGXStyle::BorderRight, cell.right, cell.top, cell.right, cell.bottom);
             edge(CGXStyle::BorderTop, cell.left, cell.top, cell.right, cell.top);
             edge(CGXStyle::BorderBottom, cell.left, cell.bottom, cell.right, cell.bottom);
+            if (button) {
+                // Lit from the top left.
+                const double inset = 1.5 * std::min(sx, sy);
+                dc.Line(cell.left + inset, cell.top + inset, cell.right - inset, cell.top + inset, sy, kButtonLight);
+                dc.Line(cell.left + inset, cell.top + inset, cell.left + inset, cell.bottom - inset, sx, kButtonLight);
+                dc.Line(cell.left + inset, cell.bottom - inset, cell.right - inset, cell.bottom - inset, sy, kButtonShadow);
+                dc.Line(cell.right - inset, cell.top + inset, cell.right - inset, cell.bottom - inset, sx, kButtonShadow);
+            }
         }
     }
     if (m_properties.m_printFrame) {

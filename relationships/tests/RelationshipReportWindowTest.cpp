@@ -334,9 +334,15 @@ TEST_F(RelationshipReportWindow, PrintSendsTheChosenPagesOfTheGridToAFile)
     const std::string all = folder / "all.pdf";
     DRelReport& window = OpenFromFolder();
     platform::ScriptedUiHost host;
-    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    bool selectionOffered = false;
+    host.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        CWnd* selection = dialog.GetDlgItem(CPrintDialog::IDC_SELECTION);
+        selectionOffered = selection && selection->IsWindowEnabled();
+        platform::UserActions::Click(dialog, IDOK);
+    });
     host.AnswerFile(CString(all.c_str()));
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+    EXPECT_TRUE(selectionOffered) << "the print dialog offers the selection";
     const int pages = PdfPageCount(all);
     ASSERT_GT(pages, 1);
     const std::string text = RunCommand("pdftotext -layout '" + all + "' - 2>/dev/null");
@@ -456,3 +462,28 @@ TEST_F(RelationshipReportWindow, AGroupRelationshipGetsATableOfItsPairsWithTheGr
 }
 
 } // namespace
+
+TEST_F(RelationshipReportWindow, RemovingACollectionOrAnObjectOfTheJobLeavesTheWindowOpen)
+{
+    DRelReport& window = OpenFromFolder();
+    RelationshipWrapper& list = First().GetRelationships();
+    CollectionArray& database = doc.GetDatabase();
+
+    // An object of the collection leaves the job.
+    Plane& extra = Add<Plane>("Extra", Along({0, 0, 9}, {0, 0, 1}));
+    database.RemoveBlob(extra.GetRef());
+    ASSERT_EQ(list.GetReportWindowCount(), 1);
+    EXPECT_EQ(list.GetReportWindow(0), &window);
+    EXPECT_TRUE(IsWindow(window.GetSafeHwnd()));
+
+    // Another collection leaves the job.
+    Collection* other = database.GetCollection(database.FindOrCreateCollection("Other"));
+    ASSERT_NE(other, nullptr);
+    BKWObArray<CollectionRef> removed;
+    removed.Add(new CollectionRef(other->GetRef()));
+    CString error;
+    ASSERT_TRUE(database.DeleteCollections(removed, error)) << error.GetString();
+    ASSERT_EQ(list.GetReportWindowCount(), 1);
+    EXPECT_EQ(list.GetReportWindow(0), &window);
+    EXPECT_TRUE(IsWindow(window.GetSafeHwnd()));
+}

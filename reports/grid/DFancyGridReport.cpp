@@ -397,6 +397,7 @@ void DFancyGridReport::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
 BOOL DFancyGridReport::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

@@ -190,9 +190,9 @@ BOOL DVXReportTemplate::OnInitDialog()
     }
 
     m_list.SubclassDlgItem(IDC_TEMPLATE_INSTRUCTIONS, this);
-    m_list.Setup();
+    m_list.SetupPanels();
 
-    m_list.FillRows(*m_copy, -1);
+    m_list.Fill(*m_copy, -1);
     const int kind = m_copy->GetOutput().m_nKind;
     for (const OutputButton& button : OutputButtons)
         CheckDlgButton(int(button.id), button.kind == kind ? BST_CHECKED : BST_UNCHECKED);
@@ -214,7 +214,7 @@ void DVXReportTemplate::OnOK()
     if (!UpdateData(TRUE))
         return;
     m_copy->SetName(m_strName);
-    m_pReport->AssignFrom(*m_copy);
+    m_pReport->Assign(*m_copy);
     EndDialog(IDOK);
 }
 
@@ -240,7 +240,7 @@ void DVXReportTemplate::OnAdd()
 
 void DVXReportTemplate::AddInstruction(CObject* instruction)
 {
-    m_list.AddInstruction(instruction, *m_copy);
+    m_list.Append(instruction, *m_copy);
 }
 
 void DVXReportTemplate::TextToLines(const CString& text, CStringArray& lines)
@@ -270,7 +270,7 @@ void DVXReportTemplate::OnTitleChange()
     GetDlgItemText(IDC_TEMPLATE_TITLE_TEXT, text);
     CStringArray lines;
     TextToLines(text, lines);
-    m_list.SetSelectedText(lines);
+    m_list.SetSelectedTitle(lines);
 }
 
 void DVXReportTemplate::OnSummaryFilesChange()
