@@ -7,6 +7,7 @@
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
@@ -475,8 +476,22 @@ void DVXReportTemplate::OnBrowseOutputFile(bool save, UINT editId)
 void DVXReportTemplate::RefreshHelpTexts()
 {
     CString text;
-    m_copy->GetOutput().GetOutputModeHelp(text);
+    m_modesSupported = m_copy->GetOutput().GetOutputModeHelp(text);
     SetDlgItemText(IDC_TEMPLATE_MODE_HELP, text);
-    m_copy->GetOutput().GetOutputPositionHelp(text);
+    m_positionsSupported = m_copy->GetOutput().GetOutputPositionHelp(text);
     SetDlgItemText(IDC_TEMPLATE_POSITION_HELP, text);
+    for (UINT id : {IDC_TEMPLATE_MODE_HELP, IDC_TEMPLATE_POSITION_HELP})
+        if (CWnd* help = GetDlgItem(int(id)))
+            help->Invalidate();
+}
+
+CBrush* DVXReportTemplate::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
+{
+    CBrush* brush = CDialog::OnCtlColor(dc, control, kind);
+    const int id = control ? control->GetDlgCtrlID() : 0;
+    const bool ignored = (id == int(IDC_TEMPLATE_MODE_HELP) && !m_modesSupported) ||
+                         (id == int(IDC_TEMPLATE_POSITION_HELP) && !m_positionsSupported);
+    if (ignored)
+        dc->SetTextColor(RGB(200, 50, 50));
+    return brush;
 }
