@@ -487,3 +487,39 @@ TEST_F(RelationshipReportWindow, RemovingACollectionOrAnObjectOfTheJobLeavesTheW
     EXPECT_EQ(list.GetReportWindow(0), &window);
     EXPECT_TRUE(IsWindow(window.GetSafeHwnd()));
 }
+
+TEST_F(RelationshipReportWindow, PrintingTheSelectionPrintsOnlyTheSelectedRows)
+{
+    DRelReport& window = OpenFromFolder();
+    CGridControl& grid = window.GetGrid();
+    const ROWCOL gapRow = FindRow(grid, "Gap <1>");
+    ASSERT_GT(gapRow, 0u);
+    ScratchFolder folder;
+    platform::ScriptedUiHost host;
+    auto print = [&](const std::string& path, bool selection) {
+        host.AnswerModal<CPrintDialog>([selection](CPrintDialog& dialog) {
+            if (selection)
+                platform::UserActions::Click(dialog, CPrintDialog::IDC_SELECTION);
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        host.AnswerFile(CString(path.c_str()));
+        EXPECT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+        return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+    };
+
+    grid.SelectRange(CGXRange().SetRows(gapRow, gapRow));
+    const std::string part = print(folder / "selection.pdf", true);
+    EXPECT_NE(part.find("Gap <1>"), std::string::npos) << part;
+    EXPECT_EQ(part.find("Points To Objects Relationship Summaries"), std::string::npos) << part;
+    EXPECT_EQ(part.find("Point To Point Relationships"), std::string::npos) << "its title row is not selected";
+
+    const std::string all = print(folder / "all.pdf", false);
+    EXPECT_NE(all.find("Gap <1>"), std::string::npos);
+    EXPECT_NE(all.find("Points To Objects Relationship Summaries"), std::string::npos) << all;
+
+    // Without a selection the choice prints every row.
+    grid.ClearSelection();
+    const std::string none = print(folder / "none.pdf", true);
+    EXPECT_NE(none.find("Points To Objects Relationship Summaries"), std::string::npos) << none;
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
