@@ -58,7 +58,7 @@ public:
     bool Generate(int silent, int temporary);
 
     // The picture of a view instruction, or false with an empty image.
-    bool CaptureViewImage(ReportView& view, CDibSection& image);
+    bool GetViewImage(ReportView& view, CDibSection& image);
     // Appends the rendered report to an RTF document.
     bool BuildPadDocument(CVXPadDocument& pad);
     bool AddTableToPad(GReportTable& table, CVXPadDocument& pad);

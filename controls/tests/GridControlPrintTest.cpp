@@ -368,7 +368,7 @@ TEST(GridHandlerBase, FillsNothingAndLeavesRightClicksToTheWindow)
     grid.SetRowCount(2);
     grid.SetColCount(2);
     handler.FillGrid(&grid);
-    handler.FinishGrid(&grid);
+    handler.AdjustRows(&grid);
     EXPECT_EQ(grid.GetRowCount(), 2u);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "");
     EXPECT_FALSE(handler.OnContextMenu(1, 1, CPoint(4, 4), &grid));
