@@ -66,7 +66,7 @@ void CMainFrame::OnReportInstrumentTransforms()
     VXReport report;
     report.SetOwnerList(&database.GetActiveCollection()->GetReportTemplates());
     report.GetOutput().m_nKind = options->m_outputMethod;
-    const bool collected = report.AddItems(instruments);
+    const bool collected = report.MakeCompositeQuickReport(instruments);
     instruments.RemoveAll(); // the job keeps its instruments
     if (!collected)
         return;

@@ -189,7 +189,7 @@ bool CTDoc::QuickReportItem(DatabaseItem* item, int first, int second)
     BeginWaitCursor();
     VXReport report;
     report.SetOwnerList(&m_pCollections->GetActiveCollection()->GetReportTemplates());
-    report.AddItem(item);
+    report.MakeQuickReport(item);
     bool generated = false;
     try {
         generated = report.Generate(first, second);

@@ -629,11 +629,11 @@ public:
     // into vector groups and group-to-group relationships, axis options into circles, cylinders, lines
     // and planes, frame options into frames, instrument options into instruments, XYZ options into
     // point groups.
-    void ApplyReportOptionsToAll(const ReportOptionsABDelta& options);
-    void ApplyReportOptionsToAll(const ReportOptionsAxis& options);
-    void ApplyReportOptionsToAll(const ReportOptionsFrame& options);
-    void ApplyReportOptionsToAll(const ReportOptionsInstrument& options);
-    void ApplyReportOptionsToAll(const ReportOptionsXYZUncert& options);
+    void ApplyABDeltaReportOptionsToAll(const ReportOptionsABDelta& options);
+    void ApplyAxisReportOptionsToAll(const ReportOptionsAxis& options);
+    void ApplyFrameReportOptionsToAll(const ReportOptionsFrame& options);
+    void ApplyInstrumentReportOptionsToAll(const ReportOptionsInstrument& options);
+    void ApplyXYZUncertReportOptionsToAll(const ReportOptionsXYZUncert& options);
     // Takes the open quick report pages into the job's list before it is written, unless the
     // pages of the job just opened are not restored yet or this is not the job on show.
     void CaptureQuickReportPages();

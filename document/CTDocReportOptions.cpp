@@ -33,7 +33,7 @@ template <class Visit> void ForEachObject(CollectionArray& database, Visit visit
 }
 } // namespace
 
-void CTDoc::ApplyReportOptionsToAll(const ReportOptionsABDelta& options)
+void CTDoc::ApplyABDeltaReportOptionsToAll(const ReportOptionsABDelta& options)
 {
     ForEachObject(GetDatabase(), [&options](Blob* object) {
         if (auto* group = dynamic_cast<VectorContainer*>(object))
@@ -48,7 +48,7 @@ void CTDoc::ApplyReportOptionsToAll(const ReportOptionsABDelta& options)
     }
 }
 
-void CTDoc::ApplyReportOptionsToAll(const ReportOptionsAxis& options)
+void CTDoc::ApplyAxisReportOptionsToAll(const ReportOptionsAxis& options)
 {
     ForEachObject(GetDatabase(), [&options](Blob* object) {
         if (auto* circle = dynamic_cast<Circle*>(object))
@@ -62,7 +62,7 @@ void CTDoc::ApplyReportOptionsToAll(const ReportOptionsAxis& options)
     });
 }
 
-void CTDoc::ApplyReportOptionsToAll(const ReportOptionsFrame& options)
+void CTDoc::ApplyFrameReportOptionsToAll(const ReportOptionsFrame& options)
 {
     ForEachObject(GetDatabase(), [&options](Blob* object) {
         if (auto* frame = dynamic_cast<Frame*>(object))
@@ -70,7 +70,7 @@ void CTDoc::ApplyReportOptionsToAll(const ReportOptionsFrame& options)
     });
 }
 
-void CTDoc::ApplyReportOptionsToAll(const ReportOptionsInstrument& options)
+void CTDoc::ApplyInstrumentReportOptionsToAll(const ReportOptionsInstrument& options)
 {
     CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
@@ -80,7 +80,7 @@ void CTDoc::ApplyReportOptionsToAll(const ReportOptionsInstrument& options)
     }
 }
 
-void CTDoc::ApplyReportOptionsToAll(const ReportOptionsXYZUncert& options)
+void CTDoc::ApplyXYZUncertReportOptionsToAll(const ReportOptionsXYZUncert& options)
 {
     ForEachObject(GetDatabase(), [&options](Blob* object) {
         if (auto* group = dynamic_cast<Container*>(object))

@@ -375,7 +375,7 @@ void CollectionArray::GenerateCompositeReport()
     }
     VXReport report;
     report.SetOwnerList(&GetActiveCollection()->GetReportTemplates());
-    report.AddItems(included);
+    report.MakeCompositeQuickReport(included);
     if (m_document)
         report.SetName(m_document->GetTitle());
     report.Generate(0, 0);

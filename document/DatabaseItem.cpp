@@ -285,7 +285,7 @@ void DatabaseItem::GenerateCompositeQuickReport()
     if (doc) {
         VXReport report;
         report.SetOwnerList(&doc->GetDatabase().GetActiveCollection()->GetReportTemplates());
-        report.AddItems(included);
+        report.MakeCompositeQuickReport(included);
         report.SetName(m_reportName);
         report.Generate(0, 1);
     }

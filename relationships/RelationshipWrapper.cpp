@@ -187,11 +187,13 @@ void RelationshipWrapper::NormalizeFitWeights(bool byTolerance)
 void RelationshipWrapper::OnCollectionDeleted(const CollectionRef& removed)
 {
     ForEach([&](Relationship& r) { r.OnCollectionDeleted(removed); });
+    CloseReportWindowsWhere([&](DRelReport& window) { return window.DependsOnCollection(removed); });
 }
 
 void RelationshipWrapper::OnObjectDeleted(const BlobRef& removed)
 {
     ForEach([&](Relationship& r) { r.OnObjectDeleted(removed); });
+    CloseReportWindowsWhere([&](DRelReport& window) { return window.DependsOnObject(removed); });
 }
 
 void RelationshipWrapper::OnTargetDeleted(const TargetRemoval& removed)
@@ -207,6 +209,18 @@ void RelationshipWrapper::OnTargetRenumbered(const TargetRef& group, const Targe
 void RelationshipWrapper::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 {
     ForEach([&](Relationship& r) { r.OnObjectMoved(from, to); });
+    const std::vector<DRelReport*> windows = m_reportWindows;
+    for (DRelReport* window : windows)
+        window->OnReferenceChanged(from, to);
+}
+
+void RelationshipWrapper::CloseReportWindowsWhere(const std::function<bool(DRelReport&)>& closes)
+{
+    // Closing a window takes it off the list: walk a copy.
+    const std::vector<DRelReport*> windows = m_reportWindows;
+    for (DRelReport* window : windows)
+        if (closes(*window))
+            window->DestroyWindow();
 }
 
 void RelationshipWrapper::RemapReferences(MergeHelper& tables)

@@ -5,6 +5,7 @@
 #include "relationships/Relationship.h"
 #include "reports/outputs/html/WebBuild.h"
 
+#include <functional>
 #include <vector>
 
 class CWnd;
@@ -128,6 +129,8 @@ public:
 
 private:
     void DestroyReportWindows();
+    // The open report windows that say they depend on what left the job are closed.
+    void CloseReportWindowsWhere(const std::function<bool(DRelReport&)>& closes);
     // A member row of a group takes the group's tolerance when its own has nothing set.
     void WritePointToPointRow(PointToPointRel& relationship, GroupToGroupRel* group = nullptr);
     void WriteGroupSection(GroupToGroupRel& group);

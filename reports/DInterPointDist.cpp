@@ -50,11 +50,16 @@ BOOL DInterPointDist::OnInitDialog()
     const CString face =
         BKWLang.GetFontName() == CString("Lucida Sans Unicode") ? BKWLang.GetFontName() : CString("Arial");
     m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    // Column widths and row heights may be dragged; rows stay where they are.
+    m_grid.m_resizeColWidths = true;
+    m_grid.m_resizeRowHeights = true;
+    m_grid.m_moveRows = false;
 
     CGridProperties& print = m_grid.GetProperties();
     print.SetMargins(36, 72, 36, 72);
     print.SetDisplayHorzLines(true);
     print.SetDisplayVertLines(true);
+    print.m_display3dButtons = true;
     print.m_blackWhite = false;
     CGridProperties::PrintBlock& footer = print.GetFooter();
     footer.Empty();
@@ -203,7 +208,8 @@ void DInterPointDist::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
 
 BOOL DInterPointDist::OnPreparePrinting(CPrintInfo* info)
 {
-    info->SetMaxPage(65535);
+    info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

@@ -1,6 +1,7 @@
 #include "reports/DQuickReportGrid.h"
 
 #include "app/CMainFrame.h"
+#include "controls/grid/GridCellControls.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -96,8 +97,12 @@ BOOL DQuickReportGrid::OnInitDialog()
     m_grid.SetRowCount(1);
     m_grid.SetColWidth(0, 0);
     m_grid.SetRowHeight(0, 0);
-    m_grid.StandardStyle().SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    // Arial, or the language's font where Arial lacks its letters.
+    const CString face =
+        BKWLang.GetFontName() == CString("Lucida Sans Unicode") ? BKWLang.GetFontName() : CString("Arial");
+    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
     m_grid.ShowGridLines(false);
+    m_grid.RegisterControl(CGridControl::kImageCell, new CGridImageCtrl(&m_grid));
 
     const struct {
         HoverButton& button;
@@ -139,6 +144,15 @@ void DQuickReportGrid::OnSize(UINT type, int cx, int cy)
     const int left = box.right + 8;
     m_grid.MoveWindow(left, 10, cx - left - 5, cy - 20);
     m_grid.Invalidate();
+}
+
+void DQuickReportGrid::OnWindowPosChanging(WINDOWPOS* pos)
+{
+    if (m_bFirstPlacement) {
+        pos->flags &= ~SWP_SHOWWINDOW;
+        m_bFirstPlacement = 0;
+    }
+    CGXPrintSupportDialog::OnWindowPosChanging(pos);
 }
 
 BOOL DQuickReportGrid::DestroyWindow()
@@ -189,7 +203,7 @@ bool DQuickReportGrid::Refresh()
         return false;
     VXReport report;
     report.SetOwnerList(m_reportList);
-    if (!report.AddItem(m_item))
+    if (!report.MakeQuickReport(m_item))
         return false;
     SimpleTableReportGridHandler handler(&report);
     handler.FillGrid(&m_grid);
@@ -263,7 +277,7 @@ void DQuickReportGrid::OnReportAllTabs()
     bar->CollectPageItems(items);
     VXReport report;
     report.SetOwnerList(&active->GetReportTemplates());
-    if (report.AddItems(items)) {
+    if (report.MakeCompositeQuickReport(items)) {
         report.SetName(document->GetPathName());
         report.GetOutput().m_strItem = BKWLang.Get("Report Bar");
         report.Generate(0, 1);
@@ -298,6 +312,7 @@ void DQuickReportGrid::OnPrepareDC(CPrintDC* dc, CPrintInfo* info) { m_grid.OnPr
 BOOL DQuickReportGrid::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

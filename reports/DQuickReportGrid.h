@@ -57,6 +57,8 @@ protected:
     void OnCancel() override { DestroyWindow(); }
     void PostNcDestroy() override;
     void OnSize(UINT type, int cx, int cy) override;
+    // The page stays hidden until the report bar has placed it.
+    void OnWindowPosChanging(WINDOWPOS* pos) override;
 
 private:
     LRESULT OnRefill(WPARAM, LPARAM);
@@ -80,4 +82,5 @@ private:
     DatabaseItem* m_item;
     CollectionReportTemplates* m_reportList;
     BYTE m_bNeedsRefresh = 0;
+    BYTE m_bFirstPlacement = 1;
 };

@@ -200,6 +200,7 @@ void DRelReport::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
 BOOL DRelReport::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

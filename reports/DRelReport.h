@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+class BlobRef;
+class CollectionRef;
 class GroupToGroupRel;
 class PointToPointRel;
 class FrameToFrameRel;
@@ -39,6 +41,13 @@ public:
     // Mark mode of the HTML report: 1 when tolerances are ignored, else 2 with the job's monochrome
     // HTML option, else 0.
     int GetHtmlMarkMode() const;
+
+    // The owner asks these when a collection or an object leaves the job: the window shows the list
+    // as it is, so no removal closes it.
+    bool DependsOnCollection(const CollectionRef&) const { return false; }
+    bool DependsOnObject(const BlobRef&) const { return false; }
+    // An object moved to another place in the job: the window keeps no reference to it.
+    void OnReferenceChanged(const BlobRef&, const BlobRef&) {}
 
     // Leaves the owner's list of report windows before the window goes.
     BOOL DestroyWindow() override;

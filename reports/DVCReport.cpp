@@ -88,6 +88,7 @@ BOOL DVCReport::OnInitDialog()
     print.SetMargins(36, 72, 36, 72);
     print.SetDisplayHorzLines(false);
     print.SetDisplayVertLines(false);
+    print.m_display3dButtons = true;
     print.m_blackWhite = false;
 
     UpdateData(FALSE);

@@ -52,7 +52,7 @@ bool ReportOptionsAxis::ShowDialog()
 void ReportOptionsAxis::ApplyToAll(const ReportOptionsAxis& options)
 {
     if (CTDoc* document = GetCurrentDoc()) {
-        document->ApplyReportOptionsToAll(options);
+        document->ApplyAxisReportOptionsToAll(options);
         document->RefreshQuickReports(true);
     }
 }

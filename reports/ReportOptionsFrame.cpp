@@ -62,7 +62,7 @@ bool ReportOptionsFrame::ShowDialog()
 void ReportOptionsFrame::ApplyToAll(const ReportOptionsFrame& options)
 {
     if (CTDoc* document = GetCurrentDoc()) {
-        document->ApplyReportOptionsToAll(options);
+        document->ApplyFrameReportOptionsToAll(options);
         document->RefreshQuickReports(true);
     }
 }

@@ -41,7 +41,7 @@ bool ReportOptionsInstrument::ShowDialog()
 void ReportOptionsInstrument::ApplyToAll(const ReportOptionsInstrument& options)
 {
     if (CTDoc* document = GetCurrentDoc()) {
-        document->ApplyReportOptionsToAll(options);
+        document->ApplyInstrumentReportOptionsToAll(options);
         document->RefreshQuickReports(true);
     }
 }

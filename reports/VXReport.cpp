@@ -71,7 +71,7 @@ void VXReport::CopyInstructions(const VXReport& other)
     }
 }
 
-void VXReport::AssignFrom(const VXReport& other)
+void VXReport::Assign(const VXReport& other)
 {
     if (&other == this)
         return;
@@ -217,7 +217,7 @@ void AddCurrentView(BKWObArray<CObject>& instructions)
 }
 } // namespace
 
-bool VXReport::AddItem(DatabaseItem* item)
+bool VXReport::MakeQuickReport(DatabaseItem* item)
 {
     AddTitleAndSummary();
     const bool ownPicture = dynamic_cast<CalloutPageView*>(item) || dynamic_cast<PictureItem*>(item) ||
@@ -227,7 +227,7 @@ bool VXReport::AddItem(DatabaseItem* item)
     return AddItemInstructions(item);
 }
 
-bool VXReport::AddItems(const BKWObArray<DatabaseItem>& items)
+bool VXReport::MakeCompositeQuickReport(const BKWObArray<DatabaseItem>& items)
 {
     if (items.GetSize() == 0)
         return false;

@@ -112,7 +112,7 @@ bool VXReport::SendToExcel(int silent)
                 }
             } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(m_instructions.GetAt(i))) {
                 BKWObArray<GReportTable> tables;
-                results->GetTables(tables);
+                results->BuildTables(tables);
                 for (unsigned long t = 0; t < tables.GetSize(); ++t)
                     total += CellCount(*tables.GetAt(t));
             }
@@ -150,7 +150,7 @@ bool VXReport::SendToExcel(int silent)
             message.Format("Sending Graphical View: %s", static_cast<const char*>(view->GetDescription()));
             progress.SetMsg(message);
             CDibSection image;
-            if (CaptureViewImage(*view, image))
+            if (GetViewImage(*view, image))
                 ok = workbook.InsertPicture(image, error);
         } else if (auto* reference = dynamic_cast<ReportItem*>(instruction)) {
             CString message;
@@ -202,7 +202,7 @@ bool VXReport::SendToExcel(int silent)
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             progress.SetMsg("Sending Fit/Query Results");
             BKWObArray<GReportTable> tables;
-            results->GetTables(tables);
+            results->BuildTables(tables);
             for (unsigned long t = 0; ok && !StopNow && t < tables.GetSize(); ++t)
                 ok = workbook.WriteTable(*tables.GetAt(t), error);
         }

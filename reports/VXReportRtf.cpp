@@ -80,7 +80,7 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
             }
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             BKWObArray<GReportTable> tables;
-            results->GetTables(tables);
+            results->BuildTables(tables);
             for (unsigned long t = 0; t < tables.GetSize(); ++t)
                 AddTableToPad(*tables.GetAt(t), pad);
         }
@@ -140,7 +140,7 @@ bool VXReport::AddViewToPad(CVXPadDocument& pad, ReportView& view)
     if (view.m_nKind == ReportView::None)
         return false;
     CDibSection image;
-    if (!CaptureViewImage(view, image))
+    if (!GetViewImage(view, image))
         return false;
     auto* element = new CVXPadDocumentImage;
     element->CaptureImage(image);

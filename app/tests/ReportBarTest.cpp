@@ -222,6 +222,17 @@ TEST_F(ReportBar, PageButtonsCloseOtherTabsAndToggleTheCompositeReport)
     EXPECT_EQ(copyA->GetCompositeButton().IsToggled(), !included) << "the other page of A follows on refill";
 }
 
+TEST_F(ReportBar, ANewPageStaysHiddenUntilTheBarHasPlacedIt)
+{
+    Plane& a = AddPlane("A");
+    Collection* active = Job().GetDatabase().GetActiveCollection();
+    DQuickReportGrid* page = DQuickReportGrid::Open(&a, &active->GetReportTemplates());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->GetStyle() & WS_VISIBLE) << "its own first showing is held back";
+    ASSERT_TRUE(frame->AddReportBarPage(page, "A", false, true));
+    EXPECT_TRUE(page->GetStyle() & WS_VISIBLE) << "the bar shows its selected page";
+}
+
 TEST_F(ReportBar, AReopenedJobShowsItsPagesInTabOrderWithTheSameSelection)
 {
     ScratchFolder folder;

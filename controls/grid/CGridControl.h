@@ -192,4 +192,7 @@ private:
     double m_printScaleX = 1.0; // device units per grid unit
     double m_printScaleY = 1.0;
     std::vector<int> m_heightsBeforePrint;
+    // The rows of the selection while only it prints; 0 and 0 while every row prints.
+    ROWCOL m_printFirstRow = 0;
+    ROWCOL m_printLastRow = 0;
 };

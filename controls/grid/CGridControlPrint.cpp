@@ -18,6 +18,10 @@
 namespace
 {
 constexpr COLORREF kGridLineColor = RGB(192, 192, 192);
+// Header buttons: face, lit edges and shadowed edges.
+constexpr COLORREF kButtonFace = RGB(212, 208, 200);
+constexpr COLORREF kButtonLight = RGB(255, 255, 255);
+constexpr COLORREF kButtonShadow = RGB(128, 128, 128);
 constexpr double kScreenDotsPerInch = 96.0;
 constexpr double kHeaderFooterPoints = 8.0;
 } // namespace
@@ -47,7 +51,14 @@ void CGridControl::ComputePrintExtents(CPrintDC* dc)
     const ROWCOL frozenCols = std::min(GetFrozenCols(), GetColCount());
     const int headerWidth = SumOfColWidths(0, frozenCols), headerHeight = SumOfRowHeights(0, frozenRows);
     const int bodyWidth = SumOfColWidths(frozenCols + 1, GetColCount());
-    const int bodyHeight = SumOfRowHeights(frozenRows + 1, GetRowCount());
+    // The printed rows: the selection's when only it prints, else all below the frozen ones.
+    // A selection within the frozen rows alone prints every row.
+    const ROWCOL selectedFirst = std::max(m_printFirstRow, frozenRows + 1);
+    const ROWCOL selectedLast = std::min(m_printLastRow, GetRowCount());
+    const bool selected = m_printFirstRow != 0 && selectedFirst <= selectedLast;
+    const ROWCOL bodyFirst = selected ? selectedFirst : frozenRows + 1;
+    const ROWCOL bodyLast = selected ? selectedLast : GetRowCount();
+    const int bodyHeight = SumOfRowHeights(bodyFirst, bodyLast);
     const double pageWidth = std::max(1, dc->GetDeviceCaps(CPrintDC::HORZRES));
     const double pageHeight = std::max(1, dc->GetDeviceCaps(CPrintDC::VERTRES));
 
@@ -67,19 +78,19 @@ void CGridControl::ComputePrintExtents(CPrintDC* dc)
     }
 
     int height = 0;
-    ROWCOL row = frozenRows + 1;
+    ROWCOL row = bodyFirst;
     for (int page = 1;; ++page) {
         m_rowBreaks.push_back(row);
-        if (row > GetRowCount())
+        if (row > bodyLast)
             break;
         if (page >= m_nPagesDown) {
-            height = std::max(height, SumOfRowHeights(row, GetRowCount()));
-            m_rowBreaks.push_back(GetRowCount() + 1);
+            height = std::max(height, SumOfRowHeights(row, bodyLast));
+            m_rowBreaks.push_back(bodyLast + 1);
             break;
         }
         int sum = 0;
         ROWCOL next = row;
-        while (next <= GetRowCount()) {
+        while (next <= bodyLast) {
             const int h = GetRowHeight(next);
             if (sum + h <= ph) {
                 sum += h;
@@ -123,6 +134,17 @@ void CGridControl::PreparePrintDC(CPrintDC* dc, CPrintInfo* info)
 
 BOOL CGridControl::BeginPrint(CPrintDC* dc, CPrintInfo* info)
 {
+    // The print dialog's "Selection": the rows from the first to the last selected one.
+    m_printFirstRow = m_printLastRow = 0;
+    if (info && info->m_pPD && info->m_pPD->PrintSelection() && !GetSelection().empty()) {
+        ROWCOL first = CGXRange::kMax, last = 0;
+        for (const CGXRange& range : GetSelection()) {
+            first = std::min(first, std::max<ROWCOL>(range.top, 1));
+            last = std::max(last, std::min(range.bottom, GetRowCount()));
+        }
+        if (first <= last)
+            m_printFirstRow = first, m_printLastRow = last;
+    }
     SetPrinting(true);
     ComputePrintExtents(dc);
     PreparePrintDC(dc, info);
@@ -263,6 +285,7 @@ void CGridControl::OnEndPrinting(CPrintDC*, CPrintInfo*)
 {
     m_rowBreaks.clear();
     m_colBreaks.clear();
+    m_printFirstRow = m_printLastRow = 0;
 }
 
 void CGridControl::OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info)
@@ -316,8 +339,11 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             const ROWCOL rightCol = std::min(block.right, cols);
             const CRect cell{LONG(x[c]), LONG(y[i]), LONG(x[rightCol + 1]), LONG(y[lastIndex + 1])};
             const CGXStyle style = GetStyleRowCol(block.top, c);
+            const bool button = m_properties.m_display3dButtons && (block.top == 0 || c == 0);
             if (style.interior && colour)
                 dc.FillSolidRect(cell, *style.interior);
+            else if (button)
+                dc.FillSolidRect(cell, kButtonFace);
             // Icons, nested grids, buttons and text-fitting cells print as their controls draw them.
             CGXControl* control = GetControl(block.top, c);
             const bool drawn = control && !dynamic_cast<CGXEditControl*>(control) &&
@@ -372,6 +398,14 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             edge(CGXStyle::BorderRight, cell.right, cell.top, cell.right, cell.bottom);
             edge(CGXStyle::BorderTop, cell.left, cell.top, cell.right, cell.top);
             edge(CGXStyle::BorderBottom, cell.left, cell.bottom, cell.right, cell.bottom);
+            if (button) {
+                // Lit from the top left.
+                const double inset = 1.5 * std::min(sx, sy);
+                dc.Line(cell.left + inset, cell.top + inset, cell.right - inset, cell.top + inset, sy, kButtonLight);
+                dc.Line(cell.left + inset, cell.top + inset, cell.left + inset, cell.bottom - inset, sx, kButtonLight);
+                dc.Line(cell.left + inset, cell.bottom - inset, cell.right - inset, cell.bottom - inset, sy, kButtonShadow);
+                dc.Line(cell.right - inset, cell.top + inset, cell.right - inset, cell.bottom - inset, sx, kButtonShadow);
+            }
         }
     }
     if (m_properties.m_printFrame) {

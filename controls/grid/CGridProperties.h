@@ -56,6 +56,8 @@ public:
     bool m_printFrame = false;
     bool m_blackWhite = false;
     bool m_centerHorizontal = false;
+    // The row and column headers print as raised buttons.
+    bool m_display3dButtons = false;
 
 private:
     CGXGridCore& m_grid;

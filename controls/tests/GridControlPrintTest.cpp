@@ -80,6 +80,34 @@ TEST_F(PrintFitting, RowsArePagedByTheWidthScaleAndARowStaysWhenHalfOfItFits)
     }
 }
 
+TEST_F(PrintFitting, HeadersPrintAsRaisedButtonsOnlyWhenThePropertiesAskForThem)
+{
+    // Two grid units to a device unit: the header row is 40 high, column 1 spans 40 to 220.
+    Rows({40});
+    for (bool buttons : {false, true}) {
+        surface.FillSolidRect(0, 0, 400, 600, RGB(255, 255, 255));
+        grid.GetProperties().m_display3dButtons = buttons;
+        CPrintInfo info;
+        ASSERT_TRUE(grid.BeginPrint(&dc, &info));
+        info.m_nCurPage = 1;
+        info.m_rectDraw = CRect(0, 0, 400, 600);
+        grid.OnPrint(&dc, &info);
+        const COLORREF face = surface.GetPixel(130, 20), lit = surface.GetPixel(130, 3),
+                       shadow = surface.GetPixel(130, 37), rowHeader = surface.GetPixel(20, 80);
+        EXPECT_EQ(surface.GetPixel(130, 80), RGB(255, 255, 255)) << "a body cell is never a button";
+        if (!buttons) {
+            EXPECT_EQ(face, RGB(255, 255, 255));
+            EXPECT_EQ(rowHeader, RGB(255, 255, 255));
+            continue;
+        }
+        EXPECT_NE(face, RGB(255, 255, 255)) << "the column header has a button face";
+        EXPECT_EQ(rowHeader, face) << "so has the row header";
+        EXPECT_EQ(lit, RGB(255, 255, 255)) << "lit top edge";
+        EXPECT_GT(GetRValue(face), GetRValue(shadow)) << "the bottom edge is darker than the face";
+        EXPECT_LT(GetRValue(face), GetRValue(lit));
+    }
+}
+
 TEST_F(PrintFitting, ThePageExtentKeepsTheDevicePagesProportions)
 {
     // One page: the height is raised to the page's 2 : 3.
@@ -340,7 +368,7 @@ TEST(GridHandlerBase, FillsNothingAndLeavesRightClicksToTheWindow)
     grid.SetRowCount(2);
     grid.SetColCount(2);
     handler.FillGrid(&grid);
-    handler.FinishGrid(&grid);
+    handler.AdjustRows(&grid);
     EXPECT_EQ(grid.GetRowCount(), 2u);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "");
     EXPECT_FALSE(handler.OnContextMenu(1, 1, CPoint(4, 4), &grid));

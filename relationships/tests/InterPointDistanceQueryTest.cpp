@@ -5,12 +5,16 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/UserActions.h"
 #include "reports/DInterPointDist.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -158,6 +162,37 @@ TEST_F(InterPointDistanceQuery, ACancelledWorkbookExportLeavesTheExportRowsUntil
         EXPECT_TRUE(Text(dialog, 0, 0).IsEmpty());
     });
     Run();
+}
+
+TEST_F(InterPointDistanceQuery, PrintingPrintsTheMatrixWithItsExportRowsThenTakesThemAway)
+{
+    PickPoints(Line(3));
+    ScratchFolder folder;
+    const std::string path = folder / "distances.pdf";
+    bool selectionOffered = false;
+    AnswerDialog([&](DInterPointDist& dialog) {
+        ui.AnswerModal<CPrintDialog>([&](CPrintDialog& print) {
+            CWnd* selection = print.GetDlgItem(CPrintDialog::IDC_SELECTION);
+            selectionOffered = selection && selection->IsWindowEnabled();
+            UserActions::Click(print, IDOK);
+        });
+        ui.AnswerFile(CString(path.c_str()));
+        UserActions::Click(dialog, IDC_IPD_PRINT);
+        EXPECT_EQ(dialog.GetGrid().GetRowCount(), 3u) << "the export rows are gone again";
+        EXPECT_TRUE(Text(dialog, 0, 0).IsEmpty());
+    });
+    Run();
+    EXPECT_TRUE(selectionOffered) << "the print dialog offers the selection";
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        pclose(pipe);
+    }
+    EXPECT_NE(text.find("Distances"), std::string::npos) << text;
+    EXPECT_NE(text.find("Magnitude Deviations in"), std::string::npos) << text;
+    EXPECT_NE(text.find("Inter Point Distance"), std::string::npos) << "the footer";
 }
 
 } // namespace inter_point_distance_query_test

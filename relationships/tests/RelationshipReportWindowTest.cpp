@@ -334,9 +334,15 @@ TEST_F(RelationshipReportWindow, PrintSendsTheChosenPagesOfTheGridToAFile)
     const std::string all = folder / "all.pdf";
     DRelReport& window = OpenFromFolder();
     platform::ScriptedUiHost host;
-    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    bool selectionOffered = false;
+    host.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        CWnd* selection = dialog.GetDlgItem(CPrintDialog::IDC_SELECTION);
+        selectionOffered = selection && selection->IsWindowEnabled();
+        platform::UserActions::Click(dialog, IDOK);
+    });
     host.AnswerFile(CString(all.c_str()));
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+    EXPECT_TRUE(selectionOffered) << "the print dialog offers the selection";
     const int pages = PdfPageCount(all);
     ASSERT_GT(pages, 1);
     const std::string text = RunCommand("pdftotext -layout '" + all + "' - 2>/dev/null");
@@ -456,3 +462,64 @@ TEST_F(RelationshipReportWindow, AGroupRelationshipGetsATableOfItsPairsWithTheGr
 }
 
 } // namespace
+
+TEST_F(RelationshipReportWindow, RemovingACollectionOrAnObjectOfTheJobLeavesTheWindowOpen)
+{
+    DRelReport& window = OpenFromFolder();
+    RelationshipWrapper& list = First().GetRelationships();
+    CollectionArray& database = doc.GetDatabase();
+
+    // An object of the collection leaves the job.
+    Plane& extra = Add<Plane>("Extra", Along({0, 0, 9}, {0, 0, 1}));
+    database.RemoveBlob(extra.GetRef());
+    ASSERT_EQ(list.GetReportWindowCount(), 1);
+    EXPECT_EQ(list.GetReportWindow(0), &window);
+    EXPECT_TRUE(IsWindow(window.GetSafeHwnd()));
+
+    // Another collection leaves the job.
+    Collection* other = database.GetCollection(database.FindOrCreateCollection("Other"));
+    ASSERT_NE(other, nullptr);
+    BKWObArray<CollectionRef> removed;
+    removed.Add(new CollectionRef(other->GetRef()));
+    CString error;
+    ASSERT_TRUE(database.DeleteCollections(removed, error)) << error.GetString();
+    ASSERT_EQ(list.GetReportWindowCount(), 1);
+    EXPECT_EQ(list.GetReportWindow(0), &window);
+    EXPECT_TRUE(IsWindow(window.GetSafeHwnd()));
+}
+
+TEST_F(RelationshipReportWindow, PrintingTheSelectionPrintsOnlyTheSelectedRows)
+{
+    DRelReport& window = OpenFromFolder();
+    CGridControl& grid = window.GetGrid();
+    const ROWCOL gapRow = FindRow(grid, "Gap <1>");
+    ASSERT_GT(gapRow, 0u);
+    ScratchFolder folder;
+    platform::ScriptedUiHost host;
+    auto print = [&](const std::string& path, bool selection) {
+        host.AnswerModal<CPrintDialog>([selection](CPrintDialog& dialog) {
+            if (selection)
+                platform::UserActions::Click(dialog, CPrintDialog::IDC_SELECTION);
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        host.AnswerFile(CString(path.c_str()));
+        EXPECT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+        return RunCommand("pdftotext -layout '" + path + "' - 2>/dev/null");
+    };
+
+    grid.SelectRange(CGXRange().SetRows(gapRow, gapRow));
+    const std::string part = print(folder / "selection.pdf", true);
+    EXPECT_NE(part.find("Gap <1>"), std::string::npos) << part;
+    EXPECT_EQ(part.find("Points To Objects Relationship Summaries"), std::string::npos) << part;
+    EXPECT_EQ(part.find("Point To Point Relationships"), std::string::npos) << "its title row is not selected";
+
+    const std::string all = print(folder / "all.pdf", false);
+    EXPECT_NE(all.find("Gap <1>"), std::string::npos);
+    EXPECT_NE(all.find("Points To Objects Relationship Summaries"), std::string::npos) << all;
+
+    // Without a selection the choice prints every row.
+    grid.ClearSelection();
+    const std::string none = print(folder / "none.pdf", true);
+    EXPECT_NE(none.find("Points To Objects Relationship Summaries"), std::string::npos) << none;
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}

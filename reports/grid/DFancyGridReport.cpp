@@ -207,7 +207,7 @@ LRESULT DFancyGridReport::OnCellEditEnded(WPARAM row, LPARAM col)
 LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
 {
     if (m_mode != AppendToPdf)
-        m_handler->FinishGrid(&m_grid);
+        m_handler->AdjustRows(&m_grid);
     switch (m_mode) {
     case GenerateStored:
         StoreGrid();
@@ -397,6 +397,7 @@ void DFancyGridReport::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
 BOOL DFancyGridReport::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

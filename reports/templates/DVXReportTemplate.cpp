@@ -7,6 +7,7 @@
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
@@ -190,9 +191,9 @@ BOOL DVXReportTemplate::OnInitDialog()
     }
 
     m_list.SubclassDlgItem(IDC_TEMPLATE_INSTRUCTIONS, this);
-    m_list.Setup();
+    m_list.SetupPanels();
 
-    m_list.FillRows(*m_copy, -1);
+    m_list.Fill(*m_copy, -1);
     const int kind = m_copy->GetOutput().m_nKind;
     for (const OutputButton& button : OutputButtons)
         CheckDlgButton(int(button.id), button.kind == kind ? BST_CHECKED : BST_UNCHECKED);
@@ -214,7 +215,7 @@ void DVXReportTemplate::OnOK()
     if (!UpdateData(TRUE))
         return;
     m_copy->SetName(m_strName);
-    m_pReport->AssignFrom(*m_copy);
+    m_pReport->Assign(*m_copy);
     EndDialog(IDOK);
 }
 
@@ -240,7 +241,7 @@ void DVXReportTemplate::OnAdd()
 
 void DVXReportTemplate::AddInstruction(CObject* instruction)
 {
-    m_list.AddInstruction(instruction, *m_copy);
+    m_list.Append(instruction, *m_copy);
 }
 
 void DVXReportTemplate::TextToLines(const CString& text, CStringArray& lines)
@@ -270,7 +271,7 @@ void DVXReportTemplate::OnTitleChange()
     GetDlgItemText(IDC_TEMPLATE_TITLE_TEXT, text);
     CStringArray lines;
     TextToLines(text, lines);
-    m_list.SetSelectedText(lines);
+    m_list.SetSelectedTitle(lines);
 }
 
 void DVXReportTemplate::OnSummaryFilesChange()
@@ -475,8 +476,22 @@ void DVXReportTemplate::OnBrowseOutputFile(bool save, UINT editId)
 void DVXReportTemplate::RefreshHelpTexts()
 {
     CString text;
-    m_copy->GetOutput().GetOutputModeHelp(text);
+    m_modesSupported = m_copy->GetOutput().GetOutputModeHelp(text);
     SetDlgItemText(IDC_TEMPLATE_MODE_HELP, text);
-    m_copy->GetOutput().GetOutputPositionHelp(text);
+    m_positionsSupported = m_copy->GetOutput().GetOutputPositionHelp(text);
     SetDlgItemText(IDC_TEMPLATE_POSITION_HELP, text);
+    for (UINT id : {IDC_TEMPLATE_MODE_HELP, IDC_TEMPLATE_POSITION_HELP})
+        if (CWnd* help = GetDlgItem(int(id)))
+            help->Invalidate();
+}
+
+CBrush* DVXReportTemplate::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
+{
+    CBrush* brush = CDialog::OnCtlColor(dc, control, kind);
+    const int id = control ? control->GetDlgCtrlID() : 0;
+    const bool ignored = (id == int(IDC_TEMPLATE_MODE_HELP) && !m_modesSupported) ||
+                         (id == int(IDC_TEMPLATE_POSITION_HELP) && !m_positionsSupported);
+    if (ignored)
+        dc->SetTextColor(RGB(200, 50, 50));
+    return brush;
 }

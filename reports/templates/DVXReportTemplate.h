@@ -31,6 +31,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    // The help texts of outputs that ignore modes and positions are drawn in red.
+    CBrush* OnCtlColor(CDC* dc, CWnd* control, UINT kind) override;
 
 private:
     void OnNameChange();
@@ -60,4 +62,7 @@ private:
     CFont m_boldFont;
     CMenu m_addMenu;
     bool m_outputUpdating = false;
+    // Whether the output kind uses the mode and the position instructions.
+    bool m_modesSupported = false;
+    bool m_positionsSupported = false;
 };

@@ -168,9 +168,15 @@ TEST_F(GridReportWindow, PrintingWritesTheSheetAndGivesTheScreenItsRowHeightsBac
 
     platform::ScriptedUiHost host;
     const std::string path = folder / "printed.pdf";
-    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { UserActions::Click(dialog, IDOK); });
+    bool selectionOffered = false;
+    host.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        CWnd* selection = dialog.GetDlgItem(CPrintDialog::IDC_SELECTION);
+        selectionOffered = selection && selection->IsWindowEnabled();
+        UserActions::Click(dialog, IDOK);
+    });
     host.AnswerFile(CString(path.c_str()));
     ASSERT_TRUE(UserActions::Click(window, IDC_GRID_REPORT_PRINT));
+    EXPECT_TRUE(selectionOffered) << "the print dialog offers the selection";
     EXPECT_NE(RunCommand("pdftotext '" + path + "' - 2>/dev/null").find("First title"), std::string::npos);
     for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
         EXPECT_EQ(grid.GetRowHeight(r), heights[r - 1]) << r;

@@ -3,6 +3,7 @@
 #include "testsupport/app/TestJob.h"
 #include "document/CollectionReportTemplates.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/ControlColors.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace
@@ -130,6 +132,36 @@ TEST_F(ReportTemplateDialog, EditedInstructionsAndOutputReachTheReportOnOk)
     EXPECT_EQ(report->GetOutput().m_nKind, ReportOutput::EmbeddedWorkbook);
     EXPECT_EQ(report->GetOutput().m_strItem, CString("Workbook"));
     EXPECT_EQ(report->GetOutput().m_strTemplateFile, CString("template.xlsx"));
+}
+
+TEST_F(ReportTemplateDialog, HelpTextsAreRedWhileTheOutputIgnoresModesAndPositions)
+{
+    report->GetOutput().m_nKind = 0;
+    host.AnswerModal<DVXReportTemplate>([](DVXReportTemplate& dialog) {
+        for (UINT id : {IDC_TEMPLATE_OUT_REPORT, IDC_TEMPLATE_OUT_DOC, IDC_TEMPLATE_OUT_PDF, IDC_TEMPLATE_OUT_RTF,
+                        IDC_TEMPLATE_OUT_EXCEL, IDC_TEMPLATE_OUT_EMBEDDED})
+            EXPECT_FALSE(dialog.IsDlgButtonChecked(int(id))) << "no output button for kind 0";
+        const struct {
+            UINT button; // 0: as opened
+            bool red;
+        } steps[] = {{0, true}, {IDC_TEMPLATE_OUT_EXCEL, false}, {IDC_TEMPLATE_OUT_PDF, true},
+                     {IDC_TEMPLATE_OUT_EMBEDDED, false}, {IDC_TEMPLATE_OUT_REPORT, true}};
+        for (const auto& step : steps) {
+            if (step.button)
+                UserActions::Click(dialog, step.button);
+            for (UINT help : {IDC_TEMPLATE_MODE_HELP, IDC_TEMPLATE_POSITION_HELP}) {
+                const std::optional<COLORREF> text = platform::AskStaticColors(*dialog.GetDlgItem(int(help))).text;
+                if (step.red)
+                    EXPECT_EQ(text, std::optional<COLORREF>(RGB(200, 50, 50))) << step.button << " " << help;
+                else
+                    EXPECT_FALSE(text.has_value()) << step.button << " " << help;
+            }
+        }
+        // Other texts keep the default colours.
+        EXPECT_FALSE(platform::AskStaticColors(*dialog.GetDlgItem(int(IDC_TEMPLATE_NAME_LABEL))).text.has_value());
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    report->ShowProperties();
 }
 
 TEST_F(ReportTemplateDialog, CancelLeavesTheReportAsItWas)
