@@ -1,13 +1,23 @@
 // Dimension annotations of older jobs: their records, their scaling with the job's unit and the
-// extension lines of a cylinder dimension.
+// extension lines of a cylinder dimension; with imported markup, their way through a saved job.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
+#include "document/CollectionArray.h"
+#include "gdt/AnnotationPRC.h"
 #include "gdt/annotations/LegacyDimensionAnnotations.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace
 {
@@ -140,4 +150,60 @@ TEST(OlderDimensions, CylinderExtensionLinesReachPastTheTextLine)
         EXPECT_NEAR(end0.Distance(c.end0), 0.0, 1e-12);
         EXPECT_NEAR(end1.Distance(c.end1), 0.0, 1e-12);
     }
+}
+
+namespace
+{
+class AnnotationsInAJobFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_path = ::testing::TempDir() + "annotations-" + std::to_string(::getpid()) + ".dov";
+        ASSERT_TRUE(saved.OnNewDocument());
+        saved.m_nUnits = 4; // inches
+    }
+    void TearDown() override { std::remove(m_path.c_str()); }
+    CollectionAnnotations& Annotations(CTDoc& doc) { return doc.GetDatabase().GetActiveCollection()->GetAnnotations(); }
+
+    platform::ScriptedUiHost host;
+    std::string m_path;
+    CTDoc saved;
+};
+} // namespace
+
+TEST_F(AnnotationsInAJobFile, OlderDimensionsAndMarkupComeBackWithTheJobAndScaleWithItsUnit)
+{
+    auto* cylinder = new AnnotateCylDim;
+    cylinder->SetAnnotationName("Bore");
+    cylinder->m_dimensionPoints.Add(Vector(1, 0, 0));
+    cylinder->m_dimensionPoints.Add(Vector(3, 0, 0));
+    Annotations(saved).Add(cylinder);
+    auto* markup = new AnnotationPRCDatumIdent;
+    markup->SetAnnotationName("A");
+    auto* text = new PRCMarkupText;
+    text->m_text = "A";
+    text->m_size = 0.2;
+    markup->m_bodyMarkup.Add(text);
+    Annotations(saved).Add(markup);
+    ASSERT_TRUE(saved.OnSaveDocument(m_path.c_str()));
+
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(m_path.c_str()));
+    CollectionAnnotations& read = Annotations(reopened);
+    ASSERT_EQ(read.GetSize(), 2u);
+    auto* bore = dynamic_cast<AnnotateCylDim*>(read.BKWObArray<Annotation>::GetAt(0));
+    auto* datum = dynamic_cast<AnnotationPRCDatumIdent*>(read.BKWObArray<Annotation>::GetAt(1));
+    ASSERT_NE(bore, nullptr);
+    ASSERT_NE(datum, nullptr);
+    EXPECT_EQ(bore->GetAnnotationName(), "Bore");
+    ASSERT_EQ(bore->m_dimensionPoints.GetSize(), 2);
+    ASSERT_EQ(datum->m_bodyMarkup.GetSize(), 1u);
+    EXPECT_EQ(static_cast<PRCMarkupText&>(datum->m_bodyMarkup[0]).m_text, "A");
+
+    // Inches to millimetres: the same physical size.
+    host.AnswerMessageBox(IDYES, "Convert Units");
+    ASSERT_TRUE(reopened.ConvertModelUnits(2));
+    EXPECT_NEAR(bore->m_dimensionPoints[1].x, 3 * 25.4, 1e-9);
+    EXPECT_NEAR(static_cast<PRCMarkupText&>(datum->m_bodyMarkup[0]).m_size, 0.2 * 25.4, 1e-12);
 }
