@@ -247,6 +247,25 @@ TEST(MarkupAnnotations, RecordsWithImpossibleCountsAreRefused)
         AnnotationPRCText read;
         EXPECT_THROW(LoadRecord(c.bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException) << c.label;
     }
+    // A body list holding points where drawing items belong.
+    auto bodyOf = [](auto& body) {
+        return StoreRecord([&](CArchive& ar) {
+            Annotation().SerializeAnnotation(ar);
+            ar << BYTE(0);
+            BKWObArray<PRCMarkupItem>().SerializeObArray(ar);
+            body.SerializeObArray(ar);
+            ar << BYTE(0);
+        });
+    };
+    BKWObArray<Vector> points;
+    points.Add(new Vector(1, 2, 3));
+    AnnotationPRCText read;
+    EXPECT_THROW(LoadRecord(bodyOf(points), [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
+    BKWObArray<PRCMarkupItem> items;
+    items.Add(new PRCMarkupMatrixEnd);
+    Load(bodyOf(items), read);
+    EXPECT_EQ(read.m_bodyMarkup.GetSize(), 1u);
+
     // A polyline whose point count cannot fit in the record.
     EXPECT_THROW(LoadRecord(Golden().Byte(0).Word(0xFFFF).Dword(0x10000000).bytes(),
                             [](CArchive& ar) {
