@@ -12,33 +12,33 @@
 namespace
 {
 // One font for the texts of every such annotation, made by the first one drawn.
-CGLFont& SharedFont()
+CGLFont& MarkupFont()
 {
     static CGLFont font;
     return font;
 }
-bool sharedFontCreated = false;
+bool markupFontCreated = false;
 
-void CreateSharedFont()
+void CreateMarkupFont()
 {
-    if (sharedFontCreated)
+    if (markupFontCreated)
         return;
     const ProgramServices* services = ProgramServices::Get();
     CString file;
     file.Format("%sts3d.ttf", services ? services->GetProgramDir().GetString() : "");
-    SharedFont().SetFontFile(file, "TS3D");
-    sharedFontCreated = true;
+    MarkupFont().SetFontFile(file, "TS3D");
+    markupFontCreated = true;
 }
 } // namespace
 
-bool AnnotationPRC::IsSharedFontCreated() { return sharedFontCreated; }
+bool AnnotationPRC::IsSharedFontCreated() { return markupFontCreated; }
 
 void AnnotationPRC::Draw(CTView* view)
 {
     if (!IsShown() || m_inPropertyEditor)
         return;
     Annotation::Draw(view);
-    CreateSharedFont();
+    CreateMarkupFont();
     const DrawnActiveScope activeScope(*this);
     GLStateSaver state;
     view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
@@ -79,7 +79,7 @@ void AnnotationPRC::DrawMarkup(CTView*, const BKWObArray<PRCMarkupItem>& list)
                 --depth;
             }
         } else if (const auto* text = dynamic_cast<const PRCMarkupText*>(item)) {
-            CGLFont& font = SharedFont();
+            CGLFont& font = MarkupFont();
             font.SetXScale(text->m_size);
             font.SetYScale(text->m_size);
             font.SetZScale(text->m_size);
