@@ -33,11 +33,11 @@ void AnnotationPRC::ScaleLengths(const double& factor)
         m_bodyMarkup[i].Scale(factor);
 }
 
-#define ANNOTATION_PRC_KIND(name, base)                                                                             \
-    IMPLEMENT_SERIAL(name, base, 0)                                                                                 \
-    void name::Serialize(CArchive& ar)                                                                              \
-    {                                                                                                               \
-        base::Serialize(ar);                                                                                        \
+#define ANNOTATION_PRC_KIND(name, base)                                                                                \
+    IMPLEMENT_SERIAL(name, base, 0)                                                                                    \
+    void name::Serialize(CArchive& ar)                                                                                 \
+    {                                                                                                                  \
+        base::Serialize(ar);                                                                                           \
         SerializePRCKindVersion(ar);                                                                                   \
     }
 ANNOTATION_PRC_KIND(AnnotationPRCText, AnnotationPRC)

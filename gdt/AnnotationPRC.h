@@ -25,12 +25,12 @@ public:
 };
 
 // Each kind stores one more version byte 0 behind its base's record.
-#define ANNOTATION_PRC_KIND(name, base)                                                                             \
-    class name : public base                                                                                        \
-    {                                                                                                               \
-        DECLARE_SERIAL(name)                                                                                        \
-    public:                                                                                                         \
-        void Serialize(CArchive& ar) override;                                                                      \
+#define ANNOTATION_PRC_KIND(name, base)                                                                                \
+    class name : public base                                                                                           \
+    {                                                                                                                  \
+        DECLARE_SERIAL(name)                                                                                           \
+    public:                                                                                                            \
+        void Serialize(CArchive& ar) override;                                                                         \
     };
 ANNOTATION_PRC_KIND(AnnotationPRCText, AnnotationPRC)
 ANNOTATION_PRC_KIND(AnnotationPRCDimension, AnnotationPRC)

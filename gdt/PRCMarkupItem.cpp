@@ -28,7 +28,10 @@ void PRCMarkupMatrix::Serialize(CArchive& ar)
     m_matrix.Serialize(ar);
 }
 
-void PRCMarkupMatrix::Scale(const double& factor) { m_matrix.Scale(factor); }
+void PRCMarkupMatrix::Scale(const double& factor)
+{
+    m_matrix.Scale(factor);
+}
 
 void PRCMarkupColor::Serialize(CArchive& ar)
 {
@@ -72,7 +75,10 @@ void PRCMarkupText::Serialize(CArchive& ar)
         ar >> m_text >> m_width >> m_height >> m_size;
 }
 
-void PRCMarkupText::Scale(const double& factor) { m_size *= factor; }
+void PRCMarkupText::Scale(const double& factor)
+{
+    m_size *= factor;
+}
 
 void PRCMarkupPolyline::Serialize(CArchive& ar)
 {

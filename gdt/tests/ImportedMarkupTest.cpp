@@ -233,10 +233,14 @@ TEST(MarkupAnnotations, RecordsWithImpossibleCountsAreRefused)
         RecordBytes bytes;
     } cases[] = {
         // The leader list claims 0xFFFFFFFF items.
-        {"leader items",
-         Golden().Bytes(RecordBytes(good.begin(), good.begin() + long(leaderCount))).Word(0xFFFF).Dword(0xFFFFFFFF).bytes()},
+        {"leader items", Golden()
+                             .Bytes(RecordBytes(good.begin(), good.begin() + long(leaderCount)))
+                             .Word(0xFFFF)
+                             .Dword(0xFFFFFFFF)
+                             .bytes()},
         // The body list claims 60000 items but holds six.
-        {"body items", [&] {
+        {"body items",
+         [&] {
              RecordBytes bytes = good;
              bytes[leaderCount + 2] = 0x60;
              bytes[leaderCount + 3] = 0xEA;

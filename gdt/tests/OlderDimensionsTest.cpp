@@ -25,10 +25,14 @@ namespace
 std::unique_ptr<LegacyDimensionAnnotation> Make(int type)
 {
     switch (type) {
-    case 100: return std::make_unique<AnnotateDistDim>();
-    case 104: return std::make_unique<AnnotateAngleDim>();
-    case 109: return std::make_unique<AnnotateDiaDim>();
-    default: return std::make_unique<AnnotateCylDim>();
+    case 100:
+        return std::make_unique<AnnotateDistDim>();
+    case 104:
+        return std::make_unique<AnnotateAngleDim>();
+    case 109:
+        return std::make_unique<AnnotateDiaDim>();
+    default:
+        return std::make_unique<AnnotateCylDim>();
     }
 }
 
@@ -36,8 +40,8 @@ std::unique_ptr<LegacyDimensionAnnotation> Make(int type)
 RecordBytes BaseVersion2()
 {
     return StoreRecord([](CArchive& ar) {
-        ar << BYTE(2) << CString("Old") << 0.5 << CString("A") << CString("") << CString("") << CString("")
-           << LONG(0) << CString("first") << LONG(1) << 14.0 << LONG(1);
+        ar << BYTE(2) << CString("Old") << 0.5 << CString("A") << CString("") << CString("") << CString("") << LONG(0)
+           << CString("first") << LONG(1) << 14.0 << LONG(1);
         CStringArray lines;
         lines.Add("12.5");
         lines.Serialize(ar);
@@ -78,13 +82,8 @@ TEST(OlderDimensions, EachKindKeepsItsPointsAndAnswersItsType)
         // The record: the base's, a class byte 0, the points in the point list's own form.
         Annotation base;
         base.SetAnnotationName("dim");
-        const RecordBytes expected = Golden()
-                                         .Bytes(Store(base))
-                                         .Byte(0)
-                                         .Word(2)
-                                         .Vector3(1, 2, 3)
-                                         .Vector3(-4, 5, 6.5)
-                                         .bytes();
+        const RecordBytes expected =
+            Golden().Bytes(Store(base)).Byte(0).Word(2).Vector3(1, 2, 3).Vector3(-4, 5, 6.5).bytes();
         EXPECT_EQ(Store(*dimension), expected);
         EXPECT_TRUE(EveryPrefixThrows(Store(*dimension), [type](CArchive& ar) { Make(type)->Serialize(ar); }));
     }
@@ -101,10 +100,9 @@ TEST(OlderDimensions, TheClassByteIsReadBehindEveryBaseVersion)
 
     // A point count the record cannot hold is refused.
     AnnotateDistDim hostile;
-    EXPECT_THROW(
-        LoadRecord(Golden().Bytes(BaseVersion2()).Byte(0).Word(0xFFFF).Dword(0x40000000).bytes(),
-                   [&](CArchive& ar) { hostile.Serialize(ar); }),
-        CArchiveException);
+    EXPECT_THROW(LoadRecord(Golden().Bytes(BaseVersion2()).Byte(0).Word(0xFFFF).Dword(0x40000000).bytes(),
+                            [&](CArchive& ar) { hostile.Serialize(ar); }),
+                 CArchiveException);
 }
 
 TEST(OlderDimensions, ScalingDoublesThePointsTheTextAndThePlacements)

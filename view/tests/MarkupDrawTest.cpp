@@ -62,7 +62,7 @@ TEST_F(MarkupView3D, MarkupIsReplayedInItsOwnMatrices)
     EXPECT_TRUE(Lit(Vector(20, 0, 90)));
     EXPECT_TRUE(Lit(Vector(70, 0, 0)));
     EXPECT_FALSE(Lit(Vector(20, 0, 0)));
-    EXPECT_TRUE(Lit(Vector(20, 0, 60)));  // after the matrix end
+    EXPECT_TRUE(Lit(Vector(20, 0, 60))); // after the matrix end
     EXPECT_FALSE(Lit(Vector(20, 0, 90 - 20)));
 
     markup->SetShown(false);

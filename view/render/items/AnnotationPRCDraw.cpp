@@ -31,7 +31,10 @@ void CreateMarkupFont()
 }
 } // namespace
 
-bool AnnotationPRC::IsSharedFontCreated() { return markupFontCreated; }
+bool AnnotationPRC::IsSharedFontCreated()
+{
+    return markupFontCreated;
+}
 
 void AnnotationPRC::Draw(CTView* view)
 {

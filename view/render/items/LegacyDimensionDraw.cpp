@@ -47,9 +47,15 @@ void DrawLegacyPolyline(CTView* view, Annotation& annotation, const VectorArray&
 }
 } // namespace
 
-void AnnotateAngleDim::Draw(CTView* view) { DrawLegacyPolyline(view, *this, m_dimensionPoints); }
+void AnnotateAngleDim::Draw(CTView* view)
+{
+    DrawLegacyPolyline(view, *this, m_dimensionPoints);
+}
 
-void AnnotateDiaDim::Draw(CTView* view) { DrawLegacyPolyline(view, *this, m_dimensionPoints); }
+void AnnotateDiaDim::Draw(CTView* view)
+{
+    DrawLegacyPolyline(view, *this, m_dimensionPoints);
+}
 
 void AnnotateDistDim::Draw(CTView* view)
 {
