@@ -1,8 +1,10 @@
-// Imported markup and older dimensions in the offscreen view: where their lines land.
+// Imported markup, older dimensions and saved annotation views in the offscreen view: where their
+// lines land.
 #include <gtest/gtest.h>
 
 #include "document/CollectionAnnotations.h"
 #include "gdt/AnnotationPRC.h"
+#include "gdt/annotations/AnnotationView.h"
 #include "gdt/annotations/LegacyDimensionAnnotations.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -119,6 +121,30 @@ TEST_F(MarkupView3D, OlderDimensionsDrawTheirPolylinesAndExtensionLines)
     // Three points: nothing.
     EXPECT_FALSE(Lit(Vector(60, 0, 67)));
     EXPECT_FALSE(Lit(Vector(70, 0, 60)));
+}
+
+TEST_F(MarkupView3D, TheViewSquareIsTenInchesInTheJobsUnit)
+{
+    // Whether the vertical side at x is lit somewhere along its middle (the side is dashed).
+    auto sideLit = [&](double x, double half) {
+        for (double z = 50 - 0.8 * half; z <= 50 + 0.8 * half; z += 0.25)
+            if (ColorNear(*job.surface, job.Screen(Vector(x, 0, z)), ViewTestJob::kContrast, 1))
+                return true;
+        return false;
+    };
+    auto* view = new AnnotationView;
+    // The frame's XY plane on the world's XZ plane, centred at (50, 0, 50).
+    view->m_placement.SetRotation(90, 0, 0);
+    view->m_placement.SetTranslation(Vector(50, 0, 50));
+    job.collection->GetAnnotations().Add(view);
+    job.document.m_nUnits = 4; // inches: half a side is 10
+    Show();
+    EXPECT_TRUE(sideLit(60, 10));
+    EXPECT_FALSE(sideLit(75.4, 25.4));
+    job.document.m_nUnits = 1; // centimetres: 25.4
+    job.view.Render();
+    EXPECT_FALSE(sideLit(60, 10));
+    EXPECT_TRUE(sideLit(75.4, 25.4));
 }
 
 } // namespace
