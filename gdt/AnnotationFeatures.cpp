@@ -101,7 +101,6 @@ bool Annotation::CreateFeaturesFromFaces(BKWObArray<GDTFeatureBase>& out) const
     if (faces.empty())
         return false;
     const CTDoc* document = GetCurrentDoc();
-    const unsigned long firstNew = out.GetSize();
     CDWordArray otherFaces;
     for (size_t i = 0; i < faces.size(); ++i) {
         const CadFace& face = faces[i];
@@ -151,14 +150,14 @@ bool Annotation::CreateFeaturesFromFaces(BKWObArray<GDTFeatureBase>& out) const
             otherFaces.Add(id);
         }
     }
-    MergeFeatures<GDTFeatureCylinder>(out, firstNew, IsSameCylinder);
-    MergeFeatures<GDTFeaturePlane>(out, firstNew, IsSamePlane);
+    MergeFeatures<GDTFeatureCylinder>(out, 0, IsSameCylinder);
+    MergeFeatures<GDTFeaturePlane>(out, 0, IsSamePlane);
     if (otherFaces.GetSize() > 0) {
         auto* surface = new GDTFeatureSurface;
         surface->GetFaceIds().Append(otherFaces);
         out.Add(surface);
     }
-    for (unsigned long i = firstNew; i < out.GetSize(); ++i)
+    for (unsigned long i = 0; i < out.GetSize(); ++i)
         if (auto* cylinder = dynamic_cast<GDTFeatureCylinder*>(out.GetAt(i)))
             cylinder->UpdateLengthFromFaces();
     return out.GetSize() > 0;

@@ -2,37 +2,67 @@
 
 #include "platform/archive/CArchive.h"
 
+namespace
+{
+void SerializePRCKindVersion(CArchive& ar)
+{
+    BYTE version = 0;
+    if (ar.IsStoring())
+        ar << version;
+    else
+        ar >> version;
+}
+} // namespace
+
 IMPLEMENT_SERIAL(AnnotationPRC, Annotation, 0)
 
+// The version byte is there whatever base version the record has.
 void AnnotationPRC::Serialize(CArchive& ar)
 {
     Annotation::Serialize(ar);
-    m_leaderItems.SerializeObArray(ar);
-    m_markupItems.SerializeObArray(ar);
+    SerializePRCKindVersion(ar);
+    m_leaderMarkup.SerializeObArray(ar);
+    m_bodyMarkup.SerializeObArray(ar);
 }
 
-IMPLEMENT_SERIAL(AnnotationPRCText, AnnotationPRC, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimension, AnnotationPRC, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDatum, AnnotationPRC, 0)
-IMPLEMENT_SERIAL(AnnotationPRCGdt, AnnotationPRC, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDistance, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDistanceOffset, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDistanceCumulate, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionChamfer, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionSlope, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionOrdinate, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionRadius, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionRadiusTangent, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionRadiusCylinder, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionRadiusEdge, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDiameter, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDiameterTangent, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDiameterCylinder, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDiameterEdge, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionDiameterCone, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionLength, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionLengthCurvilinear, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionLengthCircular, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDimensionAngle, AnnotationPRCDimension, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDatumIdent, AnnotationPRCDatum, 0)
-IMPLEMENT_SERIAL(AnnotationPRCDatumTarget, AnnotationPRCDatum, 0)
+void AnnotationPRC::ScaleLengths(const double& factor)
+{
+    for (unsigned long i = 0; i < m_leaderMarkup.GetSize(); ++i)
+        m_leaderMarkup[i].Scale(factor);
+    for (unsigned long i = 0; i < m_bodyMarkup.GetSize(); ++i)
+        m_bodyMarkup[i].Scale(factor);
+}
+
+#define ANNOTATION_PRC_KIND(name, base)                                                                                \
+    IMPLEMENT_SERIAL(name, base, 0)                                                                                    \
+    void name::Serialize(CArchive& ar)                                                                                 \
+    {                                                                                                                  \
+        base::Serialize(ar);                                                                                           \
+        SerializePRCKindVersion(ar);                                                                                   \
+    }
+ANNOTATION_PRC_KIND(AnnotationPRCText, AnnotationPRC)
+ANNOTATION_PRC_KIND(AnnotationPRCDimension, AnnotationPRC)
+ANNOTATION_PRC_KIND(AnnotationPRCDatum, AnnotationPRC)
+ANNOTATION_PRC_KIND(AnnotationPRCGdt, AnnotationPRC)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistance, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceOffset, AnnotationPRCDimensionDistance)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceCumulate, AnnotationPRCDimensionDistance)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionChamfer, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionSlope, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionOrdinate, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadius, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusTangent, AnnotationPRCDimensionRadius)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusCylinder, AnnotationPRCDimensionRadius)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusEdge, AnnotationPRCDimensionRadius)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameter, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterTangent, AnnotationPRCDimensionDiameter)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCylinder, AnnotationPRCDimensionDiameter)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterEdge, AnnotationPRCDimensionDiameter)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCone, AnnotationPRCDimensionDiameter)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionLength, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCurvilinear, AnnotationPRCDimensionLength)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCircular, AnnotationPRCDimensionLength)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionAngle, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDatumIdent, AnnotationPRCDatum)
+ANNOTATION_PRC_KIND(AnnotationPRCDatumTarget, AnnotationPRCDatum)
+#undef ANNOTATION_PRC_KIND

@@ -1,6 +1,7 @@
 #pragma once
-// The job item of one imported 3D-PDF markup: the drawing items of its leaders and of the markup itself.
-// The kinds below are made by class name from the markup's type and subtype.
+// The job item of one imported 3D-PDF markup: the drawing items of its leaders and of the markup itself,
+// replayed in job coordinates, with the CAD faces the markup refers to. The kinds below only record
+// which markup the item came from; they are made by class name from the markup's type and subtype.
 #include "gdt/Annotation.h"
 #include "gdt/PRCMarkupItem.h"
 
@@ -8,56 +9,51 @@ class AnnotationPRC : public Annotation
 {
     DECLARE_SERIAL(AnnotationPRC)
 public:
-    // Stored after the annotation's own data: leader items, then markup items.
+    // The annotation's record, a version byte 0, the leader items, then the body items.
     void Serialize(CArchive& ar) override;
+    // The faces while highlighted, then the leader and body items (view/render/items).
+    void Draw(CTView* view) override;
+    // Scales the items only: they carry their own matrices in job coordinates.
+    void ScaleLengths(const double& factor) override;
+    // Replays one list: matrices pushed and popped, texts and polylines drawn.
+    void DrawMarkup(CTView* view, const BKWObArray<PRCMarkupItem>& list);
+    // Whether the font all such annotations draw their texts with has been made (once a run).
+    static bool IsSharedFontCreated();
 
-    BKWObArray<PRCMarkupItem> m_leaderItems;
-    BKWObArray<PRCMarkupItem> m_markupItems;
+    BKWObArray<PRCMarkupItem> m_leaderMarkup;
+    BKWObArray<PRCMarkupItem> m_bodyMarkup;
 };
 
-class AnnotationPRCText : public AnnotationPRC
-{
-    DECLARE_SERIAL(AnnotationPRCText)
-};
-
-class AnnotationPRCDimension : public AnnotationPRC
-{
-    DECLARE_SERIAL(AnnotationPRCDimension)
-};
-
-class AnnotationPRCDatum : public AnnotationPRC
-{
-    DECLARE_SERIAL(AnnotationPRCDatum)
-};
-
-class AnnotationPRCGdt : public AnnotationPRC
-{
-    DECLARE_SERIAL(AnnotationPRCGdt)
-};
-
-#define ANNOTATION_PRC_KIND(name, base)                                                                             \
-    class name : public base                                                                                        \
-    {                                                                                                               \
-        DECLARE_SERIAL(name)                                                                                        \
+// Each kind stores one more version byte 0 behind its base's record.
+#define ANNOTATION_PRC_KIND(name, base)                                                                                \
+    class name : public base                                                                                           \
+    {                                                                                                                  \
+        DECLARE_SERIAL(name)                                                                                           \
+    public:                                                                                                            \
+        void Serialize(CArchive& ar) override;                                                                         \
     };
+ANNOTATION_PRC_KIND(AnnotationPRCText, AnnotationPRC)
+ANNOTATION_PRC_KIND(AnnotationPRCDimension, AnnotationPRC)
+ANNOTATION_PRC_KIND(AnnotationPRCDatum, AnnotationPRC)
+ANNOTATION_PRC_KIND(AnnotationPRCGdt, AnnotationPRC)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistance, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceOffset, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceCumulate, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceOffset, AnnotationPRCDimensionDistance)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceCumulate, AnnotationPRCDimensionDistance)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionChamfer, AnnotationPRCDimension)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionSlope, AnnotationPRCDimension)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionOrdinate, AnnotationPRCDimension)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadius, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusTangent, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusCylinder, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusEdge, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusTangent, AnnotationPRCDimensionRadius)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusCylinder, AnnotationPRCDimensionRadius)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusEdge, AnnotationPRCDimensionRadius)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameter, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterTangent, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCylinder, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterEdge, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCone, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterTangent, AnnotationPRCDimensionDiameter)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCylinder, AnnotationPRCDimensionDiameter)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterEdge, AnnotationPRCDimensionDiameter)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCone, AnnotationPRCDimensionDiameter)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionLength, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCurvilinear, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCircular, AnnotationPRCDimension)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCurvilinear, AnnotationPRCDimensionLength)
+ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCircular, AnnotationPRCDimensionLength)
 ANNOTATION_PRC_KIND(AnnotationPRCDimensionAngle, AnnotationPRCDimension)
 ANNOTATION_PRC_KIND(AnnotationPRCDatumIdent, AnnotationPRCDatum)
 ANNOTATION_PRC_KIND(AnnotationPRCDatumTarget, AnnotationPRCDatum)

@@ -6,6 +6,7 @@
 #include "gdt/PRCMarkupItem.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -146,9 +147,9 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                 for (int i = 0; i < 3; ++i)
                     matrix[i][3] *= scale;
                 auto* item = new PRCMarkupMatrix;
-                item->m_transform.Set(matrix);
+                item->m_matrix.Set(matrix);
                 Vector translation, rotation;
-                item->m_transform.GetTranslationRotation(translation, rotation);
+                item->m_matrix.GetTranslationRotation(translation, rotation);
                 m_textLog.Info("%stranslation: %f, %f, %f", Q.GetString(), translation.x, translation.y, translation.z);
                 m_textLog.Info("%srotation: %f, %f, %f", Q.GetString(), rotation.x, rotation.y, rotation.z);
                 list.Add(item);
@@ -200,11 +201,9 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                     auto* item = new PRCMarkupFont;
                     item->m_familyName = font.m_pcFamilyName ? font.m_pcFamilyName : "";
                     item->m_size = int(font.m_uiSize);
-                    int* const flags[] = {&item->m_bold,      &item->m_italic,    &item->m_underlined,
-                                          &item->m_struckOut, &item->m_overlined, &item->m_stretched,
-                                          &item->m_wired,     &item->m_fixedWidth};
-                    for (int bit = 0; bit < 8; ++bit)
-                        *flags[bit] = (style & (0x02u << bit)) ? 1 : 0;
+                    // Bits 1 to 7 of the style byte, and bit 7 once more.
+                    for (int flag = 0; flag < PRCMarkupFont::kStyleFlags; ++flag)
+                        item->m_styleFlags[flag] = (style & (1u << std::min(flag + 1, 7))) ? 1 : 0;
                     list.Add(item);
                 }
             } else if (kind == Text) {
@@ -216,7 +215,7 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
                 item->m_text = utf8 ? utf8 : "";
                 item->m_width = coords[d];
                 item->m_height = coords[d + 1];
-                item->m_textScale = 0.2 * (document ? document->InchesToUnitsFactor() : 1.0);
+                item->m_size = 0.2 * (document ? document->InchesToUnitsFactor() : 1.0);
                 m_textLog.Info("%stext size: width=%f, height=%f", Q.GetString(), item->m_width, item->m_height);
                 list.Add(item);
             }

@@ -191,25 +191,26 @@ TEST_F(Pdf3dImport, CommandImportsTheAssemblyWithFacesPlacementsLayersAndMarkup)
     auto* note = dynamic_cast<AnnotationPRC*>(annotations.BKWObArray<Annotation>::GetAt(0));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->GetAnnotationName(), "Note 1");
-    BKWObArray<PRCMarkupItem>& items = note->m_markupItems;
+    BKWObArray<PRCMarkupItem>& items = note->m_bodyMarkup;
     ASSERT_EQ(items.GetSize(), 6u);
     auto* matrix = dynamic_cast<PRCMarkupMatrix*>(items.GetAt(0));
     ASSERT_NE(matrix, nullptr);
-    EXPECT_NEAR(matrix->m_transform.GetTranslation().x, 10.0, 1e-12);
+    EXPECT_NEAR(matrix->m_matrix.GetTranslation().x, 10.0, 1e-12);
     auto* color = dynamic_cast<PRCMarkupColor*>(items.GetAt(1));
     ASSERT_NE(color, nullptr);
     EXPECT_EQ(color->m_color, COLORREF(32767));
     auto* font = dynamic_cast<PRCMarkupFont*>(items.GetAt(2));
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->m_familyName, "Myriad Pro");
-    EXPECT_EQ(std::vector<int>({font->m_bold, font->m_italic, font->m_underlined, font->m_wired, font->m_fixedWidth}),
+    EXPECT_EQ(std::vector<int>({font->m_styleFlags[0], font->m_styleFlags[1], font->m_styleFlags[2], font->m_styleFlags[6],
+                                font->m_styleFlags[7]}),
               std::vector<int>({1, 1, 0, 0, 0})); // attribute byte 0x06
     auto* text = dynamic_cast<PRCMarkupText*>(items.GetAt(3));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->m_text, "\xC3\x98" "10");
     EXPECT_DOUBLE_EQ(text->m_width, 4.5);
     EXPECT_DOUBLE_EQ(text->m_height, 1.5);
-    EXPECT_NEAR(text->m_textScale, 0.2 * 25.4, 1e-12); // 0.2 inch in millimetres
+    EXPECT_NEAR(text->m_size, 0.2 * 25.4, 1e-12); // 0.2 inch in millimetres
     auto* polyline = dynamic_cast<PRCMarkupPolyline*>(items.GetAt(4));
     ASSERT_NE(polyline, nullptr);
     ASSERT_EQ(polyline->m_points.GetSize(), 2u);
@@ -232,7 +233,7 @@ TEST_F(Pdf3dImport, LengthsFollowTheJobUnitAndTheWalkIsLogged)
     ExpectPoint(WorldBox(*surfaces[1]).min, 10 / 25.4, 20 / 25.4, 30 / 25.4);
     auto* note = dynamic_cast<AnnotationPRC*>(Active().GetAnnotations().BKWObArray<Annotation>::GetAt(0));
     ASSERT_NE(note, nullptr);
-    auto* polyline = dynamic_cast<PRCMarkupPolyline*>(note->m_markupItems.GetAt(4));
+    auto* polyline = dynamic_cast<PRCMarkupPolyline*>(note->m_bodyMarkup.GetAt(4));
     ASSERT_NE(polyline, nullptr);
     EXPECT_NEAR(polyline->m_points[1].x, 20 / 25.4, 1e-12);
 
@@ -351,15 +352,15 @@ TEST_F(Pdf3dImport, MarkupsBecomeAnnotationsOfTheirKindTiedToTheFacesTheyReferTo
 
     // The dimension: its two leaders' drawing items in leader order, its markup's own items apart.
     AnnotationPRC& hole = *at(0);
-    ASSERT_EQ(hole.m_leaderItems.GetSize(), 2u);
-    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 0), nullptr);
-    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 1), nullptr);
-    EXPECT_EQ(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 0)->m_points.GetSize(), 2u);
-    EXPECT_EQ(ItemAt<PRCMarkupPolyline>(hole.m_leaderItems, 1)->m_points.GetSize(), 3u);
-    ASSERT_EQ(hole.m_markupItems.GetSize(), 1u);
-    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_markupItems, 0), nullptr);
-    EXPECT_DOUBLE_EQ(ItemAt<PRCMarkupPolyline>(hole.m_markupItems, 0)->m_points[1].x, 6.0);
-    EXPECT_EQ(at(1)->m_leaderItems.GetSize(), 0u);
+    ASSERT_EQ(hole.m_leaderMarkup.GetSize(), 2u);
+    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_leaderMarkup, 0), nullptr);
+    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_leaderMarkup, 1), nullptr);
+    EXPECT_EQ(ItemAt<PRCMarkupPolyline>(hole.m_leaderMarkup, 0)->m_points.GetSize(), 2u);
+    EXPECT_EQ(ItemAt<PRCMarkupPolyline>(hole.m_leaderMarkup, 1)->m_points.GetSize(), 3u);
+    ASSERT_EQ(hole.m_bodyMarkup.GetSize(), 1u);
+    ASSERT_NE(ItemAt<PRCMarkupPolyline>(hole.m_bodyMarkup, 0), nullptr);
+    EXPECT_DOUBLE_EQ(ItemAt<PRCMarkupPolyline>(hole.m_bodyMarkup, 0)->m_points[1].x, 6.0);
+    EXPECT_EQ(at(1)->m_leaderMarkup.GetSize(), 0u);
 
     // Its links name the block's second face twice, the first face of the second shell, and a face past
     // the last: the annotation keeps the two faces, each once, under their new job-wide ids.

@@ -39,9 +39,8 @@ bool IsSameOrientation(const Transform& a, const Transform& b, double tolerance)
 
 // The view list of an editor: the current view, then the job's saved views; the choice is the last
 // saved view with the placement's orientation. Without one, a saved view "AnnotView-n" with that
-// orientation is made and chosen; its name is returned so that it leaves the job again unless the
-// editor creates its annotation.
-int ChooseView(CTDoc& document, const Transform& placement, CStringArray& names, CString& madeView)
+// orientation is added to the job and chosen.
+int ChooseView(CTDoc& document, const Transform& placement, CStringArray& names)
 {
     names.RemoveAll();
     CString current;
@@ -56,7 +55,6 @@ int ChooseView(CTDoc& document, const Transform& placement, CStringArray& names,
         if (IsSameOrientation(placement, rotation, 1.0))
             choice = i + 1;
     }
-    madeView.Empty();
     if (choice != 0)
         return choice;
     CString name;
@@ -77,7 +75,6 @@ int ChooseView(CTDoc& document, const Transform& placement, CStringArray& names,
     placement.GetRotation(view.m_rotation);
     views.AddCopy(view);
     names.Add(name);
-    madeView = name;
     return int(views.GetSize());
 }
 
@@ -86,18 +83,15 @@ int ChooseView(CTDoc& document, const Transform& placement, CStringArray& names,
 // The check editor's fields that an annotation fills.
 struct CheckEditorFields {
     // Faces, anchor point, objects, view, datum names and choices, texts above and below. Datum
-    // targets are offered only when asked for. The name of a saved view made for the annotation
-    // comes back in madeView.
-    static void Fill(FeatureCheckBase& check, const Annotation& annotation, CTDoc& document, bool withTargets,
-                     CString& madeView);
+    // targets are offered only when asked for.
+    static void Fill(FeatureCheckBase& check, const Annotation& annotation, CTDoc& document, bool withTargets);
     static void SetLeader(FeatureCheckBase& check, const Annotation& annotation)
     {
         annotation.GetLeaderPoints(check.m_leaderPoints, check.m_leaderFlag);
     }
 };
 
-void CheckEditorFields::Fill(FeatureCheckBase& check, const Annotation& annotation, CTDoc& document, bool withTargets,
-                             CString& madeView)
+void CheckEditorFields::Fill(FeatureCheckBase& check, const Annotation& annotation, CTDoc& document, bool withTargets)
 {
     CDWordArray ids;
     for (unsigned long i = 0; i < check.m_features.GetSize(); ++i)
@@ -109,7 +103,7 @@ void CheckEditorFields::Fill(FeatureCheckBase& check, const Annotation& annotati
     check.m_facePickPoints.RemoveAll();
     check.m_facePickPoints.Add(annotation.GetAnchorPoint());
     check.m_objectsText = CountText(int(check.m_objects.GetSize()), "Object Selected", "Objects Selected");
-    check.m_annotationViewIndex = ChooseView(document, annotation.m_placement, check.m_annotationViewNames, madeView);
+    check.m_annotationViewIndex = ChooseView(document, annotation.m_placement, check.m_annotationViewNames);
     check.m_datumNames.RemoveAll();
     const CollectionArray& database = document.GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
@@ -141,14 +135,12 @@ void CheckEditorFields::Fill(FeatureCheckBase& check, const Annotation& annotati
 
 namespace
 {
-// Opens the check editor on the check and keeps a saved view made for it provisional.
-void OpenCheckEditor(CTDoc& document, std::unique_ptr<FeatureCheckBase> check, Annotation& annotation,
-                     const CString& madeView)
+// Opens the check editor on the check, at the annotation's origin.
+void OpenCheckEditor(CTDoc& document, std::unique_ptr<FeatureCheckBase> check, Annotation& annotation)
 {
     const int kind = dynamic_cast<GDTCheckBase*>(check.get()) ? 1 : 2;
     const Vector origin = annotation.m_placement.GetTranslation();
-    if (auto* tracker = document.m_pGDTEditorMgr->OpenCheckEditor(kind, std::move(check), &origin, &annotation, 0))
-        tracker->m_provisionalViewName = madeView;
+    document.m_pGDTEditorMgr->OpenCheckEditor(kind, std::move(check), &origin, &annotation, 0);
 }
 } // namespace
 
@@ -180,12 +172,10 @@ void AnnotateDatum::ShowProperties()
         CountText(int(SplitList(datum.m_cadFaceIdentifier).size()), "Face Selected", "Faces Selected");
     if (!datum.m_cadFaceIdentifier.IsEmpty())
         datum.m_annotationPoints.Add(GetAnchorPoint());
-    CString madeView;
-    datum.m_viewChoice = ChooseView(*document, m_placement, datum.m_viewNames, madeView);
+    datum.m_viewChoice = ChooseView(*document, m_placement, datum.m_viewNames);
     datum.m_textHeight = m_textHeight;
     const Vector origin = m_placement.GetTranslation();
-    if (auto* tracker = document->m_pGDTEditorMgr->OpenDatumEditor(TakeEditDatum(), &origin, this, 0))
-        tracker->m_provisionalViewName = madeView;
+    document->m_pGDTEditorMgr->OpenDatumEditor(TakeEditDatum(), &origin, this, 0);
 }
 
 void AnnotationGDTComposite::ShowProperties()
@@ -206,14 +196,13 @@ void AnnotationGDTComposite::ShowProperties()
         return;
     }
     FeatureCheckBase& check = *m_editCheck;
-    CString madeView;
-    CheckEditorFields::Fill(check, *this, *document, false, madeView);
+    CheckEditorFields::Fill(check, *this, *document, false);
     double height = 0.0;
     for (unsigned long i = 0; i < m_children.GetSize() && height == 0.0; ++i)
         if (m_children.GetAt(i)->m_textHeight > 0.0)
             height = m_children.GetAt(i)->m_textHeight / kRowHeightScale;
     check.SetTextHeight(height);
-    OpenCheckEditor(*document, TakeEditCheck(), *this, madeView);
+    OpenCheckEditor(*document, TakeEditCheck(), *this);
 }
 
 void AnnotateTTFLengthDim::ShowProperties()
@@ -230,8 +219,7 @@ void AnnotateTTFLengthDim::ShowProperties()
     }
     FeatureCheckBase& check = *m_editCheck;
     CheckEditorFields::SetLeader(check, *this);
-    CString madeView;
-    CheckEditorFields::Fill(check, *this, *document, true, madeView);
+    CheckEditorFields::Fill(check, *this, *document, true);
     check.SetTextHeight(m_textHeight / AnnotationGDTComposite::kRowHeightScale);
-    OpenCheckEditor(*document, TakeEditCheck(), *this, madeView);
+    OpenCheckEditor(*document, TakeEditCheck(), *this);
 }

@@ -13,6 +13,8 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(AnnotateTTFLengthDim, Annotation, 0)
 IMPLEMENT_SERIAL(AnnotateTTFDiameterDim, AnnotateTTFLengthDim, 0)
 IMPLEMENT_SERIAL(AnnotateTTFAngleDim, AnnotateTTFLengthDim, 0)
@@ -106,13 +108,15 @@ void AnnotateTTFAngleDim::Serialize(CArchive& ar)
     SerializeKindByte(ar);
 }
 
+int AnnotateTTFLengthDim::GetUsableDecimalPlaces() const { return std::clamp(m_decimalPlaces, 0, 15); }
+
 bool AnnotateTTFLengthDim::HasTolerance(bool& symmetric) const
 {
     if (m_toleranceFormat == Exact)
         return false;
     symmetric = false;
-    const double upper = prec(m_upperDeviation, m_decimalPlaces);
-    const double lower = prec(m_lowerDeviation, m_decimalPlaces);
+    const double upper = prec(m_upperDeviation, GetUsableDecimalPlaces());
+    const double lower = prec(m_lowerDeviation, GetUsableDecimalPlaces());
     if (-lower == upper)
         symmetric = true;
     return upper != 0.0 || lower != 0.0;

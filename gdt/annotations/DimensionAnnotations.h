@@ -38,6 +38,9 @@ public:
     // False for an exact value; otherwise whether either deviation is non-zero at the decimal places,
     // and in symmetric whether they are equal and opposite.
     bool HasTolerance(bool& symmetric) const;
+    // The decimal places the texts are formatted and rounded with: the stored count within 0 to 15,
+    // so that a damaged record cannot ask for a text of millions of digits.
+    int GetUsableDecimalPlaces() const;
 
     // The check the last CreateFeatureCheck built in the property editor; owned here until the
     // check editor takes it.

@@ -122,13 +122,6 @@ void GDTEditorDialog::OnDestroy()
             if (auto* frame = dynamic_cast<AnnotationGDTComposite*>(edited); frame && frame->GetChildren().GetSize())
                 frame->GetChildren().GetAt(0)->m_inPropertyEditor = 0;
         }
-        CTDoc* document = GetCurrentDoc();
-        PresetViewArray* views = document ? &document->m_presetViews : nullptr;
-        for (INT_PTR i = views ? views->GetSize() - 1 : -1; !tracker->m_provisionalViewName.IsEmpty() && i >= 0; --i)
-            if (views->GetAt(i)->m_strName == tracker->m_provisionalViewName) {
-                views->RemoveAt(i);
-                break;
-            }
     }
     CDialog::OnDestroy();
 }
@@ -193,7 +186,6 @@ void GDTEditorDialog::HandOverPreview(Annotation* edited, const char* logText)
         return;
     }
     m_created = preview;
-    GetEditorTracker()->m_provisionalViewName.Empty();
     CString line;
     line.Format("%s: \"%s\"", BKWLang.Get(logText).GetString(), preview->GetAnnotationName().GetString());
     document->AddLogEntry(line, 50);

@@ -36,9 +36,6 @@ public:
         // The annotations the editors replace when they create theirs; not owned.
         AnnotateDatum* m_editedDatumAnnotation = nullptr;
         Annotation* m_editedCheckAnnotation = nullptr;
-        // A saved view made for the edited annotation's orientation: it stays in the job only
-        // when the editor creates its annotation.
-        CString m_provisionalViewName;
 
     private:
         GDTEditorMgr* m_manager;

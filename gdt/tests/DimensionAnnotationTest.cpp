@@ -107,6 +107,8 @@ TEST(DimensionAnnotation, ToleranceIsJudgedAtTheDecimalPlaces)
         {2, 0.001, -0.002, 2, false, true}, // both round to 0
         {2, 0.051, -0.049, 2, true, true},  // equal once rounded
         {3, 0.0, 0.0, 2, false, true},
+        {2, 0.05, -0.05, 0x7FFFFFFF, true, true}, // a damaged count is taken as 15
+        {2, 0.4, -0.4, -5, false, true},          // and a negative one as 0
     };
     for (const auto& c : cases) {
         std::unique_ptr<AnnotateTTFLengthDim> dimension =

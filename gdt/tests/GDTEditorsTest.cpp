@@ -175,12 +175,12 @@ TEST_F(GDTEditors, TheViewCommandsOpenEmptyEditorsOfTheirKind)
     EXPECT_EQ(checkEditor->GetKind(), 1);
 }
 
-TEST_F(GDTEditors, DatumPropertiesMakeAViewThatStaysOnlyWhenTheAnnotationIsSaved)
+TEST_F(GDTEditors, DatumPropertiesAddAViewThatTheNextSymbolOfThatOrientationChooses)
 {
     AnnotateDatum* symbol = AddDatumSymbol("A", "Datum A");
     AddSavedView("AnnotView-1", Vector(0.0, 90.0, 0.0));
 
-    // No saved view has the symbol's orientation: the next free name is used while editing.
+    // No saved view has the symbol's orientation: one is added under the next free name.
     symbol->ShowProperties();
     ASSERT_EQ(Editors().GetTrackers().size(), 1u);
     ASSERT_EQ(doc.m_presetViews.GetSize(), 2);
@@ -190,16 +190,19 @@ TEST_F(GDTEditors, DatumPropertiesMakeAViewThatStaysOnlyWhenTheAnnotationIsSaved
     EXPECT_EQ(editor.GetDatum()->m_viewChoice, 2);
     EXPECT_EQ(symbol->m_inPropertyEditor, 1);
 
-    // Closed without saving: the job is as before and the symbol is drawn again.
+    // Closed without saving: the symbol is drawn again and the added view stays in the job.
     editor.SendMessage(WM_CLOSE);
     Pump();
-    EXPECT_EQ(doc.m_presetViews.GetSize(), 1);
+    EXPECT_EQ(doc.m_presetViews.GetSize(), 2);
     EXPECT_EQ(symbol->m_inPropertyEditor, 0);
     EXPECT_TRUE(Editors().GetTrackers().empty());
 
-    // Saved: the new symbol takes the old one's place and name, and the view stays.
+    // The same orientation again chooses that view instead of adding another; saved, the new symbol
+    // takes the old one's place and name.
     symbol->ShowProperties();
     auto& again = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    EXPECT_EQ(again.GetDatum()->m_viewChoice, 2);
+    EXPECT_EQ(doc.m_presetViews.GetSize(), 2);
     platform::UserActions::Click(again, IDC_GDT_EDITOR_CREATE);
     Pump();
     EXPECT_TRUE(Editors().GetTrackers().empty());

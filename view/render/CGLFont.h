@@ -26,9 +26,19 @@ public:
     void GLDrawText(int mode = 0) const;
     // Draws the text unturned in the plane z = 0 with its baseline at (x, y), scaled alike in X and Y.
     void DrawTextAt(const CString& text, double x, double y, double scale);
+    // Names the TrueType file and face the texts are meant in; the glyphs drawn stay the ones above.
+    void SetFontFile(const CString& fileName, const CString& faceName)
+    {
+        m_fileName = fileName;
+        m_faceName = faceName;
+    }
+    const CString& GetFontFile() const { return m_fileName; }
+    const CString& GetFaceName() const { return m_faceName; }
 
 private:
     CString m_text;
+    CString m_fileName;
+    CString m_faceName;
     double m_offset[3] = {0, 0, 0};
     double m_rotation[3] = {0, 0, 0};
     double m_scale[3] = {1, 1, 1};

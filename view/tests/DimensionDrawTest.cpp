@@ -148,4 +148,17 @@ TEST_F(DimensionView3D, HiddenFormatsDrawNothingAndTheLeaderEndsAtTheOrigin)
     EXPECT_EQ(edited.m_outlinePoints.GetSize(), 0);
 }
 
+TEST_F(DimensionView3D, ADamagedDecimalCountDrawsFifteenPlaces)
+{
+    AnnotateTTFLengthDim& dimension = Add(new AnnotateTTFLengthDim, 2, 14.0);
+    dimension.m_decimalPlaces = 0x7FFFFFFF;
+    dimension.m_upperDeviation = 0.05;
+    dimension.m_lowerDeviation = -0.05;
+    job.view.Render();
+    // The plus-minus sign and "0.050000000000000": 18 glyphs at half size.
+    ASSERT_EQ(dimension.m_attachPoints.GetSize(), 3);
+    EXPECT_NEAR(dimension.m_attachPoints[1].Distance(Vector(0.1 * Wide(5) + 1.1 * Wide(18) / 2, kHigh / 2, 0) + kAt),
+                0.0, 1e-12);
+}
+
 } // namespace

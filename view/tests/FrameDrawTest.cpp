@@ -9,6 +9,9 @@
 #include "view/render/CGLFont.h"
 #include "view/tests/ViewTestJob.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace
 {
 
@@ -108,6 +111,92 @@ TEST_F(FrameView3D, AnchorTypeTwentyTwoPutsTheSymbolsLowerRightCornerOnTheOrigin
         ASSERT_EQ(symbol->m_outlinePoints.GetSize(), 4);
         EXPECT_NEAR(symbol->m_outlinePoints[2].Distance(kAt), 0.0, 1e-12) << target;
     }
+}
+
+// Height and width of a text in font units: 7 by 6 glyph pixels a character, nothing for no text.
+double TextHeight(const char* text) { return *text ? 7 * CGLFont::kPixel : 0.0; }
+double TextWidth(const char* text) { return 6 * CGLFont::kPixel * double(CString(text).GetLength()); }
+
+TEST_F(FrameView3D, TheSymbolIsSizedByItsTextsAndPlacedByItsAnchor)
+{
+    const struct {
+        const char* label;
+        LONG target;
+        const char *upper, *lower;
+        LONG anchor;
+        double textHeight;
+    } cases[] = {
+        {"one-line feature symbol, centred", 0, "AB", "", -1, 1.0},
+        {"two-line feature symbol from its top left corner", 0, "A", "B", 0, 2.0},
+        {"target, centred on an unknown anchor", 1, "", "A1", 33, 1.0},
+        {"target from its left middle", 1, "0.5", "A12", 10, 0.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto* symbol = new AnnotateDatum;
+        symbol->m_isTarget = c.target;
+        symbol->m_upperText = c.upper;
+        symbol->m_lowerText = c.lower;
+        symbol->m_anchorPointType = c.anchor;
+        symbol->m_textHeight = c.textHeight;
+        symbol->m_placement.SetTranslation(kAt);
+        job.collection->GetAnnotations().Add(symbol);
+        job.view.Render();
+
+        // The box in font units, then drawn at 1.7 times the text height; a target's circle.
+        const double t = c.textHeight, k = 1.7 * t;
+        const double hM = std::max(TextHeight(c.upper), TextHeight(c.lower));
+        const double wM = std::max(TextWidth(c.upper), TextWidth(c.lower));
+        const double m = hM / 5;
+        const double bw = wM + 2 * m;
+        const double bh = TextHeight(c.upper) + TextHeight(c.lower) + 2 * m + (*c.lower ? m : 0.0);
+        const double hw = c.target ? std::max(bw, bh) * t : bw * k / 2;
+        const double hh = c.target ? std::max(bw, bh) * t : bh * k / 2;
+        Vector centre;
+        if (c.anchor == 0)
+            centre = Vector(hw, -hh, 0);
+        else if (c.anchor == 10)
+            centre = Vector(hw, 0, 0);
+        const std::vector<Vector> attach =
+            c.target ? std::vector<Vector>{centre + Vector(-hw, 0, 0), centre + Vector(0, -hh, 0),
+                                           centre + Vector(hw, 0, 0), centre + Vector(0, hh, 0)}
+                     : std::vector<Vector>{centre + Vector(0, hh, 0), centre + Vector(hw, 0, 0),
+                                           centre + Vector(0, -hh, 0), centre + Vector(-hw, 0, 0)};
+        ASSERT_EQ(symbol->m_attachPoints.GetSize(), 4);
+        Vector low, high; // the box of the attach points and the origin
+        for (size_t i = 0; i < attach.size(); ++i) {
+            EXPECT_NEAR(symbol->m_attachPoints[INT_PTR(i)].Distance(attach[i] + kAt), 0.0, 1e-12) << "attach " << i;
+            low.SetMin(attach[i]);
+            high.SetMax(attach[i]);
+        }
+        const Vector corners[] = {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0),
+                                  Vector(low.x, low.y, 0)};
+        ASSERT_EQ(symbol->m_outlinePoints.GetSize(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(symbol->m_outlinePoints[i].Distance(corners[i] + kAt), 0.0, 1e-12) << "corner " << i;
+        symbol->SetShown(false);
+    }
+}
+
+TEST_F(FrameView3D, ALeaderEndsAtTheAttachPointNearestItsFirstPoint)
+{
+    auto* symbol = new AnnotateDatum;
+    symbol->m_upperText = "A";
+    symbol->m_textHeight = 1.0;
+    symbol->m_placement.SetTranslation(kAt);
+    symbol->m_leaderPoints.Add(kAt + Vector(0, -30, 0));
+    symbol->m_leaderPoints.Add(kAt + Vector(5, -20, 0));
+    job.collection->GetAnnotations().Add(symbol);
+    // Before any drawing there is nothing to attach to but the origin.
+    symbol->UpdatePlacement();
+    ASSERT_EQ(symbol->m_leaderPoints.GetSize(), 3);
+    EXPECT_EQ(symbol->m_leaderPoints[2], kAt);
+    job.view.Render();
+    symbol->UpdatePlacement();
+    ASSERT_EQ(symbol->m_leaderPoints.GetSize(), 4);
+    // The bottom side's middle, whatever the other leader points.
+    EXPECT_NEAR(symbol->m_leaderPoints[3].Distance(symbol->m_attachPoints[2]), 0.0, 1e-12);
+    EXPECT_LT(symbol->m_attachPoints[2].y, kAt.y);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ void AnnotateTTFLengthDim::Draw(CTView* view)
                         points.Add(Vector(0.1 * W, H / 2.0, 0.0));
                     } else if (symmetric) {
                         CString tolerance;
-                        tolerance.Format("%s%.*f", GDTSymbolChar(0xB1).GetString(), m_decimalPlaces,
+                        tolerance.Format("%s%.*f", GDTSymbolChar(0xB1).GetString(), GetUsableDecimalPlaces(),
                                          std::fabs(m_upperDeviation));
                         DrawText(font, tolerance, 0.1 * W, H / 3.0, s / 2.0);
                         points.Add(Vector(0.1 * W + 1.1 * Measure(font, tolerance).width * s / 2.0, H / 2.0, 0.0));

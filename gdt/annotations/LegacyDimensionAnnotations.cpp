@@ -1,0 +1,41 @@
+#include "gdt/annotations/LegacyDimensionAnnotations.h"
+
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(AnnotateDistDim, Annotation, 0)
+IMPLEMENT_SERIAL(AnnotateAngleDim, Annotation, 0)
+IMPLEMENT_SERIAL(AnnotateDiaDim, Annotation, 0)
+IMPLEMENT_SERIAL(AnnotateCylDim, Annotation, 0)
+
+void LegacyDimensionAnnotation::Serialize(CArchive& ar)
+{
+    SerializeAnnotation(ar);
+    BYTE version = 0;
+    if (ar.IsStoring())
+        ar << version;
+    else
+        ar >> version;
+    m_dimensionPoints.Serialize(ar);
+}
+
+void LegacyDimensionAnnotation::ScaleLengths(const double& factor)
+{
+    Annotation::ScaleLengths(factor);
+    m_dimensionPoints.Scale(factor);
+}
+
+bool AnnotateCylDim::GetExtensionEnds(const Vector& p0, const Vector& p1, const Vector& textOrigin, Vector& end0,
+                                      Vector& end1)
+{
+    Vector d = p0 - p1;
+    Vector e = textOrigin - p1;
+    if (!d.Normalize() || !e.Normalize())
+        return false;
+    Vector n = d.Cross(d.Cross(e));
+    if (!n.Normalize())
+        return false;
+    const double s = (textOrigin - p1).Dot(n) * 1.05;
+    end0 = p0 + n * s;
+    end1 = p1 + n * s;
+    return true;
+}
