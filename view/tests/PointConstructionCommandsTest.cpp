@@ -81,6 +81,31 @@ protected:
         job.collection->GetBlobs().Add(circle);
         return *circle;
     }
+    Cloud& AddCloud(const char* name, const std::vector<Vector>& points)
+    {
+        auto* cloud = new Cloud;
+        cloud->SetName(name);
+        for (const Vector& point : points)
+            cloud->AddPoint(point);
+        cloud->SetVisible(true, true);
+        cloud->UpdateGeometry();
+        job.collection->GetBlobs().Add(cloud);
+        return *cloud;
+    }
+    const Cloud* FindCloud(const char* name)
+    {
+        BlobIndex index;
+        if (!job.collection->GetBlobs().FindByName(name, index, RUNTIME_CLASS(Cloud)))
+            return nullptr;
+        return dynamic_cast<const Cloud*>(job.collection->GetBlobs().GetAt(index));
+    }
+    void AnswerText(const char* text)
+    {
+        ui.AnswerModal<DAskUser>([text](DAskUser& box) {
+            UserActions::Type(box, olmarek::IDC_ASK_VALUE, text);
+            UserActions::Click(box, IDOK);
+        });
+    }
     void Show()
     {
         job.view.OnInitialUpdate();
@@ -265,14 +290,66 @@ TEST_F(PointConstructionCommands, ACloudFromAPointGroupHoldsTheGroupsPointsUnder
     });
     Command(ID_CLOUD_FROM_POINT_GROUP, SelectionMode::ConstructPointCloudFromExistingPointGroup);
     Pick(positions[1]);
-    BlobIndex index;
-    ASSERT_TRUE(job.collection->GetBlobs().FindByName("Scan of G", index, RUNTIME_CLASS(Cloud)));
-    const auto* cloud = dynamic_cast<const Cloud*>(job.collection->GetBlobs().GetAt(index));
+    const Cloud* cloud = FindCloud("Scan of G");
     ASSERT_NE(cloud, nullptr);
     ASSERT_EQ(cloud->GetPointCount(), 3);
     for (size_t i = 0; i < positions.size(); ++i) {
         const CloudPoint& record = cloud->GetPoint(i);
         ExpectNear(Vector(record.x, record.y, record.z), positions[i], "cloud point");
+    }
+}
+TEST_F(PointConstructionCommands, CloudsPickedTogetherAreCopiedInOrderIntoTheNamedCloudAndHidden)
+{
+    const std::vector<Vector> first = {{0, 0, 0}, {10, 0, 1}}, second = {{0, 30, 2}, {20, 30, 3}, {40, 30, 4}};
+    Cloud& a = AddCloud("A", first);
+    Cloud& b = AddCloud("B", second);
+    Show();
+
+    AnswerText("Both");
+    Command(ID_CLOUD_FROM_CLOUDS, SelectionMode::ConstructPointCloudFromExistingClouds);
+    Pick(first[1]);
+    Pick(second[2]);
+    Enter();
+    const Cloud* both = FindCloud("Both");
+    ASSERT_NE(both, nullptr);
+    std::vector<Vector> expected = first;
+    expected.insert(expected.end(), second.begin(), second.end());
+    ASSERT_EQ(both->GetPointCount(), int(expected.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const CloudPoint& record = both->GetPoint(i);
+        ExpectNear(Vector(record.x, record.y, record.z), expected[i], "copied point");
+    }
+    EXPECT_FALSE(a.IsVisible());
+    EXPECT_FALSE(b.IsVisible());
+    EXPECT_EQ(a.GetPointCount(), 2);
+}
+
+TEST_F(PointConstructionCommands, FilteringACloudToPointsKeepsTheClosestCloudPointOfEachUnderItsName)
+{
+    std::vector<Vector> grid;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 4; ++j)
+            grid.push_back(Vector(10.0 * i, 10.0 * j, 0.3 * i - 0.2 * j));
+    AddCloud("Scan", grid);
+    const std::vector<Vector> filters = {{12, 8, 1}, {41, 27, -2}};
+    job.AddGroup("Filters", {filters[0], filters[1]});
+    Show();
+
+    AnswerText("Near");
+    AnswerText("0"); // proximity: the closest point only
+    AnswerText("0"); // no limit
+    Command(ID_POINTS_FILTER_CLOUDS_TO_POINTS, SelectionMode::ConstructPointsFromCloudPointsFilterCloudsToPoints);
+    for (const Vector& at : filters)
+        Pick(at);
+    Enter();
+    Pick(grid.front());
+    Enter();
+    for (size_t f = 0; f < filters.size(); ++f) {
+        const Vector* closest = &grid.front();
+        for (const Vector& point : grid)
+            if (point.Distance(filters[f]) < closest->Distance(filters[f]))
+                closest = &point;
+        ExpectPoint("Near", f == 0 ? "P1" : "P2", *closest);
     }
 }
 } // namespace point_construction_commands_test
