@@ -10,8 +10,10 @@
 #include "surfacing/KernelValues.h"
 #include "surfacing/TessOptions.h"
 
+#include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 IMPLEMENT_SERIAL(BSCurve, BaseCurve, 1)
 
@@ -243,6 +245,58 @@ void BSCurve::Mirror(const Transform& plane)
         UpdateGeometry();
     }
     BaseCurve::Mirror(plane);
+}
+
+bool BSCurve::CreateFromCanonical(int dimension, int degree, const VectorArray& points, int /*form*/,
+                                  const CDWordArray& multiplicities, const GenVec& knots, int /*knotType*/,
+                                  const GenVec& weights, double rangeStart, double rangeEnd)
+{
+    if (kernelCurve)
+        return false;
+    std::vector<IwVector3d> poles;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        poles.push_back(ToIw(points[i]));
+    std::vector<int> counts;
+    for (INT_PTR i = 0; i < multiplicities.GetSize(); ++i)
+        counts.push_back(multiplicities[i] > DWORD(INT_MAX) ? INT_MAX : int(multiplicities[i]));
+    std::vector<double> knotValues, weightValues;
+    for (int k = 0; k < knots.GetSize(); ++k)
+        knotValues.push_back(knots[k]);
+    for (int k = 0; k < weights.GetSize(); ++k)
+        weightValues.push_back(weights[k]);
+    std::unique_ptr<IwBSplineCurve> curve;
+    if (IwStatus status = IwBSplineCurve::CreateCanonical(dimension, degree, poles, counts, knotValues, weightValues,
+                                                          rangeStart, rangeEnd, curve);
+        status != IW_SUCCESS)
+        iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
+    SetCurve(curve && !curve->IsEmpty() ? curve.release() : nullptr);
+    return true;
+}
+
+bool BSCurve::GetCanonical(int& dimension, int& degree, VectorArray& points, int& form, CDWordArray& multiplicities,
+                           GenVec& knots, int& knotType, GenVec& weights, double& rangeStart, double& rangeEnd) const
+{
+    std::vector<IwVector3d> poles;
+    std::vector<int> counts;
+    std::vector<double> knotValues, weightValues;
+    if (!kernelCurve || !kernelCurve->GetCanonical(degree, poles, counts, knotValues, weightValues))
+        return false;
+    dimension = 3;
+    form = 0;
+    knotType = 0;
+    points.RemoveAll();
+    for (const IwVector3d& p : poles)
+        points.Add(FromIw(p));
+    for (int count : counts)
+        multiplicities.Add(DWORD(count));
+    knots.Create(int(knotValues.size()));
+    for (size_t k = 0; k < knotValues.size(); ++k)
+        knots[int(k)] = knotValues[k];
+    weights.Create(int(weightValues.size()));
+    for (size_t k = 0; k < weightValues.size(); ++k)
+        weights[int(k)] = weightValues[k];
+    kernelCurve->GetNaturalInterval(rangeStart, rangeEnd);
+    return true;
 }
 
 void BSCurve::ReverseDirection()

@@ -4,6 +4,8 @@
 // direction arrow at its end.
 #include "objects/BaseCurve.h"
 #include "objects/Bpoint.h"
+#include "olmarek/GenVec.h"
+#include "olmarek/VectorArray.h"
 
 #include <memory>
 
@@ -77,6 +79,20 @@ public:
     void OpenPropertiesDialog() override;
     // Builds the display first when it is out of date.
     void Draw(CTView* view) override;
+
+    // Makes the kernel curve from its description when the object has none yet (false, nothing
+    // changed, when it has one): degree, control points, multiplicities and knots, weights (empty:
+    // non-rational) and the parameter range. A description the kernel refuses leaves the object
+    // without a curve; the answer is true all the same. The form and knot type are tags the kernel
+    // does not need.
+    bool CreateFromCanonical(int dimension, int degree, const VectorArray& points, int form,
+                             const CDWordArray& multiplicities, const GenVec& knots, int knotType,
+                             const GenVec& weights, double rangeStart, double rangeEnd);
+    // The kernel curve's description: control points (the array refilled), multiplicities appended,
+    // distinct knots and weights (none for a non-rational curve) and the parameter range; false
+    // without a curve.
+    bool GetCanonical(int& dimension, int& degree, VectorArray& points, int& form, CDWordArray& multiplicities,
+                      GenVec& knots, int& knotType, GenVec& weights, double& rangeStart, double& rangeEnd) const;
 
     // Runs the curve the other way; the display and cache are rebuilt.
     void ReverseDirection();

@@ -9,7 +9,6 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/archive/CArchive.h"
-#include "platform/archive/OwnedObjects.h"
 #include "surfacing/DBSplineProps.h"
 
 IMPLEMENT_SERIAL(BSpline, Blob, 0)
@@ -93,7 +92,8 @@ void BSpline::ReadControlPoints(CArchive& ar)
             ar.ThrowError(CArchiveException::badIndex,
                           "A B-spline's control-point list does not hold the number of points it names.");
         if (repetition == 0) {
-            ReadOwnedObjects(ar, splinePoints);
+            for (DWORD i = 0; i < count; ++i)
+                splinePoints.Add(ReadOwned<ControlPoint>(ar).release());
             continue;
         }
         for (DWORD i = 0; i < count; ++i)
@@ -141,9 +141,23 @@ BSCurve* BSpline::ConvertToBSCurve()
     curve->curveLabel = "BKWMap";
     curve->curveTypeCode = 126;
     curve->SetTransform(GetTransform());
-    std::unique_ptr<IwBSplineCurve> kernelCurve = MakeKernelCurve();
+    std::vector<int> multiplicities;
+    std::vector<double> knots;
+    GetKnotArrays(multiplicities, knots);
+    VectorArray points;
+    CDWordArray counts;
+    GenVec knotValues(int(knots.size())), weights(int(splinePoints.GetSize()));
+    for (INT_PTR i = 0; i < splinePoints.GetSize(); ++i) {
+        points.Add(*splinePoints[i]);
+        weights[int(i)] = splinePoints[i]->w;
+    }
+    for (size_t k = 0; k < knots.size(); ++k) {
+        counts.Add(DWORD(multiplicities[k]));
+        knotValues[int(k)] = knots[k];
+    }
     // A description that makes no curve leaves the new object empty; it answers every query with false.
-    curve->SetCurve(kernelCurve->IsEmpty() ? nullptr : kernelCurve.release());
+    curve->CreateFromCanonical(3, int(curveOrder) - 1, points, 5, counts, knotValues, 1, weights, splineParamStart,
+                               splineParamEnd);
     active->GetBlobs().Add(curve);
     return curve;
 }

@@ -6,7 +6,6 @@
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/BSCurveDialog.h"
-#include "platform/ui/CButton.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -52,10 +51,6 @@ protected:
         dialog.GetDlgItemText(id, text);
         return text;
     }
-    static void Check(CWnd& dialog, int id, bool on)
-    {
-        dynamic_cast<CButton&>(UserActions::Control(dialog, id)).SetCheck(on ? BST_CHECKED : BST_UNCHECKED);
-    }
 
     platform::ScriptedUiHost host;
     CTDoc doc;
@@ -88,7 +83,6 @@ TEST_F(BSCurveDialogTest, DrawApplyToAllAndReverse)
     BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, "A");
     BSCurve& other = AddLine({0, 5, 0}, {10, 5, 0}, "B");
     BSCurveDialog& dialog = Open(curve);
-    Check(dialog, BSCurveDialog::kDraw, true);
     UserActions::Click(dialog, BSCurveDialog::kDraw);
     EXPECT_EQ(1, curve.drawArrow);
     EXPECT_EQ(9, curve.GetEdgeCount());

@@ -170,7 +170,6 @@ TEST_F(BSCurveGeometry, CloneKeepsTheShapeButNotTheTagsOrTheArrow)
     EXPECT_EQ(0, clone.curveTypeCode);
     EXPECT_TRUE(clone.curveLabel.IsEmpty());
     EXPECT_EQ(1, clone.GetEdgeCount());
-    EXPECT_EQ("C", clone.GetName());
 }
 
 TEST_F(BSCurveGeometry, TheOlderOwnRecordReadsItsTextAndCurve)

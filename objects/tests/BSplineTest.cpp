@@ -9,7 +9,10 @@
 #include "objects/BSpline.h"
 #include "objects/ControlPoint.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "surfacing/DBSplineProps.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
@@ -178,6 +181,22 @@ TEST_F(BSplineTest, ConversionMakesTheSameCubicInTheActiveCollection)
     EXPECT_EQ(4, curve->controlPointCount);
     EXPECT_EQ(0.0, curve->naturalStart);
     EXPECT_EQ(1.0, curve->naturalEnd);
+    // The description reads back, and a curve that has one refuses another.
+    int dimension = 0, degree = 0, form = 0, knotType = 0;
+    VectorArray points;
+    CDWordArray multiplicities;
+    GenVec knots, weights;
+    double start = -1, end = -1;
+    ASSERT_TRUE(curve->GetCanonical(dimension, degree, points, form, multiplicities, knots, knotType, weights, start, end));
+    EXPECT_EQ(3, degree);
+    ASSERT_EQ(4, points.GetSize());
+    EXPECT_EQ(kPoles[1].Distance(points[1]), 0.0);
+    ASSERT_EQ(2, multiplicities.GetSize());
+    EXPECT_EQ(4u, multiplicities[0]);
+    EXPECT_EQ(0.0, start);
+    EXPECT_EQ(1.0, end);
+    EXPECT_FALSE(curve->CreateFromCanonical(3, 1, points, 0, multiplicities, knots, 0, weights, 0.0, 1.0));
+    EXPECT_EQ(3, curve->GetCurve()->GetDegree());
     for (double t : {0.0, 0.3, 0.65, 1.0}) {
         Vector projected, normal;
         const Vector expected = Bezier(kPoles, t) + Vector(10, 0, 0);
@@ -227,6 +246,41 @@ TEST_F(BSplineTest, OpeningAJobConvertsEachLegacyObjectOnce)
     ASSERT_TRUE(reopened.OnOpenDocument(again));
     EXPECT_EQ(1, count(reopened, (BSpline*)nullptr));
     EXPECT_EQ(1, count(reopened, (BSCurve*)nullptr));
+}
+
+TEST_F(BSplineTest, ThePropertiesDialogRenamesAndStaysOpen)
+{
+    BSpline* spline = MakeBezierSpline();
+    spline->SetName("Legacy");
+    spline->GetNoteLines().Add("kept");
+    Blobs(0).Add(spline);
+    spline->UpdateGeometry(); // as after loading: the object keeps its name, even an empty one
+    SetCurrentDoc(&doc);
+    spline->ShowProperties();
+    auto* dialog = dynamic_cast<DBSplineProps*>(spline->GetPropertiesTracker().GetDlg());
+    ASSERT_NE(nullptr, dialog);
+    CString caption, info, notes;
+    dialog->GetWindowText(caption);
+    dialog->GetDlgItemText(int(DBSplineProps::kInfo), info);
+    dialog->GetDlgItemText(int(DBSplineProps::kNotes), notes);
+    EXPECT_EQ("BSpline Properties", caption);
+    EXPECT_EQ("4 Control Points, 4 Order", info);
+    EXPECT_EQ("kept", notes);
+
+    doc.SetModifiedFlag(FALSE);
+    platform::UserActions::Type(*dialog, int(DBSplineProps::kName), "");
+    platform::UserActions::Type(*dialog, int(DBSplineProps::kNotes), "one\r\ntwo");
+    platform::UserActions::Click(*dialog, IDOK);
+    EXPECT_EQ("", spline->GetName());
+    ASSERT_EQ(2, spline->GetNoteLines().GetSize());
+    EXPECT_EQ("two", spline->GetNoteLines()[1]);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(dialog, spline->GetPropertiesTracker().GetDlg()); // still open
+
+    platform::UserActions::Close(*dialog);
+    EXPECT_FALSE(spline->GetPropertiesTracker().IsPopped());
+    EXPECT_EQ("", spline->GetName()); // Cancel applies nothing more
+    SetCurrentDoc(nullptr);
 }
 
 TEST(ControlPoint, HomogeneousFormAndScaling)
