@@ -8,6 +8,7 @@
 #include "objects/BSCurve.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,48 @@ TEST_F(BSCurveGeometry, TheOlderOwnRecordReadsItsTextAndCurve)
     Vector projected, normal;
     ASSERT_TRUE(read.ProjectPoint(Vector(1, 1, 0), projected, normal));
     EXPECT_LT(projected.Distance(Vector(1, 0, 0)), 1e-9);
+}
+
+TEST_F(BSCurveGeometry, AJobFileKeepsTheWholeCurve)
+{
+    // A half circle of radius 5 about (1, 2, 3) after its placement, arrow on, tags set.
+    Transform placement = Shifted(1, 2, 3);
+    BSCurve& curve = Add(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 5.0, 180.0), placement);
+    curve.SetName("Arc");
+    curve.drawArrow = 1;
+    curve.curveLabel = "BKWMap";
+    curve.curveTypeCode = 126;
+    curve.curveFormCode = 4;
+    curve.UpdateGeometry();
+    ScratchFolder folder;
+    const CString path = (folder / "curve.dov").c_str();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+
+    CTDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    BSCurve* read = nullptr;
+    CollectionBlobs& blobs = opened.GetDatabase().GetActiveCollection()->GetBlobs();
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* found = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(b)))
+            read = found;
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ("Arc", read->GetName());
+    EXPECT_EQ(1, read->drawArrow);
+    EXPECT_EQ("BKWMap", read->curveLabel);
+    EXPECT_EQ(126, read->curveTypeCode);
+    EXPECT_EQ(4, read->curveFormCode);
+    ASSERT_NE(nullptr, read->GetCurve());
+    EXPECT_TRUE(read->GetCurve()->IsRational());
+    // Every point of the circle in job coordinates projects onto itself.
+    for (int i = 0; i <= 12; ++i) {
+        const double a = M_PI * i / 12.0;
+        const Vector onCircle(1 + 5 * std::cos(a), 2 + 5 * std::sin(a), 3);
+        Vector projected, normal;
+        ASSERT_TRUE(read->ProjectPoint(onCircle, projected, normal));
+        EXPECT_LT(projected.Distance(onCircle), 1e-9) << i;
+    }
+    read->UpdateGeometry();
+    EXPECT_EQ(curve.GetEdgeCount(), read->GetEdgeCount());
 }
 
 } // namespace bscurve_geometry_test
