@@ -6,6 +6,11 @@
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/BSCurveDialog.h"
+#include "document/transform/DTrans.h"
+#include "document/selection/DSelectObjects.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "res/resource.h"
+#include "testsupport/platform/TreeSearch.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -98,6 +103,49 @@ TEST_F(BSCurveDialogTest, DrawApplyToAllAndReverse)
     Vector end;
     ASSERT_TRUE(curve.GetLocation(end));
     EXPECT_LT(end.Distance(Vector(0, 0, 0)), 1e-12);
+    UserActions::Close(dialog);
+}
+
+TEST_F(BSCurveDialogTest, ApplyToGivesTheArrowToTheChosenCurvesOnly)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, "A");
+    BSCurve& chosen = AddLine({0, 5, 0}, {10, 5, 0}, "B");
+    BSCurve& other = AddLine({0, 9, 0}, {10, 9, 0}, "C");
+    curve.drawArrow = 1;
+    BSCurveDialog& dialog = Open(curve);
+    // A cancelled choice changes nothing.
+    host.AnswerModal<DSelectObjects>([](DSelectObjects& chooser) { chooser.EndDialog(IDCANCEL); });
+    UserActions::Click(dialog, BSCurveDialog::kApplyTo);
+    EXPECT_EQ(0, chosen.drawArrow);
+    host.AnswerModal<DSelectObjects>([](DSelectObjects& chooser) {
+        auto& tree = *dynamic_cast<CTreeCtrl*>(chooser.GetDlgItem(IDC_SELECT_OBJECTS_TREE));
+        tree.SetCheck(platform::testing::FindLabel(tree, "B"), TRUE);
+        UserActions::Click(chooser, IDOK);
+    });
+    UserActions::Click(dialog, BSCurveDialog::kApplyTo);
+    EXPECT_EQ(1, chosen.drawArrow);
+    EXPECT_EQ(9, chosen.GetEdgeCount());
+    EXPECT_EQ(0, other.drawArrow);
+    UserActions::Close(dialog);
+}
+
+TEST_F(BSCurveDialogTest, ThePlacementDialogMovesTheCurve)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, "A");
+    BSCurveDialog& dialog = Open(curve);
+    UserActions::Click(dialog, BSCurveDialog::kTransform);
+    auto* placement = dynamic_cast<DTrans*>(dialog.TransformDialogTracker::GetDlg());
+    ASSERT_NE(nullptr, placement);
+    CString title;
+    placement->GetWindowText(title);
+    EXPECT_EQ("Trim Surf Position", title);
+    Transform moved;
+    moved.SetTranslation(0, 0, 3);
+    dialog.OnTransformChanged(moved);
+    Vector end;
+    ASSERT_TRUE(curve.GetLocation(end));
+    EXPECT_LT(end.Distance(Vector(10, 0, 3)), 1e-12);
+    UserActions::Close(*placement);
     UserActions::Close(dialog);
 }
 

@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
+#include "objects/Frame.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -145,6 +146,29 @@ TEST_F(BSCurveGeometry, MirroringReflectsThePlacedCurve)
     ASSERT_TRUE(curve.ProjectPoint(Vector(4, 0, 0), projected, normal));
     EXPECT_LT(projected.Distance(Vector(4, 8, 0)), 1e-9);
     EXPECT_TRUE(curve.IsGraphicsBuilt());
+}
+
+TEST_F(BSCurveGeometry, TheMirrorCommandCopiesAndMirrorsCurves)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 2, 0));
+    curve.UpdateGeometry();
+    // A frame at (0, 5, 0) whose XZ plane (plane choice 1, its Y axis the normal) is y = 5.
+    auto* frame = new Frame;
+    frame->SetTransform(Shifted(0, 5, 0));
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    blobs.Add(frame);
+    BKWObArray<BlobRef> picked;
+    picked.Add(curve.GetRef());
+    const unsigned long before = blobs.GetSize();
+    doc.MirrorObjects(*frame, true, 1, picked);
+    ASSERT_EQ(before + 1, blobs.GetSize());
+    auto* copy = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(before));
+    ASSERT_NE(nullptr, copy);
+    Vector projected, normal;
+    ASSERT_TRUE(copy->ProjectPoint(Vector(4, 0, 0), projected, normal));
+    EXPECT_LT(projected.Distance(Vector(4, 8, 0)), 1e-9);
+    ASSERT_TRUE(curve.ProjectPoint(Vector(4, 0, 0), projected, normal));
+    EXPECT_LT(projected.Distance(Vector(4, 2, 0)), 1e-9); // the original stays
 }
 
 TEST_F(BSCurveGeometry, ReversingMovesTheArrowToTheOtherEnd)
