@@ -93,8 +93,9 @@ TEST_F(BSCurveGeometry, APolylineOfManySegmentsJoinsThemEndToEnd)
     double length = 0.0;
     for (int k = 0; k + 1 < ends; ++k) {
         const double link = curve.GetSegmentEnd(k).Distance(curve.GetSegmentEnd(k + 1));
-        if (k % 2 == 1)
+        if (k % 2 == 1) {
             EXPECT_EQ(0.0, link) << k;
+        }
         length += link;
         EXPECT_NEAR(5.0, curve.GetSegmentEnd(k).Length(), 1e-9);
     }
