@@ -7,6 +7,7 @@
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Frame.h"
+#include "surfacing/FileChunk.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -259,6 +260,56 @@ TEST_F(BSCurveGeometry, AJobFileKeepsTheWholeCurve)
     }
     read->UpdateGeometry();
     EXPECT_EQ(curve.GetEdgeCount(), read->GetEdgeCount());
+}
+
+TEST_F(BSCurveGeometry, AJobWithACurveOfTheOriginalKernelsFileFormOpensWithoutIt)
+{
+    BSCurve& kept = AddLine({0, 0, 0}, {1, 0, 0});
+    kept.SetName("Kept");
+    kept.UpdateGeometry();
+    BSCurve& old = AddLine({0, 0, 0}, {2, 0, 0});
+    old.SetName("Old");
+    old.curveLabel = "MARK";
+    old.UpdateGeometry();
+    ScratchFolder folder;
+    const std::string path = folder / "mixed.dov";
+    ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+
+    // The old curve's own part of the record, as this program writes it, becomes the original
+    // kernel's form: version 0, the tags, then a whole kernel file in a chunk.
+    const std::string kernel = old.GetCurve()->WriteRecord();
+    const RecordBytes ours = StoreRecord([&](CArchive& ar) {
+        ar << BSCurve::kVersion << CString("MARK") << LONG(0) << LONG(0) << LONG(kernel.size());
+        ar.Write(kernel.data(), UINT(kernel.size()));
+        ar << LONG(0);
+    });
+    ScratchFolder::Write(folder / "kernel.txt", "a kernel curve file");
+    FileChunk chunk;
+    ASSERT_TRUE(chunk.LoadFromFile((folder / "kernel.txt").c_str()));
+    const RecordBytes original = StoreRecord([&](CArchive& ar) {
+        ar << BYTE(0) << CString("MARK") << LONG(0) << LONG(0);
+        chunk.Serialize(ar);
+    });
+    std::string bytes = ScratchFolder::Read(path);
+    const std::string from(ours.begin(), ours.end()), to(original.begin(), original.end());
+    const size_t at = bytes.find(from);
+    ASSERT_NE(std::string::npos, at);
+    ASSERT_EQ(std::string::npos, bytes.find(from, at + 1));
+    bytes.replace(at, from.size(), to);
+    ScratchFolder::Write(path, bytes);
+
+    host.AnswerMessageBox(IDOK, "Old");
+    CTDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(0, host.PendingAnswers()); // the operator was told
+    CollectionBlobs& blobs = opened.GetDatabase().GetActiveCollection()->GetBlobs();
+    int curves = 0;
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* curve = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(b))) {
+            ++curves;
+            EXPECT_EQ("Kept", curve->GetName());
+        }
+    EXPECT_EQ(1, curves);
 }
 
 } // namespace bscurve_geometry_test
