@@ -2205,6 +2205,10 @@ public:
     void RemoveObsoleteObjects();
     // Removes every object of the kinds only older jobs hold (extrusions); nothing is said.
     void RemoveRetiredObjectKinds();
+    // Turns every B-spline object of an older job into a kernel curve object in the active collection
+    // and hides it; one already turned (a curve of the same description is there) is left alone.
+    // Returns the number of curves made.
+    int ConvertLegacyBSplines();
     // "Group Manager...": the point groups and their points in the group manager dialog; then the
     // tree and the view are refreshed.
     void OpenGroupManager();

@@ -7,10 +7,9 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
+#include "objects/BSSorter.h"
 #include "olmarek/BKWLanguageSupport.h"
 
-#include <deque>
-#include <limits>
 
 namespace
 {
@@ -38,47 +37,6 @@ double Gap(const IwVector3d& a, const IwVector3d& b)
     return (a - b).Length();
 }
 
-// The curves in an end-to-end order: from the first, the chain grows at whichever of its ends lies
-// nearest to an end of a curve not yet taken, turning that curve round when needed.
-std::deque<IwBSplineCurve*> ChainEndToEnd(const std::vector<std::unique_ptr<IwBSplineCurve>>& curves)
-{
-    std::deque<IwBSplineCurve*> chain{curves.front().get()};
-    std::vector<bool> taken(curves.size(), false);
-    taken[0] = true;
-    for (size_t placed = 1; placed < curves.size(); ++placed) {
-        const IwVector3d head = Start(*chain.front()), tail = End(*chain.back());
-        size_t best = 0;
-        bool atTail = true, reversed = false;
-        double nearest = std::numeric_limits<double>::infinity();
-        for (size_t i = 0; i < curves.size(); ++i) {
-            if (taken[i])
-                continue;
-            const IwVector3d start = Start(*curves[i]), end = End(*curves[i]);
-            const struct {
-                double gap;
-                bool atTail, reversed;
-            } options[] = {{Gap(tail, start), true, false},
-                           {Gap(tail, end), true, true},
-                           {Gap(head, end), false, false},
-                           {Gap(head, start), false, true}};
-            for (const auto& option : options)
-                if (option.gap < nearest) {
-                    nearest = option.gap;
-                    best = i;
-                    atTail = option.atTail;
-                    reversed = option.reversed;
-                }
-        }
-        taken[best] = true;
-        if (reversed)
-            curves[best]->Reverse();
-        if (atTail)
-            chain.push_back(curves[best].get());
-        else
-            chain.push_front(curves[best].get());
-    }
-    return chain;
-}
 } // namespace
 
 bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& collection, const CString& name,
@@ -97,7 +55,19 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     if (curves.size() < 2)
         return false;
     const double bridged = kBridgedGapInches * InchesToUnitsFactor();
-    const std::deque<IwBSplineCurve*> chain = ChainEndToEnd(curves);
+    // End to end from an open end of the chain, each piece turned round where it must be walked back.
+    BSSorter sorter;
+    for (const auto& curve : curves)
+        sorter.AddCurve(curve.get());
+    if (!sorter.Sort())
+        return false;
+    std::vector<IwBSplineCurve*> chain;
+    for (int i = 0; i < sorter.GetItemCount(); ++i) {
+        const BSSorter::BSSortItem& item = sorter.GetItem(i);
+        if (item.isReversed)
+            item.pieceCurve->Reverse();
+        chain.push_back(item.pieceCurve);
+    }
     std::vector<std::unique_ptr<IwBSplineCurve>> bridges;
     std::vector<const IwBSplineCurve*> pieces;
     auto bridge = [&](const IwVector3d& from, const IwVector3d& to) {

@@ -90,7 +90,7 @@ void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
             continue;
         auto* curve = new BSCurve;
         curve->SetCurve(edges[i].release());
-        curve->m_strSourceText = "From Surf";
+        curve->curveLabel = "From Surf";
         curve->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
         curve->SetTransform(surface->GetTransform());
         collection->GetBlobs().Add(curve);

@@ -134,6 +134,7 @@ void CTDoc::PrepareLoadedJob()
 {
     m_bRemoteMonitor = false;
     DropUnreadableSurfaces();
+    ConvertLegacyBSplines();
     RemoveRetiredObjectKinds();
     RemoveObsoleteObjects();
     RecallInstruments();

@@ -47,6 +47,27 @@ public:
     // one before ends; empty when there are none or a piece cannot be joined.
     static std::unique_ptr<IwBSplineCurve> Join(const std::vector<const IwBSplineCurve*>& pieces, double tolerance);
 
+    // The curve from its full description: degree, control points, every distinct or repeated knot
+    // with its multiplicity (equal neighbouring knots are merged), weights (empty: non-rational) and
+    // the parameter range, which may trim the knots' range. Only dimension 3 is made; the form and
+    // knot type tags are not needed by this kernel. An error, result empty, when the description
+    // does not make a curve.
+    static IwStatus CreateCanonical(int dimension, int degree, const std::vector<IwVector3d>& points,
+                                    const std::vector<int>& multiplicities, const std::vector<double>& knots,
+                                    const std::vector<double>& weights, double rangeStart, double rangeEnd,
+                                    std::unique_ptr<IwBSplineCurve>& result);
+    // The curve's description: distinct knots with their multiplicities, and the weights (empty for
+    // a non-rational curve). False for an empty curve.
+    bool GetCanonical(int& degree, std::vector<IwVector3d>& points, std::vector<int>& multiplicities,
+                      std::vector<double>& knots, std::vector<double>& weights) const;
+    // Distinct knots.
+    int GetNaturalKnotCount() const;
+    bool IsRational() const;
+    // The box of the part of the curve over [first, last].
+    IwExtent3d CalculateBoundingBox(double first, double last) const;
+    // Mirrors the curve across the XY plane of the placement.
+    void Mirror(const IwAxis2Placement& plane);
+
     bool IsEmpty() const;
     int GetDegree() const;
     int GetControlPointCount() const;

@@ -10,26 +10,35 @@
 #include "surfacing/KernelValues.h"
 #include "surfacing/TessOptions.h"
 
+#include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 IMPLEMENT_SERIAL(BSCurve, BaseCurve, 1)
 
 namespace {
 constexpr const char* kBSCurveSource = "Surfacing\\BSCurve";
+// The arrow's head is this share of the job's arrow size factor times the curve's length.
+constexpr double kArrowShare = 0.25;
+constexpr double kDefaultArrowFactor = 0.05;
 }
 
 BSCurve::BSCurve() = default;
 
-BSCurve::~BSCurve() = default;
+BSCurve::~BSCurve() { ClearSegmentEnds(); }
 
-void BSCurve::SetCurve(IwBSplineCurve* curve) { m_curve.reset(curve); }
+void BSCurve::SetCurve(IwBSplineCurve* curve)
+{
+    kernelCurve.reset(curve);
+    graphicsBuilt = false;
+}
 
 IwBSplineCurve* BSCurve::GetWorldCurve() const
 {
-    if (!m_curve)
+    if (!kernelCurve)
         return nullptr;
-    auto* copy = new IwBSplineCurve(*m_curve);
+    auto* copy = new IwBSplineCurve(*kernelCurve);
     copy->Transform(ToPlacement(m_transform));
     return copy;
 }
@@ -39,77 +48,294 @@ bool BSCurve::IntersectCurve(const BSCurve& other, Vector& point) const
     const std::unique_ptr<IwBSplineCurve> mine(GetWorldCurve());
     const std::unique_ptr<IwBSplineCurve> theirs(other.GetWorldCurve());
     IwVector3d onMine, onTheirs;
-    if (!mine || !theirs || mine->ClosestPoints(*theirs, onMine, onTheirs) != IW_SUCCESS)
+    if (!mine || !theirs)
         return false;
+    if (IwStatus status = mine->ClosestPoints(*theirs, onMine, onTheirs); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
+        return false;
+    }
     point = (FromIw(onMine) + FromIw(onTheirs)) * 0.5;
+    return true;
+}
+
+bool BSCurve::IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance)
+{
+    const std::unique_ptr<IwBSplineCurve> world(GetWorldCurve());
+    if (!world || world->IsEmpty())
+        return false;
+    const std::unique_ptr<IwBSplineCurve> segment = IwBSplineCurve::CreateLineSegment(ToIw(start), ToIw(end));
+    IwVector3d onCurve, onSegment;
+    if (IwStatus status = world->ClosestPoints(*segment, onCurve, onSegment); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
+        return false;
+    }
+    point = FromIw(onCurve);
+    distance = (onCurve - onSegment).Length();
+    return true;
+}
+
+bool BSCurve::GetClosestParameter(const Vector& point, double& distance, double& parameter)
+{
+    if (!kernelCurve || kernelCurve->IsEmpty())
+        return false;
+    Transform toLocal = m_transform;
+    toLocal.Invert();
+    IwVector3d foot;
+    if (IwStatus status = kernelCurve->ClosestPoint(ToIw(toLocal.Multiply(point)), parameter, foot);
+        status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
+        return false;
+    }
+    distance = point.Distance(m_transform.Multiply(FromIw(foot)));
     return true;
 }
 
 bool BSCurve::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
 {
-    if (!m_curve || m_curve->IsEmpty())
+    if (!kernelCurve || kernelCurve->IsEmpty())
         return false;
     Transform toLocal = m_transform;
     toLocal.Invert();
     double t;
     IwVector3d foot;
-    if (m_curve->ClosestPoint(ToIw(toLocal.Multiply(point)), t, foot) != IW_SUCCESS)
+    if (IwStatus status = kernelCurve->ClosestPoint(ToIw(toLocal.Multiply(point)), t, foot); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
         return false;
+    }
     projected = m_transform.Multiply(FromIw(foot));
     normal = point - projected;
     normal.Normalize();
     return true;
 }
 
+bool BSCurve::IsWithinDistance(const Vector& point, double maximum)
+{
+    Vector projected;
+    double distance = 0.0;
+    return DistanceFromPoint(point, distance, projected, 0.0) && distance <= maximum;
+}
+
+bool BSCurve::IsNearPieceBounds(const Vector& point, double tolerance, bool keepLocal, int pieceCount) const
+{
+    if (!kernelCurve || kernelCurve->IsEmpty() || pieceCount < 1)
+        return false;
+    Vector local = point;
+    if (!keepLocal) {
+        Transform toLocal = m_transform;
+        toLocal.Invert();
+        local = toLocal.Multiply(point);
+    }
+    double first = 0.0, last = 0.0;
+    kernelCurve->GetNaturalInterval(first, last);
+    const double step = (last - first) / pieceCount;
+    for (int piece = 0; piece < pieceCount; ++piece) {
+        const double to = piece + 1 == pieceCount ? last : first + step * (piece + 1);
+        const IwExtent3d box = kernelCurve->CalculateBoundingBox(first + step * piece, to);
+        if (box.IsEmpty())
+            continue;
+        if (local.x >= box.min.x - tolerance && local.x <= box.max.x + tolerance && local.y >= box.min.y - tolerance &&
+            local.y <= box.max.y + tolerance && local.z >= box.min.z - tolerance && local.z <= box.max.z + tolerance)
+            return true;
+    }
+    return false;
+}
+
+bool BSCurve::GetLocation(Vector& location)
+{
+    if (segmentEnds.IsEmpty())
+        return false;
+    location = m_transform.Multiply(segmentEnds[segmentEnds.GetSize() / 2]->GetPosition());
+    return true;
+}
+
 Blob* BSCurve::Clone()
 {
     auto* copy = new BSCurve;
-    if (m_curve)
-        copy->SetCurve(new IwBSplineCurve(*m_curve));
-    copy->m_strSourceText = m_strSourceText;
+    if (kernelCurve)
+        copy->SetCurve(new IwBSplineCurve(*kernelCurve));
     CopyBaseTo(*copy);
     copy->UpdateGeometry();
     return copy;
 }
 
+void BSCurve::ClearSegmentEnds()
+{
+    for (INT_PTR i = 0; i < segmentEnds.GetSize(); ++i)
+        delete segmentEnds[i];
+    segmentEnds.RemoveAll();
+}
+
 void BSCurve::UpdateGeometry()
 {
-    ClearGraphics();
-    if (m_curve) {
-        TessOptions defaults;
-        const CTDoc* document = GetDoc();
-        const TessOptions& options = document && document->m_pTessOptions ? *document->m_pTessOptions : defaults;
-        int previous = -1;
-        for (const IwVector3d& p : m_curve->Tessellate(options.m_dChordalDeviation, options.m_dEdgeAngle)) {
-            const int vertex = AddVertex(FromIw(p));
-            if (previous >= 0)
-                AddEdge(previous, vertex);
-            previous = vertex;
-        }
+    if (!kernelCurve)
+        return;
+    graphicsBuilt = true;
+    TessOptions defaults;
+    const CTDoc* document = GetDoc();
+    const TessOptions& options = document && document->m_pTessOptions ? *document->m_pTessOptions : defaults;
+    const std::vector<IwVector3d> points = kernelCurve->Tessellate(options.m_dChordalDeviation, options.m_dEdgeAngle);
+
+    ClearSegmentEnds();
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        segmentEnds.Add(new Bpoint(FromIw(points[i])));
+        segmentEnds.Add(new Bpoint(FromIw(points[i + 1])));
     }
+    // One edge per link between neighbouring segment ends: the segments themselves and the
+    // zero-length joints between one segment's end and the next one's start.
+    ClearGraphics();
+    double length = 0.0;
+    for (INT_PTR k = 0; k + 1 < segmentEnds.GetSize(); ++k) {
+        const Vector& from = segmentEnds[k]->GetPosition();
+        const Vector& to = segmentEnds[k + 1]->GetPosition();
+        const int a = AddVertex(from);
+        const int b = AddVertex(to);
+        AddEdge(a, b);
+        length += from.Distance(to);
+    }
+    if (drawArrow && segmentEnds.GetSize() >= 2)
+        AddArrow(length);
     BaseCurve::UpdateGeometry();
+
+    curveDegree = kernelCurve->GetDegree();
+    knotCount = kernelCurve->GetNaturalKnotCount();
+    controlPointCount = kernelCurve->GetControlPointCount();
+    kernelCurve->GetNaturalInterval(naturalStart, naturalEnd);
+    isRational = kernelCurve->IsRational() ? 1 : 0;
+}
+
+// A four-sided pyramid with its tip at the curve's end, pointing along the last segment.
+void BSCurve::AddArrow(double length)
+{
+    const INT_PTR count = segmentEnds.GetSize();
+    const Vector& before = segmentEnds[count - 2]->GetPosition();
+    const Vector& end = segmentEnds[count - 1]->GetPosition();
+    Vector back = before - end;
+    if (!back.Normalize())
+        return;
+    const int tip = GetVertexCount() - 1; // the last link's end vertex is the curve's end
+    Transform frame;
+    frame.Set(end, back);
+    const CTDoc* document = GetDoc();
+    const double h = (document ? document->m_dLineArrowSizeFactor : kDefaultArrowFactor) * kArrowShare * length;
+    const Vector corners[4] = {{h, 0, 2 * h}, {0, h, 2 * h}, {-h, 0, 2 * h}, {0, -h, 2 * h}};
+    const int first = AddVertex(frame.Multiply(corners[0]));
+    for (int i = 1; i < 4; ++i)
+        AddVertex(frame.Multiply(corners[i]));
+    for (int i = 0; i < 4; ++i)
+        AddEdge(first + i, first + (i + 1) % 4);
+    for (int i = 0; i < 4; ++i)
+        AddEdge(first + i, tip);
 }
 
 void BSCurve::ScaleGeometry(double factor)
 {
-    if (m_curve)
-        m_curve->Transform(IwAxis2Placement(), factor);
+    if (!kernelCurve)
+        return;
+    kernelCurve->Transform(IwAxis2Placement(), factor);
+    graphicsBuilt = false;
+}
+
+void BSCurve::Mirror(const Transform& plane)
+{
+    if (kernelCurve) {
+        std::unique_ptr<IwBSplineCurve> world(GetWorldCurve());
+        world->Mirror(ToPlacement(plane));
+        kernelCurve = std::move(world);
+        Blob::SetTransform(Transform());
+        UpdateGeometry();
+    }
+    BaseCurve::Mirror(plane);
+}
+
+bool BSCurve::CreateFromCanonical(int dimension, int degree, const VectorArray& points, int /*form*/,
+                                  const CDWordArray& multiplicities, const GenVec& knots, int /*knotType*/,
+                                  const GenVec& weights, double rangeStart, double rangeEnd)
+{
+    if (kernelCurve)
+        return false;
+    std::vector<IwVector3d> poles;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        poles.push_back(ToIw(points[i]));
+    std::vector<int> counts;
+    for (INT_PTR i = 0; i < multiplicities.GetSize(); ++i)
+        counts.push_back(multiplicities[i] > DWORD(INT_MAX) ? INT_MAX : int(multiplicities[i]));
+    std::vector<double> knotValues, weightValues;
+    for (int k = 0; k < knots.GetSize(); ++k)
+        knotValues.push_back(knots[k]);
+    for (int k = 0; k < weights.GetSize(); ++k)
+        weightValues.push_back(weights[k]);
+    std::unique_ptr<IwBSplineCurve> curve;
+    if (IwStatus status = IwBSplineCurve::CreateCanonical(dimension, degree, poles, counts, knotValues, weightValues,
+                                                          rangeStart, rangeEnd, curve);
+        status != IW_SUCCESS)
+        iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
+    SetCurve(curve && !curve->IsEmpty() ? curve.release() : nullptr);
+    return true;
+}
+
+bool BSCurve::GetCanonical(int& dimension, int& degree, VectorArray& points, int& form, CDWordArray& multiplicities,
+                           GenVec& knots, int& knotType, GenVec& weights, double& rangeStart, double& rangeEnd) const
+{
+    std::vector<IwVector3d> poles;
+    std::vector<int> counts;
+    std::vector<double> knotValues, weightValues;
+    if (!kernelCurve || !kernelCurve->GetCanonical(degree, poles, counts, knotValues, weightValues))
+        return false;
+    dimension = 3;
+    form = 0;
+    knotType = 0;
+    points.RemoveAll();
+    for (const IwVector3d& p : poles)
+        points.Add(FromIw(p));
+    for (int count : counts)
+        multiplicities.Add(DWORD(count));
+    knots.Create(int(knotValues.size()));
+    for (size_t k = 0; k < knotValues.size(); ++k)
+        knots[int(k)] = knotValues[k];
+    weights.Create(int(weightValues.size()));
+    for (size_t k = 0; k < weightValues.size(); ++k)
+        weights[int(k)] = weightValues[k];
+    kernelCurve->GetNaturalInterval(rangeStart, rangeEnd);
+    return true;
+}
+
+void BSCurve::ReverseDirection()
+{
+    if (!kernelCurve)
+        return;
+    kernelCurve->Reverse();
+    UpdateGeometry();
+}
+
+void BSCurve::Draw(CTView* view)
+{
+    if (!graphicsBuilt)
+        UpdateGeometry();
+    BaseCurve::Draw(view);
 }
 
 void BSCurve::Serialize(CArchive& ar)
 {
     BaseCurve::Serialize(ar);
     if (ar.IsStoring()) {
-        ar << kVersion << m_strSourceText;
-        KernelRecord::Write(ar, m_curve ? m_curve->WriteRecord() : IwBSplineCurve().WriteRecord());
+        ar << kVersion << curveLabel << LONG(curveTypeCode) << LONG(curveFormCode);
+        KernelRecord::Write(ar, kernelCurve ? kernelCurve->WriteRecord() : IwBSplineCurve().WriteRecord());
+        ar << LONG(drawArrow);
         return;
     }
 
     BYTE version;
     ar >> version;
     m_loadProblem.Empty();
-    if (version == kVersion) {
-        ar >> m_strSourceText;
+    graphicsBuilt = false;
+    if (version == kVersion || version == kFirstOwnVersion) {
+        ar >> curveLabel;
+        if (version >= kVersion) {
+            LONG type, form;
+            ar >> type >> form;
+            curveTypeCode = type;
+            curveFormCode = form;
+        }
         const std::string record = KernelRecord::Read(ar, "curve record");
         auto curve = std::make_unique<IwBSplineCurve>();
         if (IwStatus status = curve->ReadRecord(record); status != IW_SUCCESS) {
@@ -117,10 +343,20 @@ void BSCurve::Serialize(CArchive& ar)
             m_loadProblem = BKWLang.Get("its stored curve is damaged");
             curve.reset();
         }
+        if (version >= kVersion) {
+            LONG arrow;
+            ar >> arrow;
+            drawArrow = arrow != 0 ? 1 : 0;
+        }
         SetCurve(curve.release());
         return;
     }
     if (version == 0) {
+        ar >> curveLabel;
+        LONG type, form;
+        ar >> type >> form;
+        curveTypeCode = type;
+        curveFormCode = form;
         FileChunk chunk;
         chunk.Serialize(ar);
         m_loadProblem = BKWLang.Get("it is stored in the original geometry kernel's file form, which cannot be read");

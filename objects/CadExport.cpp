@@ -174,9 +174,9 @@ int Circle::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 
 int BSCurve::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 {
-    if (!m_curve)
+    if (!kernelCurve)
         return 0;
-    IwBSplineCurve copy(*m_curve);
+    IwBSplineCurve copy(*kernelCurve);
     copy.Transform(ToPlacement(WorkingTransform(m_transform)));
     return exporter.PutCurve(copy, CadAttributes(GetName(), GetColor())) ? 1 : 0;
 }

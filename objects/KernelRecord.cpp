@@ -1,5 +1,6 @@
 #include "objects/KernelRecord.h"
 
+#include "objects/IwSerialize.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/Exceptions.h"
 
@@ -7,14 +8,21 @@ namespace KernelRecord {
 
 void Write(CArchive& ar, const std::string& record)
 {
-    ar << LONG(record.size());
-    ar.Write(record.data(), UINT(record.size()));
+    IwSerializeWrite writer;
+    writer.archive = &ar;
+    writer.BeginWriting();
+    writer.WriteLong(int32_t(record.size()));
+    writer.WriteCharacters(record.data(), uint32_t(record.size()));
+    writer.EndWriting();
 }
 
 std::string Read(CArchive& ar, const char* what)
 {
-    LONG length;
-    ar >> length;
+    IwSerializeRead reader;
+    reader.archive = &ar;
+    reader.BeginReading();
+    int32_t length = 0;
+    reader.ReadLong(length);
     if (length < 0) {
         CString message;
         message.Format("A %s has a negative length.", what);
@@ -22,7 +30,8 @@ std::string Read(CArchive& ar, const char* what)
     }
     ar.EnsureAvailable(ULONGLONG(length), what);
     std::string record(size_t(length), '\0');
-    ar.ReadExact(record.data(), UINT(length));
+    reader.ReadCharacters(record.data(), uint32_t(length));
+    reader.EndReading();
     return record;
 }
 

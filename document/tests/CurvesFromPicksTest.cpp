@@ -152,7 +152,7 @@ TEST_F(CurvesFromPicks, ASurfaceGivesOneCurveAlongEachEdgeOnItsPlacement)
         CString name;
         name.Format("SCurve%d", int(i));
         EXPECT_EQ(curves[i]->GetName(), name);
-        EXPECT_EQ(curves[i]->m_strSourceText, "From Surf");
+        EXPECT_EQ(curves[i]->curveLabel, "From Surf");
         const std::unique_ptr<IwBSplineCurve> world(curves[i]->GetWorldCurve());
         ASSERT_NE(world, nullptr);
         const std::vector<Vector> points = Samples(*world);

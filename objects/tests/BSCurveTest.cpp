@@ -74,12 +74,19 @@ TEST_F(BSCurveTest, StoredCurveReadsBackAndOlderFormsAreReportedNeverEntered)
 {
     BSCurve& curve = Add({1, 2, 3}, {4, 6, 3}, Shifted(10, 0, 0));
     curve.SetName("Edge");
-    curve.m_strSourceText = "from a file";
+    curve.curveLabel = "from a file";
+    curve.curveTypeCode = 126;
+    curve.curveFormCode = -3;
+    curve.drawArrow = 1;
     BSCurve read;
     Load(Store(curve), read);
     EXPECT_TRUE(read.GetLoadProblem().IsEmpty());
     EXPECT_EQ("Edge", read.GetName());
-    EXPECT_EQ("from a file", read.m_strSourceText);
+    EXPECT_EQ("from a file", read.curveLabel);
+    EXPECT_EQ(126, read.curveTypeCode);
+    EXPECT_EQ(-3, read.curveFormCode);
+    EXPECT_EQ(1, read.drawArrow);
+    EXPECT_FALSE(read.IsGraphicsBuilt()); // the first drawing builds the display
     Vector projected, normal;
     ASSERT_TRUE(read.ProjectPoint(Vector(20, 10, 3), projected, normal));
     EXPECT_LT(projected.Distance(Vector(14, 6, 3)), 1e-9);
@@ -94,13 +101,15 @@ TEST_F(BSCurveTest, StoredCurveReadsBackAndOlderFormsAreReportedNeverEntered)
         BSCurve base;
         base.SetName("Old");
         base.BaseCurve::Serialize(ar);
-        ar << BYTE(0);
+        ar << BYTE(0) << CString("tag") << LONG(5) << LONG(6);
         chunk.Serialize(ar);
     });
     auto* old = new BSCurve;
     Load(legacy, *old);
     EXPECT_FALSE(old->GetCurve());
     EXPECT_FALSE(old->GetLoadProblem().IsEmpty());
+    EXPECT_EQ("tag", old->curveLabel);
+    EXPECT_EQ(5, old->curveTypeCode);
 
     // A version this program never wrote cannot be stepped over: the message names the curve.
     RecordBytes unknown = StoreRecord([&](CArchive& ar) {
@@ -123,7 +132,7 @@ TEST_F(BSCurveTest, StoredCurveReadsBackAndOlderFormsAreReportedNeverEntered)
     RecordBytes damagedBytes = StoreRecord([&](CArchive& ar) {
         BSCurve base;
         base.BaseCurve::Serialize(ar);
-        ar << BSCurve::kVersion << CString() << LONG(record.size());
+        ar << BSCurve::kFirstOwnVersion << CString() << LONG(record.size());
         ar.Write(record.data(), UINT(record.size()));
     });
     auto* damaged = new BSCurve;

@@ -1,0 +1,315 @@
+// The free-form curve's display polyline and direction arrow, its location, and the queries the
+// job's commands ask of it, on planted lines and arcs whose answers are known in closed form.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "kernel/IwBSplineCurve.h"
+#include "objects/BSCurve.h"
+#include "objects/Frame.h"
+#include "surfacing/FileChunk.h"
+#include "platform/archive/CArchive.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace bscurve_geometry_test
+{
+
+Transform Shifted(double x, double y, double z)
+{
+    Transform t;
+    t.SetTranslation(x, y, z);
+    return t;
+}
+
+class BSCurveGeometry : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
+    BSCurve& Add(std::unique_ptr<IwBSplineCurve> kernel, const Transform& placement = Transform())
+    {
+        auto* curve = new BSCurve;
+        curve->SetCurve(kernel.release());
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(curve);
+        curve->SetTransform(placement);
+        return *curve;
+    }
+    BSCurve& AddLine(const IwVector3d& a, const IwVector3d& b, const Transform& placement = Transform())
+    {
+        return Add(IwBSplineCurve::CreateLineSegment(a, b), placement);
+    }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+};
+
+TEST_F(BSCurveGeometry, AStraightCurveIsOneSegmentAndItsArrowSitsAtTheEnd)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 0, 5));
+    Vector location;
+    EXPECT_FALSE(curve.GetLocation(location)); // never built
+    curve.UpdateGeometry();
+    ASSERT_EQ(2, curve.GetSegmentEndCount());
+    EXPECT_EQ(1, curve.GetEdgeCount());
+    ASSERT_TRUE(curve.GetLocation(location));
+    EXPECT_LT(location.Distance(Vector(10, 0, 5)), 1e-12); // index 2 / 2 = 1, the end, placed
+
+    curve.drawArrow = 1;
+    curve.UpdateGeometry();
+    ASSERT_EQ(9, curve.GetEdgeCount()); // the segment, the base square, four sides
+    const double h = doc.m_dLineArrowSizeFactor * 0.25 * 10.0;
+    const Vector tip(10, 0, 5);
+    // The base corners lie 2h back from the tip along the curve, h off its line, and each side
+    // runs from a corner to the tip.
+    for (int e = 5; e < 9; ++e) {
+        const DWORD edge = curve.GetEdge(e);
+        const Vector& corner = curve.GetVertex(int(edge & 0xFFFF));
+        EXPECT_LT(curve.GetVertex(int(edge >> 16)).Distance(tip), 1e-12);
+        EXPECT_NEAR(10.0 - 2 * h, corner.x, 1e-12);
+        EXPECT_NEAR(h, std::hypot(corner.y, corner.z - 5.0), 1e-12);
+    }
+    // The base square's sides join neighbouring corners.
+    for (int e = 1; e < 5; ++e) {
+        const DWORD edge = curve.GetEdge(e);
+        EXPECT_NEAR(h * std::sqrt(2.0), curve.GetVertex(int(edge & 0xFFFF)).Distance(curve.GetVertex(int(edge >> 16))),
+                    1e-12);
+    }
+}
+
+TEST_F(BSCurveGeometry, APolylineOfManySegmentsJoinsThemEndToEnd)
+{
+    // A half circle of radius 5: many segments, each link of the display a segment or a joint of
+    // length 0, and the total length near the arc's.
+    BSCurve& curve = Add(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 5.0, 180.0));
+    curve.UpdateGeometry();
+    const int ends = curve.GetSegmentEndCount();
+    ASSERT_GT(ends, 4);
+    ASSERT_EQ(0, ends % 2);
+    EXPECT_EQ(ends - 1, curve.GetEdgeCount());
+    double length = 0.0;
+    for (int k = 0; k + 1 < ends; ++k) {
+        const double link = curve.GetSegmentEnd(k).Distance(curve.GetSegmentEnd(k + 1));
+        if (k % 2 == 1) {
+            EXPECT_EQ(0.0, link) << k;
+        }
+        length += link;
+        EXPECT_NEAR(5.0, curve.GetSegmentEnd(k).Length(), 1e-9);
+    }
+    EXPECT_NEAR(5.0 * M_PI, length, 0.05 * 5.0 * M_PI);
+    EXPECT_EQ(2, curve.curveDegree);
+    EXPECT_EQ(1, curve.isRational);
+}
+
+TEST_F(BSCurveGeometry, QueriesAnswerInJobCoordinates)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 0, 5));
+    double distance = 0, parameter = 0;
+    ASSERT_TRUE(curve.GetClosestParameter(Vector(4, 3, 5), distance, parameter));
+    EXPECT_NEAR(3.0, distance, 1e-9);
+    EXPECT_NEAR(0.4, parameter, 1e-9);
+
+    EXPECT_TRUE(curve.IsWithinDistance(Vector(4, 3, 5), 3.0 + 1e-12));
+    EXPECT_FALSE(curve.IsWithinDistance(Vector(4, 3, 5), 2.999));
+
+    // A pick ray crossing above the curve at x = 3.
+    Vector onCurve;
+    ASSERT_TRUE(curve.IntersectCurve(Vector(3, -1, 8), Vector(3, 1, 8), onCurve, distance));
+    EXPECT_LT(onCurve.Distance(Vector(3, 0, 5)), 1e-9);
+    EXPECT_NEAR(3.0, distance, 1e-9);
+
+    // Piece boxes: the point near the curve in job coordinates, or in the curve's own.
+    EXPECT_TRUE(curve.IsNearPieceBounds(Vector(7, 0.05, 5), 0.1, false, 4));
+    EXPECT_FALSE(curve.IsNearPieceBounds(Vector(7, 0.5, 5), 0.1, false, 4));
+    EXPECT_TRUE(curve.IsNearPieceBounds(Vector(7, 0.05, 0), 0.1, true, 4));
+    EXPECT_FALSE(curve.IsNearPieceBounds(Vector(11, 0, 5), 0.1, false, 4));
+
+    BSCurve empty;
+    Vector projected, normal;
+    EXPECT_FALSE(empty.GetClosestParameter(Vector(), distance, parameter));
+    EXPECT_FALSE(empty.IntersectCurve(Vector(), Vector(1, 0, 0), onCurve, distance));
+    EXPECT_FALSE(empty.IsNearPieceBounds(Vector(), 1.0, true, 1));
+}
+
+TEST_F(BSCurveGeometry, MirroringReflectsThePlacedCurve)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 2, 0));
+    ASSERT_TRUE(curve.CanMirror());
+    // The mirror plane y = 5: its frame at (0, 5, 0) with X and Z in the plane.
+    Transform plane;
+    plane.SetAxes(Vector(1, 0, 0), Vector(0, 0, 1), Vector(0, -1, 0));
+    plane.SetTranslation(Vector(0, 5, 0));
+    curve.Mirror(plane);
+    Vector projected, normal;
+    ASSERT_TRUE(curve.ProjectPoint(Vector(4, 0, 0), projected, normal));
+    EXPECT_LT(projected.Distance(Vector(4, 8, 0)), 1e-9);
+    EXPECT_TRUE(curve.IsGraphicsBuilt());
+}
+
+TEST_F(BSCurveGeometry, TheMirrorCommandCopiesAndMirrorsCurves)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 2, 0));
+    curve.UpdateGeometry();
+    // A frame at (0, 5, 0) whose XZ plane (plane choice 1, its Y axis the normal) is y = 5.
+    auto* frame = new Frame;
+    frame->SetTransform(Shifted(0, 5, 0));
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    blobs.Add(frame);
+    BKWObArray<BlobRef> picked;
+    picked.Add(curve.GetRef());
+    const unsigned long before = blobs.GetSize();
+    doc.MirrorObjects(*frame, true, 1, picked);
+    ASSERT_EQ(before + 1, blobs.GetSize());
+    auto* copy = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(before));
+    ASSERT_NE(nullptr, copy);
+    Vector projected, normal;
+    ASSERT_TRUE(copy->ProjectPoint(Vector(4, 0, 0), projected, normal));
+    EXPECT_LT(projected.Distance(Vector(4, 8, 0)), 1e-9);
+    ASSERT_TRUE(curve.ProjectPoint(Vector(4, 0, 0), projected, normal));
+    EXPECT_LT(projected.Distance(Vector(4, 2, 0)), 1e-9); // the original stays
+}
+
+TEST_F(BSCurveGeometry, ReversingMovesTheArrowToTheOtherEnd)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0});
+    curve.drawArrow = 1;
+    curve.ReverseDirection();
+    ASSERT_EQ(2, curve.GetSegmentEndCount());
+    EXPECT_LT(curve.GetSegmentEnd(1).Distance(Vector(0, 0, 0)), 1e-12);
+    const DWORD side = curve.GetEdge(5);
+    EXPECT_LT(curve.GetVertex(int(side >> 16)).Distance(Vector(0, 0, 0)), 1e-12);
+}
+
+TEST_F(BSCurveGeometry, CloneKeepsTheShapeButNotTheTagsOrTheArrow)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0});
+    curve.drawArrow = 1;
+    curve.curveLabel = "BKWMap";
+    curve.curveTypeCode = 126;
+    curve.SetName("C");
+    std::unique_ptr<Blob> copy(curve.Clone());
+    auto& clone = dynamic_cast<BSCurve&>(*copy);
+    EXPECT_EQ(0, clone.drawArrow);
+    EXPECT_EQ(0, clone.curveTypeCode);
+    EXPECT_TRUE(clone.curveLabel.IsEmpty());
+    EXPECT_EQ(1, clone.GetEdgeCount());
+}
+
+TEST_F(BSCurveGeometry, TheOlderOwnRecordReadsItsTextAndCurve)
+{
+    const std::string record = IwBSplineCurve::CreateLineSegment({0, 0, 0}, {2, 0, 0})->WriteRecord();
+    const RecordBytes bytes = StoreRecord([&](CArchive& ar) {
+        BSCurve base;
+        base.SetName("Older");
+        base.BaseCurve::Serialize(ar);
+        ar << BSCurve::kFirstOwnVersion << CString("From Surf") << LONG(record.size());
+        ar.Write(record.data(), UINT(record.size()));
+    });
+    BSCurve read;
+    Load(bytes, read);
+    EXPECT_EQ("From Surf", read.curveLabel);
+    EXPECT_EQ(0, read.drawArrow);
+    EXPECT_EQ(0, read.curveTypeCode);
+    ASSERT_NE(nullptr, read.GetCurve());
+    Vector projected, normal;
+    ASSERT_TRUE(read.ProjectPoint(Vector(1, 1, 0), projected, normal));
+    EXPECT_LT(projected.Distance(Vector(1, 0, 0)), 1e-9);
+}
+
+TEST_F(BSCurveGeometry, AJobFileKeepsTheWholeCurve)
+{
+    // A half circle of radius 5 about (1, 2, 3) after its placement, arrow on, tags set.
+    Transform placement = Shifted(1, 2, 3);
+    BSCurve& curve = Add(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 5.0, 180.0), placement);
+    curve.SetName("Arc");
+    curve.drawArrow = 1;
+    curve.curveLabel = "BKWMap";
+    curve.curveTypeCode = 126;
+    curve.curveFormCode = 4;
+    curve.UpdateGeometry();
+    ScratchFolder folder;
+    const CString path = (folder / "curve.dov").c_str();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+
+    CTDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    BSCurve* read = nullptr;
+    CollectionBlobs& blobs = opened.GetDatabase().GetActiveCollection()->GetBlobs();
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* found = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(b)))
+            read = found;
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ("Arc", read->GetName());
+    EXPECT_EQ(1, read->drawArrow);
+    EXPECT_EQ("BKWMap", read->curveLabel);
+    EXPECT_EQ(126, read->curveTypeCode);
+    EXPECT_EQ(4, read->curveFormCode);
+    ASSERT_NE(nullptr, read->GetCurve());
+    EXPECT_TRUE(read->GetCurve()->IsRational());
+    // Every point of the circle in job coordinates projects onto itself.
+    for (int i = 0; i <= 12; ++i) {
+        const double a = M_PI * i / 12.0;
+        const Vector onCircle(1 + 5 * std::cos(a), 2 + 5 * std::sin(a), 3);
+        Vector projected, normal;
+        ASSERT_TRUE(read->ProjectPoint(onCircle, projected, normal));
+        EXPECT_LT(projected.Distance(onCircle), 1e-9) << i;
+    }
+    read->UpdateGeometry();
+    EXPECT_EQ(curve.GetEdgeCount(), read->GetEdgeCount());
+}
+
+TEST_F(BSCurveGeometry, AJobWithACurveOfTheOriginalKernelsFileFormOpensWithoutIt)
+{
+    BSCurve& kept = AddLine({0, 0, 0}, {1, 0, 0});
+    kept.SetName("Kept");
+    kept.UpdateGeometry();
+    BSCurve& old = AddLine({0, 0, 0}, {2, 0, 0});
+    old.SetName("Old");
+    old.curveLabel = "MARK";
+    old.UpdateGeometry();
+    ScratchFolder folder;
+    const std::string path = folder / "mixed.dov";
+    ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
+
+    // The old curve's own part of the record, as this program writes it, becomes the original
+    // kernel's form: version 0, the tags, then a whole kernel file in a chunk.
+    const std::string kernel = old.GetCurve()->WriteRecord();
+    const RecordBytes ours = StoreRecord([&](CArchive& ar) {
+        ar << BSCurve::kVersion << CString("MARK") << LONG(0) << LONG(0) << LONG(kernel.size());
+        ar.Write(kernel.data(), UINT(kernel.size()));
+        ar << LONG(0);
+    });
+    ScratchFolder::Write(folder / "kernel.txt", "a kernel curve file");
+    FileChunk chunk;
+    ASSERT_TRUE(chunk.LoadFromFile((folder / "kernel.txt").c_str()));
+    const RecordBytes original = StoreRecord([&](CArchive& ar) {
+        ar << BYTE(0) << CString("MARK") << LONG(0) << LONG(0);
+        chunk.Serialize(ar);
+    });
+    std::string bytes = ScratchFolder::Read(path);
+    const std::string from(ours.begin(), ours.end()), to(original.begin(), original.end());
+    const size_t at = bytes.find(from);
+    ASSERT_NE(std::string::npos, at);
+    ASSERT_EQ(std::string::npos, bytes.find(from, at + 1));
+    bytes.replace(at, from.size(), to);
+    ScratchFolder::Write(path, bytes);
+
+    host.AnswerMessageBox(IDOK, "Old");
+    CTDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path.c_str()));
+    EXPECT_EQ(0, host.PendingAnswers()); // the operator was told
+    CollectionBlobs& blobs = opened.GetDatabase().GetActiveCollection()->GetBlobs();
+    int curves = 0;
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* curve = dynamic_cast<BSCurve*>(blobs.BKWObArray<Blob>::GetAt(b))) {
+            ++curves;
+            EXPECT_EQ("Kept", curve->GetName());
+        }
+    EXPECT_EQ(1, curves);
+}
+
+} // namespace bscurve_geometry_test
