@@ -2140,6 +2140,13 @@ public:
     // a new digital level holding the elevations of a "<group>, <point>, <elevation>" file; the level
     // is removed again when the file does not import whole.
     void ImportLevelMeasurements();
+    // ---- Points text export with the operator's options (PointTextExportDialog.cpp) ----
+    // The picked points after a save dialog, then ExportPointsWithOptions (Cartesian preset).
+    void ExportSelectedPointsToText();
+    // "ASCII Export" on the path, its coordinate system preset from the axis code (1 Cartesian,
+    // 2 cylindric, 3 polar); on OK the points are written with the chosen options and the file opened
+    // with the desktop's program for it. False on Cancel or when the file was not written.
+    bool ExportPointsWithOptions(const CString& path, const BKWObArray<TargetRef>& points, int axisCode);
     // ---- Point, mesh and cloud file imports (cad/CTDoc*Import.cpp) ----
     // A file that cannot be read whole, or holds a line that is not text, imports nothing.
     // File > Import > "DMIS File": the file chosen, then ImportDMIS.
