@@ -21,34 +21,34 @@
 
 namespace
 {
-struct NamedValues {
+struct OffsetFileEntry {
     CString name;
     double values[4] = {0, 0, 0, 0};
 };
 
-enum class FileRead { kRead, kNotOpened, kDamaged };
+enum class OffsetFileRead { kRead, kNotOpened, kDamaged };
 
 // The lines of the file that give a name and count numbers (trimmed first when asked).
-FileRead ReadNamedValues(const CString& path, int count, bool trim, std::vector<NamedValues>& out,
+OffsetFileRead ReadOffsetFile(const CString& path, int count, bool trim, std::vector<OffsetFileEntry>& out,
                          CString& error, BKWProgress* progress)
 {
     out.clear();
     ImportLines lines;
     if (!lines.Open(path))
-        return FileRead::kNotOpened;
+        return OffsetFileRead::kNotOpened;
     CString line;
     for (;;) {
         const ImportLines::Result read = lines.Next(line);
         if (read == ImportLines::kEnd)
-            return FileRead::kRead;
+            return OffsetFileRead::kRead;
         if (read == ImportLines::kDamaged) {
             out.clear();
             error = lines.GetError();
-            return FileRead::kDamaged;
+            return OffsetFileRead::kDamaged;
         }
         if (trim)
             line.Trim();
-        NamedValues entry;
+        OffsetFileEntry entry;
         if (!line.IsEmpty() && ImportLines::ReadNameAndNumbers(line, entry.name, entry.values, count))
             out.push_back(entry);
         if (progress)
@@ -56,7 +56,7 @@ FileRead ReadNamedValues(const CString& path, int count, bool trim, std::vector<
     }
 }
 
-void ShowDamaged(const CString& error)
+void ShowDamagedOffsetFile(const CString& error)
 {
     AfxMessageBox(BKWLang.Get("The file is damaged; nothing was imported.") + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -76,23 +76,23 @@ void CTDoc::ImportPointsWithOffsets(const CString& path)
     CString name = "Import";
     if (!AskUser(BKWLang.Get("Group to Contain Points:"), name))
         return;
-    std::vector<NamedValues> points;
+    std::vector<OffsetFileEntry> points;
     CString error;
-    FileRead read = FileRead::kNotOpened;
+    OffsetFileRead read = OffsetFileRead::kNotOpened;
     {
         BKWProgress progress(BKWLang.Get("Reading ASCII file..."));
-        read = ReadNamedValues(path, 4, true, points, error, &progress);
+        read = ReadOffsetFile(path, 4, true, points, error, &progress);
     }
-    if (read == FileRead::kNotOpened) {
+    if (read == OffsetFileRead::kNotOpened) {
         AfxMessageBox(BKWLang.Get("Error Opening File."), MB_OK);
         return;
     }
-    if (read == FileRead::kDamaged) {
-        ShowDamaged(error);
+    if (read == OffsetFileRead::kDamaged) {
+        ShowDamagedOffsetFile(error);
         return;
     }
     Container& group = *GetDatabase().GetActiveCollection()->GetBlobs().CreateGroup(name);
-    for (const NamedValues& point : points) {
+    for (const OffsetFileEntry& point : points) {
         Vector world;
         FromWorking(Vector(point.values[0], point.values[1], point.values[2]), world);
         const TargetIndex added = group.AddTarget(world, point.name, 0);
@@ -115,43 +115,43 @@ void CTDoc::OnImportXYZAndOffsetFiles()
 
 void CTDoc::ImportXYZAndOffsetFiles(const CString& groupName, const CString& pointPath, const CString& offsetPath)
 {
-    std::vector<NamedValues> points;
-    std::vector<NamedValues> offsets;
+    std::vector<OffsetFileEntry> points;
+    std::vector<OffsetFileEntry> offsets;
     CString error;
-    FileRead pointsRead = FileRead::kNotOpened;
-    FileRead offsetsRead = FileRead::kNotOpened;
+    OffsetFileRead pointsRead = OffsetFileRead::kNotOpened;
+    OffsetFileRead offsetsRead = OffsetFileRead::kNotOpened;
     {
         BKWProgress progress(BKWLang.Get("Loading Points from XYZ File..."));
-        pointsRead = ReadNamedValues(pointPath, 3, false, points, error, &progress);
-        if (pointsRead == FileRead::kRead) {
+        pointsRead = ReadOffsetFile(pointPath, 3, false, points, error, &progress);
+        if (pointsRead == OffsetFileRead::kRead) {
             progress.Start(BKWLang.Get("Loading Points from Offset File..."));
-            offsetsRead = ReadNamedValues(offsetPath, 1, false, offsets, error, &progress);
+            offsetsRead = ReadOffsetFile(offsetPath, 1, false, offsets, error, &progress);
         }
     }
-    if (pointsRead == FileRead::kNotOpened) {
+    if (pointsRead == OffsetFileRead::kNotOpened) {
         AfxMessageBox(BKWLang.Get("Could not open XYZ file.\n"), MB_OK);
         return;
     }
-    if (pointsRead == FileRead::kDamaged || offsetsRead == FileRead::kDamaged) {
-        ShowDamaged(error);
+    if (pointsRead == OffsetFileRead::kDamaged || offsetsRead == OffsetFileRead::kDamaged) {
+        ShowDamagedOffsetFile(error);
         return;
     }
     CollectionBlobs& blobs = GetDatabase().GetActiveCollection()->GetBlobs();
     auto& group = static_cast<Container&>(*blobs.GetAt(blobs.FindOrCreateGroup(groupName, true)));
-    for (const NamedValues& point : points) {
+    for (const OffsetFileEntry& point : points) {
         Vector world;
         FromWorking(Vector(point.values[0], point.values[1], point.values[2]), world);
         group.AddTarget(world, point.name, 0);
     }
     group.UpdateGeometry();
-    if (offsetsRead == FileRead::kNotOpened) {
+    if (offsetsRead == OffsetFileRead::kNotOpened) {
         UpdateTreeAndView();
         AfxMessageBox(BKWLang.Get("Could not open offset file.\n"), MB_OK);
         return;
     }
     int applied = 0;
     CStringArray missing;
-    for (const NamedValues& offset : offsets) {
+    for (const OffsetFileEntry& offset : offsets) {
         TargetIndex found;
         if (group.GetTargets().FindTarget(offset.name, found)) {
             Target& point = *group.GetTargets().GetTarget(found);

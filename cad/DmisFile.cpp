@@ -11,7 +11,7 @@ namespace
 // A statement joined from continuation lines is refused beyond this length.
 constexpr int kMaxStatementLength = 1024 * 1024;
 
-bool Finite(const double* values, int count)
+bool AllFinite(const double* values, int count)
 {
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(values[i]))
@@ -62,7 +62,7 @@ bool DmisFile::ReadStatement(const CString& statement, DmisRecord& out)
         return false;
     double xyz[3];
     if (std::sscanf(arguments.GetString() + comma + 1, "%lf,%lf,%lf", &xyz[0], &xyz[1], &xyz[2]) != 3 ||
-        !Finite(xyz, 3))
+        !AllFinite(xyz, 3))
         return false;
     out.kind = DmisRecord::kPoint;
     out.group = m_group;

@@ -15,9 +15,9 @@
 namespace
 {
 // Lines longer than this are not of an IJK file.
-constexpr std::size_t kMaxLine = 64 * 1024;
+constexpr std::size_t kMaxIJKLine = 64 * 1024;
 
-bool ReadNumber(const CString& text, double& value)
+bool ReadIJKNumber(const CString& text, double& value)
 {
     return std::sscanf(text.GetString(), "%lf", &value) == 1 && std::isfinite(value);
 }
@@ -38,14 +38,14 @@ int VectorContainer::ParseIJKLine(CString& line, Vector& point, Vector& vector, 
         line = line.Mid(comma + 1);
     }
     double values[6];
-    if (!ReadNumber(line, values[0]))
+    if (!ReadIJKNumber(line, values[0]))
         return 0;
     for (int i = 1; i < 6; ++i) {
         const int comma = line.Find(',');
         if (comma < 0)
             return 0;
         line = line.Mid(comma + 1);
-        if (!ReadNumber(line, values[i]))
+        if (!ReadIJKNumber(line, values[i]))
             return 0;
     }
     point = Vector(values[0], values[1], values[2]);
@@ -74,7 +74,7 @@ int VectorContainer::ImportIJK(const CTDoc& document)
         bool any = false;
         while ((c = std::fgetc(file)) != EOF && c != '\n') {
             any = true;
-            if (c == '\0' || text.size() >= kMaxLine) {
+            if (c == '\0' || text.size() >= kMaxIJKLine) {
                 damaged = true;
                 break;
             }

@@ -25,7 +25,7 @@ int CPWFileExporterWrapper::ExportNow(const VectorArray& points, const CString& 
 namespace
 {
 // Lines longer than this are not of a point file.
-constexpr std::size_t kMaxLine = 64 * 1024;
+constexpr std::size_t kMaxPointFileLine = 64 * 1024;
 } // namespace
 
 CPWFileImporterWrapper::CPWFileImporterWrapper(double millimetresPerUnit) : m_factor(millimetresPerUnit) {}
@@ -53,7 +53,7 @@ int CPWFileImporterWrapper::ImportNow()
         bool any = false;
         while ((c = std::fgetc(file)) != EOF && c != '\n') {
             any = true;
-            if (c == '\0' || line.size() >= kMaxLine) {
+            if (c == '\0' || line.size() >= kMaxPointFileLine) {
                 failure = platform::FormatPrintf("Line %ld is not text.", number + 1).c_str();
                 break;
             }
