@@ -167,7 +167,7 @@ TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchanged)
 TEST_F(MeshAndCloudFiles, PolyworksExportThenImportGivesTheCloudBack)
 {
     auto* cloud = new Cloud;
-    cloud->SetName("Scan");
+    cloud->SetName("Source");
     Blobs().Add(cloud);
     const std::vector<Vector> points = {{1, 2, 3}, {-4, 5.5, 6}, {7, 8, -9.25}};
     for (const Vector& p : points)
