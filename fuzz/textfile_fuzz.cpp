@@ -1,14 +1,30 @@
-// Feeds arbitrary bytes to the readers of imported text files: the DMIS results reader and the
-// token reader of numeric text files. Every input must end normally, never in a crash, a hang or a
-// huge allocation.
+// Feeds arbitrary bytes to the readers of imported text files: the DMIS results reader, the token
+// reader of numeric text files, the line reader of the point files (name and numbers per line) and
+// the Polyworks point reader. Every input must end normally, never in a crash, a hang or a huge
+// allocation.
 #include "cad/DmisFile.h"
+#include "cad/ImportLines.h"
 #include "cad/TextFile.h"
+#include "quillon/PolyworksFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
+
+namespace
+{
+class CountingPolyworksReader : public CPWFileImporterWrapper
+{
+public:
+    CountingPolyworksReader() : CPWFileImporterWrapper(25.4) {}
+    int AddPoint(double, double, double) override { return ++m_points > 0; }
+
+private:
+    long m_points = 0;
+};
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -35,5 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         text.Close();
     }
+
+    ImportLines lines;
+    if (lines.Open(path.c_str())) {
+        CString line;
+        CString name;
+        double values[4];
+        while (lines.Next(line) == ImportLines::kLine) {
+            ImportLines::ReadNameAndNumbers(line, name, values, 4);
+            ImportLines::ReadNameAndNumbers(line, name, values, 3, true);
+        }
+    }
+
+    CountingPolyworksReader polyworks;
+    polyworks.m_strSourceFile = path.c_str();
+    polyworks.ImportNow();
     return 0;
 }
