@@ -244,6 +244,25 @@ TEST_F(PointFileImports, ImetricObjectPointsAfterTheHeaderInTheFileUnit)
     ExpectPoint(*group, 1, "T3", Vector(0, 0, 10));
 }
 
+TEST_F(PointFileImports, ImetricPreviewShowsThirtyLines)
+{
+    std::string text = " INPUT_TYPE=X\n";
+    for (int i = 0; i < 40; ++i)
+        text += std::to_string(i) + " P" + std::to_string(i) + " 1 2 3\n";
+    ui.AnswerFile(CString(Write("long.ob", text).c_str()));
+    ui.AnswerModal<DImportImetric>([](DImportImetric& dialog) {
+        auto& preview = *static_cast<CListBox*>(dialog.GetDlgItem(DImportImetric::IDC_PREVIEW));
+        ASSERT_EQ(31, preview.GetCount());
+        CString line;
+        preview.GetText(29, line);
+        EXPECT_EQ("28 P28 1 2 3", line);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    const int before = ObjectCount();
+    doc.OnCmdMsg(ID_FILE_IMPORT_IMETRIC, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(before, ObjectCount());
+}
+
 TEST_F(PointFileImports, ImetricWithoutEndWarnsAndWithoutHeaderStaysOpen)
 {
     const std::string noEnd = Write("noend.ob", " INPUT_TYPE=X\n1 A 1 2 3\n");
