@@ -178,6 +178,8 @@ bool TextFile::AppendFile(const char* path)
         AfxMessageBox(BKWLang.Get("Could not open Text File: ") + (path ? path : ""), MB_OK);
         return false;
     }
+    if (!m_pStream)
+        return false; // this file is not open: nothing can be copied onto it
     CopyFrom(source);
-    return true;
+    return std::ferror(m_pStream) == 0;
 }

@@ -39,7 +39,8 @@ public:
     static void ParseInt(const char* text, int& value);
 
     // Copies the other file's bytes onto the end of this one; false, after "Could not open Text
-    // File: " and the path, when the other file cannot be opened.
+    // File: " and the path, when the other file cannot be opened, and false when this file is not
+    // open or the copy could not be written.
     bool AppendFile(const char* path);
     // Byte by byte until the source's end; tabs become blanks when m_tabsToBlanks is set.
     void CopyFrom(TextFile& source);

@@ -162,5 +162,8 @@ TEST(TextFileAppend, CopiesTheOtherFileOntoTheEnd)
         file.Close();
     }
     EXPECT_EQ("head\na b\n c\na\tb\n\tc\n", ScratchFolder::Read(target));
+    // A file that is not open takes nothing.
+    TextFile closed;
+    EXPECT_FALSE(closed.AppendFile(source.c_str()));
 }
 } // namespace
