@@ -5,6 +5,7 @@
 #include "cad/DImportImetric.h"
 #include "cad/DImportXYZAndOffset.h"
 #include "cad/DResiduals.h"
+#include "document/DExportFormat.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -325,5 +326,24 @@ TEST_F(PointFileImports, IjkFileBecomesAVectorGroupInTheWorkingFrame)
     ui.AnswerMessageBox(IDOK, "The IJK file is damaged; nothing was imported.");
     doc.ImportIJKFile();
     EXPECT_EQ(before + 1, ObjectCount());
+}
+// The point group's tree command writes every point of the group, Cartesian preset.
+TEST_F(PointFileImports, GroupTreeExportWritesEveryPoint)
+{
+    CString name = "G:1";
+    Container& group = *Blobs().CreateGroup(name);
+    group.AddTarget(working * Vector(1, 2, 3), "A", 0);
+    group.AddTarget(working * Vector(-4, 5, 6), "B", 0);
+    const std::string path = folder / "G1.txt";
+    ui.AnswerFile(CString(path.c_str()));
+    ui.AnswerModal<DExportFormat>([](DExportFormat& dialog) {
+        EXPECT_EQ(0, dialog.m_coordinateSystem);
+        UserActions::Click(dialog, DExportFormat::IDC_VERSION_COMMENTS);
+        UserActions::Click(dialog, DExportFormat::IDC_AXIS_COMMENTS);
+        UserActions::Click(dialog, IDOK);
+    });
+    group.ExportToAscii();
+    EXPECT_EQ("A,  1.000000,  2.000000,  3.000000\r\nB,  -4.000000,  5.000000,  6.000000\r\n",
+              ScratchFolder::Read(path));
 }
 } // namespace
