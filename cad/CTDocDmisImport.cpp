@@ -52,7 +52,8 @@ void CTDoc::ImportDMIS(const CString& path)
         }
         if (!group) {
             CString name = StringHelper::ExtractFilenameFromPathname(path);
-            group = static_cast<VectorContainer*>(GetDatabase().GetActiveCollection()->GetBlobs().CreateVectorGroup(name));
+            group =
+                static_cast<VectorContainer*>(GetDatabase().GetActiveCollection()->GetBlobs().CreateVectorGroup(name));
             CString note;
             note.Format("%s: %s", BKWLang.Get("DMIS Import").GetString(), path.GetString());
             group->GetHistory().AddEntry(note, LogEntry::eHistory);

@@ -30,7 +30,7 @@ enum class OffsetFileRead { kRead, kNotOpened, kDamaged };
 
 // The lines of the file that give a name and count numbers (trimmed first when asked).
 OffsetFileRead ReadOffsetFile(const CString& path, int count, bool trim, std::vector<OffsetFileEntry>& out,
-                         CString& error, BKWProgress* progress)
+                              CString& error, BKWProgress* progress)
 {
     out.clear();
     ImportLines lines;

@@ -42,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double value = 0;
         // Tokens, numbers and rest-of-line reads in turn, as a numeric file's reader mixes them.
         for (int i = 0;; ++i) {
-            const int code = i % 3 == 0 ? text.ReadDouble(value) : i % 3 == 1 ? text.NextToken(token)
-                                                                               : text.ReadRestOfLine(token);
+            const int code = i % 3 == 0   ? text.ReadDouble(value)
+                             : i % 3 == 1 ? text.NextToken(token)
+                                          : text.ReadRestOfLine(token);
             if (code == TextFile::kEnd)
                 break;
             if (i % 7 == 0)

@@ -149,7 +149,8 @@ TEST_F(DmisImport, RepeatedFeatureMeetsTheReplaceQuestion)
     ui.AnswerFile(CString(path.c_str()));
     // Pt_0 is replaced; skip-all skips Pt_1 and every later duplicate without asking.
     ui.AnswerModal<DPointExists>([](DPointExists& dialog) { platform::UserActions::Click(dialog, IDC_POINT_REPLACE); });
-    ui.AnswerModal<DPointExists>([](DPointExists& dialog) { platform::UserActions::Click(dialog, IDC_POINT_SKIP_ALL); });
+    ui.AnswerModal<DPointExists>(
+        [](DPointExists& dialog) { platform::UserActions::Click(dialog, IDC_POINT_SKIP_ALL); });
     ui.AnswerMessageBox(IDOK, "3 Points Read Successfully.");
     doc.OnCmdMsg(ID_FILE_IMPORT_DMIS, CN_COMMAND, nullptr, nullptr);
     Container* group = Group("POINT(P)");
@@ -183,17 +184,17 @@ TEST_F(DmisImport, DamagedFilesImportNothing)
         std::string text;
         const char* message;
     } damaged[] = {
-        {"NUL byte after good points", std::string("MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\nAB") +
-                                           std::string(1, '\0') + "CD\n",
-         "Line 3"},
+        {"NUL byte after good points",
+         std::string("MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\nAB") + std::string(1, '\0') + "CD\n", "Line 3"},
         {"overlong line", "MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\n" + std::string(100000, '1') + "\n", "too long"},
-        {"endless continuation", "MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\n" +
-                                     [] {
-                                         std::string text;
-                                         for (int i = 0; i < 40000; ++i)
-                                             text += std::string(40, '9') + "$\n";
-                                         return text;
-                                     }(),
+        {"endless continuation",
+         "MEAS/POINT,F(P),1\nPTMEAS/CART,1,1,1\n" +
+             [] {
+                 std::string text;
+                 for (int i = 0; i < 40000; ++i)
+                     text += std::string(40, '9') + "$\n";
+                 return text;
+             }(),
          "too long"},
     };
     for (const auto& file : damaged) {
@@ -233,15 +234,15 @@ TEST(DmisStatements, MalformedStatementsAreSkipped)
     DmisFile file;
     DmisRecord record;
     const char* skipped[] = {
-        "MEAS",                   // no "/"
-        "MEAS/",                  // no arguments
-        "MEAS/CIRCLE F(C1)",      // no comma
-        "MEAS/,F(C1),3",          // empty type
-        "MEAS/CIRCLE,F C1,3",     // no label
-        "MEAS/CIRCLE,F)C1(,3",    // ")" before "("
-        "PTMEAS/CART 1,2,3",      // the type is not CART
-        "PTMEAS/CART,1,2,nan",    // not a finite number
-        "PTMEASX/CART,1,2,3",     // another keyword
+        "MEAS",                    // no "/"
+        "MEAS/",                   // no arguments
+        "MEAS/CIRCLE F(C1)",       // no comma
+        "MEAS/,F(C1),3",           // empty type
+        "MEAS/CIRCLE,F C1,3",      // no label
+        "MEAS/CIRCLE,F)C1(,3",     // ")" before "("
+        "PTMEAS/CART 1,2,3",       // the type is not CART
+        "PTMEAS/CART,1,2,nan",     // not a finite number
+        "PTMEASX/CART,1,2,3",      // another keyword
         "F(C1)=FEAT/CIRCLE,1,2,3", // another keyword
     };
     for (const char* statement : skipped)

@@ -5,11 +5,11 @@
 #include "cad/DImportImetric.h"
 #include "cad/DImportXYZAndOffset.h"
 #include "cad/DResiduals.h"
-#include "document/DExportFormat.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DExportFormat.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/GVector.h"
@@ -305,7 +305,8 @@ TEST_F(PointFileImports, IjkFileBecomesAVectorGroupInTheWorkingFrame)
     ui.AnswerFile(CString(path.c_str()));
     doc.OnCmdMsg(ID_FILE_IMPORT_IJK, CN_COMMAND, nullptr, nullptr);
     ASSERT_EQ(before + 1, ObjectCount());
-    auto* group = dynamic_cast<VectorContainer*>(Blobs().BKWObArray<Blob>::GetAt(static_cast<unsigned long>(ObjectCount() - 1)));
+    auto* group =
+        dynamic_cast<VectorContainer*>(Blobs().BKWObArray<Blob>::GetAt(static_cast<unsigned long>(ObjectCount() - 1)));
     ASSERT_TRUE(group);
     ASSERT_EQ(3u, group->GetVectors().GetSize());
     const struct {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,9 +49,8 @@ TEST_F(TextFileReading, TokensSkipCommentLinesAndTellNumbersFromWords)
          "4//not-a-comment x9 // the rest 7 8\n"
          "//\n"
          "last");
-    const TokenList expected = {{"1.5", 1}, {"-2", 1},  {"+3", 1},
-                             {".5", 1},  {"name", 0}, {"4//not-a-comment", 1},
-                             {"x9", 0},  {"last", 0}};
+    const TokenList expected = {{"1.5", 1}, {"-2", 1},  {"+3", 1}, {".5", 1}, {"name", 0}, {"4//not-a-comment", 1},
+                                {"x9", 0},  {"last", 0}};
     EXPECT_EQ(expected, Tokens());
 }
 
