@@ -97,6 +97,14 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_JOB, [this] { OnImportJobFile(); });
     MapCommand(ID_FILE_IMPORT_ASCII_PREDEFINED, [this] { OnImportTextFile(); });
     MapCommand(ID_FILE_IMPORT_LEVEL_MEASUREMENTS, [this] { ImportLevelMeasurements(); });
+    MapCommand(ID_FILE_IMPORT_DMIS, [this] { OnImportDMIS(); });
+    MapCommand(ID_FILE_IMPORT_IJK, [this] { ImportIJKFile(); });
+    MapCommand(ID_FILE_IMPORT_IMETRIC, [this] { OnImportIMETRIC(); });
+    MapCommand(ID_FILE_IMPORT_POINTS_WITH_OFFSETS, [this] { OnImportPointsWithOffsets(); });
+    MapCommand(ID_FILE_IMPORT_XYZ_AND_OFFSET_FILES, [this] { OnImportXYZAndOffsetFiles(); });
+    MapCommand(ID_FILE_IMPORT_POLYWORKS, [this] { OnImportPolyworks(); });
+    MapCommand(ID_FILE_IMPORT_STL_TEXT, [this] { ImportSTLFile(1); });
+    MapCommand(ID_FILE_IMPORT_STL, [this] { ImportSTLFile(0); });
     MapCommand(ID_FILE_IMPORT_VSTARS_CAMERAS, [this] { OnImportVSTARSCameras(); });
     MapCommand(ID_INSTRUMENT_BUNDLE_ADJUST, [this] { OnBundleAdjust(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });

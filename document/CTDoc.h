@@ -761,7 +761,7 @@ public:
 
     // ---- Exporting clouds to one text file (CTDocCloudExport.cpp) ----
     // The picked clouds, after a save dialog and the question whether to number the points.
-    void ExportCloudsToTextFile();
+    void ExportCloudsToText();
     // CAD export: the picked objects (selection completion) after the exporter's save dialog, a
     // list of objects, or the whole model; each list and whole-model export returns true.
     void ExportSelectedObjectsCAD(int format);
@@ -773,8 +773,8 @@ public:
     bool ExportEntireIGESFile(const CString& path);
     // Writes each cloud in turn in working coordinates; separator 1 gives ", ", anything else a
     // blank. False, with "Problem creating file for export" shown, when the file cannot be created.
-    bool ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
-                                bool showProgress, bool labels);
+    bool WriteCloudsToText(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
+                           bool showProgress, bool labels);
     // Polyworks point file of the clouds, after a save dialog; false on Cancel (cad/CTDocPolyworksExport.cpp).
     bool ExportCloudsToPolyworks(const BKWObArray<BlobRef>& clouds);
     // Every point of the clouds, in pick and cloud order, in working coordinates; false when the
@@ -2146,6 +2146,46 @@ public:
     // a new digital level holding the elevations of a "<group>, <point>, <elevation>" file; the level
     // is removed again when the file does not import whole.
     void ImportLevelMeasurements();
+    // ---- Points text export with the operator's options (PointTextExportDialog.cpp) ----
+    // The picked points after a save dialog, then ExportPointsWithOptions (Cartesian preset).
+    void ExportSelectedPointsToText();
+    // "ASCII Export" on the path, its coordinate system preset from the axis code (1 Cartesian,
+    // 2 cylindric, 3 polar); on OK the points are written with the chosen options and the file opened
+    // with the desktop's program for it. False on Cancel or when the file was not written.
+    bool ExportPointsWithOptions(const CString& path, const BKWObArray<TargetRef>& points, int axisCode);
+    // ---- Point, mesh and cloud file imports (cad/CTDoc*Import.cpp) ----
+    // A file that cannot be read whole, or holds a line that is not text, imports nothing.
+    // File > Import > "DMIS File": the file chosen, then ImportDMIS.
+    void OnImportDMIS();
+    // Measured points into groups named "type(label)" of their features, asking before a point is
+    // replaced; LINE records into a vector group named after the file.
+    void ImportDMIS(const CString& path);
+    // The STL import commands: the file chosen, then ReadSTLIntoPolySurf under the file's name.
+    void ImportSTLFile(int flag);
+    // A new polygonised surface of the active collection; flag set reads text STL, clear binary (the
+    // variant the export writes). False, with the job unchanged, when the file does not read.
+    bool ReadSTLIntoPolySurf(const CString& path, int flag, const CString& name);
+    // "<Name> <X> <Y> <Z> <Offset>": the file chosen, then ImportPointsWithOffsets.
+    void OnImportPointsWithOffsets();
+    // The points of the file, with their first offset, into a new group named by the operator.
+    void ImportPointsWithOffsets(const CString& path);
+    // "2 Files": the dialog, then ImportXYZAndOffsetFiles.
+    void OnImportXYZAndOffsetFiles();
+    // The points of the point file into the group, then the offsets of the offset file onto the
+    // group's points of their names, with a report of what matched.
+    void ImportXYZAndOffsetFiles(const CString& groupName, const CString& pointPath, const CString& offsetPath);
+    // "IMETRIC File": the file chosen, then ImportIMETRIC (the dialog that reads it).
+    void OnImportIMETRIC();
+    void ImportIMETRIC(const CString& path);
+    // "Polyworks (POL, PIF, PF, or DPI)": the file chosen, then ImportPolyworks under its title.
+    void OnImportPolyworks();
+    // The file's points into a new cloud named after it (number incremented until unique); the
+    // reader's report is logged. Nonzero when the file read whole.
+    int ImportPolyworks(const CString& path, const CString& name);
+    // "xyz,ijk File (IJK)": a new vector group of the active collection read from the file chosen;
+    // nothing is added when the file is not read.
+    void ImportIJKFile();
+    // ---- end of point, mesh and cloud file imports ----
     // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp):
     // the file chosen, then ImportVSTARSCameras.
     void OnImportVSTARSCameras();

@@ -15,12 +15,12 @@ namespace
 {
 const bool g_cloudExportBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::ExportCloudsToTextFile",
-                              [](SelectionBodyCall& call) { call.doc.ExportCloudsToTextFile(); });
+                              [](SelectionBodyCall& call) { call.doc.ExportCloudsToText(); });
     return true;
 }();
 } // namespace
 
-void CTDoc::ExportCloudsToTextFile()
+void CTDoc::ExportCloudsToText()
 {
     const BKWObArray<BlobRef> clouds = TakePickedObjects(*this);
     if (clouds.GetSize() == 0)
@@ -30,17 +30,19 @@ void CTDoc::ExportCloudsToTextFile()
     if (dialog.DoModal() != IDOK)
         return;
     const bool labels = AfxMessageBox(BKWLang.Get("Include Cloud Point Labeling?"), MB_YESNO) == IDYES;
-    ExportCloudsToTextFile(dialog.GetPathName(), clouds, 0, true, labels);
+    WriteCloudsToText(dialog.GetPathName(), clouds, 0, true, labels);
 }
 
-bool CTDoc::ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
-                                   bool showProgress, bool labels)
+bool CTDoc::WriteCloudsToText(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
+                              bool showProgress, bool labels)
 {
     const Transform toWorking = m_workingTransform.GetInverse();
     return WriteCloudTextFile(path, [&](FILE* file) {
         StopNow = 0;
         for (unsigned long i = 0; i < clouds.GetSize() && !StopNow; ++i)
-            if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, m_pCollections->GetBlob(*clouds.GetAt(i))))
+            if (auto* cloud = m_pCollections->IsValidBlobRef(*clouds.GetAt(i))
+                                  ? DYNAMIC_DOWNCAST(Cloud, m_pCollections->GetBlob(*clouds.GetAt(i)))
+                                  : nullptr)
                 cloud->WriteAscii(file, toWorking, separator, showProgress, labels);
     });
 }

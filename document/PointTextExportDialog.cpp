@@ -1,5 +1,5 @@
-#include "document/PointTextExportDialog.h"
-
+// File > Export > "Points (ASCII File)" and the other exports of points with the options the operator
+// chooses in "ASCII Export".
 #include "document/CTDoc.h"
 #include "document/DExportFormat.h"
 #include "document/selection/SelectionBodies.h"
@@ -11,26 +11,25 @@
 
 namespace
 {
-// File > Export > Points (ASCII File): the picked points, after the save dialog.
-void ExportSelectedPointsToText(CTDoc& doc)
+const bool g_pointTextExportBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::ExportPointsToTextFile",
+                              [](SelectionBodyCall& call) { call.doc.ExportSelectedPointsToText(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::ExportSelectedPointsToText()
 {
-    const BKWObArray<TargetRef> points(doc.m_pSelection->pointPicks);
+    const BKWObArray<TargetRef> points(m_pSelection->pointPicks);
     if (points.GetSize() == 0)
         return;
     CFileDialog dialog(FALSE, "txt", "PtOut.txt", OFN_ENABLESIZING, "Point File (*.txt)|*.txt|All Files (*.*)|*.*||");
     if (dialog.DoModal() != IDOK)
         return;
-    ExportPointsWithOptions(doc, dialog.GetPathName(), points, 1);
+    ExportPointsWithOptions(dialog.GetPathName(), points, 1);
 }
 
-const bool g_pointTextExportBodyRegistered = [] {
-    SelectionBodies::Register("CTDoc::ExportPointsToTextFile",
-                              [](SelectionBodyCall& call) { ExportSelectedPointsToText(call.doc); });
-    return true;
-}();
-} // namespace
-
-bool ExportPointsWithOptions(CTDoc& doc, const CString& path, const BKWObArray<TargetRef>& points, int axisCode)
+bool CTDoc::ExportPointsWithOptions(const CString& path, const BKWObArray<TargetRef>& points, int axisCode)
 {
     DExportFormat options;
     options.m_fileName = path;
@@ -38,11 +37,10 @@ bool ExportPointsWithOptions(CTDoc& doc, const CString& path, const BKWObArray<T
     DlgFontCode::PreModalWithFont(&options, DExportFormat::IDD);
     if (options.DoModal() != IDOK)
         return false;
-    if (!doc.ExportPointsToTextFile(path, points, options.m_separator, options.m_nameStyle,
-                                    options.m_coordinateSystem + 1, options.m_versionComments != 0,
-                                    options.m_offsets != 0, options.m_comments != 0, options.m_uncertainties != 0,
-                                    options.m_timeStamps != 0, options.m_tolerances != 0, options.m_axisComments != 0,
-                                    options.m_writeMode == 1))
+    if (!ExportPointsToTextFile(path, points, options.m_separator, options.m_nameStyle, options.m_coordinateSystem + 1,
+                                options.m_versionComments != 0, options.m_offsets != 0, options.m_comments != 0,
+                                options.m_uncertainties != 0, options.m_timeStamps != 0, options.m_tolerances != 0,
+                                options.m_axisComments != 0, options.m_writeMode == 1))
         return false;
     platform::ShellOpen(path.GetString());
     return true;

@@ -83,6 +83,9 @@ public:
     void SortInDatabase() override;
     // "Set Point Properties": the multi-point properties dialog on every point of the group.
     void SetPointProperties() override;
+    // Tree "Export to ASCII File": every point of the group, after a save dialog, through the
+    // document's points text export (objects/ContainerAsciiExport.cpp).
+    void ExportToAscii() override;
     // ---- end of job tree ----
 
     // ---- Dialogs (ContainerProperties.cpp, ContainerEditPointList.cpp) ----

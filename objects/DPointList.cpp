@@ -3,7 +3,6 @@
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
-#include "document/PointTextExportDialog.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
@@ -192,7 +191,7 @@ void DPointList::OnExport()
     if (dialog.DoModal() != IDOK)
         return;
     if (CTDoc* doc = GetCurrentDoc())
-        ExportPointsWithOptions(*doc, dialog.GetPathName(), points, m_coordinateMode);
+        doc->ExportPointsWithOptions(dialog.GetPathName(), points, m_coordinateMode);
 }
 
 BOOL DPointList::OnCommand(WPARAM wParam, LPARAM lParam)

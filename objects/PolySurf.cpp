@@ -9,6 +9,8 @@
 #include "surfacing/KernelValues.h"
 #include "surfacing/SurfUtils.h"
 
+#include <cmath>
+
 IMPLEMENT_SERIAL(PolySurf, Blob, 0)
 
 PolySurf::PolySurf() : m_colorLegend(std::make_unique<ColorObVX>())
@@ -157,14 +159,26 @@ bool PolySurf::WriteSTL(const CString& path, IwFileType type)
 
 bool PolySurf::ReadSTL(const CString& path, IwFileType type)
 {
-    m_mesh.reset();
-    DeleteDisplayList();
-    std::unique_ptr<IwPolyBrep> read;
-    if (IwPolyBrep::ReadFromSTLFile(path.GetString(), type, read) != IW_SUCCESS)
-        return false;
-    // The file holds working-frame coordinates, as export writes them.
     const CTDoc* doc = GetDoc();
-    read->Transform(ToPlacement(doc ? doc->GetWorkingTransform() : Transform()));
+    return ReadSTL(path, type, doc ? doc->GetWorkingTransform() : Transform());
+}
+
+bool PolySurf::ReadSTL(const CString& path, IwFileType type, const Transform& working)
+{
+    std::unique_ptr<IwPolyBrep> read;
+    // A file that does not read, holds no triangle or a corner that is not a number leaves the
+    // mesh as it was.
+    if (IwPolyBrep::ReadFromSTLFile(path.GetString(), type, read) != IW_SUCCESS || !read ||
+        read->GetPolyFaces().empty())
+        return false;
+    for (const auto& vertex : read->GetPolyVertices()) {
+        const IwVector3d& p = vertex->GetPoint();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return false;
+    }
+    // The file holds working-frame coordinates, as export writes them.
+    read->Transform(ToPlacement(working));
+    DeleteDisplayList();
     m_mesh = std::move(read);
     return true;
 }

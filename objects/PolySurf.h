@@ -74,6 +74,9 @@ public:
 
     // STL import and export in the working frame; the file type goes to the kernel unchanged.
     bool ReadSTL(const CString& path, IwFileType type);
+    // The same for a surface not yet in a job: working is the job's working transform. A file that
+    // does not read leaves the mesh unchanged.
+    bool ReadSTL(const CString& path, IwFileType type, const Transform& working);
     bool WriteSTL(const CString& path, IwFileType type);
 
     // ---- Drawing (view/render/items/PolySurfDraw.cpp) ----

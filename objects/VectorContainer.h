@@ -57,6 +57,13 @@ public:
     double GetValueAbsMax() const;
     double GetValueAverage() const;
 
+    // ---- IJK text files (objects/VectorContainerIJK.cpp) ----
+    // Asks for an xyz,ijk file and appends its vectors, read in the document's working frame; 1 when
+    // a file was read, 0 when cancelled, not opened or damaged (then the group is unchanged).
+    int ImportIJK(const CTDoc& document);
+    // A "GOTO/x,y,z,i,j,k" or "name,x,y,z,i,j,k" line (the line is consumed); 1 when accepted.
+    static int ParseIJKLine(CString& line, Vector& point, Vector& vector, CString& name);
+
     // ---- Charts of the vectors (see VectorGroupChartData.h for the component codes) ----
     // "Chart Data Sets" started from the two codes; true, with both written back, after OK.
     static bool AskChartDataSets(int* primary, int* auxiliary);

@@ -585,6 +585,20 @@ inline constexpr UINT ID_FILE_IMPORT_SAT = 33116;
 inline constexpr UINT ID_FILE_IMPORT_STEP = 33117;
 inline constexpr UINT ID_FILE_IMPORT_VDA = 33118;
 inline constexpr UINT ID_FILE_IMPORT_LEVEL_MEASUREMENTS = 33009;
+inline constexpr UINT ID_FILE_IMPORT_DMIS = 33110;
+inline constexpr UINT ID_FILE_IMPORT_IJK = 33109;
+inline constexpr UINT ID_FILE_IMPORT_IMETRIC = 33112;
+inline constexpr UINT ID_FILE_IMPORT_POINTS_WITH_OFFSETS = 33106;
+inline constexpr UINT ID_FILE_IMPORT_XYZ_AND_OFFSET_FILES = 33107;
+inline constexpr UINT ID_FILE_IMPORT_POLYWORKS = 33114;
+inline constexpr UINT ID_FILE_IMPORT_STL_TEXT = 33427;
+inline constexpr UINT ID_FILE_IMPORT_STL = 33428;
+inline constexpr UINT ID_FILE_EXPORT_STL = 33083;
+inline constexpr UINT ID_FILE_EXPORT_POLYWORKS = 33082;
+inline constexpr UINT ID_FILE_EXPORT_DXF = 33090;
+inline constexpr UINT ID_FILE_EXPORT_IW_CLOUD = 33094;
+inline constexpr UINT ID_FILE_EXPORT_POINTS_ASCII = 33097;
+inline constexpr UINT ID_QUICK_REPORT_GROUP_TO_GROUP = 33329;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;

@@ -263,8 +263,11 @@ TEST_F(PolySurfTest, StlExportAndImportRoundTripThroughTheWorkingFrame)
     const IwExtent3d extent = read.GetMesh()->CalculateBoundingBox();
     EXPECT_NEAR(extent.min.x, 8.0, 1e-6);
     EXPECT_NEAR(extent.max.y, 2.0, 1e-6);
+    // A file that does not read keeps the mesh that was there.
     EXPECT_FALSE(read.ReadSTL((folder / "missing.stl").c_str(), IwFileType::StlAscii));
-    EXPECT_FALSE(read.GetMesh());
+    ASSERT_TRUE(read.GetMesh());
+    EXPECT_NEAR(read.GetMesh()->CalculateBoundingBox().min.x, 8.0, 1e-6);
+    read.Clear();
     EXPECT_FALSE(read.WriteSTL(path, IwFileType::StlAscii));
 }
 } // namespace

@@ -141,7 +141,7 @@ int ExportAsciiClouds(CTDoc& doc, MPStep& step)
     if (!overwrite->m_value && RefuseExisting(doc, step, file))
         return 0;
     const CString path = OutputPath(file);
-    if (!doc.ExportCloudsToTextFile(path, clouds, delimiter, progress->m_value != 0, false)) {
+    if (!doc.WriteCloudsToText(path, clouds, delimiter, progress->m_value != 0, false)) {
         if (file.embedded)
             platform::DeleteFile(path);
         return StepFailedWithoutText(step);

@@ -182,7 +182,7 @@ TEST_F(CloudText, AWriteThatFailsAtCloseIsReportedByBothExports)
     Collection& collection = *document.GetDatabase().GetActiveCollection();
     clouds.Add(new BlobRef(collection.GetIndex(), cloud->GetIndex()));
     host.AnswerMessageBox(IDOK, "Problem creating file for export");
-    EXPECT_FALSE(document.ExportCloudsToTextFile(CString(path.c_str()), clouds, 0, false, false));
+    EXPECT_FALSE(document.WriteCloudsToText(CString(path.c_str()), clouds, 0, false, false));
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(host.MessageTexts().size(), 2u);
 }
@@ -204,7 +204,7 @@ TEST_F(CloudText, PickedCloudsGoIntoOneFileEachNumberedFromZero)
     const std::string path = folder / "clouds.txt";
     host.AnswerFile(CString(path.c_str()));
     host.AnswerMessageBox(IDYES, "Include Cloud Point Labeling?");
-    document.ExportCloudsToTextFile();
+    document.ExportCloudsToText();
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(selection.GetSelectedCount(), 0);
     EXPECT_FALSE(second->IsHighlighted());

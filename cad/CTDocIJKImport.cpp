@@ -1,0 +1,22 @@
+// File > Import > Custom Formats > "xyz,ijk File (IJK)": a new vector group read from an IJK file.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "objects/VectorContainer.h"
+
+#include <memory>
+
+void CTDoc::ImportIJKFile()
+{
+    auto group = std::make_unique<VectorContainer>(this);
+    group->GetColor() = m_pWorkingColor->GetNewObjectColor();
+    group->SetVisible(true, false);
+    if (!group->ImportIJK(*this))
+        return;
+    VectorContainer* added = group.release();
+    GetDatabase().GetActiveCollection()->GetBlobs().Add(added);
+    added->UpdateGeometry();
+    UpdateTreeAndView();
+}
