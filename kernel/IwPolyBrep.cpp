@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <unordered_map>
@@ -345,6 +346,10 @@ IwStatus IwPolyBrep::ReadFromSTLFile(const std::string& path, IwFileType type, s
                 corners.emplace_back(values[3 * k], values[3 * k + 1], values[3 * k + 2]);
         }
     }
+    // A corner that is no number cannot be a vertex (nor a key of the shared corners).
+    for (const IwVector3d& corner : corners)
+        if (!std::isfinite(corner.x) || !std::isfinite(corner.y) || !std::isfinite(corner.z))
+            return type == IwFileType::StlAscii ? IW_ERR_BAD_TEXT : IW_ERR_FILE;
     auto made = std::make_unique<IwPolyBrep>();
     std::map<std::array<double, 3>, IwPolyVertex*> shared;
     auto vertexAt = [&](const IwVector3d& p) {

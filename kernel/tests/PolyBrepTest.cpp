@@ -153,5 +153,25 @@ TEST(PolyBrep, StlFilesOfBothKindsReadBackSharingCorners)
     EXPECT_NE(IW_SUCCESS, IwPolyBrep::ReadFromSTLFile(cut, IwFileType::StlBinary, none));
     EXPECT_FALSE(none);
     EXPECT_NE(IW_SUCCESS, IwPolyBrep::ReadFromSTLFile(folder / "missing.stl", IwFileType::StlAscii, none));
+
+    // A corner that is no number refuses the file, in either form.
+    const std::string nan = folder / "nan.stl";
+    {
+        std::ofstream out(nan, std::ios::binary);
+        char header[80] = {};
+        out.write(header, 80);
+        const uint32_t count = 1;
+        out.write(reinterpret_cast<const char*>(&count), 4);
+        const float values[12] = {0, 0, 1, 0, 0, 0, std::nanf(""), 0, 0, 0, 1, 0};
+        out.write(reinterpret_cast<const char*>(values), sizeof values);
+        const uint16_t attributes = 0;
+        out.write(reinterpret_cast<const char*>(&attributes), 2);
+    }
+    EXPECT_NE(IW_SUCCESS, IwPolyBrep::ReadFromSTLFile(nan, IwFileType::StlBinary, none));
+    EXPECT_FALSE(none);
+    const std::string nanText = folder / "nan-text.stl";
+    std::ofstream(nanText) << "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex nan 0 0\n"
+                              "vertex 0 1 0\nendloop\nendfacet\nendsolid s\n";
+    EXPECT_NE(IW_SUCCESS, IwPolyBrep::ReadFromSTLFile(nanText, IwFileType::StlAscii, none));
 }
 } // namespace
