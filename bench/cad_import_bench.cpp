@@ -3,6 +3,9 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/ShapeManager.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "objects/TrimmedSurf.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -68,4 +71,47 @@ void BM_ClosestPointOn1024Faces(benchmark::State& state)
     state.counters["queries_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ClosestPointOn1024Faces)->Unit(benchmark::kMicrosecond);
+
+// 10^5 signed closest-point queries on one imported surface of 1,000 faces (a 25 x 40 sheet of
+// 10 x 10 faces at three heights), placed away from the job's origin.
+void BM_SurfaceClosestPoint100kOn1000Faces(benchmark::State& state)
+{
+    static const std::string path = [] {
+        std::string file = (std::filesystem::temp_directory_path() / "veltrane_bench_1000_faces.stp").string();
+        auto grid = sample::FaceGrid(25, 40);
+        sample::Write({grid.get()}, file, sample::Format::Step);
+        return file;
+    }();
+    auto doc = std::make_unique<CTDoc>();
+    doc->GetDatabase().CreateDefaultCollection();
+    doc->m_nUnits = 2;
+    doc->ImportSTEPFile(path.c_str(), true, true);
+    CollectionBlobs& blobs = doc->GetDatabase().GetAt(0)->GetBlobs();
+    TrimmedSurf* surface = nullptr;
+    for (unsigned long b = 0; b < blobs.GetSize() && !surface; ++b)
+        surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+    if (!surface) {
+        state.SkipWithError("the model was not imported");
+        return;
+    }
+    Transform placement;
+    placement.Set(Vector(50, -20, 10), Vector(0.1, 0.2, 1));
+    surface->SetTransform(placement);
+    constexpr int kQueries = 100'000;
+    std::vector<Vector> points;
+    points.reserve(kQueries);
+    for (int i = 0; i < kQueries; ++i)
+        points.push_back(placement.Multiply(Vector((i * 37) % 400, (i * 53) % 250, ((i % 11) - 5) * 0.7)));
+    for (auto _ : state) {
+        double sum = 0.0, distance;
+        Vector foot, normal;
+        int onEdge;
+        for (const Vector& p : points)
+            if (surface->ClosestPoint(p, distance, foot, normal, 0.0, &onEdge))
+                sum += distance;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kQueries);
+}
+BENCHMARK(BM_SurfaceClosestPoint100kOn1000Faces)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace

@@ -23,6 +23,7 @@ TrimmedSurf::~TrimmedSurf()
         m_brep.reset();
         InvalidateJobShape();
     }
+    ReleaseDisplayLists();
 }
 
 void TrimmedSurf::SetBrep(IwBrep* brep)
@@ -92,29 +93,12 @@ const IwShape* TrimmedSurf::WorldShape()
     return m_worldShape.get();
 }
 
-bool TrimmedSurf::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
-{
-    int onEdge = 0;
-    return ProjectPointOnFace(point, projected, normal, onEdge);
-}
-
-bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face)
-{
-    const IwShape* shape = WorldShape();
-    if (!shape)
-        return false;
-    CTDoc* document = GetDoc();
-    const double tolerance = document ? document->m_dSurfaceTolerance : 1e-6;
-    return SurfUtils(tolerance).ClosestPointOnShape(*shape, point, projected, &normal, &face, nullptr) != 0;
-}
-
 bool TrimmedSurf::IntersectSegment(const Vector& a, const Vector& b, Vector& hit)
 {
     const IwShape* shape = WorldShape();
     if (!shape)
         return false;
-    CTDoc* document = GetDoc();
-    const double tolerance = document ? document->m_dSurfaceTolerance : 1e-6;
+    const double tolerance = SurfaceTolerance();
     return SurfUtils(tolerance).IntersectSegmentWithShape(*shape, a, b, hit, tolerance) != 0;
 }
 
@@ -141,7 +125,7 @@ void TrimmedSurf::TessellationLimits(double& edgeAngle, double& chordal, double&
 
 void TrimmedSurf::RebuildDerivedData()
 {
-    if (m_facesValid)
+    if (CurrentBlock().facesValid)
         BuildFacesList();
     RebuildEdges();
     if (IsVisible())
@@ -287,36 +271,16 @@ std::vector<unsigned> TrimmedSurf::GetFaceIds() const
     return ids;
 }
 
+double TrimmedSurf::SurfaceTolerance() const
+{
+    const CTDoc* document = GetDoc();
+    return document ? document->m_dSurfaceTolerance : 1e-6;
+}
+
 void TrimmedSurf::InvalidateJobShape()
 {
     m_worldShape.reset();
     if (CTDoc* document = GetDoc())
         if (document->m_pShapeManager) // none while the job itself is being destroyed
             document->m_pShapeManager->Invalidate(1);
-}
-
-void TrimmedSurf::InvalidateDisplay(bool rebuild)
-{
-    m_facesMesh.reset();
-    m_facesValid = false;
-    if (rebuild)
-        BuildFacesList();
-}
-
-void TrimmedSurf::BuildFacesList()
-{
-    if (!m_brep)
-        return;
-    double edgeAngle, chordal, maxEdgeLength;
-    TessellationLimits(edgeAngle, chordal, maxEdgeLength);
-    // The faces follow the surface's own size, not the job's chordal deviation.
-    const double faceChordal = m_boxMin.Distance(m_boxMax) / 500.0;
-    m_facesMesh = std::make_unique<IwMesh>(m_brep->Tessellate(faceChordal, edgeAngle, maxEdgeLength));
-    m_facesValid = true;
-}
-
-void TrimmedSurf::EnsureFacesList()
-{
-    if (!m_facesValid)
-        BuildFacesList();
 }
