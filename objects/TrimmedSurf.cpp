@@ -71,6 +71,14 @@ bool TrimmedSurf::GetLocation(Vector& location)
 void TrimmedSurf::SetTransform(const Transform& transform)
 {
     Blob::SetTransform(transform);
+    ++m_curvesGeneration;
+    InvalidateJobShape();
+}
+
+void TrimmedSurf::MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre)
+{
+    Blob::MoveScaledFromOriginal(motion, scale, centre);
+    ++m_curvesGeneration;
     InvalidateJobShape();
 }
 
@@ -125,7 +133,10 @@ void TrimmedSurf::TessellationLimits(double& edgeAngle, double& chordal, double&
 
 void TrimmedSurf::RebuildDerivedData()
 {
-    if (CurrentBlock().facesValid)
+    const bool rebuild = IsFacesListValid();
+    ++m_facesGeneration;
+    ++m_curvesGeneration;
+    if (rebuild)
         BuildFacesList();
     RebuildEdges();
     if (IsVisible())

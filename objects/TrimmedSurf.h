@@ -26,8 +26,10 @@ struct IwMesh;
 struct TrimmedSurfLocalStorageBlock {
     unsigned facesList = 0;
     bool facesValid = false;
+    unsigned facesGeneration = 0; // of the geometry the list was recorded from
     unsigned curvesList = 0;
     bool curvesValid = false;
+    unsigned curvesGeneration = 0; // of the geometry and placement they were computed for
 };
 
 class TrimmedSurf : public Blob
@@ -58,6 +60,7 @@ public:
     void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
     bool GetLocation(Vector& location) override;
     void SetTransform(const Transform& transform) override;
+    void MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre) override;
     // Showing or hiding a surface changes what the job's surface queries see.
     void SetVisible(bool visible, bool noLayerRefresh) override;
     // Closest point in job coordinates with the outward normal; face is 1 on an edge or vertex.
@@ -201,6 +204,12 @@ private:
     std::vector<Vector> m_edgeSamples;
     float m_material[4] = {};
     std::map<const void*, TrimmedSurfLocalStorageBlock> m_displayStorage;
+    // Counts the changes of the faces' geometry, so that a context whose list was recorded before the
+    // last change (while another context was current) records it again.
+    unsigned m_facesGeneration = 1;
+    // The same for the hidden-line curves, which also follow the placement (they are in job
+    // coordinates).
+    unsigned m_curvesGeneration = 1;
     std::unique_ptr<IwMesh> m_facesMesh;
     std::vector<std::vector<Vector>> m_visibleCurves;
     Vector m_boxMax;

@@ -59,12 +59,21 @@ void TrimmedSurf::ReleaseDisplayLists()
     block = TrimmedSurfLocalStorageBlock();
 }
 
-bool TrimmedSurf::IsFacesListValid() { return CurrentBlock().facesValid; }
+bool TrimmedSurf::IsFacesListValid()
+{
+    const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    return block.facesValid && block.facesGeneration == m_facesGeneration;
+}
 
-bool TrimmedSurf::AreViewDependentCurvesValid() { return CurrentBlock().curvesValid; }
+bool TrimmedSurf::AreViewDependentCurvesValid()
+{
+    const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    return block.curvesValid && block.curvesGeneration == m_curvesGeneration;
+}
 
 void TrimmedSurf::InvalidateDisplay(bool rebuild)
 {
+    ++m_facesGeneration; // the other contexts record theirs again when they next draw
     TrimmedSurfLocalStorageBlock& block = CurrentBlock();
     if (block.facesValid)
         DeleteList(block.facesList);
@@ -80,7 +89,11 @@ void TrimmedSurf::BuildFacesList()
         return;
     // The edges' samples are made again with the edges (RebuildEdges).
     m_edgeSamples.clear();
-    InvalidateDisplay(false);
+    TrimmedSurfLocalStorageBlock& old = CurrentBlock();
+    if (old.facesValid)
+        DeleteList(old.facesList);
+    old.facesList = 0;
+    old.facesValid = false;
     double edgeAngle, chordal, maxEdgeLength;
     TessellationLimits(edgeAngle, chordal, maxEdgeLength);
     // The faces follow the surface's own size, not the job's chordal deviation.
@@ -94,11 +107,12 @@ void TrimmedSurf::BuildFacesList()
         glEndList();
     }
     block.facesValid = true;
+    block.facesGeneration = m_facesGeneration;
 }
 
 void TrimmedSurf::EnsureFacesList()
 {
-    if (!CurrentBlock().facesValid)
+    if (!IsFacesListValid())
         BuildFacesList();
 }
 
@@ -157,7 +171,7 @@ void TrimmedSurf::DrawViewDependentCurves()
 {
     if (!m_brep)
         return;
-    if (!CurrentBlock().curvesValid)
+    if (!AreViewDependentCurvesValid())
         UpdateViewDependentCurves();
     const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
     if (block.curvesValid && block.curvesList && glIsList(block.curvesList)) {
@@ -199,6 +213,7 @@ void TrimmedSurf::UpdateViewDependentCurves()
         glEndList();
     }
     block.curvesValid = true;
+    block.curvesGeneration = m_curvesGeneration;
 }
 
 void TrimmedSurf::DrawEdges()
