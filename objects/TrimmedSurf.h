@@ -130,6 +130,10 @@ public:
     // Places the plane through the three display vertices farthest apart (job coordinates) and returns
     // the largest distance of the vertices from it; 1000 when no such plane exists.
     double FitPlane(Plane& plane);
+    // One B-spline curve object along each edge (source "From Surf", the new-object colour, this
+    // surface's placement) in this surface's collection, named "<surface>Curve<i>" by the edge's
+    // index. False without a model or a job.
+    bool CreateCurvesFromEdges();
     Blob* Clone() override;
     // Rebuilds the derived data, then shows the edge samples in pairs as the display model.
     void UpdateGeometry() override;

@@ -14,6 +14,7 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -131,7 +132,7 @@ protected:
     std::vector<std::pair<IwVector3d, IwVector3d>> rays;
 };
 
-TEST_P(CadSurfaceQueries, ImportedSurfacesAnswerAsOpenCascadeAndKeepAnsweringAfterReopening)
+TEST_P(CadSurfaceQueries, ImportedSurfacesAnswerAsOpenCascadeWhenPlacedExportedAndReopened)
 {
     const int imported = GetParam() == sample::Format::Step ? doc.ImportSTEPFile(path.c_str(), true, true)
                                                             : doc.ImportIGESFile(path.c_str(), true);
@@ -167,6 +168,24 @@ TEST_P(CadSurfaceQueries, ImportedSurfacesAnswerAsOpenCascadeAndKeepAnsweringAft
         surface->SetTransform(placed);
     ExpectOpenCascadeAnswers(doc, placed);
 
+    // Exported, the placed surfaces are where the job has them: Open CASCADE finds on the written
+    // file the closest points that the job finds.
+    const std::string exported = folder / (GetParam() == sample::Format::Step ? "out.stp" : "out.igs");
+    ASSERT_TRUE(GetParam() == sample::Format::Step ? doc.ExportEntireSTEPFile(exported.c_str())
+                                                   : doc.ExportEntireIGESFile(exported.c_str()));
+    std::vector<IwVector3d> placedPoints;
+    for (const IwVector3d& p : points)
+        placedPoints.push_back(ToIw(placed.Multiply(FromIw(p))));
+    const std::vector<sample::PointAnswer> written = sample::ClosestPointsInFile(exported, GetParam(), placedPoints);
+    ASSERT_EQ(points.size(), written.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        ASSERT_TRUE(written[i].found) << i;
+        double distance;
+        Vector foot;
+        ASSERT_TRUE(JobClosest(SurfacesOf(doc), FromIw(placedPoints[i]), distance, foot));
+        EXPECT_NEAR(written[i].distance, distance, 1e-5) << i;
+    }
+
     const std::string job = folder / "job.dov";
     ASSERT_TRUE(doc.OnSaveDocument(job.c_str()));
     CTDoc reopened;
@@ -178,5 +197,92 @@ TEST_P(CadSurfaceQueries, ImportedSurfacesAnswerAsOpenCascadeAndKeepAnsweringAft
 
 INSTANTIATE_TEST_SUITE_P(Formats, CadSurfaceQueries, ::testing::Values(sample::Format::Iges, sample::Format::Step),
                          [](const auto& info) { return info.param == sample::Format::Iges ? "Iges" : "Step"; });
+
+// Models of real parts that Open CASCADE's sample data package ships, where it is installed.
+class SampleCadFiles : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        path = std::string("/usr/share/opencascade/data/") + GetParam();
+        if (!std::filesystem::exists(path))
+            GTEST_SKIP() << path << " is not installed";
+        format = path.ends_with(".step") ? sample::Format::Step : sample::Format::Iges;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nUnits = 2; // millimetres, as Open CASCADE reads them
+        SetCurrentDoc(&doc);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    // Closest points among the job's surfaces at points spread over and around the model's box.
+    void ExpectClosestPointsAsOpenCascade(CTDoc& job)
+    {
+        const std::vector<TrimmedSurf*> surfaces = SurfacesOf(job);
+        Vector low(1e300, 1e300, 1e300), high(-1e300, -1e300, -1e300);
+        for (TrimmedSurf* surface : surfaces)
+            surface->GetBounds(Transform(), low, high);
+        ASSERT_LT(low.x, high.x);
+        const Vector size = high - low;
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> t(-0.2, 1.2);
+        std::vector<IwVector3d> points;
+        for (int i = 0; i < 25; ++i)
+            points.emplace_back(low.x + t(random) * size.x, low.y + t(random) * size.y, low.z + t(random) * size.z);
+        const std::vector<sample::PointAnswer> answers = sample::ClosestPointsInFile(path, format, points);
+        const double scale = size.Length();
+        for (size_t i = 0; i < points.size(); ++i) {
+            ASSERT_TRUE(answers[i].found);
+            double distance;
+            Vector foot;
+            ASSERT_TRUE(JobClosest(surfaces, FromIw(points[i]), distance, foot)) << i;
+            EXPECT_NEAR(answers[i].distance, distance, 1e-7 * scale) << i;
+        }
+    }
+
+    std::string path;
+    sample::Format format = sample::Format::Step;
+    ScratchFolder folder{true};
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+};
+
+TEST_P(SampleCadFiles, ImportWithEveryFaceAndAnswerAsOpenCascadeBeforeAndAfterReopening)
+{
+    const int imported = format == sample::Format::Step ? doc.ImportSTEPFile(path.c_str(), true, true)
+                                                        : doc.ImportIGESFile(path.c_str(), true);
+    ASSERT_EQ(1, imported);
+    int faces = 0;
+    double area = 0.0;
+    for (TrimmedSurf* surface : SurfacesOf(doc)) {
+        faces += surface->GetBrep()->GetFaceCount();
+        double a = 0.0;
+        ASSERT_TRUE(surface->GetArea(a));
+        area += a;
+    }
+    const std::vector<sample::FaceFigures> direct = sample::ReadFaces(path, format);
+    ASSERT_EQ(int(direct.size()), faces);
+    double directArea = 0.0;
+    for (const sample::FaceFigures& face : direct)
+        directArea += face.area;
+    // The surfaces' areas are computed to a tolerance relative to their size (diagonal / 10000).
+    EXPECT_NEAR(directArea, area, 1e-4 * directArea);
+    ExpectClosestPointsAsOpenCascade(doc);
+
+    const std::string job = folder / "job.dov";
+    ASSERT_TRUE(doc.OnSaveDocument(job.c_str()));
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(job.c_str()));
+    SetCurrentDoc(&reopened);
+    ExpectClosestPointsAsOpenCascade(reopened);
+    SetCurrentDoc(&doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, SampleCadFiles,
+                         ::testing::Values("step/screw.step", "step/linkrods.step", "iges/hammer.iges",
+                                           "iges/bearing.iges"),
+                         [](const auto& info) {
+                             std::string name = std::filesystem::path(info.param).stem().string();
+                             return name;
+                         });
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <BRepIntCurveSurface_Inter.hxx>
 #include <IGESControl_Reader.hxx>
 #include <STEPControl_Reader.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Lin.hxx>
 
@@ -37,7 +40,15 @@ IwVector3d Vec(const gp_Pnt& p) { return IwVector3d(p.X(), p.Y(), p.Z()); }
 std::vector<PointAnswer> ClosestPointsInFile(const std::string& path, Format format,
                                              const std::vector<IwVector3d>& points)
 {
-    const TopoDS_Shape shape = ReadShape(path, format);
+    // Distances to the faces, not into the solids they bound (a point inside a solid is 0 from it).
+    const TopoDS_Shape read = ReadShape(path, format);
+    TopoDS_Compound shape;
+    if (!read.IsNull()) {
+        BRep_Builder builder;
+        builder.MakeCompound(shape);
+        for (TopExp_Explorer it(read, TopAbs_FACE); it.More(); it.Next())
+            builder.Add(shape, it.Current());
+    }
     std::vector<PointAnswer> answers;
     for (const IwVector3d& p : points) {
         PointAnswer answer;

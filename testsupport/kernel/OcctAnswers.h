@@ -16,7 +16,7 @@ struct PointAnswer
     IwVector3d point;
 };
 
-// The closest point of the file's whole model to each point.
+// The closest point of the file's faces to each point.
 std::vector<PointAnswer> ClosestPointsInFile(const std::string& path, Format format,
                                              const std::vector<IwVector3d>& points);
 // For each ray (from the first point through the second), its hit on the file's model nearest to
