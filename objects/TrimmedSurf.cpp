@@ -29,8 +29,7 @@ TrimmedSurf::~TrimmedSurf()
 void TrimmedSurf::SetBrep(IwBrep* brep)
 {
     m_brep.reset(brep);
-    m_worldShape.reset();
-    m_worldBrep.reset();
+    DropQueryShapes();
     m_areaState = m_volumeState = 0;
 }
 
@@ -86,6 +85,22 @@ void TrimmedSurf::SetVisible(bool visible, bool noLayerRefresh)
 {
     Blob::SetVisible(visible, noLayerRefresh);
     InvalidateJobShape();
+}
+
+void TrimmedSurf::DropQueryShapes()
+{
+    m_worldShape.reset();
+    m_worldBrep.reset();
+    m_localShape.reset();
+}
+
+const IwShape* TrimmedSurf::LocalShape()
+{
+    if (!m_brep)
+        return nullptr;
+    if (!m_localShape)
+        m_localShape = std::make_unique<IwShape>(std::vector<const IwBrep*>{m_brep.get()});
+    return m_localShape.get();
 }
 
 const IwShape* TrimmedSurf::WorldShape()
@@ -187,7 +202,7 @@ void TrimmedSurf::ReverseNormals()
         return;
     for (int f = 0; f < m_brep->GetFaceCount(); ++f)
         m_brep->SwapUV(f);
-    m_worldShape.reset();
+    DropQueryShapes();
     InvalidateDisplay(false);
     UpdateGeometry();
     NotifyChanged();
@@ -209,7 +224,7 @@ void TrimmedSurf::ScaleGeometry(double factor)
     if (!m_brep)
         return;
     m_brep->Transform(IwAxis2Placement(), factor);
-    m_worldShape.reset();
+    DropQueryShapes();
     if (m_areaState == 1)
         m_area *= factor * factor;
     if (m_volumeState == 1)
@@ -290,7 +305,7 @@ double TrimmedSurf::SurfaceTolerance() const
 
 void TrimmedSurf::InvalidateJobShape()
 {
-    m_worldShape.reset();
+    DropQueryShapes();
     if (CTDoc* document = GetDoc())
         if (document->m_pShapeManager) // none while the job itself is being destroyed
             document->m_pShapeManager->Invalidate(1);

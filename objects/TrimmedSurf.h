@@ -197,6 +197,10 @@ private:
     // A cached area or volume by its state: 0 computes, 1 gives it, 2 gives 0 and false.
     bool CachedValue(int& state, const double& value, double& out);
     const IwShape* WorldShape();
+    // The unplaced model's search structure, for ray hits.
+    const IwShape* LocalShape();
+    // Drops both search structures after a change of the model or its placement.
+    void DropQueryShapes();
     TrimmedSurfLocalStorageBlock& CurrentBlock();
     // Deletes the lists of the current context.
     void ReleaseDisplayLists();
@@ -227,4 +231,5 @@ private:
     std::unique_ptr<IwBrep> m_worldBrep;
     std::unique_ptr<IwShape> m_worldShape;
     Transform m_worldTransform;
+    std::unique_ptr<IwShape> m_localShape;
 };

@@ -71,7 +71,8 @@ bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vec
 
 bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector& hit, Vector& normal)
 {
-    if (!m_brep)
+    const IwShape* shape = LocalShape();
+    if (!shape)
         return false;
     const Transform inverse = m_transform.GetInverse();
     const Vector from = inverse.Multiply(first);
@@ -80,7 +81,8 @@ bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector
         return false;
     const double tolerance = SurfaceTolerance();
     Vector local;
-    if (!SurfUtils(tolerance).ProjectAlongDirectionOnBrep(*m_brep, from, local, direction, nullptr))
+    // The unplaced model's structure is kept, so a pick costs neither a copy nor a new search.
+    if (!SurfUtils(tolerance).ProjectAlongDirectionOnShape(*shape, from, local, direction, nullptr, nullptr))
         return false;
     hit = m_transform.Multiply(local);
     normal = m_transform.MultiplyRot(direction);

@@ -125,6 +125,11 @@ TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
     ASSERT_TRUE(job.surface->MakeCurrent());
     ASSERT_TRUE(plate.IsFacesListValid());
 
+    // The first draw in a context builds the list and counts it; later draws call it.
+    EXPECT_EQ(1, job.view.GetDrawProgress());
+    job.view.Render();
+    EXPECT_EQ(1, job.view.GetDrawProgress());
+
     SecondView second(job);
     ASSERT_TRUE(second.surface->MakeCurrent());
     EXPECT_FALSE(plate.IsFacesListValid()); // a new context has none yet
@@ -132,6 +137,7 @@ TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
     second.view.Render();
     ASSERT_TRUE(second.surface->MakeCurrent());
     EXPECT_TRUE(plate.IsFacesListValid());
+    EXPECT_EQ(1, second.view.GetDrawProgress());
 
     // A change of the geometry records the current context's list again at once; the other
     // context's list no longer shows the surface as it is.

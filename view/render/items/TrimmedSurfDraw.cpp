@@ -145,7 +145,10 @@ void TrimmedSurf::Draw(CTView* view)
             glEnable(GL_POLYGON_OFFSET_FILL);
         }
         // The pass that records the list draws it too, so that a surface shows in its first frame.
-        EnsureFacesList();
+        if (!IsFacesListValid()) {
+            BuildFacesList();
+            view->AdvanceDrawProgress();
+        }
         const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
         if (block.facesValid && block.facesList && glIsList(block.facesList))
             glCallList(block.facesList);
@@ -162,8 +165,10 @@ void TrimmedSurf::Draw(CTView* view)
     }
     glPopMatrix();
     // The visible curves are in job coordinates.
-    if (mode == kHiddenLine && document->m_bDrawSilhouettes)
+    if (mode == kHiddenLine && document->m_bDrawSilhouettes && m_brep) {
         DrawViewDependentCurves();
+        view->AdvanceDrawProgress();
+    }
     glPopAttrib();
 }
 
