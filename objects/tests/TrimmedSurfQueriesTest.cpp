@@ -143,6 +143,21 @@ TEST_F(SurfaceQueries, RaysHitTheNearestWallAndMissesLeaveTheOutputs)
     EXPECT_EQ(keptHit, hit);
     EXPECT_EQ(keptNormal, normal);
     EXPECT_FALSE(cylinder.IntersectRay(Job(40, 0, 12), Job(40, 0, 12), hit, normal)); // no direction
+
+    // Rays and closest points follow a change of the model and of its placement.
+    cylinder.ScaleGeometry(0.5);
+    cylinder.UpdateGeometry();
+    ASSERT_TRUE(cylinder.IntersectRay(Job(40, 0, 6), Job(-40, 0, 6), hit, normal));
+    EXPECT_LT(hit.Distance(Job(5, 0, 6)), 1e-6);
+    Transform moved = placement;
+    moved.SetTranslation(100, 0, 50);
+    cylinder.SetTransform(moved);
+    ASSERT_TRUE(cylinder.IntersectRay(Vector(140, -6, 50), Vector(60, -6, 50), hit, normal));
+    EXPECT_LT(hit.Distance(Vector(105, -6, 50)), 1e-6);
+    double distance;
+    Vector foot;
+    ASSERT_TRUE(cylinder.ClosestPoint(Vector(108, -6, 50), distance, foot, normal, 0.0, nullptr));
+    EXPECT_NEAR(3.0, distance, 1e-6);
 }
 
 TEST_F(SurfaceQueries, TheBoxTestIsInTheSurfacesOwnAxesWithTheBoundaryInside)
