@@ -8,6 +8,7 @@
 #include "SampleModels.h"
 #include "document/display/PresetView.h"
 #include "objects/TrimmedSurf.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -177,5 +178,26 @@ TEST(TrimmedSurfDraw, HiddenLineCurvesFollowTheSurfacesPlacement)
     auto [low, high] = CurveHeights(plate);
     EXPECT_NEAR(12.0, low, 1e-6);
     EXPECT_NEAR(12.0, high, 1e-6);
+}
+
+TEST(TrimmedSurfDraw, AnImportedStepModelDrawsItsFacesAndItsHole)
+{
+    ScratchFolder folder(true);
+    const std::string path = folder / "plate.stp";
+    std::unique_ptr<IwBrep> plate = sample::PlateWithHole();
+    ASSERT_TRUE(sample::Write({plate.get()}, path, sample::Format::Step));
+    ViewTestJob job;
+    job.document.GetDatabase().SetActiveCollection(job.collection->GetRef());
+    job.document.m_nUnits = 2;
+    ASSERT_EQ(1, job.document.ImportSTEPFile(path.c_str(), true, true));
+    job.view.OnInitialUpdate();
+    PresetView top;
+    top.m_rotation = Vector(0, 0, 0);
+    job.view.ApplyPresetView(top, TRUE, TRUE);
+    job.view.SetDisplayMode(4);
+    job.view.Render();
+    const CPoint onPlate = job.Screen(Vector(20, 20, 5)), inHole = job.Screen(Vector(50, 30, 5));
+    EXPECT_NE(ViewTestJob::kBackground, job.surface->GetPixel(onPlate.x, onPlate.y));
+    EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(inHole.x, inHole.y));
 }
 } // namespace
