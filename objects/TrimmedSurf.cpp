@@ -30,6 +30,8 @@ void TrimmedSurf::SetBrep(IwBrep* brep)
 {
     m_brep.reset(brep);
     DropQueryShapes();
+    ++m_facesGeneration;
+    ++m_curvesGeneration;
     m_areaState = m_volumeState = 0;
 }
 
