@@ -145,7 +145,8 @@ void TrimmedSurf::Draw(CTView* view)
             glEnable(GL_POLYGON_OFFSET_FILL);
         }
         // The pass that records the list draws it too, so that a surface shows in its first frame.
-        if (!IsFacesListValid()) {
+        // A list that OpenGL no longer knows (its context was made anew) is recorded again.
+        if (!IsFacesListValid() || !glIsList(CurrentBlock().facesList)) {
             BuildFacesList();
             view->AdvanceDrawProgress();
         }
@@ -176,7 +177,7 @@ void TrimmedSurf::DrawViewDependentCurves()
 {
     if (!m_brep)
         return;
-    if (!AreViewDependentCurvesValid())
+    if (!AreViewDependentCurvesValid() || (HasContext() && !glIsList(CurrentBlock().curvesList)))
         UpdateViewDependentCurves();
     const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
     if (block.curvesValid && block.curvesList && glIsList(block.curvesList)) {
