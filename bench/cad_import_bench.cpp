@@ -1,14 +1,20 @@
-// Import of a STEP model of 1024 faces into a job, its memory, and closest-point queries on it.
+// Import of a STEP model of 1024 faces into a job, its memory, and closest-point and ray queries on
+// imported models of about a thousand faces.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/ShapeManager.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "objects/TrimmedSurf.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -68,4 +74,84 @@ void BM_ClosestPointOn1024Faces(benchmark::State& state)
     state.counters["queries_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ClosestPointOn1024Faces)->Unit(benchmark::kMicrosecond);
+
+// One imported surface of 1,000 faces (a 25 x 40 sheet of 10 x 10 faces at three heights), placed
+// away from the job's origin, in its own job.
+struct PlacedSheet
+{
+    PlacedSheet()
+    {
+        static const std::string path = [] {
+            std::string file = (std::filesystem::temp_directory_path() / "veltrane_bench_1000_faces.stp").string();
+            auto grid = sample::FaceGrid(25, 40);
+            sample::Write({grid.get()}, file, sample::Format::Step);
+            return file;
+        }();
+        doc->GetDatabase().CreateDefaultCollection();
+        doc->m_nUnits = 2;
+        doc->ImportSTEPFile(path.c_str(), true, true);
+        CollectionBlobs& blobs = doc->GetDatabase().GetAt(0)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize() && !surface; ++b)
+            surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+        placement.Set(Vector(50, -20, 10), Vector(0.1, 0.2, 1));
+        if (surface)
+            surface->SetTransform(placement);
+    }
+    std::unique_ptr<CTDoc> doc = std::make_unique<CTDoc>();
+    TrimmedSurf* surface = nullptr;
+    Transform placement;
+};
+
+constexpr int kQueries = 100'000;
+
+// 10^5 signed closest-point queries on the sheet.
+void BM_SurfaceClosestPoint100kOn1000Faces(benchmark::State& state)
+{
+    PlacedSheet sheet;
+    if (!sheet.surface) {
+        state.SkipWithError("the model was not imported");
+        return;
+    }
+    std::vector<Vector> points;
+    points.reserve(kQueries);
+    for (int i = 0; i < kQueries; ++i)
+        points.push_back(sheet.placement.Multiply(Vector((i * 37) % 400, (i * 53) % 250, ((i % 11) - 5) * 0.7)));
+    for (auto _ : state) {
+        double sum = 0.0, distance;
+        Vector foot, normal;
+        int onEdge;
+        for (const Vector& p : points)
+            if (sheet.surface->ClosestPoint(p, distance, foot, normal, 0.0, &onEdge))
+                sum += distance;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kQueries);
+}
+BENCHMARK(BM_SurfaceClosestPoint100kOn1000Faces)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 10^5 ray hits (pick rays across the sheet) on the sheet.
+void BM_SurfaceRayHits100kOn1000Faces(benchmark::State& state)
+{
+    PlacedSheet sheet;
+    if (!sheet.surface) {
+        state.SkipWithError("the model was not imported");
+        return;
+    }
+    std::vector<std::pair<Vector, Vector>> rays;
+    rays.reserve(kQueries);
+    for (int i = 0; i < kQueries; ++i) {
+        const Vector local((i * 37) % 400, (i * 53) % 250, 0.0);
+        rays.emplace_back(sheet.placement.Multiply(local + Vector(0, 0, 50)),
+                          sheet.placement.Multiply(local + Vector(1, 2, -50)));
+    }
+    for (auto _ : state) {
+        int hits = 0;
+        Vector hit, normal;
+        for (const auto& [from, towards] : rays)
+            hits += sheet.surface->IntersectRay(from, towards, hit, normal) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kQueries);
+}
+BENCHMARK(BM_SurfaceRayHits100kOn1000Faces)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace

@@ -4,14 +4,9 @@
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "kernel/IwBrep.h"
-#include "kernel/IwBrepEdgeCurves.h"
-#include "objects/BSCurve.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -19,7 +14,6 @@
 #include "olmarek/ui/AskUser.h"
 #include "platform/ui/CWinApp.h"
 
-#include <memory>
 #include <vector>
 
 namespace
@@ -78,28 +72,8 @@ void MergePickedCurves(CTDoc& doc)
 // Pick: a surface; one curve along each edge of it, on its placement, in its collection.
 void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
 {
-    auto* surface = picked::ObjectOfKind<TrimmedSurf>(doc, 0);
-    if (!surface || !surface->GetBrep())
-        return;
-    Collection* collection = doc.GetDatabase().GetCollection(surface->GetRef());
-    if (!collection)
-        return;
-    std::vector<std::unique_ptr<IwBSplineCurve>> edges = CopyEdgeCurves(*surface->GetBrep());
-    for (size_t i = 0; i < edges.size(); ++i) {
-        if (!edges[i])
-            continue;
-        auto* curve = new BSCurve;
-        curve->SetCurve(edges[i].release());
-        curve->curveLabel = "From Surf";
-        curve->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
-        curve->SetTransform(surface->GetTransform());
-        collection->GetBlobs().Add(curve);
-        CString name;
-        name.Format("%sCurve%d", (const char*)surface->GetName(), int(i));
-        curve->SetName(name);
-        curve->UpdateGeometry();
-    }
-    doc.UpdateTreeAndView();
+    if (auto* surface = picked::ObjectOfKind<TrimmedSurf>(doc, 0))
+        surface->CreateCurvesFromEdges();
 }
 
 // Picks: points in order; a closed perimeter through them, its properties opened.

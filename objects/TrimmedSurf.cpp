@@ -23,13 +23,15 @@ TrimmedSurf::~TrimmedSurf()
         m_brep.reset();
         InvalidateJobShape();
     }
+    ReleaseDisplayLists();
 }
 
 void TrimmedSurf::SetBrep(IwBrep* brep)
 {
     m_brep.reset(brep);
-    m_worldShape.reset();
-    m_worldBrep.reset();
+    DropQueryShapes();
+    ++m_facesGeneration;
+    ++m_curvesGeneration;
     m_areaState = m_volumeState = 0;
 }
 
@@ -70,6 +72,14 @@ bool TrimmedSurf::GetLocation(Vector& location)
 void TrimmedSurf::SetTransform(const Transform& transform)
 {
     Blob::SetTransform(transform);
+    ++m_curvesGeneration;
+    InvalidateJobShape();
+}
+
+void TrimmedSurf::MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre)
+{
+    Blob::MoveScaledFromOriginal(motion, scale, centre);
+    ++m_curvesGeneration;
     InvalidateJobShape();
 }
 
@@ -77,6 +87,22 @@ void TrimmedSurf::SetVisible(bool visible, bool noLayerRefresh)
 {
     Blob::SetVisible(visible, noLayerRefresh);
     InvalidateJobShape();
+}
+
+void TrimmedSurf::DropQueryShapes()
+{
+    m_worldShape.reset();
+    m_worldBrep.reset();
+    m_localShape.reset();
+}
+
+const IwShape* TrimmedSurf::LocalShape()
+{
+    if (!m_brep)
+        return nullptr;
+    if (!m_localShape)
+        m_localShape = std::make_unique<IwShape>(std::vector<const IwBrep*>{m_brep.get()});
+    return m_localShape.get();
 }
 
 const IwShape* TrimmedSurf::WorldShape()
@@ -92,29 +118,12 @@ const IwShape* TrimmedSurf::WorldShape()
     return m_worldShape.get();
 }
 
-bool TrimmedSurf::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
-{
-    int onEdge = 0;
-    return ProjectPointOnFace(point, projected, normal, onEdge);
-}
-
-bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face)
-{
-    const IwShape* shape = WorldShape();
-    if (!shape)
-        return false;
-    CTDoc* document = GetDoc();
-    const double tolerance = document ? document->m_dSurfaceTolerance : 1e-6;
-    return SurfUtils(tolerance).ClosestPointOnShape(*shape, point, projected, &normal, &face, nullptr) != 0;
-}
-
 bool TrimmedSurf::IntersectSegment(const Vector& a, const Vector& b, Vector& hit)
 {
     const IwShape* shape = WorldShape();
     if (!shape)
         return false;
-    CTDoc* document = GetDoc();
-    const double tolerance = document ? document->m_dSurfaceTolerance : 1e-6;
+    const double tolerance = SurfaceTolerance();
     return SurfUtils(tolerance).IntersectSegmentWithShape(*shape, a, b, hit, tolerance) != 0;
 }
 
@@ -141,7 +150,10 @@ void TrimmedSurf::TessellationLimits(double& edgeAngle, double& chordal, double&
 
 void TrimmedSurf::RebuildDerivedData()
 {
-    if (m_facesValid)
+    const bool rebuild = IsFacesListValid();
+    ++m_facesGeneration;
+    ++m_curvesGeneration;
+    if (rebuild)
         BuildFacesList();
     RebuildEdges();
     if (IsVisible())
@@ -192,7 +204,7 @@ void TrimmedSurf::ReverseNormals()
         return;
     for (int f = 0; f < m_brep->GetFaceCount(); ++f)
         m_brep->SwapUV(f);
-    m_worldShape.reset();
+    DropQueryShapes();
     InvalidateDisplay(false);
     UpdateGeometry();
     NotifyChanged();
@@ -214,7 +226,7 @@ void TrimmedSurf::ScaleGeometry(double factor)
     if (!m_brep)
         return;
     m_brep->Transform(IwAxis2Placement(), factor);
-    m_worldShape.reset();
+    DropQueryShapes();
     if (m_areaState == 1)
         m_area *= factor * factor;
     if (m_volumeState == 1)
@@ -287,36 +299,16 @@ std::vector<unsigned> TrimmedSurf::GetFaceIds() const
     return ids;
 }
 
+double TrimmedSurf::SurfaceTolerance() const
+{
+    const CTDoc* document = GetDoc();
+    return document ? document->m_dSurfaceTolerance : 1e-6;
+}
+
 void TrimmedSurf::InvalidateJobShape()
 {
-    m_worldShape.reset();
+    DropQueryShapes();
     if (CTDoc* document = GetDoc())
         if (document->m_pShapeManager) // none while the job itself is being destroyed
             document->m_pShapeManager->Invalidate(1);
-}
-
-void TrimmedSurf::InvalidateDisplay(bool rebuild)
-{
-    m_facesMesh.reset();
-    m_facesValid = false;
-    if (rebuild)
-        BuildFacesList();
-}
-
-void TrimmedSurf::BuildFacesList()
-{
-    if (!m_brep)
-        return;
-    double edgeAngle, chordal, maxEdgeLength;
-    TessellationLimits(edgeAngle, chordal, maxEdgeLength);
-    // The faces follow the surface's own size, not the job's chordal deviation.
-    const double faceChordal = m_boxMin.Distance(m_boxMax) / 500.0;
-    m_facesMesh = std::make_unique<IwMesh>(m_brep->Tessellate(faceChordal, edgeAngle, maxEdgeLength));
-    m_facesValid = true;
-}
-
-void TrimmedSurf::EnsureFacesList()
-{
-    if (!m_facesValid)
-        BuildFacesList();
 }

@@ -5,6 +5,7 @@
 // for display. Every face carries a job-unique id.
 #include "objects/Blob.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,16 @@ class IwBrep;
 class IwShape;
 class Plane;
 struct IwMesh;
+
+// The display lists of one rendering context: the shaded faces and the hidden-line curves.
+struct TrimmedSurfLocalStorageBlock {
+    unsigned facesList = 0;
+    bool facesValid = false;
+    unsigned facesGeneration = 0; // of the geometry the list was recorded from
+    unsigned curvesList = 0;
+    bool curvesValid = false;
+    unsigned curvesGeneration = 0; // of the geometry and placement they were computed for
+};
 
 class TrimmedSurf : public Blob
 {
@@ -49,20 +60,51 @@ public:
     void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
     bool GetLocation(Vector& location) override;
     void SetTransform(const Transform& transform) override;
+    void MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre) override;
     // Showing or hiding a surface changes what the job's surface queries see.
     void SetVisible(bool visible, bool noLayerRefresh) override;
     // Closest point in job coordinates with the outward normal; face is 1 on an edge or vertex.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
     bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face) override;
     // Splits the group's points by their signed distance from the surface, in the job's active
-    // collection: above the threshold into name + "HighPts", below into name + "LowPts" ("*"
-    // appended while taken), points "P0", "P1", ... in each, with a vector from the closest surface
-    // point to the point in a vector group of the group's name + "VC". A group is made on its first
-    // point; the reference of one not made is left as it was. False without a job.
-    bool SplitGroupByDeviation(const Container& group, const CString& name, double threshold, BlobRef& high,
-                               BlobRef& low);
+    // collection: above the threshold into name + "HighPts" (made unique, red), below into name +
+    // "LowPts" (blue), a distance equal to it into neither; points "P0", "P1", ... in each, with a
+    // vector from the closest surface point to the point in a vector group of the group's name +
+    // "VC". Both references are invalidated first; a group is made (or found) on its first point.
+    // False without a job.
+    bool AnalyseEdgePoints(const Container& group, const CString& name, double threshold, BlobRef& high,
+                           BlobRef& low);
     // The first hit of the segment from a to b on the surface (job coordinates); false when none.
     bool IntersectSegment(const Vector& a, const Vector& b, Vector& hit);
+    // ---- Point and ray queries in job coordinates (TrimmedSurfQueries.cpp) ----
+    // The closest point c with the unit normal n there. Without an offset the distance is |point - c|,
+    // negative behind the surface (on the side against n), and foot is c. With an offset d the foot is
+    // moved d from c towards the point, or, when onEdge is asked and c lies inside a face, d along n;
+    // the distance is then |point - foot|, negative when the foot lies beyond the point. onEdge, where
+    // given, is 1 when c lies on an edge or vertex. False without a model or an answer.
+    bool ClosestPoint(const Vector& point, double& distance, Vector& foot, Vector& normal, double offset,
+                      int* onEdge);
+    // Where the line from first through second meets the surface nearest to first, with the unit
+    // normal there. False without a model or a hit; the outputs are then left as they were.
+    bool IntersectRay(const Vector& first, const Vector& second, Vector& hit, Vector& normal);
+    // Whether the point lies in the surface's own box grown by the tolerance on every side (the
+    // boundary counts as inside).
+    bool IsNearBounds(const Vector& point, double tolerance) const;
+    // Whether low <= signed distance <= high, and, with refuseEdge, the closest point lies inside a
+    // face.
+    bool IsDistanceWithin(const Vector& point, double low, double high, bool refuseEdge);
+    // Whether the face (index in the model) holds the point within the tolerance: inside it, or, unless
+    // strict, on its boundary.
+    bool IsPointOnFace(const Vector& point, int face, double tolerance, bool strict) const;
+    // The first face, in the model's order, that holds the point (boundary included).
+    bool FindFaceOfPoint(const Vector& point, double tolerance, int& face) const;
+    // For each face, the points of an a x b grid over the middle 40 % of its parameter box that lie
+    // inside it (a or b of 1 takes the middle); a face may get none. True when any point was found.
+    bool SampleFacePoints(int a, int b, std::vector<std::vector<Vector>>& points) const;
+    // For each face, the point and unit normal at the middle of its parameter box (which need not lie
+    // inside the trimmed face). Appends; true.
+    bool GetFaceCentresAndNormals(std::vector<Vector>& points, std::vector<Vector>& normals) const;
+    bool GetFaceCentres(std::vector<Vector>& points) const;
     // The point the three surfaces share: where a curve along which the first meets the second
     // crosses one along which it meets the third, within the kernel's intersection tolerance (job
     // coordinates). False when any has no model or no such crossing exists.
@@ -88,6 +130,10 @@ public:
     // Places the plane through the three display vertices farthest apart (job coordinates) and returns
     // the largest distance of the vertices from it; 1000 when no such plane exists.
     double FitPlane(Plane& plane);
+    // One B-spline curve object along each edge (source "From Surf", the new-object colour, this
+    // surface's placement) in this surface's collection, named "<surface>Curve<i>" by the edge's
+    // index. False without a model or a job.
+    bool CreateCurvesFromEdges();
     Blob* Clone() override;
     // Rebuilds the derived data, then shows the edge samples in pairs as the display model.
     void UpdateGeometry() override;
@@ -123,18 +169,21 @@ public:
     double GetSize() const { return m_size; }
 
     // ---- Drawing (view/render/items/TrimmedSurfDraw.cpp) ----
+    // Each rendering context keeps its own lists, made on the first draw in it; the calls below act on
+    // the context current at the time.
     void Draw(CTView* view) override;
-    // Drops the faces' mesh; with rebuild, tessellates again at once.
+    // Drops the faces list; with rebuild, tessellates and records it again at once.
     void InvalidateDisplay(bool rebuild);
+    // Tessellates the faces (chordal tolerance from the surface's size) and records their list.
     void BuildFacesList();
     void EnsureFacesList();
-    bool IsFacesListValid() const { return m_facesValid; }
+    bool IsFacesListValid();
     void DrawEdges();
     // The curves visible from the current view in hidden-line mode, in job coordinates: drawn from
     // what was last computed (computed first when nothing is), and computed again on request.
     void DrawViewDependentCurves();
     void UpdateViewDependentCurves();
-    bool AreViewDependentCurvesValid() const { return m_curvesValid; }
+    bool AreViewDependentCurvesValid();
     const std::vector<std::vector<Vector>>& GetViewDependentCurves() const { return m_visibleCurves; }
     // The mesh the faces are drawn from (local coordinates).
     const IwMesh* GetFacesMesh() const { return m_facesMesh.get(); }
@@ -144,9 +193,17 @@ private:
     // The job's tessellation limits, or their defaults without a job.
     void TessellationLimits(double& edgeAngle, double& chordal, double& maxEdgeLength) const;
     void InvalidateJobShape();
+    double SurfaceTolerance() const;
     // A cached area or volume by its state: 0 computes, 1 gives it, 2 gives 0 and false.
     bool CachedValue(int& state, const double& value, double& out);
     const IwShape* WorldShape();
+    // The unplaced model's search structure, for ray hits.
+    const IwShape* LocalShape();
+    // Drops both search structures after a change of the model or its placement.
+    void DropQueryShapes();
+    TrimmedSurfLocalStorageBlock& CurrentBlock();
+    // Deletes the lists of the current context.
+    void ReleaseDisplayLists();
 
     std::unique_ptr<IwBrep> m_brep;
     double m_size = 10.0;
@@ -154,10 +211,15 @@ private:
     std::vector<std::vector<Vector>> m_edgePolylines;
     std::vector<Vector> m_edgeSamples;
     float m_material[4] = {};
+    std::map<const void*, TrimmedSurfLocalStorageBlock> m_displayStorage;
+    // Counts the changes of the faces' geometry, so that a context whose list was recorded before the
+    // last change (while another context was current) records it again.
+    unsigned m_facesGeneration = 1;
+    // The same for the hidden-line curves, which also follow the placement (they are in job
+    // coordinates).
+    unsigned m_curvesGeneration = 1;
     std::unique_ptr<IwMesh> m_facesMesh;
-    bool m_facesValid = false;
     std::vector<std::vector<Vector>> m_visibleCurves;
-    bool m_curvesValid = false;
     Vector m_boxMax;
     Vector m_boxMin;
     double m_area = 0.0;
@@ -169,4 +231,5 @@ private:
     std::unique_ptr<IwBrep> m_worldBrep;
     std::unique_ptr<IwShape> m_worldShape;
     Transform m_worldTransform;
+    std::unique_ptr<IwShape> m_localShape;
 };

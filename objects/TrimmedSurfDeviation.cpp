@@ -15,12 +15,13 @@
 namespace
 {
 
-// One side of the split: a point group and its vector group, made on the first point.
+// One side of the split: a point group of the given colour and its vector group, made (or found) on
+// the first point.
 class DeviationSide
 {
 public:
-    DeviationSide(Collection& collection, const CString& name, int direction, BlobRef& made)
-        : m_collection(collection), m_name(name), m_direction(direction), m_made(made)
+    DeviationSide(Collection& collection, const CString& name, COLORREF colour, int direction, BlobRef& made)
+        : m_collection(collection), m_name(name), m_colour(colour), m_direction(direction), m_made(made)
     {
     }
     void Add(const Vector& point, const Vector& onSurface)
@@ -37,16 +38,16 @@ private:
     void Make()
     {
         CollectionBlobs& blobs = m_collection.GetBlobs();
-        m_group = blobs.CreateGroup(m_name);
-        BlobIndex index;
-        blobs.FindGroup(m_name, index);
+        const BlobIndex index = blobs.FindOrCreateGroup(m_name, true);
+        m_group = static_cast<Container*>(blobs.GetAt(index));
         m_made = BlobRef(m_collection.GetRef(), index);
-        CString vectorName = m_name + "VC";
-        m_vectors = static_cast<VectorContainer*>(blobs.CreateVectorGroup(vectorName));
+        m_vectors = static_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(m_name + "VC")));
+        m_group->GetColor().SetColorRef(m_colour);
     }
 
     Collection& m_collection;
     CString m_name;
+    COLORREF m_colour;
     int m_direction;
     BlobRef& m_made;
     Container* m_group = nullptr;
@@ -56,23 +57,27 @@ private:
 
 } // namespace
 
-bool TrimmedSurf::SplitGroupByDeviation(const Container& group, const CString& name, double threshold, BlobRef& high,
-                                        BlobRef& low)
+bool TrimmedSurf::AnalyseEdgePoints(const Container& group, const CString& name, double threshold, BlobRef& high,
+                                    BlobRef& low)
 {
     CTDoc* document = GetDoc();
     Collection* collection = document ? document->GetDatabase().GetActiveCollection() : nullptr;
     if (!collection)
         return false;
-    DeviationSide above(*collection, name + "HighPts", 1, high);
-    DeviationSide below(*collection, name + "LowPts", 0, low);
+    const CString highName = collection->GetBlobs().MakeUniqueGroupName(name + BKWLang.Get("HighPts"), FALSE);
+    DeviationSide above(*collection, highName, 0x0000FF, 1, high);
+    DeviationSide below(*collection, name + BKWLang.Get("LowPts"), 0xFF0000, 0, low);
+    high.Invalidate();
+    low.Invalidate();
     const ContainerTargetArray& targets = group.GetTargets();
     const long total = long(targets.GetSize());
     BKWProgress progress(BKWLang.Get("Performing Edge Analysis..."));
     for (long i = 0; i < total; ++i) {
         const Vector point = *targets.GetAt(i)->GetPosition();
-        Vector onSurface;
+        Vector onSurface, normal;
         double deviation = 0.0;
-        if (DistanceFromPoint(point, 0.0, onSurface, deviation)) {
+        int onEdge = 0;
+        if (ClosestPoint(point, deviation, onSurface, normal, 0.0, &onEdge)) {
             if (deviation > threshold)
                 above.Add(point, onSurface);
             else if (deviation < threshold)

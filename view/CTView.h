@@ -165,6 +165,9 @@ public:
     CGLFont& GetGLFont() { return *m_glFont; }
     BYTE GetDisplayMode() const { return m_displayMode; }
     void SetDisplayMode(BYTE mode) { m_displayMode = mode; }
+    // Counts the display lists that drawing had to build (one per surface list recorded).
+    void AdvanceDrawProgress() { ++m_drawProgress; }
+    long GetDrawProgress() const { return m_drawProgress; }
     double GetScale() const { return m_scale; }
 
     // World point to window pixels (x right, y down), truncated, and as doubles.
@@ -517,6 +520,7 @@ private:
     BYTE m_glReady = 0;
     BYTE m_paintSuppressed = 1;
     BYTE m_displayMode = 2;
+    long m_drawProgress = 0;
     BYTE m_zoomToFitPending = 1;
     BYTE m_pickFlag = 0;
     int m_hideObstructedLabels = 0;

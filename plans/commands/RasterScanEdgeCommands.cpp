@@ -107,8 +107,8 @@ int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     BlobRef high, low;
     BlobIndex outerIndex;
     if (collection->GetBlobs().FindGroup(outerName, outerIndex))
-        surface->SplitGroupByDeviation(*database.GetTargetGroup(BlobRef(collection->GetRef(), outerIndex)), outerName,
-                                       0.0, high, low);
+        surface->AnalyseEdgePoints(*database.GetTargetGroup(BlobRef(collection->GetRef(), outerIndex)), outerName, 0.0,
+                                   high, low);
     const int bad = PointCount(database, high);
     const int good = inner + PointCount(database, low);
     const int rate = PointsPerUnitLength(good, length);

@@ -8,6 +8,7 @@
 #include "SampleModels.h"
 #include "document/display/PresetView.h"
 #include "objects/TrimmedSurf.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -93,5 +94,110 @@ TEST(TrimmedSurfDraw, HiddenLineWithSilhouettesDrawsTheCurvesSeenFromTheView)
     std::tie(low, high) = CurveHeights(plate);
     EXPECT_NEAR(0.0, low, 1e-6);
     EXPECT_NEAR(0.0, high, 1e-6);
+}
+} // namespace
+
+namespace
+{
+// A second view of the same job with a rendering context of its own.
+struct SecondView
+{
+    explicit SecondView(ViewTestJob& job)
+    {
+        auto offscreen = std::make_unique<render::OffscreenGLSurface>(CSize(200, 150));
+        surface = offscreen.get();
+        view.SetSurface(std::move(offscreen));
+        job.document.AddView(&view);
+        view.Create(nullptr, "second view", WS_POPUP, CRect(0, 0, 200, 150), nullptr, 0);
+        view.OnInitialUpdate();
+    }
+    ~SecondView() { view.DestroyWindow(); }
+    CTView view;
+    render::OffscreenGLSurface* surface = nullptr;
+};
+
+TEST(TrimmedSurfDraw, EachRenderingContextKeepsItsOwnFacesListAndFollowsChanges)
+{
+    ViewTestJob job;
+    TrimmedSurf& plate = AddPlate(job);
+    job.view.OnInitialUpdate();
+    job.view.SetDisplayMode(4);
+    job.view.Render();
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    ASSERT_TRUE(plate.IsFacesListValid());
+
+    // The first draw in a context builds the list and counts it; later draws call it.
+    EXPECT_EQ(1, job.view.GetDrawProgress());
+    job.view.Render();
+    EXPECT_EQ(1, job.view.GetDrawProgress());
+
+    SecondView second(job);
+    ASSERT_TRUE(second.surface->MakeCurrent());
+    EXPECT_FALSE(plate.IsFacesListValid()); // a new context has none yet
+    second.view.SetDisplayMode(4);
+    second.view.Render();
+    ASSERT_TRUE(second.surface->MakeCurrent());
+    EXPECT_TRUE(plate.IsFacesListValid());
+    EXPECT_EQ(1, second.view.GetDrawProgress());
+
+    // A change of the geometry records the current context's list again at once; the other
+    // context's list no longer shows the surface as it is.
+    Transform unchanged = plate.GetTransform();
+    plate.ScaleGeometry(0.5);
+    plate.UpdateGeometry();
+    plate.SetTransform(unchanged);
+    EXPECT_TRUE(plate.IsFacesListValid());
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    EXPECT_FALSE(plate.IsFacesListValid());
+    job.view.Render();
+    // The plate now spans (0, 0) to (50, 30) with its hole about (25, 15): (45, 28) is on it and
+    // (70, 50), on it before, is not.
+    EXPECT_NE(ViewTestJob::kBackground, job.surface->GetPixel(job.Screen(Vector(45, 28, 2.5)).x,
+                                                                job.Screen(Vector(45, 28, 2.5)).y));
+    EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(job.Screen(Vector(70, 50, 2.5)).x,
+                                                                job.Screen(Vector(70, 50, 2.5)).y));
+}
+
+TEST(TrimmedSurfDraw, HiddenLineCurvesFollowTheSurfacesPlacement)
+{
+    ViewTestJob job;
+    TrimmedSurf& plate = AddPlate(job);
+    job.view.OnInitialUpdate();
+    PresetView top;
+    top.m_rotation = Vector(0, 0, 0);
+    job.view.ApplyPresetView(top, TRUE, TRUE);
+    job.document.m_bDrawSilhouettes = 1;
+    job.view.SetShading(5);
+    ASSERT_TRUE(plate.AreViewDependentCurvesValid());
+    Transform lifted;
+    lifted.SetTranslation(0, 0, 7);
+    plate.SetTransform(lifted);
+    EXPECT_FALSE(plate.AreViewDependentCurvesValid());
+    job.view.Render(); // the draw computes them again, in job coordinates
+    EXPECT_TRUE(plate.AreViewDependentCurvesValid());
+    auto [low, high] = CurveHeights(plate);
+    EXPECT_NEAR(12.0, low, 1e-6);
+    EXPECT_NEAR(12.0, high, 1e-6);
+}
+
+TEST(TrimmedSurfDraw, AnImportedStepModelDrawsItsFacesAndItsHole)
+{
+    ScratchFolder folder(true);
+    const std::string path = folder / "plate.stp";
+    std::unique_ptr<IwBrep> plate = sample::PlateWithHole();
+    ASSERT_TRUE(sample::Write({plate.get()}, path, sample::Format::Step));
+    ViewTestJob job;
+    job.document.GetDatabase().SetActiveCollection(job.collection->GetRef());
+    job.document.m_nUnits = 2;
+    ASSERT_EQ(1, job.document.ImportSTEPFile(path.c_str(), true, true));
+    job.view.OnInitialUpdate();
+    PresetView top;
+    top.m_rotation = Vector(0, 0, 0);
+    job.view.ApplyPresetView(top, TRUE, TRUE);
+    job.view.SetDisplayMode(4);
+    job.view.Render();
+    const CPoint onPlate = job.Screen(Vector(20, 20, 5)), inHole = job.Screen(Vector(50, 30, 5));
+    EXPECT_NE(ViewTestJob::kBackground, job.surface->GetPixel(onPlate.x, onPlate.y));
+    EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(inHole.x, inHole.y));
 }
 } // namespace

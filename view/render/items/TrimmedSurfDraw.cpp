@@ -1,6 +1,9 @@
-// A trimmed surface drawn in the 3-D view: its faces from the mesh the kernel made of them, its
-// edges from the object's edge polylines, both in the object's own coordinates under its placement.
+// A trimmed surface drawn in the 3-D view: its faces from a display list recorded from the mesh the
+// kernel made of them, its edges from the object's edge polylines, both in the object's own
+// coordinates under its placement; in hidden-line mode also the curves seen from the view, from a
+// second list. Each rendering context keeps its own two lists.
 #include <GL/gl.h>
+#include <GL/osmesa.h>
 
 #include "document/CTDoc.h"
 #include "document/display/GLBackground.h"
@@ -30,7 +33,88 @@ void DrawMesh(const IwMesh& mesh)
     }
     glEnd();
 }
+
+bool HasContext() { return OSMesaGetCurrentContext() != nullptr; }
+
+// Deletes a list that OpenGL still knows.
+void DeleteList(unsigned list)
+{
+    if (HasContext() && list && glIsList(list))
+        glDeleteLists(list, 1);
+}
 } // namespace
+
+TrimmedSurfLocalStorageBlock& TrimmedSurf::CurrentBlock() { return m_displayStorage[OSMesaGetCurrentContext()]; }
+
+void TrimmedSurf::ReleaseDisplayLists()
+{
+    auto found = m_displayStorage.find(OSMesaGetCurrentContext());
+    if (found == m_displayStorage.end())
+        return;
+    TrimmedSurfLocalStorageBlock& block = found->second;
+    if (block.facesValid)
+        DeleteList(block.facesList);
+    if (block.curvesValid)
+        DeleteList(block.curvesList);
+    block = TrimmedSurfLocalStorageBlock();
+}
+
+bool TrimmedSurf::IsFacesListValid()
+{
+    const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    return block.facesValid && block.facesGeneration == m_facesGeneration;
+}
+
+bool TrimmedSurf::AreViewDependentCurvesValid()
+{
+    const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    return block.curvesValid && block.curvesGeneration == m_curvesGeneration;
+}
+
+void TrimmedSurf::InvalidateDisplay(bool rebuild)
+{
+    ++m_facesGeneration; // the other contexts record theirs again when they next draw
+    TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    if (block.facesValid)
+        DeleteList(block.facesList);
+    block.facesValid = false;
+    block.facesList = 0;
+    if (rebuild)
+        BuildFacesList();
+}
+
+void TrimmedSurf::BuildFacesList()
+{
+    if (!m_brep)
+        return;
+    // The edges' samples are made again with the edges (RebuildEdges).
+    m_edgeSamples.clear();
+    TrimmedSurfLocalStorageBlock& old = CurrentBlock();
+    if (old.facesValid)
+        DeleteList(old.facesList);
+    old.facesList = 0;
+    old.facesValid = false;
+    double edgeAngle, chordal, maxEdgeLength;
+    TessellationLimits(edgeAngle, chordal, maxEdgeLength);
+    // The faces follow the surface's own size, not the job's chordal deviation.
+    const double faceChordal = m_boxMin.Distance(m_boxMax) / 500.0;
+    m_facesMesh = std::make_unique<IwMesh>(m_brep->Tessellate(faceChordal, edgeAngle, maxEdgeLength));
+    TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    if (HasContext()) {
+        block.facesList = glGenLists(1);
+        glNewList(block.facesList, GL_COMPILE);
+        DrawMesh(*m_facesMesh);
+        glEndList();
+    }
+    block.facesValid = true;
+    block.facesGeneration = m_facesGeneration;
+}
+
+void TrimmedSurf::EnsureFacesList()
+{
+    if (!IsFacesListValid())
+        BuildFacesList();
+}
 
 void TrimmedSurf::Draw(CTView* view)
 {
@@ -60,9 +144,15 @@ void TrimmedSurf::Draw(CTView* view)
             glShadeModel(GL_FLAT);
             glEnable(GL_POLYGON_OFFSET_FILL);
         }
-        EnsureFacesList();
-        if (m_facesMesh)
-            DrawMesh(*m_facesMesh);
+        // The pass that records the list draws it too, so that a surface shows in its first frame.
+        // A list that OpenGL no longer knows (its context was made anew) is recorded again.
+        if (!IsFacesListValid() || !glIsList(CurrentBlock().facesList)) {
+            BuildFacesList();
+            view->AdvanceDrawProgress();
+        }
+        const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+        if (block.facesValid && block.facesList && glIsList(block.facesList))
+            glCallList(block.facesList);
         if (mode == kHiddenLine) {
             glDisable(GL_POLYGON_OFFSET_FILL);
             glShadeModel(GL_SMOOTH);
@@ -76,8 +166,10 @@ void TrimmedSurf::Draw(CTView* view)
     }
     glPopMatrix();
     // The visible curves are in job coordinates.
-    if (mode == kHiddenLine && document->m_bDrawSilhouettes)
+    if (mode == kHiddenLine && document->m_bDrawSilhouettes && m_brep) {
         DrawViewDependentCurves();
+        view->AdvanceDrawProgress();
+    }
     glPopAttrib();
 }
 
@@ -85,18 +177,14 @@ void TrimmedSurf::DrawViewDependentCurves()
 {
     if (!m_brep)
         return;
-    if (!m_curvesValid)
+    if (!AreViewDependentCurvesValid() || (HasContext() && !glIsList(CurrentBlock().curvesList)))
         UpdateViewDependentCurves();
-    glDisable(GL_LIGHTING);
-    glBegin(GL_LINES);
-    for (const auto& polyline : m_visibleCurves) {
-        for (size_t i = 1; i < polyline.size(); ++i) {
-            glVertex3d(polyline[i - 1].x, polyline[i - 1].y, polyline[i - 1].z);
-            glVertex3d(polyline[i].x, polyline[i].y, polyline[i].z);
-        }
+    const TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    if (block.curvesValid && block.curvesList && glIsList(block.curvesList)) {
+        glDisable(GL_LIGHTING);
+        glCallList(block.curvesList);
+        glEnable(GL_LIGHTING);
     }
-    glEnd();
-    glEnable(GL_LIGHTING);
 }
 
 void TrimmedSurf::UpdateViewDependentCurves()
@@ -114,7 +202,24 @@ void TrimmedSurf::UpdateViewDependentCurves()
             polyline.push_back(FromIw(p));
         m_visibleCurves.push_back(std::move(polyline));
     }
-    m_curvesValid = true;
+    TrimmedSurfLocalStorageBlock& block = CurrentBlock();
+    if (block.curvesValid)
+        DeleteList(block.curvesList);
+    block.curvesList = 0;
+    if (HasContext()) {
+        block.curvesList = glGenLists(1);
+        glNewList(block.curvesList, GL_COMPILE);
+        glBegin(GL_LINES);
+        for (const auto& polyline : m_visibleCurves)
+            for (size_t i = 1; i < polyline.size(); ++i) {
+                glVertex3d(polyline[i - 1].x, polyline[i - 1].y, polyline[i - 1].z);
+                glVertex3d(polyline[i].x, polyline[i].y, polyline[i].z);
+            }
+        glEnd();
+        glEndList();
+    }
+    block.curvesValid = true;
+    block.curvesGeneration = m_curvesGeneration;
 }
 
 void TrimmedSurf::DrawEdges()

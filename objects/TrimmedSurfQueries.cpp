@@ -1,0 +1,170 @@
+// Point and ray queries of a trimmed surface in job coordinates.
+#include "objects/TrimmedSurf.h"
+
+#include "kernel/IwBrep.h"
+#include "kernel/IwError.h"
+#include "kernel/IwFaceCentres.h"
+#include "kernel/IwFaceClassify.h"
+#include "kernel/IwShape.h"
+#include "surfacing/KernelValues.h"
+#include "surfacing/SurfUtils.h"
+
+bool TrimmedSurf::ClosestPoint(const Vector& point, double& distance, Vector& foot, Vector& normal, double offset,
+                               int* onEdge)
+{
+    // The placed copy is kept with its search structure for the placement it was made with, so
+    // that a run of queries does not copy and place the model each time.
+    const IwShape* shape = WorldShape();
+    if (!shape)
+        return false;
+    const double tolerance = SurfaceTolerance();
+    Vector c, n;
+    int edge = 0;
+    if (!SurfUtils(tolerance).ClosestPointOnShape(*shape, point, c, &n, &edge, nullptr))
+        return false;
+    n.Normalize();
+    normal = n;
+    if (onEdge)
+        *onEdge = edge;
+    Vector h = point - c;
+    const double length = h.Length();
+    if (length > 0.0)
+        h = h * (1.0 / length);
+    const double sign = h.Dot(n) < 0.0 ? -1.0 : 1.0;
+    if (offset == 0.0) {
+        distance = length * sign;
+        foot = c;
+        return true;
+    }
+    // Inside a face the offset is taken along the normal; on an edge, towards the point.
+    const Vector along = onEdge && !edge ? h * sign : h;
+    foot = c + along * offset;
+    const Vector rest = point - foot;
+    distance = rest.Length();
+    if (rest.Dot(h) < 0.0)
+        distance = -distance;
+    return true;
+}
+
+bool TrimmedSurf::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
+{
+    double distance;
+    return ClosestPoint(point, distance, projected, normal, 0.0, nullptr);
+}
+
+bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face)
+{
+    const IwShape* shape = WorldShape();
+    if (!shape)
+        return false;
+    const double tolerance = SurfaceTolerance();
+    Vector c, n;
+    int edge = 0;
+    if (!SurfUtils(tolerance).ClosestPointOnShape(*shape, point, c, &n, &edge, nullptr))
+        return false;
+    n.Normalize();
+    projected = c;
+    normal = n;
+    face = edge;
+    return true;
+}
+
+bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector& hit, Vector& normal)
+{
+    const IwShape* shape = LocalShape();
+    if (!shape)
+        return false;
+    const Transform inverse = m_transform.GetInverse();
+    const Vector from = inverse.Multiply(first);
+    Vector direction = inverse.Multiply(second) - from;
+    if (!direction.Normalize())
+        return false;
+    const double tolerance = SurfaceTolerance();
+    Vector local;
+    // The unplaced model's structure is kept, so a pick costs neither a copy nor a new search.
+    if (!SurfUtils(tolerance).ProjectAlongDirectionOnShape(*shape, from, local, direction, nullptr, nullptr))
+        return false;
+    hit = m_transform.Multiply(local);
+    normal = m_transform.MultiplyRot(direction);
+    normal.Normalize();
+    return true;
+}
+
+bool TrimmedSurf::IsNearBounds(const Vector& point, double tolerance) const
+{
+    if (!m_brep)
+        return false;
+    const Vector p = m_transform.GetInverse().Multiply(point);
+    return m_boxMin.x - tolerance <= p.x && p.x <= m_boxMax.x + tolerance && m_boxMin.y - tolerance <= p.y &&
+           p.y <= m_boxMax.y + tolerance && m_boxMin.z - tolerance <= p.z && p.z <= m_boxMax.z + tolerance;
+}
+
+bool TrimmedSurf::IsDistanceWithin(const Vector& point, double low, double high, bool refuseEdge)
+{
+    double distance;
+    Vector foot, normal;
+    int onEdge = 0;
+    if (!ClosestPoint(point, distance, foot, normal, 0.0, &onEdge))
+        return false;
+    if (low > distance || distance > high)
+        return false;
+    return !(refuseEdge && onEdge);
+}
+
+bool TrimmedSurf::IsPointOnFace(const Vector& point, int face, double tolerance, bool strict) const
+{
+    if (!m_brep || !IsNearBounds(point, 2.0 * tolerance))
+        return false;
+    int pointClass = 0;
+    const IwStatus status =
+        IwClassifyPointOnFace(*m_brep, face, ToIw(m_transform.GetInverse().Multiply(point)), tolerance, pointClass);
+    if (status != IW_SUCCESS)
+        return false;
+    return pointClass == IW_PC_INTERIOR || (!strict && (pointClass == IW_PC_EDGE || pointClass == IW_PC_VERTEX));
+}
+
+bool TrimmedSurf::FindFaceOfPoint(const Vector& point, double tolerance, int& face) const
+{
+    for (int f = 0; m_brep && f < m_brep->GetFaceCount(); ++f)
+        if (IsPointOnFace(point, f, tolerance, false)) {
+            face = f;
+            return true;
+        }
+    return false;
+}
+
+bool TrimmedSurf::SampleFacePoints(int a, int b, std::vector<std::vector<Vector>>& points) const
+{
+    if (!m_brep)
+        return false;
+    std::vector<std::vector<IwVector3d>> local;
+    const bool any = IwSampleFacePoints(*m_brep, a, b, local);
+    for (const auto& face : local) {
+        std::vector<Vector> placed;
+        for (const IwVector3d& p : face)
+            placed.push_back(m_transform.Multiply(FromIw(p)));
+        points.push_back(std::move(placed));
+    }
+    return any;
+}
+
+bool TrimmedSurf::GetFaceCentresAndNormals(std::vector<Vector>& points, std::vector<Vector>& normals) const
+{
+    if (!m_brep)
+        return false;
+    std::vector<IwVector3d> centres, directions;
+    IwFaceCentresAndNormals(*m_brep, centres, directions);
+    for (size_t i = 0; i < centres.size(); ++i) {
+        points.push_back(m_transform.Multiply(FromIw(centres[i])));
+        Vector n = m_transform.MultiplyRot(FromIw(directions[i]));
+        n.Normalize();
+        normals.push_back(n);
+    }
+    return true;
+}
+
+bool TrimmedSurf::GetFaceCentres(std::vector<Vector>& points) const
+{
+    std::vector<Vector> normals;
+    return GetFaceCentresAndNormals(points, normals);
+}
