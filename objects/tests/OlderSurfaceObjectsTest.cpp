@@ -489,3 +489,31 @@ TEST(OlderObjectsInAJob, OpeningConvertsTheNurbsAndRemovesTheOlderKinds)
 }
 
 } // namespace
+
+namespace {
+
+// A stored net whose knots do not fit still opens: the new surface is left without faces.
+TEST(OlderObjectsInAJob, AnUnfitNetBecomesASurfaceWithoutFaces)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    for (int damage = 0; damage < 3; ++damage) {
+        auto* patch = new NURBS;
+        patch->SetName("Bad");
+        QuarterCylinder(patch->component);
+        if (damage == 0)
+            patch->component.uKnots.Create(2);
+        else if (damage == 1)
+            patch->component.uOrder = 0;
+        else
+            patch->component.uCount = 60000;
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(patch);
+        TrimmedSurf* surface = patch->ConvertToTrimmedSurf();
+        ASSERT_TRUE(surface) << damage;
+        EXPECT_FALSE(patch->IsVisible());
+        ASSERT_TRUE(surface->GetBrep());
+        EXPECT_EQ(surface->GetBrep()->GetFaceCount(), 0) << damage;
+    }
+}
+
+} // namespace
