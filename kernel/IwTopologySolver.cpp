@@ -126,8 +126,7 @@ IwStatus IwTopologySolver::SolvePass(const std::vector<const IwBrep*>& breps, co
                     if (distance.SupportTypeShape2(1) == BRepExtrema_IsOnEdge)
                         distance.ParOnEdgeS2(1, t);
                     else
-                        t = BRep_Tool::Parameter(TopoDS::Vertex(distance.SupportOnShape2(1)),
-                                                 TopoDS::Edge(element));
+                        t = BRep_Tool::Parameter(TopoDS::Vertex(distance.SupportOnShape2(1)), TopoDS::Edge(element));
                     Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(element), face, first, last);
                     if (!pcurve.IsNull())
                         uv = pcurve->Value(t);

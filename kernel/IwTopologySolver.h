@@ -13,8 +13,8 @@ public:
 
     // The operation and solution types are kept for the caller; the list receives the solutions
     // and is not owned. At most capacity solutions are kept.
-    IwTopologySolver(int operation, int solutionType, double tolerance, double maxDistance,
-                     const IwVector3d* direction, std::vector<IwShapeSolution>& solutions);
+    IwTopologySolver(int operation, int solutionType, double tolerance, double maxDistance, const IwVector3d* direction,
+                     std::vector<IwShapeSolution>& solutions);
     virtual ~IwTopologySolver();
     IwTopologySolver(const IwTopologySolver&) = delete;
     IwTopologySolver& operator=(const IwTopologySolver&) = delete;

@@ -345,7 +345,8 @@ bool NurbsComp::ReadTextFile(const CString& path)
     std::FILE* f = file.get();
     // Counts beyond what the file's bytes can hold are refused before anything is allocated: a
     // number takes at least two bytes, a control-point line at least twelve.
-    struct stat status {};
+    struct stat status {
+    };
     const long long bytes = fstat(fileno(f), &status) == 0 ? (long long)status.st_size : 0;
     for (int line = 0; line < 3; ++line)
         SkipLine(f);
@@ -371,8 +372,7 @@ bool NurbsComp::ReadTextFile(const CString& path)
     int rows = uCount, columns = vCount;
     ReadIntLine(f, rows);
     ReadIntLine(f, columns);
-    if (rows < 0 || rows > 0xFFFF || columns < 0 || columns > 0xFFFF ||
-        (long long)rows * columns > bytes / 12 + 1)
+    if (rows < 0 || rows > 0xFFFF || columns < 0 || columns > 0xFFFF || (long long)rows * columns > bytes / 12 + 1)
         return false;
     uOrder = (unsigned short)readUOrder;
     vOrder = (unsigned short)readVOrder;

@@ -38,9 +38,8 @@ public:
     // and knots do not fit each other or the weights sum to zero.
     bool Evaluate(double u, double v, Vector& point, Vector* normal = nullptr, Vector* du = nullptr,
                   Vector* dv = nullptr) const;
-    bool EvaluateFromBasis(const std::vector<double>& Nu, const std::vector<double>& dNu,
-                           const std::vector<double>& Nv, const std::vector<double>& dNv, Vector& point,
-                           Vector* normal, Vector* du, Vector* dv) const;
+    bool EvaluateFromBasis(const std::vector<double>& Nu, const std::vector<double>& dNu, const std::vector<double>& Nv,
+                           const std::vector<double>& dNv, Vector& point, Vector* normal, Vector* du, Vector* dv) const;
 
     // The NURBS text file; false (after a message) when it cannot be opened or a control point's
     // indices lie outside the net.

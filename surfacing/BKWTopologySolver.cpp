@@ -20,9 +20,8 @@ bool BKWTopologySolver::IsKnownOperation(int operation)
 }
 
 long BKWTopologySolver::SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operation,
-                                        int solutionType, double tolerance, double maxDistance,
-                                        const Vector* direction, std::vector<IwShapeSolution>& solutions,
-                                        bool edgesOnly)
+                                        int solutionType, double tolerance, double maxDistance, const Vector* direction,
+                                        std::vector<IwShapeSolution>& solutions, bool edgesOnly)
 {
     if (!IsKnownOperation(operation)) {
         iwos_ErrorMessage(kUnknownOperation, kSource, 93);

@@ -26,7 +26,7 @@ public:
     // unless edgesOnly. A kernel status: 1000, 1007 for an operation it does not take, 1001 for a
     // shape without edges, or the status of the pass that failed (the solutions found before it
     // stay). Each failure is reported once.
-    static long SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operation,
-                                int solutionType, double tolerance, double maxDistance, const Vector* direction,
+    static long SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operation, int solutionType,
+                                double tolerance, double maxDistance, const Vector* direction,
                                 std::vector<IwShapeSolution>& solutions, bool edgesOnly);
 };

@@ -21,7 +21,8 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr double kRadius = 2.0;
 constexpr double kHeight = 5.0;
@@ -356,8 +357,8 @@ TEST(PCurve, LocatesSegmentsByArcLength)
         int index;
         double local;
     } cases[] = {
-        {0.0, 0, 0.0}, {0.4, 0, 1.0}, {0.6, 1, 1.0 / 3}, {1.0, 1, 1.0}, {1.0 + 1e-7, 1, 1.0 + 5e-7 / 3}, {1.01, -1, 0},
-        {-0.1, -1, 0},
+        {0.0, 0, 0.0}, {0.4, 0, 1.0}, {0.6, 1, 1.0 / 3}, {1.0, 1, 1.0}, {1.0 + 1e-7, 1, 1.0 + 5e-7 / 3},
+        {1.01, -1, 0}, {-0.1, -1, 0},
     };
     for (const Case& c : cases) {
         double local = -7;
@@ -490,7 +491,8 @@ TEST(OlderObjectsInAJob, OpeningConvertsTheNurbsAndRemovesTheOlderKinds)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // A stored net whose knots do not fit still opens: the new surface is left without faces.
 TEST(OlderObjectsInAJob, AnUnfitNetBecomesASurfaceWithoutFaces)

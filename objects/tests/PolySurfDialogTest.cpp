@@ -1,4 +1,5 @@
 // The mesh surface's property dialog driven as the operator drives it.
+#include "objects/PolySurfDialog.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -7,7 +8,6 @@
 #include "document/transform/DTrans.h"
 #include "objects/DColorSurfDisplayOptions.h"
 #include "objects/PolySurf.h"
-#include "objects/PolySurfDialog.h"
 #include "olmarek/ui/DColorization.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -16,7 +16,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using platform::UserActions;
 

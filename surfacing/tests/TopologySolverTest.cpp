@@ -15,7 +15,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 class TopologySolverTest : public ::testing::Test
 {
@@ -95,8 +96,7 @@ TEST_F(TopologySolverTest, RefusedQueriesAreReportedOnce)
 
     reports.clear();
     SurfAnalysisShape empty(tolerance);
-    EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, Vector(), 3, 0, 1e-7, 1e20, nullptr, solutions, false),
-              1001);
+    EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, Vector(), 3, 0, 1e-7, 1e20, nullptr, solutions, false), 1001);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].line, 101);
 }
