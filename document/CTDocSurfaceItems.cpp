@@ -167,6 +167,8 @@ void CTDoc::DropUnreadableSurfaces()
     AfxMessageBox(message, MB_OK);
 }
 
+// The older jobs' NURBS surfaces become trimmed surfaces; then the NURBS objects, the segment curves
+// and meshes of the first record form go, with one message.
 void CTDoc::RemoveObsoleteObjects()
 {
     std::vector<BlobRef> obsolete;
