@@ -43,7 +43,7 @@ void IwTopologySolver::Offer(const IwShapeSolution& solution, double distance)
     }
 }
 
-namespace
+namespace topology_solver
 {
 // The face of the model, its parameters and normal at the solution's point on a vertex or an edge.
 void OnFace(const kernel::BrepData& data, int face, IwShapeSolution& s, double u, double v)
@@ -62,7 +62,7 @@ gp_Pnt2d SurfaceUV(const TopoDS_Face& face, const gp_Pnt& point)
         projector.LowerDistanceParameters(u, v);
     return gp_Pnt2d(u, v);
 }
-} // namespace
+} // namespace topology_solver
 
 IwStatus IwTopologySolver::SolvePass(const std::vector<const IwBrep*>& breps, const IwVector3d& point, Pass pass)
 {
@@ -89,11 +89,11 @@ IwStatus IwTopologySolver::SolvePass(const std::vector<const IwBrep*>& breps, co
                     if (distance.SupportTypeShape2(1) == BRepExtrema_IsInFace)
                         distance.ParOnFaceS2(1, u, v);
                     else {
-                        const gp_Pnt2d uv = SurfaceUV(data.Face(f), distance.PointOnShape2(1));
+                        const gp_Pnt2d uv = topology_solver::SurfaceUV(data.Face(f), distance.PointOnShape2(1));
                         u = uv.X();
                         v = uv.Y();
                     }
-                    OnFace(data, f, s, u, v);
+                    topology_solver::OnFace(data, f, s, u, v);
                     Offer(s, distance.Value());
                 }
                 continue;
@@ -131,7 +131,7 @@ IwStatus IwTopologySolver::SolvePass(const std::vector<const IwBrep*>& breps, co
                     if (!pcurve.IsNull())
                         uv = pcurve->Value(t);
                 }
-                OnFace(data, f, s, uv.X(), uv.Y());
+                topology_solver::OnFace(data, f, s, uv.X(), uv.Y());
                 Offer(s, distance.Value());
             }
         }

@@ -71,7 +71,7 @@ void NurbsComp::CopyFrom(const NurbsComp& source)
         controlNet.push_back(row);
 }
 
-namespace
+namespace nurbs_comp
 {
 bool NonDecreasing(const GenVec& knots)
 {
@@ -80,7 +80,7 @@ bool NonDecreasing(const GenVec& knots)
             return false;
     return true;
 }
-} // namespace
+} // namespace nurbs_comp
 
 bool NurbsComp::IsConsistent() const
 {
@@ -89,8 +89,8 @@ bool NurbsComp::IsConsistent() const
     for (const std::vector<ControlPoint>& row : controlNet)
         if (row.size() != vCount)
             return false;
-    return uKnots.GetSize() == uCount + uOrder && vKnots.GetSize() == vCount + vOrder && NonDecreasing(uKnots) &&
-           NonDecreasing(vKnots);
+    return uKnots.GetSize() == uCount + uOrder && vKnots.GetSize() == vCount + vOrder &&
+           nurbs_comp::NonDecreasing(uKnots) && nurbs_comp::NonDecreasing(vKnots);
 }
 
 bool NurbsComp::BasisFunctions(double t, int k, const GenVec& knots, int n, std::vector<double>& N,
@@ -262,7 +262,7 @@ void NurbsComp::Serialize(CArchive& ar)
     vKnots = vRead;
 }
 
-namespace
+namespace nurbs_comp
 {
 void CouldNotOpen()
 {
@@ -295,13 +295,13 @@ void ReadDouble(std::FILE* file, double& value)
     if (std::fscanf(file, " %lf", &read) == 1)
         value = read;
 }
-} // namespace
+} // namespace nurbs_comp
 
 bool NurbsComp::WriteTextFile(const CString& path) const
 {
-    File file(std::fopen(path.GetString(), "w"));
+    nurbs_comp::File file(std::fopen(path.GetString(), "w"));
     if (!file) {
-        CouldNotOpen();
+        nurbs_comp::CouldNotOpen();
         return false;
     }
     std::FILE* f = file.get();
@@ -337,9 +337,9 @@ bool NurbsComp::WriteTextFile(const CString& path) const
 
 bool NurbsComp::ReadTextFile(const CString& path)
 {
-    File file(std::fopen(path.GetString(), "r"));
+    nurbs_comp::File file(std::fopen(path.GetString(), "r"));
     if (!file) {
-        CouldNotOpen();
+        nurbs_comp::CouldNotOpen();
         return false;
     }
     std::FILE* f = file.get();
@@ -349,29 +349,29 @@ bool NurbsComp::ReadTextFile(const CString& path)
     };
     const long long bytes = fstat(fileno(f), &status) == 0 ? (long long)status.st_size : 0;
     for (int line = 0; line < 3; ++line)
-        SkipLine(f);
+        nurbs_comp::SkipLine(f);
     int order = uOrder;
-    ReadIntLine(f, order);
+    nurbs_comp::ReadIntLine(f, order);
     const int readUOrder = order;
     order = vOrder;
-    ReadIntLine(f, order);
+    nurbs_comp::ReadIntLine(f, order);
     const int readVOrder = order;
     if (readUOrder < 1 || readUOrder > 0xFFFF || readVOrder < 1 || readVOrder > 0xFFFF)
         return false;
     GenVec knots[2];
     for (GenVec& vector : knots) {
         int count = 0;
-        ReadIntLine(f, count);
+        nurbs_comp::ReadIntLine(f, count);
         if (count < 0 || count > bytes / 2)
             return false;
         vector.Create(count);
         for (int k = 0; k < count; ++k)
-            ReadDouble(f, vector[k]);
-        SkipLine(f);
+            nurbs_comp::ReadDouble(f, vector[k]);
+        nurbs_comp::SkipLine(f);
     }
     int rows = uCount, columns = vCount;
-    ReadIntLine(f, rows);
-    ReadIntLine(f, columns);
+    nurbs_comp::ReadIntLine(f, rows);
+    nurbs_comp::ReadIntLine(f, columns);
     if (rows < 0 || rows > 0xFFFF || columns < 0 || columns > 0xFFFF || (long long)rows * columns > bytes / 12 + 1)
         return false;
     uOrder = (unsigned short)readUOrder;
@@ -391,26 +391,27 @@ bool NurbsComp::ReadTextFile(const CString& path)
         }
         if (i < 0 || j < 0 || i >= rows || j >= columns) {
             CString message;
-            message.Format("%s%d, %d.",
-                           BKWLang.Get("File Parsing Error - Control Point Indices out of Range\n").GetString(), i, j);
+            message.Format(
+                "%s%d, %d.",
+                BKWLang.Get("nurbs_comp::File Parsing Error - Control Point Indices out of Range\n").GetString(), i, j);
             AfxMessageBox(message, MB_OK);
             return false;
         }
         ControlPoint& point = controlNet[size_t(i)][size_t(j)];
-        ReadDouble(f, point.x);
-        ReadDouble(f, point.y);
-        ReadDouble(f, point.z);
-        ReadDouble(f, point.w);
-        SkipLine(f);
+        nurbs_comp::ReadDouble(f, point.x);
+        nurbs_comp::ReadDouble(f, point.y);
+        nurbs_comp::ReadDouble(f, point.z);
+        nurbs_comp::ReadDouble(f, point.w);
+        nurbs_comp::SkipLine(f);
     }
-    ReadDouble(f, uMin);
-    ReadDouble(f, uMax);
-    SkipLine(f);
-    ReadDouble(f, vMin);
-    ReadDouble(f, vMax);
-    SkipLine(f);
+    nurbs_comp::ReadDouble(f, uMin);
+    nurbs_comp::ReadDouble(f, uMax);
+    nurbs_comp::SkipLine(f);
+    nurbs_comp::ReadDouble(f, vMin);
+    nurbs_comp::ReadDouble(f, vMax);
+    nurbs_comp::SkipLine(f);
     for (int* flag : {&closedU, &closedV, &periodicU, &periodicV, &polynomial}) {
-        ReadIntLine(f, *flag);
+        nurbs_comp::ReadIntLine(f, *flag);
         *flag = *flag != 0 ? 1 : 0;
     }
     return true;

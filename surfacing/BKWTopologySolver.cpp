@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-namespace
+namespace bkw_topology_solver
 {
 constexpr long kUnknownOperation = 1007;
-} // namespace
+} // namespace bkw_topology_solver
 
 BKWTopologySolver::~BKWTopologySolver() = default;
 
@@ -24,8 +24,8 @@ long BKWTopologySolver::SolvePointQuery(const SurfAnalysisShape& shape, const Ve
                                         std::vector<IwShapeSolution>& solutions, bool edgesOnly)
 {
     if (!IsKnownOperation(operation)) {
-        iwos_ErrorMessage(kUnknownOperation, kSource, 93);
-        return kUnknownOperation;
+        iwos_ErrorMessage(bkw_topology_solver::kUnknownOperation, kSource, 93);
+        return bkw_topology_solver::kUnknownOperation;
     }
     std::vector<const IwBrep*> breps;
     bool edges = false;

@@ -21,7 +21,7 @@
 #include <sstream>
 #include <string>
 
-namespace
+namespace older_surface_objects_test
 {
 
 constexpr double kRadius = 2.0;
@@ -489,9 +489,9 @@ TEST(OlderObjectsInAJob, OpeningConvertsTheNurbsAndRemovesTheOlderKinds)
     EXPECT_NEAR(projected.Distance(Vector(kRadius * std::cos(0.4), kRadius * std::sin(0.4), 102)), 0.0, 1e-6);
 }
 
-} // namespace
+} // namespace older_surface_objects_test
 
-namespace
+namespace older_surface_objects_test
 {
 
 // A stored net whose knots do not fit still opens: the new surface is left without faces.
@@ -518,4 +518,4 @@ TEST(OlderObjectsInAJob, AnUnfitNetBecomesASurfaceWithoutFaces)
     }
 }
 
-} // namespace
+} // namespace older_surface_objects_test

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
+namespace poly_surf_dialog_test
 {
 
 using platform::UserActions;
@@ -109,4 +109,4 @@ TEST_F(PolySurfDialogTest, DisplayOptionsApplyAtOnceAndTransformOpensOnce)
     UserActions::Close(dialog);
 }
 
-} // namespace
+} // namespace poly_surf_dialog_test

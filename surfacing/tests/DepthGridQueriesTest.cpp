@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace
+namespace depth_grid_queries_test
 {
 
 constexpr double kSphere = 10.0;
@@ -92,4 +92,4 @@ TEST(DepthGridQueries, GridNormalsAreRadialAndTheVertexCloudHoldsTheValidPoints)
     EXPECT_EQ(cloud->GetPointCount(), valid);
 }
 
-} // namespace
+} // namespace depth_grid_queries_test

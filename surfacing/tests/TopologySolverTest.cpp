@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-namespace
+namespace topology_solver_test
 {
 
 class TopologySolverTest : public ::testing::Test
@@ -101,4 +101,4 @@ TEST_F(TopologySolverTest, RefusedQueriesAreReportedOnce)
     EXPECT_EQ(reports[0].line, 101);
 }
 
-} // namespace
+} // namespace topology_solver_test
