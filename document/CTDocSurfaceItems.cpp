@@ -12,6 +12,8 @@
 #include "document/ShapeManager.h"
 #include "gdt/AnnotationRef.h"
 #include "objects/BSCurve.h"
+#include "objects/NURBS.h"
+#include "objects/PCurve.h"
 #include "objects/PolySurf.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -165,16 +167,30 @@ void CTDoc::DropUnreadableSurfaces()
     AfxMessageBox(message, MB_OK);
 }
 
+// The older jobs' NURBS surfaces become trimmed surfaces; then the NURBS objects, the segment curves
+// and meshes of the first record form go, with one message.
 void CTDoc::RemoveObsoleteObjects()
 {
     std::vector<BlobRef> obsolete;
     CollectionArray& database = GetDatabase();
+    // The older NURBS surfaces become trimmed surfaces first; the new ones join the active collection.
+    std::vector<NURBS*> patches;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* patch = dynamic_cast<NURBS*>(blobs.BKWObArray<Blob>::GetAt(b)))
+                patches.push_back(patch);
+    }
+    for (NURBS* patch : patches)
+        patch->ConvertToTrimmedSurf();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
         for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
-            auto* mesh = dynamic_cast<PolySurf*>(blobs.BKWObArray<Blob>::GetAt(b));
-            if (mesh && mesh->GetLoadedVersion() == 0)
-                obsolete.push_back(mesh->GetRef());
+            Blob* object = blobs.BKWObArray<Blob>::GetAt(b);
+            auto* mesh = dynamic_cast<PolySurf*>(object);
+            if ((mesh && mesh->GetLoadedVersion() == 0) || dynamic_cast<NURBS*>(object) ||
+                dynamic_cast<LinearCurve*>(object) || dynamic_cast<CubicCurve*>(object))
+                obsolete.push_back(object->GetRef());
         }
     }
     if (obsolete.empty())

@@ -56,6 +56,18 @@ void PolySurf::OpenPropertiesDialog()
     dialog->ShowWindow(SW_SHOW);
 }
 
+void PolySurf::OnColorScaleEdit()
+{
+    if (auto* dialog = dynamic_cast<PolySurfDialog*>(GetPropertiesTracker().GetDlg()))
+        dialog->EditLegend();
+}
+
+void PolySurf::OnColorScaleUpdate()
+{
+    if (auto* dialog = dynamic_cast<PolySurfDialog*>(GetPropertiesTracker().GetDlg()))
+        dialog->Update();
+}
+
 void PolySurf::SetLegendDisplay(bool inView, bool percentages, bool fractions)
 {
     m_showLegendInView = inView;

@@ -58,6 +58,9 @@ public:
     bool CanMirror() override { return true; }
     // "PolySurf", the surface's one modeless property dialog.
     void OpenPropertiesDialog() override;
+    // While the property dialog is open: its legend editor, and its Update.
+    void OnColorScaleEdit() override;
+    void OnColorScaleUpdate() override;
 
     // The value of an edge's vertex use, stored in single precision; the use must have its record.
     void SetVertexValue(IwPolyEdge& edge, double value);

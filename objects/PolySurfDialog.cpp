@@ -1,6 +1,8 @@
 #include "objects/PolySurfDialog.h"
 
 #include "document/CTDoc.h"
+#include "document/transform/DTrans.h"
+#include "kernel/IwPolyBrep.h"
 #include "objects/ColorSurfDisplayOpt.h"
 #include "objects/PolySurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -18,15 +20,22 @@ const platform::DialogRegistration polySurfDialog(platform::DialogTemplate(PolyS
                                                                            CRect(0, 0, 186, 108))
                                                       .Static(-1, "Name:")
                                                       .Edit(IDC_POLY_SURF_NAME)
+                                                      .Static(PolySurfDialog::kStatsId, "Stats")
                                                       .Static(IDC_POLY_SURF_SOURCE, "Source")
+                                                      .Button(IDC_TRANSFORM, "Transform")
                                                       .Button(IDC_POLY_SURF_DISPLAY_OPTIONS, "Display Options")
+                                                      .Button(IDC_COLOR, "Color")
                                                       .DefButton(IDOK, "Update")
+                                                      .Button(PolySurfDialog::kMenuId, "Menu")
                                                       .Button(IDCANCEL, "Close"));
 } // namespace
 
 PolySurfDialog::PolySurfDialog(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)
 {
     MapCommand(IDC_POLY_SURF_DISPLAY_OPTIONS, &PolySurfDialog::OnDisplayOptions);
+    MapCommand(IDC_TRANSFORM, &PolySurfDialog::OnTransform);
+    MapCommand(IDC_COLOR, &PolySurfDialog::OnColor);
+    MapCommand(kMenuId, &PolySurfDialog::OnMenu);
 }
 
 void PolySurfDialog::SetSurface(PolySurf* surface)
@@ -44,13 +53,75 @@ void PolySurfDialog::UpdateDialog()
         return;
     SetSurface(m_surface);
     UpdateData(FALSE);
+    UpdateTransform(m_surface->GetTransform());
+}
+
+void PolySurfDialog::OnTransformChanged(const Transform& transform)
+{
+    if (!m_surface)
+        return;
+    m_surface->SetTransform(transform);
+    m_surface->UpdateGeometry();
+    if (CTDoc* document = m_surface->GetDoc())
+        document->UpdateTreeAndView();
 }
 
 BOOL PolySurfDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    if (!m_surface)
+        return TRUE;
+    const IwPolyBrep* mesh = m_surface->GetMesh();
+    m_facetCount = mesh ? int(mesh->GetPolyFaces().size()) : 0;
+    const int vertices = mesh ? int(mesh->GetPolyVertices().size()) : 0;
+    CString stats;
+    stats.Format("%d %s   %d %s", m_facetCount, BKWLang.Get("Facets").GetString(), vertices,
+                 BKWLang.Get("Verticies").GetString());
+    if (CWnd* line = GetDlgItem(kStatsId))
+        line->SetWindowText(stats);
     return TRUE;
+}
+
+void PolySurfDialog::EditLegend()
+{
+    if (!m_surface)
+        return;
+    m_surface->GetColorLegend().PopDialog();
+    Update();
+}
+
+void PolySurfDialog::OnTransform()
+{
+    if (!m_surface || TransformDialogTracker::IsAlreadyPopped(true))
+        return;
+    auto* dialog = new DTrans(this);
+    dialog->SetAnchorWindow(this);
+    dialog->SetTransformAndReference(m_surface->GetTransform());
+    if (!DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD)) {
+        delete dialog;
+        return;
+    }
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetWindowText(BKWLang.Get("PolySurf Position"));
+}
+
+void PolySurfDialog::OnColor()
+{
+    if (!m_surface)
+        return;
+    if (m_surface->IsColorMapped())
+        m_surface->OnColorScaleEdit();
+    else
+        m_surface->GetColor().ChooseColor();
+    if (CTDoc* document = GetCurrentDoc())
+        document->UpdateView();
+}
+
+void PolySurfDialog::OnMenu()
+{
+    if (m_surface)
+        m_surface->ShowContextMenuAtCursor();
 }
 
 void PolySurfDialog::DoDataExchange(CDataExchange* dx)

@@ -1,6 +1,9 @@
 #pragma once
 // "PolySurf": the modeless property dialog of a mesh surface, one per surface on its properties
-// tracker. It renames the surface and edits its colour map's legend switches; "Close" applies first.
+// tracker. It shows the facet and vertex counts, renames the surface, opens its placement dialog,
+// its colour or legend editor and its colour map's legend switches, and offers its context menu;
+// "Close" applies first.
+#include "document/transform/TransformDialogTracker.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
@@ -9,10 +12,16 @@
 class ColorSurfDisplayOpt;
 class PolySurf;
 
-class PolySurfDialog : public CDialog, public DynamicDialogUpdate, public ModelessDialogHelper
+class PolySurfDialog : public CDialog,
+                       public TransformDialogTracker,
+                       public DynamicDialogUpdate,
+                       public ModelessDialogHelper
 {
 public:
     static constexpr UINT IDD = IDD_POLY_SURF;
+    // The counts line and the context-menu button.
+    static constexpr UINT kStatsId = 5176;
+    static constexpr UINT kMenuId = 169;
     explicit PolySurfDialog(ModelessDialogTracker* tracker);
 
     void SetSurface(PolySurf* surface);
@@ -20,8 +29,15 @@ public:
     void Update();
     // The three legend switches into the surface (non-zero is on), then Update.
     void ApplyDisplayOptions(const ColorSurfDisplayOpt& options);
-    // The job changed: the surface's name and source shown again.
+    // The legend's own settings dialog, then Update.
+    void EditLegend();
+    // The job changed: the surface's name and source shown again, and its placement in the open
+    // placement dialog.
     void UpdateDialog() override;
+    // An edited placement from the placement dialog: onto the surface, then the tree and view.
+    void OnTransformChanged(const Transform& transform) override;
+    // Facets counted when the dialog opened.
+    int GetFacetCount() const { return m_facetCount; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -34,8 +50,12 @@ protected:
 
 private:
     void OnDisplayOptions();
+    void OnTransform();
+    void OnColor();
+    void OnMenu();
 
     CString m_nameText;
     CString m_sourceText;
+    int m_facetCount = 0;
     PolySurf* m_surface = nullptr;
 };

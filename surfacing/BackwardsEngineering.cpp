@@ -7,6 +7,7 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
+#include "surfacing/Cloud.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/MathHelpers.h"
@@ -168,6 +169,83 @@ const BackwardsEngineering::GridPoint* BackwardsEngineering::GetValidGridPoint(i
 {
     const GridPoint* point = GetGridPoint(row, column);
     return point && point->valid ? point : nullptr;
+}
+
+void BackwardsEngineering::SetAllFlags(unsigned char value)
+{
+    for (const std::unique_ptr<RECloudBlock>& block : m_blocks)
+        for (int i = 0; i < block->count; ++i)
+            block->records[i].flag = value;
+}
+
+bool BackwardsEngineering::IsNear(double theta, double phi, const Record& record) const
+{
+    return std::fabs(record.theta - theta) < m_halfStepA && std::fabs(record.phi - phi) < m_halfStepB;
+}
+
+bool BackwardsEngineering::CollectNear(double theta, double phi, std::vector<Vector>& near)
+{
+    bool any = false;
+    for (const std::unique_ptr<RECloudBlock>& block : m_blocks)
+        for (int i = 0; i < block->count; ++i) {
+            Record& record = block->records[i];
+            if (!record.flag || !IsNear(theta, phi, record))
+                continue;
+            record.flag = 0;
+            near.emplace_back(record.radius, record.theta, record.phi);
+            any = true;
+        }
+    return any;
+}
+
+bool BackwardsEngineering::PointFromNearSet(double theta, double phi, const std::vector<Vector>& near,
+                                            Vector& result) const
+{
+    if (near.empty())
+        return false;
+    double radius = 0.0;
+    for (const Vector& record : near)
+        radius += record.x;
+    result = m_frame * Vector::RTPtoXYZ(radius / double(near.size()), theta, phi);
+    return true;
+}
+
+Vector BackwardsEngineering::GridNormal(int row, int column) const
+{
+    const GridPoint* centre = GetValidGridPoint(row, column);
+    if (!centre)
+        return Vector();
+    static constexpr int around[6][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, 0}, {1, 1}, {0, 1}};
+    Vector sum;
+    int pairs = 0;
+    for (int k = 0; k < 6; ++k) {
+        const GridPoint* first = GetValidGridPoint(row + around[k][0], column + around[k][1]);
+        const GridPoint* second = GetValidGridPoint(row + around[(k + 1) % 6][0], column + around[(k + 1) % 6][1]);
+        if (!first || !second)
+            continue;
+        sum += (first->point - centre->point).Cross(second->point - centre->point);
+        ++pairs;
+    }
+    return pairs ? sum / double(pairs) : Vector();
+}
+
+bool BackwardsEngineering::MakeVertexCloud(CTDoc& document)
+{
+    Collection* active = document.GetDatabase().GetActiveCollection();
+    if (!active)
+        return false;
+    auto* cloud = new Cloud;
+    CollectionBlobs& blobs = active->GetBlobs();
+    cloud->SetName(blobs.MakeUniqueName(BKWLang.Get("Polygon Vertices"), RUNTIME_CLASS(Cloud), TRUE));
+    cloud->GetColor() = document.m_pWorkingColor->GetNewObjectColor();
+    cloud->SetVisible(true, true);
+    blobs.Add(cloud);
+    cloud->UpdateGeometry();
+    for (int row = 0; row < m_gridRows; ++row)
+        for (int column = 0; column < m_gridColumns; ++column)
+            if (const GridPoint* point = GetValidGridPoint(row, column))
+                cloud->AddPoint(point->point);
+    return true;
 }
 
 IwPolyVertex* BackwardsEngineering::FindVertex(const Vector& corner, double tolerance) const

@@ -61,6 +61,22 @@ public:
     long MakeFacetedObject(CTDoc& document);
     const GridPoint* GetGridPoint(int row, int column) const;
     const GridPoint* GetValidGridPoint(int row, int column) const;
+
+    // Every stored record's flag := value.
+    void SetAllFlags(unsigned char value);
+    // The record lies within half a step of (theta, phi): theta by half step A, phi by half step B.
+    bool IsNear(double theta, double phi, const Record& record) const;
+    // Every flagged record near (theta, phi) is unflagged and appended as (radius, theta, phi); true
+    // when any was.
+    bool CollectNear(double theta, double phi, std::vector<Vector>& near);
+    // (the list's mean radius, theta, phi) in world coordinates; false for an empty list.
+    bool PointFromNearSet(double theta, double phi, const std::vector<Vector>& near, Vector& result) const;
+    // The mean of the cross products towards consecutive valid neighbours of a valid grid point;
+    // zero when the point or every pair of neighbours is invalid.
+    Vector GridNormal(int row, int column) const;
+    // A cloud "Polygon Vertices" of the valid grid points, row by row, in the job's active collection.
+    bool MakeVertexCloud(CTDoc& document);
+
     int GetRowCount() const { return m_rowCount; }
     int GetColumnCount() const { return m_columnCount; }
     double GetStepA() const { return m_stepA; }

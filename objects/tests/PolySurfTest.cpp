@@ -3,6 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/Frame.h"
 #include "objects/PolySurf.h"
@@ -239,6 +240,38 @@ TEST_F(PolySurfTest, FirstFormIsReadPastAndRemovedWhenTheJobOpens)
     for (unsigned long i = 0; i < blobs.GetSize(); ++i)
         EXPECT_NE(blobs.BKWObArray<Blob>::GetAt(i)->GetName(), "First");
     doc.RemoveObsoleteObjects(); // nothing obsolete left: no message
+}
+
+// A mesh record the kernel cannot take is reported once; the rest of the record is still read.
+TEST_F(PolySurfTest, DamagedMeshIsReportedAndLoadingGoesOn)
+{
+    PolySurf& box = Add("Box");
+    box.SetColorMapped(true);
+    box.SetSmoothShading(false);
+    std::string mesh = box.GetMesh()->WriteRecord();
+    mesh[0] = char(0x7F); // the record's own version
+    const RecordBytes damaged = StoreRecord([&](CArchive& ar) {
+        box.Blob::Serialize(ar);
+        ar << BYTE(8) << LONG(43) << LONG(mesh.size());
+        ar.Write(mesh.data(), UINT(mesh.size()));
+        ar << BYTE(0) << BYTE(1);
+        box.GetColorLegend().Serialize(ar);
+        ar << BYTE(1) << BYTE(0) << BYTE(1);
+    });
+    std::vector<IwErrorReport> reports;
+    const IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
+    PolySurf read;
+    Load(damaged, read);
+    iwos_SetErrorHandler(previous);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].status, IW_SUCCESS);
+    EXPECT_EQ(reports[0].source, "Surfacing\\PolySurf");
+    EXPECT_EQ(reports[0].line, 169);
+    EXPECT_TRUE(read.GetMesh()) << "the mesh is kept as read";
+    EXPECT_FALSE(read.IsSmoothShading());
+    EXPECT_TRUE(read.IsColorMapped());
+    EXPECT_TRUE(read.IsLegendShownInView());
+    EXPECT_FALSE(read.AreLegendPercentagesShown());
 }
 
 // STL files hold working-frame coordinates: export and import give the surface back in place.
