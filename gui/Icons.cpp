@@ -95,7 +95,7 @@ const char* TreePicture(int index)
     }
 }
 
-// Bitmap resources that grid cells show by number.
+// Bitmap resources that grid cells and picture buttons show by number.
 const char* BitmapPicture(unsigned id)
 {
     switch (id) {
@@ -103,6 +103,8 @@ const char* BitmapPicture(unsigned id)
     case IDB_BUILD_ANCHOR: return "build-anchor";
     case IDB_BUILD_IGNORED: return "build-ignored";
     case IDB_BUILD_MEASURED: return "build-measured";
+    case IDB_TEMPLATE_UP: return "arrow-up";
+    case IDB_TEMPLATE_DOWN: return "arrow-down";
     default: return nullptr;
     }
 }

@@ -11,6 +11,7 @@
 #include "gui/GLView.h"
 #include "olmarek/ui/BKWImageControl.h"
 #include "platform/grid/CGXGridWnd.h"
+#include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
@@ -615,6 +616,8 @@ void Renderer::Sync(CWnd& wnd)
     } else if (auto* box = dynamic_cast<QGroupBox*>(widget)) {
         box->setTitle(text);
     } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+        if (auto* bitmaps = dynamic_cast<CBitmapButton*>(&wnd); bitmaps && bitmaps->GetNormalBitmap())
+            button->setIcon(BitmapIcon(bitmaps->GetNormalBitmap()));
         // A picture button shows only its picture.
         const bool picture = (wnd.GetStyle() & (BS_ICON | BS_BITMAP)) && !button->icon().isNull();
         button->setText(picture ? QString() : text);

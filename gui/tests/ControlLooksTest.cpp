@@ -1,7 +1,8 @@
 // What dialogs answer about their controls, drawn on the desktop: a decision window's question in
-// the caller's colour (read back from a picture of the label), and a button's tip.
+// the caller's colour (read back from a picture of the label), a button's tip, and a picture button.
 #include "gui/tests/QtDriving.h"
 #include "plans/editor/DMPUserDecision.h"
+#include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -102,6 +103,44 @@ TEST(DesktopControlLooks, AButtonShowsTheTipItsDialogAnswers)
     dialog.DoModal();
     EXPECT_EQ(tip, "Starts the run");
     EXPECT_EQ(okTip, "");
+}
+
+constexpr UINT kPictureDialog = 9413;
+constexpr int kPictureButton = 9414;
+
+const platform::DialogRegistration pictureDialog(
+    platform::DialogTemplate(kPictureDialog, "Pictures").Button(kPictureButton, "Up").DefButton(IDOK, "OK"));
+
+class PictureDialog : public CDialog {
+public:
+    PictureDialog() : CDialog(kPictureDialog) {}
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        m_up.SubclassDlgItem(kPictureButton, this);
+        m_up.LoadBitmaps(IDB_TEMPLATE_UP, IDB_TEMPLATE_UP_PRESSED);
+        return TRUE;
+    }
+    CBitmapButton m_up;
+};
+
+TEST(DesktopControlLooks, APictureButtonShowsItsPictureInPlaceOfItsText)
+{
+    PictureDialog dialog;
+    QString text = "unset";
+    bool picture = false;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& shown) {
+                  Pump();
+                  if (auto* button = shown.findChild<QAbstractButton*>(QString::number(kPictureButton))) {
+                      text = button->text();
+                      picture = !button->icon().isNull();
+                  }
+                  static_cast<QDialog&>(shown).reject();
+              });
+    dialog.DoModal();
+    EXPECT_TRUE(picture);
+    EXPECT_EQ(text, "");
 }
 
 } // namespace control_looks_test

@@ -49,8 +49,8 @@ const platform::DialogRegistration templateDialog(
         .ListView(IDC_TEMPLATE_INSTRUCTIONS, 0x1, CRect(7, 39, 255, 140))
         .Button(IDC_TEMPLATE_ADD, "Add", 0, CRect(260, 39, 300, 53))
         .Button(IDC_TEMPLATE_REMOVE, "Remove", 0, CRect(260, 57, 300, 71))
-        .Button(IDC_TEMPLATE_UP, "Up", 0, CRect(260, 75, 300, 89))
-        .Button(IDC_TEMPLATE_DOWN, "Down", 0, CRect(260, 93, 300, 107))
+        .Button(IDC_TEMPLATE_UP, "Up", BS_OWNERDRAW, CRect(260, 75, 276, 91))
+        .Button(IDC_TEMPLATE_DOWN, "Down", BS_OWNERDRAW, CRect(260, 93, 276, 109))
         .Static(IDC_TEMPLATE_PROPERTIES_LABEL, "Properties for Selected Instruction", 0, CRect(7, 146, 200, 156))
         .Group("Output Selection", IDC_TEMPLATE_OUTPUT_GROUP, CRect(7, 214, 300, 300))
         .Static(0, "Send to Current Job", 0, CRect(12, 224, 100, 232))
@@ -189,6 +189,11 @@ BOOL DVXReportTemplate::OnInitDialog()
                             IDC_TEMPLATE_OUTPUT_GROUP})
                 GetDlgItem(int(id))->SetFont(&m_boldFont);
     }
+
+    m_up.SubclassDlgItem(IDC_TEMPLATE_UP, this);
+    m_up.LoadBitmaps(IDB_TEMPLATE_UP, IDB_TEMPLATE_UP_PRESSED);
+    m_down.SubclassDlgItem(IDC_TEMPLATE_DOWN, this);
+    m_down.LoadBitmaps(IDB_TEMPLATE_DOWN, IDB_TEMPLATE_DOWN_PRESSED);
 
     m_list.SubclassDlgItem(IDC_TEMPLATE_INSTRUCTIONS, this);
     m_list.SetupPanels();

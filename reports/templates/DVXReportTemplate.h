@@ -1,6 +1,7 @@
 #pragma once
 // "VX Report Template": edits a copy of a report item (name, instruction list, output selection)
 // and writes it back into the report on OK only.
+#include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CMenu.h"
@@ -22,6 +23,8 @@ public:
     // The copy being edited.
     VXReport& GetWorkingCopy() { return *m_copy; }
     CReportTemplateInstructionList& GetInstructionList() { return m_list; }
+    const CBitmapButton& GetUpButton() const { return m_up; }
+    const CBitmapButton& GetDownButton() const { return m_down; }
 
     // The edit box's text as lines: CR LF ends a line, a lone LF is dropped, a last line is kept
     // only when not empty.
@@ -61,6 +64,8 @@ private:
     CReportTemplateInstructionList m_list;
     CFont m_boldFont;
     CMenu m_addMenu;
+    CBitmapButton m_up;
+    CBitmapButton m_down;
     bool m_outputUpdating = false;
     // Whether the output kind uses the mode and the position instructions.
     bool m_modesSupported = false;

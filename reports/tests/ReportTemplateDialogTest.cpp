@@ -245,6 +245,13 @@ TEST_F(ReportTemplateDialog, RemovingAndMovingAtTheEndsOfTheList)
                         IDC_TEMPLATE_OUT_EXCEL, IDC_TEMPLATE_OUT_EMBEDDED})
             EXPECT_FALSE(dialog.IsDlgButtonChecked(int(id))) << id;
 
+        // The arrows are picture buttons: their bitmaps as they stand and pressed.
+        EXPECT_EQ(dialog.GetUpButton().GetNormalBitmap(), 166u);
+        EXPECT_EQ(dialog.GetUpButton().GetPressedBitmap(), 167u);
+        EXPECT_EQ(dialog.GetDownButton().GetNormalBitmap(), 118u);
+        EXPECT_EQ(dialog.GetDownButton().GetPressedBitmap(), 120u);
+        EXPECT_TRUE(dialog.GetUpButton().GetStyle() & BS_BITMAP);
+
         CReportTemplateInstructionList& list = dialog.GetInstructionList();
         list.ClickByOperator(0);
         UserActions::Click(dialog, IDC_TEMPLATE_UP);
