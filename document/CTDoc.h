@@ -104,6 +104,7 @@ class VectorRef;
 class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
+struct ThicknessRay;
 class Ball;
 class Cylinder;
 class AutoCorrespondVectors;
@@ -1042,8 +1043,12 @@ public:
     // One shape of the surfaces; each axis object with a direction is followed from its origin both
     // ways, and the nearer hit becomes the point named object name + suffix in the collection's group,
     // added by AddUniqueTargetByName. Refreshes tree and view; always true (surfacing/CTDocAxisSurfacePoints.cpp).
-    bool ConstructAxisSurfacePoints(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
-                                    const CString& collection, const CString& group, const CString& suffix);
+    bool AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
+                                  const CString& collection, const CString& group, const CString& suffix);
+    // The material behind a point of a CAD face: a ray from the origin against the direction onto
+    // every other face of the job's trimmed surfaces (surfacing/CTDocAxisSurfacePoints.h). 1 with the
+    // distance (and the hit and its normal when asked), else 0 with the distance 0.
+    int ThicknessAlongRay(ThicknessRay& ray);
     // Picks: a line, a plane; the new point is offered where they meet.
     void PointFromLineAndPlane();
     // Picks: two lines; the new point is offered midway on their common perpendicular.
@@ -1073,10 +1078,12 @@ public:
     // ---- Points from cloud records and clouds from point groups (surfacing/CTDocCloudPoints.cpp) ----
     // One point of the group per record, named "%s%03d" from the prefix and the number (raised by one
     // per point), both offsets set to the offset. With thinning, every later record closer than the
-    // spacing to a kept one is dropped first (null entries are skipped). A stop request ends either
-    // loop; the points made so far stay.
-    void MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
-                                   int& number, double offset, bool thin, double spacing, bool showProgress);
+    // spacing to a kept one is dropped first (null entries are skipped) and, when asked, the operator
+    // confirms the count left: No makes nothing and answers false. A stop request ends either loop;
+    // the points made so far stay. True otherwise, also for no records.
+    bool MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
+                                   int& number, double offset, bool thin, double spacing, bool showProgress,
+                                   bool ask);
     // A new cloud of the name and the next working colour in the collection, holding the group's
     // point positions; the points' common offsets become its targeting offsets. When they differ the
     // offsets stay 0, the cloud's properties open unless quiet, the text tells so and the answer is

@@ -1,5 +1,7 @@
 // CTDoc: the points where the principal axes of objects pierce a set of surfaces, for the plans and
-// for the picks of the view.
+// for the picks of the view; the material thickness behind a point of a CAD face.
+#include "surfacing/CTDocAxisSurfacePoints.h"
+
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -12,7 +14,11 @@
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
+#include "kernel/IwBrep.h"
 #include "surfacing/SurfAnalysisShape.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -49,7 +55,7 @@ void AxisSurfacePointsFromPicks(CTDoc& doc)
     if (!AskUser(BKWLang.Get("Resulting Group?"), group) ||
         !AskUser(BKWLang.Get("Points will have the same name as the object + the following optional suffix"), suffix))
         return;
-    doc.ConstructAxisSurfacePoints(axes, surfaces, active.GetName(), group, suffix);
+    doc.AxisSurfaceIntersections(axes, surfaces, active.GetName(), group, suffix);
 }
 
 const bool g_axisSurfacePointsRegistered = [] {
@@ -60,8 +66,8 @@ const bool g_axisSurfacePointsRegistered = [] {
 
 } // namespace
 
-bool CTDoc::ConstructAxisSurfacePoints(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
-                                       const CString& collection, const CString& group, const CString& suffix)
+bool CTDoc::AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
+                                     const CString& collection, const CString& group, const CString& suffix)
 {
     SurfAnalysisShape shape(m_dSurfaceTolerance);
     for (unsigned long i = 0; i < surfaces.GetSize(); ++i)
@@ -84,4 +90,54 @@ bool CTDoc::ConstructAxisSurfacePoints(const BKWObArray<BlobRef>& axisObjects, c
     }
     UpdateTreeAndView();
     return true;
+}
+
+int CTDoc::ThicknessAlongRay(ThicknessRay& ray)
+{
+    const TrimmedSurf* start = ray.startFace.surface;
+    if (!start || !start->GetBrep() || ray.startFace.face < 0 || ray.startFace.face >= start->GetBrep()->GetFaceCount())
+        return 0;
+    ray.distance = 0.0;
+    if (!ray.direction.Normalize())
+        return 0;
+    const unsigned startId = start->GetBrep()->GetFaceId(ray.startFace.face);
+    std::vector<CadFace> faces;
+    std::vector<short> swapFlags;
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
+        CollectionBlobs& blobs = m_pCollections->GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            const auto* surface = dynamic_cast<const TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
+            if (!brep)
+                continue;
+            for (int f = 0; f < brep->GetFaceCount(); ++f) {
+                if (brep->GetFaceId(f) == startId)
+                    continue;
+                faces.push_back(CadFace{surface, f});
+                swapFlags.push_back(brep->IsFaceOfInnerShell(f) ? 1 : 0);
+            }
+        }
+    }
+    if (faces.empty())
+        return 0;
+    SurfAnalysisShape shape(m_dSurfaceTolerance);
+    if (!shape.BuildFromFaces(faces, swapFlags) || !shape.IsBuilt())
+        return 0;
+    // The ray reaches past the farthest corner of the faces' box.
+    Vector low, high;
+    if (!shape.GetExtents(low, high))
+        return 0;
+    const double reach = std::max(ray.origin.Distance(low), ray.origin.Distance(high)) + (high - low).Length() + 1.0;
+    Vector hit;
+    if (!shape.IntersectLineSegment(ray.origin, ray.origin - ray.direction * reach, hit, m_dSurfaceTolerance))
+        return 0;
+    ray.distance = hit.Distance(ray.origin);
+    if (ray.hitPoint)
+        *ray.hitPoint = hit;
+    if (ray.hitNormal) {
+        Vector onFace, normal;
+        if (shape.FindClosestPoint(hit, onFace, normal, nullptr, nullptr))
+            *ray.hitNormal = normal;
+    }
+    return 1;
 }

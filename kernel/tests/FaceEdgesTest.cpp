@@ -49,3 +49,29 @@ TEST(FaceEdges, BoxesEdgesAndDistances)
     EXPECT_EQ(plate->DistanceToEdge(-1, IwVector3d()), -1.0);
 }
 } // namespace face_edges_test
+
+namespace face_shells_test
+{
+// Faces of a void's shell are told from the faces of the solid's outer shell; an open sheet and a
+// plain solid have none, and a bad index is none.
+TEST(FaceShells, OnlyTheFacesAroundAVoidAreInnerFaces)
+{
+    const std::unique_ptr<IwBrep> cube = sample::CubeWithVoid();
+    ASSERT_EQ(cube->GetFaceCount(), 12);
+    int inner = 0;
+    for (int f = 0; f < cube->GetFaceCount(); ++f) {
+        const IwExtent3d box = cube->CalculateFaceBoundingBox(f);
+        const bool aroundVoid = box.min.x > 4.0 && box.max.x < 16.0 && box.min.y > 4.0 && box.max.y < 16.0 &&
+                                box.min.z > 4.0 && box.max.z < 16.0;
+        EXPECT_EQ(cube->IsFaceOfInnerShell(f), aroundVoid) << "face " << f;
+        inner += aroundVoid ? 1 : 0;
+    }
+    EXPECT_EQ(inner, 6);
+    EXPECT_FALSE(cube->IsFaceOfInnerShell(-1));
+    EXPECT_FALSE(cube->IsFaceOfInnerShell(12));
+
+    for (const std::unique_ptr<IwBrep>& model : {sample::PlateWithHole(), sample::BSplineFace()})
+        for (int f = 0; f < model->GetFaceCount(); ++f)
+            EXPECT_FALSE(model->IsFaceOfInnerShell(f)) << "face " << f;
+}
+} // namespace face_shells_test
