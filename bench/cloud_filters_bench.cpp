@@ -169,7 +169,7 @@ void BM_FilterCloudsToClosestPoints(benchmark::State& state)
         float squared = 0.0f;
         tree.knnSearch(query, 1, &index, &squared);
         const CloudPoint& p = job.cloud->GetPoint(index);
-        expected.emplace_back(p.x, p.y, p.z);
+        expected.push_back(Vector(double(p.x), double(p.y), double(p.z)));
     }
     bool agree = true;
     for (auto _ : state) {
