@@ -193,11 +193,12 @@ double IwBrep::DistanceToEdge(int edge, const IwVector3d& p) const
     }
 }
 
-bool IwBrep::IsFaceOfInnerShell(int face) const
+std::vector<bool> IwBrep::GetInnerShellFaces() const
 {
-    if (face < 0 || face >= GetFaceCount())
-        return false;
-    const TopoDS_Face& wanted = m_data->Face(face);
+    std::vector<bool> inner(size_t(GetFaceCount()), false);
+    if (IsEmpty())
+        return inner;
+    const TopTools_IndexedMapOfShape& faces = m_data->Faces();
     try {
         for (TopExp_Explorer solids(m_data->shape, TopAbs_SOLID); solids.More(); solids.Next()) {
             const TopoDS_Solid& solid = TopoDS::Solid(solids.Current());
@@ -205,13 +206,13 @@ bool IwBrep::IsFaceOfInnerShell(int face) const
             for (TopoDS_Iterator shells(solid); shells.More(); shells.Next()) {
                 if (shells.Value().ShapeType() != TopAbs_SHELL || shells.Value().IsSame(outer))
                     continue;
-                for (TopExp_Explorer faces(shells.Value(), TopAbs_FACE); faces.More(); faces.Next())
-                    if (faces.Current().IsSame(wanted))
-                        return true;
+                for (TopExp_Explorer face(shells.Value(), TopAbs_FACE); face.More(); face.Next())
+                    if (const int index = faces.FindIndex(face.Current()); index > 0 && size_t(index) <= inner.size())
+                        inner[size_t(index - 1)] = true;
             }
         }
     } catch (const Standard_Failure&) {
-        return false;
+        return std::vector<bool>(size_t(GetFaceCount()), false);
     }
-    return false;
+    return inner;
 }

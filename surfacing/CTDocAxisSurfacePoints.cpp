@@ -110,11 +110,12 @@ int CTDoc::ThicknessAlongRay(ThicknessRay& ray)
             const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
             if (!brep)
                 continue;
+            const std::vector<bool> inner = brep->GetInnerShellFaces();
             for (int f = 0; f < brep->GetFaceCount(); ++f) {
                 if (brep->GetFaceId(f) == startId)
                     continue;
                 faces.push_back(CadFace{surface, f});
-                swapFlags.push_back(brep->IsFaceOfInnerShell(f) ? 1 : 0);
+                swapFlags.push_back(inner[size_t(f)] ? 1 : 0);
             }
         }
     }
