@@ -22,7 +22,6 @@
 #include "objects/TargetRef.h"
 #include "surfacing/BackwardsEngineering.h"
 #include "surfacing/Cloud.h"
-#include "surfacing/CloudFilters.h"
 
 namespace cloud_filters_bench
 {
@@ -134,7 +133,7 @@ void BM_FilterCloudsToPoints(benchmark::State& state)
     long made = 0;
     for (auto _ : state) {
         CString name = "Near";
-        FilterCloudsToPoints(job.document, job.filterPoints, job.clouds, name, &kProximity, 0, nullptr);
+        job.document.FilterCloudsToPoints(job.filterPoints, job.clouds, name, &kProximity, 0, nullptr);
         state.PauseTiming();
         made = GroupSize(name);
         job.DropResults(name);
@@ -174,7 +173,7 @@ void BM_FilterCloudsToClosestPoints(benchmark::State& state)
     bool agree = true;
     for (auto _ : state) {
         CString name = "Closest";
-        FilterCloudsToPoints(job.document, job.filterPoints, job.clouds, name, nullptr, 0, nullptr);
+        job.document.FilterCloudsToPoints(job.filterPoints, job.clouds, name, nullptr, 0, nullptr);
         state.PauseTiming();
         BlobIndex found;
         agree = job.Blobs().FindGroup(name, found);
@@ -203,7 +202,7 @@ void BM_FilterCloudsToPlane(benchmark::State& state)
     long made = 0;
     for (auto _ : state) {
         CString name = "Band";
-        made = FilterCloudsToPlane(job.document, *job.plane, job.clouds, name, 1, 1, &band, nullptr);
+        made = job.document.FilterCloudsToPlane(*job.plane, job.clouds, name, 1, 1, &band, nullptr);
         state.PauseTiming();
         job.DropResults(name);
         state.ResumeTiming();
@@ -228,7 +227,7 @@ void BM_FilterCloudsToLineSegment(benchmark::State& state)
     long made = 0;
     for (auto _ : state) {
         CString name = "Tube";
-        made = FilterCloudsToLineSegment(job.document, a, b, job.clouds, name, 1.0, 3.0, nullptr);
+        made = job.document.FilterCloudsToLineSegment(a, b, job.clouds, name, 1.0, 3.0, nullptr);
         state.PauseTiming();
         job.DropResults(name);
         state.ResumeTiming();

@@ -23,18 +23,8 @@
 namespace
 {
 
-// How far an axis is followed each way.
+// The distance the second cast of an axis must beat when the first found nothing.
 constexpr double kAxisReach = 1000000.0;
-
-// The hit of the axis from the origin along the direction (within the reach), and its distance.
-bool AxisHit(SurfAnalysisShape& shape, const Vector& origin, const Vector& direction, double tolerance, Vector& hit,
-             double& distance)
-{
-    if (!shape.IntersectLineSegment(origin, origin + direction * kAxisReach, hit, tolerance))
-        return false;
-    distance = origin.Distance(hit);
-    return true;
-}
 
 void CollectPicks(const BKWObArray<CollectionRef>& picks, BKWObArray<BlobRef>& objects)
 {
@@ -43,28 +33,48 @@ void CollectPicks(const BKWObArray<CollectionRef>& picks, BKWObArray<BlobRef>& o
             objects.Add(*ref);
 }
 
-// Picks: the axis objects (first stage), the surfaces; the operator names the group and the suffix.
-void AxisSurfacePointsFromPicks(CTDoc& doc)
+const bool g_axisSurfacePointsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
+                              [](SelectionBodyCall& call) { call.doc.AxisSurfaceIntersectionsCommand(); });
+    return true;
+}();
+
+} // namespace
+
+void CTDoc::AxisSurfaceIntersectionsCommand()
 {
     BKWObArray<BlobRef> axes, surfaces;
-    CollectPicks(doc.m_pSelection->firstStagePicks, axes);
-    CollectPicks(doc.m_pSelection->picks, surfaces);
-    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    CollectPicks(m_pSelection->firstStagePicks, axes);
+    CollectPicks(m_pSelection->picks, surfaces);
+    Collection& active = *GetDatabase().GetActiveCollection();
     CString group = active.GetBlobs().MakeUniqueGroupName(BKWLang.Get("Line Projected Points"), TRUE);
     CString suffix;
     if (!AskUser(BKWLang.Get("Resulting Group?"), group) ||
         !AskUser(BKWLang.Get("Points will have the same name as the object + the following optional suffix"), suffix))
         return;
-    doc.AxisSurfaceIntersections(axes, surfaces, active.GetName(), group, suffix);
+    AxisSurfaceIntersections(axes, surfaces, active.GetName(), group, suffix);
 }
 
-const bool g_axisSurfacePointsRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
-                              [](SelectionBodyCall& call) { AxisSurfacePointsFromPicks(call.doc); });
+bool CTDoc::ProjectPointAlongDirection(const Vector& point, Vector& hit, SurfAnalysisShape& shape,
+                                       const Vector& direction, Vector* normal)
+{
+    Vector unit = direction;
+    Vector low, high;
+    if (!unit.Normalize() || !shape.IsBuilt() || !shape.GetExtents(low, high))
+        return false;
+    // The ray reaches past the farthest corner of the shape's box.
+    const double reach = std::max(point.Distance(low), point.Distance(high)) + (high - low).Length() + 1.0;
+    Vector found;
+    if (!shape.IntersectLineSegment(point, point + unit * reach, found, m_dSurfaceTolerance))
+        return false;
+    hit = found;
+    if (normal) {
+        Vector onFace, atHit;
+        if (shape.FindClosestPoint(found, onFace, atHit, nullptr, nullptr))
+            *normal = atHit;
+    }
     return true;
-}();
-
-} // namespace
+}
 
 bool CTDoc::AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
                                      const CString& collection, const CString& group, const CString& suffix)
@@ -80,13 +90,19 @@ bool CTDoc::AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, con
         if (!object || !object->GetDirection(direction) || !direction.Normalize())
             continue;
         const Vector origin = object->GetTranslation();
-        Vector forward, backward;
-        double forwardDistance = kAxisReach, backwardDistance = kAxisReach;
-        const bool ahead = AxisHit(shape, origin, direction, m_dSurfaceTolerance, forward, forwardDistance);
-        const bool behind = AxisHit(shape, origin, -direction, m_dSurfaceTolerance, backward, backwardDistance) &&
-                            backwardDistance < kAxisReach && backwardDistance < forwardDistance;
-        if (ahead || behind)
-            AddUniqueTargetByName(collection, group, object->GetName() + suffix, behind ? backward : forward);
+        // The first cast's hit; the second's replaces it when strictly nearer (from 1000000 when the
+        // first found nothing).
+        Vector hit, other;
+        double best = kAxisReach;
+        bool found = ProjectPointAlongDirection(origin, hit, shape, direction);
+        if (found)
+            best = origin.Distance(hit);
+        if (ProjectPointAlongDirection(origin, other, shape, -direction) && origin.Distance(other) < best) {
+            hit = other;
+            found = true;
+        }
+        if (found)
+            AddUniqueTargetByName(collection, group, object->GetName() + suffix, hit);
     }
     UpdateTreeAndView();
     return true;
@@ -124,21 +140,13 @@ int CTDoc::ThicknessAlongRay(ThicknessRay& ray)
     SurfAnalysisShape shape(m_dSurfaceTolerance);
     if (!shape.BuildFromFaces(faces, swapFlags) || !shape.IsBuilt())
         return 0;
-    // The ray reaches past the farthest corner of the faces' box.
-    Vector low, high;
-    if (!shape.GetExtents(low, high))
-        return 0;
-    const double reach = std::max(ray.origin.Distance(low), ray.origin.Distance(high)) + (high - low).Length() + 1.0;
-    Vector hit;
-    if (!shape.IntersectLineSegment(ray.origin, ray.origin - ray.direction * reach, hit, m_dSurfaceTolerance))
+    Vector hit, normal;
+    if (!ProjectPointAlongDirection(ray.origin, hit, shape, -ray.direction, ray.hitNormal ? &normal : nullptr))
         return 0;
     ray.distance = hit.Distance(ray.origin);
     if (ray.hitPoint)
         *ray.hitPoint = hit;
-    if (ray.hitNormal) {
-        Vector onFace, normal;
-        if (shape.FindClosestPoint(hit, onFace, normal, nullptr, nullptr))
-            *ray.hitNormal = normal;
-    }
+    if (ray.hitNormal)
+        *ray.hitNormal = normal;
     return 1;
 }

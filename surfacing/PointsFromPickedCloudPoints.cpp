@@ -16,10 +16,9 @@
 #include <memory>
 #include <vector>
 
-namespace
+void CTDoc::PointsFromSelectedCloudPoints()
 {
-void PointsFromSelectedCloudPoints(CTDoc& doc)
-{
+    CTDoc& doc = *this;
     SelectionWrapper& selection = *doc.m_pSelection;
     const CPtrArray& picks = selection.cloudPointPicks;
     if (picks.GetSize() == 0)
@@ -52,9 +51,11 @@ void PointsFromSelectedCloudPoints(CTDoc& doc)
     doc.UpdateTreeAndView();
 }
 
+namespace
+{
 const bool g_pointsFromPickedCloudPointsBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsPickCloudPoints",
-                              [](SelectionBodyCall& call) { PointsFromSelectedCloudPoints(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.PointsFromSelectedCloudPoints(); });
     return true;
 }();
 } // namespace
