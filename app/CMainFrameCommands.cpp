@@ -53,6 +53,12 @@ constexpr CommandMode kSelectionCommands[] = {
     {ID_QUERY_GROUP_TO_GROUP_WHISKERS, SelectionMode::QueryGroupToGroupMakeVectorGroupWhiskers},
     {ID_LINE_BETWEEN_POINT_AND_LINE, SelectionMode::ConstructLinesBetweenAPointAndALine},
     {ID_PLANES_BOUNDING_FOR_POINTS, SelectionMode::ConstructPlanesEstablishBoundingPlanesForPoints},
+    {ID_QUERY_POINTS_TO_OBJECTS, SelectionMode::QueryPointsToObjects},
+    {ID_QUERY_POINTS_TO_CURVES, SelectionMode::QueryPointsToCurves},
+    {ID_QUERY_CLOUDS_TO_OBJECTS, SelectionMode::QueryPointCloudsToObjects},
+    {ID_CIRCLE_MMC_FROM_SCAN_PATCH, SelectionMode::ConstructCirclesMaximumMaterialConditionFromScanPatch},
+    {ID_POLYGONIZED_MESH_FROM_CLOUDS, SelectionMode::ConstructPolygonizedMeshFromPointClouds},
+    {ID_POLYGONIZED_MESH_FROM_CLOUD_POINTS, SelectionMode::ConstructPolygonizedMeshFromSelectedCloudPoints},
 };
 
 // Menu commands that add an item to the job's active collection.

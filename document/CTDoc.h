@@ -104,6 +104,8 @@ class VectorRef;
 class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
+struct ThicknessRay;
+class SurfAnalysisShape;
 class Ball;
 class Cylinder;
 class AutoCorrespondVectors;
@@ -1042,8 +1044,72 @@ public:
     // One shape of the surfaces; each axis object with a direction is followed from its origin both
     // ways, and the nearer hit becomes the point named object name + suffix in the collection's group,
     // added by AddUniqueTargetByName. Refreshes tree and view; always true (surfacing/CTDocAxisSurfacePoints.cpp).
-    bool ConstructAxisSurfacePoints(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
-                                    const CString& collection, const CString& group, const CString& suffix);
+    bool AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
+                                  const CString& collection, const CString& group, const CString& suffix);
+    // The material behind a point of a CAD face: a ray from the origin against the direction onto
+    // every other face of the job's trimmed surfaces (surfacing/CTDocAxisSurfacePoints.h). 1 with the
+    // distance (and the hit and its normal when asked), else 0 with the distance 0.
+    int ThicknessAlongRay(ThicknessRay& ray);
+    // The body of the axis intersections' mode: the axis objects, then the surfaces picked; the group
+    // and the suffix asked.
+    void AxisSurfaceIntersectionsCommand();
+    // The first hit of the ray from the point along the direction on the built shape (and the surface
+    // normal there when asked); false when it meets nothing.
+    bool ProjectPointAlongDirection(const Vector& point, Vector& hit, SurfAnalysisShape& shape,
+                                    const Vector& direction, Vector* normal = nullptr);
+    // The probe-offset projection onto the nearest of the listed curves (the first of equally near
+    // ones; other objects are passed over) with its signed distance; false when no curve answers.
+    bool FindClosestCurvePoint(const Vector& point, double& distance, Vector& projected,
+                               const BKWObArray<BlobRef>& objects, double probeOffset) const;
+    // The bodies of the projection modes (surfacing/ProjectPointsCommands.cpp): the picked points
+    // projected onto the closest picked object, the closest picked curve, or the picked surfaces
+    // parallel to, radial from an axis of, or from the origin of the working frame; named and grouped
+    // as "Point Naming" says.
+    void ProjectPointsToClosestObject();
+    void ProjectPointsToCurves();
+    void ProjectPointsParallelToAxis();
+    void ProjectPointsRadialFromAxis();
+    void ProjectPointsPolarFromOrigin();
+    // ---- Cloud filters (surfacing/CloudFilters.cpp, picks in surfacing/CloudFilterCommands.cpp) ----
+    // The points of the listed clouds (other objects are passed over) that pass a test against a
+    // reference become targets "p0", "p1", ... of a result object made in the collection (null: the
+    // active one), whose final name is written back. Each shows a progress display and ends with the
+    // tree and view redrawn; the result object is made even when no point passes. Each returns the
+    // number of points made unless said otherwise.
+    // Against a plane: with a proximity (null: none) a point farther from the plane fails; offset
+    // direction 2 or 3 keeps only points on the positive or negative side (the cloud's planar offset
+    // applied); output 1 a point group ("*" appended to a taken name), 2 a cloud (trailing number
+    // raised), any other nothing and 0.
+    int FilterCloudsToPlane(Plane& plane, const BKWObArray<BlobRef>& clouds, CString& name, int offsetDirection,
+                            int outputType, const double* proximity, Collection* collection);
+    // Per filter point: with a proximity, the cloud points within its absolute value, named "N-0",
+    // "N-1", ... after the filter point N (at most the maximum, 0 meaning 1000000000, chosen at random
+    // without repetition); without one, the closest point of all the clouds, named N. Returns 1.
+    int FilterCloudsToPoints(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& clouds, CString& name,
+                             const double* proximity, int maximum, Collection* collection);
+    // Points between the minimum and the maximum distance from the line through the two points whose
+    // foot lies from the first point (inclusive) to the second (exclusive).
+    int FilterCloudsToLineSegment(const Vector& first, const Vector& second, const BKWObArray<BlobRef>& clouds,
+                                  CString& name, double minimum, double maximum, Collection* collection);
+    // Points in the surface's box grown by the larger absolute bound whose signed distance from the
+    // surface lies between low and high; after the start and after each kept point the next skip
+    // candidates in the box are passed over, counting across the clouds.
+    int FilterCloudsToSurface(TrimmedSurf& surface, const BKWObArray<BlobRef>& clouds, CString& name, double low,
+                              double high, int skip, Collection* collection);
+    // The first listed curve within the maximum of a point decides: kept unless also within the minimum.
+    int FilterCloudsToBSplines(const BKWObArray<BlobRef>& curves, const BKWObArray<BlobRef>& clouds, CString& name,
+                               double minimum, double maximum, Collection* collection);
+    // Per vector of the groups: the points between minimum and maximum from its axis and at most the
+    // maximum distance along it from its base either way; with at least the minimum count (and one),
+    // a point named after the vector at the base plus the unit direction times their mean distance
+    // along. The group is made in the name's collection (found or made). Returns the points made.
+    int FilterCloudsToVectorGroups(const BKWObArray<BlobRef>& vectorGroups, const BKWObArray<BlobRef>& clouds,
+                                   MPObjectName& name, double minimum, double maximum, double maximumFromBase,
+                                   int minimumCount);
+    // The bodies of the two filter modes: the picked plane (then clouds) or points and clouds, with
+    // the result name, the proximity (and the number of points) asked.
+    void FilterCloudsToPlaneCommand();
+    void FilterCloudsToPointsCommand();
     // Picks: a line, a plane; the new point is offered where they meet.
     void PointFromLineAndPlane();
     // Picks: two lines; the new point is offered midway on their common perpendicular.
@@ -1073,10 +1139,15 @@ public:
     // ---- Points from cloud records and clouds from point groups (surfacing/CTDocCloudPoints.cpp) ----
     // One point of the group per record, named "%s%03d" from the prefix and the number (raised by one
     // per point), both offsets set to the offset. With thinning, every later record closer than the
-    // spacing to a kept one is dropped first (null entries are skipped). A stop request ends either
-    // loop; the points made so far stay.
-    void MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
-                                   int& number, double offset, bool thin, double spacing, bool showProgress);
+    // spacing to a kept one is dropped first (null entries are skipped) and, when asked, the operator
+    // confirms the count left: No makes nothing and answers false. A stop request ends either loop;
+    // the points made so far stay. True otherwise, also for no records.
+    bool MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
+                                   int& number, double offset, bool thin, double spacing, bool showProgress,
+                                   bool ask);
+    // The body of the picked cloud points' mode: "Make Points from Clouds", then the points made
+    // (surfacing/PointsFromPickedCloudPoints.cpp).
+    void PointsFromSelectedCloudPoints();
     // A new cloud of the name and the next working colour in the collection, holding the group's
     // point positions; the points' common offsets become its targeting offsets. When they differ the
     // offsets stay 0, the cloud's properties open unless quiet, the text tells so and the answer is

@@ -122,6 +122,9 @@ public:
     // Whether the two faces lie on one surface within the tolerance: points spread over each face
     // lie within it of the other face's surface.
     bool FaceCoincidesWith(int face, const IwBrep& other, int otherFace, double tolerance) const;
+    // One flag per face (in face order): whether it bounds a void of a solid (lies in a shell other
+    // than the solid's outer one). Faces of open shells or of no solid are not.
+    std::vector<bool> GetInnerShellFaces() const;
 
     IwStatus ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const;
     // The hit of the line through p along direction nearest to p.

@@ -7,6 +7,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepClass3d.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
@@ -19,6 +20,8 @@
 #include <TopExp.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
 #include <TopExp_Explorer.hxx>
 
 #include <vector>
@@ -188,4 +191,28 @@ double IwBrep::DistanceToEdge(int edge, const IwVector3d& p) const
     } catch (const Standard_Failure&) {
         return -1.0;
     }
+}
+
+std::vector<bool> IwBrep::GetInnerShellFaces() const
+{
+    std::vector<bool> inner(size_t(GetFaceCount()), false);
+    if (IsEmpty())
+        return inner;
+    const TopTools_IndexedMapOfShape& faces = m_data->Faces();
+    try {
+        for (TopExp_Explorer solids(m_data->shape, TopAbs_SOLID); solids.More(); solids.Next()) {
+            const TopoDS_Solid& solid = TopoDS::Solid(solids.Current());
+            const TopoDS_Shell outer = BRepClass3d::OuterShell(solid);
+            for (TopoDS_Iterator shells(solid); shells.More(); shells.Next()) {
+                if (shells.Value().ShapeType() != TopAbs_SHELL || shells.Value().IsSame(outer))
+                    continue;
+                for (TopExp_Explorer face(shells.Value(), TopAbs_FACE); face.More(); face.Next())
+                    if (const int index = faces.FindIndex(face.Current()); index > 0 && size_t(index) <= inner.size())
+                        inner[size_t(index - 1)] = true;
+            }
+        }
+    } catch (const Standard_Failure&) {
+        return std::vector<bool>(size_t(GetFaceCount()), false);
+    }
+    return inner;
 }

@@ -3716,3 +3716,10 @@ inline constexpr UINT IDC_GTG_UPDATE_VECTOR_GROUP = 4109;
 inline constexpr UINT IDC_GTG_REPORT_OPTIONS = 4069;
 // ---- "Instrument Properties" of an instrument ----
 inline constexpr UINT IDD_INSTRUMENT_PROP = 373;
+// ---- Main menu: queries of points and clouds against objects, scan-patch circles, meshes from clouds ----
+inline constexpr UINT ID_QUERY_POINTS_TO_OBJECTS = 33343;
+inline constexpr UINT ID_QUERY_POINTS_TO_CURVES = 33341;
+inline constexpr UINT ID_QUERY_CLOUDS_TO_OBJECTS = 33338;
+inline constexpr UINT ID_CIRCLE_MMC_FROM_SCAN_PATCH = 32876;
+inline constexpr UINT ID_POLYGONIZED_MESH_FROM_CLOUDS = 32992;
+inline constexpr UINT ID_POLYGONIZED_MESH_FROM_CLOUD_POINTS = 33724;

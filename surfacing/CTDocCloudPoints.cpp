@@ -20,6 +20,7 @@
 #include "surfacing/CloudPoint.h"
 #include "surfacing/CloudRecordThinning.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -37,8 +38,9 @@ const bool g_cloudPointBodiesRegistered = [] {
 
 } // namespace
 
-void CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
-                                      int& number, double offset, bool thin, double spacing, bool showProgress)
+bool CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
+                                      int& number, double offset, bool thin, double spacing, bool showProgress,
+                                      bool ask)
 {
     std::unique_ptr<BKWProgress> progress;
     if (thin) {
@@ -46,6 +48,21 @@ void CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, C
         if (showProgress)
             progress = std::make_unique<BKWProgress>(BKWLang.Get("Thinning Cloud...").GetString());
         ThinCloudRecords(records, spacing, progress.get());
+        if (ask) {
+            const int total = int(records.size());
+            const int left = int(std::count_if(records.begin(), records.end(), [](const CloudPoint* r) { return r; }));
+            CString question;
+            question.Format(
+                BKWLang.Get("Subsampled %d selected cloud points to %d (%.2f%%), spaced by %f.\nCreate points?"), total,
+                left, total > 0 ? 100.0 * left / total : 0.0, spacing);
+            if (AfxMessageBox(question, MB_YESNO) != IDYES) {
+                if (progress)
+                    progress->Kill();
+                return false;
+            }
+        }
+        if (progress)
+            progress->Kill();
     }
     if (showProgress) {
         if (!progress)
@@ -62,6 +79,9 @@ void CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, C
         if (progress)
             progress->Update(k, total);
     }
+    if (progress)
+        progress->Kill();
+    return true;
 }
 
 void CTDoc::MakeCloudFromGroupCommand(const BlobRef& groupRef)

@@ -11,7 +11,6 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "surfacing/Cloud.h"
-#include "surfacing/CloudFilters.h"
 #include "surfacing/DFilterCloudsToPlaneSettings.h"
 
 namespace
@@ -33,46 +32,46 @@ bool AskResultName(CTDoc& doc, const char* proposal, CString& name)
     return AskUser(BKWLang.Get("Enter groupname for results"), name) != 0;
 }
 
-void FilterCloudsToPlaneCommand(CTDoc& doc)
+const bool g_cloudFilterBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPlane",
+                              [](SelectionBodyCall& call) { call.doc.FilterCloudsToPlaneCommand(); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPoints",
+                              [](SelectionBodyCall& call) { call.doc.FilterCloudsToPointsCommand(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::FilterCloudsToPlaneCommand()
 {
-    Plane* plane = picked::ObjectOfKind<Plane>(doc, 0);
-    const BKWObArray<BlobRef> clouds = PickedClouds(doc, 1);
+    Plane* plane = picked::ObjectOfKind<Plane>(*this, 0);
+    const BKWObArray<BlobRef> clouds = PickedClouds(*this, 1);
     if (!plane || clouds.GetSize() == 0)
         return;
     CString name;
     double proximity = 0.0;
-    if (!AskResultName(doc, "Plane Filtered Cloud Pts", name) ||
+    if (!AskResultName(*this, "Plane Filtered Cloud Pts", name) ||
         !AskUser(BKWLang.Get("Enter filter proximity (0 for none)"), proximity))
         return;
     DFilterCloudsToPlaneSettings settings;
     if (settings.DoModal() != IDOK)
         return;
-    FilterCloudsToPlane(doc, *plane, clouds, name, settings.m_offsetDirection, settings.m_outputType,
-                        proximity != 0.0 ? &proximity : nullptr, doc.GetDatabase().GetActiveCollection());
+    FilterCloudsToPlane(*plane, clouds, name, settings.m_offsetDirection, settings.m_outputType,
+                        proximity != 0.0 ? &proximity : nullptr, GetDatabase().GetActiveCollection());
 }
 
-void FilterCloudsToPointsCommand(CTDoc& doc)
+void CTDoc::FilterCloudsToPointsCommand()
 {
-    const BKWObArray<TargetRef>& points = doc.m_pSelection->pointPicks;
-    const BKWObArray<BlobRef> clouds = PickedClouds(doc, 0);
+    const BKWObArray<TargetRef>& points = m_pSelection->pointPicks;
+    const BKWObArray<BlobRef> clouds = PickedClouds(*this, 0);
     if (points.GetSize() == 0 || clouds.GetSize() == 0)
         return;
     CString name;
     double proximity = 0.0;
     int maximum = 0;
-    if (!AskResultName(doc, "Point Filtered Cloud Pts", name) ||
+    if (!AskResultName(*this, "Point Filtered Cloud Pts", name) ||
         !AskUser(BKWLang.Get("Enter filter proximity (0 for closest point only)"), proximity) ||
         !AskUser(BKWLang.Get("Enter Max Number of Points (0 for unlimited)"), maximum))
         return;
-    FilterCloudsToPoints(doc, points, clouds, name, proximity != 0.0 ? &proximity : nullptr, maximum,
-                         doc.GetDatabase().GetActiveCollection());
+    FilterCloudsToPoints(points, clouds, name, proximity != 0.0 ? &proximity : nullptr, maximum,
+                         GetDatabase().GetActiveCollection());
 }
-
-const bool g_cloudFilterBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPlane",
-                              [](SelectionBodyCall& call) { FilterCloudsToPlaneCommand(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsFilterCloudsToPoints",
-                              [](SelectionBodyCall& call) { FilterCloudsToPointsCommand(call.doc); });
-    return true;
-}();
-} // namespace

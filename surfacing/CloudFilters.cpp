@@ -1,8 +1,7 @@
 // The cloud filters: the points of point clouds kept by a test against a plane, points, a line
 // segment, a trimmed surface, B-spline curves or the vectors of vector groups.
-#include "surfacing/CloudFilters.h"
-
 #include "document/CTDoc.h"
+
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -125,12 +124,12 @@ CString IndexedName(const CString& base, int index)
 
 } // namespace
 
-int FilterCloudsToPlane(CTDoc& doc, Plane& plane, const BKWObArray<BlobRef>& clouds, CString& name, int offsetDirection,
+int CTDoc::FilterCloudsToPlane(Plane& plane, const BKWObArray<BlobRef>& clouds, CString& name, int offsetDirection,
                                int outputType, const double* proximity, Collection* collection)
 {
     if (outputType != 1 && outputType != 2)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection& results = ResultCollection(database, collection);
     Container* group = nullptr;
     Cloud* cloudOut = nullptr;
@@ -160,14 +159,14 @@ int FilterCloudsToPlane(CTDoc& doc, Plane& plane, const BKWObArray<BlobRef>& clo
         else
             cloudOut->AddPoint(point);
     });
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
     return count;
 }
 
-int FilterCloudsToPoints(CTDoc& doc, const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& clouds, CString& name,
+int CTDoc::FilterCloudsToPoints(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& clouds, CString& name,
                                 const double* proximity, int maximum, Collection* collection)
 {
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Container& group = *ResultCollection(database, collection).GetBlobs().CreateGroup(name);
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     const long limit = maximum == 0 ? 1000000000L : long(maximum);
@@ -212,14 +211,14 @@ int FilterCloudsToPoints(CTDoc& doc, const BKWObArray<TargetRef>& points, const 
                 group.AddTarget(candidates[i], IndexedName(base, int(i)), 0.0);
         }
     }
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
     return 1;
 }
 
-int FilterCloudsToLineSegment(CTDoc& doc, const Vector& first, const Vector& second, const BKWObArray<BlobRef>& clouds,
+int CTDoc::FilterCloudsToLineSegment(const Vector& first, const Vector& second, const BKWObArray<BlobRef>& clouds,
                                      CString& name, double minimum, double maximum, Collection* collection)
 {
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     NumberedTargets kept(UniqueGroup(ResultCollection(database, collection), name));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     const Vector direction = second - first;
@@ -231,14 +230,14 @@ int FilterCloudsToLineSegment(CTDoc& doc, const Vector& first, const Vector& sec
         if (minimum <= across && across <= maximum && 0.0 <= along && along < length)
             kept.Add(point);
     });
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
     return kept.GetCount();
 }
 
-int FilterCloudsToSurface(CTDoc& doc, TrimmedSurf& surface, const BKWObArray<BlobRef>& clouds, CString& name, double low,
+int CTDoc::FilterCloudsToSurface(TrimmedSurf& surface, const BKWObArray<BlobRef>& clouds, CString& name, double low,
                                  double high, int skip, Collection* collection)
 {
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     NumberedTargets kept(*ResultCollection(database, collection).GetBlobs().CreateGroup(name));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     const double margin = std::max(std::fabs(low), std::fabs(high));
@@ -266,14 +265,14 @@ int FilterCloudsToSurface(CTDoc& doc, TrimmedSurf& surface, const BKWObArray<Blo
             skipped = 0;
         }
     });
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
     return kept.GetCount();
 }
 
-int FilterCloudsToBSplines(CTDoc& doc, const BKWObArray<BlobRef>& curves, const BKWObArray<BlobRef>& clouds, CString& name,
+int CTDoc::FilterCloudsToBSplines(const BKWObArray<BlobRef>& curves, const BKWObArray<BlobRef>& clouds, CString& name,
                                   double minimum, double maximum, Collection* collection)
 {
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     NumberedTargets kept(*ResultCollection(database, collection).GetBlobs().CreateGroup(name));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     struct Reference {
@@ -308,15 +307,15 @@ int FilterCloudsToBSplines(CTDoc& doc, const BKWObArray<BlobRef>& curves, const 
             return;
         }
     });
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
     return kept.GetCount();
 }
 
-int FilterCloudsToVectorGroups(CTDoc& doc, const BKWObArray<BlobRef>& vectorGroups, const BKWObArray<BlobRef>& clouds,
+int CTDoc::FilterCloudsToVectorGroups(const BKWObArray<BlobRef>& vectorGroups, const BKWObArray<BlobRef>& clouds,
                                       MPObjectName& name, double minimum, double maximum, double maximumFromBase,
                                       int minimumCount)
 {
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     Collection& results = *database.GetCollection(database.FindOrCreateCollection(name.m_collection));
     Container& group = *results.GetBlobs().CreateGroup(name.m_object);
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
@@ -355,6 +354,6 @@ int FilterCloudsToVectorGroups(CTDoc& doc, const BKWObArray<BlobRef>& vectorGrou
             progress.MoveTo(long(v + 1));
         }
     }
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
     return made;
 }

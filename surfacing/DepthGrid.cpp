@@ -86,4 +86,7 @@ void DepthGridWrapper::DeleteAll()
     for (INT_PTR i = 0; i < m_cells.GetSize(); ++i)
         delete m_cells[i];
     m_cells.RemoveAll();
+    // No cell is valid any more: the counts go with the cells.
+    m_rows = 0;
+    m_columns = 0;
 }

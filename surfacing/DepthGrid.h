@@ -38,6 +38,7 @@ public:
     // False for an invalid or empty cell.
     int GetAverage(int row, int column, double& average) const;
     int ClearCell(int row, int column);
+    // Deletes every cell; the grid then has no valid cell until Init.
     void DeleteAll();
     int GetRows() const { return m_rows; }
     int GetColumns() const { return m_columns; }

@@ -9,35 +9,16 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/DlgFontCode.h"
-#include "platform/ui/CWinApp.h"
-#include "surfacing/CloudRecordThinning.h"
 #include "surfacing/DMakePointsFromCloud.h"
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
-namespace
+void CTDoc::PointsFromSelectedCloudPoints()
 {
-// Thins the records and asks whether to go on with those left; false on No.
-bool ThinAndAsk(std::vector<const CloudPoint*>& records, double spacing)
-{
-    StopNow = 0;
-    BKWProgress progress(BKWLang.Get("Thinning Cloud..."));
-    ThinCloudRecords(records, spacing, &progress);
-    const int total = int(records.size());
-    const int left = int(std::count_if(records.begin(), records.end(), [](const CloudPoint* r) { return r; }));
-    CString question;
-    question.Format(BKWLang.Get("Subsampled %d selected cloud points to %d (%.2f%%), spaced by %f.\nCreate points?"),
-                    total, left, total > 0 ? 100.0 * left / total : 0.0, spacing);
-    return AfxMessageBox(question, MB_YESNO) == IDYES;
-}
-
-void PointsFromSelectedCloudPoints(CTDoc& doc)
-{
+    CTDoc& doc = *this;
     SelectionWrapper& selection = *doc.m_pSelection;
     const CPtrArray& picks = selection.cloudPointPicks;
     if (picks.GetSize() == 0)
@@ -55,14 +36,13 @@ void PointsFromSelectedCloudPoints(CTDoc& doc)
     std::vector<const CloudPoint*> records;
     for (INT_PTR i = 0; i < picks.GetSize(); ++i)
         records.push_back(static_cast<const CloudPoint*>(picks.GetAt(i)));
-    if (dialog.m_subSample && !ThinAndAsk(records, dialog.m_spacing)) {
+    int number = dialog.m_start;
+    StopNow = 0;
+    if (!doc.MakePointsFromCloudPoints(records, group, dialog.m_strPrefix, number, dialog.m_offset,
+                                       dialog.m_subSample != 0, dialog.m_spacing, true, true)) {
         doc.UpdateView();
         return;
     }
-    int number = dialog.m_start;
-    StopNow = 0;
-    doc.MakePointsFromCloudPoints(records, group, dialog.m_strPrefix, number, dialog.m_offset, false,
-                                  dialog.m_spacing, true);
     // The next command proposes the number after the last point made.
     dialog.m_start = number;
     dialog.SaveSettings();
@@ -71,9 +51,11 @@ void PointsFromSelectedCloudPoints(CTDoc& doc)
     doc.UpdateTreeAndView();
 }
 
+namespace
+{
 const bool g_pointsFromPickedCloudPointsBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsFromCloudPointsPickCloudPoints",
-                              [](SelectionBodyCall& call) { PointsFromSelectedCloudPoints(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.PointsFromSelectedCloudPoints(); });
     return true;
 }();
 } // namespace

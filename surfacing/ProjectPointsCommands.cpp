@@ -75,8 +75,11 @@ void AddProjectedPoint(CTDoc& doc, const DPointNaming& naming, const Target& sou
     doc.m_strCurrentGroupName = naming.m_strGroup;
 }
 
-void ProjectPointsToClosestObject(CTDoc& doc)
+} // namespace
+
+void CTDoc::ProjectPointsToClosestObject()
 {
+    CTDoc& doc = *this;
     const BKWObArray<BlobRef> objects = PickedObjectsOf<Blob>(doc);
     const std::vector<const Target*> points = PointsToProject(doc);
     CStringArray groups;
@@ -104,18 +107,16 @@ void ProjectPointsToClosestObject(CTDoc& doc)
     doc.UpdateTree();
 }
 
-// The projection onto the nearest of the listed curves (the first of equally near ones); false when
-// no curve answers.
-bool FindClosestCurvePoint(const CTDoc& doc, const Vector& point, double& distance, Vector& projected,
-                           const BKWObArray<BlobRef>& curves, double offset)
+bool CTDoc::FindClosestCurvePoint(const Vector& point, double& distance, Vector& projected,
+                                  const BKWObArray<BlobRef>& objects, double probeOffset) const
 {
     double best = 1000000.0;
     bool found = false;
-    for (unsigned long i = 0; i < curves.GetSize(); ++i) {
-        auto* curve = dynamic_cast<BaseCurve*>(doc.GetDatabase().GetBlob(*curves.GetAt(i)));
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        auto* curve = dynamic_cast<BaseCurve*>(GetDatabase().GetBlob(*objects.GetAt(i)));
         double d = 0.0;
         Vector onCurve;
-        if (!curve || !curve->DistanceFromPoint(point, d, onCurve, offset) || std::fabs(d) >= best)
+        if (!curve || !curve->DistanceFromPoint(point, d, onCurve, probeOffset) || std::fabs(d) >= best)
             continue;
         best = std::fabs(d);
         distance = d;
@@ -125,8 +126,9 @@ bool FindClosestCurvePoint(const CTDoc& doc, const Vector& point, double& distan
     return found;
 }
 
-void ProjectPointsToCurves(CTDoc& doc)
+void CTDoc::ProjectPointsToCurves()
 {
+    CTDoc& doc = *this;
     const BKWObArray<BlobRef> curves = PickedObjectsOf<BaseCurve>(doc);
     const std::vector<const Target*> points = PointsToProject(doc);
     CStringArray groups;
@@ -142,7 +144,7 @@ void ProjectPointsToCurves(CTDoc& doc)
     for (size_t i = 0; i < points.size() && !StopNow; ++i) {
         double distance = 0.0;
         Vector projected;
-        if (FindClosestCurvePoint(doc, *points[i]->GetPosition(), distance, projected, curves, offset))
+        if (FindClosestCurvePoint(*points[i]->GetPosition(), distance, projected, curves, offset))
             AddProjectedPoint(doc, naming, *points[i], projected);
         progress.Update(long(i), long(points.size()));
     }
@@ -152,6 +154,8 @@ void ProjectPointsToCurves(CTDoc& doc)
         doc.UpdateTree();
 }
 
+namespace
+{
 // The direction along which a point (world) is projected, in world axes.
 using ProjectionDirection = std::function<Vector(const Vector& point)>;
 
@@ -174,9 +178,9 @@ void ProjectPointsOntoSurfaces(CTDoc& doc, const char* sentence, const char* pro
     for (size_t i = 0; i < points.size(); ++i) {
         const Vector& p = *points[i]->GetPosition();
         const Vector a = direction(p);
-        Vector forward, backward, normal;
-        const bool ahead = shape.ProjectAlongDirection(p, p + a, forward, normal, nullptr) != 0;
-        const bool behind = shape.ProjectAlongDirection(p, p - a, backward, normal, nullptr) != 0;
+        Vector forward, backward;
+        const bool ahead = doc.ProjectPointAlongDirection(p, forward, shape, a);
+        const bool behind = doc.ProjectPointAlongDirection(p, backward, shape, -a);
         if (ahead && (!behind || p.Distance(forward) <= p.Distance(backward)))
             AddProjectedPoint(doc, naming, *points[i], forward);
         else if (behind)
@@ -202,8 +206,11 @@ Vector WorkingAxis(const CTDoc& doc, int axis)
     return axis == 0 ? working.GetXAxis() : axis == 1 ? working.GetYAxis() : working.GetZAxis();
 }
 
-void ProjectPointsParallelToAxis(CTDoc& doc)
+} // namespace
+
+void CTDoc::ProjectPointsParallelToAxis()
 {
+    CTDoc& doc = *this;
     const int axis = AskAxis("Points will be projected along axis");
     if (axis < 0)
         return;
@@ -212,8 +219,9 @@ void ProjectPointsParallelToAxis(CTDoc& doc)
                               "Projecting Points Parallel to Axis", [along](const Vector&) { return along; });
 }
 
-void ProjectPointsRadialFromAxis(CTDoc& doc)
+void CTDoc::ProjectPointsRadialFromAxis()
 {
+    CTDoc& doc = *this;
     const int axis = AskAxis("Points will be projected radial from axis");
     if (axis < 0)
         return;
@@ -230,8 +238,9 @@ void ProjectPointsRadialFromAxis(CTDoc& doc)
                               });
 }
 
-void ProjectPointsPolarFromOrigin(CTDoc& doc)
+void CTDoc::ProjectPointsPolarFromOrigin()
 {
+    CTDoc& doc = *this;
     ProjectPointsOntoSurfaces(doc, "points will be projected polar from axis origin onto the selected surfaces.",
                               "Projecting Points Polar From Axis", [&doc](const Vector& point) {
                                   Vector p, world;
@@ -242,17 +251,19 @@ void ProjectPointsPolarFromOrigin(CTDoc& doc)
                               });
 }
 
+namespace
+{
 const bool g_projectPointsBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsProjectPointsToObjectsClosestPoint",
-                              [](SelectionBodyCall& call) { ProjectPointsToClosestObject(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ProjectPointsToClosestObject(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsProjectPointsToCurves",
-                              [](SelectionBodyCall& call) { ProjectPointsToCurves(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ProjectPointsToCurves(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo",
-                              [](SelectionBodyCall& call) { ProjectPointsParallelToAxis(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ProjectPointsParallelToAxis(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo236",
-                              [](SelectionBodyCall& call) { ProjectPointsRadialFromAxis(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ProjectPointsRadialFromAxis(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo237",
-                              [](SelectionBodyCall& call) { ProjectPointsPolarFromOrigin(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ProjectPointsPolarFromOrigin(); });
     return true;
 }();
 } // namespace

@@ -49,3 +49,33 @@ TEST(FaceEdges, BoxesEdgesAndDistances)
     EXPECT_EQ(plate->DistanceToEdge(-1, IwVector3d()), -1.0);
 }
 } // namespace face_edges_test
+
+namespace face_shells_test
+{
+// Faces of a void's shell are told from the faces of the solid's outer shell; an open sheet and a
+// plain solid have none, and a bad index is none.
+TEST(FaceShells, OnlyTheFacesAroundAVoidAreInnerFaces)
+{
+    const std::unique_ptr<IwBrep> cube = sample::CubeWithVoid();
+    ASSERT_EQ(cube->GetFaceCount(), 12);
+    const std::vector<bool> inner = cube->GetInnerShellFaces();
+    ASSERT_EQ(inner.size(), 12u);
+    int count = 0;
+    for (int f = 0; f < cube->GetFaceCount(); ++f) {
+        const IwExtent3d box = cube->CalculateFaceBoundingBox(f);
+        const bool aroundVoid = box.min.x > 4.0 && box.max.x < 16.0 && box.min.y > 4.0 && box.max.y < 16.0 &&
+                                box.min.z > 4.0 && box.max.z < 16.0;
+        EXPECT_EQ(inner[size_t(f)], aroundVoid) << "face " << f;
+        count += aroundVoid ? 1 : 0;
+    }
+    EXPECT_EQ(count, 6);
+
+    for (const std::unique_ptr<IwBrep>& model : {sample::PlateWithHole(), sample::BSplineFace()}) {
+        const std::vector<bool> none = model->GetInnerShellFaces();
+        ASSERT_EQ(int(none.size()), model->GetFaceCount());
+        for (bool flag : none)
+            EXPECT_FALSE(flag);
+    }
+    EXPECT_TRUE(IwBrep().GetInnerShellFaces().empty());
+}
+} // namespace face_shells_test

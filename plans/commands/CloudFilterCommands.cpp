@@ -13,7 +13,6 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
-#include "surfacing/CloudFilters.h"
 
 namespace
 {
@@ -81,7 +80,7 @@ int FilterToPlane(CTDoc& doc, MPStep& step)
     auto* output = direction ? step.GetArgumentAs<MPArgReturnString>(5, 103) : nullptr;
     if (!output)
         return 0;
-    FilterCloudsToPlane(doc, *plane, clouds.objects, name.m_object, OffsetDirectionCode(direction->m_value),
+    doc.FilterCloudsToPlane(*plane, clouds.objects, name.m_object, OffsetDirectionCode(direction->m_value),
                         output->m_value == "Cloud Points" ? 2 : 1, GivenProximity(*proximity), collection);
     return Finish(doc, step, 2, name, false);
 }
@@ -101,7 +100,7 @@ int FilterToGroup(CTDoc& doc, MPStep& step)
         return 0;
     BKWObArray<TargetRef> points;
     group->GetTargets().GetTargetRefs(points);
-    FilterCloudsToPoints(doc, points, clouds.objects, name.m_object, GivenProximity(*proximity), maximum->m_value,
+    doc.FilterCloudsToPoints(points, clouds.objects, name.m_object, GivenProximity(*proximity), maximum->m_value,
                          collection);
     return Finish(doc, step, 2, name, clouds.missing);
 }
@@ -118,7 +117,7 @@ int FilterToBSplines(CTDoc& doc, MPStep& step)
     auto* maximum = minimum ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
     if (!maximum)
         return 0;
-    FilterCloudsToBSplines(doc, curves.objects, clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
+    doc.FilterCloudsToBSplines(curves.objects, clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
                            collection);
     return Finish(doc, step, 2, name, clouds.missing || curves.missing);
 }
@@ -140,7 +139,7 @@ int FilterToVectorGroups(CTDoc& doc, MPStep& step)
     auto* minimumCount = step.GetArgumentAs<MPArgReturnInt>(6, 100);
     if (!minimumCount)
         return 0;
-    FilterCloudsToVectorGroups(doc, groups.objects, clouds.objects, name, figures[0]->m_value, figures[1]->m_value,
+    doc.FilterCloudsToVectorGroups(groups.objects, clouds.objects, name, figures[0]->m_value, figures[1]->m_value,
                                figures[2]->m_value, minimumCount->m_value);
     return Finish(doc, step, 2, name, clouds.missing);
 }
@@ -165,7 +164,7 @@ int FilterToLineSegment(CTDoc& doc, MPStep& step)
     auto* maximum = minimum ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
     if (!maximum)
         return 0;
-    FilterCloudsToLineSegment(doc, ends[0], ends[1], clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
+    doc.FilterCloudsToLineSegment(ends[0], ends[1], clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
                               collection);
     return Finish(doc, step, 3, name, false);
 }
@@ -184,7 +183,7 @@ int FilterToSurface(CTDoc& doc, MPStep& step)
     auto* skip = high ? step.GetArgumentAs<MPArgReturnInt>(5, 100) : nullptr;
     if (!skip)
         return 0;
-    FilterCloudsToSurface(doc, *surface, clouds.objects, name.m_object, low->m_value, high->m_value, skip->m_value,
+    doc.FilterCloudsToSurface(*surface, clouds.objects, name.m_object, low->m_value, high->m_value, skip->m_value,
                           collection);
     return Finish(doc, step, 2, name, clouds.missing);
 }

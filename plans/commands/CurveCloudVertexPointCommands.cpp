@@ -171,7 +171,7 @@ int PointGroupFromCloud(CTDoc& doc, MPStep& step)
         records.push_back(&cloud->GetPoint(size_t(i)));
     int number = int(start->m_value);
     doc.MakePointsFromCloudPoints(records, group, prefix->m_value, number, offset->m_value, thin->m_value != 0,
-                                  spacing->m_value, progress->m_value != 0);
+                                  spacing->m_value, progress->m_value != 0, false);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }

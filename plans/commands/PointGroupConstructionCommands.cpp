@@ -354,7 +354,7 @@ int PointsWhereAxesPierceSurfaces(CTDoc& doc, MPStep& step)
     CollectionArray& database = doc.GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(groupName->m_value.m_collection));
     groupName->m_value.m_object = collection->GetBlobs().MakeUniqueGroupName(groupName->m_value.m_object, FALSE);
-    doc.ConstructAxisSurfacePoints(axes, surfaces, collection->GetName(), groupName->m_value.m_object,
+    doc.AxisSurfaceIntersections(axes, surfaces, collection->GetName(), groupName->m_value.m_object,
                                    suffix->m_value);
     doc.DeferUpdateAll();
     return StepSucceeded(step);

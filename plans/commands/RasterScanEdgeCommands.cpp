@@ -16,7 +16,6 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
-#include "surfacing/CloudFilters.h"
 #include "surfacing/EdgeAnalysis.h"
 
 #include <climits>
@@ -101,9 +100,9 @@ int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
         return 0;
     const double band = tolerance->m_value;
     CString innerName = prefix + BKWLang.Get(" inner");
-    const int inner = FilterCloudsToBSplines(doc, curves, clouds, innerName, 0.0, band, collection);
+    const int inner = doc.FilterCloudsToBSplines(curves, clouds, innerName, 0.0, band, collection);
     CString outerName = prefix + BKWLang.Get(" outer");
-    FilterCloudsToBSplines(doc, curves, clouds, outerName, band, 2 * band, collection);
+    doc.FilterCloudsToBSplines(curves, clouds, outerName, band, 2 * band, collection);
     BlobRef high, low;
     BlobIndex outerIndex;
     if (collection->GetBlobs().FindGroup(outerName, outerIndex))

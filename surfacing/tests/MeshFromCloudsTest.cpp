@@ -65,6 +65,16 @@ TEST(DepthGrid, CellsAreFoundByTruncationAndAverageTheirValues)
     flat.Init(2, 0.0, 0.0, 3, 0.0, 2.0);
     int row = 0, column = 0;
     EXPECT_FALSE(flat.FindCell(0.0, 1.0, row, column)) << "no extent, no cell";
+
+    // Emptying a cell keeps it; deleting the cells leaves none to fill until the next Init.
+    EXPECT_TRUE(grid.AddValue(0, 1, 2.0));
+    EXPECT_TRUE(grid.ClearCell(0, 1));
+    EXPECT_FALSE(grid.GetAverage(0, 1, average));
+    EXPECT_FALSE(grid.ClearCell(2, 1));
+    grid.DeleteAll();
+    EXPECT_FALSE(grid.IsValidCell(0, 0));
+    EXPECT_FALSE(grid.AddValue(0, 0, 1.0));
+    EXPECT_FALSE(grid.FindCell(1.0, 1.0, row, column));
 }
 
 TEST(Reconstruction, PointsAreKeptInBlocksAndRead)

@@ -177,6 +177,16 @@ TEST_F(ProjectPointsCommands, ParallelToAnAxisTakesTheOtherSenseWhenTheFirstMiss
     Expect(Made("OnPlate"), {{"P1 on surface", {20, 20, 5}}});
 }
 
+// Midway between the cylinder's caps both senses hit 15 away: the hit along +Z is kept.
+TEST_F(ProjectPointsCommands, ParallelToAnAxisKeepsTheForwardHitOnATie)
+{
+    Pick({&AddSurface(sample::Cylinder().release())}, {{0, 0, 15}, {0, 0, 10}});
+    AnswerAxis(IDC_PICK_AXIS_Z);
+    AnswerNaming("Tie");
+    Run("CTDoc::OnConstructPointsProjectPointsToObjectsRelativeTo");
+    Expect(Made("Tie"), {{"P1 on surface", {0, 0, 30}}, {"P2 on surface", {0, 0, 0}}});
+}
+
 TEST_F(ProjectPointsCommands, RadialFromAnAxisTakesTheNearerHit)
 {
     // A cylinder of radius 10 about the Z axis, from z = 0 to 30.

@@ -100,6 +100,13 @@ std::unique_ptr<IwBrep> PlateWithHoles(int pieces)
     return Wrap(plate);
 }
 
+std::unique_ptr<IwBrep> CubeWithVoid()
+{
+    TopoDS_Shape cube = BRepPrimAPI_MakeBox(20.0, 20.0, 20.0).Shape();
+    TopoDS_Shape cavity = BRepPrimAPI_MakeBox(gp_Pnt(5, 5, 5), 10.0, 10.0, 10.0).Shape();
+    return Wrap(BRepAlgoAPI_Cut(cube, cavity).Shape());
+}
+
 std::unique_ptr<IwBrep> Cylinder() { return Wrap(BRepPrimAPI_MakeCylinder(10.0, 30.0).Shape()); }
 
 std::unique_ptr<IwBrep> BSplineFace()

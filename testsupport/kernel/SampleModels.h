@@ -17,6 +17,9 @@ std::unique_ptr<IwBrep> PlateWithHole();
 // `pieces` cylinder faces (1 to 3, split at angles from the X axis), of radius 4 about (60, 30) and a
 // square of side 10 about (85, 30).
 std::unique_ptr<IwBrep> PlateWithHoles(int pieces);
+// A solid cube of side 20 from the origin with a closed cubic void of side 10 in its middle: the
+// solid's second shell bounds the void.
+std::unique_ptr<IwBrep> CubeWithVoid();
 // A solid cylinder of radius 10 and height 30 on the XY plane.
 std::unique_ptr<IwBrep> Cylinder();
 // One free-form face on a bicubic B-spline surface over about 50 x 50, trimmed inside its domain.

@@ -24,6 +24,7 @@
 #include "objects/VectorRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "surfacing/CTDocAxisSurfacePoints.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
@@ -99,27 +100,47 @@ void LocateInTree(CollectionArray& database, Annotation& annotation)
     annotation.SetActive(true);
 }
 
-// Where the ray under the window point meets the CAD surfaces, with the faces hit; false when it
-// meets none.
-bool HitSurfaceAt(CTView& view, CTDoc& document, CPoint point, Vector& hit, std::vector<CadFace>* faces)
+// Where the ray under the window point meets the CAD surfaces, with the faces hit (and the surface
+// normal there when asked); false when it meets none.
+bool HitSurfaceAt(CTView& view, CTDoc& document, CPoint point, Vector& hit, std::vector<CadFace>* faces,
+                  Vector* hitNormal = nullptr)
 {
     const int window[2] = {point.x, point.y};
     Vector front, back, normal;
     view.ScreenToWorld(window, nullptr, front, 2);
     view.ScreenToWorld(window, nullptr, back, 1);
-    return document.m_pShapeManager->ProjectPoint(front, back, hit, normal, faces);
+    const bool found = document.m_pShapeManager->ProjectPoint(front, back, hit, normal, faces);
+    if (hitNormal)
+        *hitNormal = normal;
+    return found;
+}
+
+// When the selection collects thicknesses, the wall thickness behind the picked face at the hit
+// (0 when it cannot be measured), so that the values stay aligned with the face picks.
+void RecordFaceValue(CTDoc& document, SelectionWrapper& selection, const CadFace& face, const Vector& hit,
+                     const Vector& normal)
+{
+    if (!selection.recordFaceValues)
+        return;
+    ThicknessRay ray;
+    ray.startFace = face;
+    ray.origin = hit;
+    ray.direction = normal;
+    selection.faceValues.Add(document.ThicknessAlongRay(ray) ? ray.distance : 0.0);
 }
 
 // A pick on the CAD surfaces under the window point: the face hit (none when the hit has no job
 // face), the point and the view it was seen in. False when the ray meets no surface.
 bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
 {
-    Vector hit;
+    Vector hit, normal;
     std::vector<CadFace> faces;
-    if (!HitSurfaceAt(view, document, point, hit, &faces))
+    if (!HitSurfaceAt(view, document, point, hit, &faces, &normal))
         return false;
     selection.facePicks.push_back(faces.empty() ? CadFace{} : faces.front());
     selection.pickLocations.Add(hit);
+    if (!faces.empty())
+        RecordFaceValue(document, selection, faces.front(), hit, normal);
     selection.pickViews->AddCurrentView();
     return true;
 }
@@ -145,12 +166,13 @@ bool HighlightsPickedFaces(SelectionMode mode)
 // False when the ray meets no job face.
 bool PickFaceAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
 {
-    Vector hit;
+    Vector hit, normal;
     std::vector<CadFace> faces;
-    if (!HitSurfaceAt(view, document, point, hit, &faces) || faces.empty())
+    if (!HitSurfaceAt(view, document, point, hit, &faces, &normal) || faces.empty())
         return false;
     selection.facePicks.push_back(faces.front());
     selection.pickLocations.Add(hit);
+    RecordFaceValue(document, selection, faces.front(), hit, normal);
     if (HighlightsPickedFaces(selection.mode))
         document.m_pGDTEditorMgr->AddHighlightFace(faces.front());
     return true;

@@ -318,3 +318,32 @@ TEST_F(FacePickers, AThicknessPickKeepsTheFirstMeasuredValue)
     Pump();
     EXPECT_EQ(check->GetNominalThickness(), 0.0);
 }
+
+// A pick that collects thicknesses measures the wall behind each face picked: 5 through the plate,
+// 0 where the ray behind the face meets nothing, one value per face pick.
+TEST_F(FacePickers, AThicknessPickMeasuresTheWallBehindTheFace)
+{
+    auto* plate = new TrimmedSurf;
+    plate->SetBrep(sample::PlateWithHole().release());
+    Transform placed;
+    placed.SetTranslation(Vector(0, 30, -10));
+    plate->SetTransform(placed);
+    job.collection->GetBlobs().Add(plate);
+    plate->UpdateGeometry();
+    plate->AssignFaceIds();
+    job.view.ZoomToFit();
+    job.view.Render();
+
+    auto* check = new BKWCheckThickness;
+    Editors().OpenCheckEditor(2, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    PressRow(OnlyEditor(), "CAD Faces");
+    ASSERT_NE(job.Selection().recordFaceValues, 0);
+    PickFaces({Vector(20, 40, -5), kFirstFace});
+    ASSERT_EQ(job.Selection().facePicks.size(), 2u);
+    ASSERT_EQ(job.Selection().faceValues.GetSize(), 2);
+    EXPECT_NEAR(job.Selection().faceValues[0], 5.0, 1e-6);
+    EXPECT_EQ(job.Selection().faceValues[1], 0.0) << "nothing behind the sheet";
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_NEAR(check->GetNominalThickness(), 5.0, 1e-6);
+}

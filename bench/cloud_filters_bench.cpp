@@ -1,0 +1,340 @@
+// The cloud filters and the polygonised mesh on a cloud of a million points, each beside a
+// reference written with nanoflann's kd-tree (or a plain scan where a tree does not help) that
+// gives the same answer: a run whose counts disagree with its reference is reported as an error.
+#include <benchmark/benchmark.h>
+
+#include <nanoflann.hpp>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "kernel/IwPolyBrep.h"
+#include "objects/Container.h"
+#include "objects/Plane.h"
+#include "objects/PolySurf.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "surfacing/BackwardsEngineering.h"
+#include "surfacing/Cloud.h"
+
+namespace cloud_filters_bench
+{
+
+constexpr int kPoints = 1'000'000;
+constexpr int kFilterPoints = 50;
+constexpr double kProximity = 4.0;
+
+// The cloud as nanoflann reads it.
+struct CloudAdaptor {
+    const ::Cloud& cloud;
+    size_t kdtree_get_point_count() const { return size_t(cloud.GetPointCount()); }
+    float kdtree_get_pt(size_t i, size_t d) const
+    {
+        const CloudPoint& p = cloud.GetPoint(i);
+        return d == 0 ? p.x : d == 1 ? p.y : p.z;
+    }
+    template <class Box> bool kdtree_get_bbox(Box&) const { return false; }
+};
+using CloudTree =
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, CloudAdaptor>, CloudAdaptor, 3>;
+
+// A million points uniform in a 1000 x 1000 x 100 box, a plane z = 50 and filter points named F0 ...
+struct FilterJob {
+    FilterJob()
+    {
+        auto* collection = new Collection;
+        collection->SetName("A");
+        document.GetDatabase().SetActiveCollection(document.GetDatabase().AddCollection(collection));
+        cloud = new ::Cloud;
+        cloud->SetName("Scan");
+        Blobs().Add(cloud);
+        std::mt19937 engine(7);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (int i = 0; i < kPoints; ++i)
+            cloud->AddPoint(1000.0f * unit(engine), 1000.0f * unit(engine), 100.0f * unit(engine), 1);
+        clouds.Add(new BlobRef(cloud->GetRef()));
+
+        plane = new Plane;
+        plane->SetName("Middle");
+        Transform placement;
+        placement.Set(Vector(0, 0, 50), Vector(0, 0, 1));
+        plane->SetTransform(placement);
+        Blobs().Add(plane);
+
+        CString name = "Filters";
+        BlobIndex index = Blobs().FindOrCreateGroup(name, true);
+        Container& group = *static_cast<Container*>(Blobs().GetAt(index));
+        for (int i = 0; i < kFilterPoints; ++i) {
+            CString point;
+            point.Format("F%d", i);
+            group.AddTarget(Vector(20.0 * i + 5.0, 1000.0 - 19.0 * i, 10.0 + i), point, 0.0);
+        }
+        group.GetTargets().GetTargetRefs(filterPoints);
+        for (unsigned long i = 0; i < filterPoints.GetSize(); ++i)
+            centres.push_back(*document.GetDatabase().GetTarget(filterPoints[i])->GetPosition());
+
+        adaptor = std::make_unique<CloudAdaptor>(CloudAdaptor{*cloud});
+    }
+    CollectionBlobs& Blobs() { return document.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    // Drops the result groups of the last run so that every run starts alike.
+    void DropResults(const CString& name)
+    {
+        BlobIndex found;
+        if (Blobs().FindGroup(name, found))
+            document.GetDatabase().RemoveBlob(Blobs().GetAt(found)->GetRef());
+    }
+
+    CTDoc document;
+    ::Cloud* cloud = nullptr;
+    Plane* plane = nullptr;
+    BKWObArray<BlobRef> clouds;
+    BKWObArray<TargetRef> filterPoints;
+    std::vector<Vector> centres;
+    std::unique_ptr<CloudAdaptor> adaptor;
+};
+
+FilterJob& Job()
+{
+    static FilterJob job;
+    return job;
+}
+
+// Cloud points within the proximity of the filter points, counted with the kd-tree.
+long TreeRadiusCount(const CloudTree& tree)
+{
+    long found = 0;
+    std::vector<std::pair<uint32_t, float>> matches;
+    for (const Vector& c : Job().centres) {
+        const float query[3] = {float(c.x), float(c.y), float(c.z)};
+        found += long(tree.radiusSearch(query, float(kProximity * kProximity), matches, nanoflann::SearchParams()));
+    }
+    return found;
+}
+
+long GroupSize(const CString& name)
+{
+    BlobIndex found;
+    if (!Job().Blobs().FindGroup(name, found))
+        return -1;
+    return long(static_cast<Container*>(Job().Blobs().GetAt(found))->GetTargets().GetSize());
+}
+
+void BM_FilterCloudsToPoints(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    const long expected = TreeRadiusCount(tree);
+    long made = 0;
+    for (auto _ : state) {
+        CString name = "Near";
+        job.document.FilterCloudsToPoints(job.filterPoints, job.clouds, name, &kProximity, 0, nullptr);
+        state.PauseTiming();
+        made = GroupSize(name);
+        job.DropResults(name);
+        state.ResumeTiming();
+    }
+    if (made != expected)
+        state.SkipWithError("the points filter and the kd-tree disagree");
+    state.counters["points"] = double(made);
+}
+BENCHMARK(BM_FilterCloudsToPoints)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The reference: the tree built once, then one radius search per filter point.
+void BM_FilterCloudsToPointsTreeReference(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    for (auto _ : state) {
+        CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+        benchmark::DoNotOptimize(TreeRadiusCount(tree));
+    }
+}
+BENCHMARK(BM_FilterCloudsToPointsTreeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Without a proximity the filter takes the closest cloud point per filter point.
+void BM_FilterCloudsToClosestPoints(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    std::vector<Vector> expected;
+    for (const Vector& c : job.centres) {
+        const float query[3] = {float(c.x), float(c.y), float(c.z)};
+        uint32_t index = 0;
+        float squared = 0.0f;
+        tree.knnSearch(query, 1, &index, &squared);
+        const CloudPoint& p = job.cloud->GetPoint(index);
+        expected.push_back(Vector(double(p.x), double(p.y), double(p.z)));
+    }
+    bool agree = true;
+    for (auto _ : state) {
+        CString name = "Closest";
+        job.document.FilterCloudsToPoints(job.filterPoints, job.clouds, name, nullptr, 0, nullptr);
+        state.PauseTiming();
+        BlobIndex found;
+        agree = job.Blobs().FindGroup(name, found);
+        if (agree) {
+            const Container& group = *static_cast<Container*>(job.Blobs().GetAt(found));
+            agree = group.GetTargets().GetSize() == expected.size();
+            for (size_t i = 0; agree && i < expected.size(); ++i)
+                agree = group.GetTargets().GetTarget(TargetIndex(int(i)))->GetPosition()->Distance(expected[i]) < 1e-4;
+        }
+        job.DropResults(name);
+        state.ResumeTiming();
+    }
+    if (!agree)
+        state.SkipWithError("the closest points differ from the kd-tree's nearest neighbours");
+}
+BENCHMARK(BM_FilterCloudsToClosestPoints)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The plane and line filters test each point on its own: their reference is a plain scan.
+void BM_FilterCloudsToPlane(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    constexpr double band = 2.0;
+    long expected = 0;
+    for (int i = 0; i < kPoints; ++i)
+        expected += std::fabs(double(job.cloud->GetPoint(size_t(i)).z) - 50.0) <= band ? 1 : 0;
+    long made = 0;
+    for (auto _ : state) {
+        CString name = "Band";
+        made = job.document.FilterCloudsToPlane(*job.plane, job.clouds, name, 1, 1, &band, nullptr);
+        state.PauseTiming();
+        job.DropResults(name);
+        state.ResumeTiming();
+    }
+    if (made != expected)
+        state.SkipWithError("the plane filter and the scan disagree");
+    state.counters["points"] = double(made);
+}
+BENCHMARK(BM_FilterCloudsToPlane)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_FilterCloudsToLineSegment(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    const Vector a(0, 500, 50), b(1000, 500, 50);
+    long expected = 0;
+    for (int i = 0; i < kPoints; ++i) {
+        const CloudPoint& p = job.cloud->GetPoint(size_t(i));
+        const double dy = p.y - 500.0, dz = p.z - 50.0;
+        const double across = std::sqrt(dy * dy + dz * dz);
+        expected += across >= 1.0 && across <= 3.0 && p.x >= 0.0 && p.x < 1000.0 ? 1 : 0;
+    }
+    long made = 0;
+    for (auto _ : state) {
+        CString name = "Tube";
+        made = job.document.FilterCloudsToLineSegment(a, b, job.clouds, name, 1.0, 3.0, nullptr);
+        state.PauseTiming();
+        job.DropResults(name);
+        state.ResumeTiming();
+    }
+    if (made != expected)
+        state.SkipWithError("the line segment filter and the scan disagree");
+    state.counters["points"] = double(made);
+}
+BENCHMARK(BM_FilterCloudsToLineSegment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// A million points of a gently waving sheet 1000 x 1000 below a point of view 2000 above it.
+std::vector<Vector> SheetPoints()
+{
+    std::mt19937 engine(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Vector> points;
+    points.reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const double x = 1000.0 * unit(engine) - 500.0, y = 1000.0 * unit(engine) - 500.0;
+        points.emplace_back(x, y, 5.0 * std::sin(x / 80.0) * std::cos(y / 60.0));
+    }
+    return points;
+}
+
+Transform PointOfView()
+{
+    Transform view;
+    view.SetTranslation(0, 0, 2000);
+    return view;
+}
+
+// The whole reconstruction: records, grid, depth binning and the faceted object.
+void BM_MeshFromMillionPoints(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    const std::vector<Vector> points = SheetPoints();
+    long faces = 0;
+    for (auto _ : state) {
+        BackwardsEngineering builder;
+        builder.m_resolutionA = builder.m_resolutionB = 4.0;
+        builder.SetFrame(PointOfView());
+        for (const Vector& p : points)
+            builder.AddPoint(float(p.x), float(p.y), float(p.z));
+        if (!builder.Define()) {
+            state.SkipWithError("the grid could not be defined");
+            return;
+        }
+        builder.BuildGrid();
+        builder.BuildMesh();
+        builder.MakeFacetedObject(job.document);
+        state.PauseTiming();
+        CollectionBlobs& blobs = job.Blobs();
+        auto* mesh = dynamic_cast<PolySurf*>(blobs.GetAt(BlobIndex(int(blobs.GetSize()) - 1)));
+        faces = mesh ? long(mesh->GetMesh()->GetPolyFaces().size()) : 0;
+        if (mesh)
+            job.document.GetDatabase().RemoveBlob(mesh->GetRef());
+        state.ResumeTiming();
+    }
+    state.counters["faces"] = double(faces);
+}
+BENCHMARK(BM_MeshFromMillionPoints)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The reference for the mesh: every vertex the reconstruction places looked up among the scanned
+// points with the kd-tree; each must lie within a grid cell of the sheet.
+void BM_MeshVerticesTreeReference(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    const std::vector<Vector> points = SheetPoints();
+    ::Cloud sheet;
+    for (const Vector& p : points)
+        sheet.AddPoint(p);
+    BackwardsEngineering builder;
+    builder.m_resolutionA = builder.m_resolutionB = 4.0;
+    builder.SetFrame(PointOfView());
+    for (const Vector& p : points)
+        builder.AddPoint(float(p.x), float(p.y), float(p.z));
+    if (!builder.Define()) {
+        state.SkipWithError("the grid could not be defined");
+        return;
+    }
+    builder.BuildGrid();
+    builder.BuildMesh();
+    std::vector<Vector> vertices;
+    for (int r = 0; r < builder.GetRowCount(); ++r)
+        for (int c = 0; c < builder.GetColumnCount(); ++c)
+            if (const auto* vertex = builder.GetValidGridPoint(r, c))
+                vertices.push_back(vertex->point);
+    CloudAdaptor adaptor{sheet};
+    double farthest = 0.0;
+    for (auto _ : state) {
+        CloudTree tree(3, adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+        farthest = 0.0;
+        for (const Vector& v : vertices) {
+            const float query[3] = {float(v.x), float(v.y), float(v.z)};
+            uint32_t index = 0;
+            float squared = 0.0f;
+            tree.knnSearch(query, 1, &index, &squared);
+            farthest = std::max(farthest, std::sqrt(double(squared)));
+        }
+        benchmark::DoNotOptimize(farthest);
+    }
+    (void)job;
+    if (vertices.empty() || farthest > 8.0)
+        state.SkipWithError("mesh vertices stray from the scanned sheet");
+    state.counters["vertices"] = double(vertices.size());
+    state.counters["farthest"] = farthest;
+}
+BENCHMARK(BM_MeshVerticesTreeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+} // namespace cloud_filters_bench
