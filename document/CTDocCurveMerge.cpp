@@ -112,8 +112,10 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     if (close && Gap(End(*pieces.back()), Start(*pieces.front())) > kClosedInches * InchesToUnitsFactor())
         bridge(End(*pieces.back()), Start(*pieces.front()));
     std::unique_ptr<IwBSplineCurve> joined = IwBSplineCurve::Join(pieces, bridged);
-    if (!joined)
+    if (!joined) {
+        UpdateTreeAndView();
         return true;
+    }
     // A blank collection is the active one; a blank name a unique "Merged B-Spline" there.
     Collection* target = collection.IsEmpty()
                              ? m_pCollections->GetActiveCollection()
@@ -126,5 +128,6 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     AddCurve(std::move(joined), curveName, m_pWorkingColor->GetNewObjectColor(), *target);
     for (BSCurve* source : sources)
         source->SetVisible(false, false);
+    UpdateTreeAndView();
     return true;
 }

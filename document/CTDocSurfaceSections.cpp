@@ -15,7 +15,7 @@ void CTDoc::AdvanceNewObjectColor()
     (void)m_pWorkingColor->GetNewObjectColor();
 }
 
-bool CTDoc::SectionSurfaceWithPlane(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
+bool CTDoc::SampleSurfaceSection(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
                                     VectorArray& points)
 {
     const std::unique_ptr<IwBrep> cut(surface.CopyBrepToWorld());

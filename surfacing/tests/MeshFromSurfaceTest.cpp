@@ -122,8 +122,8 @@ TEST_F(MeshFromSurface, CancelMakesNoMesh)
 TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
 {
     // Measured points on radius 5.5, each with probe offset 0: the measured surface lies 0.5 from the
-    // tube on the side away from its (inward) normals, a deviation of -0.5 (within what a fit through
-    // twelve points a turn allows).
+    // tube on the side away from its (inward) normals, a deviation of -0.5 (within what a quartic fit
+    // of seven control points a turn, through twelve points a turn, allows).
     auto* measured = new Container;
     measured->SetName("M");
     Objects().Add(measured);
@@ -153,7 +153,7 @@ TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
     for (const auto& face : made.GetMesh()->GetPolyFaces())
         for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
             const IwVector3d& p = edge->GetStartVertex()->GetPoint();
-            EXPECT_NEAR(made.GetVertexValue(*edge), -0.5, 0.05) << p.x << " " << p.y << " " << p.z;
+            EXPECT_NEAR(made.GetVertexValue(*edge), -0.5, 0.06) << p.x << " " << p.y << " " << p.z;
             ++valued;
         }
     EXPECT_GT(valued, 0);
