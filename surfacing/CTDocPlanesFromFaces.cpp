@@ -4,7 +4,6 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
@@ -78,20 +77,22 @@ int CTDoc::PlanesFromFaces()
         for (const IwVector3d& vertex : brep.GetFaceEdgeVertices(face))
             fit.AddData(CString(), placement * FromIw(vertex), 0.0, 0.0);
         FitSummary summary;
-        auto plane = std::make_unique<Plane>();
-        if (fit.GetNumPoints() < fit.GetMinPoints() || !fit.Fit(1, &summary) || !plane->ApplyGeomFit(&fit)) {
+        if (fit.GetNumPoints() < fit.GetMinPoints() || !fit.Fit(1, &summary) || !fit.GetGeometry()) {
             AfxMessageBox(BKWLang.Get("Trouble creating object from fit parameters."), MB_OK);
             continue;
         }
         warn = warn || LargestResidual(fit) > flat;
+        // The fit's object in the next working colour; it tells the operator when it cannot be made.
+        BlobRef made;
+        if (!CreateObjectFromFit(collection, &fit, made, true))
+            continue;
+        Blob* plane = GetDatabase().IsValidBlobRef(made) ? GetDatabase().GetBlob(made) : nullptr;
+        if (!plane)
+            continue;
         CString name;
         name.Format("%s %s", BKWLang.Get("Plane extracted from").GetString(), surface->GetName().GetString());
-        plane->GetColor() = m_pWorkingColor->GetNewObjectColor();
-        Plane& added = *plane;
-        active.Add(plane.release());
-        added.SetName("");
-        added.SetName(active.MakeUniqueName(name, RUNTIME_CLASS(Plane), TRUE));
-        added.UpdateGeometry();
+        plane->SetName("");
+        plane->SetName(active.MakeUniqueName(name, RUNTIME_CLASS(Plane), TRUE));
     }
     progress.Kill();
     UpdateTreeAndView();
