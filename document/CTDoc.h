@@ -1508,7 +1508,8 @@ public:
     int FindSurfaceOfFace(const CadFace* face, TrimmedSurf** surface);
     // The picked face's id; 0 when its surface is no longer in the job or the face is not on it.
     uint32_t PickedFaceId(const CadFace& face);
-    bool IsSurfaceInJob(const TrimmedSurf* surface);
+    // The job's own object at that address, or null when the job no longer holds it (never read).
+    TrimmedSurf* FindSurfaceInJob(const TrimmedSurf* surface);
     // ---- Planes from faces, duplicate faces (surfacing/CTDocPlanesFromFaces.cpp, CTDocDuplicateFaces.cpp) ----
     // Picks: faces; a plane fitted to each face's edge vertices, warned about once when one is not flat;
     // 0 with no face picked, else 1.

@@ -112,22 +112,23 @@ int CTDoc::DissectFaces()
     return 1;
 }
 
-bool CTDoc::IsSurfaceInJob(const TrimmedSurf* surface)
+TrimmedSurf* CTDoc::FindSurfaceInJob(const TrimmedSurf* surface)
 {
     CollectionArray& job = GetDatabase();
     for (unsigned long c = 0; surface && c < job.GetSize(); ++c) {
         CollectionBlobs& blobs = job.GetAt(c)->GetBlobs();
         for (unsigned long i = 0; i < blobs.GetSize(); ++i)
-            if (blobs.GetAt(BlobIndex(int(i))) == surface)
-                return true;
+            if (Blob* object = blobs.GetAt(BlobIndex(int(i))); object == surface)
+                return dynamic_cast<TrimmedSurf*>(object);
     }
-    return false;
+    return nullptr;
 }
 
 uint32_t CTDoc::PickedFaceId(const CadFace& face)
 {
     // The picked surface is read only while the job still holds it.
-    const IwBrep* brep = IsSurfaceInJob(face.surface) ? face.surface->GetBrep() : nullptr;
+    const TrimmedSurf* picked = FindSurfaceInJob(face.surface);
+    const IwBrep* brep = picked ? picked->GetBrep() : nullptr;
     return brep && face.face >= 0 && face.face < brep->GetFaceCount() ? brep->GetFaceId(face.face) : 0;
 }
 
@@ -136,10 +137,15 @@ int CTDoc::FindSurfaceOfFace(const CadFace* face, TrimmedSurf** surface)
     if (!face || !surface)
         return 0;
     *surface = nullptr;
-    if (!IsSurfaceInJob(face->surface) || !face->surface->GetBrep() || face->face < 0 ||
-        face->face >= face->surface->GetBrep()->GetFaceCount())
+    TrimmedSurf* picked = FindSurfaceInJob(face->surface);
+    if (!picked || !picked->GetBrep() || face->face < 0 || face->face >= picked->GetBrep()->GetFaceCount())
         return 0;
     const uint32_t id = PickedFaceId(*face);
+    // A face never given an id (ids start at 1) can only be told by its own surface.
+    if (id == 0) {
+        *surface = picked;
+        return 1;
+    }
     CollectionArray& job = GetDatabase();
     for (unsigned long c = 0; c < job.GetSize(); ++c) {
         CollectionBlobs& blobs = job.GetAt(c)->GetBlobs();

@@ -42,14 +42,12 @@ constexpr double kBending = 1e-8, kSingular = 1e-13;
 // The kernel's tolerance of the faces made here.
 constexpr double kFaceTolerance = 1e-7;
 
-struct Domain
-{
+struct Domain {
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
 };
 
 // Clamped uniform knots of n control points of degree p over [a, b].
-struct Knots
-{
+struct Knots {
     TColStd_Array1OfReal values;
     TColStd_Array1OfInteger mults;
     TColStd_Array1OfReal flat;
@@ -75,8 +73,7 @@ int Basis(const Knots& knots, int p, double t, math_Matrix& values)
 }
 
 // The least-squares B-spline surface through the points at their parameters; null when singular.
-Handle(Geom_BSplineSurface) FitSurface(const std::vector<IwMorphPoint>& points, const IwMorphFit& fit,
-                                       const Domain& d)
+Handle(Geom_BSplineSurface) FitSurface(const std::vector<IwMorphPoint>& points, const IwMorphFit& fit, const Domain& d)
 {
     const int nu = fit.uControls, nv = fit.vControls, p = fit.uDegree, q = fit.vDegree;
     if (p < 1 || q < 1 || nu < p + 1 || nv < q + 1 || !(d.u1 > d.u0) || !(d.v1 > d.v0))
@@ -146,7 +143,7 @@ Handle(Geom_BSplineSurface) FitSurface(const std::vector<IwMorphPoint>& points, 
 
 // The surface extended by the length beyond its four boundaries, its own parameters kept inside;
 // null when it cannot be.
-Handle(Geom_BSplineSurface) Extended(const Handle(Geom_BSplineSurface)& surface, double length)
+Handle(Geom_BSplineSurface) Extended(const Handle(Geom_BSplineSurface) & surface, double length)
 {
     Handle(Geom_BoundedSurface) grown = Handle(Geom_BoundedSurface)::DownCast(surface->Copy());
     for (const bool inU : {true, false})
@@ -170,7 +167,7 @@ Handle(Geom_BSplineSurface) Extended(const Handle(Geom_BSplineSurface)& surface,
 
 // A face on the surface bounded by the nominal face's trim curves (their parameter curves), or a null
 // face when that makes no valid face.
-TopoDS_Face TrimmedLike(const TopoDS_Face& nominal, const Handle(Geom_BSplineSurface)& surface)
+TopoDS_Face TrimmedLike(const TopoDS_Face& nominal, const Handle(Geom_BSplineSurface) & surface)
 {
     const TopoDS_Face forward = TopoDS::Face(nominal.Oriented(TopAbs_FORWARD));
     BRep_Builder builder;
@@ -205,7 +202,7 @@ TopoDS_Face TrimmedLike(const TopoDS_Face& nominal, const Handle(Geom_BSplineSur
 }
 
 // The morphed face on the surface, extended and trimmed as asked, turned like the nominal face.
-IwStatus Finish(const TopoDS_Face& nominal, const Handle(Geom_BSplineSurface)& fitted, const IwMorphFinish& finish,
+IwStatus Finish(const TopoDS_Face& nominal, const Handle(Geom_BSplineSurface) & fitted, const IwMorphFinish& finish,
                 IwBrep& morphed, IwMorphReport* report)
 {
     IwMorphReport made;
@@ -236,7 +233,8 @@ IwStatus Finish(const TopoDS_Face& nominal, const Handle(Geom_BSplineSurface)& f
 
 // On a face closed around its surface's seam a point on the seam holds both ends of the parameter
 // box: it is listed again at the other end.
-std::vector<IwMorphPoint> WithSeamTwins(const std::vector<IwMorphPoint>& points, const TopoDS_Face& face, const Domain& d)
+std::vector<IwMorphPoint> WithSeamTwins(const std::vector<IwMorphPoint>& points, const TopoDS_Face& face,
+                                        const Domain& d)
 {
     const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
     const double uPeriod = d.u1 - d.u0, vPeriod = d.v1 - d.v0;
@@ -272,8 +270,8 @@ Domain FaceDomain(const TopoDS_Face& face)
 }
 } // namespace
 
-IwStatus IwFitMorphFace(const IwBrep& nominal, int face, const std::vector<IwMorphPoint>& points,
-                        const IwMorphFit& fit, const IwMorphFinish& finish, IwBrep& morphed, IwMorphReport* report)
+IwStatus IwFitMorphFace(const IwBrep& nominal, int face, const std::vector<IwMorphPoint>& points, const IwMorphFit& fit,
+                        const IwMorphFinish& finish, IwBrep& morphed, IwMorphReport* report)
 {
     if (points.empty() || face < 0 || face >= nominal.GetFaceCount())
         return IW_ERR_GENERAL;

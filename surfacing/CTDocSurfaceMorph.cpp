@@ -16,8 +16,8 @@
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
-#include "platform/ui/CWinApp.h"
 #include "plans/values/MPNames.h"
+#include "platform/ui/CWinApp.h"
 #include "surfacing/SurfAnalysisShape.h"
 #include "surfacing/SurfaceMorphing.h"
 

@@ -14,26 +14,23 @@ class TrimmedSurf;
 struct CadFace;
 
 // A fit's shape: control points and degrees in U and V.
-struct MorphFitShape
-{
+struct MorphFitShape {
     int uControls = 7, vControls = 7, uDegree = 4, vDegree = 4;
 
     static MorphFitShape First() { return {7, 7, 4, 4}; }
     static MorphFitShape Second() { return {4, 4, 3, 3}; }
 };
 
-struct MorphInput
-{
-    TrimmedSurf* surface = nullptr;     // the job's surface of the picked face
-    std::unique_ptr<IwBrep> world;      // its model in job coordinates
-    int face = 0;                       // the picked face's index in it
-    std::vector<IwMorphPoint> points;   // the points inside the face, with their parameters
-    double tolerance = 0.0;             // the approximation tolerance (0.01 inch in job units)
-    double extension = 0.0;             // how far the fitted surface is extended (2 inch in job units)
+struct MorphInput {
+    TrimmedSurf* surface = nullptr;   // the job's surface of the picked face
+    std::unique_ptr<IwBrep> world;    // its model in job coordinates
+    int face = 0;                     // the picked face's index in it
+    std::vector<IwMorphPoint> points; // the points inside the face, with their parameters
+    double tolerance = 0.0;           // the approximation tolerance (0.01 inch in job units)
+    double extension = 0.0;           // how far the fitted surface is extended (2 inch in job units)
 };
 
-enum class MorphFitResult
-{
+enum class MorphFitResult {
     Failed,
     Fitted,       // one of the fit shapes
     Approximated, // the nominal surface deformed through the points

@@ -177,6 +177,14 @@ TEST_F(SurfaceDissection, APickedFaceIsFoundByItsIdInTheFirstSurfaceHoldingIt)
     twin->AssignFaceIds();
     ASSERT_EQ(doc.FindSurfaceOfFace(&copied, &found), 1);
     EXPECT_EQ(found, twin);
+    // A face never given an id is its own surface's.
+    auto* fresh = new TrimmedSurf;
+    fresh->SetBrep(new IwBrep(*hood->GetBrep()));
+    fresh->GetBrep()->SetFaceId(0, 0);
+    Objects().Add(fresh);
+    const CadFace unnumbered{fresh, 0};
+    ASSERT_EQ(doc.FindSurfaceOfFace(&unnumbered, &found), 1);
+    EXPECT_EQ(found, fresh);
     // No face, no output, a face that is not on its surface, a surface no longer in the job.
     EXPECT_EQ(doc.FindSurfaceOfFace(nullptr, &found), 0);
     EXPECT_EQ(doc.FindSurfaceOfFace(&wall, nullptr), 0);

@@ -1,10 +1,10 @@
 // Faces morphed through measured points: a planted surface recovered by the least-squares fit, the
 // trim of the nominal face carried over, the fits the points cannot determine refused, and the
 // vertices of a face's edges.
+#include "SampleModels.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwMorph.h"
 #include "kernel/IwSurfaces.h"
-#include "SampleModels.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,7 +13,10 @@
 namespace
 {
 // The planted surface over the plate's top: bilinear, so a B-spline of any degree holds it exactly.
-double Planted(double x, double y) { return 5.5 + 0.01 * x + 0.02 * y + 0.0001 * x * y; }
+double Planted(double x, double y)
+{
+    return 5.5 + 0.01 * x + 0.02 * y + 0.0001 * x * y;
+}
 
 class MorphFit : public ::testing::Test
 {
@@ -157,7 +160,8 @@ TEST_F(MorphFit, EachEdgeOfAFaceGivesItsOwnVertices)
     ASSERT_GE(side, 0);
     const std::vector<IwVector3d> points = plate->GetFaceEdgeVertices(side);
     ASSERT_EQ(8u, points.size());
-    for (const IwVector3d& corner : {IwVector3d(0, 0, 0), IwVector3d(0, 60, 0), IwVector3d(0, 0, 5), IwVector3d(0, 60, 5)}) {
+    for (const IwVector3d& corner :
+         {IwVector3d(0, 0, 0), IwVector3d(0, 60, 0), IwVector3d(0, 0, 5), IwVector3d(0, 60, 5)}) {
         int found = 0;
         for (const IwVector3d& p : points)
             found += (p - corner).Length() < 1e-9 ? 1 : 0;
