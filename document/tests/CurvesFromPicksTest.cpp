@@ -233,6 +233,14 @@ TEST_F(CurvesFromPicks, PickedCurvesJoinAcrossTheirGapIntoOneAndAreHidden)
     EXPECT_FALSE(a.IsVisible());
     EXPECT_FALSE(b.IsVisible());
     EXPECT_TRUE(line.IsVisible());
+    // The joined curve runs by its arc length: over [0, 9], its parameter the distance from its start.
+    double first = 0.0, last = 0.0;
+    merged->GetCurve()->GetNaturalInterval(first, last);
+    EXPECT_NEAR(first, 0.0, 1e-9);
+    EXPECT_NEAR(last, 9.0, 1e-6);
+    const IwVector3d start = merged->GetCurve()->EvaluatePoint(0.0);
+    for (double s : {1.0, 3.5, 8.0})
+        EXPECT_NEAR((merged->GetCurve()->EvaluatePoint(s) - start).Length(), s, 1e-5) << s;
 
     // A second join of the same curves takes a name of its own.
     ASSERT_TRUE(Run("CTDoc::OnConstructBSplineFromACollectionOfBSplines",
