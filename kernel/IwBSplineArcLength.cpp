@@ -5,9 +5,9 @@
 
 #include <Approx_CurvilinearParameter.hxx>
 #include <BSplCLib.hxx>
-#include <TColStd_Array1OfReal.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_Array1OfReal.hxx>
 
 namespace
 {
