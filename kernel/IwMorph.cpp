@@ -39,6 +39,8 @@ constexpr int kMaxPieces = 16, kMaxDegree = 8;
 // The weight of the bending term, and the pivot below which the fit counts as singular, both
 // relative to the largest diagonal entry of the normal equations.
 constexpr double kBending = 1e-8, kSingular = 1e-13;
+// The largest fit: control points and degree in each direction.
+constexpr int kMaxControls = 30, kMaxFitDegree = 8;
 // The kernel's tolerance of the faces made here.
 constexpr double kFaceTolerance = 1e-7;
 
@@ -76,7 +78,9 @@ int Basis(const Knots& knots, int p, double t, math_Matrix& values)
 Handle(Geom_BSplineSurface) FitSurface(const std::vector<IwMorphPoint>& points, const IwMorphFit& fit, const Domain& d)
 {
     const int nu = fit.uControls, nv = fit.vControls, p = fit.uDegree, q = fit.vDegree;
-    if (p < 1 || q < 1 || nu < p + 1 || nv < q + 1 || !(d.u1 > d.u0) || !(d.v1 > d.v0))
+    // The shape may come from the operator: its size is bounded before anything is allocated.
+    if (p < 1 || q < 1 || p > kMaxFitDegree || q > kMaxFitDegree || nu < p + 1 || nv < q + 1 || nu > kMaxControls ||
+        nv > kMaxControls || !(d.u1 > d.u0) || !(d.v1 > d.v0))
         return nullptr;
     const Knots uk(nu, p, d.u0, d.u1), vk(nv, q, d.v0, d.v1);
     const int m = nu * nv;

@@ -31,8 +31,8 @@ struct IwMorphReport {
 
 // Replaces morphed by one face on the B-spline surface of the fit's shape that fits the points best
 // (least squares) at their parameters, over the nominal face's parameter box, turned like the nominal
-// face. IW_ERR_GENERAL when the points do not determine the surface (too few, or too unevenly spread
-// for the control points) or the shape is invalid.
+// face. IW_ERR_GENERAL when the points do not determine the surface (fewer than four, or all on one
+// line) or the shape is invalid (degrees 1 to 8, from degree + 1 up to 30 control points each way).
 IwStatus IwFitMorphFace(const IwBrep& nominal, int face, const std::vector<IwMorphPoint>& points, const IwMorphFit& fit,
                         const IwMorphFinish& finish, IwBrep& morphed, IwMorphReport* report = nullptr);
 // Replaces morphed by one face on the nominal face's surface deformed to pass within the tolerance of

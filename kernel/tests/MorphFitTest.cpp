@@ -118,7 +118,10 @@ TEST_F(MorphFit, PointsThatDoNotDetermineTheSurfaceAndBadShapesAreRefused)
         EXPECT_EQ(IW_ERR_GENERAL, IwFitMorphFace(*plate, top, line, fit, {}, morphed));
         EXPECT_EQ(IW_ERR_GENERAL, IwFitMorphFace(*plate, top, {At(10, 10), At(90, 10), At(50, 50)}, fit, {}, morphed));
     }
-    EXPECT_EQ(IW_ERR_GENERAL, IwFitMorphFace(*plate, top, Grid(12, 9), {3, 7, 4, 4}, {}, morphed));
+    // Shapes an operator may type: too few control points for the degree, a degree of 0, sizes far too large.
+    for (const IwMorphFit bad : {IwMorphFit{3, 7, 4, 4}, IwMorphFit{7, 7, 0, 4}, IwMorphFit{7, 100000, 4, 4},
+                                 IwMorphFit{31, 7, 3, 3}, IwMorphFit{12, 12, 9, 3}})
+        EXPECT_EQ(IW_ERR_GENERAL, IwFitMorphFace(*plate, top, Grid(12, 9), bad, {}, morphed));
     EXPECT_EQ(IW_ERR_GENERAL, IwFitMorphFace(*plate, top, {}, {}, {}, morphed));
     EXPECT_EQ(IW_ERR_GENERAL, IwFitMorphFace(*plate, plate->GetFaceCount(), Grid(12, 9), {}, {}, morphed));
     EXPECT_TRUE(morphed.IsEmpty());
