@@ -953,9 +953,10 @@ public:
     // and the listed curves are hidden. False when there are fewer than two curves to join.
     bool MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& collection, const CString& name,
                        bool close);
-    // One curve object per curve where the surfaces meet, in the collection: a face of the first
-    // that meets the second in one curve names it by the base name, in several by the base name and
-    // the count of curves made before. False when the kernel cannot intersect them.
+    // One curve object per curve where the surfaces meet, in the collection. The surface with more
+    // faces (the second on a tie) is cut face by face against the other whole: a face that meets it in
+    // one curve names it by the base name, in several by the base name and the count of curves made
+    // before. False when either surface cannot be placed in job coordinates.
     bool IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double tolerance,
                            Collection& collection);
     // One curve object per curve where the (unbounded) plane cuts the surface: one takes the base name,
@@ -967,8 +968,8 @@ public:
     // ---- Surfaces from curves (CTDocSurfaceFromCurves.cpp) ----
     // The surface through the curves (job coordinates) in order, in the working colour, under the name;
     // nothing with fewer than four curves; the operator is told when the kernel cannot make it.
-    void SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance, const CString& name,
-                               Collection& collection);
+    void SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
+                                  const CString& name, Collection& collection);
     // ---- end of surfaces from curves ----
 
     // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----
@@ -1729,7 +1730,7 @@ public:
     // coordinates: one at every multiple of the spacing (at least 1e-6) along each curve and the curve's
     // end. False when the surface cannot be converted or the cut fails.
     bool SampleSurfaceSection(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
-                                 VectorArray& points);
+                              VectorArray& points);
     // The first instrument of the job with the type code whose 3-D model has moving parts (more than
     // one part group); null when none.
     Instrument* FindModelledInstrumentByType(WORD typeCode);

@@ -8,7 +8,7 @@
 #include "platform/ui/CWinApp.h"
 
 void CTDoc::SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
-                                  const CString& name, Collection& collection)
+                                     const CString& name, Collection& collection)
 {
     if (curves.size() < 4)
         return;

@@ -16,7 +16,7 @@ void CTDoc::AdvanceNewObjectColor()
 }
 
 bool CTDoc::SampleSurfaceSection(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
-                                    VectorArray& points)
+                                 VectorArray& points)
 {
     const std::unique_ptr<IwBrep> cut(surface.CopyBrepToWorld());
     if (!cut)

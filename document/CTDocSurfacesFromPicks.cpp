@@ -40,7 +40,6 @@ Blob* PickedObject(CTDoc& doc, int i)
     return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? doc.GetDatabase().GetBlob(*ref) : nullptr;
 }
 
-
 // Pick: a cylinder; its tube surface with the cylinder's own normal direction, properties opened.
 void SurfaceFromPickedCylinder(CTDoc& doc)
 {
@@ -74,7 +73,6 @@ void TubeAlongPickedCurve(CTDoc& doc)
                          curve->GetName() + BKWLang.Get("Tube"), *active, true);
     doc.UpdateTreeAndView();
 }
-
 } // namespace
 
 // Pick: a plane; its surface under its own name in the active collection. The plane stays visible.

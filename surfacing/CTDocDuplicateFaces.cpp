@@ -79,4 +79,3 @@ void CTDoc::RemoveDuplicateFaces()
     surface->UpdateGeometry();
     doc.UpdateTreeAndView();
 }
-

@@ -18,7 +18,6 @@
 #include "olmarek/ui/AskUser.h"
 #include "plans/values/MPNames.h"
 #include "platform/ui/CWinApp.h"
-#include "surfacing/SurfAnalysisShape.h"
 #include "surfacing/SurfaceMorphing.h"
 
 #include <memory>

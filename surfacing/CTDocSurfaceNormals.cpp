@@ -36,7 +36,6 @@ bool AskSideOfPoint(bool& positive)
     positive = decision.m_result == 1;
     return true;
 }
-
 } // namespace
 
 // Pick 0 the reference point, then the surfaces: every face whose normal at its middle points away
@@ -119,10 +118,10 @@ BKWObArray<BlobRef> DistinctPicks(const SelectionWrapper& selection)
     return objects;
 }
 
-// Each face of the picked surfaces is turned when the first of its sample points that the viewer
-// sees lies on a surface turned away; a face with no point in sight stays.
 } // namespace
 
+// Each face of the picked surfaces is turned when the first of its sample points that the viewer
+// sees lies on a surface turned away; a face with no point in sight stays.
 void CTDoc::AutoReverseNormalsFromView(const Vector& towardViewer)
 {
     CTDoc& doc = *this;
@@ -170,7 +169,6 @@ void CTDoc::AutoReverseNormalsFromView(const Vector& towardViewer)
 
 namespace
 {
-
 const bool g_surfaceNormalBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningReverseSurfaceNormals",
                               [](SelectionBodyCall& call) { call.doc.ReverseSurfaceNormals(); });

@@ -278,11 +278,11 @@ TEST_F(SurfaceNormalConditioning, TheViewRayTellsWhatHidesAPointAndWhichWayItFac
         BYTE facingAway;
     };
     const Case cases[] = {
-        {Vector(5, 5, 50), 1, 0},     // under the first face, which faces the viewer
-        {Vector(15, 5, 50), 1, 1},    // under the middle face, turned away
-        {Vector(5, 5, 100), 0, 0},    // on the first face: the viewer sees the point itself
-        {Vector(5, 5, 150), 0, 0},    // above everything
-        {Vector(-50, 5, 50), 0, 0},   // beside the surface: nothing is hit
+        {Vector(5, 5, 50), 1, 0},   // under the first face, which faces the viewer
+        {Vector(15, 5, 50), 1, 1},  // under the middle face, turned away
+        {Vector(5, 5, 100), 0, 0},  // on the first face: the viewer sees the point itself
+        {Vector(5, 5, 150), 0, 0},  // above everything
+        {Vector(-50, 5, 50), 0, 0}, // beside the surface: nothing is hit
     };
     for (const Case& c : cases) {
         Vector normal;
