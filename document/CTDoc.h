@@ -3,6 +3,7 @@
 // reach the job, and it is told of every change to the database's items so that the references it
 // keeps stay right.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -120,6 +121,7 @@ class Circle;
 class BSCurve;
 class IwBSplineCurve;
 class TrimmedSurf;
+class SurfAnalysisShape;
 class ObjectColor;
 class Line;
 class DMCF;
@@ -953,9 +955,10 @@ public:
     // and the listed curves are hidden. False when there are fewer than two curves to join.
     bool MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& collection, const CString& name,
                        bool close);
-    // One curve object per curve where the surfaces meet, in the collection: a face of the first
-    // that meets the second in one curve names it by the base name, in several by the base name and
-    // the count of curves made before. False when the kernel cannot intersect them.
+    // One curve object per curve where the surfaces meet, in the collection. The surface with more
+    // faces (the second on a tie) is cut face by face against the other whole: a face that meets it in
+    // one curve names it by the base name, in several by the base name and the count of curves made
+    // before. False when either surface cannot be placed in job coordinates.
     bool IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double tolerance,
                            Collection& collection);
     // One curve object per curve where the (unbounded) plane cuts the surface: one takes the base name,
@@ -967,8 +970,8 @@ public:
     // ---- Surfaces from curves (CTDocSurfaceFromCurves.cpp) ----
     // The surface through the curves (job coordinates) in order, in the working colour, under the name;
     // nothing with fewer than four curves; the operator is told when the kernel cannot make it.
-    void SkinSurfaceFromCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance, const CString& name,
-                               Collection& collection);
+    void SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
+                                  const CString& name, Collection& collection);
     // ---- end of surfaces from curves ----
 
     // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----
@@ -1570,6 +1573,64 @@ public:
     // surfaces' models (other objects passed over), the sources hidden on request and the faces sewn
     // within the tolerance (job unit) on request; 0 for an empty list.
     int MergeSurfaces(const BKWObArray<BlobRef>& surfaces, int sew, int hide, double tolerance);
+    // ---- Surfaces of single faces (CTDocSurfaceDissection.cpp) ----
+    // Picks: surfaces; DissectSurfaceList with the sources hidden.
+    int DissectSurfaces();
+    // One surface "<source>-Surf-<k>" per face k of each surface of the list (other objects passed
+    // over) on the source's placement in the active collection, the source hidden on request; 1.
+    int DissectSurfaceList(const BKWObArray<BlobRef>& surfaces, int hide);
+    // One surface "<source>-Surf-<i>" per picked face i; sources stay shown. 0 with no face picked.
+    int DissectFaces();
+    // The job's first surface (collections, then objects, in order) holding a face with the picked
+    // face's id; 1 and the surface, else 0 (also for a null face or output, or a pick no longer in the job).
+    int FindSurfaceOfFace(const CadFace* face, TrimmedSurf** surface);
+    // The picked face's id; 0 when its surface is no longer in the job or the face is not on it.
+    uint32_t PickedFaceId(const CadFace& face);
+    // The job's own object at that address, or null when the job no longer holds it (never read).
+    TrimmedSurf* FindSurfaceInJob(const TrimmedSurf* surface);
+    // ---- Planes from faces, duplicate faces (surfacing/CTDocPlanesFromFaces.cpp, CTDocDuplicateFaces.cpp) ----
+    // Picks: faces; a plane fitted to each face's edge vertices, warned about once when one is not flat;
+    // 0 with no face picked, else 1.
+    int PlanesFromFaces();
+    // Pick: a surface; its faces that repeat an earlier face within the tolerance asked for are
+    // removed when the operator agrees.
+    void RemoveDuplicateFaces();
+    // ---- Surface normal conditioning (surfacing/CTDocSurfaceNormals.cpp) ----
+    // Picks: a point, then surfaces; each face turned so that the point lies on the side the operator
+    // chooses, and a summary of the faces turned.
+    void ConditionNormalsToPoint();
+    // Picks: surfaces; each face turned towards the viewer (towardViewer: unit, from the scene to the eye)
+    // when the first of its sample points the viewer sees lies on a surface turned away.
+    void AutoReverseNormalsFromView(const Vector& towardViewer);
+    // Whether a job surface lies in front of the point seen along towardViewer (1) or not (0, also
+    // when nothing is hit); normal and facingAway tell the first surface hit.
+    int ViewRayTest(const Vector& point, const Vector& towardViewer, Vector& normal, BYTE& facingAway);
+    // ---- A surface of faces picked by points (surfacing/CTDocSurfaceFromProjectedFaces.cpp) ----
+    // Picks: objects, then points; a new surface of copies of the faces that receive the points' closest
+    // points, each once.
+    void SurfaceFromProjectionSelectedFaces();
+    // ---- Morphed surfaces and deviation meshes (surfacing/CTDocSurfaceMorph.cpp) ----
+    // Picks: a face, then at least 10 points; the face morphed through them as "<surface>-Morphed" in
+    // the active collection. 0 when nothing was made.
+    int MorphSurface();
+    // The picked face's surface morphed through the points, stored under the name (collection found or
+    // made, the name not made unique); 1 when added.
+    int MorphFaceToPoints(const CadFace& face, const BKWObArray<TargetRef>& points, const MPObjectName& name);
+    // Picks: a face, then at least 10 points; a mesh of the face valued by the deviation of the surface
+    // fitted through the points from each vertex. 1 when made.
+    int DeviationMeshFromFace();
+    // ---- Surfaces from objects and curves (CTDocSurfacesFromPicks.cpp, CTDocCurvesFromPicks.cpp) ----
+    void SurfacesFromObjects();
+    void SurfaceFromPlane();
+    void SurfaceFromBSplines();
+    int MergeBSplinesCommand();
+    // ---- Surface intersections (CTDocCurvesFromPicks.cpp, surfacing/CTDocCurveSurfacePoint.cpp) ----
+    void IntersectSurfacesCommand();
+    void IntersectPlaneSurfaceCommand();
+    void IntersectBSplineWithSurfaces();
+    // The point where the curve pierces the shape's surfaces within the tolerance, offered as a new
+    // point; 1 when one was found, else 0.
+    int PointFromCurveSurfaceIntersection(const BSCurve& curve, SurfAnalysisShape& shape, double& tolerance);
     // ---- A point from three picked surfaces (CTDocSurfaceHoles.cpp) ----
     // Picks: three surfaces; the point they share as "test" of the group "test"; 1 when stored.
     int PointFromThreeSurfaces();
@@ -1745,8 +1806,8 @@ public:
     // Appends points along the curves where the plane (the frame's XY plane) cuts the surface, in job
     // coordinates: one at every multiple of the spacing (at least 1e-6) along each curve and the curve's
     // end. False when the surface cannot be converted or the cut fails.
-    bool SectionSurfaceWithPlane(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
-                                 VectorArray& points);
+    bool SampleSurfaceSection(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
+                              VectorArray& points);
     // The first instrument of the job with the type code whose 3-D model has moving parts (more than
     // one part group); null when none.
     Instrument* FindModelledInstrumentByType(WORD typeCode);

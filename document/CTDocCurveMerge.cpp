@@ -17,6 +17,8 @@ namespace
 constexpr double kBridgedGapInches = 0.05;
 // A closed curve's last end lies within this (inches) of its start.
 constexpr double kClosedInches = 0.001;
+// How near (inches) the curve taken by arc length stays to the joined one.
+constexpr double kArcLengthInches = 0.00001;
 
 IwVector3d Start(const IwBSplineCurve& curve)
 {
@@ -82,8 +84,13 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     if (close && Gap(End(*pieces.back()), Start(*pieces.front())) > kClosedInches * InchesToUnitsFactor())
         bridge(End(*pieces.back()), Start(*pieces.front()));
     std::unique_ptr<IwBSplineCurve> joined = IwBSplineCurve::Join(pieces, bridged);
-    if (!joined)
+    // The joined curve is taken by its arc length; a curve that cannot be is not made.
+    if (joined && joined->ReparametrizeWithArcLength(kArcLengthInches * InchesToUnitsFactor()) != IW_SUCCESS)
+        joined.reset();
+    if (!joined) {
+        UpdateTreeAndView();
         return true;
+    }
     // A blank collection is the active one; a blank name a unique "Merged B-Spline" there.
     Collection* target = collection.IsEmpty()
                              ? m_pCollections->GetActiveCollection()
@@ -96,5 +103,6 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
     AddCurve(std::move(joined), curveName, m_pWorkingColor->GetNewObjectColor(), *target);
     for (BSCurve* source : sources)
         source->SetVisible(false, false);
+    UpdateTreeAndView();
     return true;
 }

@@ -7,18 +7,27 @@
 #include "objects/BSCurve.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
 
 bool CTDoc::IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double tolerance,
                               Collection& collection)
 {
-    const std::unique_ptr<IwBrep> cut(first.CopyBrepToWorld()), other(second.CopyBrepToWorld());
-    if (!cut || !other)
+    const std::unique_ptr<IwBrep> a(first.CopyBrepToWorld()), b(second.CopyBrepToWorld());
+    if (!a || !b)
         return false;
+    // The surface with more faces (the second on a tie) is cut face by face, the other takes part whole.
+    const bool firstIsCut = a->GetFaceCount() > b->GetFaceCount();
+    const IwBrep& cut = firstIsCut ? *a : *b;
+    const IwBrep& other = firstIsCut ? *b : *a;
+    BKWProgress progress(BKWLang.Get("Intersecting..."));
     int made = 0;
-    for (int face = 0; face < cut->GetFaceCount(); ++face) {
+    const int faces = cut.GetFaceCount();
+    for (int face = 0; face < faces; ++face) {
         std::vector<std::unique_ptr<IwBSplineCurve>> curves;
-        if (cut->IntersectFace(face, *other, tolerance, curves) != IW_SUCCESS)
-            return false;
+        // A face the kernel cannot intersect gives no curve; the others still do.
+        if (cut.IntersectFace(face, other, tolerance, curves) != IW_SUCCESS)
+            curves.clear();
         const bool numbered = curves.size() > 1;
         for (auto& curve : curves) {
             CString name = baseName;
@@ -27,7 +36,10 @@ bool CTDoc::IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CSt
             AddCurve(std::move(curve), name, m_pWorkingColor->GetNewObjectColor(), collection);
             ++made;
         }
+        progress.Update(face, faces);
     }
+    progress.Kill();
+    UpdateTreeAndView();
     return true;
 }
 
@@ -49,5 +61,6 @@ bool CTDoc::IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collect
             name.Format("%s%d", (const char*)baseName, int(i));
         AddCurve(std::move(curves[i]), name, m_pWorkingColor->GetNewObjectColor(), collection);
     }
+    UpdateTreeAndView();
     return true;
 }

@@ -28,47 +28,6 @@ bool AskIntersectionTolerance(CTDoc& doc, double& tolerance)
     return AskUser(BKWLang.Get("Approximation Tolerance?"), tolerance) != 0;
 }
 
-// Picks: two surfaces; the curves where they meet, named from "B-Spline", in the active collection.
-void CurvesWherePickedSurfacesMeet(CTDoc& doc)
-{
-    auto* first = picked::ObjectOfKind<TrimmedSurf>(doc, 0);
-    auto* second = picked::ObjectOfKind<TrimmedSurf>(doc, 1);
-    Collection* active = doc.GetDatabase().GetActiveCollection();
-    double tolerance = 0.0;
-    if (!first || !second || !active || !AskIntersectionTolerance(doc, tolerance))
-        return;
-    if (!doc.IntersectSurfaces(*first, *second, "B-Spline", tolerance, *active))
-        AfxMessageBox(BKWLang.Get("Unable to intersect the surfaces"), MB_OK);
-    doc.UpdateTreeAndView();
-}
-
-// Picks: a plane, a surface; the curves where the plane cuts the surface.
-void CurvesWherePickedPlaneCutsSurface(CTDoc& doc)
-{
-    auto* plane = picked::ObjectOfKind<Plane>(doc, 0);
-    auto* surface = picked::ObjectOfKind<TrimmedSurf>(doc, 1);
-    Collection* active = doc.GetDatabase().GetActiveCollection();
-    double tolerance = 0.0;
-    if (!plane || !surface || !active || !AskIntersectionTolerance(doc, tolerance))
-        return;
-    if (!doc.IntersectPlaneAndSurface(*plane, *surface, *active, tolerance, "B-Spline"))
-        AfxMessageBox(BKWLang.Get("Unable to intersect the surfaces"), MB_OK);
-    doc.UpdateTreeAndView();
-}
-
-// Picks: B-spline curves, each taken once; joined end to end into a new open curve.
-void MergePickedCurves(CTDoc& doc)
-{
-    SelectionWrapper& selection = *doc.m_pSelection;
-    selection.HasDuplicatePicks();
-    BKWObArray<BlobRef> objects;
-    for (int i = 0; i < selection.GetSelectedCount(); ++i)
-        if (const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
-            objects.Add(*ref);
-    doc.MergeBSplines(objects, "", "", false);
-    doc.UpdateTreeAndView();
-}
-
 // Pick: a surface; one curve along each edge of it, on its placement, in its collection.
 void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
 {
@@ -90,11 +49,11 @@ void PerimeterThroughPickedPoints(CTDoc& doc)
 
 const bool g_curvesFromPicksRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructBSplineIntersectSurfaces",
-                              [](SelectionBodyCall& call) { CurvesWherePickedSurfacesMeet(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.IntersectSurfacesCommand(); });
     SelectionBodies::Register("CTDoc::OnConstructBSplineIntersectPlaneAndSurface",
-                              [](SelectionBodyCall& call) { CurvesWherePickedPlaneCutsSurface(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.IntersectPlaneSurfaceCommand(); });
     SelectionBodies::Register("CTDoc::OnConstructBSplineFromACollectionOfBSplines",
-                              [](SelectionBodyCall& call) { MergePickedCurves(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.MergeBSplinesCommand(); });
     SelectionBodies::Register("CTDoc::OnConstructBSplineFromSurface",
                               [](SelectionBodyCall& call) { CurvesAlongPickedSurfaceEdges(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructPerimeter",
@@ -102,3 +61,41 @@ const bool g_curvesFromPicksRegistered = [] {
     return true;
 }();
 } // namespace
+
+// Picks: two surfaces; the curves where they meet, named from "B-Spline", in the active collection.
+void CTDoc::IntersectSurfacesCommand()
+{
+    auto* first = picked::ObjectOfKind<TrimmedSurf>(*this, 0);
+    auto* second = picked::ObjectOfKind<TrimmedSurf>(*this, 1);
+    Collection* active = GetDatabase().GetActiveCollection();
+    double tolerance = 0.0;
+    if (!first || !second || !active || !AskIntersectionTolerance(*this, tolerance))
+        return;
+    if (!IntersectSurfaces(*first, *second, "B-Spline", tolerance, *active))
+        AfxMessageBox(BKWLang.Get("Unable to intersect the surfaces"), MB_OK);
+}
+
+// Picks: a plane, a surface; the curves where the plane cuts the surface.
+void CTDoc::IntersectPlaneSurfaceCommand()
+{
+    auto* plane = picked::ObjectOfKind<Plane>(*this, 0);
+    auto* surface = picked::ObjectOfKind<TrimmedSurf>(*this, 1);
+    Collection* active = GetDatabase().GetActiveCollection();
+    double tolerance = 0.0;
+    if (!plane || !surface || !active || !AskIntersectionTolerance(*this, tolerance))
+        return;
+    if (!IntersectPlaneAndSurface(*plane, *surface, *active, tolerance, "B-Spline"))
+        AfxMessageBox(BKWLang.Get("Unable to intersect the surfaces"), MB_OK);
+}
+
+// Picks: B-spline curves, each taken once; joined end to end into a new open curve.
+int CTDoc::MergeBSplinesCommand()
+{
+    SelectionWrapper& selection = *m_pSelection;
+    selection.HasDuplicatePicks();
+    BKWObArray<BlobRef> objects;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i)
+        if (const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
+            objects.Add(*ref);
+    return MergeBSplines(objects, "", "", false) ? 1 : 0;
+}

@@ -7,8 +7,8 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
-void CTDoc::SkinSurfaceFromCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
-                                  const CString& name, Collection& collection)
+void CTDoc::SkinSurfaceThroughCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
+                                     const CString& name, Collection& collection)
 {
     if (curves.size() < 4)
         return;

@@ -15,8 +15,8 @@ void CTDoc::AdvanceNewObjectColor()
     (void)m_pWorkingColor->GetNewObjectColor();
 }
 
-bool CTDoc::SectionSurfaceWithPlane(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
-                                    VectorArray& points)
+bool CTDoc::SampleSurfaceSection(const Transform& plane, TrimmedSurf& surface, double& tolerance, double& spacing,
+                                 VectorArray& points)
 {
     const std::unique_ptr<IwBrep> cut(surface.CopyBrepToWorld());
     if (!cut)

@@ -4,7 +4,6 @@
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "document/SurfaceMorph.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -31,8 +30,6 @@ namespace
 constexpr double kSkinToleranceInches = 0.001;
 // The default outer diameter (inches) of a tube along a curve.
 constexpr double kTubeDiameterInches = 0.25;
-// The fewest measured points a face is bent through.
-constexpr unsigned long kMorphPointsNeeded = 10;
 
 // The pick as an object, or null when it is no (valid) object reference.
 Blob* PickedObject(CTDoc& doc, int i)
@@ -41,16 +38,6 @@ Blob* PickedObject(CTDoc& doc, int i)
     const auto* ref =
         i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
     return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? doc.GetDatabase().GetBlob(*ref) : nullptr;
-}
-
-// Pick: a plane; its surface under its own name in the active collection. The plane stays visible.
-void SurfaceFromPickedPlane(CTDoc& doc)
-{
-    Blob* plane = PickedObject(doc, 0);
-    if (!plane)
-        return;
-    plane->CreateSurface(plane->GetName(), doc.GetDatabase().GetActiveCollection());
-    doc.UpdateTree();
 }
 
 // Pick: a cylinder; its tube surface with the cylinder's own normal direction, properties opened.
@@ -86,11 +73,22 @@ void TubeAlongPickedCurve(CTDoc& doc)
                          curve->GetName() + BKWLang.Get("Tube"), *active, true);
     doc.UpdateTreeAndView();
 }
+} // namespace
+
+// Pick: a plane; its surface under its own name in the active collection. The plane stays visible.
+void CTDoc::SurfaceFromPlane()
+{
+    if (Blob* plane = PickedObject(*this, 0))
+        plane->CreateSurface(plane->GetName(), GetDatabase().GetActiveCollection());
+    EndSelectionMode();
+    UpdateTree();
+}
 
 // Picks: B-spline curves; the surface skinned through them in pick order. Any other pick ends the
 // command without making anything.
-void SurfaceFromPickedCurves(CTDoc& doc)
+void CTDoc::SurfaceFromBSplines()
 {
+    CTDoc& doc = *this;
     Collection* active = doc.GetDatabase().GetActiveCollection();
     if (!active)
         return;
@@ -107,10 +105,12 @@ void SurfaceFromPickedCurves(CTDoc& doc)
     std::vector<const IwBSplineCurve*> sections;
     for (const auto& curve : curves)
         sections.push_back(curve.get());
-    doc.SkinSurfaceFromCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
+    doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
     doc.UpdateTreeAndView();
 }
 
+namespace
+{
 // Picks: a point of each group; a curve through each group's points in group order, and the surface
 // skinned through those curves in pick order. The curves stay in the job.
 void SurfaceFromPickedGroups(CTDoc& doc)
@@ -153,33 +153,11 @@ void SurfaceFromPickedGroups(CTDoc& doc)
         std::vector<const IwBSplineCurve*> sections;
         for (const auto& curve : curves)
             sections.push_back(curve.get());
-        doc.SkinSurfaceFromCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
+        doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), "", *active);
     } else {
         AfxMessageBox(BKWLang.Get("You must select at least 4 groups containing 4 points each"), MB_OK);
     }
     doc.UpdateTreeAndView();
-}
-
-// Picks: a nominal face, then at least ten measured points; the face's surface bent through the
-// points, named "<surface>-Morphed" in the active collection.
-void MorphPickedFaceToPoints(CTDoc& doc)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    Collection* active = doc.GetDatabase().GetActiveCollection();
-    if (!active || selection.facePicks.empty() || selection.pointPicks.GetSize() < kMorphPointsNeeded)
-        return;
-    const CadFace& nominal = selection.facePicks.front();
-    const std::unique_ptr<IwBrep> world(nominal.surface ? nominal.surface->CopyBrepToWorld() : nullptr);
-    if (!world || nominal.face < 0 || nominal.face >= world->GetFaceCount())
-        return;
-    std::vector<Vector> positions;
-    for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i)
-        if (const Target* point = doc.GetDatabase().GetTarget(*selection.pointPicks.GetAt(i)))
-            positions.push_back(*point->GetPosition());
-    CString name;
-    name.Format("%s-%s", (const char*)nominal.surface->GetName(), (const char*)BKWLang.Get("Morphed"));
-    if (MorphSurfaceToPoints(doc, *world, nominal.face, positions, *active, name))
-        doc.UpdateTreeAndView();
 }
 
 // One "\t<count>\t<label>\n" line of the summary.
@@ -190,10 +168,28 @@ CString CountLine(int count, const char* label, const char* end)
     return line;
 }
 
+const bool g_surfacesFromPicksRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPlane",
+                              [](SelectionBodyCall& call) { call.doc.SurfaceFromPlane(); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCylinder",
+                              [](SelectionBodyCall& call) { SurfaceFromPickedCylinder(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceTubularSurfaceFromABSpline",
+                              [](SelectionBodyCall& call) { TubeAlongPickedCurve(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromBSplines",
+                              [](SelectionBodyCall& call) { call.doc.SurfaceFromBSplines(); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPointGroups",
+                              [](SelectionBodyCall& call) { SurfaceFromPickedGroups(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromObjects",
+                              [](SelectionBodyCall& call) { call.doc.SurfacesFromObjects(); });
+    return true;
+}();
+} // namespace
+
 // Picks: any objects; a surface of each that can make one (the object is then hidden), and a summary
 // of what was made, what failed and which kinds cannot make surfaces.
-void SurfacesFromPickedObjects(CTDoc& doc)
+void CTDoc::SurfacesFromObjects()
 {
+    CTDoc& doc = *this;
     const int picks = doc.m_pSelection->GetSelectedCount();
     if (picks == 0)
         return;
@@ -213,7 +209,7 @@ void SurfacesFromPickedObjects(CTDoc& doc)
         CString name;
         name.Format(BKWLang.Get("Surface From: %s"), (const char*)object->GetName());
         if (object->CreateSurface(name, doc.GetDatabase().GetActiveCollection())) {
-            object->SetVisible(false, false);
+            object->SetVisible(false, true);
             ++created;
         } else {
             ++failed;
@@ -235,21 +231,3 @@ void SurfacesFromPickedObjects(CTDoc& doc)
     AfxMessageBox(summary, MB_OK);
 }
 
-const bool g_surfacesFromPicksRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPlane",
-                              [](SelectionBodyCall& call) { SurfaceFromPickedPlane(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCylinder",
-                              [](SelectionBodyCall& call) { SurfaceFromPickedCylinder(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceTubularSurfaceFromABSpline",
-                              [](SelectionBodyCall& call) { TubeAlongPickedCurve(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromBSplines",
-                              [](SelectionBodyCall& call) { SurfaceFromPickedCurves(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPointGroups",
-                              [](SelectionBodyCall& call) { SurfaceFromPickedGroups(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFitFromNominalFaceAndActualData",
-                              [](SelectionBodyCall& call) { MorphPickedFaceToPoints(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromObjects",
-                              [](SelectionBodyCall& call) { SurfacesFromPickedObjects(call.doc); });
-    return true;
-}();
-} // namespace

@@ -90,6 +90,10 @@ public:
     void SetControlPoint(int index, const IwVector3d& point, double weight);
     // Runs the curve the other way: it begins where it ended.
     void Reverse();
+    // Replaces the curve by one through the same points within the tolerance whose parameter is the
+    // arc length from its start, over [0, length]; an error (curve unchanged) when empty or the
+    // kernel cannot approximate it (kernel/IwBSplineArcLength.cpp).
+    IwStatus ReparametrizeWithArcLength(double tolerance);
 
     IwExtent3d CalculateBoundingBox() const;
     // Moves the curve from the placement's local axes into its frame, scaled first by scale.

@@ -95,6 +95,9 @@ public:
     IwMesh TessellateFace(int face, double chordal, double angleDegrees) const;
     // Whether the face's outward side is against its surface's natural normal.
     bool IsFaceReversed(int face) const;
+    // The vertex points of each edge of the face in turn (each edge once, each of its vertices once),
+    // so a vertex two edges share comes once per edge; none for a bad index (kernel/IwBrepFaceTopology.cpp).
+    std::vector<IwVector3d> GetFaceEdgeVertices(int face) const;
 
     // The edges, silhouettes and smooth-edge lines of the model seen from the view placement (its Z
     // axis points to the viewer), as 3-D polylines of their visible parts.

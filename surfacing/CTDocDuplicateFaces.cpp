@@ -38,8 +38,17 @@ std::vector<int> DuplicateFaces(const IwBrep& brep, double tolerance)
     return duplicates;
 }
 
-void RemoveDuplicateFaces(CTDoc& doc)
+const bool g_duplicateFacesBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnEditRemoveDuplicateSurfaceFaces",
+                              [](SelectionBodyCall& call) { call.doc.RemoveDuplicateFaces(); });
+    return true;
+}();
+
+} // namespace
+
+void CTDoc::RemoveDuplicateFaces()
 {
+    CTDoc& doc = *this;
     const SelectionWrapper& selection = *doc.m_pSelection;
     const BlobRef* picked =
         selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
@@ -70,10 +79,3 @@ void RemoveDuplicateFaces(CTDoc& doc)
     surface->UpdateGeometry();
     doc.UpdateTreeAndView();
 }
-
-const bool g_duplicateFacesBodyRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnEditRemoveDuplicateSurfaceFaces",
-                              [](SelectionBodyCall& call) { RemoveDuplicateFaces(call.doc); });
-    return true;
-}();
-} // namespace

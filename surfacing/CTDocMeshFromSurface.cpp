@@ -9,15 +9,16 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
-#include "kernel/IwMorph.h"
 #include "kernel/IwPolyBrepFromMesh.h"
 #include "objects/ColorObVX.h"
 #include "objects/PolySurf.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/ui/CWinApp.h"
+#include "surfacing/SurfaceMorphing.h"
 #include "view/dialogs/DTessOptions.h"
 
 #include <cmath>
@@ -30,8 +31,7 @@ namespace
 constexpr double kSewingTolerance = 0.0001;
 // Points whose probe offsets differ by more than this share none.
 constexpr double kSameOffset = 0.0001;
-// The fit tolerance (inches) of the measured surface, and the fewest points it is fitted through.
-constexpr double kFitToleranceInches = 0.01;
+// The fewest points the measured surface is fitted through.
 constexpr unsigned long kFitPointsNeeded = 10;
 
 // A mesh of the surface in the collection, named after it, by the limits the operator confirms; null
@@ -81,64 +81,69 @@ void MeshFromPickedSurface(CTDoc& doc)
 }
 
 // The probe offset all the points share (within 0.0001), else 0.
-double CommonOffset(const std::vector<const Target*>& points)
+double CommonOffset(CTDoc& doc, const BKWObArray<TargetRef>& picks)
 {
-    const double first = points.front()->GetOffset1();
-    for (const Target* point : points)
-        if (std::fabs(point->GetOffset1() - first) > kSameOffset)
+    double first = 0.0;
+    bool any = false;
+    for (unsigned long i = 0; i < picks.GetSize(); ++i) {
+        const Target* point = doc.GetDatabase().GetTarget(*picks.GetAt(i));
+        if (!point)
+            continue;
+        if (!any) {
+            first = point->GetOffset1();
+            any = true;
+        } else if (std::fabs(point->GetOffset1() - first) > kSameOffset) {
             return 0.0;
+        }
+    }
     return first;
 }
+
+const bool g_meshFromSurfaceRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPolygonizedMeshFromSurfaces",
+                              [](SelectionBodyCall& call) { MeshFromPickedSurface(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd",
+                              [](SelectionBodyCall& call) { call.doc.DeviationMeshFromFace(); });
+    return true;
+}();
+} // namespace
 
 // Picks: a nominal face, then at least ten measured points. The face is meshed, and each mesh vertex
 // takes its deviation from the surface fitted through the points (positive where the measured surface
 // lies on the nominal's outward side), shown by the mesh's colour scale.
-void DeviationMeshFromPickedFace(CTDoc& doc)
+int CTDoc::DeviationMeshFromFace()
 {
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    Collection* active = doc.GetDatabase().GetActiveCollection();
+    const SelectionWrapper& selection = *m_pSelection;
+    Collection* active = GetDatabase().GetActiveCollection();
     if (!active || selection.facePicks.empty() || selection.pointPicks.GetSize() < kFitPointsNeeded)
-        return;
-    const CadFace& nominal = selection.facePicks.front();
-    const std::unique_ptr<IwBrep> world(nominal.surface ? nominal.surface->CopyBrepToWorld() : nullptr);
-    if (!world || nominal.face < 0 || nominal.face >= world->GetFaceCount())
-        return;
-    std::vector<const Target*> points;
-    std::vector<IwVector3d> positions;
-    for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i)
-        if (const Target* point = doc.GetDatabase().GetTarget(*selection.pointPicks.GetAt(i))) {
-            points.push_back(point);
-            const Vector& at = *point->GetPosition();
-            positions.emplace_back(at.x, at.y, at.z);
-        }
+        return 0;
+    MorphInput input;
+    if (!PrepareMorph(*this, selection.facePicks.front(), selection.pointPicks, input))
+        return 0;
+    const double offset = CommonOffset(*this, selection.pointPicks);
+    // The fitted actual surface, untrimmed over its extended domain; it never enters the job.
     auto fitted = std::make_unique<IwBrep>();
-    if (points.empty() || MorphFaceToPoints(*world, nominal.face, positions,
-                                            kFitToleranceInches * doc.InchesToUnitsFactor(), *fitted) != IW_SUCCESS)
-        return;
+    if (FitMorphedFace(input, {MorphFitShape::First(), MorphFitShape::Second()}, true, false, *fitted) ==
+        MorphFitResult::Failed)
+        return 0;
     TrimmedSurf actual;
     actual.SetBrep(fitted.release());
     // The face alone, meshed in the active collection.
     auto faceOnly = std::make_unique<IwBrep>();
-    if (faceOnly->CopyFaces(*world, {nominal.face}) != IW_SUCCESS) {
+    if (faceOnly->CopyFaces(*input.world, {input.face}) != IW_SUCCESS) {
         AfxMessageBox(BKWLang.Get("Error generating faceted representation."), MB_OK);
-        return;
+        return 0;
     }
     auto* copy = new TrimmedSurf;
-    copy->SetName(nominal.surface->GetName() + BKWLang.Get(" selected face"));
+    copy->SetName(input.surface->GetName() + BKWLang.Get(" selected face"));
     copy->SetBrep(faceOnly.release());
     active->GetBlobs().Add(copy);
     const BlobRef copyRef = copy->GetRef();
-    // The fitted surface faces the way the nominal face does.
-    Vector onNominal, nominalNormal, onActual, actualNormal;
-    const Vector first(positions.front().x, positions.front().y, positions.front().z);
-    if (copy->ProjectPoint(first, onNominal, nominalNormal) && actual.ProjectPoint(first, onActual, actualNormal) &&
-        nominalNormal.Dot(actualNormal) < 0.0)
-        actual.ReverseNormals();
-    PolySurf* mesh = MeshOfSurface(doc, *copy, *active);
-    doc.GetDatabase().RemoveBlob(copyRef);
-    if (!mesh)
-        return;
-    const double offset = CommonOffset(points);
+    PolySurf* mesh = MeshOfSurface(*this, *copy, *active);
+    if (!mesh) {
+        GetDatabase().RemoveBlob(copyRef);
+        return 0;
+    }
     BKWProgress progress(BKWLang.Get("Creating Colorized Mesh..."));
     DoubleArray& values = mesh->GetColorLegend().GetValues();
     const auto& faces = mesh->GetMesh()->GetPolyFaces();
@@ -148,9 +153,10 @@ void DeviationMeshFromPickedFace(CTDoc& doc)
             Vector projected;
             double distance = 0.0;
             if (!actual.DistanceFromPoint(Vector(v.x, v.y, v.z), offset, projected, distance)) {
+                // The face copy and the partly valued mesh stay in the job.
                 AfxMessageBox(BKWLang.Get("Error generating faceted representation."), MB_OK);
-                doc.UpdateTreeAndView();
-                return;
+                UpdateTreeAndView();
+                return 0;
             }
             if (!edge->GetAuxData())
                 edge->SetAuxData(std::make_shared<IwPolyVertAuxData>());
@@ -159,21 +165,14 @@ void DeviationMeshFromPickedFace(CTDoc& doc)
         }
         progress.Update(long(p), long(faces.size()));
     }
+    GetDatabase().RemoveBlob(copyRef);
     mesh->SetColorMapped(true);
     mesh->GetColorLegend().AutoSetRanges(-1);
     mesh->BuildDisplayList();
     CString note;
     note.Format("%s %s", (const char*)BKWLang.Get("Deviation Surface constructed from "),
-                (const char*)nominal.surface->GetName());
+                (const char*)input.surface->GetName());
     mesh->GetNoteLines().Add(note);
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
+    return 1;
 }
-
-const bool g_meshFromSurfaceRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructPolygonizedMeshFromSurfaces",
-                              [](SelectionBodyCall& call) { MeshFromPickedSurface(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd",
-                              [](SelectionBodyCall& call) { DeviationMeshFromPickedFace(call.doc); });
-    return true;
-}();
-} // namespace

@@ -4,7 +4,6 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
@@ -24,21 +23,6 @@
 
 namespace planes_from_faces
 {
-// The job's surface object that the picked face belongs to, or null when it is no longer in the job.
-TrimmedSurf* SurfaceInJob(CTDoc& doc, const TrimmedSurf* picked)
-{
-    CollectionArray& database = doc.GetDatabase();
-    for (unsigned long c = 0; picked && c < database.GetSize(); ++c) {
-        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
-        for (unsigned long i = 0; i < blobs.GetSize(); ++i) {
-            Blob* object = blobs.GetAt(BlobIndex(int(i)));
-            if (object == picked)
-                return dynamic_cast<TrimmedSurf*>(object);
-        }
-    }
-    return nullptr;
-}
-
 // The largest distance of a fitted point from the plane.
 double LargestResidual(const PlaneFit& fit)
 {
@@ -48,52 +32,71 @@ double LargestResidual(const PlaneFit& fit)
     return largest;
 }
 
-// Picks: CAD faces; one plane per face through its vertices, warned about once when a face is not flat.
-int PlanesFromFaces(CTDoc& doc)
+// The index of the surface's first face with the id, or -1.
+int FaceWithId(const IwBrep& brep, uint32_t id)
 {
-    const std::vector<CadFace>& faces = doc.m_pSelection->facePicks;
-    if (faces.empty())
-        return 0;
-    CollectionBlobs& active = doc.GetDatabase().GetActiveCollection()->GetBlobs();
-    BKWProgress progress(BKWLang.Get("Making Planes from Selected Faces..."));
-    const double flat = 0.001 * doc.InchesToUnitsFactor();
-    bool warn = false;
-    for (const CadFace& face : faces) {
-        TrimmedSurf* surface = SurfaceInJob(doc, face.surface);
-        const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
-        if (!brep || face.face < 0 || face.face >= brep->GetFaceCount())
-            continue;
-        const Transform placement = surface->GetTransform();
-        PlaneFit fit;
-        fit.ShowProgress(0);
-        fit.SetOptParams(*doc.m_optimizationParameters);
-        for (const IwVector3d& vertex : brep->GetFaceVertices(face.face))
-            fit.AddData(CString(), placement * FromIw(vertex), 0.0, 0.0);
-        FitSummary summary;
-        auto plane = std::make_unique<Plane>();
-        if (fit.GetNumPoints() < fit.GetMinPoints() || !fit.Fit(1, &summary) || !plane->ApplyGeomFit(&fit)) {
-            AfxMessageBox(BKWLang.Get("Trouble creating object from fit parameters."), MB_OK);
-            continue;
-        }
-        warn = warn || LargestResidual(fit) > flat;
-        CString name;
-        name.Format("%s %s", BKWLang.Get("Plane extracted from").GetString(), surface->GetName().GetString());
-        plane->SetName(active.MakeUniqueName(name, RUNTIME_CLASS(Plane), TRUE));
-        plane->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
-        Plane& added = *plane;
-        active.Add(plane.release());
-        added.UpdateGeometry();
-    }
-    progress.Kill();
-    doc.UpdateTreeAndView();
-    if (warn)
-        AfxMessageBox(BKWLang.Get("Warning - Possible Non-Planar face selected"), MB_OK);
-    return 1;
+    for (int f = 0; f < brep.GetFaceCount(); ++f)
+        if (brep.GetFaceId(f) == id)
+            return f;
+    return -1;
 }
 
 const bool g_planesFromFacesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPlanesFromSurfaceFaces",
-                              [](SelectionBodyCall& call) { PlanesFromFaces(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.PlanesFromFaces(); });
     return true;
 }();
 } // namespace planes_from_faces
+
+// Picks: CAD faces; one plane per face through its edges' vertices, warned about once when a face is
+// not flat.
+int CTDoc::PlanesFromFaces()
+{
+    using namespace planes_from_faces;
+    const std::vector<CadFace>& faces = m_pSelection->facePicks;
+    Collection* collection = GetDatabase().GetActiveCollection();
+    if (faces.empty() || !collection)
+        return 0;
+    CollectionBlobs& active = collection->GetBlobs();
+    BKWProgress progress(BKWLang.Get("Making Planes from Selected Faces..."));
+    const double flat = 0.001 * InchesToUnitsFactor();
+    bool warn = false;
+    for (const CadFace& picked : faces) {
+        TrimmedSurf* surface = nullptr;
+        const uint32_t id = PickedFaceId(picked);
+        if (!FindSurfaceOfFace(&picked, &surface) || !surface->GetBrep())
+            continue;
+        const IwBrep& brep = *surface->GetBrep();
+        const int face = FaceWithId(brep, id);
+        if (face < 0)
+            continue;
+        const Transform placement = surface->GetTransform();
+        PlaneFit fit;
+        fit.ShowProgress(0);
+        fit.SetOptParams(*m_optimizationParameters);
+        for (const IwVector3d& vertex : brep.GetFaceEdgeVertices(face))
+            fit.AddData(CString(), placement * FromIw(vertex), 0.0, 0.0);
+        FitSummary summary;
+        if (fit.GetNumPoints() < fit.GetMinPoints() || !fit.Fit(1, &summary) || !fit.GetGeometry()) {
+            AfxMessageBox(BKWLang.Get("Trouble creating object from fit parameters."), MB_OK);
+            continue;
+        }
+        warn = warn || LargestResidual(fit) > flat;
+        // The fit's object in the next working colour; it tells the operator when it cannot be made.
+        BlobRef made;
+        if (!CreateObjectFromFit(collection, &fit, made, true))
+            continue;
+        Blob* plane = GetDatabase().IsValidBlobRef(made) ? GetDatabase().GetBlob(made) : nullptr;
+        if (!plane)
+            continue;
+        CString name;
+        name.Format("%s %s", BKWLang.Get("Plane extracted from").GetString(), surface->GetName().GetString());
+        plane->SetName("");
+        plane->SetName(active.MakeUniqueName(name, RUNTIME_CLASS(Plane), TRUE));
+    }
+    progress.Kill();
+    UpdateTreeAndView();
+    if (warn)
+        AfxMessageBox(BKWLang.Get("Warning - Possible Non-Planar face selected"), MB_OK);
+    return 1;
+}

@@ -73,10 +73,18 @@ bool NearestFace(CTDoc& doc, const ObjectCluster& cluster, FaceFinder& finder, c
     return true;
 }
 
+const bool g_surfaceFromProjectedFacesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceSelectFacesByProjectingPoints",
+                              [](SelectionBodyCall& call) { call.doc.SurfaceFromProjectionSelectedFaces(); });
+    return true;
+}();
+} // namespace
+
 // Picks: objects, then the points; each face that receives a point's closest point is copied, once, in
 // job coordinates into a new surface of the active collection.
-void SurfaceFromProjectedFaces(CTDoc& doc)
+void CTDoc::SurfaceFromProjectionSelectedFaces()
 {
+    CTDoc& doc = *this;
     SelectionWrapper& selection = *doc.m_pSelection;
     Collection* active = doc.GetDatabase().GetActiveCollection();
     if (!active)
@@ -117,12 +125,6 @@ void SurfaceFromProjectedFaces(CTDoc& doc)
     active->GetBlobs().Add(surface);
     surface->UpdateGeometry();
     surface->AssignFaceIds();
+    doc.EndSelectionMode();
     doc.UpdateTreeAndView();
 }
-
-const bool g_surfaceFromProjectedFacesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructSurfaceSelectFacesByProjectingPoints",
-                              [](SelectionBodyCall& call) { SurfaceFromProjectedFaces(call.doc); });
-    return true;
-}();
-} // namespace

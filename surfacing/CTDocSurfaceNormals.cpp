@@ -36,11 +36,13 @@ bool AskSideOfPoint(bool& positive)
     positive = decision.m_result == 1;
     return true;
 }
+} // namespace
 
 // Pick 0 the reference point, then the surfaces: every face whose normal at its middle points away
 // from the point (towards it, for the negative side) is reversed; a face level with the point stays.
-void ConditionNormalsToPoint(CTDoc& doc)
+void CTDoc::ConditionNormalsToPoint()
 {
+    CTDoc& doc = *this;
     const SelectionWrapper& selection = *doc.m_pSelection;
     const int picks = selection.GetSelectedCount();
     if (picks < 2)
@@ -63,7 +65,11 @@ void ConditionNormalsToPoint(CTDoc& doc)
         std::vector<IwVector3d> centres, normals;
         if (!world || !IwFaceCentresAndNormals(*world, centres, normals))
             continue;
-        examined += int(centres.size());
+        const int faceCount = world->GetFaceCount();
+        examined += faceCount;
+        // Data that does not match the faces ends the conditioning; the summary still follows.
+        if (int(centres.size()) != faceCount || int(normals.size()) != faceCount)
+            break;
         // The faces are turned in a copy that then replaces the surface's model, with its caches.
         std::unique_ptr<IwBrep> conditioned;
         for (size_t k = 0; k < centres.size(); ++k) {
@@ -93,6 +99,8 @@ void ConditionNormalsToPoint(CTDoc& doc)
     AfxMessageBox(summary, MB_OK);
 }
 
+namespace
+{
 // The picked objects, each once, in pick order.
 BKWObArray<BlobRef> DistinctPicks(const SelectionWrapper& selection)
 {
@@ -110,33 +118,13 @@ BKWObArray<BlobRef> DistinctPicks(const SelectionWrapper& selection)
     return objects;
 }
 
-// Whether something lies in front of the point as the viewer (looking along -towardViewer) sees
-// it; facingAway tells whether the first surface seen there turns its back on the viewer.
-bool IsHiddenFromViewer(CTDoc& doc, const Vector& point, const Vector& towardViewer, bool& facingAway)
-{
-    facingAway = false;
-    ShapeManager& shapes = *doc.m_pShapeManager;
-    if (!shapes.IsBuilt())
-        shapes.Build();
-    if (shapes.GetSurfaceCount() == 0)
-        return false;
-    const Vector eye = point + towardViewer * 1000.0;
-    const Vector beyond = point - towardViewer * 1000.0;
-    Vector hit, normal;
-    if (!shapes.ProjectPoint(eye, beyond, hit, normal))
-        return false;
-    Vector sight = eye - beyond;
-    sight.Normalize();
-    facingAway = sight.Dot(normal) < 0.0;
-    // A tenth of a millimetre in job units.
-    const double margin = 0.0001 / CTDoc::m_dMetersPerUnit[doc.m_nUnits < 5 ? doc.m_nUnits : 4];
-    return (hit - point).Dot(towardViewer) >= margin;
-}
+} // namespace
 
 // Each face of the picked surfaces is turned when the first of its sample points that the viewer
 // sees lies on a surface turned away; a face with no point in sight stays.
-void AutoReverseNormalsFromView(CTDoc& doc, const Vector& towardViewer)
+void CTDoc::AutoReverseNormalsFromView(const Vector& towardViewer)
 {
+    CTDoc& doc = *this;
     const BKWObArray<BlobRef> surfaces = DistinctPicks(*doc.m_pSelection);
     if (surfaces.GetSize() == 0)
         return;
@@ -150,11 +138,14 @@ void AutoReverseNormalsFromView(CTDoc& doc, const Vector& towardViewer)
         std::vector<std::vector<IwVector3d>> samples;
         if (!world || !IwSampleFacePoints(*world, 3, 3, samples))
             continue;
+        if (int(samples.size()) != world->GetFaceCount())
+            break;
         std::unique_ptr<IwBrep> turned;
         for (size_t k = 0; k < samples.size(); ++k)
             for (const IwVector3d& sample : samples[k]) {
-                bool facingAway = false;
-                if (IsHiddenFromViewer(doc, Vector(sample.x, sample.y, sample.z), towardViewer, facingAway))
+                BYTE facingAway = 0;
+                Vector normal;
+                if (ViewRayTest(Vector(sample.x, sample.y, sample.z), towardViewer, normal, facingAway))
                     continue;
                 if (facingAway) {
                     if (!turned)
@@ -176,14 +167,16 @@ void AutoReverseNormalsFromView(CTDoc& doc, const Vector& towardViewer)
     doc.UpdateView();
 }
 
+namespace
+{
 const bool g_surfaceNormalBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningReverseSurfaceNormals",
                               [](SelectionBodyCall& call) { call.doc.ReverseSurfaceNormals(); });
     SelectionBodies::Register("CTDoc::OnEditSurfaceNormalConditioningIndicatePointOnPositiveOr",
-                              [](SelectionBodyCall& call) { ConditionNormalsToPoint(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ConditionNormalsToPoint(); });
     SelectionBodies::Register(
         "CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
-        [](SelectionBodyCall& call) { AutoReverseNormalsFromView(call.doc, call.view.GetViewPlacement().GetZAxis()); });
+        [](SelectionBodyCall& call) { call.doc.AutoReverseNormalsFromView(call.view.GetViewPlacement().GetZAxis()); });
     return true;
 }();
 } // namespace
@@ -200,4 +193,25 @@ void CTDoc::ReverseSurfaceNormals()
             if (auto* surface = DYNAMIC_DOWNCAST(TrimmedSurf, m_pCollections->GetBlob(surfaces[i])))
                 surface->ReverseNormals();
     UpdateView();
+}
+
+int CTDoc::ViewRayTest(const Vector& point, const Vector& towardViewer, Vector& normal, BYTE& facingAway)
+{
+    facingAway = 0;
+    ShapeManager& shapes = *m_pShapeManager;
+    if (!shapes.IsBuilt())
+        shapes.Build();
+    if (shapes.GetSurfaceCount() == 0)
+        return 0;
+    const Vector eye = point + towardViewer * 1000.0;
+    const Vector beyond = point - towardViewer * 1000.0;
+    Vector hit;
+    if (!shapes.ProjectPoint(eye, beyond, hit, normal))
+        return 0;
+    Vector sight = eye - beyond;
+    sight.Normalize();
+    facingAway = sight.Dot(normal) < 0.0 ? 1 : 0;
+    // The first thing seen within a tenth of a millimetre of the point is the point itself.
+    const double margin = 0.0001 * UnitConversionFactor(0, m_nUnits);
+    return (hit - point).Dot(towardViewer) < margin ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/tests/PickedObjectsJob.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
@@ -96,6 +97,51 @@ TEST_F(CurvesFromPicks, TwoSurfacesMeetInOneCurveNamedBSpline)
         EXPECT_NEAR(p.z, 0.0, 1e-3);
     }
     EXPECT_NEAR(std::fabs(points.front().y - points.back().y), 10.0, 1e-3);
+}
+
+TEST_F(CurvesFromPicks, CurvesAreNumberedAcrossTheFacesOfTheSurfaceCutFaceByFace)
+{
+    // Floors at z = -2 and z = 2; walls: a short one at x = 3 (z from 1 to 5) meeting only the upper
+    // floor, then a tall one at x = 0 meeting both. Both have two faces, so the second pick, the walls,
+    // is cut face by face: the short wall's single curve takes the base name, the tall wall's two the
+    // running numbers 1 and 2.
+    auto combine = [&](const char* name, std::initializer_list<TrimmedSurf*> parts) -> TrimmedSurf& {
+        auto model = std::make_unique<IwBrep>();
+        for (TrimmedSurf* part : parts)
+            EXPECT_EQ(model->CopyFaces(*part->GetBrep(), {0}), IW_SUCCESS);
+        auto* surface = new TrimmedSurf;
+        surface->SetName(name);
+        surface->SetBrep(model.release());
+        Objects().Add(surface);
+        surface->UpdateGeometry();
+        surface->AssignFaceIds();
+        return *surface;
+    };
+    TrimmedSurf& floors = combine("Floors", {&SurfaceOf(AddPlane("Low", {0, 0, -2}, {0, 0, 1})),
+                                             &SurfaceOf(AddPlane("High", {0, 0, 2}, {0, 0, 1}))});
+    TrimmedSurf& shortWall = SurfaceOf(PickedObjectsJob::AddPlane("Short", {3, 0, 3}, {1, 0, 0}, 2.0));
+    TrimmedSurf& walls = combine("Walls", {&shortWall, &SurfaceOf(AddPlane("Tall", {0, 0, 0}, {1, 0, 0}))});
+    const size_t before = All<BSCurve>().size();
+    AnswerTolerance("0.001");
+    ASSERT_TRUE(Run("CTDoc::OnConstructBSplineIntersectSurfaces", SelectionMode::ConstructBSplineIntersectSurfaces,
+                    {&floors, &walls}));
+    const std::vector<BSCurve*> curves = All<BSCurve>();
+    ASSERT_EQ(curves.size(), before + 3);
+    struct Expected {
+        const char* name;
+        double x, z;
+    };
+    const Expected expected[] = {{"B-Spline", 3, 2}, {"B-Spline1", 0, -2}, {"B-Spline2", 0, 2}};
+    std::vector<bool> met(3, false);
+    for (size_t i = before; i < curves.size(); ++i) {
+        const Vector middle = Samples(*curves[i]->GetCurve(), 2)[1];
+        for (size_t k = 0; k < 3; ++k)
+            if (std::fabs(middle.x - expected[k].x) < 1e-3 && std::fabs(middle.z - expected[k].z) < 1e-3) {
+                EXPECT_EQ(curves[i]->GetName(), expected[k].name);
+                met[k] = true;
+            }
+    }
+    EXPECT_EQ(met, std::vector<bool>(3, true));
 }
 
 TEST_F(CurvesFromPicks, APlaneCutsATubeInACircleOfItsRadius)
@@ -187,6 +233,14 @@ TEST_F(CurvesFromPicks, PickedCurvesJoinAcrossTheirGapIntoOneAndAreHidden)
     EXPECT_FALSE(a.IsVisible());
     EXPECT_FALSE(b.IsVisible());
     EXPECT_TRUE(line.IsVisible());
+    // The joined curve runs by its arc length: over [0, 9], its parameter the distance from its start.
+    double first = 0.0, last = 0.0;
+    merged->GetCurve()->GetNaturalInterval(first, last);
+    EXPECT_NEAR(first, 0.0, 1e-9);
+    EXPECT_NEAR(last, 9.0, 1e-6);
+    const IwVector3d start = merged->GetCurve()->EvaluatePoint(0.0);
+    for (double s : {1.0, 3.5, 8.0})
+        EXPECT_NEAR((merged->GetCurve()->EvaluatePoint(s) - start).Length(), s, 1e-5) << s;
 
     // A second join of the same curves takes a name of its own.
     ASSERT_TRUE(Run("CTDoc::OnConstructBSplineFromACollectionOfBSplines",

@@ -13,6 +13,9 @@
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
+#include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
+#include "objects/CadFace.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/kernel/SampleModels.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -440,6 +444,53 @@ TEST_F(FromPicks, APlaneIsFittedToEachPickedFace)
     const unsigned long before = Count();
     Run("CTDoc::OnConstructPlanesFromSurfaceFaces", SelectionMode::ConstructPlanesFromSurfaceFaces);
     EXPECT_EQ(Count(), before);
+}
+
+TEST_F(FromPicks, CurvedFacesStillGivePlanesAndOneWarningForAll)
+{
+    // A warped quadrilateral face (one corner raised 3), picked twice, and a face whose surface the job
+    // no longer holds; the best plane through the corners is 0.75 from each.
+    const IwVector3d corners[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 3}, {0, 10, 0}};
+    std::vector<std::unique_ptr<IwBSplineCurve>> sides;
+    std::vector<const IwBSplineCurve*> loop;
+    for (int i = 0; i < 4; ++i) {
+        sides.push_back(IwBSplineCurve::CreateLineSegment(corners[i], corners[(i + 1) % 4]));
+        loop.push_back(sides.back().get());
+    }
+    auto model = std::make_unique<IwBrep>();
+    ASSERT_EQ(model->CreateFilledFace(loop, {}, 1e-4), IW_SUCCESS);
+    auto* warped = new TrimmedSurf;
+    warped->SetName("Warp");
+    warped->SetBrep(model.release());
+    Objects().Add(warped);
+    warped->UpdateGeometry();
+    warped->AssignFaceIds();
+    auto* gone = new TrimmedSurf;
+    gone->SetBrep(new IwBrep(*warped->GetBrep()));
+    Objects().Add(gone);
+    gone->AssignFaceIds();
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->facePicks = {{warped, 0}, {gone, 0}, {warped, 0}};
+    doc.GetDatabase().RemoveBlob(gone->GetRef());
+    const unsigned long before = Count();
+    host.AnswerMessageBox(IDOK, "Warning - Possible Non-Planar face selected");
+    ASSERT_EQ(doc.PlanesFromFaces(), 1);
+    host.VerifyAllAnswersUsed();
+    ASSERT_EQ(Count(), before + 2);
+    auto* first = dynamic_cast<Plane*>(Objects().GetAt(BlobIndex(int(before))));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), "Plane extracted from Warp");
+    EXPECT_NE(Last()->GetName(), "Plane extracted from Warp");
+    // The best plane passes through the corners' centroid and lies no farther from them (root mean
+    // square) than the plane z = 0.15 x + 0.15 y - 0.75, which leaves each corner 0.75 above or below.
+    EXPECT_NEAR(first->SignedDistance({5, 5, 0.75}), 0.0, 1e-9);
+    double squares = 0;
+    for (const IwVector3d& corner : corners) {
+        const double d = first->SignedDistance({corner.x, corner.y, corner.z});
+        EXPECT_GT(std::fabs(d), 0.5);
+        squares += d * d;
+    }
+    EXPECT_LE(std::sqrt(squares / 4), 0.75 / std::sqrt(1 + 2 * 0.15 * 0.15) + 1e-9);
 }
 
 TEST_F(FromPicks, BoundingPlanesPassThroughTheOutermostPoints)

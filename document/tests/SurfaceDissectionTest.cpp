@@ -7,9 +7,11 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
+#include "objects/CadFace.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/kernel/SolidModels.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,102 @@ TEST_F(SurfaceDissection, PickedFacesAreNumberedInPickOrderAndLeaveTheSourceVisi
     EXPECT_TRUE(hood->IsVisible());
     ExpectFace(Named("Hood-Surf-0"), 4.0, Vector(7, 0, 6), Vector(3, 0, 6));
     ExpectFace(Named("Hood-Surf-1"), 16.0, Vector(1, 1, 9), Vector(1, 1, 5));
+}
+
+TEST_F(SurfaceDissection, EachFaceOfAHollowSolidKeepsTheSideItTurnedOutOfTheMaterial)
+{
+    // A 10 cube with the cavity [3, 7]^3: outer faces face away from the centre, cavity faces towards it.
+    auto* block = new TrimmedSurf;
+    block->SetName("Block");
+    block->SetBrep(sample::HollowCube(10, 3, 7).release());
+    Objects().Add(block);
+    block->UpdateGeometry();
+    block->AssignFaceIds();
+    ASSERT_EQ(block->GetBrep()->GetFaceCount(), 12);
+    const int before = int(Objects().GetSize());
+    BKWObArray<BlobRef> list;
+    list.Add(block->GetRef());
+    for (unsigned long i = 0; i < Objects().GetSize(); ++i)
+        if (Blob* plane = DYNAMIC_DOWNCAST(Plane, Objects().GetAt(BlobIndex(int(i))))) {
+            list.Add(plane->GetRef()); // other kinds are passed over
+            break;
+        }
+    ASSERT_EQ(list.GetSize(), 2u);
+    ASSERT_EQ(doc.DissectSurfaceList(list, 0), 1);
+    EXPECT_TRUE(block->IsVisible());
+    ASSERT_EQ(int(Objects().GetSize()), before + 12);
+    const Vector centre(5, 5, 5);
+    int cavity = 0;
+    for (int k = 0; k < 12; ++k) {
+        CString name;
+        name.Format("Block-Surf-%d", k);
+        TrimmedSurf* single = Named(name);
+        ASSERT_NE(single, nullptr) << k;
+        ASSERT_EQ(single->GetBrep()->GetFaceCount(), 1);
+        const IwExtent3d box = single->GetBrep()->CalculateFaceBoundingBox(0);
+        const Vector middle((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, (box.min.z + box.max.z) / 2);
+        const bool inner = (middle - centre).Length() < 2.5;
+        cavity += inner ? 1 : 0;
+        Vector projected, normal;
+        ASSERT_TRUE(single->ProjectPoint(middle, projected, normal));
+        EXPECT_NEAR(normal.Dot(middle - centre) / (middle - centre).Length(), inner ? -1.0 : 1.0, 1e-9) << k;
+    }
+    EXPECT_EQ(cavity, 6);
+}
+
+TEST_F(SurfaceDissection, APickedFaceIsFoundByItsIdInTheFirstSurfaceHoldingIt)
+{
+    TrimmedSurf* found = nullptr;
+    const CadFace wall{hood, 1};
+    ASSERT_EQ(doc.FindSurfaceOfFace(&wall, &found), 1);
+    EXPECT_EQ(found, hood);
+    // A face is matched by its id: a later copy's face leads to the first surface holding that id.
+    auto* twin = new TrimmedSurf;
+    twin->SetName("Twin");
+    twin->SetBrep(new IwBrep(*hood->GetBrep()));
+    Objects().Add(twin);
+    const CadFace copied{twin, 1};
+    ASSERT_EQ(doc.FindSurfaceOfFace(&copied, &found), 1);
+    EXPECT_EQ(found, hood);
+    twin->AssignFaceIds();
+    ASSERT_EQ(doc.FindSurfaceOfFace(&copied, &found), 1);
+    EXPECT_EQ(found, twin);
+    // A face never given an id is its own surface's.
+    auto* fresh = new TrimmedSurf;
+    fresh->SetBrep(new IwBrep(*hood->GetBrep()));
+    fresh->GetBrep()->SetFaceId(0, 0);
+    Objects().Add(fresh);
+    const CadFace unnumbered{fresh, 0};
+    ASSERT_EQ(doc.FindSurfaceOfFace(&unnumbered, &found), 1);
+    EXPECT_EQ(found, fresh);
+    // No face, no output, a face that is not on its surface, a surface no longer in the job.
+    EXPECT_EQ(doc.FindSurfaceOfFace(nullptr, &found), 0);
+    EXPECT_EQ(doc.FindSurfaceOfFace(&wall, nullptr), 0);
+    const CadFace missing{hood, 2};
+    EXPECT_EQ(doc.FindSurfaceOfFace(&missing, &found), 0);
+    EXPECT_EQ(found, nullptr);
+    TrimmedSurf outside;
+    outside.SetBrep(new IwBrep(*hood->GetBrep()));
+    const CadFace stray{&outside, 0};
+    EXPECT_EQ(doc.FindSurfaceOfFace(&stray, &found), 0);
+    EXPECT_EQ(doc.PickedFaceId(stray), 0u);
+}
+
+TEST_F(SurfaceDissection, APickedFaceWhoseSurfaceIsGoneIsSkipped)
+{
+    auto* gone = new TrimmedSurf;
+    gone->SetBrep(new IwBrep(*hood->GetBrep()));
+    gone->SetName("Gone");
+    Objects().Add(gone);
+    gone->AssignFaceIds();
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->facePicks = {{gone, 0}, {hood, 0}};
+    doc.GetDatabase().RemoveBlob(gone->GetRef());
+    EXPECT_EQ(doc.DissectFaces(), 1);
+    EXPECT_EQ(Named("Gone-Surf-0"), nullptr);
+    ExpectFace(Named("Hood-Surf-1"), 16.0, Vector(1, 1, 9), Vector(1, 1, 5));
+    doc.m_pSelection->facePicks.clear();
+    EXPECT_EQ(doc.DissectFaces(), 0);
 }
 
 } // namespace SurfaceDissectionTest

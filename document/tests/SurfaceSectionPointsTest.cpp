@@ -30,7 +30,7 @@ TEST_F(SurfaceSectionPoints, ATubeCutAcrossGivesPointsOnItsCircleAtTheSpacing)
     plane.SetTranslation(Vector(0, 0, 20));
     double tolerance = 0.0001, spacing = 0.5;
     VectorArray points;
-    ASSERT_TRUE(doc.SectionSurfaceWithPlane(plane, *surface, tolerance, spacing, points));
+    ASSERT_TRUE(doc.SampleSurfaceSection(plane, *surface, tolerance, spacing, points));
     ASSERT_GT(points.GetSize(), 55); // 2 pi 5 / 0.5 = 62.8 along the whole circle
     ASSERT_LT(points.GetSize(), 72);
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
@@ -43,7 +43,7 @@ TEST_F(SurfaceSectionPoints, ATubeCutAcrossGivesPointsOnItsCircleAtTheSpacing)
     Transform above;
     above.SetTranslation(Vector(0, 0, 80)); // beyond the tube: nothing to cut, no failure
     VectorArray none;
-    EXPECT_TRUE(doc.SectionSurfaceWithPlane(above, *surface, tolerance, spacing, none));
+    EXPECT_TRUE(doc.SampleSurfaceSection(above, *surface, tolerance, spacing, none));
     EXPECT_EQ(none.GetSize(), 0);
 }
 

@@ -13,6 +13,9 @@
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Line.h"
+#include "objects/CadFace.h"
+#include "objects/TargetRef.h"
+#include "plans/values/MPNames.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/MathHelpers.h"
@@ -240,6 +243,94 @@ TEST_F(SurfacesFromPicks, APickedFaceIsBentThroughTheMeasuredPoints)
         ASSERT_TRUE(morphed.ProjectPoint(point, projected, normal));
         EXPECT_LT(projected.Distance(point), 1e-3) << point.x << " " << point.y;
     }
+}
+
+// A nominal 8 x 8 square (z = 0) and measured points on the plane z = 0.5 + 0.05 x + 0.02 y over a
+// 9 x 9 grid inside it, and two points beyond its edge far above it.
+class MorphedFaces : public SurfacesFromPicks
+{
+protected:
+    void SetUp() override
+    {
+        SurfacesFromPicks::SetUp();
+        Plane& plane = AddPlane("Nominal", {0, 0, 0}, {0, 0, 1}, 4.0);
+        ASSERT_TRUE(plane.CreateSurface("Hood", doc.GetDatabase().GetActiveCollection()));
+        hood = Surfaces().back();
+        hood->AssignFaceIds();
+        measured = new Container;
+        measured->SetName("M");
+        Objects().Add(measured);
+        for (int i = -4; i <= 4; ++i)
+            for (int j = -4; j <= 4; ++j)
+                Add(Vector(0.75 * i, 0.75 * j, Planted(0.75 * i, 0.75 * j)));
+        Add(Vector(9, 0, 6));
+        Add(Vector(0, -9, 6));
+    }
+
+    static double Planted(double x, double y) { return 0.5 + 0.05 * x + 0.02 * y; }
+
+    void Add(const Vector& at)
+    {
+        CString name;
+        name.Format("Q%d", int(measured->GetTargets().GetSize()));
+        measured->AddTarget(at, name, 0.0);
+        points.Add(TargetRef(measured->GetRef(), TargetIndex(int(measured->GetTargets().GetSize()) - 1)));
+    }
+
+    static double Gap(TrimmedSurf& surface, const Vector& point)
+    {
+        Vector projected, normal;
+        EXPECT_TRUE(surface.ProjectPoint(point, projected, normal));
+        return projected.Distance(point);
+    }
+
+    TrimmedSurf* hood = nullptr;
+    Container* measured = nullptr;
+    BKWObArray<TargetRef> points;
+};
+
+TEST_F(MorphedFaces, PointsBeyondTheFaceTakeNoPartAndTheTrimIsKept)
+{
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->facePicks = {{hood, 0}};
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        doc.m_pSelection->pointPicks.Add(*points.GetAt(i));
+    ASSERT_EQ(doc.MorphSurface(), 1);
+    TrimmedSurf& morphed = *Surfaces().back();
+    EXPECT_EQ(morphed.GetName(), "Hood-Morphed");
+    EXPECT_EQ(doc.GetDatabase().GetCollection(morphed.GetRef()), doc.GetDatabase().GetActiveCollection());
+    // The two far points would have lifted its border; the fit holds the planted plane to the edge.
+    for (const auto& [x, y] : {std::pair{0.3, -0.2}, {3.9, 0.0}, {0.0, -3.9}, {-3.9, 3.9}})
+        EXPECT_LT(Gap(morphed, Vector(x, y, Planted(x, y))), 1e-6) << x << " " << y;
+    // Bounded like the nominal square: the planted plane's area over it.
+    EXPECT_NEAR(morphed.GetBrep()->ComputeFaceArea(0, 1e-7), 64.0 * std::sqrt(1 + 0.05 * 0.05 + 0.02 * 0.02), 0.01);
+    // Its normals keep the nominal face's side.
+    Vector projected, normal, nominalNormal;
+    ASSERT_TRUE(morphed.ProjectPoint(Vector(0, 0, 3), projected, normal));
+    ASSERT_TRUE(hood->ProjectPoint(Vector(0, 0, 3), projected, nominalNormal));
+    EXPECT_GT(normal.Dot(nominalNormal), 0.99);
+    ASSERT_EQ(morphed.GetNoteLines().GetSize(), 1);
+    EXPECT_EQ(morphed.GetNoteLines()[0], "Morphed Surface constructed from  " + hood->GetFullName());
+}
+
+TEST_F(MorphedFaces, TheNamedResultGoesToItsCollectionUnderItsNameEveryTime)
+{
+    MPObjectName name;
+    name.m_collection = "Actual";
+    name.m_object = "Fit";
+    const CadFace face{hood, 0};
+    ASSERT_EQ(doc.MorphFaceToPoints(face, points, name), 1);
+    ASSERT_EQ(doc.MorphFaceToPoints(face, points, name), 1);
+    Collection* actual = doc.GetDatabase().GetCollection(doc.GetDatabase().FindOrCreateCollection("Actual"));
+    ASSERT_NE(actual, nullptr);
+    int named = 0;
+    for (unsigned long i = 0; i < actual->GetBlobs().GetSize(); ++i)
+        named += actual->GetBlobs().GetAt(BlobIndex(int(i)))->GetName() == "Fit" ? 1 : 0;
+    EXPECT_EQ(named, 2);
+    // A face the job no longer holds morphs nothing.
+    TrimmedSurf stray;
+    stray.SetBrep(new IwBrep(*hood->GetBrep()));
+    EXPECT_EQ(doc.MorphFaceToPoints(CadFace{&stray, 0}, points, name), 0);
 }
 
 TEST_F(SurfacesFromPicks, ObjectsThatCanMakeSurfacesAreConvertedAndTheRestSummarised)

@@ -230,7 +230,7 @@ bool LookAheadFilter::CollectSurfacePoints(SK_PlaneFilteredPts& candidates)
     VectorArray world;
     for (unsigned long s = 0; s < m_surfaces.GetSize(); ++s)
         if (auto* surface = DYNAMIC_DOWNCAST(TrimmedSurf, database.GetBlob(*m_surfaces.GetAt(s))))
-            m_pDocument->SectionSurfaceWithPlane(*m_pCutFrame, *surface, tolerance, spacing, world);
+            m_pDocument->SampleSurfaceSection(*m_pCutFrame, *surface, tolerance, spacing, world);
     if (world.GetSize() == 0)
         return false;
     const Transform toFrame = m_pCutFrame->GetInverse();

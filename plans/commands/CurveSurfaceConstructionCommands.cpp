@@ -4,11 +4,11 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/SurfaceMorph.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
+#include "objects/CadFace.h"
 #include "objects/Cone.h"
 #include "objects/Cylinder.h"
 #include "objects/Line.h"
@@ -24,6 +24,7 @@
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
+#include "plans/values/MPNames.h"
 
 #include <memory>
 #include <vector>
@@ -273,7 +274,7 @@ int SurfaceFromBSplines(CTDoc& doc, MPStep& step)
     std::vector<const IwBSplineCurve*> sections;
     for (const auto& curve : curves)
         sections.push_back(curve.get());
-    doc.SkinSurfaceFromCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), name, *collection);
+    doc.SkinSurfaceThroughCurves(sections, kSkinToleranceInches * doc.InchesToUnitsFactor(), name, *collection);
     return Finished(doc, step, missing);
 }
 
@@ -363,7 +364,10 @@ int SurfaceFitToPoints(CTDoc& doc, MPStep& step)
     Collection* collection = ResultName(doc, step, 2, RUNTIME_CLASS(TrimmedSurf), name);
     if (!collection)
         return 0;
-    return SurfaceMade(doc, step, MorphSurfaceToPoints(doc, *world, 0, Positions(doc, points), *collection, name));
+    MPObjectName result;
+    result.m_collection = collection->GetName();
+    result.m_object = name;
+    return SurfaceMade(doc, step, doc.MorphFaceToPoints(CadFace{nominal, 0}, points, result) != 0);
 }
 
 const MPCommandRegistration surfaceFromCylinder(1055, &WithDocument<SurfaceFromCylinder>);

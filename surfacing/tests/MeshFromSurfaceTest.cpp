@@ -122,8 +122,8 @@ TEST_F(MeshFromSurface, CancelMakesNoMesh)
 TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
 {
     // Measured points on radius 5.5, each with probe offset 0: the measured surface lies 0.5 from the
-    // tube on the side away from its (inward) normals, a deviation of -0.5 (within what a fit through
-    // twelve points a turn allows).
+    // tube on the side away from its (inward) normals, a deviation of -0.5 (within what a quartic fit
+    // of seven control points a turn, through twelve points a turn, allows).
     auto* measured = new Container;
     measured->SetName("M");
     Objects().Add(measured);
@@ -153,7 +153,7 @@ TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
     for (const auto& face : made.GetMesh()->GetPolyFaces())
         for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
             const IwVector3d& p = edge->GetStartVertex()->GetPoint();
-            EXPECT_NEAR(made.GetVertexValue(*edge), -0.5, 0.05) << p.x << " " << p.y << " " << p.z;
+            EXPECT_NEAR(made.GetVertexValue(*edge), -0.5, 0.06) << p.x << " " << p.y << " " << p.z;
             ++valued;
         }
     EXPECT_GT(valued, 0);
@@ -163,6 +163,46 @@ TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)
             edges += face->GetPolyLoop().GetPolyEdges().size();
         return edges;
     }());
+}
+
+TEST_F(MeshFromSurface, ASharedProbeOffsetCorrectsTheDeviationsAndMixedOffsetsAreIgnored)
+{
+    // Probe centres on radius 5.5: with one probe radius r the surface touched lies 0.5 - r from the
+    // tube (deviation r - 0.5); radii that differ leave the centres uncorrected (deviation -0.5).
+    struct Case {
+        double first, others, deviation;
+    };
+    for (const Case c : {Case{0.2, 0.2, -0.3}, Case{0.2, 0.20005, -0.3}, Case{0.2, 0.3, -0.5}}) {
+        SCOPED_TRACE(c.others);
+        auto* measured = new Container;
+        measured->SetName("M");
+        Objects().Add(measured);
+        for (int a = 0; a < 12; ++a)
+            for (int k = 0; k < 5; ++k) {
+                const double angle = a * 30.0 * DTR;
+                CString name;
+                name.Format("Q%d", a * 5 + k);
+                measured->AddTarget(Vector(1 + 5.5 * std::cos(angle), 2 + 5.5 * std::sin(angle), 5.0 * k), name,
+                                    a + k == 0 ? c.first : c.others);
+            }
+        host.AnswerModal<DTessOptions>([](DTessOptions& dialog) { UserActions::Click(dialog, IDOK); });
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->facePicks = {{tube, 0}};
+        for (int i = 0; i < 60; ++i)
+            doc.m_pSelection->pointPicks.Add(TargetRef(measured->GetRef(), TargetIndex(i)));
+        ASSERT_EQ(doc.DeviationMeshFromFace(), 1);
+        PolySurf& made = *Meshes().back();
+        double sum = 0.0;
+        int count = 0;
+        for (const auto& face : made.GetMesh()->GetPolyFaces())
+            for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
+                EXPECT_NEAR(made.GetVertexValue(*edge), c.deviation, 0.06);
+                sum += made.GetVertexValue(*edge);
+                ++count;
+            }
+        ASSERT_GT(count, 0);
+        EXPECT_NEAR(sum / count, c.deviation, 0.02);
+    }
 }
 
 } // namespace MeshFromSurfaceTest

@@ -3,6 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/ShapeManager.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
@@ -265,6 +266,35 @@ TEST_F(SurfaceNormalConditioning, FacesTurnedAwayFromTheViewerAreReversedUnlessH
     Run("CTDoc::OnEditSurfaceNormalConditioningAutoReverseSurfaceNormals",
         SelectionMode::EditSurfaceNormalConditioningAutoReverseSurfaceNormals);
     EXPECT_EQ(Reversed(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(SurfaceNormalConditioning, TheViewRayTellsWhatHidesAPointAndWhichWayItFaces)
+{
+    // Seen from above: the squares span x 0..30 at heights 100, 100.05 and 100.1; the middle one faces down.
+    const Vector up(0, 0, 1);
+    struct Case {
+        Vector point;
+        int hidden;
+        BYTE facingAway;
+    };
+    const Case cases[] = {
+        {Vector(5, 5, 50), 1, 0},   // under the first face, which faces the viewer
+        {Vector(15, 5, 50), 1, 1},  // under the middle face, turned away
+        {Vector(5, 5, 100), 0, 0},  // on the first face: the viewer sees the point itself
+        {Vector(5, 5, 150), 0, 0},  // above everything
+        {Vector(-50, 5, 50), 0, 0}, // beside the surface: nothing is hit
+    };
+    for (const Case& c : cases) {
+        Vector normal;
+        BYTE facingAway = 7;
+        EXPECT_EQ(doc.ViewRayTest(c.point, up, normal, facingAway), c.hidden) << c.point.x << " " << c.point.z;
+        EXPECT_EQ(facingAway, c.facingAway) << c.point.x << " " << c.point.z;
+        EXPECT_EQ(doc.IsPointObstructed(c.point, up), c.hidden != 0);
+    }
+    // Without surfaces no label is ever hidden.
+    doc.GetDatabase().RemoveBlob(surface->GetRef());
+    doc.m_pShapeManager->Invalidate(0);
+    EXPECT_FALSE(doc.IsPointObstructed(Vector(5, 5, 50), up));
 }
 
 } // namespace picked_surface_and_cloud_edits_test
