@@ -3667,3 +3667,13 @@ inline constexpr UINT IDC_GTG_UPDATE_VECTOR_GROUP = 4109;
 inline constexpr UINT IDC_GTG_REPORT_OPTIONS = 4069;
 // ---- "Instrument Properties" of an instrument ----
 inline constexpr UINT IDD_INSTRUMENT_PROP = 373;
+// ---- "Point of View": spin buttons that zoom, pan and turn the current view ----
+inline constexpr UINT ID_VIEWPOINT_CONTROL = 33521;
+inline constexpr UINT IDD_POINT_OF_VIEW = 653;
+inline constexpr UINT IDI_POINT_OF_VIEW = 708;
+inline constexpr UINT IDC_POV_ZOOM = 5368;
+inline constexpr UINT IDC_POV_PAN_X = 4793;
+inline constexpr UINT IDC_POV_PAN_Y = 4794;
+inline constexpr UINT IDC_POV_TURN_X = 4950;
+inline constexpr UINT IDC_POV_TURN_Y = 4960;
+inline constexpr UINT IDC_POV_TURN_Z = 4970;
