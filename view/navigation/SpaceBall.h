@@ -23,9 +23,6 @@ class SpaceBall : public CObject
 {
     DECLARE_DYNAMIC(SpaceBall)
 public:
-    // The message of a machine without a 3-D mouse driver.
-    static constexpr const char* kNotInstalled = "No 3-D mouse driver is installed.";
-
     SpaceBall() = default;
     SpaceBall(const SpaceBall&) = delete;
     SpaceBall& operator=(const SpaceBall&) = delete;

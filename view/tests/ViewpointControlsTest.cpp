@@ -1,7 +1,10 @@
 // The "Point of View" spin buttons and the 3-D mouse acting on the 200 x 150 test view: zoom and pan
 // steps, turns about the working frame's axes through the rotation centre, the zoom law of the
 // 3-D mouse and its Autoscale button.
+#include "document/CollectionCallouts.h"
 #include "document/UserDefaultParameters.h"
+#include "reports/CalloutPageView.h"
+#include "reports/CalloutWrapper.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/dialogs/Dview.h"
@@ -326,4 +329,37 @@ TEST_F(ViewpointControls, SpaceBallButtonOneAutoscalesAndOtherButtonsDoNothing)
         job.view.WorldToScreenD(p, at);
         EXPECT_TRUE(at[0] >= 0 && at[0] <= 200 && at[1] >= 0 && at[1] <= 150);
     }
+}
+
+// While a callout page with a locked viewpoint is shown, neither the spin buttons nor the 3-D mouse
+// (its motion or its Autoscale button) move the view.
+TEST_F(ViewpointControls, ALockedCalloutPageKeepsTheViewWhereItIs)
+{
+    auto* page = new CalloutPageView;
+    page->SetName("Locked");
+    job.collection->GetCallouts().Add(page);
+    ASSERT_TRUE(job.document.GetCalloutManager().ShowCalloutView(page->GetRef()));
+    page->m_bLockViewpoint = 1;
+    job.view.Render();
+    ASSERT_TRUE(job.view.IsNavigationLocked());
+    FakeSpaceBall device;
+    ASSERT_TRUE(job.view.GetSpaceBall().Init());
+    Dview& dialog = Open();
+    const PresetView before = Camera();
+    for (UINT id : {IDC_POV_ZOOM, IDC_POV_PAN_X, IDC_POV_PAN_Y, IDC_POV_TURN_X, IDC_POV_TURN_Y, IDC_POV_TURN_Z})
+        ClickUp(dialog, id);
+    Transform motion;
+    motion.SetRotation(5.0, 5.0, 0.0);
+    motion.SetTranslation(10.0, 10.0, 0.0);
+    device.Move(motion, 100.0);
+    device.Press(1);
+    job.view.Render();
+    const PresetView after = Camera();
+    EXPECT_EQ(after.m_dViewScale, before.m_dViewScale);
+    EXPECT_EQ(after.m_viewCenter.x, before.m_viewCenter.x);
+    EXPECT_EQ(after.m_viewCenter.y, before.m_viewCenter.y);
+    EXPECT_EQ(after.m_rotation.x, before.m_rotation.x);
+    EXPECT_EQ(after.m_rotation.y, before.m_rotation.y);
+    EXPECT_EQ(after.m_rotation.z, before.m_rotation.z);
+    dialog.DestroyWindow();
 }
