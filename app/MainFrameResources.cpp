@@ -188,6 +188,7 @@ const platform::MenuRegistration mainMenu(
                 MenuItem(ID_VIEW_SOLID_EDGES, "Solid+Edges"), MenuItem(ID_VIEW_SOLID, "Solid"), MenuSeparator(),
                 MenuItem(ID_VIEW_AUTOSCALE, "Autoscale\tAlt+A"), MenuItem(ID_VIEW_BACKGROUND, "Background\tAlt+B"),
                 MenuItem(ID_VIEW_ROTATION_CENTER, "View Rotation Center"), MenuItem(ID_VIEWPOINTS, "Set Viewpoint"),
+                MenuItem(ID_VIEWPOINT_CONTROL, "Viewpoint Control"),
                 MenuItem(ID_VIEW_REFRESH, "Refresh\tF5"),
                 MenuItem(ID_VIEW_ZOOM_IN, "Zoom In\tPageUp"), MenuItem(ID_VIEW_ZOOM_OUT, "Zoom Out\tPageDown"),
                 MenuItem(ID_VIEW_HOVER, "Hover (nearest point)\tCtrl+H"), MenuSeparator(),

@@ -3723,3 +3723,13 @@ inline constexpr UINT ID_QUERY_CLOUDS_TO_OBJECTS = 33338;
 inline constexpr UINT ID_CIRCLE_MMC_FROM_SCAN_PATCH = 32876;
 inline constexpr UINT ID_POLYGONIZED_MESH_FROM_CLOUDS = 32992;
 inline constexpr UINT ID_POLYGONIZED_MESH_FROM_CLOUD_POINTS = 33724;
+// ---- "Point of View": spin buttons that zoom, pan and turn the current view ----
+inline constexpr UINT ID_VIEWPOINT_CONTROL = 33521;
+inline constexpr UINT IDD_POINT_OF_VIEW = 653;
+inline constexpr UINT IDI_POINT_OF_VIEW = 708;
+inline constexpr UINT IDC_POV_ZOOM = 5368;
+inline constexpr UINT IDC_POV_PAN_X = 4793;
+inline constexpr UINT IDC_POV_PAN_Y = 4794;
+inline constexpr UINT IDC_POV_TURN_X = 4950;
+inline constexpr UINT IDC_POV_TURN_Y = 4960;
+inline constexpr UINT IDC_POV_TURN_Z = 4970;

@@ -36,6 +36,7 @@ class LastCommandWrapper;
 class ModelessDialogTracker;
 class RenderContext2D;
 class SelectionWrapper;
+class SpaceBallHandler;
 class TargetRef;
 class VectorContainer;
 class VectorRef;
@@ -161,6 +162,10 @@ public:
     void DrawCylinder(const Vector& from, const Vector& to, double radiusStart, bool closeEnds, double radiusEnd,
                       int slices);
     GLUquadric* GetQuadric() const { return m_quadric; }
+    // A flat ring (a disk with inner radius 0) in the XY plane of the placement, and the placement's
+    // axes as red, green and blue lines from its origin; both keep the model-view matrix.
+    void DrawOrientedDisk(const Transform& placement, double innerRadius, double outerRadius, int slices);
+    void DrawAxisTriad(const Transform& placement, double lineWidth, double length);
     // The text object through which annotations measure and draw their texts in the scene.
     CGLFont& GetGLFont() { return *m_glFont; }
     BYTE GetDisplayMode() const { return m_displayMode; }
@@ -349,6 +354,24 @@ public:
     // Turns the view by the rotation (view axes) about the world point, which keeps its window position.
     void RotateAbout(const Vector& centre, const Transform& rotation);
     void RefreshRotationCenterIfStale();
+    void MarkRotationCenterStale() { m_rotationCenterStale = 1; }
+    // Scale and centre changed in place; the caller redraws.
+    void ScaleBy(double factor) { m_scale *= factor; }
+    void MoveCenter(double dx, double dy)
+    {
+        m_center[0] += dx;
+        m_center[1] += dy;
+    }
+    // "Viewpoint Control": a new "Point of View" dialog each time.
+    void OnViewpointControl();
+
+    // ---- 3-D mouse (view/navigation/SpaceBallHandler.cpp) ----
+
+    // One motion event: the zoom value scales the view, the rotation (view axes) and the translation
+    // (pixels) move it about the rotation centre.
+    void OnSpaceBallMotion(Transform& delta, double& zoom);
+    void OnSpaceBallZero();
+    SpaceBallHandler& GetSpaceBall() const { return *m_pSpaceBall; }
     // While a callout page with a locked viewpoint is shown, zooms, pans and turns are ignored.
     bool IsNavigationLocked() const;
     // Writes the text into the main frame's status bar.
@@ -557,6 +580,7 @@ private:
     std::unique_ptr<LastCommandWrapper> m_pLastCommand;
     std::unique_ptr<AdvancedPointSelection> m_pPointSelection;
     std::unique_ptr<ModelessDialogTracker> m_pDialogTracker;
+    std::unique_ptr<SpaceBallHandler> m_pSpaceBall;
 };
 
 // The one 3-D view, or null while there is none. A view becomes the current one when it is made

@@ -19,6 +19,7 @@
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/dialogs/DViewList.h"
+#include "view/dialogs/Dview.h"
 #include "view/render/ShadingModes.h"
 
 #include <vector>
@@ -114,6 +115,7 @@ void CTView::MapViewMenuCommands()
             Render();
         });
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
+    MapCommand(ID_VIEWPOINT_CONTROL, &CTView::OnViewpointControl);
     MapCommand(ID_VIEW_BACKGROUND, &CTView::OnBackgroundToggle);
     MapCommand(ID_VIEW_LAYER_MANAGER, [this] {
         if (CTDoc* document = GetDocument())
@@ -238,6 +240,18 @@ void CTView::OnSetViewpoint()
     RecordLastCommand(TRUE);
     DViewList dialog(*document, AfxGetMainWnd());
     dialog.DoModal();
+}
+
+// Every use opens another dialog; each frees itself when closed.
+void CTView::OnViewpointControl()
+{
+    RecordLastCommand(TRUE);
+    auto* dialog = new Dview;
+    if (!dialog->Create(Dview::IDD, AfxGetMainWnd())) {
+        delete dialog;
+        return;
+    }
+    dialog->ShowWindow(SW_SHOW);
 }
 
 void CTView::OnBackgroundToggle()

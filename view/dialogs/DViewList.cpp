@@ -54,6 +54,12 @@ void DViewList::FillList()
     list.ResetContent();
     for (INT_PTR i = 0; i < m_document.m_presetViews.GetSize(); ++i)
         list.SetItemData(list.AddString(m_document.m_presetViews.GetAt(i)->m_strName), DWORD_PTR(i));
+}
+
+// The list changed in number or order: the windows that offer the job's views refresh theirs.
+void DViewList::ListChanged()
+{
+    FillList();
     JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnPresetViewsChanged(); });
 }
 
@@ -82,7 +88,7 @@ void DViewList::OnAddCurrent()
     view->CapturePresetView(stored);
     m_document.m_presetViews.AddCopy(stored);
     m_document.SetModifiedFlag();
-    FillList();
+    ListChanged();
 }
 
 void DViewList::OnEdit()
@@ -109,7 +115,7 @@ void DViewList::OnDelete()
         return;
     m_document.m_presetViews.RemoveAt(index);
     m_document.SetModifiedFlag();
-    FillList();
+    ListChanged();
 }
 
 void DViewList::OnDeleteAll()
@@ -118,14 +124,14 @@ void DViewList::OnDeleteAll()
         return;
     m_document.m_presetViews.RemoveAll();
     m_document.SetModifiedFlag();
-    FillList();
+    ListChanged();
 }
 
 void DViewList::OnResetDefaults()
 {
     m_document.CreatePresetViews();
     m_document.SetModifiedFlag();
-    FillList();
+    ListChanged();
 }
 
 void DViewList::OnApply()

@@ -21,6 +21,7 @@ protected:
 private:
     CListBox& List() const;
     void FillList();
+    void ListChanged();
     // The index of the selected view in the job's list, or -1.
     int SelectedView() const;
     void OnAddCurrent();

@@ -16,6 +16,7 @@
 #include "view/render/CGLFont.h"
 #include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
+#include "view/navigation/SpaceBallHandler.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "res/resource.h"
 #include "view/render/RenderContext2D.h"
@@ -67,6 +68,7 @@ CTView::CTView()
       m_pPointSelection(std::make_unique<AdvancedPointSelection>()),
       m_pDialogTracker(std::make_unique<ModelessDialogTracker>())
 {
+    m_pSpaceBall = std::make_unique<SpaceBallHandler>(*this);
     m_pRemoteViewable = std::make_unique<RemoteGraphicsViewable>(*this);
     m_pRemoteViewable->SetName(BKWLang.Get("Graphics View"));
     m_pRemoteViewable->SetRemoteTimerUpdates(0);
@@ -202,6 +204,7 @@ int CTView::OnCreate(LPCREATESTRUCT createStruct)
             if (auto* document = dynamic_cast<CTDoc*>(frame->GetActiveDocument()))
                 document->AddView(this);
     SetUpOpenGL();
+    m_pSpaceBall->Init(); // no 3-D mouse driver installed: the view simply gets no 3-D mouse events
     return 0;
 }
 

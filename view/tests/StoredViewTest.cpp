@@ -105,3 +105,52 @@ TEST(StoredView, TheCurrentViewIsAddedWithItsZoom)
     EXPECT_DOUBLE_EQ(views.GetAt(0)->m_dViewScale, job.view.GetScale());
     EXPECT_EQ(views.GetAt(0)->m_nWindowWidth, 200);
 }
+
+// With views following the working frame, "Top" looks down the working frame's Z with its X to the
+// right and Y up, and capturing that view gives back the stored angles; without, the frame is ignored.
+TEST(StoredView, ViewsFollowingTheWorkingFrameTurnWithIt)
+{
+    ViewTestJob job;
+    Transform working;
+    working.SetRotation(90.0, 0.0, 30.0);
+    working.SetTranslation(5, -7, 2);
+    BlobRef frame;
+    job.document.AddNamedFrame(frame, working, "W");
+    ASSERT_TRUE(job.document.SetWorkingFrame(frame));
+    job.document.CreatePresetViews();
+    for (int follow = 0; follow < 2; ++follow) {
+        job.document.m_bViewRelativeToWorkingFrame = BYTE(follow);
+        ASSERT_TRUE(job.view.ApplyPresetViewByName("Top", FALSE));
+        const Transform placed = follow ? working : Transform();
+        const Vector origin = placed.GetTranslation();
+        double o[2], right[2], up[2];
+        job.view.WorldToScreenD(origin, o);
+        job.view.WorldToScreenD(origin + placed.GetXAxis() * 10.0, right);
+        job.view.WorldToScreenD(origin + placed.GetYAxis() * 10.0, up);
+        EXPECT_NEAR(right[0] - o[0], 10.0 * job.view.GetScale(), 1e-6) << follow;
+        EXPECT_NEAR(right[1], o[1], 1e-6) << follow;
+        EXPECT_NEAR(up[1] - o[1], -10.0 * job.view.GetScale(), 1e-6) << follow;
+        EXPECT_NEAR(up[0], o[0], 1e-6) << follow;
+        PresetView captured;
+        job.view.CapturePresetView(captured);
+        EXPECT_NEAR(captured.m_rotation.x, 0.0, 1e-9) << follow;
+        EXPECT_NEAR(captured.m_rotation.y, 0.0, 1e-9) << follow;
+        EXPECT_NEAR(captured.m_rotation.z, 0.0, 1e-9) << follow;
+    }
+}
+
+// An index out of the list or an unknown name changes nothing.
+TEST(StoredView, AnIndexOutOfTheListOrAnUnknownNameDoesNothing)
+{
+    ViewTestJob job;
+    job.document.CreatePresetViews();
+    job.view.SetRotationAngles(Vector(12, 34, 56));
+    for (int index : {-1, 4, 100})
+        job.view.ApplyPresetViewAt(index, TRUE);
+    EXPECT_FALSE(job.view.ApplyPresetViewByName("Nowhere", TRUE));
+    EXPECT_NEAR(job.view.GetRotationAngles().x, 12.0, 1e-9);
+    EXPECT_NEAR(job.view.GetRotationAngles().y, 34.0, 1e-9);
+    EXPECT_NEAR(job.view.GetRotationAngles().z, 56.0, 1e-9);
+    job.view.ApplyPresetViewAt(1, FALSE);
+    EXPECT_NEAR(job.view.GetRotationAngles().x, -90.0, 1e-9);
+}

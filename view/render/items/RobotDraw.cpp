@@ -13,24 +13,6 @@ constexpr COLORREF kRobotLinkColor = RGB(0, 128, 255);
 constexpr COLORREF kRobotJointColor = RGB(192, 192, 192);
 constexpr float kRobotShininess = 75.0f;
 constexpr int kRobotSlices = 20;
-
-void DrawTriad(const Transform& pose, double length)
-{
-    const Vector origin = pose.GetTranslation();
-    const Vector axes[3] = {pose.GetXAxis(), pose.GetYAxis(), pose.GetZAxis()};
-    const float colours[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    glDisable(GL_LIGHTING);
-    glLineWidth(1.0f);
-    glBegin(GL_LINES);
-    for (int k = 0; k < 3; ++k) {
-        glColor3fv(colours[k]);
-        const Vector tip = origin + axes[k] * length;
-        glVertex3d(origin.x, origin.y, origin.z);
-        glVertex3d(tip.x, tip.y, tip.z);
-    }
-    glEnd();
-    glEnable(GL_LIGHTING);
-}
 } // namespace
 
 void VXRobotWrapper::DrawRobot(CTView& view)
@@ -48,8 +30,8 @@ void VXRobotWrapper::DrawRobot(CTView& view)
         view.DrawCylinder(origin, next, 3 * u, true, 3 * u, kRobotSlices);
         view.SetMaterialColor(kRobotJointColor, 1.0f, kRobotShininess);
         view.DrawCylinder(origin + axis * (7 * u), origin - axis * (7 * u), 5 * u, true, 5 * u, kRobotSlices);
-        DrawTriad(pose, 12 * u);
+        view.DrawAxisTriad(pose, 1.0, 12 * u);
     }
     if (count > 0)
-        DrawTriad(robot.GetEntity(count - 1)->GetChainTransform(), 12 * u);
+        view.DrawAxisTriad(robot.GetEntity(count - 1)->GetChainTransform(), 1.0, 12 * u);
 }
