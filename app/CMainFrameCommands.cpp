@@ -51,8 +51,6 @@ constexpr CommandMode kSelectionCommands[] = {
     {ID_QUERY_SENSITIVITY_CLOUDS, SelectionMode::QuerySensitivityCloudToSensitivityCloud},
     {ID_QUERY_GROUP_TO_POINT, SelectionMode::QueryGroupToPoint},
     {ID_QUERY_GROUP_TO_GROUP_WHISKERS, SelectionMode::QueryGroupToGroupMakeVectorGroupWhiskers},
-    {ID_LINE_BETWEEN_POINT_AND_LINE, SelectionMode::ConstructLinesBetweenAPointAndALine},
-    {ID_PLANES_BOUNDING_FOR_POINTS, SelectionMode::ConstructPlanesEstablishBoundingPlanesForPoints},
 };
 
 // Menu commands that add an item to the job's active collection.
@@ -144,7 +142,6 @@ void CMainFrame::MapFrameCommands()
     }
     MapCommand(ID_SCRIPT_QUICK_MP_CONFIGURE, &CMainFrame::OnConfigureQuickMPs);
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
-    MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
     for (const auto& [command, mode] : kSelectionCommands)
         MapCommand(command, [mode = mode] {
             if (CTView* view = GetCurrentView())
@@ -301,18 +298,6 @@ void CMainFrame::OnRestoreDefaultSettings()
         return;
     document->ResetSettingsKeepUnits();
     document->UpdateTreeAndView();
-}
-
-void CMainFrame::OnPlaneEnter()
-{
-    if (CTDoc* doc = GetJobDocument()) {
-        BlobRef added;
-        doc->NewPlane(added, 10 * doc->InchesToUnitsFactor());
-        if (Blob* plane = doc->GetDatabase().GetBlob(added)) {
-            doc->InitNewObject(*plane);
-            plane->OpenPropertiesDialog();
-        }
-    }
 }
 
 void CMainFrame::OnSurfaceFromCone()

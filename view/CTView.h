@@ -206,8 +206,10 @@ public:
     void MapRelationshipCommands();
     // Construct: points, lines, planes and frames from picked objects.
     void MapConstructCommands();
-    // Construct's "Enter" commands of the shapes: a new shape with its defaults, then its dialog.
+    // Construct's "Enter" commands: a new object with its defaults, then its dialog.
     void MapShapeEntryCommands();
+    // Construct > Plane(s) > Enter: a new plane with a square outline, then its dialog.
+    void OnPlaneEnter();
     // Takes the new object into the active collection, prepares it as a new object of the job, opens
     // its property dialog and records the command.
     void AddNewObjectAndEdit(Blob* object);
