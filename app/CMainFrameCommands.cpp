@@ -35,22 +35,7 @@ struct CommandMode {
 constexpr CommandMode kSelectionCommands[] = {
     {ID_UNCERTAINTY_FIELD_POINT_GROUPS, SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom},
     {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
-    {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
     {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
-    {ID_KEY_CTRL_D, SelectionMode::QueryPointToPoint},
-    {ID_QUERY_POINT_TO_OBJECT, SelectionMode::QueryPointToObject},
-    {ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, SelectionMode::QueryPointToObjectIgnoreOffsets},
-    {ID_QUERY_FRAME_TO_FRAME, SelectionMode::QueryFrameToFrame},
-    {ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, SelectionMode::QueryObjectToObjectDirection},
-    {ID_QUERY_LINE_LENGTH, SelectionMode::QueryLineLengthOfLine},
-    {ID_QUERY_LINE_TO_LINE_ANGLE, SelectionMode::QueryLineToLineAngle},
-    {ID_QUERY_LINE_TO_PLANE_ANGLE, SelectionMode::QueryLineToPlaneAngle},
-    {ID_QUERY_PLANE_TO_PLANE_ANGLE, SelectionMode::QueryPlaneToPlaneAngleBetweenNormals},
-    {ID_QUERY_POINT_TO_CIRCLE_IGNORE_OFFSETS, SelectionMode::QueryPointToCircleIgnoreOffsets},
-    {ID_QUERY_POINTS_TO_SINGLE_POINT, SelectionMode::QueryPointsToSinglePoint},
-    {ID_QUERY_SENSITIVITY_CLOUDS, SelectionMode::QuerySensitivityCloudToSensitivityCloud},
-    {ID_QUERY_GROUP_TO_POINT, SelectionMode::QueryGroupToPoint},
-    {ID_QUERY_GROUP_TO_GROUP_WHISKERS, SelectionMode::QueryGroupToGroupMakeVectorGroupWhiskers},
 };
 
 // Menu commands that add an item to the job's active collection.

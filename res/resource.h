@@ -1709,7 +1709,7 @@ inline constexpr UINT ID_CLOUD_FROM_CLOUDS = 33310;
 inline constexpr UINT ID_CLOUD_FROM_POINT_GROUP = 33311;
 inline constexpr UINT ID_UNCERTAINTY_FIELD_POINT_GROUPS = 34645;
 inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTOR_GROUPS = 34646;
-inline constexpr UINT ID_QUERY_POINTS_TO_CIRCLE = 34647;
+inline constexpr UINT ID_QUERY_POINTS_TO_CIRCLE = 33572;
 inline constexpr UINT ID_RELATIONSHIP_POINT_TO_POINT = 33564;
 inline constexpr UINT IDD_RELATIONSHIP_REPORT = 490;
 inline constexpr UINT IDD_REPORT_OPTIONS_PTS_TO_OBJS = 502;
@@ -3732,3 +3732,16 @@ inline constexpr UINT ID_SCALE_BAR_PICK_2_POINTS = 32984;
 inline constexpr UINT ID_SPHERE_ENTER = 33267;
 inline constexpr UINT ID_SPHERE_FIT = 32985;
 inline constexpr UINT ID_FRAME_ENTER = 33276;
+// Query > "Auxiliary Data", "Group to", "Point Clouds to Objects" and "Points to"; the group-to-group
+// relationship of the Relationships and Query menus; Relationships > "Geometry Comparison".
+inline constexpr UINT ID_QUERY_AUX_MAKE_VECTOR_GROUP = 32850;
+inline constexpr UINT ID_QUERY_GROUP_TO_VECTOR_GROUP_ORIGINS = 33158;
+inline constexpr UINT ID_QUERY_CLOUDS_TO_OBJECTS = 33338;
+inline constexpr UINT ID_QUERY_POINTS_TO_CURVES = 33341;
+inline constexpr UINT ID_QUERY_POINTS_TO_OBJECTS = 33343;
+inline constexpr UINT ID_QUERY_POINTS_TO_POINTS = 33346;
+inline constexpr UINT ID_QUERY_GROUP_TO_GROUP_RELATIONSHIP = 33330;
+inline constexpr UINT ID_RELATIONSHIP_GROUP_TO_GROUP = 33249;
+inline constexpr UINT ID_RELATIONSHIP_COMPARE_FIT_AND_NOMINAL = 33806;
+inline constexpr UINT ID_RELATIONSHIP_COMPARE_FIT_ONLY = 33808;
+inline constexpr UINT ID_RELATIONSHIP_COMPARE_ONLY = 33809;

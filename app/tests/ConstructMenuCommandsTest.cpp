@@ -3,6 +3,7 @@
 // it is named, coloured and placed; the keys and status texts of these commands.
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
+#include "app/tests/MenuPath.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/Collection.h"
@@ -29,54 +30,14 @@
 
 namespace construct_menu_test
 {
-// The item text without its ampersands, split at the tab into label and accelerator.
-std::string Label(CMenu& menu, int position, std::string* accelerator)
-{
-    CString text;
-    menu.GetMenuString(UINT(position), text, MF_BYPOSITION);
-    text.Remove('&');
-    std::string label = text.GetString();
-    const size_t tab = label.find('\t');
-    *accelerator = tab == std::string::npos ? std::string() : label.substr(tab + 1);
-    return label.substr(0, tab);
-}
-
-// The command of the item (one that opens no submenu) at the end of the path below "Construct"; 0
-// when absent. The accelerator its text shows goes to `accelerator`.
+// The command at the path below "Construct".
 UINT CommandAt(CMenu& main, const std::vector<std::string>& path, std::string& accelerator)
 {
     std::vector<std::string> full{"Construct"};
     full.insert(full.end(), path.begin(), path.end());
-    CMenu* level = &main;
-    for (size_t step = 0; step < full.size(); ++step) {
-        const bool last = step + 1 == full.size();
-        CMenu* next = nullptr;
-        for (int i = 0; i < level->GetMenuItemCount() && !next; ++i) {
-            std::string shown;
-            if (Label(*level, i, &shown) != full[step])
-                continue;
-            CMenu* sub = level->GetSubMenu(i);
-            if (last && !sub) {
-                accelerator = shown;
-                return level->GetMenuItemID(i);
-            }
-            if (!last && sub)
-                next = sub;
-        }
-        if (!next)
-            return 0;
-        level = next;
-    }
-    return 0;
+    return menu_path::CommandAt(main, full, accelerator);
 }
-
-std::string Where(const std::vector<std::string>& path)
-{
-    std::string where;
-    for (const std::string& step : path)
-        where += (where.empty() ? "" : " > ") + step;
-    return where;
-}
+using menu_path::Where;
 
 class ConstructMenu : public MainFrameCommands
 {

@@ -81,6 +81,7 @@ CTView::CTView()
     MapInstrumentCommands();
     MapUncertaintyCommands();
     MapRelationshipCommands();
+    MapQueryCommands();
     MapConstructCommands();
     MapShapeEntryCommands();
     MapFeatureCheckCommands();
