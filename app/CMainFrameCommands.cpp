@@ -33,7 +33,6 @@ struct CommandMode {
     SelectionMode mode;
 };
 constexpr CommandMode kSelectionCommands[] = {
-    {ID_UNCERTAINTY_FIELD_POINT_GROUPS, SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom},
     {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
     {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
 };
