@@ -3751,3 +3751,13 @@ inline constexpr UINT ID_ANALYSIS_BEST_FIT_MIRROR_CUBES = 32824;
 inline constexpr UINT ID_ANALYSIS_BEST_FIT_CLOUDS_TO_OBJECTS = 32859;
 inline constexpr UINT ID_ANALYSIS_BEST_FIT_N_POINTS_TO_OBJECTS = 32822;
 inline constexpr UINT ID_ANALYSIS_TEMPERATURE_COMPENSATION = 32840;
+// Instruments > "Properties", "Measurement Grouping", "Object Associations", "Straighten" and
+// Automatic Measurement > "Auto Measure (streamlined)".
+inline constexpr UINT ID_INSTRUMENT_PROPERTIES = 33222;
+inline constexpr UINT ID_INSTRUMENT_COMBINE_GROUPS = 33215;
+inline constexpr UINT ID_INSTRUMENT_DISSECT_GROUPS = 33216;
+inline constexpr UINT ID_INSTRUMENT_ASSOCIATE_OBJECTS = 32874;
+inline constexpr UINT ID_INSTRUMENT_DISASSOCIATE_OBJECTS = 33288;
+inline constexpr UINT ID_INSTRUMENT_HIGHLIGHT_ASSOCIATED = 33289;
+inline constexpr UINT ID_INSTRUMENT_STRAIGHTEN = 33227;
+inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE_STREAMLINED = 33190;
