@@ -3761,3 +3761,7 @@ inline constexpr UINT ID_INSTRUMENT_DISASSOCIATE_OBJECTS = 33288;
 inline constexpr UINT ID_INSTRUMENT_HIGHLIGHT_ASSOCIATED = 33289;
 inline constexpr UINT ID_INSTRUMENT_STRAIGHTEN = 33227;
 inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE_STREAMLINED = 33190;
+// Reports > "Log File", "Relationships Report" and MS Office XP Automation > "Add object report".
+inline constexpr UINT ID_REPORT_LOG_FILE = 33371;
+inline constexpr UINT ID_REPORT_RELATIONSHIPS = 33378;
+inline constexpr UINT ID_REPORT_WORD_ADD_OBJECT_REPORT = 33373;
