@@ -3765,3 +3765,12 @@ inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE_STREAMLINED = 33190;
 inline constexpr UINT ID_REPORT_LOG_FILE = 33371;
 inline constexpr UINT ID_REPORT_RELATIONSHIPS = 33378;
 inline constexpr UINT ID_REPORT_WORD_ADD_OBJECT_REPORT = 33373;
+// Commands without a menu item that other windows post to the view.
+inline constexpr UINT ID_POSTED_COPY_OBJECT = 33269;
+inline constexpr UINT ID_POSTED_SURFACE_FROM_GROUPS = 32989;
+inline constexpr UINT ID_POSTED_COMPARE_SURFACES = 33355;
+inline constexpr UINT ID_POSTED_PICK_POINTS = 32889;
+inline constexpr UINT ID_POSTED_FIRST_AND_SECOND_GROUP = 33329;
+inline constexpr UINT ID_POSTED_PICK_POINTS_277 = 33145;
+inline constexpr UINT ID_POSTED_PICK_POINTS_278 = 33144;
+inline constexpr UINT ID_POSTED_SELECT_SURFACES = 33703;

@@ -204,6 +204,8 @@ public:
     // The Relationships menu: each command names a new relationship, makes it in the active
     // collection and starts the selection mode whose picks fill it.
     void MapRelationshipCommands();
+    // The commands other windows post to the view, without a menu item.
+    void MapPostedCommands();
     // The Query menu's measurements between picks.
     void MapQueryCommands();
     // Construct: points, lines, planes and frames from picked objects.

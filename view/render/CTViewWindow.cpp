@@ -82,6 +82,7 @@ CTView::CTView()
     MapUncertaintyCommands();
     MapRelationshipCommands();
     MapQueryCommands();
+    MapPostedCommands();
     MapConstructCommands();
     MapShapeEntryCommands();
     MapFeatureCheckCommands();
