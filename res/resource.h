@@ -3774,3 +3774,11 @@ inline constexpr UINT ID_POSTED_FIRST_AND_SECOND_GROUP = 33329;
 inline constexpr UINT ID_POSTED_PICK_POINTS_277 = 33145;
 inline constexpr UINT ID_POSTED_PICK_POINTS_278 = 33144;
 inline constexpr UINT ID_POSTED_SELECT_SURFACES = 33703;
+// File > Import > Custom Formats > "1-D Data (DataMyte)" and its "1-D Data Import" dialog.
+inline constexpr UINT ID_FILE_IMPORT_ONE_D_DATA = 33103;
+inline constexpr UINT IDD_ONE_D_IMPORT = 432;
+inline constexpr UINT IDC_ONE_D_SKIP_FIRST_LINE = 17450;
+inline constexpr UINT IDC_ONE_D_LABEL_COLUMN = 17451;
+inline constexpr UINT IDC_ONE_D_DATA_COLUMN = 17452;
+inline constexpr UINT IDC_ONE_D_NAME = 17453;
+inline constexpr UINT IDC_ONE_D_PREVIEW = 17454;

@@ -204,6 +204,9 @@ public:
     // The Relationships menu: each command names a new relationship, makes it in the active
     // collection and starts the selection mode whose picks fill it.
     void MapRelationshipCommands();
+    // File > Import commands the view carries out itself.
+    void MapImportCommands();
+    void OnImportOneDData();
     // The commands other windows post to the view, without a menu item.
     void MapPostedCommands();
     // The Query menu's measurements between picks.

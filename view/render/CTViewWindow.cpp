@@ -83,6 +83,7 @@ CTView::CTView()
     MapRelationshipCommands();
     MapQueryCommands();
     MapPostedCommands();
+    MapImportCommands();
     MapConstructCommands();
     MapShapeEntryCommands();
     MapFeatureCheckCommands();
