@@ -214,7 +214,6 @@ private:
     void RunQuickMP(int slot);
     void UpdateQuickMPItem(CCmdUI* cmdUI);
     void OnRestoreDefaultSettings();
-    void OnPlaneEnter();
     // Start picking the cone or the sphere to make a surface of.
     void OnSurfaceFromCone();
     void OnSurfaceFromSphere();

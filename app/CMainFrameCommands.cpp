@@ -33,32 +33,8 @@ struct CommandMode {
     SelectionMode mode;
 };
 constexpr CommandMode kSelectionCommands[] = {
-    {ID_UNCERTAINTY_FIELD_POINT_GROUPS, SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom},
     {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
-    {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
     {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
-    {ID_KEY_CTRL_D, SelectionMode::QueryPointToPoint},
-    {ID_QUERY_POINT_TO_OBJECT, SelectionMode::QueryPointToObject},
-    {ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, SelectionMode::QueryPointToObjectIgnoreOffsets},
-    {ID_QUERY_FRAME_TO_FRAME, SelectionMode::QueryFrameToFrame},
-    {ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, SelectionMode::QueryObjectToObjectDirection},
-    {ID_QUERY_LINE_LENGTH, SelectionMode::QueryLineLengthOfLine},
-    {ID_QUERY_LINE_TO_LINE_ANGLE, SelectionMode::QueryLineToLineAngle},
-    {ID_QUERY_LINE_TO_PLANE_ANGLE, SelectionMode::QueryLineToPlaneAngle},
-    {ID_QUERY_PLANE_TO_PLANE_ANGLE, SelectionMode::QueryPlaneToPlaneAngleBetweenNormals},
-    {ID_QUERY_POINT_TO_CIRCLE_IGNORE_OFFSETS, SelectionMode::QueryPointToCircleIgnoreOffsets},
-    {ID_QUERY_POINTS_TO_SINGLE_POINT, SelectionMode::QueryPointsToSinglePoint},
-    {ID_QUERY_SENSITIVITY_CLOUDS, SelectionMode::QuerySensitivityCloudToSensitivityCloud},
-    {ID_QUERY_GROUP_TO_POINT, SelectionMode::QueryGroupToPoint},
-    {ID_QUERY_GROUP_TO_GROUP_WHISKERS, SelectionMode::QueryGroupToGroupMakeVectorGroupWhiskers},
-    {ID_LINE_BETWEEN_POINT_AND_LINE, SelectionMode::ConstructLinesBetweenAPointAndALine},
-    {ID_PLANES_BOUNDING_FOR_POINTS, SelectionMode::ConstructPlanesEstablishBoundingPlanesForPoints},
-    {ID_QUERY_POINTS_TO_OBJECTS, SelectionMode::QueryPointsToObjects},
-    {ID_QUERY_POINTS_TO_CURVES, SelectionMode::QueryPointsToCurves},
-    {ID_QUERY_CLOUDS_TO_OBJECTS, SelectionMode::QueryPointCloudsToObjects},
-    {ID_CIRCLE_MMC_FROM_SCAN_PATCH, SelectionMode::ConstructCirclesMaximumMaterialConditionFromScanPatch},
-    {ID_POLYGONIZED_MESH_FROM_CLOUDS, SelectionMode::ConstructPolygonizedMeshFromPointClouds},
-    {ID_POLYGONIZED_MESH_FROM_CLOUD_POINTS, SelectionMode::ConstructPolygonizedMeshFromSelectedCloudPoints},
 };
 
 // Menu commands that add an item to the job's active collection.
@@ -150,7 +126,6 @@ void CMainFrame::MapFrameCommands()
     }
     MapCommand(ID_SCRIPT_QUICK_MP_CONFIGURE, &CMainFrame::OnConfigureQuickMPs);
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
-    MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
     for (const auto& [command, mode] : kSelectionCommands)
         MapCommand(command, [mode = mode] {
             if (CTView* view = GetCurrentView())
@@ -307,18 +282,6 @@ void CMainFrame::OnRestoreDefaultSettings()
         return;
     document->ResetSettingsKeepUnits();
     document->UpdateTreeAndView();
-}
-
-void CMainFrame::OnPlaneEnter()
-{
-    if (CTDoc* doc = GetJobDocument()) {
-        BlobRef added;
-        doc->NewPlane(added, 10 * doc->InchesToUnitsFactor());
-        if (Blob* plane = doc->GetDatabase().GetBlob(added)) {
-            doc->InitNewObject(*plane);
-            plane->OpenPropertiesDialog();
-        }
-    }
 }
 
 void CMainFrame::OnSurfaceFromCone()

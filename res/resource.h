@@ -602,7 +602,6 @@ inline constexpr UINT ID_FILE_EXPORT_POLYWORKS = 33082;
 inline constexpr UINT ID_FILE_EXPORT_DXF = 33090;
 inline constexpr UINT ID_FILE_EXPORT_IW_CLOUD = 33094;
 inline constexpr UINT ID_FILE_EXPORT_POINTS_ASCII = 33097;
-inline constexpr UINT ID_QUICK_REPORT_GROUP_TO_GROUP = 33329;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;
@@ -625,15 +624,15 @@ inline constexpr UINT ID_FRAME_WORKING_ORIGIN = 34206;
 inline constexpr UINT ID_FRAME_ON_OBJECT = 34207;
 inline constexpr UINT ID_FRAME_ON_INSTRUMENT_BASE = 34208;
 inline constexpr UINT ID_FRAME_ON_INSTRUMENT_HEAD = 34209;
-inline constexpr UINT ID_LINES_NORMAL_TO_OBJECTS = 34210;
+inline constexpr UINT ID_LINES_NORMAL_TO_OBJECTS = 33241;
 inline constexpr UINT ID_POINT_END_OF_LINE = 32945;
 inline constexpr UINT ID_POINT_INTERSECTION_3_PLANES = 32949;
-inline constexpr UINT ID_LINE_PROJECTION_ONTO_CIRCLE = 34213;
-inline constexpr UINT ID_PLANE_NORMAL_TO_OBJECT = 34214;
-inline constexpr UINT ID_PLANE_NORMAL_TO_LINE_END = 34215;
+inline constexpr UINT ID_LINE_PROJECTION_ONTO_CIRCLE = 32935;
+inline constexpr UINT ID_PLANE_NORMAL_TO_OBJECT = 33305;
+inline constexpr UINT ID_PLANE_NORMAL_TO_LINE_END = 33304;
 inline constexpr UINT ID_EDIT_MOVE_FRAME_TO_FRAME = 33055;
 // Construct > Plane(s) > Enter: a new plane at the working frame.
-inline constexpr UINT ID_PLANE_ENTER = 34217;
+inline constexpr UINT ID_PLANE_ENTER = 32940;
 // Construct > Surface: a surface from a picked cone or sphere.
 inline constexpr UINT ID_SURFACE_FROM_CONE = 33430;
 inline constexpr UINT ID_SURFACE_FROM_SPHERE = 33432;
@@ -1725,9 +1724,9 @@ inline constexpr UINT ID_POINTS_FROM_VECTORS = 33307;
 inline constexpr UINT ID_CLOUD_FROM_CLOUD_POINTS = 33309;
 inline constexpr UINT ID_CLOUD_FROM_CLOUDS = 33310;
 inline constexpr UINT ID_CLOUD_FROM_POINT_GROUP = 33311;
-inline constexpr UINT ID_UNCERTAINTY_FIELD_POINT_GROUPS = 34645;
+inline constexpr UINT ID_UNCERTAINTY_FIELD_POINT_GROUPS = 33607;
 inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTOR_GROUPS = 34646;
-inline constexpr UINT ID_QUERY_POINTS_TO_CIRCLE = 34647;
+inline constexpr UINT ID_QUERY_POINTS_TO_CIRCLE = 33572;
 inline constexpr UINT ID_RELATIONSHIP_POINT_TO_POINT = 33564;
 inline constexpr UINT IDD_RELATIONSHIP_REPORT = 490;
 inline constexpr UINT IDD_REPORT_OPTIONS_PTS_TO_OBJS = 502;
@@ -3716,11 +3715,7 @@ inline constexpr UINT IDC_GTG_UPDATE_VECTOR_GROUP = 4109;
 inline constexpr UINT IDC_GTG_REPORT_OPTIONS = 4069;
 // ---- "Instrument Properties" of an instrument ----
 inline constexpr UINT IDD_INSTRUMENT_PROP = 373;
-// ---- Main menu: queries of points and clouds against objects, scan-patch circles, meshes from clouds ----
-inline constexpr UINT ID_QUERY_POINTS_TO_OBJECTS = 33343;
-inline constexpr UINT ID_QUERY_POINTS_TO_CURVES = 33341;
-inline constexpr UINT ID_QUERY_CLOUDS_TO_OBJECTS = 33338;
-inline constexpr UINT ID_CIRCLE_MMC_FROM_SCAN_PATCH = 32876;
+// ---- Construct > "Polygonized Mesh" ----
 inline constexpr UINT ID_POLYGONIZED_MESH_FROM_CLOUDS = 32992;
 inline constexpr UINT ID_POLYGONIZED_MESH_FROM_CLOUD_POINTS = 33724;
 // ---- "Point of View": spin buttons that zoom, pan and turn the current view ----
@@ -3733,3 +3728,87 @@ inline constexpr UINT IDC_POV_PAN_Y = 4794;
 inline constexpr UINT IDC_POV_TURN_X = 4950;
 inline constexpr UINT IDC_POV_TURN_Y = 4960;
 inline constexpr UINT IDC_POV_TURN_Z = 4970;
+// Construct > Line(s), Plane(s), Circle(s), the fitted shapes, Perimeter, Re-Fit Geometry, Scale-Bar
+// and the "Enter" items of the lines, circles, frames, cylinders, spheres, cones, paraboloids and ellipses.
+inline constexpr UINT ID_CIRCLE_ENTER = 32885;
+inline constexpr UINT ID_CIRCLES_FROM_CAD_SURFACES = 32875;
+inline constexpr UINT ID_CIRCLE_MMC_FROM_SCAN_PATCH = 32876;
+inline constexpr UINT ID_CIRCLE_NORMAL_TO_OBJECT_AT_POINT = 33727;
+inline constexpr UINT ID_CONE_ENTER = 32887;
+inline constexpr UINT ID_CONE_FIT = 32888;
+inline constexpr UINT ID_CYLINDER_ENTER = 33270;
+inline constexpr UINT ID_CYLINDER_FIT = 32895;
+inline constexpr UINT ID_ELLIPSE_ENTER = 32898;
+inline constexpr UINT ID_ELLIPSE_FIT = 33079;
+inline constexpr UINT ID_LINE_2_PLANE_INTERSECTION = 32926;
+inline constexpr UINT ID_LINE_ALONG_FRAME_AXES = 32928;
+inline constexpr UINT ID_LINE_FROM_INSTRUMENT_SHOT = 32929;
+inline constexpr UINT ID_LINE_CENTER_OF_CYLINDER = 32931;
+inline constexpr UINT ID_LINE_ENTER = 32932;
+inline constexpr UINT ID_LINE_FIT = 32933;
+inline constexpr UINT ID_LINE_MUTUAL_PERPENDICULAR = 32934;
+inline constexpr UINT ID_LINE_PROJECTION_ONTO_PLANE = 32936;
+inline constexpr UINT ID_LINE_CROSS_PRODUCT = 33240;
+inline constexpr UINT ID_LINE_NORMAL_TO_OBJECT_THROUGH_POINT = 33242;
+inline constexpr UINT ID_LINE_PARALLEL_THROUGH_POINT = 33243;
+inline constexpr UINT ID_LINE_FROM_VECTOR_GROUP = 33756;
+inline constexpr UINT ID_PARABOLOID_ENTER = 32937;
+inline constexpr UINT ID_PARABOLOID_FIT = 32938;
+inline constexpr UINT ID_PERIMETER = 32939;
+inline constexpr UINT ID_PLANE_MIRROR_FROM_2_POINTS = 33303;
+inline constexpr UINT ID_PLANES_FROM_SURFACE_FACES = 33628;
+inline constexpr UINT ID_REFIT_GEOMETRY = 33155;
+inline constexpr UINT ID_SCALE_BAR_PICK_2_POINTS = 32984;
+inline constexpr UINT ID_SPHERE_ENTER = 33267;
+inline constexpr UINT ID_SPHERE_FIT = 32985;
+inline constexpr UINT ID_FRAME_ENTER = 33276;
+// Query > "Auxiliary Data", "Group to", "Point Clouds to Objects" and "Points to"; the group-to-group
+// relationship of the Relationships and Query menus; Relationships > "Geometry Comparison".
+inline constexpr UINT ID_QUERY_AUX_MAKE_VECTOR_GROUP = 32850;
+inline constexpr UINT ID_QUERY_GROUP_TO_VECTOR_GROUP_ORIGINS = 33158;
+inline constexpr UINT ID_QUERY_CLOUDS_TO_OBJECTS = 33338;
+inline constexpr UINT ID_QUERY_POINTS_TO_CURVES = 33341;
+inline constexpr UINT ID_QUERY_POINTS_TO_OBJECTS = 33343;
+inline constexpr UINT ID_QUERY_POINTS_TO_POINTS = 33346;
+inline constexpr UINT ID_QUERY_GROUP_TO_GROUP_RELATIONSHIP = 33330;
+inline constexpr UINT ID_RELATIONSHIP_GROUP_TO_GROUP = 33249;
+inline constexpr UINT ID_RELATIONSHIP_COMPARE_FIT_AND_NOMINAL = 33806;
+inline constexpr UINT ID_RELATIONSHIP_COMPARE_FIT_ONLY = 33808;
+inline constexpr UINT ID_RELATIONSHIP_COMPARE_ONLY = 33809;
+// Analysis > "Best-Fit Transformation" of mirror cubes, clouds and N points to objects; Analysis >
+// "Temperature Compensation".
+inline constexpr UINT ID_ANALYSIS_BEST_FIT_MIRROR_CUBES = 32824;
+inline constexpr UINT ID_ANALYSIS_BEST_FIT_CLOUDS_TO_OBJECTS = 32859;
+inline constexpr UINT ID_ANALYSIS_BEST_FIT_N_POINTS_TO_OBJECTS = 32822;
+inline constexpr UINT ID_ANALYSIS_TEMPERATURE_COMPENSATION = 32840;
+// Instruments > "Properties", "Measurement Grouping", "Object Associations", "Straighten" and
+// Automatic Measurement > "Auto Measure (streamlined)".
+inline constexpr UINT ID_INSTRUMENT_PROPERTIES = 33222;
+inline constexpr UINT ID_INSTRUMENT_COMBINE_GROUPS = 33215;
+inline constexpr UINT ID_INSTRUMENT_DISSECT_GROUPS = 33216;
+inline constexpr UINT ID_INSTRUMENT_ASSOCIATE_OBJECTS = 32874;
+inline constexpr UINT ID_INSTRUMENT_DISASSOCIATE_OBJECTS = 33288;
+inline constexpr UINT ID_INSTRUMENT_HIGHLIGHT_ASSOCIATED = 33289;
+inline constexpr UINT ID_INSTRUMENT_STRAIGHTEN = 33227;
+inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE_STREAMLINED = 33190;
+// Reports > "Log File", "Relationships Report" and MS Office XP Automation > "Add object report".
+inline constexpr UINT ID_REPORT_LOG_FILE = 33371;
+inline constexpr UINT ID_REPORT_RELATIONSHIPS = 33378;
+inline constexpr UINT ID_REPORT_WORD_ADD_OBJECT_REPORT = 33373;
+// Commands without a menu item that other windows post to the view.
+inline constexpr UINT ID_POSTED_COPY_OBJECT = 33269;
+inline constexpr UINT ID_POSTED_SURFACE_FROM_GROUPS = 32989;
+inline constexpr UINT ID_POSTED_COMPARE_SURFACES = 33355;
+inline constexpr UINT ID_POSTED_PICK_POINTS = 32889;
+inline constexpr UINT ID_POSTED_FIRST_AND_SECOND_GROUP = 33329;
+inline constexpr UINT ID_POSTED_PICK_POINTS_277 = 33145;
+inline constexpr UINT ID_POSTED_PICK_POINTS_278 = 33144;
+inline constexpr UINT ID_POSTED_SELECT_SURFACES = 33703;
+// File > Import > Custom Formats > "1-D Data (DataMyte)" and its "1-D Data Import" dialog.
+inline constexpr UINT ID_FILE_IMPORT_ONE_D_DATA = 33103;
+inline constexpr UINT IDD_ONE_D_IMPORT = 432;
+inline constexpr UINT IDC_ONE_D_SKIP_FIRST_LINE = 17450;
+inline constexpr UINT IDC_ONE_D_LABEL_COLUMN = 17451;
+inline constexpr UINT IDC_ONE_D_DATA_COLUMN = 17452;
+inline constexpr UINT IDC_ONE_D_NAME = 17453;
+inline constexpr UINT IDC_ONE_D_PREVIEW = 17454;

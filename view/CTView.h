@@ -212,10 +212,19 @@ public:
     // The Relationships menu: each command names a new relationship, makes it in the active
     // collection and starts the selection mode whose picks fill it.
     void MapRelationshipCommands();
+    // File > Import commands the view carries out itself.
+    void MapImportCommands();
+    void OnImportOneDData();
+    // The commands other windows post to the view, without a menu item.
+    void MapPostedCommands();
+    // The Query menu's measurements between picks.
+    void MapQueryCommands();
     // Construct: points, lines, planes and frames from picked objects.
     void MapConstructCommands();
-    // Construct's "Enter" commands of the shapes: a new shape with its defaults, then its dialog.
+    // Construct's "Enter" commands: a new object with its defaults, then its dialog.
     void MapShapeEntryCommands();
+    // Construct > Plane(s) > Enter: a new plane with a square outline, then its dialog.
+    void OnPlaneEnter();
     // Takes the new object into the active collection, prepares it as a new object of the job, opens
     // its property dialog and records the command.
     void AddNewObjectAndEdit(Blob* object);

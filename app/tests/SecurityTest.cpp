@@ -392,6 +392,31 @@ TEST_F(SecurityPage, WithoutTheRightThePageIsLeftOutAndAMissingRightIsRefused)
     EXPECT_FALSE(fs::exists(job));
 }
 
+TEST_F(SecurityPage, CopyingNeedsOnlyTheCopyRightButThePointToPointCopyNeedsTheMoveRight)
+{
+    Security store;
+    store.m_bAutoLogin = 0;
+    store.m_classes.push_back(ClassGranting("Copiers", {SecurityRight::CopyObjects}));
+    store.m_users.push_back(UserWith("cy", "cypw", {0}));
+    WriteUsersFile(store);
+    AnswerLogin("cy", "cypw");
+    Start();
+    CTDoc& job = *GetCurrentDoc();
+    // Ctrl+C's "Copy Then Transform" and the mirror copy run.
+    for (UINT command : {ID_EDIT_COPY_THEN_TRANSFORM, ID_EDIT_MIRROR_COPY}) {
+        View().SendMessage(WM_COMMAND, command, 0);
+        EXPECT_TRUE(job.m_pSelection->IsActive()) << command;
+        View().CancelSelection();
+    }
+    // Copy Objects > "Translate by Point to Point Delta" and the moves are refused.
+    for (UINT command : {ID_EDIT_COPY_POINT_TO_POINT_DELTA, ID_EDIT_MIRROR_MOVE, ID_EDIT_MOVE_ENTER_TRANSFORMATION}) {
+        host.AnswerMessageBox(IDOK, kDenied);
+        View().SendMessage(WM_COMMAND, command, 0);
+        EXPECT_FALSE(job.m_pSelection->IsActive()) << command;
+    }
+    host.VerifyAllAnswersUsed();
+}
+
 TEST_F(SecurityPage, CommandsNeedingAMissingRightAreRefusedAndDoNothing)
 {
     WriteTwoUsers();

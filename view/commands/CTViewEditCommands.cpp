@@ -68,8 +68,6 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_FILE_EXPORT_DXF, SelectionMode::ExportPointsToDXF},
     {ID_FILE_EXPORT_STL, SelectionMode::ExportSTL},
     {ID_FILE_EXPORT_POLYWORKS, SelectionMode::ExportPolyworksPOL},
-    // Posted to the view: the quick report of one point group against another.
-    {ID_QUICK_REPORT_GROUP_TO_GROUP, SelectionMode::FirstGroup},
     // File > Export > "Selected Objects" of "Step File", "IGES File" and "VDA File".
     {ID_FILE_EXPORT_STEP_SELECTED, SelectionMode::ExportSelectedObjectsCAD},
     {ID_FILE_EXPORT_IGES_SELECTED, SelectionMode::FileExportIGESFileSelectedObjects},

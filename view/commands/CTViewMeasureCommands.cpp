@@ -12,9 +12,23 @@
 #include "relationships/GenFitModuleWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/commands/ModeCommand.h"
+
+#include <iterator>
+
+namespace
+{
+constexpr ModeCommand kAnalysisModes[] = {
+    {ID_ANALYSIS_BEST_FIT_MIRROR_CUBES, SelectionMode::AnalysisBestFitTransformationMirrorCubeFramesAndLocators},
+    {ID_ANALYSIS_BEST_FIT_CLOUDS_TO_OBJECTS, SelectionMode::AnalysisBestFitTransformationPointCloudsToObjects},
+    {ID_ANALYSIS_BEST_FIT_N_POINTS_TO_OBJECTS, SelectionMode::AnalysisBestFitTransformationPointsToSurfacesObjectsN},
+    {ID_ANALYSIS_TEMPERATURE_COMPENSATION, SelectionMode::AnalysisTemperatureCompensation},
+};
+} // namespace
 
 void CTView::MapMeasureCommands()
 {
+    MapModeCommands(kAnalysisModes, std::size(kAnalysisModes));
     MapCommand(ID_ANALYSIS_RECOMPUTE_TARGETS, [this] {
         if (CTDoc* document = GetDocument()) {
             RecordLastCommand(TRUE);
@@ -83,10 +97,11 @@ void CTView::MapMeasureCommands()
         if (CTDoc* document = GetDocument())
             document->m_pScaleBars->ShowMeasuredScaleBars();
     });
+    // Recorded after the measurements are active again.
     MapCommand(ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS, [this] {
         if (CTDoc* document = GetDocument()) {
-            RecordLastCommand(TRUE);
             document->ActivateAllMeasurements();
+            RecordLastCommand(TRUE);
         }
     });
 }

@@ -1,5 +1,6 @@
 // The View menu's zoom, pan, refresh, shading and stored-view commands of the 3-D view, and the view's plan
 // commands (a new plan in the editor, a plan file run). Each does nothing while the view has no document.
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -15,6 +16,7 @@
 #include "plans/MPWrapper.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
+#include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -132,12 +134,36 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_VIEW_POINT_SELECTION_TREE, &CTView::OnPointSelectionTree);
     MapCommand(ID_GRAPHICAL_SELECTION_MODE, [this] { ShowGraphicalSelectionSettings(); });
     MapCommand(ID_MP_CREATE_EDIT, [this] {
-        if (GetDocument())
+        if (GetDocument()) {
+            RecordLastCommand(TRUE);
             (new MPWrapper)->OpenEditor();
+        }
     });
     MapCommand(ID_MP_RUN_FILE, [this] {
-        if (CTDoc* document = GetDocument())
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
             document->RunMPFile(CString(), 0);
+        }
+    });
+    MapCommand(ID_REPORT_LOG_FILE, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->GetJobLog().ViewLog(BKWLang.Get("VX Job File Log"), 1);
+        }
+    });
+    MapCommand(ID_REPORT_RELATIONSHIPS, [this] {
+        CTDoc* document = GetDocument();
+        Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+        if (!active)
+            return;
+        RecordLastCommand(TRUE);
+        active->GetRelationships().OpenReportWindow();
+    });
+    // The objects picked go to the Word report once Enter ends the picking.
+    MapCommand(ID_REPORT_WORD_ADD_OBJECT_REPORT, [this] {
+        CTApp* app = GetTheApp();
+        if (GetDocument() && app && app->GetWordReport(true, true))
+            BeginSelection(SelectionMode::ReportsMSOfficeXPAutomationAddObjectReport, nullptr, TRUE);
     });
     MapCommand(ID_SCRIPT_STRAKEL_ANALYSIS, [this] {
         if (CTDoc* document = GetDocument())

@@ -11,6 +11,7 @@
 #include "olmarek/ui/AskUser.h"
 #include "relationships/CloudsToObjectsRel.h"
 #include "relationships/FrameToFrameRel.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
@@ -29,6 +30,13 @@ constexpr ModeCommand kMoveCommands[] = {
     {ID_RELATIONSHIP_MOVE_OBJECTS, SelectionMode::RelationshipsMoveObjectsByMinimizingRelationships,
      SecurityRight::MoveObjects},
     {ID_RELATIONSHIP_MOVE_COLLECTIONS, SelectionMode::RelationshipsMoveCollectionsByMinimizingRelationships},
+};
+
+// Geometry Comparison: the mode's body makes the relationship once the picks are complete.
+constexpr ModeCommand kComparisonCommands[] = {
+    {ID_RELATIONSHIP_COMPARE_FIT_AND_NOMINAL, SelectionMode::RelationshipsGeometryComparisonFitAndCompareToNominal},
+    {ID_RELATIONSHIP_COMPARE_ONLY, SelectionMode::RelationshipsGeometryComparisonCompareOnly},
+    {ID_RELATIONSHIP_COMPARE_FIT_ONLY, SelectionMode::RelationshipsGeometryComparisonFitOnly},
 };
 
 // The default name made unique in the active collection (trailing number incremented), then
@@ -51,6 +59,13 @@ bool AskProjectionOptions(CTDoc& doc, SurfProjOpts& options)
 void CTView::MapRelationshipCommands()
 {
     MapModeCommands(kMoveCommands, std::size(kMoveCommands));
+    for (const ModeCommand& comparison : kComparisonCommands)
+        MapCommand(comparison.command, [this, mode = comparison.mode] {
+            if (!GetDocument())
+                return;
+            RecordLastCommand(TRUE);
+            BeginSelection(mode, nullptr, TRUE);
+        });
     // Names the relationship, lets `make` create it empty (false when the operator cancels its own
     // question) and starts the mode that fills it. The mode starts first: it empties the selection,
     // receiver included.
@@ -113,6 +128,15 @@ void CTView::MapRelationshipCommands()
                 created = made;
                 return true;
             });
+    // Query > "Group to" > "Group" > "Make a Relationship" is the same command.
+    for (UINT command : {ID_RELATIONSHIP_GROUP_TO_GROUP, ID_QUERY_GROUP_TO_GROUP_RELATIONSHIP})
+        mapKind(command, "Group to Group", SelectionMode::RelationshipGroupToGroup,
+                [noObject](CTDoc& doc, const CString& name, Relationship*& created) {
+                    GroupToGroupRel* made = nullptr;
+                    doc.MakeGroupToGroupRelationship("", name, noObject, noObject, &made);
+                    created = made;
+                    return true;
+                });
     mapKind(ID_RELATIONSHIP_POINTS_TO_OBJECTS, "Points to Objects", SelectionMode::RelationshipPointsToObjects,
             [](CTDoc& doc, const CString& name, Relationship*& created) {
                 SurfProjOpts options;

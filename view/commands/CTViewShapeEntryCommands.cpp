@@ -1,10 +1,18 @@
-// Construct's "Enter" commands of the shapes: each makes one shape with its defaults in the active
-// collection and opens its property dialog, where the operator types its dimensions.
+// Construct's "Enter" commands: each makes one object with its defaults in the active collection and
+// opens its property dialog, where the operator types its dimensions.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "objects/Ball.h"
 #include "objects/Box.h"
+#include "objects/Circle.h"
+#include "objects/Cone.h"
+#include "objects/Cylinder.h"
+#include "objects/Ellips.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
+#include "objects/Paraboloid.h"
 #include "objects/shapes/ArchedBox.h"
 #include "objects/shapes/CornerShapes.h"
 #include "objects/shapes/Ellipsoid.h"
@@ -29,6 +37,14 @@ Blob* MakeShape()
 }
 
 constexpr ShapeEntry kShapeEntries[] = {
+    {ID_LINE_ENTER, &MakeShape<Line>},
+    {ID_CIRCLE_ENTER, &MakeShape<Circle>},
+    {ID_FRAME_ENTER, &MakeShape<Frame>},
+    {ID_CYLINDER_ENTER, &MakeShape<Cylinder>},
+    {ID_SPHERE_ENTER, &MakeShape<Ball>},
+    {ID_CONE_ENTER, &MakeShape<Cone>},
+    {ID_PARABOLOID_ENTER, &MakeShape<Paraboloid>},
+    {ID_ELLIPSE_ENTER, &MakeShape<Ellips>},
     {ID_SHAPE_BOX, &MakeShape<Box>},
     {ID_SHAPE_TAPERED_BOX, &MakeShape<TapBox>},
     {ID_SHAPE_ROUNDED_BOX, &MakeShape<RoundBox>},
@@ -51,6 +67,23 @@ void CTView::MapShapeEntryCommands()
             if (GetDocument())
                 AddNewObjectAndEdit(make());
         });
+    MapCommand(ID_PLANE_ENTER, &CTView::OnPlaneEnter);
+}
+
+// The plane gets a square outline ten inches wide, in the job's units.
+void CTView::OnPlaneEnter()
+{
+    CTDoc* document = GetDocument();
+    if (!document || !document->GetDatabase().GetActiveCollection())
+        return;
+    BlobRef added;
+    document->NewPlane(added, 10 * document->InchesToUnitsFactor());
+    Blob* plane = document->GetDatabase().GetBlob(added);
+    if (!plane)
+        return;
+    document->InitNewObject(*plane);
+    plane->OpenPropertiesDialog();
+    RecordLastCommand(TRUE);
 }
 
 void CTView::AddNewObjectAndEdit(Blob* object)

@@ -15,6 +15,7 @@ constexpr ModeCommand kUncertaintyCommands[] = {
     {ID_UNCERTAINTY_THIN_FIELDS, SelectionMode::AnalysisCoordinateUncertaintyThinPointUncertaintyFields},
     {ID_UNCERTAINTY_COPY_SETTINGS, SelectionMode::AnalysisCoordinateUncertaintyInstrumentUncertainty},
     {ID_UNCERTAINTY_FIT_GEOMETRIES, SelectionMode::AnalysisCoordinateUncertaintyFitGeometriesUsing},
+    {ID_UNCERTAINTY_FIELD_POINT_GROUPS, SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom},
 };
 } // namespace
 

@@ -83,6 +83,9 @@ CTView::CTView()
     MapInstrumentCommands();
     MapUncertaintyCommands();
     MapRelationshipCommands();
+    MapQueryCommands();
+    MapPostedCommands();
+    MapImportCommands();
     MapConstructCommands();
     MapShapeEntryCommands();
     MapFeatureCheckCommands();

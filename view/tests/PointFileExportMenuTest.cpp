@@ -25,7 +25,7 @@ TEST(PointFileExportMenu, EachEntryStartsItsPickingMode)
         {ID_FILE_EXPORT_STL, SelectionMode::ExportSTL},
         {ID_FILE_EXPORT_POLYWORKS, SelectionMode::ExportPolyworksPOL},
         {ID_FILE_EXPORT_POINT_CLOUDS, SelectionMode::ExportCloudsToTextFile},
-        {ID_QUICK_REPORT_GROUP_TO_GROUP, SelectionMode::FirstGroup},
+        {ID_POSTED_FIRST_AND_SECOND_GROUP, SelectionMode::FirstGroup},
     };
     for (const auto& c : cases) {
         job.view.SendMessage(WM_COMMAND, c.command, 0);

@@ -1,0 +1,27 @@
+// Commands that no menu item carries: other windows post them to the view, which starts their
+// selection mode as for any menu command.
+#include <iterator>
+
+#include "document/CTDoc.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+#include "view/commands/ModeCommand.h"
+
+namespace
+{
+constexpr ModeCommand kPostedCommands[] = {
+    {ID_POSTED_COPY_OBJECT, SelectionMode::SelectObjectToCopy},
+    {ID_POSTED_SURFACE_FROM_GROUPS, SelectionMode::ConstructSurfaceFromPointGroups},
+    {ID_POSTED_COMPARE_SURFACES, SelectionMode::CompareSurfaces},
+    {ID_POSTED_PICK_POINTS, SelectionMode::PickPoints},
+    {ID_POSTED_FIRST_AND_SECOND_GROUP, SelectionMode::FirstGroup},
+    {ID_POSTED_PICK_POINTS_277, SelectionMode::PickPoints277},
+    {ID_POSTED_PICK_POINTS_278, SelectionMode::PickPoints278},
+    {ID_POSTED_SELECT_SURFACES, SelectionMode::SelectSurfaces},
+};
+} // namespace
+
+void CTView::MapPostedCommands()
+{
+    MapModeCommands(kPostedCommands, std::size(kPostedCommands));
+}
