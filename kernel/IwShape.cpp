@@ -24,6 +24,7 @@
 
 struct IwShape::Impl
 {
+    std::vector<const IwBrep*> breps;
     TopoDS_Compound compound;
     bool empty = true;
     // Face of the compound -> (model, face index in the model).
@@ -64,6 +65,7 @@ struct IwShape::Impl
 
 IwShape::IwShape(const std::vector<const IwBrep*>& breps) : m_impl(std::make_unique<Impl>())
 {
+    m_impl->breps = breps;
     BRep_Builder builder;
     builder.MakeCompound(m_impl->compound);
     for (int b = 0; b < int(breps.size()); ++b) {
@@ -88,6 +90,8 @@ IwShape::IwShape(const std::vector<const IwBrep*>& breps) : m_impl(std::make_uni
 IwShape::~IwShape() = default;
 
 bool IwShape::IsEmpty() const { return m_impl->empty; }
+
+const std::vector<const IwBrep*>& IwShape::GetBreps() const { return m_impl->breps; }
 
 IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
 {

@@ -22,6 +22,8 @@ public:
     IwShape& operator=(const IwShape&) = delete;
 
     bool IsEmpty() const;
+    // The models as given, in their order (a solution's model index counts in this list).
+    const std::vector<const IwBrep*>& GetBreps() const;
     IwStatus ClosestPoint(const IwVector3d& p, IwShapeSolution& solution) const;
     // The hit of the line through p along direction nearest to p.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, double tolerance,

@@ -127,6 +127,12 @@ IwStatus IwTopologySolver::SolvePass(const std::vector<const IwBrep*>& breps, co
                         distance.ParOnEdgeS2(1, t);
                     else
                         t = BRep_Tool::Parameter(TopoDS::Vertex(distance.SupportOnShape2(1)), TopoDS::Edge(element));
+                    // The seam of a closed surface lies inside its face.
+                    bool oneFace = true;
+                    for (const TopoDS_Shape& other : around)
+                        oneFace = oneFace && other.IsSame(face);
+                    if (oneFace && BRep_Tool::IsClosed(TopoDS::Edge(element), face))
+                        s.onEdge = 0;
                     Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(TopoDS::Edge(element), face, first, last);
                     if (!pcurve.IsNull())
                         uv = pcurve->Value(t);

@@ -7,6 +7,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "kernel/IwError.h"
+#include "kernel/IwShape.h"
 #include "objects/TrimmedSurf.h"
 #include "surfacing/BKWTopologySolver.h"
 #include "surfacing/SurfAnalysisShape.h"
@@ -35,7 +36,7 @@ protected:
     void TearDown() override { iwos_SetErrorHandler(previous); }
     long Query(int operation, bool edgesOnly, double maxDistance = 1e20)
     {
-        return BKWTopologySolver::SolvePointQuery(shape, Vector(0, 25, 15), operation, 0, 1e-7, maxDistance, nullptr,
+        return BKWTopologySolver::SolvePointQuery(*shape.GetShape(), Vector(0, 25, 15), operation, 0, 1e-7, maxDistance, nullptr,
                                                   solutions, edgesOnly);
     }
     static Vector At(const IwShapeSolution& s) { return Vector(s.point.x, s.point.y, s.point.z); }
@@ -95,10 +96,45 @@ TEST_F(TopologySolverTest, RefusedQueriesAreReportedOnce)
     EXPECT_EQ(reports[0].line, 93);
 
     reports.clear();
-    SurfAnalysisShape empty(tolerance);
+    const IwShape empty({});
     EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, Vector(), 3, 0, 1e-7, 1e20, nullptr, solutions, false), 1001);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].line, 101);
+}
+
+// The shape's closest-point queries go through the solver: the foot of the point on the cylinder
+// (closed form), the rim as an edge, the seam inside the face, and the signed distance.
+TEST_F(TopologySolverTest, TheShapesClosestPointsComeFromTheSolver)
+{
+    const struct {
+        Vector point, foot;
+        int onEdge;
+        double distance; // signed: positive outside the solid
+    } cases[] = {
+        {Vector(0, 25, 15), Vector(0, 10, 15), 0, 15.0},
+        {Vector(0, 4, 15), Vector(0, 10, 15), 0, -6.0},
+        {Vector(25, 0, 15), Vector(10, 0, 15), 0, 15.0}, // on the side's seam
+        {Vector(0, 25, 40), Vector(0, 10, 30), 1, std::hypot(15.0, 10.0)},
+        {Vector(3, 4, 50), Vector(3, 4, 30), 0, 20.0},
+    };
+    for (const auto& c : cases) {
+        Vector hit, normal;
+        int onEdge = -1;
+        FaceHitList faces;
+        ASSERT_EQ(shape.FindClosestPoint(c.point, hit, normal, &onEdge, &faces), 1) << c.point.x << c.point.z;
+        EXPECT_LT(hit.Distance(c.foot), 1e-6) << c.point.x << " " << c.point.y << " " << c.point.z;
+        EXPECT_EQ(onEdge, c.onEdge) << c.point.x << " " << c.point.y << " " << c.point.z;
+        EXPECT_EQ(faces.size(), 1u);
+        EXPECT_NEAR(normal.Length(), 1.0, 1e-9);
+        if (c.onEdge == 0) {
+            double distance = 0.0;
+            Vector result;
+            ASSERT_EQ(shape.Query(c.point, distance, result, 0.0, &onEdge), 1);
+            EXPECT_NEAR(distance, c.distance, 1e-6) << c.point.x << " " << c.point.y << " " << c.point.z;
+            EXPECT_LT(result.Distance(c.foot), 1e-6);
+        }
+    }
+    EXPECT_TRUE(reports.empty());
 }
 
 } // namespace topology_solver_test
