@@ -2,6 +2,7 @@
 
 #include "kernel/BrepData.h"
 #include "kernel/CurveData.h"
+#include "kernel/IwShapeTrees.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -25,6 +26,7 @@
 struct IwShape::Impl
 {
     std::vector<const IwBrep*> breps;
+    mutable std::unique_ptr<kernel::ShapeTrees> trees;
     TopoDS_Compound compound;
     bool empty = true;
     // Face of the compound -> (model, face index in the model).
@@ -92,6 +94,13 @@ IwShape::~IwShape() = default;
 bool IwShape::IsEmpty() const { return m_impl->empty; }
 
 const std::vector<const IwBrep*>& IwShape::GetBreps() const { return m_impl->breps; }
+
+const kernel::ShapeTrees& IwShape::GetTrees() const
+{
+    if (!m_impl->trees)
+        m_impl->trees = std::make_unique<kernel::ShapeTrees>(kernel::BuildShapeTrees(m_impl->breps));
+    return *m_impl->trees;
+}
 
 IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
 {

@@ -40,17 +40,17 @@ long BKWTopologySolver::SolvePointQuery(const IwShape& shape, const Vector& poin
     BKWTopologySolver solver(operation, solutionType, tolerance, maxDistance, &along, solutions);
     const IwVector3d at(point.x, point.y, point.z);
     if (operation != 5) {
-        if (const IwStatus status = solver.SolvePass(breps, at, Pass::vertices); status != IW_SUCCESS) {
+        if (const IwStatus status = solver.SolvePass(shape, at, Pass::vertices); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, 130);
             return status;
         }
-        if (const IwStatus status = solver.SolvePass(breps, at, Pass::edges); status != IW_SUCCESS) {
+        if (const IwStatus status = solver.SolvePass(shape, at, Pass::edges); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, 136);
             return status;
         }
     }
     if (!edgesOnly) {
-        if (const IwStatus status = solver.SolvePass(breps, at, Pass::faces); status != IW_SUCCESS) {
+        if (const IwStatus status = solver.SolvePass(shape, at, Pass::faces); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, 145);
             return status;
         }
