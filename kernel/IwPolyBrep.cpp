@@ -174,6 +174,16 @@ IwPolyFace* IwPolyBrep::AddFace(const std::vector<IwPolyVertex*>& loop)
     return m_faces.back().get();
 }
 
+void IwPolyBrep::DeletePolyFace(IwPolyFace* face)
+{
+    const auto found = std::find_if(m_faces.begin(), m_faces.end(), [face](const auto& f) { return f.get() == face; });
+    if (found == m_faces.end())
+        return;
+    for (const auto& edge : face->m_loop.m_edges)
+        std::erase(edge->m_start->m_edges, edge.get());
+    m_faces.erase(found);
+}
+
 void IwPolyBrep::MoveFaces(IwPolyBrep& source)
 {
     for (auto& vertex : source.m_vertices)

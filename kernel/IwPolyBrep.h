@@ -93,6 +93,8 @@ public:
     IwPolyVertex* AddVertex(const IwVector3d& point);
     // A face over vertices of this mesh in loop order; null for fewer than three.
     IwPolyFace* AddFace(const std::vector<IwPolyVertex*>& loop);
+    // Removes the face and its edges; its vertices stay in the mesh.
+    void DeletePolyFace(IwPolyFace* face);
     const std::vector<std::unique_ptr<IwPolyFace>>& GetPolyFaces() const { return m_faces; }
     const std::vector<std::unique_ptr<IwPolyVertex>>& GetPolyVertices() const { return m_vertices; }
     // Takes every face and vertex of the source, which is left empty.

@@ -19,9 +19,10 @@ public:
     IwTopologySolver(const IwTopologySolver&) = delete;
     IwTopologySolver& operator=(const IwTopologySolver&) = delete;
 
-    // Offers every element of the pass's kind of the models to the solution list; elements farther
-    // than the maximum distance are left out. IW_ERR_GENERAL when the kernel cannot measure one.
-    IwStatus SolvePass(const std::vector<const IwBrep*>& breps, const IwVector3d& point, Pass pass);
+    // Offers the elements of the pass's kind of the shape to the solution list, nearest boxes first;
+    // elements farther than the maximum distance, or than the best answer so far by more than the
+    // tolerance, are left out. IW_ERR_GENERAL when the kernel cannot measure one.
+    IwStatus SolvePass(const IwShape& shape, const IwVector3d& point, Pass pass);
 
     int GetOperation() const { return m_operation; }
     int GetSolutionType() const { return m_solutionType; }
@@ -29,6 +30,9 @@ public:
 
 private:
     void Offer(const IwShapeSolution& solution, double distance);
+    // The distance of the nearest solution kept; infinity for none or for solutions this solver did
+    // not measure.
+    double Best() const;
 
     int m_operation;
     int m_solutionType;

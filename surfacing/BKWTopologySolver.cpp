@@ -2,7 +2,7 @@
 
 #include "kernel/IwError.h"
 #include "olmarek/Vector.h"
-#include "surfacing/SurfAnalysisShape.h"
+#include "kernel/IwShape.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ bool BKWTopologySolver::IsKnownOperation(int operation)
     return std::find(std::begin(known), std::end(known), operation) != std::end(known);
 }
 
-long BKWTopologySolver::SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operation,
+long BKWTopologySolver::SolvePointQuery(const IwShape& shape, const Vector& point, int operation,
                                         int solutionType, double tolerance, double maxDistance, const Vector* direction,
                                         std::vector<IwShapeSolution>& solutions, bool edgesOnly)
 {
@@ -27,13 +27,10 @@ long BKWTopologySolver::SolvePointQuery(const SurfAnalysisShape& shape, const Ve
         iwos_ErrorMessage(bkw_topology_solver::kUnknownOperation, kSource, 93);
         return bkw_topology_solver::kUnknownOperation;
     }
-    std::vector<const IwBrep*> breps;
+    const std::vector<const IwBrep*>& breps = shape.GetBreps();
     bool edges = false;
-    for (int b = 0; b < shape.GetSize(); ++b) {
-        const IwBrep& brep = shape.GetBrep(b);
-        breps.push_back(&brep);
-        edges = edges || brep.GetEdgeCount() > 0;
-    }
+    for (const IwBrep* brep : breps)
+        edges = edges || (brep && brep->GetEdgeCount() > 0);
     if (!edges) {
         iwos_ErrorMessage(IW_ERR_GENERAL, kSource, 101);
         return IW_ERR_GENERAL;
@@ -43,17 +40,17 @@ long BKWTopologySolver::SolvePointQuery(const SurfAnalysisShape& shape, const Ve
     BKWTopologySolver solver(operation, solutionType, tolerance, maxDistance, &along, solutions);
     const IwVector3d at(point.x, point.y, point.z);
     if (operation != 5) {
-        if (const IwStatus status = solver.SolvePass(breps, at, Pass::vertices); status != IW_SUCCESS) {
+        if (const IwStatus status = solver.SolvePass(shape, at, Pass::vertices); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, 130);
             return status;
         }
-        if (const IwStatus status = solver.SolvePass(breps, at, Pass::edges); status != IW_SUCCESS) {
+        if (const IwStatus status = solver.SolvePass(shape, at, Pass::edges); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, 136);
             return status;
         }
     }
     if (!edgesOnly) {
-        if (const IwStatus status = solver.SolvePass(breps, at, Pass::faces); status != IW_SUCCESS) {
+        if (const IwStatus status = solver.SolvePass(shape, at, Pass::faces); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, 145);
             return status;
         }

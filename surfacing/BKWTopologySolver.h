@@ -1,11 +1,11 @@
 #pragma once
-// One point query against a surface analysis shape, pass by pass over the shape's vertices, edges
+// One point query against the kernel shape of a surface analysis shape, pass by pass over the shape's vertices, edges
 // and faces with the kernel's topology solver.
 #include "kernel/IwTopologySolver.h"
 
 #include <vector>
 
-class SurfAnalysisShape;
+class IwShape;
 class Vector;
 
 class BKWTopologySolver : public IwTopologySolver
@@ -26,7 +26,7 @@ public:
     // unless edgesOnly. A kernel status: 1000, 1007 for an operation it does not take, 1001 for a
     // shape without edges, or the status of the pass that failed (the solutions found before it
     // stay). Each failure is reported once.
-    static long SolvePointQuery(const SurfAnalysisShape& shape, const Vector& point, int operation, int solutionType,
+    static long SolvePointQuery(const IwShape& shape, const Vector& point, int operation, int solutionType,
                                 double tolerance, double maxDistance, const Vector* direction,
                                 std::vector<IwShapeSolution>& solutions, bool edgesOnly);
 };

@@ -5,9 +5,10 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"
+#include "kernel/IwTree.h"
 #include "objects/PolySurf.h"
-#include "surfacing/Cloud.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/MathHelpers.h"
@@ -15,25 +16,20 @@
 #include "platform/ui/CWinApp.h"
 #include "surfacing/DepthGrid.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <map>
-#include <tuple>
-
-struct BackwardsEngineering::VertexBuckets {
-    double cell = 1.0;
-    std::map<std::tuple<long, long, long>, std::vector<IwPolyVertex*>> buckets;
-
-    std::tuple<long, long, long> Key(const Vector& p) const
-    {
-        return {long(std::floor(p.x / cell)), long(std::floor(p.y / cell)), long(std::floor(p.z / cell))};
-    }
-};
 
 namespace
 {
 Vector ToVector(const IwVector3d& p)
 {
     return Vector(p.x, p.y, p.z);
+}
+
+IwVector3d ToIw(const Vector& p)
+{
+    return IwVector3d(p.x, p.y, p.z);
 }
 } // namespace
 
@@ -171,127 +167,69 @@ const BackwardsEngineering::GridPoint* BackwardsEngineering::GetValidGridPoint(i
     return point && point->valid ? point : nullptr;
 }
 
-void BackwardsEngineering::SetAllFlags(unsigned char value)
+namespace
 {
-    for (const std::unique_ptr<RECloudBlock>& block : m_blocks)
-        for (int i = 0; i < block->count; ++i)
-            block->records[i].flag = value;
-}
+constexpr const char* kSource = "Surfacing\\BackwardsEngineering";
 
-bool BackwardsEngineering::IsNear(double theta, double phi, const Record& record) const
+double SquaredDistance(const Vector& a, const Vector& b)
 {
-    return std::fabs(record.theta - theta) < m_halfStepA && std::fabs(record.phi - phi) < m_halfStepB;
+    const Vector d = a - b;
+    return d.Dot(d);
 }
+} // namespace
 
-bool BackwardsEngineering::CollectNear(double theta, double phi, std::vector<Vector>& near)
+int BackwardsEngineering::AddTriangle(IwPolyBrep& mesh, IwTree& tree, const Vector& c1, const Vector& c2,
+                                      const Vector& c3, double tolerance)
 {
-    bool any = false;
-    for (const std::unique_ptr<RECloudBlock>& block : m_blocks)
-        for (int i = 0; i < block->count; ++i) {
-            Record& record = block->records[i];
-            if (!record.flag || !IsNear(theta, phi, record))
-                continue;
-            record.flag = 0;
-            near.emplace_back(record.radius, record.theta, record.phi);
-            any = true;
-        }
-    return any;
-}
-
-bool BackwardsEngineering::PointFromNearSet(double theta, double phi, const std::vector<Vector>& near,
-                                            Vector& result) const
-{
-    if (near.empty())
-        return false;
-    double radius = 0.0;
-    for (const Vector& record : near)
-        radius += record.x;
-    result = m_frame * Vector::RTPtoXYZ(radius / double(near.size()), theta, phi);
-    return true;
-}
-
-Vector BackwardsEngineering::GridNormal(int row, int column) const
-{
-    const GridPoint* centre = GetValidGridPoint(row, column);
-    if (!centre)
-        return Vector();
-    static constexpr int around[6][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, 0}, {1, 1}, {0, 1}};
-    Vector sum;
-    int pairs = 0;
-    for (int k = 0; k < 6; ++k) {
-        const GridPoint* first = GetValidGridPoint(row + around[k][0], column + around[k][1]);
-        const GridPoint* second = GetValidGridPoint(row + around[(k + 1) % 6][0], column + around[(k + 1) % 6][1]);
-        if (!first || !second)
-            continue;
-        sum += (first->point - centre->point).Cross(second->point - centre->point);
-        ++pairs;
-    }
-    return pairs ? sum / double(pairs) : Vector();
-}
-
-bool BackwardsEngineering::MakeVertexCloud(CTDoc& document)
-{
-    Collection* active = document.GetDatabase().GetActiveCollection();
-    if (!active)
-        return false;
-    auto* cloud = new Cloud;
-    CollectionBlobs& blobs = active->GetBlobs();
-    cloud->SetName(blobs.MakeUniqueName(BKWLang.Get("Polygon Vertices"), RUNTIME_CLASS(Cloud), TRUE));
-    cloud->GetColor() = document.m_pWorkingColor->GetNewObjectColor();
-    cloud->SetVisible(true, true);
-    blobs.Add(cloud);
-    cloud->UpdateGeometry();
-    for (int row = 0; row < m_gridRows; ++row)
-        for (int column = 0; column < m_gridColumns; ++column)
-            if (const GridPoint* point = GetValidGridPoint(row, column))
-                cloud->AddPoint(point->point);
-    return true;
-}
-
-IwPolyVertex* BackwardsEngineering::FindVertex(const Vector& corner, double tolerance) const
-{
-    const auto key = m_vertices->Key(corner);
-    for (long dx = -1; dx <= 1; ++dx)
-        for (long dy = -1; dy <= 1; ++dy)
-            for (long dz = -1; dz <= 1; ++dz) {
-                const auto found =
-                    m_vertices->buckets.find({std::get<0>(key) + dx, std::get<1>(key) + dy, std::get<2>(key) + dz});
-                if (found == m_vertices->buckets.end())
-                    continue;
-                for (IwPolyVertex* vertex : found->second)
-                    if ((ToVector(vertex->GetPoint()) - corner).Length() < tolerance)
-                        return vertex;
-            }
-    return nullptr;
-}
-
-void BackwardsEngineering::RememberVertex(IwPolyVertex* vertex, double)
-{
-    m_vertices->buckets[m_vertices->Key(ToVector(vertex->GetPoint()))].push_back(vertex);
-}
-
-int BackwardsEngineering::AddTriangle(IwPolyBrep& mesh, const Vector& c1, const Vector& c2, const Vector& c3,
-                                      double tolerance)
-{
+    const double t2 = tolerance * tolerance;
     const Vector corners[3] = {c1, c2, c3};
+    IwExtent3d box;
+    for (const Vector& corner : corners)
+        box.Add(ToIw(corner));
+    std::vector<IwTreeObject> objects;
+    if (const IwStatus status = tree.GetObjectsInBox(box, objects); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kSource, __LINE__);
+        return int(status);
+    }
     IwPolyVertex* vertices[3] = {};
-    for (int k = 0; k < 3; ++k)
-        vertices[k] = FindVertex(corners[k], tolerance);
+    for (const IwTreeObject& object : objects) {
+        if (object.kind != IW_POLY_VERTEX_KIND)
+            continue;
+        auto* vertex = static_cast<IwPolyVertex*>(object.object);
+        for (int k = 0; k < 3; ++k)
+            if (!vertices[k] && SquaredDistance(ToVector(vertex->GetPoint()), corners[k]) < t2)
+                vertices[k] = vertex;
+    }
     for (int k = 0; k < 3; ++k) {
         const int next = (k + 1) % 3;
-        if ((vertices[k] && vertices[k] == vertices[next]) || (corners[k] - corners[next]).Length() < tolerance)
+        if ((vertices[k] && vertices[k] == vertices[next]) || SquaredDistance(corners[k], corners[next]) < t2)
             return 0;
     }
-    // A triangle without a normal is not kept.
-    const Vector normal = (c2 - c1).Cross(c3 - c1);
-    if (normal.Dot(normal) < 1e-24)
-        return 0;
+    IwPolyVertex* loop[3];
     for (int k = 0; k < 3; ++k)
-        if (!vertices[k]) {
-            vertices[k] = mesh.AddVertex({corners[k].x, corners[k].y, corners[k].z});
-            RememberVertex(vertices[k], tolerance);
+        loop[k] = vertices[k] ? vertices[k] : mesh.AddVertex(ToIw(corners[k]));
+    IwPolyFace* face = mesh.AddFace({loop[0], loop[1], loop[2]});
+    if (!face) {
+        iwos_ErrorMessage(IW_ERR_GENERAL, kSource, __LINE__);
+        return int(IW_ERR_GENERAL);
+    }
+    // New vertices go into the tree at once, so that the later triangles share them.
+    for (int k = 0; k < 3; ++k) {
+        if (vertices[k])
+            continue;
+        IwExtent3d at;
+        at.Add(loop[k]->GetPoint());
+        if (const IwStatus status = tree.AddToSpatialTree(IW_POLY_VERTEX_KIND, loop[k], at); status != IW_SUCCESS) {
+            iwos_ErrorMessage(status, kSource, __LINE__);
+            return int(status);
         }
-    return mesh.AddFace({vertices[0], vertices[1], vertices[2]}) ? 1 : 0;
+    }
+    const Vector normal = (c2 - c1).Cross(c3 - c1);
+    if (normal.Dot(normal) < 1e-24) {
+        mesh.DeletePolyFace(face);
+        return 0;
+    }
+    return 1;
 }
 
 long BackwardsEngineering::MakeFacetedObject(CTDoc& document)
@@ -299,33 +237,57 @@ long BackwardsEngineering::MakeFacetedObject(CTDoc& document)
     Collection* active = document.GetDatabase().GetActiveCollection();
     if (!active)
         return IW_ERR_GENERAL;
-    const double tolerance = 0.001 * document.InchesToUnitsFactor();
-    auto mesh = std::make_unique<IwPolyBrep>(tolerance);
-    m_vertices = std::make_unique<VertexBuckets>();
-    m_vertices->cell = tolerance;
-    BKWProgress progress(BKWLang.Get("Making Faceted Object..."));
-    for (int i = 0; i < m_gridRows; ++i) {
-        for (int j = 0; j < m_gridColumns; ++j) {
-            const GridPoint* a = GetValidGridPoint(i, j);
-            const GridPoint* b = GetValidGridPoint(i + 1, j + 1);
-            const GridPoint* c = GetValidGridPoint(i, j + 1);
-            const GridPoint* d = GetValidGridPoint(i + 1, j);
-            if (a && b && c)
-                AddTriangle(*mesh, a->point, b->point, c->point, tolerance);
-            if (a && d && b)
-                AddTriangle(*mesh, a->point, d->point, b->point, tolerance);
-        }
-        progress.Update(i + 1, m_gridRows);
-    }
-    m_vertices.reset();
-    auto* surface = new PolySurf;
+    auto surface = std::make_unique<PolySurf>();
     CollectionBlobs& blobs = active->GetBlobs();
     surface->SetName(blobs.MakeUniqueName(BKWLang.Get("Faceted Object"), RUNTIME_CLASS(PolySurf), TRUE));
     surface->GetColor() = document.m_pWorkingColor->GetNewObjectColor();
     surface->SetVisible(true, true);
+    const double tolerance = 0.001 * document.InchesToUnitsFactor();
+    auto mesh = std::make_unique<IwPolyBrep>(tolerance);
+
+    // The two triangles of the cell at (i, j); null corners where a grid point is invalid.
+    auto eachTriangle = [&](int i, int j, auto&& visit) {
+        const GridPoint* a = GetValidGridPoint(i, j);
+        const GridPoint* b = GetValidGridPoint(i + 1, j + 1);
+        const GridPoint* c = GetValidGridPoint(i, j + 1);
+        const GridPoint* d = GetValidGridPoint(i + 1, j);
+        if (a && b && c)
+            visit(a->point, b->point, c->point);
+        if (a && d && b)
+            visit(a->point, d->point, b->point);
+    };
+    IwExtent3d box;
+    long triangles = 0;
+    for (int i = 0; i < m_gridRows; ++i)
+        for (int j = 0; j < m_gridColumns; ++j)
+            eachTriangle(i, j, [&](const Vector& p1, const Vector& p2, const Vector& p3) {
+                ++triangles;
+                box.Add(ToIw(p1));
+                box.Add(ToIw(p2));
+                box.Add(ToIw(p3));
+            });
+    long size = triangles / 10;
+    if (size < 101)
+        size = 100;
+    std::unique_ptr<IwTree> tree;
+    if (IwTree::Create(box, int(std::min(size, long(INT_MAX))), int(std::min(size / 10, long(INT_MAX))), tree) !=
+        IW_SUCCESS) {
+        iwos_ErrorMessage(kTreeFailed, kSource, __LINE__);
+        return kTreeFailed;
+    }
+    BKWProgress progress(BKWLang.Get("Making Faceted Object..."));
+    for (int i = 0; i < m_gridRows; ++i) {
+        for (int j = 0; j < m_gridColumns; ++j)
+            eachTriangle(i, j, [&](const Vector& p1, const Vector& p2, const Vector& p3) {
+                AddTriangle(*mesh, *tree, p1, p2, p3, tolerance);
+            });
+        progress.Update(i + 1, m_gridRows);
+    }
     surface->SetMesh(mesh.release());
-    blobs.Add(surface);
-    surface->UpdateGeometry();
+    PolySurf* added = surface.release();
+    blobs.Add(added);
+    added->UpdateGeometry();
+    tree.reset();
     progress.Kill();
     return 1;
 }

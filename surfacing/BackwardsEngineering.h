@@ -13,7 +13,7 @@
 
 class CTDoc;
 class IwPolyBrep;
-class IwPolyVertex;
+class IwTree;
 class PolySurf;
 
 class BackwardsEngineering : public CObject
@@ -57,25 +57,13 @@ public:
     void BuildGrid();
     // Bins the points into the depth grid and places the grid vertices; false when stopped.
     bool BuildMesh();
-    // The faceted object of the grid's triangles in the job's active collection; 1, or a kernel status.
+    // The faceted object of the grid's triangles in the job's active collection; 1, or a kernel status:
+    // kTreeFailed (reported, no object) when the vertex tree cannot be made, as for a grid without a
+    // triangle.
+    static constexpr long kTreeFailed = 1006;
     long MakeFacetedObject(CTDoc& document);
     const GridPoint* GetGridPoint(int row, int column) const;
     const GridPoint* GetValidGridPoint(int row, int column) const;
-
-    // Every stored record's flag := value.
-    void SetAllFlags(unsigned char value);
-    // The record lies within half a step of (theta, phi): theta by half step A, phi by half step B.
-    bool IsNear(double theta, double phi, const Record& record) const;
-    // Every flagged record near (theta, phi) is unflagged and appended as (radius, theta, phi); true
-    // when any was.
-    bool CollectNear(double theta, double phi, std::vector<Vector>& near);
-    // (the list's mean radius, theta, phi) in world coordinates; false for an empty list.
-    bool PointFromNearSet(double theta, double phi, const std::vector<Vector>& near, Vector& result) const;
-    // The mean of the cross products towards consecutive valid neighbours of a valid grid point;
-    // zero when the point or every pair of neighbours is invalid.
-    Vector GridNormal(int row, int column) const;
-    // A cloud "Polygon Vertices" of the valid grid points, row by row, in the job's active collection.
-    bool MakeVertexCloud(CTDoc& document);
 
     int GetRowCount() const { return m_rowCount; }
     int GetColumnCount() const { return m_columnCount; }
@@ -83,10 +71,10 @@ public:
     double GetStepB() const { return m_stepB; }
 
 private:
-    // 1 added, 0 skipped (corners within the tolerance of each other, one vertex twice, no normal).
-    int AddTriangle(IwPolyBrep& mesh, const Vector& c1, const Vector& c2, const Vector& c3, double tolerance);
-    IwPolyVertex* FindVertex(const Vector& corner, double tolerance) const;
-    void RememberVertex(IwPolyVertex* vertex, double tolerance);
+    // 1 added, 0 skipped (corners within the tolerance of each other, one vertex twice, no normal),
+    // else the kernel status (reported). Corners within the tolerance of a vertex in the tree take it.
+    int AddTriangle(IwPolyBrep& mesh, IwTree& tree, const Vector& c1, const Vector& c2, const Vector& c3,
+                    double tolerance);
 
     double m_stepA = 1.0, m_stepB = 1.0;
     double m_halfStepA = 0.5, m_halfStepB = 0.5;
@@ -100,7 +88,4 @@ private:
     int m_gridRows = 0, m_gridColumns = 0;
     Transform m_frame;
     Transform m_inverseFrame;
-    // The vertices made so far by the cell of their position, for sharing them between triangles.
-    struct VertexBuckets;
-    std::unique_ptr<VertexBuckets> m_vertices;
 };

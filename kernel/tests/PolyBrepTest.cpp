@@ -175,3 +175,23 @@ TEST(PolyBrep, StlFilesOfBothKindsReadBackSharingCorners)
     EXPECT_NE(IW_SUCCESS, IwPolyBrep::ReadFromSTLFile(nanText, IwFileType::StlAscii, none));
 }
 } // namespace
+
+TEST(PolyBrepDelete, ADeletedFaceLeavesItsVerticesAndTheOtherFaces)
+{
+    IwPolyBrep mesh;
+    IwPolyVertex* a = mesh.AddVertex({0, 0, 0});
+    IwPolyVertex* b = mesh.AddVertex({1, 0, 0});
+    IwPolyVertex* c = mesh.AddVertex({0, 1, 0});
+    IwPolyVertex* d = mesh.AddVertex({1, 1, 0});
+    IwPolyFace* first = mesh.AddFace({a, b, c});
+    IwPolyFace* second = mesh.AddFace({b, d, c});
+    mesh.DeletePolyFace(first);
+    ASSERT_EQ(mesh.GetPolyFaces().size(), 1u);
+    EXPECT_EQ(mesh.GetPolyFaces()[0].get(), second);
+    EXPECT_EQ(mesh.GetPolyVertices().size(), 4u);
+    EXPECT_TRUE(a->GetPolyEdges().empty()) << "the vertex no longer starts an edge of the deleted face";
+    ASSERT_EQ(b->GetPolyEdges().size(), 1u);
+    EXPECT_EQ(b->GetPolyEdges()[0]->GetPolyLoop()->GetPolyFace(), second);
+    mesh.DeletePolyFace(first); // not a face of the mesh any more
+    EXPECT_EQ(mesh.GetPolyFaces().size(), 1u);
+}

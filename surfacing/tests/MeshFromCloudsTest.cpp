@@ -6,7 +6,9 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"
+#include "olmarek/MathHelpers.h"
 #include "objects/PolySurf.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/BackwardsEngineering.h"
@@ -167,8 +169,15 @@ TEST_F(MeshFromClouds, ThePickedCloudBecomesAFacetedObjectOnItsPoints)
         EXPECT_LT(std::fabs(p.x), 10.5) << "within half a cell of the patch";
         EXPECT_LT(std::fabs(p.y), 10.5);
     }
-    // Neighbouring triangles share their vertices: fewer vertices than half the corners.
-    EXPECT_LT(2 * mesh.GetPolyVertices().size(), 3 * mesh.GetPolyFaces().size());
+    // Neighbouring triangles share their vertices: no two vertices lie at one place.
+    const auto& vertices = mesh.GetPolyVertices();
+    for (size_t a = 0; a < vertices.size(); ++a)
+        for (size_t b = a + 1; b < vertices.size(); ++b)
+            ASSERT_GT((vertices[a]->GetPoint() - vertices[b]->GetPoint()).Length(), 0.001)
+                << "vertices " << a << " and " << b << " coincide";
+    for (const auto& vertex : vertices)
+        EXPECT_LE(vertex->GetPolyEdges().size(), 6u) << "a grid vertex is a corner of six triangles at most";
+    EXPECT_LT(2 * vertices.size(), 3 * mesh.GetPolyFaces().size());
 
     // The resolution is offered again in the same run; a second mesh gets a name of its own.
     doc.m_pSelection->Clear();
@@ -223,5 +232,65 @@ TEST_F(MeshFromClouds, AResolutionNotBelowTheDistanceIsRefused)
     ui.AnswerMessageBox(IDOK, "Error defining surface paramters (145)");
     ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromPointClouds", Transform()));
     EXPECT_TRUE(Meshes().empty());
+}
+TEST_F(MeshFromClouds, PointsGivingNoTriangleMakeNoObjectAndAreReported)
+{
+    std::vector<IwErrorReport> reports;
+    const IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
+    // Two picked points one row apart fill two grid cells of one column: no triangle has three corners.
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->cloudPointPicks.Add(const_cast<CloudPoint*>(&cloud->GetPoint(0)));
+    doc.m_pSelection->cloudPointPicks.Add(const_cast<CloudPoint*>(&cloud->GetPoint(1)));
+    Answer(0, "0.5");
+    ASSERT_TRUE(Run("CTDoc::OnConstructPolygonizedMeshFromSelectedCloudPoints", Transform()));
+    iwos_SetErrorHandler(previous);
+    EXPECT_TRUE(Meshes().empty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].status, 1006);
+    EXPECT_EQ(reports[0].source, "Surfacing\\BackwardsEngineering");
+}
+
+// The grid's triangles straight from a planted grid: a 2 x 2 grid of three filled cells gives the one
+// triangle whose corners are all filled.
+TEST(Reconstruction, OnlyTrianglesOfFilledGridPointsAreMade)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    BackwardsEngineering builder;
+    builder.SetFrame(Transform());
+    // Points at radius 100 seen at theta 10 .. 12, phi 80 .. 82 degrees; the corner cell (row 1,
+    // column 0) is left empty. The far corner lies past both maxima so that the grid is 2 x 2.
+    const double at[][3] = {{100, 10.2, 80.2}, {100, 11.2, 80.2}, {100, 11.2, 81.2}, {100, 12, 82}};
+    for (const auto& p : at) {
+        const Vector xyz = Vector::RTPtoXYZ(p[0], p[1], p[2]);
+        builder.AddPoint(float(xyz.x), float(xyz.y), float(xyz.z));
+    }
+    builder.m_resolutionA = builder.m_resolutionB = 100.0 * std::sin(1.0 * DTR);
+    ASSERT_TRUE(builder.Define());
+    ASSERT_EQ(builder.GetRowCount(), 2);
+    ASSERT_EQ(builder.GetColumnCount(), 2);
+    builder.BuildGrid();
+    ASSERT_TRUE(builder.BuildMesh());
+    EXPECT_NE(builder.GetValidGridPoint(0, 0), nullptr);
+    EXPECT_EQ(builder.GetValidGridPoint(1, 0), nullptr);
+    EXPECT_NE(builder.GetValidGridPoint(1, 1), nullptr) << "the cell of (11.2, 81.2)";
+    ASSERT_EQ(builder.MakeFacetedObject(doc), 1);
+    PolySurf* made = nullptr;
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    for (int i = 0; i < int(blobs.GetSize()); ++i)
+        if (auto* mesh = dynamic_cast<PolySurf*>(blobs.GetAt(BlobIndex(i))))
+            made = mesh;
+    ASSERT_NE(made, nullptr);
+    const IwPolyBrep& mesh = *made->GetMesh();
+    ASSERT_EQ(mesh.GetPolyFaces().size(), 1u);
+    const auto& loop = mesh.GetPolyFaces()[0]->GetPolyLoop().GetPolyEdges();
+    ASSERT_EQ(loop.size(), 3u);
+    const BackwardsEngineering::GridPoint* corners[3] = {builder.GetValidGridPoint(0, 0), builder.GetValidGridPoint(1, 1),
+                                   builder.GetValidGridPoint(0, 1)};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NE(corners[k], nullptr);
+        const IwVector3d& p = loop[size_t(k)]->GetStartVertex()->GetPoint();
+        EXPECT_LT((Vector(p.x, p.y, p.z) - corners[k]->point).Length(), 1e-9) << k;
+    }
 }
 } // namespace mesh_from_clouds_test

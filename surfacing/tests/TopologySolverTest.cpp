@@ -7,13 +7,16 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "kernel/IwError.h"
+#include "kernel/IwShape.h"
 #include "objects/TrimmedSurf.h"
 #include "surfacing/BKWTopologySolver.h"
 #include "surfacing/SurfAnalysisShape.h"
+#include "surfacing/SurfUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace topology_solver_test
 {
@@ -35,8 +38,8 @@ protected:
     void TearDown() override { iwos_SetErrorHandler(previous); }
     long Query(int operation, bool edgesOnly, double maxDistance = 1e20)
     {
-        return BKWTopologySolver::SolvePointQuery(shape, Vector(0, 25, 15), operation, 0, 1e-7, maxDistance, nullptr,
-                                                  solutions, edgesOnly);
+        return BKWTopologySolver::SolvePointQuery(*shape.GetShape(), Vector(0, 25, 15), operation, 0, 1e-7, maxDistance,
+                                                  nullptr, solutions, edgesOnly);
     }
     static Vector At(const IwShapeSolution& s) { return Vector(s.point.x, s.point.y, s.point.z); }
 
@@ -95,10 +98,81 @@ TEST_F(TopologySolverTest, RefusedQueriesAreReportedOnce)
     EXPECT_EQ(reports[0].line, 93);
 
     reports.clear();
-    SurfAnalysisShape empty(tolerance);
+    const IwShape empty({});
     EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, Vector(), 3, 0, 1e-7, 1e20, nullptr, solutions, false), 1001);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].line, 101);
+}
+
+// The shape's closest-point queries go through the solver: the foot of the point on the cylinder
+// (closed form), the rim as an edge, the seam inside the face, and the signed distance.
+TEST_F(TopologySolverTest, TheShapesClosestPointsComeFromTheSolver)
+{
+    const struct {
+        Vector point, foot;
+        int onEdge;
+        double distance; // signed: positive outside the solid
+    } cases[] = {
+        {Vector(0, 25, 15), Vector(0, 10, 15), 0, 15.0},
+        {Vector(0, 4, 15), Vector(0, 10, 15), 0, -6.0},
+        {Vector(25, 0, 15), Vector(10, 0, 15), 0, 15.0}, // on the side's seam
+        {Vector(0, 25, 40), Vector(0, 10, 30), 1, std::hypot(15.0, 10.0)},
+        {Vector(3, 4, 50), Vector(3, 4, 30), 0, 20.0},
+    };
+    for (const auto& c : cases) {
+        Vector hit, normal;
+        int onEdge = -1;
+        FaceHitList faces;
+        ASSERT_EQ(shape.FindClosestPoint(c.point, hit, normal, &onEdge, &faces), 1) << c.point.x << c.point.z;
+        EXPECT_LT(hit.Distance(c.foot), 1e-6) << c.point.x << " " << c.point.y << " " << c.point.z;
+        EXPECT_EQ(onEdge, c.onEdge) << c.point.x << " " << c.point.y << " " << c.point.z;
+        EXPECT_EQ(faces.size(), 1u);
+        EXPECT_NEAR(normal.Length(), 1.0, 1e-9);
+        if (c.onEdge == 0) {
+            double distance = 0.0;
+            Vector result;
+            ASSERT_EQ(shape.Query(c.point, distance, result, 0.0, &onEdge), 1);
+            EXPECT_NEAR(distance, c.distance, 1e-6) << c.point.x << " " << c.point.y << " " << c.point.z;
+            EXPECT_LT(result.Distance(c.foot), 1e-6);
+        }
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// Closest points on a sheet of 4 x 4 separate squares of side 10, raised by 0, 0.05 or 0.1 in turn:
+// the distance found is the least of the closed-form distances to every square, wherever the point
+// lies (above a square, over a gap between heights, outside the sheet, far away).
+TEST(TopologySolverSheet, TheNearestOfManyFacesIsFound)
+{
+    std::unique_ptr<IwBrep> sheet = sample::FaceGrid(4, 4);
+    const IwShape shape({sheet.get()});
+    const double tolerance = 1e-7;
+    const SurfUtils utilities(tolerance);
+    auto reference = [](const Vector& p) {
+        double best = HUGE_VAL;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const double dx = std::fmax(0.0, std::fmax(c * 10.0 - p.x, p.x - (c * 10.0 + 10.0)));
+                const double dy = std::fmax(0.0, std::fmax(r * 10.0 - p.y, p.y - (r * 10.0 + 10.0)));
+                const double dz = p.z - 0.05 * ((r + c) % 3);
+                best = std::fmin(best, std::sqrt(dx * dx + dy * dy + dz * dz));
+            }
+        return best;
+    };
+    unsigned seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) % 100000) / 100000.0;
+    };
+    std::vector<Vector> points = {Vector(15, 15, 0.2), Vector(10, 10, 0.07),  Vector(20.01, 5, -0.3),
+                                  Vector(-3, 45, 1),   Vector(200, -100, 50), Vector(40, 40, 0.0)};
+    for (int i = 0; i < 60; ++i)
+        points.emplace_back(next() * 60 - 10, next() * 60 - 10, next() * 6 - 3);
+    for (const Vector& p : points) {
+        Vector hit, normal;
+        ASSERT_EQ(utilities.ClosestPointOnShape(shape, p, hit, &normal, nullptr, nullptr), IW_SUCCESS);
+        EXPECT_NEAR(hit.Distance(p), reference(p), 1e-6) << p.x << " " << p.y << " " << p.z;
+    }
 }
 
 } // namespace topology_solver_test
