@@ -7,9 +7,6 @@
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "objects/TrimmedSurf.h"
-#include "kernel/IwShape.h"
-#include "olmarek/Vector.h"
-#include "surfacing/SurfUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -157,31 +154,4 @@ void BM_SurfaceRayHits100kOn1000Faces(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * kQueries);
 }
 BENCHMARK(BM_SurfaceRayHits100kOn1000Faces)->Unit(benchmark::kMillisecond)->Iterations(1);
-// One sheet of n x n faces: the closest point through the kernel shape's single distance query, and
-// through the surface utilities (the topology solver, pass by pass over vertices, edges and faces).
-void ShapeQueries(benchmark::State& state, bool throughSolver)
-{
-    const int n = int(state.range(0));
-    std::unique_ptr<IwBrep> grid = sample::FaceGrid(n, n);
-    const IwShape shape({grid.get()});
-    const double tolerance = 1e-6;
-    const SurfUtils utilities(tolerance);
-    IwShapeSolution solution;
-    Vector hit, normal;
-    long i = 0;
-    for (auto _ : state) {
-        const Vector point(double(i % (10 * n)), double((i * 7) % (10 * n)), 5.0 + double(i % 3));
-        if (throughSolver)
-            benchmark::DoNotOptimize(utilities.ClosestPointOnShape(shape, point, hit, &normal, nullptr, nullptr));
-        else
-            benchmark::DoNotOptimize(shape.ClosestPoint(IwVector3d(point.x, point.y, point.z), solution));
-        ++i;
-    }
-    state.counters["faces"] = double(n * n);
-    state.counters["queries_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-void BM_ShapeClosestPointKernelDistance(benchmark::State& state) { ShapeQueries(state, false); }
-void BM_ShapeClosestPointTopologySolver(benchmark::State& state) { ShapeQueries(state, true); }
-BENCHMARK(BM_ShapeClosestPointKernelDistance)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShapeClosestPointTopologySolver)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 } // namespace

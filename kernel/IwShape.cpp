@@ -2,7 +2,6 @@
 
 #include "kernel/BrepData.h"
 #include "kernel/CurveData.h"
-#include "kernel/IwShapeTrees.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -25,8 +24,6 @@
 
 struct IwShape::Impl
 {
-    std::vector<const IwBrep*> breps;
-    mutable std::unique_ptr<kernel::ShapeTrees> trees;
     TopoDS_Compound compound;
     bool empty = true;
     // Face of the compound -> (model, face index in the model).
@@ -67,7 +64,6 @@ struct IwShape::Impl
 
 IwShape::IwShape(const std::vector<const IwBrep*>& breps) : m_impl(std::make_unique<Impl>())
 {
-    m_impl->breps = breps;
     BRep_Builder builder;
     builder.MakeCompound(m_impl->compound);
     for (int b = 0; b < int(breps.size()); ++b) {
@@ -92,15 +88,6 @@ IwShape::IwShape(const std::vector<const IwBrep*>& breps) : m_impl(std::make_uni
 IwShape::~IwShape() = default;
 
 bool IwShape::IsEmpty() const { return m_impl->empty; }
-
-const std::vector<const IwBrep*>& IwShape::GetBreps() const { return m_impl->breps; }
-
-const kernel::ShapeTrees& IwShape::GetTrees() const
-{
-    if (!m_impl->trees)
-        m_impl->trees = std::make_unique<kernel::ShapeTrees>(kernel::BuildShapeTrees(m_impl->breps));
-    return *m_impl->trees;
-}
 
 IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
 {

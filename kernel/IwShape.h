@@ -8,11 +8,6 @@
 #include <memory>
 #include <vector>
 
-namespace kernel
-{
-struct ShapeTrees;
-}
-
 struct IwShapeSolution : IwPointSolution
 {
     int brep = -1; // index of the model in the shape's list
@@ -27,10 +22,6 @@ public:
     IwShape& operator=(const IwShape&) = delete;
 
     bool IsEmpty() const;
-    // The models as given, in their order (a solution's model index counts in this list).
-    const std::vector<const IwBrep*>& GetBreps() const;
-    // The shape's vertices, edges and faces with their boxes; made at the first call.
-    const kernel::ShapeTrees& GetTrees() const;
     IwStatus ClosestPoint(const IwVector3d& p, IwShapeSolution& solution) const;
     // The hit of the line through p along direction nearest to p.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, double tolerance,

@@ -241,26 +241,16 @@ int CTDoc::FilterCloudsToSurface(TrimmedSurf& surface, const BKWObArray<BlobRef>
     NumberedTargets kept(*ResultCollection(database, collection).GetBlobs().CreateGroup(name));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     const double margin = std::max(std::fabs(low), std::fabs(high));
-    Vector boxMin(1e300, 1e300, 1e300), boxMax(-1e300, -1e300, -1e300);
-    surface.GetBounds(Transform(), boxMin, boxMax);
-    boxMin -= Vector(margin, margin, margin);
-    boxMax += Vector(margin, margin, margin);
     int skipped = 0;
     FilterProgress progress("Filtering Clouds to Surface...", TotalPoints(sources));
     ForEachPoint(sources, progress, [&](const Vector& point, Cloud&) {
-        if (point.x < boxMin.x || point.y < boxMin.y || point.z < boxMin.z || point.x > boxMax.x ||
-            point.y > boxMax.y || point.z > boxMax.z)
+        if (!surface.IsNearBounds(point, margin))
             return;
         if (skipped < skip) {
             ++skipped;
             return;
         }
-        Vector projected, normal;
-        int face = 0;
-        if (!surface.ProjectPointOnFace(point, projected, normal, face))
-            return;
-        const double distance = (point - projected).Dot(normal);
-        if (low <= distance && distance <= high) {
+        if (surface.IsDistanceWithin(point, low, high, false)) {
             kept.Add(point);
             skipped = 0;
         }
@@ -275,34 +265,17 @@ int CTDoc::FilterCloudsToBSplines(const BKWObArray<BlobRef>& curves, const BKWOb
     CollectionArray& database = GetDatabase();
     NumberedTargets kept(*ResultCollection(database, collection).GetBlobs().CreateGroup(name));
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
-    struct Reference {
-        BSCurve* curve;
-        Vector boxMin, boxMax;
-    };
-    std::vector<Reference> references;
-    for (unsigned long i = 0; i < curves.GetSize(); ++i) {
-        auto* curve = dynamic_cast<BSCurve*>(database.GetBlob(*curves.GetAt(i)));
-        if (!curve)
-            continue;
-        Reference reference{curve, Vector(1e300, 1e300, 1e300), Vector(-1e300, -1e300, -1e300)};
-        curve->GetBounds(Transform(), reference.boxMin, reference.boxMax);
-        reference.boxMin -= Vector(maximum, maximum, maximum);
-        reference.boxMax += Vector(maximum, maximum, maximum);
-        references.push_back(reference);
-    }
+    std::vector<BSCurve*> references;
+    for (unsigned long i = 0; i < curves.GetSize(); ++i)
+        if (auto* curve = dynamic_cast<BSCurve*>(database.GetBlob(*curves.GetAt(i))))
+            references.push_back(curve);
     FilterProgress progress("Filtering Clouds to BSplines...", TotalPoints(sources));
+    // The first curve near enough decides: too near drops the point, else it is kept.
     ForEachPoint(sources, progress, [&](const Vector& point, Cloud&) {
-        for (Reference& reference : references) {
-            if (point.x < reference.boxMin.x || point.y < reference.boxMin.y || point.z < reference.boxMin.z ||
-                point.x > reference.boxMax.x || point.y > reference.boxMax.y || point.z > reference.boxMax.z)
+        for (BSCurve* curve : references) {
+            if (!curve->IsNearPieceBounds(point, maximum, false, 1) || !curve->IsWithinDistance(point, maximum))
                 continue;
-            Vector foot, normal;
-            if (!reference.curve->ProjectPoint(point, foot, normal))
-                continue;
-            const double distance = point.Distance(foot);
-            if (distance > maximum)
-                continue;
-            if (distance > minimum)
+            if (!curve->IsWithinDistance(point, minimum))
                 kept.Add(point);
             return;
         }

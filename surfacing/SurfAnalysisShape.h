@@ -43,8 +43,6 @@ public:
     int GetSize() const { return int(m_breps.size()); }
     bool IsEmpty() const { return m_breps.empty(); }
     bool IsBuilt() const { return m_built != 0; }
-    // The kernel shape the queries run on; null until built.
-    const IwShape* GetShape() const { return m_shape.get(); }
     // The copy at an index (world placed).
     const IwBrep& GetBrep(int index) const { return *m_breps[size_t(index)]; }
     // The job's face that a query touched; no surface when the hit is not one of this shape's copies.

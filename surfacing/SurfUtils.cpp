@@ -4,7 +4,6 @@
 #include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"
 #include "kernel/IwShape.h"
-#include "surfacing/BKWTopologySolver.h"
 #include "surfacing/KernelValues.h"
 
 #include <algorithm>
@@ -30,20 +29,14 @@ void Decode(const IwShapeSolution& s, Vector& hit, Vector* normal, int* onEdge, 
 long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal,
                                     int* onEdge, FaceHitList* faces) const
 {
-    // The topology solver, pass by pass over the shape's vertices, edges and faces; the first
-    // solution is the closest point. The shapes have no edges-only mode.
-    std::vector<IwShapeSolution> solutions;
-    solutions.reserve(10);
-    const Vector along;
-    const long status = BKWTopologySolver::SolvePointQuery(shape, point, 3, 0, m_tolerance, 1e20, &along, solutions,
-                                                           false);
-    if (status != IW_SUCCESS || solutions.empty()) {
+    IwShapeSolution s;
+    if (shape.ClosestPoint(ToIw(point), s) != IW_SUCCESS) {
         hit = Vector();
         if (normal)
             *normal = Vector();
         return 0;
     }
-    Decode(solutions.front(), hit, normal, onEdge, faces);
+    Decode(s, hit, normal, onEdge, faces);
     return IW_SUCCESS;
 }
 

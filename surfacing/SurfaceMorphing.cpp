@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "kernel/IwSurfaces.h"
 #include "objects/CadFace.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"

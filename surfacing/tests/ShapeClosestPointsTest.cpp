@@ -1,6 +1,5 @@
-// Point queries against a surface analysis shape pass by pass: a solid cylinder of radius 10 and
-// height 30 standing on the XY plane, asked from (0, 25, 15), whose nearest face point (0, 10, 15)
-// lies 15 away and whose nearest edge points, on the two rim circles, lie sqrt(450) away.
+// Closest points on a surface analysis shape: a solid cylinder of radius 10 and height 30 standing on
+// the XY plane, and a sheet of separate squares at staggered heights, against closed forms.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -9,7 +8,6 @@
 #include "kernel/IwError.h"
 #include "kernel/IwShape.h"
 #include "objects/TrimmedSurf.h"
-#include "surfacing/BKWTopologySolver.h"
 #include "surfacing/SurfAnalysisShape.h"
 #include "surfacing/SurfUtils.h"
 
@@ -17,11 +15,12 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
-namespace topology_solver_test
+namespace shape_closest_points_test
 {
 
-class TopologySolverTest : public ::testing::Test
+class ShapeClosestPoints : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -33,80 +32,16 @@ protected:
         surface->UpdateGeometry();
         shape.AddSurface(*surface);
         shape.Build();
-        previous = iwos_SetErrorHandler([this](const IwErrorReport& r) { reports.push_back(r); });
     }
-    void TearDown() override { iwos_SetErrorHandler(previous); }
-    long Query(int operation, bool edgesOnly, double maxDistance = 1e20)
-    {
-        return BKWTopologySolver::SolvePointQuery(*shape.GetShape(), Vector(0, 25, 15), operation, 0, 1e-7, maxDistance,
-                                                  nullptr, solutions, edgesOnly);
-    }
-    static Vector At(const IwShapeSolution& s) { return Vector(s.point.x, s.point.y, s.point.z); }
 
     CTDoc doc;
     double tolerance = 1e-7;
     SurfAnalysisShape shape{tolerance};
-    std::vector<IwShapeSolution> solutions;
-    std::vector<IwErrorReport> reports;
-    IwErrorHandler previous;
 };
 
-TEST_F(TopologySolverTest, AllPassesFindTheNearestFacePoint)
-{
-    for (int operation : {3, 5}) {
-        ASSERT_EQ(Query(operation, false), IW_SUCCESS) << operation;
-        ASSERT_EQ(solutions.size(), 1u) << operation;
-        EXPECT_LT(At(solutions[0]).Distance(Vector(0, 10, 15)), 1e-6);
-        EXPECT_EQ(solutions[0].onEdge, 0);
-        EXPECT_EQ(solutions[0].brep, 0);
-        EXPECT_NEAR(std::fabs(solutions[0].normal.y), 1.0, 1e-6);
-    }
-    EXPECT_TRUE(reports.empty());
-}
-
-TEST_F(TopologySolverTest, EdgesOnlyAnswersFromVerticesAndEdges)
-{
-    ASSERT_EQ(Query(3, true), IW_SUCCESS);
-    // The two rim circles tie.
-    ASSERT_EQ(solutions.size(), 2u);
-    double zs[2];
-    for (int k = 0; k < 2; ++k) {
-        EXPECT_EQ(solutions[k].onEdge, 1);
-        EXPECT_LT(std::hypot(solutions[k].point.x, solutions[k].point.y - 10), 1e-6);
-        zs[k] = solutions[k].point.z;
-    }
-    EXPECT_NEAR(std::fmin(zs[0], zs[1]), 0.0, 1e-6);
-    EXPECT_NEAR(std::fmax(zs[0], zs[1]), 30.0, 1e-6);
-
-    solutions.assign(3, IwShapeSolution());
-    ASSERT_EQ(Query(5, true), IW_SUCCESS) << "no pass runs";
-    EXPECT_TRUE(solutions.empty());
-    ASSERT_EQ(Query(3, false, 5.0), IW_SUCCESS);
-    EXPECT_TRUE(solutions.empty()) << "nothing within the maximum distance";
-}
-
-TEST_F(TopologySolverTest, RefusedQueriesAreReportedOnce)
-{
-    solutions.assign(1, IwShapeSolution());
-    solutions[0].face = 42;
-    EXPECT_EQ(Query(2, false), 1007);
-    ASSERT_EQ(solutions.size(), 1u);
-    EXPECT_EQ(solutions[0].face, 42) << "the list is not touched";
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].status, 1007);
-    EXPECT_EQ(reports[0].source, "BKWTopologySolver");
-    EXPECT_EQ(reports[0].line, 93);
-
-    reports.clear();
-    const IwShape empty({});
-    EXPECT_EQ(BKWTopologySolver::SolvePointQuery(empty, Vector(), 3, 0, 1e-7, 1e20, nullptr, solutions, false), 1001);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].line, 101);
-}
-
-// The shape's closest-point queries go through the solver: the foot of the point on the cylinder
-// (closed form), the rim as an edge, the seam inside the face, and the signed distance.
-TEST_F(TopologySolverTest, TheShapesClosestPointsComeFromTheSolver)
+// The foot of the point on the cylinder (closed form), the rim as an edge, the seam inside the face,
+// and the signed distance.
+TEST_F(ShapeClosestPoints, TheFootOnTheCylinderAndItsSignedDistance)
 {
     const struct {
         Vector point, foot;
@@ -126,7 +61,6 @@ TEST_F(TopologySolverTest, TheShapesClosestPointsComeFromTheSolver)
         ASSERT_EQ(shape.FindClosestPoint(c.point, hit, normal, &onEdge, &faces), 1) << c.point.x << c.point.z;
         EXPECT_LT(hit.Distance(c.foot), 1e-6) << c.point.x << " " << c.point.y << " " << c.point.z;
         EXPECT_EQ(onEdge, c.onEdge) << c.point.x << " " << c.point.y << " " << c.point.z;
-        EXPECT_EQ(faces.size(), 1u);
         EXPECT_NEAR(normal.Length(), 1.0, 1e-9);
         if (c.onEdge == 0) {
             double distance = 0.0;
@@ -136,13 +70,12 @@ TEST_F(TopologySolverTest, TheShapesClosestPointsComeFromTheSolver)
             EXPECT_LT(result.Distance(c.foot), 1e-6);
         }
     }
-    EXPECT_TRUE(reports.empty());
 }
 
 // Closest points on a sheet of 4 x 4 separate squares of side 10, raised by 0, 0.05 or 0.1 in turn:
 // the distance found is the least of the closed-form distances to every square, wherever the point
 // lies (above a square, over a gap between heights, outside the sheet, far away).
-TEST(TopologySolverSheet, TheNearestOfManyFacesIsFound)
+TEST(ShapeClosestPointsSheet, TheNearestOfManyFacesIsFound)
 {
     std::unique_ptr<IwBrep> sheet = sample::FaceGrid(4, 4);
     const IwShape shape({sheet.get()});
@@ -175,4 +108,4 @@ TEST(TopologySolverSheet, TheNearestOfManyFacesIsFound)
     }
 }
 
-} // namespace topology_solver_test
+} // namespace shape_closest_points_test
