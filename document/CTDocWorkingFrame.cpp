@@ -160,6 +160,8 @@ void CTDoc::RefreshAfterWorkingFrameChange()
     RefreshQuickReports(true);
     ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });
     UpdateOpenObjectDialogs();
+    // Interface programs report in the working frame.
+    SendBaseAndWorkingToAllInstruments();
 }
 
 void CTDoc::SetWorkingFrameFromSelection()
