@@ -323,6 +323,8 @@ void CTDoc::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
 void CTDoc::RemapCollectionIndices(MergeHelper& tables)
 {
     tables.ConvertCollectionRef(m_workingFrameRef);
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnJobMerged(tables);
     m_pMeasWrap->RemapCollectionIndices(tables);
     ForEachWatchItem(*this, [&tables](WatchItem& item) { item.ConvertReferences(tables); });
 }
