@@ -26,15 +26,15 @@
 
 namespace
 {
-const platform::DialogRegistration
-    multiInstrumentDialog(platform::DialogTemplate(DSlaveObjsToMultInstUpdates::IDD,
-                                                   "Transform Using Multiple Instrument Updates", CRect(0, 0, 320, 220))
-                              .ListView(IDC_MULTI_INSTRUMENT_LIST, 0x1 /* report */, CRect(7, 7, 310, 150))
-                              .Button(IDC_MULTI_INSTRUMENT_SETTINGS, "Settings")
-                              .Check(IDC_MULTI_INSTRUMENT_QUERY, "Query Instruments")
-                              .Button(IDOK, "Cancel: Leave Objects in Current Position")
-                              .Button(IDCANCEL, "Cancel: Restore Original Position")
-                              .DefButton(IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT, "", WS_DISABLED));
+const platform::DialogRegistration multiInstrumentDialog(
+    platform::DialogTemplate(DSlaveObjsToMultInstUpdates::IDD, "Transform Using Multiple Instrument Updates",
+                             CRect(0, 0, 320, 220))
+        .ListView(IDC_MULTI_INSTRUMENT_LIST, 0x1 /* report */, CRect(7, 7, 310, 150))
+        .Button(IDC_MULTI_INSTRUMENT_SETTINGS, "Settings")
+        .Check(IDC_MULTI_INSTRUMENT_QUERY, "Query Instruments")
+        .Button(IDOK, "Cancel: Leave Objects in Current Position")
+        .Button(IDCANCEL, "Cancel: Restore Original Position")
+        .DefButton(IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT, "", WS_DISABLED));
 
 const platform::DialogRegistration multiInstrumentSettingsDialog(
     platform::DialogTemplate(DSlaveObjsToMultInstUpdatesSettings::IDD, "Settings", CRect(0, 0, 220, 110))
@@ -72,7 +72,7 @@ BOOL DSlaveObjsToMultInstUpdatesSettings::OnInitDialog()
 }
 
 int DSlaveObjsToMultInstUpdates::EntryList::GetItemCustomDrawSpecs(int item, int column, COLORREF& text,
-                                                                   COLORREF& background, CFont*& font)
+                                                                    COLORREF& background, CFont*& font)
 {
     FancyList::GetItemCustomDrawSpecs(item, column, text, background, font);
     m_dialog.GetCellColour(item, column, background);
