@@ -326,5 +326,6 @@ void CTDoc::RemapCollectionIndices(MergeHelper& tables)
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnJobMerged(tables);
     m_pMeasWrap->RemapCollectionIndices(tables);
+    m_pCollectionFolders->ApplyMerge(tables);
     ForEachWatchItem(*this, [&tables](WatchItem& item) { item.ConvertReferences(tables); });
 }
