@@ -20,6 +20,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
 #include "document/WatchItemNotices.h"
+#include "fitting/BestFitOperationWrapper.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/BuildWrapper.h"
@@ -259,6 +260,11 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
     }
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnInstrumentRemoved(removed);
+    // The undo of the last best fit keeps the instruments it moved; a removed one leaves the record.
+    BKWObArray<InstrumentRef>& fitted = m_pBestFitOperation->m_instruments;
+    for (unsigned long i = fitted.GetSize(); i-- > 0;)
+        if (fitted[i].AdjustForRemoval(removed))
+            fitted.DeleteAt(i);
     m_pMeasWrap->OnInstrumentRemoved(removed);
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
@@ -275,6 +281,9 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     }
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
         mover->OnInstrumentMoved(from, to);
+    BKWObArray<InstrumentRef>& fitted = m_pBestFitOperation->m_instruments;
+    for (unsigned long i = 0; i < fitted.GetSize(); ++i)
+        fitted[i].Redirect(from, to);
     m_pMeasWrap->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
@@ -322,6 +331,9 @@ void CTDoc::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
 void CTDoc::RemapCollectionIndices(MergeHelper& tables)
 {
     tables.ConvertCollectionRef(m_workingFrameRef);
+    if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
+        mover->OnJobMerged(tables);
     m_pMeasWrap->RemapCollectionIndices(tables);
+    m_pCollectionFolders->ApplyMerge(tables);
     ForEachWatchItem(*this, [&tables](WatchItem& item) { item.ConvertReferences(tables); });
 }

@@ -753,10 +753,14 @@ public:
     // Puts the last located instrument back where it stood before; tells the operator when there is none.
     void UndoLastLocate();
     void OnUpdateUndoLastLocate(CCmdUI* cmdUI);
-    // An instrument's placement changed (delta, scale factor and centre of the move) or its move was
-    // cancelled: its interface program learns the placement and its measured points follow it.
-    void OnInstrumentMoved(const InstrumentRef& instrument, const Transform& delta, double factor, const Vector& centre);
-    void OnInstrumentMoveCancelled(const InstrumentRef& instrument);
+    // An interactive move of an instrument (CTDocInstrumentMoves.cpp). Begin saves the placement of
+    // every object associated with it; Apply (after the instrument took delta times its move-start
+    // placement, translation scaled by factor about centre) and Cancel tell its interface program the
+    // placement and, with moveObjectsWithInstrument on, carry the associated objects along and recompute
+    // the points its measurements observe.
+    void BeginInstrumentMove(const InstrumentRef& instrument);
+    void ApplyInstrumentMove(const InstrumentRef& instrument, const Transform& delta, double factor, const Vector& centre);
+    void CancelInstrumentMove(const InstrumentRef& instrument);
 
     // ---- end of locating instruments ----
 
@@ -1450,8 +1454,10 @@ public:
     // "(<unit name>)".
     CString GetUnitsLabel() const;
     void GetTargetNameParts(const TargetRef& point, CString& collection, CString& group, CString& target) const;
-    // With the instrument-tracking option on, the objects slaved to the instrument follow its move and
-    // its measured points are recomputed; false when the option is off.
+    // After the instrument was given a new placement (delta) or scale factor by other means: its
+    // interface program learns the placement and, with moveObjectsWithInstrument on, its associated
+    // objects take the move, scaled about its new position, and its measured points are recomputed;
+    // false when the option is off. Refreshes nothing (CTDocInstrumentMoves.cpp).
     bool MoveObjectsWithInstrument(const InstrumentRef& instrument, const Transform& delta, double scale);
     // ---- end of simulated measurements ----
 

@@ -286,9 +286,9 @@ void CTDoc::UndoLastBestFit()
     BestFitOperationWrapper& record = GetBestFitOperation();
     CollectionArray& database = GetDatabase();
     for (unsigned long i = 0; i < record.m_instruments.GetSize(); ++i) {
-        Instrument* instrument = database.GetInstrument(record.m_instruments[i]);
-        if (!instrument)
+        if (!database.IsValidInstrumentRef(record.m_instruments[i]))
             continue;
+        Instrument* instrument = database.GetInstrument(record.m_instruments[i]);
         instrument->GetLog().AddEntry(BKWLang.Get("Undo of Last Best-Fit Transform"), LogEntry::eHistory);
         instrument->CancelMove();
         if (!m_bMoveObjectsWithInstrument)

@@ -1,5 +1,5 @@
 // Locating instruments: by measuring nominals, frame to frame and by best fit of two groups; a batch of
-// points handed to an instrument; the undo of the last locate; and what follows an instrument's move.
+// points handed to an instrument; and the undo of the last locate.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -202,20 +202,4 @@ void CTDoc::UndoLastLocate()
 void CTDoc::OnUpdateUndoLastLocate(CCmdUI* cmdUI)
 {
     cmdUI->Enable(m_pLastLocatedInstrument->IsValid());
-}
-
-void CTDoc::OnInstrumentMoved(const InstrumentRef& reference, const Transform&, double, const Vector&)
-{
-    Instrument* instrument = InstrumentOf(GetDatabase(), &reference);
-    if (!instrument)
-        return;
-    instrument->SendBaseAndWorking();
-    // The objects associated with the instrument do not follow it yet: associations are not part of the program.
-    if (m_bMoveObjectsWithInstrument)
-        instrument->RecomputeMeasuredTargets();
-}
-
-void CTDoc::OnInstrumentMoveCancelled(const InstrumentRef& reference)
-{
-    OnInstrumentMoved(reference, Transform(), 1.0, Vector());
 }

@@ -1,5 +1,4 @@
-// CTDoc: the services the uncertainty network asks of the job: unit label, point name parts and
-// the objects that follow an instrument.
+// CTDoc: the services the uncertainty network asks of the job: unit label and point name parts.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -26,13 +25,4 @@ void CTDoc::GetTargetNameParts(const TargetRef& point, CString& collection, CStr
     collection = database.GetCollection(point)->GetName();
     group = database.GetTargetGroup(point)->GetName();
     target = database.GetTarget(point)->GetName();
-}
-
-bool CTDoc::MoveObjectsWithInstrument(const InstrumentRef& instrument, const Transform&, double)
-{
-    if (!m_bMoveObjectsWithInstrument || !GetDatabase().IsValidInstrumentRef(instrument))
-        return false;
-    // Objects slaved to instruments are not kept by the job yet: only the measured points follow.
-    GetDatabase().GetInstrument(instrument)->RecomputeMeasuredTargets();
-    return true;
 }

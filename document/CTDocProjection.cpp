@@ -71,6 +71,8 @@ void CTDoc::CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const
             }
             last = points[p].m_point;
             hasLast = true;
+            if (!continues)
+                previous = line; // the outline of the last point: an empty one between joins nothing
             ++p;
         }
         if (continues) {
@@ -79,7 +81,6 @@ void CTDoc::CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const
             items.DeleteAt(i);
             continue;
         }
-        previous = line;
         ++i;
     }
 }

@@ -23,6 +23,8 @@
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "platform/archive/CArchive.h"
+#include "instruments/Instrument.h"
+#include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutViewRef.h"
@@ -107,6 +109,26 @@ CollectionRef CollectionArray::AddCollection(Collection* collection)
     return CollectionRef(index);
 }
 
+// The windows let go of a removed collection's objects, instruments and relationships before they are
+// deleted with it (the quick report pages that show them close).
+void CollectionArray::ReleaseItemsOf(Collection& doomed)
+{
+    if (!m_document)
+        return;
+    CollectionBlobs& objects = doomed.GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        if (Blob* object = objects.GetAt(BlobIndex(int(i))))
+            m_document->OnItemDeleting(object);
+    CollectionInstruments& instruments = doomed.GetInstruments();
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        if (Instrument* instrument = instruments.GetAt(InstrumentIndex(int(i))))
+            m_document->OnItemDeleting(instrument);
+    RelationshipWrapper& relationships = doomed.GetRelationships();
+    for (int i = 0; i < relationships.GetCount(); ++i)
+        if (Relationship* relationship = relationships.GetAt(i))
+            m_document->OnItemDeleting(relationship);
+}
+
 bool CollectionArray::RemoveCollection(const CollectionRef& collection)
 {
     if (!IsValidCollection(collection) || GetSize() < 2)
@@ -114,6 +136,7 @@ bool CollectionArray::RemoveCollection(const CollectionRef& collection)
     CollectionRef removed = collection;
     Collection* doomed = GetCollection(removed);
     RemoveAt(Slot(removed.GetCollectionIndex()));
+    ReleaseItemsOf(*doomed);
     OnCollectionRemoved(removed);
     delete doomed;
     return true;
@@ -132,6 +155,7 @@ bool CollectionArray::DeleteCollections(const BKWObArray<CollectionRef>& collect
         CollectionRef removed = ref;
         Collection* doomed = GetCollection(removed);
         RemoveAt(Slot(removed.GetCollectionIndex()));
+        ReleaseItemsOf(*doomed);
         OnCollectionRemoved(removed);
         delete doomed;
         for (unsigned long j = i + 1; j < collections.GetSize(); ++j) {

@@ -9,6 +9,8 @@ void Instrument::BeginMove()
     m_placement.Normalize();
     m_moveStart = m_placement;
     m_moveStartScale = m_scaleFactor;
+    if (CTDoc* document = GetDocument())
+        document->BeginInstrumentMove(GetRef());
 }
 
 void Instrument::ApplyMoveScaled(const Transform& delta, double factor, const Vector& centre)
@@ -21,7 +23,7 @@ void Instrument::ApplyMoveScaled(const Transform& delta, double factor, const Ve
     m_placement.Normalize();
     UpdateModelPose();
     if (CTDoc* document = GetDocument())
-        document->OnInstrumentMoved(GetRef(), delta, factor, centre);
+        document->ApplyInstrumentMove(GetRef(), delta, factor, centre);
 }
 
 void Instrument::MoveRelative(const Transform& motion)
@@ -40,7 +42,7 @@ void Instrument::CancelMove()
     SetScaleFactor(m_moveStartScale);
     UpdateModelPose();
     if (CTDoc* document = GetDocument())
-        document->OnInstrumentMoveCancelled(GetRef());
+        document->CancelInstrumentMove(GetRef());
 }
 
 namespace

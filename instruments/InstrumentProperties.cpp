@@ -4,6 +4,7 @@
 #include "document/SecurityRight.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DInstrumentProp.h"
+#include "olmarek/Transform.h"
 #include "olmarek/ui/DlgFontCode.h"
 
 void Instrument::ShowProperties()
@@ -16,9 +17,13 @@ void Instrument::ShowProperties()
         return;
     SetMeasurementsUsed(dialog.m_measurementsUsed != 0);
     if (dialog.m_scaleFactor != GetScaleFactor()) {
+        const double old = GetScaleFactor();
         SetScaleFactor(dialog.m_scaleFactor);
-        RecomputeMeasuredTargets();
-        if (CTDoc* document = GetDocument())
+        CTDoc* document = GetDocument();
+        // The associated objects scale about the instrument with it; without them only its points follow.
+        if (!document || old == 0.0 || !document->MoveObjectsWithInstrument(GetRef(), Transform(), dialog.m_scaleFactor / old))
+            RecomputeMeasuredTargets();
+        if (document)
             document->UpdateTreeAndView();
     }
     SetResponseTimeout(dialog.m_responseTimeout);

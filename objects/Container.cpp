@@ -200,6 +200,18 @@ void Container::MoveScaledFromOriginal(const Transform& motion, double scale, co
     NotifyChanged();
 }
 
+void Container::RecomputeTargets()
+{
+    CTDoc* document = GetDoc();
+    if (!document)
+        return;
+    const BlobRef group = GetRef();
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        document->RecomputeTarget(TargetRef(group, TargetIndex(int(i))));
+    RefreshTargetDisplay(nullptr);
+    NotifyChanged();
+}
+
 void Container::CancelMove()
 {
     const std::size_t count = std::min<std::size_t>(m_moveStates.size(), m_targets.GetSize());

@@ -60,6 +60,8 @@ public:
     void Mirror(const Transform& plane) override;
     bool CanMirror() override { return true; }
     void SetVisible(bool visible, bool noLayerRefresh) override;
+    // Every target computed again from its measurements; a target without usable ones keeps its place.
+    void RecomputeTargets();
     // Every target position and uncertainty field mapped through the transform.
     virtual void TransformTargets(const Transform& transform);
     // ---- Job tree (ContainerTree.cpp) ----

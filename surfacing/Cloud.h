@@ -96,6 +96,9 @@ public:
     void MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre) override;
     void EndMove() override;
     void CancelMove() override;
+    // Every block's points mapped through the motion after scaling about the centre; no placement is
+    // saved and nothing is reported (the caller tells the job).
+    void MoveBlocks(const Transform& motion, double scale, const Vector& centre);
     Blob* Clone() override;
     void Scale(double factor) override;
     void OpenPropertiesDialog() override;

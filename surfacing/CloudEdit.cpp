@@ -97,6 +97,13 @@ void Cloud::CancelMove()
     NotifyChanged();
 }
 
+void Cloud::MoveBlocks(const Transform& motion, double scale, const Vector& centre)
+{
+    PointsChanged();
+    for (unsigned long b = 0; b < m_blocks.GetSize(); ++b)
+        m_blocks.GetAt(b)->TransformInto(motion, scale, centre, nullptr);
+}
+
 Blob* Cloud::Clone()
 {
     auto copy = std::make_unique<Cloud>();

@@ -79,6 +79,28 @@ TEST(CollectionArrayDefault, ANewJobHasOneActiveCollectionFiledInTheRootFolder)
     EXPECT_TRUE(doc.GetRootFolder().FindCollectionEntry(Ref(0), entry));
 }
 
+TEST(CollectionArrayDefault, ReorderedCollectionsKeepTheirFolderEntries)
+{
+    CTDoc doc;
+    CollectionArray& database = doc.GetDatabase();
+    database.CreateDefaultCollection();
+    database.FindOrCreateCollection("B");
+    CollectionFolder& root = doc.GetRootFolder();
+    CollectionRefFolderItem* first = nullptr;
+    ASSERT_TRUE(root.FindCollectionEntry(Ref(0), first));
+    CollectionRefFolderItem* second = nullptr;
+    if (!root.FindCollectionEntry(Ref(1), second)) {
+        ASSERT_TRUE(root.AddCollectionRef(Ref(1)));
+        ASSERT_TRUE(root.FindCollectionEntry(Ref(1), second));
+    }
+
+    database.ChangeCollectionOrder(Ref(0), 1);
+    ASSERT_EQ(Names(database), (std::vector<std::string>{"B", "A"}));
+    // Each entry still files the collection it filed before.
+    EXPECT_EQ(first->GetCollectionRef(), Ref(1));
+    EXPECT_EQ(second->GetCollectionRef(), Ref(0));
+}
+
 TEST_F(FiveCollections, TheLastCollectionIsNeverRemoved)
 {
     TestJob single;

@@ -5,6 +5,9 @@
 #include "document/JobWindowObserver.h"
 #include "document/ViewHint.h"
 #include "objects/Blob.h"
+#include "objects/Container.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
 #include "platform/doc/CView.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +134,22 @@ TEST_F(JobWindows, AnUpdateReachesOnlyTheViewsOfItsDocument)
     doc.UpdateView();
     EXPECT_EQ(view.hints, std::vector<LPARAM>{ViewHint::Redraw});
     EXPECT_TRUE(elsewhere.hints.empty());
+}
+
+TEST_F(JobWindows, ARemovedCollectionReleasesItsObjectsBeforeTheyGo)
+{
+    CollectionArray& database = doc.GetDatabase();
+    const CollectionRef other = database.FindOrCreateCollection("Other");
+    auto* group = new Container;
+    group->SetName("G");
+    database.GetCollection(other)->GetBlobs().Add(group);
+    auto* kept = new Container;
+    kept->SetName("Kept");
+    database.GetActiveCollection()->GetBlobs().Add(kept);
+    window.released.clear();
+
+    ASSERT_TRUE(database.RemoveCollection(other));
+    EXPECT_EQ(window.released, std::vector<DatabaseItem*>{group});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/MergeHelper.h"
 #include "document/ProgramServices.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
@@ -415,9 +416,13 @@ void DSlaveObjsToMultInstUpdates::PostNcDestroy()
 
 void DSlaveObjsToMultInstUpdates::OnInstrumentRemoved(const InstrumentRef& removed)
 {
-    for (auto it = m_entries.begin(); it != m_entries.end();)
-        it = it->instrument.AdjustForRemoval(removed) ? m_entries.erase(it) : it + 1;
-    FillList(false);
+    // The other entries are renumbered; without one of its instruments the fit has lost a point: the
+    // window closes.
+    bool lost = false;
+    for (Entry& entry : m_entries)
+        lost = entry.instrument.AdjustForRemoval(removed) || lost;
+    if (lost && m_hWnd)
+        DestroyWindow();
 }
 
 void DSlaveObjsToMultInstUpdates::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
@@ -434,6 +439,14 @@ void DSlaveObjsToMultInstUpdates::OnCollectionRemoved(const CollectionRef& remov
         if (m_objects[i].AdjustForRemovedCollection(removed))
             m_objects.DeleteAt(i);
     FillList(false);
+}
+
+void DSlaveObjsToMultInstUpdates::OnJobMerged(MergeHelper& tables)
+{
+    for (Entry& entry : m_entries)
+        tables.ConvertCollectionRef(entry.instrument);
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        tables.ConvertCollectionRef(m_objects[i]);
 }
 
 void DSlaveObjsToMultInstUpdates::OnObjectRemoved(const BlobRef& removed)

@@ -18,6 +18,7 @@
 class CTDoc;
 class DSlaveObjsToMultInstUpdates;
 class Instrument;
+class MergeHelper;
 
 // The modal "Settings" of the window: its three tolerances and delay.
 class DSlaveObjsToMultInstUpdatesSettings : public CDialog
@@ -77,6 +78,8 @@ public:
     void OnInstrumentRemoved(const InstrumentRef& removed);
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
     void OnCollectionRemoved(const CollectionRef& removed);
+    // Collections renumbered or renamed (a job merged in): every reference is converted.
+    void OnJobMerged(MergeHelper& tables);
     void OnObjectRemoved(const BlobRef& removed);
     void OnObjectMoved(const BlobRef& from, const BlobRef& to);
 

@@ -159,4 +159,36 @@ TEST_F(MultiInstrumentUpdates, WithTwoValidReadingsTheLostInstrumentGetsBothRefe
     EXPECT_NEAR(object->GetTranslation().Length(), 0.0, 1e-12);
 }
 
+TEST_F(MultiInstrumentUpdates, RemovingOneOfItsInstrumentsClosesTheWindow)
+{
+    Open(3);
+    // The removal of another instrument leaves it open.
+    XYZDevice& bystander = job.AddTracker();
+    job.doc.GetDatabase().RemoveInstrument(bystander.GetRef());
+    ASSERT_EQ(job.doc.GetMultiInstrumentTracker().GetDlg(), window);
+
+    job.doc.GetDatabase().RemoveInstrument(trackers[0]->GetRef());
+    platform::EventLoop::Get().RunUntil([] { return false; }, 10ms);
+    EXPECT_EQ(job.doc.GetMultiInstrumentTracker().GetDlg(), nullptr);
+}
+
+TEST_F(MultiInstrumentUpdates, ReorderedCollectionsKeepTheInstrumentsAndObjects)
+{
+    Open(3);
+    CollectionArray& database = job.doc.GetDatabase();
+    const CollectionRef home = job.ActiveCollection().GetRef();
+    database.FindOrCreateCollection("Later");
+    database.ChangeCollectionOrder(home, 1); // the window's collection moves behind the new one
+    ASSERT_NE(trackers[0]->GetRef(), InstrumentRef(home, trackers[0]->GetIndex()));
+    for (size_t i = 0; i < trackers.size(); ++i)
+        EXPECT_EQ(window->GetEntries()[i].instrument, trackers[i]->GetRef()) << i;
+
+    platform::UserActions::Click(*window, IDC_MULTI_INSTRUMENT_QUERY);
+    Transform motion;
+    motion.SetTranslation(1, 2, 3);
+    ReadAll(motion);
+    EXPECT_NEAR(object->GetTranslation().Distance(Vector(1, 2, 3)), 0.0, 1e-9);
+    platform::UserActions::Click(*window, IDOK);
+}
+
 } // namespace multi_instrument_updates_test

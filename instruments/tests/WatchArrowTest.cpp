@@ -133,6 +133,29 @@ TEST(ProjectorQueue, CleaningJoinsTouchingOutlinesAndDropsRepeatedPoints)
     EXPECT_EQ(pointsOf(2), (std::vector<double>{5, 6}));
 }
 
+// An empty outline between two touching ones does not take the place of the one the last point is on.
+TEST(ProjectorQueue, AnEmptyOutlineBetweenTouchingOnesIsPassedOver)
+{
+    CTDoc doc;
+    BKWObArray<ProjectorCommandItem> items;
+    auto* first = new ProjectorPoints;
+    first->AddPoint(Vector(0, 0, 0));
+    first->AddPoint(Vector(1, 0, 0));
+    items.Add(first);
+    items.Add(new ProjectorPoints);
+    auto* second = new ProjectorPoints;
+    second->AddPoint(Vector(1, 0, 0));
+    second->AddPoint(Vector(2, 0, 0));
+    items.Add(second);
+    doc.CleanProjectionItems(items);
+
+    ASSERT_EQ(items.GetSize(), 2ul);
+    const auto& joined = static_cast<ProjectorPoints&>(items[0]).m_points;
+    ASSERT_EQ(joined.GetSize(), 3ul);
+    EXPECT_EQ(joined[2].m_point.x, 2.0);
+    EXPECT_EQ(static_cast<ProjectorPoints&>(items[1]).m_points.GetSize(), 0ul);
+}
+
 TEST(ProjectorQueue, WithoutAConnectedProjectorNothingIsQueuedOrSent)
 {
     CTDoc doc;
