@@ -33,6 +33,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cluster_bar_test
 {
@@ -553,6 +554,37 @@ TEST_F(ClusterBarWithFeatures, LeavingWithoutSavingKeepsTheFilesAsTheyWere)
     EXPECT_EQ(job->GetClusterBar(), nullptr);
     EXPECT_EQ(ScratchFolder::Read(clusterPath), before);
     EXPECT_FALSE(fs::exists(home / "S00003_veltrane.dov"));
+}
+
+TEST_F(ClusterBarWithFeatures, ThePanelsHangBelowTheBarAsWideAsItAndFollowItsMoves)
+{
+    Start();
+    const std::vector<CDialog*> panels = {&bar->GetControlPanel(), &bar->GetPointsPanel(), &bar->GetAdapterPanel(),
+                                          &bar->GetParallelismPanel()};
+    const auto expectBelow = [&](const char* when) {
+        CRect under;
+        bar->GetWindowRect(&under);
+        for (CDialog* panel : panels) {
+            CRect rect;
+            panel->GetWindowRect(&rect);
+            EXPECT_EQ(rect.left, under.left) << when;
+            EXPECT_EQ(rect.top, under.bottom) << when;
+            EXPECT_EQ(rect.Width(), under.Width()) << when;
+        }
+    };
+    expectBelow("opened");
+    // Only the control panel is open.
+    EXPECT_TRUE(panels[0]->IsWindowVisible());
+    for (std::size_t i = 1; i < panels.size(); ++i)
+        EXPECT_FALSE(panels[i]->IsWindowVisible());
+
+    CRect before;
+    bar->GetWindowRect(&before);
+    bar->MoveWindow(before.left + 250, before.top + 40, before.Width(), before.Height());
+    expectBelow("moved");
+    CRect panel;
+    panels[1]->GetWindowRect(&panel);
+    EXPECT_EQ(panel.TopLeft(), CPoint(before.left + 250, before.bottom + 40));
 }
 
 } // namespace

@@ -95,11 +95,14 @@ BOOL DMCF::OnInitDialog()
         m_controlCodeText.Format(BKWLang.Get("Control Code: %s"), first.m_ControlCode.GetString());
     }
     UpdateData(FALSE);
-    CreatePanel(m_controls, DMCFControls::IDD);
-    CreatePanel(m_points, DMCFMeasPts::IDD);
-    CreatePanel(m_adapterPanel, DMCFAdapters::IDD);
-    CreatePanel(m_parallelism, DMCFParallelism::IDD);
-    PlacePanels();
+    // The panels hang below the bar, as wide as it, and follow it; they open one at a time.
+    m_glue.Attach(this, &m_controls, DMCFControls::IDD, WindowGlue::kBelow, 1);
+    m_glue.Attach(this, &m_points, DMCFMeasPts::IDD, WindowGlue::kBelow, 1);
+    m_glue.Attach(this, &m_adapterPanel, DMCFAdapters::IDD, WindowGlue::kBelow, 1);
+    m_glue.Attach(this, &m_parallelism, DMCFParallelism::IDD, WindowGlue::kBelow, 1);
+    for (CDialog* panel : Panels())
+        if (panel->GetSafeHwnd())
+            panel->ShowWindow(SW_HIDE);
 
     m_document.UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
     m_document.UpdateView();
@@ -122,25 +125,6 @@ BOOL DMCF::OnInitDialog()
     AddTracker(tracker.m_kind, tracker.m_autoConnect != 0);
     ShowPanel(kControlPanel);
     return TRUE;
-}
-
-void DMCF::CreatePanel(CDialog& panel, UINT templateId)
-{
-    panel.Create(templateId, this);
-    panel.ShowWindow(SW_HIDE);
-}
-
-void DMCF::PlacePanels()
-{
-    CRect bar;
-    GetWindowRect(&bar);
-    for (CDialog* panel : Panels()) {
-        if (!panel->GetSafeHwnd())
-            continue;
-        CRect own;
-        panel->GetWindowRect(&own);
-        panel->MoveWindow(bar.left, bar.bottom, bar.Width(), own.Height(), TRUE);
-    }
 }
 
 bool DMCF::AddTracker(int kind, bool autoConnect)
@@ -445,7 +429,6 @@ void DMCF::OnInterfaceNext()
 void DMCF::OnMove(int x, int y)
 {
     CDialog::OnMove(x, y);
-    PlacePanels();
     if (!m_trackerAdded || !IsTrackerConnected())
         return;
     VXIPWindowState state(5);

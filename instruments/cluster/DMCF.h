@@ -13,6 +13,7 @@
 #include "instruments/cluster/DMCFMeasPts.h"
 #include "instruments/cluster/DMCFParallelism.h"
 #include "olmarek/Vector.h"
+#include "olmarek/ui/WindowGlue.h"
 #include "platform/grid/CGXGridCore.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -128,9 +129,6 @@ protected:
 
 private:
     void SendTrackerCommand(int mode, const Vector& position);
-    void CreatePanel(CDialog& panel, UINT templateId);
-    // The panels follow the bar, below it and as wide.
-    void PlacePanels();
     // Appends the rows of one group; the number of rows added.
     int AddGroupRows(CGXGridCore& grid, int group);
     void Close();
@@ -141,6 +139,7 @@ private:
     DMCFMeasPts m_points;
     DMCFAdapters m_adapterPanel;
     DMCFParallelism m_parallelism;
+    WindowGlue m_glue;
 
     std::vector<CDialog*> Panels();
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WindowList.h"
+#include "platform/ui/WindowProcedures.h"
 
 #include <utility>
 
@@ -37,6 +38,19 @@ std::unordered_map<HWND, CWnd*>& Windows()
 std::uintptr_t g_lastHandle = 0;
 CWnd* g_focus = nullptr;
 CWnd* g_active = nullptr;
+
+// Procedures installed in place of the windows' own.
+std::unordered_map<HWND, WNDPROC>& Procedures()
+{
+    static auto* procedures = new std::unordered_map<HWND, WNDPROC>;
+    return *procedures;
+}
+
+LRESULT ObjectWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    CWnd* wnd = CWnd::FromHandle(hwnd);
+    return wnd ? wnd->WindowProc(message, wParam, lParam) : 0;
+}
 
 // The window losing activation hears of its successor first, then the new one of the old.
 void Activate(CWnd* window)
@@ -84,6 +98,34 @@ BOOL platform::WalkPreTranslateTree(MSG* msg)
 }
 
 BOOL IsWindow(HWND hwnd) { return hwnd && Windows().count(hwnd) ? TRUE : FALSE; }
+
+LONG_PTR GetWindowLong(HWND hwnd, int index)
+{
+    if (index != GWL_WNDPROC || !IsWindow(hwnd))
+        return 0;
+    auto it = Procedures().find(hwnd);
+    return reinterpret_cast<LONG_PTR>(it == Procedures().end() ? &ObjectWindowProc : it->second);
+}
+
+LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
+{
+    if (index != GWL_WNDPROC || !value || !IsWindow(hwnd))
+        return 0;
+    const LONG_PTR previous = GetWindowLong(hwnd, index);
+    const auto proc = reinterpret_cast<WNDPROC>(value);
+    if (proc == &ObjectWindowProc)
+        Procedures().erase(hwnd);
+    else
+        Procedures()[hwnd] = proc;
+    return previous;
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return proc ? proc(hwnd, message, wParam, lParam) : 0;
+}
+
+LRESULT DefWindowProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 CWnd::CWnd() = default;
 
@@ -178,6 +220,7 @@ BOOL CWnd::DestroyWindow()
     NotifyHost(int(WindowChange::Destroyed));
     DetachFromRelations();
     Windows().erase(m_hWnd);
+    Procedures().erase(m_hWnd);
     m_hWnd = nullptr;
     m_children.clear();
     m_ownedPopups.clear();
@@ -728,6 +771,9 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (!m_hWnd)
         return 0;
+    if (!Procedures().empty())
+        if (auto it = Procedures().find(m_hWnd); it != Procedures().end())
+            return it->second(m_hWnd, message, wParam, lParam);
     return WindowProc(message, wParam, lParam);
 }
 
