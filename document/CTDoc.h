@@ -496,6 +496,11 @@ public:
                              int interactive, int showResults, Transform* outTransform, double* outMax,
                              double* outRms);
     // The clouds' point counts at the job's display stride, summed.
+    // Pre-fits the points onto their paired surface points, then fits them onto the surfaces from there;
+    // the motion, the RMS and largest absolute deviation. Nothing is stored or logged.
+    bool FitPointsToPairedSurfacePoints(const BKWObArray<TargetRef>& points, const VectorArray& surfacePoints,
+                                        const BKWObArray<BlobRef>& surfaces, Transform* outTransform, int askOffsets,
+                                        double* outRms, double* outMax);
     int CountVisibleCloudPoints(const BKWObArray<BlobRef>& clouds) const;
     // Each object's text report into the job's Word report (asked for when none is open); 0 without
     // a report (fitting/CTDocWordReportObjects.cpp).
@@ -537,12 +542,6 @@ public:
                                       const CString& resultsGroup, double pointThreshold, double axisThreshold,
                                       bool project, double rampZone, bool showWatch, const CString& vectorGroup,
                                       bool makeUnmeasured, const CollectionRef* collection);
-    // Fits the measured points onto their paired nominal positions, then onto the surface objects from
-    // there; the motion carries the measured points onto the surfaces, with the RMS and the largest
-    // absolute residual. False when the point sets cannot be fitted together.
-    bool QuickFitPointsToSurface(const BKWObArray<TargetRef>& points, const VectorArray& nominals,
-                                 const BKWObArray<BlobRef>& surfaces, Transform& motion, double& rms,
-                                 double& maximum);
     // Picks: the instrument, the source frame, the destination frame.
     void LocateInstrumentFrameToFrame();
     // Moves the instrument so that what stood at the source object's placement stands at the destination's.
