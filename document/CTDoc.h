@@ -983,14 +983,14 @@ public:
     int ApplyGroupRename(const CString& name, const BlobRef& group);
     // The group's points renamed after the reference group's points that the matcher pairs them
     // with, in point order; a point without a partner gets "Orig. " before its name. With verify the
-    // proposals are shown first. 0, every name kept, when the matcher failed or paired nothing or the
+    // proposals are shown first. False, every name kept, when the matcher failed or paired nothing or the
     // operator cancelled (CTDocRenameByCorrespondence.cpp).
-    int RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
-                                     double threshold, bool verify);
+    bool RenameGroupByCorrespondence(const BlobRef& reference, const BlobRef& group, double threshold, bool verify,
+                                     AutoCorrespondVectors& matcher);
     // The names the matcher gives the group's points, in point order ("Orig. " and the point's name for a
     // point without a partner); false when it failed or paired nothing.
-    bool ProposeCorrespondingNames(const Container& references, const Container& group,
-                                   AutoCorrespondVectors& matcher, double threshold, CStringArray& names);
+    bool ProposeCorrespondingNames(const Container& references, const Container& group, double threshold,
+                                   AutoCorrespondVectors& matcher, CStringArray& names);
     // The proposals shown in "Residuals"; true when accepted.
     bool ReviewProposedNames(const Container& group, const CStringArray& names);
     // Picks: the reference group, the group to copy. After "Autocorrespond Points" and the review, a new
@@ -999,14 +999,34 @@ public:
     void CopyGroupByInterPointDistance();
     void CopyGroupByProximity();
     void CopyGroupByCorrespondence(AutoCorrespondVectors& matcher, double defaultInches);
-    int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
-    int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
+    // ---- Point group commands (CTDocPointGroupCommands.cpp, CTDocObscuredCopies.cpp) ----
+    // The picked points moved into a new group of the active collection, each renamed "<group>-<point>".
+    void MovePointsToNewGroup();
+    // A point at each vector's base point, named after the vector, in a new group the operator names.
+    void MakePointsFromVectors(const BKWObArray<VectorRef>& vectors);
+    // Each vector's base point under its name (made unique with "*") into the group.
+    void AddVectorPointsToGroup(const BKWObArray<VectorRef>& vectors, Container& group);
+    // Picks: an instrument, then groups. Copies into a collection the operator names, without what the
+    // job's surfaces hide from the instrument; the source groups are hidden.
+    void CopyGroupsExcludingObscured();
+    void CopyVectorGroupsExcludingObscured();
+    bool CopyGroupsToCollectionVisibleFrom(const CString& collection, const InstrumentRef& instrument,
+                                           const BKWObArray<BlobRef>& groups);
+    bool CopyVectorGroupsToCollectionVisibleFrom(const CString& collection, const InstrumentRef& instrument,
+                                                 const BKWObArray<BlobRef>& groups);
+    // True when the job's surfaces meet the line from the first point towards the second more than a
+    // millimetre before the second.
+    bool IsLineOfSightBlocked(const Vector& from, const Vector& to);
+    // The rename with the matcher of its kind; the tree and the view are refreshed when it renamed.
+    bool RenameGroupByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
+    bool RenameGroupByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
                                          bool verify);
     // Picks: the reference group, the group to rename. The operator enters the match tolerance (its
     // default in inches) and reviews the proposals.
     void RenamePointsByProximity();
     void RenamePointsByInterPointDistance();
-    void RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, const char* prompt, double defaultInches);
+    void RenamePickedGroupByCorrespondence(bool (CTDoc::*rename)(const BlobRef&, const BlobRef&, double, bool),
+                                           const char* prompt, double defaultInches);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
     // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.
