@@ -337,6 +337,14 @@ public:
     // Gives each existing object of the list the colour; the caller refreshes the view.
     void SetObjectsColor(const BKWObArray<BlobRef>& objects, const ObjectColor& color);
 
+    // ---- Scaled copies about a frame (CTDocScalePoints.cpp, CTDocScaleVectorGroups.cpp) ----
+    // Picks: the frame, the point group; "Scale Points" gives the factors and the new group's name.
+    void ScalePointsCommand();
+    // A new group of the active collection with the source's points scaled per frame axis; false when
+    // the name is taken.
+    bool ScaleGroupCopy(const Blob& frame, const Container& source, const Vector& factors, const CString& name);
+    // Scaled copies of the vector groups after "Scale Vector Groups"; false on Cancel or without groups.
+    bool ScaleVectorGroupsCopy(const BlobRef& frame, const BKWObArray<BlobRef>& groups);
     // ---- Scaling objects in place (CTDocScaleObjects.cpp) ----
     // The factor comes from the temperature compensation dialog; the objects grow about the working
     // frame's origin.
@@ -703,7 +711,7 @@ public:
     // The mean sighting of the point by the instrument: theta minus the mean horizontal angle, phi the mean
     // vertical angle (degrees), distance one metre in job units. With several shots the operator chooses;
     // false when there is none or the choice is cancelled or empty.
-    bool AverageShotAngles(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
+    bool AverageShotsOfTarget(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
                            double& distance);
     // ---- Master-slave synchronized measurement (CTDocMasterSlave.cpp) ----
     // Picks: the master and the slave instrument; asks the slave groups' suffix and opens the window.
@@ -999,6 +1007,9 @@ public:
     void CopyGroupByInterPointDistance();
     void CopyGroupByProximity();
     void CopyGroupByCorrespondence(AutoCorrespondVectors& matcher, double defaultInches);
+    // A vector group at the picked points from their auxiliary data items, one per working-frame axis
+    // (CTDocAuxDataVectorGroup.cpp); true when one was made.
+    bool MakeAuxiliaryDataVectorGroup(const BKWObArray<TargetRef>& points);
     // ---- Point group commands (CTDocPointGroupCommands.cpp, CTDocObscuredCopies.cpp) ----
     // The picked points moved into a new group of the active collection, each renamed "<group>-<point>".
     void MovePointsToNewGroup();
@@ -1246,6 +1257,10 @@ public:
     int MPMakeReportViewOptions(MPStep& step);
     int MPMakeReportOutputOptions(MPStep& step);
     int MPConcatenateStrings(MPStep& step);
+    // The placement of a new instrument without one: the spacing (inches, negative meaning 50) along
+    // the axis (0 X, 1 Y, 2 Z), stepped on until ten inches clear of every instrument of the job
+    // (CTDocNewInstrumentPlacement.cpp).
+    Transform ComputeNewInstrumentPlacement(bool inWorkingFrame, int axisIndex, double spacingInches);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask. The new instrument, or none after telling the operator why.

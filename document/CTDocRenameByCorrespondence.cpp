@@ -55,7 +55,8 @@ bool CTDoc::ProposeCorrespondingNames(const Container& references, const Contain
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         CString name = "Orig. " + points.GetAt(i)->GetName();
         for (uint32_t pair : matcher.GetPairs())
-            if (AutoCorrespondVectors::PointOf(pair) == int(i)) {
+            if (AutoCorrespondVectors::PointOf(pair) == int(i) &&
+                AutoCorrespondVectors::ReferenceOf(pair) < int(references.GetTargets().GetSize())) {
                 name =
                     references.GetTargets().GetAt((unsigned long)AutoCorrespondVectors::ReferenceOf(pair))->GetName();
                 break;
