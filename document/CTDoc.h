@@ -341,6 +341,14 @@ public:
     // Gives each existing object of the list the colour; the caller refreshes the view.
     void SetObjectsColor(const BKWObArray<BlobRef>& objects, const ObjectColor& color);
 
+    // ---- Scaled copies about a frame (CTDocScalePoints.cpp, CTDocScaleVectorGroups.cpp) ----
+    // Picks: the frame, the point group; "Scale Points" gives the factors and the new group's name.
+    void ScalePointsCommand();
+    // A new group of the active collection with the source's points scaled per frame axis; false when
+    // the name is taken.
+    bool ScaleGroupCopy(const Blob& frame, const Container& source, const Vector& factors, const CString& name);
+    // Scaled copies of the vector groups after "Scale Vector Groups"; false on Cancel or without groups.
+    bool ScaleVectorGroupsCopy(const BlobRef& frame, const BKWObArray<BlobRef>& groups);
     // ---- Scaling objects in place (CTDocScaleObjects.cpp) ----
     // The factor comes from the temperature compensation dialog; the objects grow about the working
     // frame's origin.
@@ -500,6 +508,11 @@ public:
                              int interactive, int showResults, Transform* outTransform, double* outMax,
                              double* outRms);
     // The clouds' point counts at the job's display stride, summed.
+    // Pre-fits the points onto their paired surface points, then fits them onto the surfaces from there;
+    // the motion, the RMS and largest absolute deviation. Nothing is stored or logged.
+    bool FitPointsToPairedSurfacePoints(const BKWObArray<TargetRef>& points, const VectorArray& surfacePoints,
+                                        const BKWObArray<BlobRef>& surfaces, Transform* outTransform, int askOffsets,
+                                        double* outRms, double* outMax);
     int CountVisibleCloudPoints(const BKWObArray<BlobRef>& clouds) const;
     // Each object's text report into the job's Word report (asked for when none is open); 0 without
     // a report (fitting/CTDocWordReportObjects.cpp).
@@ -541,12 +554,6 @@ public:
                                       const CString& resultsGroup, double pointThreshold, double axisThreshold,
                                       bool project, double rampZone, bool showWatch, const CString& vectorGroup,
                                       bool makeUnmeasured, const CollectionRef* collection);
-    // Fits the measured points onto their paired nominal positions, then onto the surface objects from
-    // there; the motion carries the measured points onto the surfaces, with the RMS and the largest
-    // absolute residual. False when the point sets cannot be fitted together.
-    bool QuickFitPointsToSurface(const BKWObArray<TargetRef>& points, const VectorArray& nominals,
-                                 const BKWObArray<BlobRef>& surfaces, Transform& motion, double& rms,
-                                 double& maximum);
     // Picks: the instrument, the source frame, the destination frame.
     void LocateInstrumentFrameToFrame();
     // Moves the instrument so that what stood at the source object's placement stands at the destination's.
@@ -708,7 +715,7 @@ public:
     // The mean sighting of the point by the instrument: theta minus the mean horizontal angle, phi the mean
     // vertical angle (degrees), distance one metre in job units. With several shots the operator chooses;
     // false when there is none or the choice is cancelled or empty.
-    bool AverageShotAngles(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
+    bool AverageShotsOfTarget(const InstrumentRef& instrument, const TargetRef& point, double& theta, double& phi,
                            double& distance);
     // ---- Master-slave synchronized measurement (CTDocMasterSlave.cpp) ----
     // Picks: the master and the slave instrument; asks the slave groups' suffix and opens the window.
@@ -993,14 +1000,14 @@ public:
     int ApplyGroupRename(const CString& name, const BlobRef& group);
     // The group's points renamed after the reference group's points that the matcher pairs them
     // with, in point order; a point without a partner gets "Orig. " before its name. With verify the
-    // proposals are shown first. 0, every name kept, when the matcher failed or paired nothing or the
+    // proposals are shown first. False, every name kept, when the matcher failed or paired nothing or the
     // operator cancelled (CTDocRenameByCorrespondence.cpp).
-    int RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
-                                     double threshold, bool verify);
+    bool RenameGroupByCorrespondence(const BlobRef& reference, const BlobRef& group, double threshold, bool verify,
+                                     AutoCorrespondVectors& matcher);
     // The names the matcher gives the group's points, in point order ("Orig. " and the point's name for a
     // point without a partner); false when it failed or paired nothing.
-    bool ProposeCorrespondingNames(const Container& references, const Container& group,
-                                   AutoCorrespondVectors& matcher, double threshold, CStringArray& names);
+    bool ProposeCorrespondingNames(const Container& references, const Container& group, double threshold,
+                                   AutoCorrespondVectors& matcher, CStringArray& names);
     // The proposals shown in "Residuals"; true when accepted.
     bool ReviewProposedNames(const Container& group, const CStringArray& names);
     // Picks: the reference group, the group to copy. After "Autocorrespond Points" and the review, a new
@@ -1009,14 +1016,37 @@ public:
     void CopyGroupByInterPointDistance();
     void CopyGroupByProximity();
     void CopyGroupByCorrespondence(AutoCorrespondVectors& matcher, double defaultInches);
-    int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
-    int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
+    // A vector group at the picked points from their auxiliary data items, one per working-frame axis
+    // (CTDocAuxDataVectorGroup.cpp); true when one was made.
+    bool MakeAuxiliaryDataVectorGroup(const BKWObArray<TargetRef>& points);
+    // ---- Point group commands (CTDocPointGroupCommands.cpp, CTDocObscuredCopies.cpp) ----
+    // The picked points moved into a new group of the active collection, each renamed "<group>-<point>".
+    void MovePointsToNewGroup();
+    // A point at each vector's base point, named after the vector, in a new group the operator names.
+    void MakePointsFromVectors(const BKWObArray<VectorRef>& vectors);
+    // Each vector's base point under its name (made unique with "*") into the group.
+    void AddVectorPointsToGroup(const BKWObArray<VectorRef>& vectors, Container& group);
+    // Picks: an instrument, then groups. Copies into a collection the operator names, without what the
+    // job's surfaces hide from the instrument; the source groups are hidden.
+    void CopyGroupsExcludingObscured();
+    void CopyVectorGroupsExcludingObscured();
+    bool CopyGroupsToCollectionVisibleFrom(const CString& collection, const InstrumentRef& instrument,
+                                           const BKWObArray<BlobRef>& groups);
+    bool CopyVectorGroupsToCollectionVisibleFrom(const CString& collection, const InstrumentRef& instrument,
+                                                 const BKWObArray<BlobRef>& groups);
+    // True when the job's surfaces meet the line from the first point towards the second more than a
+    // millimetre before the second.
+    bool IsLineOfSightBlocked(const Vector& from, const Vector& to);
+    // The rename with the matcher of its kind; the tree and the view are refreshed when it renamed.
+    bool RenameGroupByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
+    bool RenameGroupByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
                                          bool verify);
     // Picks: the reference group, the group to rename. The operator enters the match tolerance (its
     // default in inches) and reviews the proposals.
     void RenamePointsByProximity();
     void RenamePointsByInterPointDistance();
-    void RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, const char* prompt, double defaultInches);
+    void RenamePickedGroupByCorrespondence(bool (CTDoc::*rename)(const BlobRef&, const BlobRef&, double, bool),
+                                           const char* prompt, double defaultInches);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
     // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.
@@ -1311,6 +1341,10 @@ public:
     int MPMakeReportViewOptions(MPStep& step);
     int MPMakeReportOutputOptions(MPStep& step);
     int MPConcatenateStrings(MPStep& step);
+    // The placement of a new instrument without one: the spacing (inches, negative meaning 50) along
+    // the axis (0 X, 1 Y, 2 Z), stepped on until ten inches clear of every instrument of the job
+    // (CTDocNewInstrumentPlacement.cpp).
+    Transform ComputeNewInstrumentPlacement(bool inWorkingFrame, int axisIndex, double spacingInches);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask. The new instrument, or none after telling the operator why.

@@ -19,9 +19,17 @@
 
 namespace
 {
-// True with the vector group when one was made.
-bool MakeAuxDataVectorGroup(CTDoc& doc, const BKWObArray<TargetRef>& picked)
+const bool g_auxDataVectorGroupBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnQueryAuxiliaryDataMakeVectorGroup", [](SelectionBodyCall& call) {
+        call.doc.MakeAuxiliaryDataVectorGroup(call.doc.m_pSelection->pointPicks);
+    });
+    return true;
+}();
+} // namespace
+
+bool CTDoc::MakeAuxiliaryDataVectorGroup(const BKWObArray<TargetRef>& picked)
 {
+    CTDoc& doc = *this;
     CollectionArray& database = doc.GetDatabase();
     BKWObArray<TargetRef> points;
     for (unsigned long i = 0; i < picked.GetSize(); ++i)
@@ -63,11 +71,3 @@ bool MakeAuxDataVectorGroup(CTDoc& doc, const BKWObArray<TargetRef>& picked)
     made.OpenPropertiesDialog();
     return true;
 }
-
-const bool g_auxDataVectorGroupBodyRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnQueryAuxiliaryDataMakeVectorGroup", [](SelectionBodyCall& call) {
-        MakeAuxDataVectorGroup(call.doc, call.doc.m_pSelection->pointPicks);
-    });
-    return true;
-}();
-} // namespace

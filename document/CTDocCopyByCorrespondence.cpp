@@ -63,7 +63,7 @@ void CTDoc::CopyGroupByCorrespondence(AutoCorrespondVectors& matcher, double def
     const CString name = active->GetBlobs().MakeUniqueGroupName(dialog.m_groupName, FALSE);
 
     CStringArray names;
-    if (!ProposeCorrespondingNames(references, group, matcher, dialog.m_tolerance, names)) {
+    if (!ProposeCorrespondingNames(references, group, dialog.m_tolerance, matcher, names)) {
         AfxMessageBox(BKWLang.Get("No matching points found."), MB_OK);
         return;
     }

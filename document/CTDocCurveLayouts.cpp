@@ -60,6 +60,8 @@ void LayoutPointsOnCurvesAtDistance(CTDoc& doc)
         AfxMessageBox(BKWLang.Get("The distance between points must be greater than zero"), MB_OK);
         return;
     }
+    // The answer is in job units; the curves are in inches.
+    distance *= doc.UnitsToInchesFactor();
     LayOut(doc, curves, [&](const BSCurve& curve, CollectionBlobs& objects) {
         curve.AddPointsAtDistance(objects, group, distance);
     });

@@ -5,50 +5,25 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/ShapeManager.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Container.h"
-#include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 
 #include <memory>
-#include <vector>
 
 namespace
 {
-// Job length units per metre.
-double MetresToUnits(const CTDoc& doc)
-{
-    return CTDoc::UnitConversionFactor(0, doc.m_nUnits);
-}
-
-// True when a surface of the job meets the line of sight from the instrument to the point more than
-// a millimetre before the point.
-bool IsPointObscured(const CTDoc& doc, const Vector& instrument, const Vector& point)
-{
-    const double clearance = instrument.Distance(point) - 0.001 * MetresToUnits(doc);
-    const CollectionArray& database = doc.GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
-        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-            auto* surface = dynamic_cast<TrimmedSurf*>(objects.GetAt(i));
-            Vector hit;
-            if (surface && surface->IntersectSegment(instrument, point, hit) && instrument.Distance(hit) < clearance)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The instrument of the first pick and the groups of the kind among the others; the destination
 // collection the operator names ("new", made unique, offered). False when there is nothing to do or
 // on Cancel.
 template <class Group>
-bool TakeObscuredCopyPicks(CTDoc& doc, Vector& station, std::vector<Group*>& groups, Collection*& destination)
+bool TakeObscuredCopyPicks(CTDoc& doc, InstrumentRef& instrument, BKWObArray<BlobRef>& groups, CString& destination)
 {
     const SelectionWrapper& selection = *doc.m_pSelection;
     const auto* instrumentRef =
@@ -56,74 +31,108 @@ bool TakeObscuredCopyPicks(CTDoc& doc, Vector& station, std::vector<Group*>& gro
     CollectionArray& database = doc.GetDatabase();
     if (!instrumentRef || !database.IsValidInstrumentRef(*instrumentRef))
         return false;
-    station = database.GetInstrument(*instrumentRef)->GetPlacement().GetTranslation();
+    instrument = *instrumentRef;
     for (int i = 1; i < selection.GetSelectedCount(); ++i)
         if (Group* group = picked::ObjectOfKind<Group>(doc, i))
-            groups.push_back(group);
-    if (groups.empty())
+            groups.Add(new BlobRef(group->GetRef()));
+    if (groups.GetSize() == 0)
         return false;
-    CString name = database.MakeUniqueCollectionName(BKWLang.Get("new"));
-    if (!AskUser(BKWLang.Get("Enter destination collection name"), name))
-        return false;
-    destination = database.GetCollection(database.FindOrCreateCollection(name));
-    return destination != nullptr;
+    destination = database.MakeUniqueCollectionName(BKWLang.Get("new"));
+    return AskUser(BKWLang.Get("Enter destination collection name"), destination) != 0;
 }
 
-// The clone of the source under its name made unique in the destination; the source is hidden.
-template <class Group> std::unique_ptr<Group> CloneHidingSource(Group& source, Collection& destination)
+// Each group of the kind cloned into the destination collection under its name made unique there,
+// its source hidden; the clone loses every point whose position the instrument cannot see.
+template <class Group, class Prune>
+bool CopyVisibleFrom(CTDoc& doc, const CString& collection, const InstrumentRef& instrument,
+                     const BKWObArray<BlobRef>& groups, Prune prune)
 {
-    std::unique_ptr<Group> copy(static_cast<Group*>(source.Clone()));
-    source.SetVisible(false, false);
-    copy->SetName(destination.GetBlobs().MakeUniqueName(source.GetName(), source.GetRuntimeClass(), TRUE));
-    return copy;
-}
-
-void CopyGroupsExcludingObscured(CTDoc& doc)
-{
-    Vector station;
-    std::vector<Container*> groups;
-    Collection* destination = nullptr;
-    if (!TakeObscuredCopyPicks(doc, station, groups, destination))
-        return;
-    for (Container* source : groups) {
-        std::unique_ptr<Container> copy = CloneHidingSource(*source, *destination);
-        ContainerTargetArray& points = copy->GetTargets();
-        for (unsigned long i = 0; i < points.GetSize();) {
-            if (IsPointObscured(doc, station, *points.GetAt(i)->GetPosition()))
-                points.DeleteAt(i);
-            else
-                ++i;
-        }
+    CollectionArray& database = doc.GetDatabase();
+    Collection* destination = database.GetCollection(database.FindOrCreateCollection(collection));
+    const Instrument* station = database.GetInstrument(instrument);
+    if (!destination || !station)
+        return false;
+    const Vector position = station->GetPlacement().GetTranslation();
+    for (unsigned long g = 0; g < groups.GetSize(); ++g) {
+        if (!database.IsValidBlobRef(*groups.GetAt(g)))
+            continue;
+        auto* source = dynamic_cast<Group*>(database.GetBlob(*groups.GetAt(g)));
+        if (!source)
+            continue;
+        std::unique_ptr<Group> copy(static_cast<Group*>(source->Clone()));
+        source->SetVisible(false, false);
+        copy->SetName(destination->GetBlobs().MakeUniqueName(source->GetName(), source->GetRuntimeClass(), TRUE));
+        prune(*copy, [&](const Vector& point) { return doc.IsLineOfSightBlocked(position, point); });
         destination->GetBlobs().Add(copy.release());
     }
     doc.UpdateTreeAndView();
-}
-
-void CopyVectorGroupsExcludingObscured(CTDoc& doc)
-{
-    Vector station;
-    std::vector<VectorContainer*> groups;
-    Collection* destination = nullptr;
-    if (!TakeObscuredCopyPicks(doc, station, groups, destination))
-        return;
-    for (VectorContainer* source : groups) {
-        std::unique_ptr<VectorContainer> copy = CloneHidingSource(*source, *destination);
-        for (int i = 0; i < copy->GetVectors().GetCount();) {
-            if (IsPointObscured(doc, station, copy->GetVectors().GetAt(i)->m_base))
-                copy->RemoveVector(VectorIndex(i));
-            else
-                ++i;
-        }
-        destination->GetBlobs().Add(copy.release());
-    }
-    doc.UpdateTreeAndView();
+    return true;
 }
 
 const bool g_obscuredCopyBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsCopyGroupsExcludingObscurredPoints",
-                              [](SelectionBodyCall& call) { CopyGroupsExcludingObscured(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.CopyGroupsExcludingObscured(); });
     SelectionBodies::Register("CTDoc::OnConstructVectorGroupCopyVectorGroupsExcludingObscurred",
-                              [](SelectionBodyCall& call) { CopyVectorGroupsExcludingObscured(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.CopyVectorGroupsExcludingObscured(); });
     return true;
 }();
 } // namespace
+
+bool CTDoc::IsLineOfSightBlocked(const Vector& from, const Vector& to)
+{
+    if (!m_pShapeManager->IsBuilt() && !m_pShapeManager->Build())
+        return false;
+    if (m_pShapeManager->GetSurfaceCount() == 0)
+        return false;
+    Vector hit, normal;
+    if (!m_pShapeManager->ProjectPoint(from, to, hit, normal))
+        return false;
+    const double clearance = 0.001 * UnitConversionFactor(0, m_nUnits);
+    return from.Distance(hit) + clearance < from.Distance(to);
+}
+
+void CTDoc::CopyGroupsExcludingObscured()
+{
+    InstrumentRef instrument;
+    BKWObArray<BlobRef> groups;
+    CString destination;
+    if (TakeObscuredCopyPicks<Container>(*this, instrument, groups, destination))
+        CopyGroupsToCollectionVisibleFrom(destination, instrument, groups);
+}
+
+void CTDoc::CopyVectorGroupsExcludingObscured()
+{
+    InstrumentRef instrument;
+    BKWObArray<BlobRef> groups;
+    CString destination;
+    if (TakeObscuredCopyPicks<VectorContainer>(*this, instrument, groups, destination))
+        CopyVectorGroupsToCollectionVisibleFrom(destination, instrument, groups);
+}
+
+bool CTDoc::CopyGroupsToCollectionVisibleFrom(const CString& collection, const InstrumentRef& instrument,
+                                              const BKWObArray<BlobRef>& groups)
+{
+    return CopyVisibleFrom<Container>(*this, collection, instrument, groups, [](Container& copy, auto hidden) {
+        ContainerTargetArray& points = copy.GetTargets();
+        for (unsigned long i = 0; i < points.GetSize();) {
+            if (hidden(*points.GetAt(i)->GetPosition()))
+                points.DeleteAt(i);
+            else
+                ++i;
+        }
+    });
+}
+
+bool CTDoc::CopyVectorGroupsToCollectionVisibleFrom(const CString& collection, const InstrumentRef& instrument,
+                                                    const BKWObArray<BlobRef>& groups)
+{
+    return CopyVisibleFrom<VectorContainer>(*this, collection, instrument, groups,
+                                            [](VectorContainer& copy, auto hidden) {
+                                                for (int i = 0; i < copy.GetVectors().GetCount();) {
+                                                    if (hidden(copy.GetVectors().GetAt(i)->m_base))
+                                                        copy.RemoveVector(VectorIndex(i));
+                                                    else
+                                                        ++i;
+                                                }
+                                            });
+}

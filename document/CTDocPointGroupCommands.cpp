@@ -18,23 +18,34 @@
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 
-namespace point_group_commands
+namespace
 {
-// The picked points into a new group of the active collection, each renamed "<group>-<point>".
-void MovePointsToNewGroup(CTDoc& doc)
+const bool g_pointGroupCommandsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsFromExistingPointsMove",
+                              [](SelectionBodyCall& call) { call.doc.MovePointsToNewGroup(); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsFromVectors", [](SelectionBodyCall& call) {
+        call.doc.MakePointsFromVectors(call.doc.m_pSelection->vectorPicks);
+    });
+    return true;
+}();
+} // namespace
+
+void CTDoc::MovePointsToNewGroup()
 {
-    const BKWObArray<TargetRef>& picked = doc.m_pSelection->pointPicks;
+    const BKWObArray<TargetRef>& picked = m_pSelection->pointPicks;
     CStringArray names;
     for (unsigned long i = 0; i < picked.GetSize(); ++i) {
-        const Target* point = doc.GetDatabase().GetTarget(picked[i]);
-        Container* group = point ? doc.GetDatabase().GetTargetGroup(picked[i]) : nullptr;
+        const Target* point = GetDatabase().GetTarget(picked[i]);
+        Container* group = point ? GetDatabase().GetTargetGroup(picked[i]) : nullptr;
         if (!group)
             return;
-        names.Add(group->GetName() + "-" + point->GetName());
+        CString name;
+        name.Format("%s-%s", group->GetName().GetString(), point->GetName().GetString());
+        names.Add(name);
     }
     if (names.GetSize() == 0)
         return;
-    CollectionBlobs& active = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    CollectionBlobs& active = GetDatabase().GetActiveCollection()->GetBlobs();
     CString name = active.MakeUniqueGroupName(BKWLang.Get("New"), FALSE);
     if (!AskUser(BKWLang.Get("Name for new group"), name))
         return;
@@ -45,35 +56,30 @@ void MovePointsToNewGroup(CTDoc& doc)
     }
     Container& group = *active.CreateGroup(name);
     const TargetIndex first(int(group.GetTargets().GetSize()));
-    if (!doc.GetDatabase().MoveTargets(picked, group.GetRef()))
+    if (!GetDatabase().MoveTargets(picked, group.GetRef()))
         return;
     for (INT_PTR i = 0; i < names.GetSize(); ++i)
         group.RenameTarget(TargetIndex(first.GetIndex() + int(i)), names[i]);
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
 }
 
-// A point at each picked vector's base point, named after the vector, in a new group.
-void MakePointsFromVectors(CTDoc& doc)
+void CTDoc::MakePointsFromVectors(const BKWObArray<VectorRef>& vectors)
 {
-    const BKWObArray<VectorRef>& picked = doc.m_pSelection->vectorPicks;
-    if (picked.GetSize() == 0)
+    if (vectors.GetSize() == 0)
         return;
-    CollectionBlobs& active = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    CollectionBlobs& active = GetDatabase().GetActiveCollection()->GetBlobs();
     CString name = active.MakeUniqueGroupName(BKWLang.Get("Vector Points"), TRUE);
     if (!AskUser(BKWLang.Get("Group to contain points"), name))
         return;
-    Container& group = *active.CreateGroup(name);
-    for (unsigned long i = 0; i < picked.GetSize(); ++i)
-        if (const GVector* vector = doc.GetDatabase().GetVector(picked[i]))
-            group.AddTarget(vector->m_base, group.GetTargets().MakeUniqueTargetName(vector->m_name), 0.0);
-    doc.UpdateTreeAndView();
+    AddVectorPointsToGroup(vectors, *active.CreateGroup(name));
 }
 
-const bool g_pointGroupCommandsRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructPointsFromExistingPointsMove",
-                              [](SelectionBodyCall& call) { MovePointsToNewGroup(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructPointsFromVectors",
-                              [](SelectionBodyCall& call) { MakePointsFromVectors(call.doc); });
-    return true;
-}();
-} // namespace point_group_commands
+void CTDoc::AddVectorPointsToGroup(const BKWObArray<VectorRef>& vectors, Container& group)
+{
+    if (vectors.GetSize() == 0)
+        return;
+    for (unsigned long i = 0; i < vectors.GetSize(); ++i)
+        if (const GVector* vector = GetDatabase().GetVector(vectors[i]))
+            group.AddTargetWithUniqueName(vector->m_base, vector->m_name);
+    UpdateTreeAndView();
+}

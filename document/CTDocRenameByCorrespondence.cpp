@@ -41,8 +41,8 @@ std::vector<Vector> Positions(const Container& group)
 
 } // namespace
 
-bool CTDoc::ProposeCorrespondingNames(const Container& references, const Container& group,
-                                      AutoCorrespondVectors& matcher, double threshold, CStringArray& names)
+bool CTDoc::ProposeCorrespondingNames(const Container& references, const Container& group, double threshold,
+                                      AutoCorrespondVectors& matcher, CStringArray& names)
 {
     matcher.SetThreshold(threshold);
     matcher.SetReferences(Positions(references));
@@ -55,7 +55,8 @@ bool CTDoc::ProposeCorrespondingNames(const Container& references, const Contain
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         CString name = "Orig. " + points.GetAt(i)->GetName();
         for (uint32_t pair : matcher.GetPairs())
-            if (AutoCorrespondVectors::PointOf(pair) == int(i)) {
+            if (AutoCorrespondVectors::PointOf(pair) == int(i) &&
+                AutoCorrespondVectors::ReferenceOf(pair) < int(references.GetTargets().GetSize())) {
                 name =
                     references.GetTargets().GetAt((unsigned long)AutoCorrespondVectors::ReferenceOf(pair))->GetName();
                 break;
@@ -81,49 +82,57 @@ bool CTDoc::ReviewProposedNames(const Container& group, const CStringArray& name
     return proposals.DoModal() == IDOK;
 }
 
-int CTDoc::RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
-                                        double threshold, bool verify)
+bool CTDoc::RenameGroupByCorrespondence(const BlobRef& reference, const BlobRef& group, double threshold,
+                                        bool verify, AutoCorrespondVectors& matcher)
 {
-    const Container& references = *m_pCollections->GetTargetGroup(reference);
-    Container& renamed = *m_pCollections->GetTargetGroup(group);
+    const Container* references = m_pCollections->GetTargetGroup(reference);
+    Container* renamed = m_pCollections->GetTargetGroup(group);
+    if (!references || !renamed)
+        return false;
     CStringArray names;
-    if (!ProposeCorrespondingNames(references, renamed, matcher, threshold, names))
-        return 0;
-    if (verify && !ReviewProposedNames(renamed, names))
-        return 0;
-    const ContainerTargetArray& points = renamed.GetTargets();
+    if (!ProposeCorrespondingNames(*references, *renamed, threshold, matcher, names))
+        return false;
+    if (verify && !ReviewProposedNames(*renamed, names))
+        return false;
+    const ContainerTargetArray& points = renamed->GetTargets();
     for (unsigned long i = 0; i < points.GetSize(); ++i)
-        renamed.RenameTarget(TargetIndex(int(i)), names[INT_PTR(i)]);
-    UpdateTreeAndView();
-    return 1;
+        renamed->RenameTarget(TargetIndex(int(i)), names[INT_PTR(i)]);
+    return true;
 }
 
-int CTDoc::RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify)
+bool CTDoc::RenameGroupByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify)
 {
     ProximityAutoCorrespondVectors matcher;
-    return RenamePointsByCorrespondence(reference, group, matcher, threshold, verify);
+    if (!RenameGroupByCorrespondence(reference, group, threshold, verify, matcher))
+        return false;
+    UpdateTreeAndView();
+    return true;
 }
 
-int CTDoc::RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
+bool CTDoc::RenameGroupByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
                                             bool verify)
 {
     InterPointDistanceAutoCorrespondVectors matcher;
-    return RenamePointsByCorrespondence(reference, group, matcher, threshold, verify);
+    if (!RenameGroupByCorrespondence(reference, group, threshold, verify, matcher))
+        return false;
+    UpdateTreeAndView();
+    return true;
 }
 
 void CTDoc::RenamePointsByInterPointDistance()
 {
-    InterPointDistanceAutoCorrespondVectors matcher;
-    RenamePickedGroupByCorrespondence(matcher, "Inter-point distance match tolerance", kInterPointDistanceTolerance);
+    RenamePickedGroupByCorrespondence(&CTDoc::RenameGroupByInterPointDistance, "Inter-point distance match tolerance",
+                                      kInterPointDistanceTolerance);
 }
 
 void CTDoc::RenamePointsByProximity()
 {
-    ProximityAutoCorrespondVectors matcher;
-    RenamePickedGroupByCorrespondence(matcher, "Proximity distance match tolerance", kProximityTolerance);
+    RenamePickedGroupByCorrespondence(&CTDoc::RenameGroupByProximity, "Proximity distance match tolerance",
+                                      kProximityTolerance);
 }
 
-void CTDoc::RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, const char* prompt, double defaultInches)
+void CTDoc::RenamePickedGroupByCorrespondence(bool (CTDoc::*rename)(const BlobRef&, const BlobRef&, double, bool),
+                                              const char* prompt, double defaultInches)
 {
     const SelectionWrapper& selection = *m_pSelection;
     if (selection.GetSelectedCount() < 2)
@@ -138,5 +147,5 @@ void CTDoc::RenamePickedGroupByCorrespondence(AutoCorrespondVectors& matcher, co
     double tolerance = defaultInches * InchesToUnitsFactor();
     if (!AskUser(BKWLang.Get(prompt), tolerance))
         return;
-    RenamePointsByCorrespondence(referenceGroup, group, matcher, tolerance, true);
+    (this->*rename)(referenceGroup, group, tolerance, true);
 }

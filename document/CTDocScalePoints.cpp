@@ -13,7 +13,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 
-namespace scale_points
+namespace
 {
 // T . S . T^-1 . p, with S scaling the frame's local axes.
 Vector ScaledAbout(const Transform& frame, const Transform& toFrame, const Vector& factors, const Vector& point)
@@ -22,13 +22,21 @@ Vector ScaledAbout(const Transform& frame, const Transform& toFrame, const Vecto
     return frame * Vector(local.x * factors.x, local.y * factors.y, local.z * factors.z);
 }
 
-// A new group of the active collection with the source's points scaled; false when the name is taken.
-bool ScaleGroupCopy(CTDoc& doc, const Blob& frame, const Container& source, const Vector& factors, CString name)
+const bool g_scalePointsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsScalePoints",
+                              [](SelectionBodyCall& call) { call.doc.ScalePointsCommand(); });
+    return true;
+}();
+} // namespace
+
+bool CTDoc::ScaleGroupCopy(const Blob& frame, const Container& source, const Vector& factors, const CString& name)
 {
+    CTDoc& doc = *this;
     CollectionBlobs& active = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     if (active.HasGroup(name))
         return false;
-    Container& copy = *active.CreateGroup(name);
+    CString created = name;
+    Container& copy = *active.CreateGroup(created);
     const Transform placement = frame.GetTransform();
     const Transform toFrame = placement.GetInverse();
     const ContainerTargetArray& points = source.GetTargets();
@@ -45,9 +53,9 @@ bool ScaleGroupCopy(CTDoc& doc, const Blob& frame, const Container& source, cons
     return true;
 }
 
-// Picks: the frame, the point group.
-void ScalePointsCommand(CTDoc& doc)
+void CTDoc::ScalePointsCommand()
 {
+    CTDoc& doc = *this;
     const SelectionWrapper& selection = *doc.m_pSelection;
     if (selection.GetSelectedCount() < 2)
         return;
@@ -63,13 +71,6 @@ void ScalePointsCommand(CTDoc& doc)
     if (dialog.DoModal() != IDOK)
         return;
     doc.EndSelectionMode();
-    ScaleGroupCopy(doc, *frame, *group, Vector(dialog.m_factors[0], dialog.m_factors[1], dialog.m_factors[2]),
+    ScaleGroupCopy(*frame, *group, Vector(dialog.m_factors[0], dialog.m_factors[1], dialog.m_factors[2]),
                    dialog.m_strNewGroup);
 }
-
-const bool g_scalePointsRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructPointsScalePoints",
-                              [](SelectionBodyCall& call) { ScalePointsCommand(call.doc); });
-    return true;
-}();
-} // namespace scale_points

@@ -40,10 +40,29 @@ private:
     double m_factors[3];
 };
 
-// Picks: the frame (handed over by the completion), then the vector groups; true when copies were made.
-bool ScaleVectorGroupsCopy(CTDoc& doc, const BlobRef& frameRef, const std::vector<VectorContainer*>& groups)
+const bool g_scaleVectorGroupsBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructVectorGroupScaleExistingVectorGroups", [](SelectionBodyCall& call) {
+        const auto* frame = call.references.empty() ? nullptr : dynamic_cast<const BlobRef*>(call.references[0]);
+        BKWObArray<BlobRef> groups;
+        for (int i = 0; i < call.doc.m_pSelection->GetSelectedCount(); ++i)
+            if (auto* group = picked::ObjectOfKind<VectorContainer>(call.doc, i))
+                groups.Add(new BlobRef(group->GetRef()));
+        if (frame)
+            call.doc.ScaleVectorGroupsCopy(*frame, groups);
+    });
+    return true;
+}();
+} // namespace
+
+bool CTDoc::ScaleVectorGroupsCopy(const BlobRef& frameRef, const BKWObArray<BlobRef>& groupRefs)
 {
+    CTDoc& doc = *this;
     CollectionArray& database = doc.GetDatabase();
+    std::vector<VectorContainer*> groups;
+    for (unsigned long i = 0; i < groupRefs.GetSize(); ++i)
+        if (database.IsValidBlobRef(*groupRefs.GetAt(i)))
+            if (auto* group = dynamic_cast<VectorContainer*>(database.GetBlob(*groupRefs.GetAt(i))))
+                groups.push_back(group);
     Blob* frame = database.IsValidBlobRef(frameRef) ? database.GetBlob(frameRef) : nullptr;
     if (!frame || groups.empty())
         return false;
@@ -77,17 +96,3 @@ bool ScaleVectorGroupsCopy(CTDoc& doc, const BlobRef& frameRef, const std::vecto
     doc.UpdateTreeAndView();
     return true;
 }
-
-const bool g_scaleVectorGroupsBodyRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructVectorGroupScaleExistingVectorGroups", [](SelectionBodyCall& call) {
-        const auto* frame = call.references.empty() ? nullptr : dynamic_cast<const BlobRef*>(call.references[0]);
-        std::vector<VectorContainer*> groups;
-        for (int i = 0; i < call.doc.m_pSelection->GetSelectedCount(); ++i)
-            if (auto* group = picked::ObjectOfKind<VectorContainer>(call.doc, i))
-                groups.push_back(group);
-        if (frame)
-            ScaleVectorGroupsCopy(call.doc, *frame, groups);
-    });
-    return true;
-}();
-} // namespace

@@ -14,6 +14,10 @@
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/Buck.h"
+#include "olmarek/GenVec.h"
+#include "olmarek/MonitorDuration.h"
+#include "olmarek/VectorArray.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/paths/AppFolders.h"
@@ -25,7 +29,6 @@
 #include "surfacing/CloudPoint.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -154,6 +157,18 @@ void CTDoc::FitPointsToObjectsFromSelection()
 
 namespace
 {
+// The range of the points' offsets in the offset dialog, shown when asked; false on Cancel.
+bool AskTargetOffsets(CTDoc& doc, const BKWObArray<TargetRef>& points, int ask, DSurfTargetOffset& offsets)
+{
+    double smallest = 0.0, largest = 0.0;
+    if (doc.GetTargetOffsetRange(points, smallest, largest))
+        offsets.m_text.Format("%s %f %s %f", BKWLang.Get("The selected points' offsets range from").GetString(),
+                              smallest, BKWLang.Get("to").GetString(), largest);
+    else
+        offsets.m_text = BKWLang.Get("All selected points have a 0.0 offset.");
+    return !ask || offsets.DoModal() == IDOK;
+}
+
 bool FitTargetsToObjects(CTDoc& doc, const BKWObArray<BlobRef>& objects, const BKWObArray<TargetRef>& points,
                          int interactive, int showResults, Transform* outTransform, double* outMax, double* outRms,
                          bool surfaceFit);
@@ -182,13 +197,7 @@ bool FitTargetsToObjects(CTDoc& doc, const BKWObArray<BlobRef>& objects, const B
     if (objects.GetSize() == 0 || points.GetSize() == 0)
         return false;
     DSurfTargetOffset offsets;
-    double smallest = 0.0, largest = 0.0;
-    if (doc.GetTargetOffsetRange(points, smallest, largest))
-        offsets.m_text.Format("%s %f %s %f", BKWLang.Get("The selected points' offsets range from").GetString(),
-                              smallest, BKWLang.Get("to").GetString(), largest);
-    else
-        offsets.m_text = BKWLang.Get("All selected points have a 0.0 offset.");
-    if (interactive && offsets.DoModal() != IDOK)
+    if (!AskTargetOffsets(doc, points, interactive, offsets))
         return false;
 
     const int total = int(points.GetSize());
@@ -323,9 +332,9 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     double scale = 1.0;
     CStringArray lines;
     StopNow = 0;
-    const auto started = std::chrono::steady_clock::now();
+    MonitorDuration duration("Points to Objects Fit");
     const int finished = fit.Fit(matrix, &scale, &lines, options.m_directSearch != 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const CString fitTime = duration.GetTimeIntervalString();
     if (!surfaceFit)
         EndWaitCursor();
     if (!finished || StopNow)
@@ -366,7 +375,7 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     if (options.m_fitScale)
         lines.Add(FitResultNumber("Scale ADJUSTED during fit.  Scale =", record.m_scale));
     if (!surfaceFit) {
-        line.Format("Fit time: %s", platform::FormatPrintf("%.3f s", seconds).c_str());
+        line.Format("Fit time: %s", fitTime.GetString());
         lines.Add(line);
     }
     AddFitSettingsLines(options, lines);
@@ -408,5 +417,75 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
         ViewHint::SelectionStart start(SelectionMode::TransformSelectedObjects, nullptr);
         UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
     }
+    return true;
+}
+
+bool CTDoc::FitPointsToPairedSurfacePoints(const BKWObArray<TargetRef>& points, const VectorArray& surfacePoints,
+                                           const BKWObArray<BlobRef>& surfaces, Transform* outTransform,
+                                           int askOffsets, double* outRms, double* outMax)
+{
+    CollectionArray& database = GetDatabase();
+    VectorArray measured;
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        const Target* target = database.GetTarget(*points.GetAt(i));
+        if (!target)
+            return false;
+        measured.Add(*target->GetPosition());
+    }
+    DSurfTargetOffset offsets;
+    if (!AskTargetOffsets(*this, points, askOffsets, offsets))
+        return false;
+
+    BKWProgress progress(BKWLang.Get("Computing Transformation..."));
+    progress.SetMsg(BKWLang.Get("Best-fitting the points to the surface points."));
+    Buck pairs(surfacePoints, measured, *m_optimizationParameters);
+    VectorArray pairResiduals;
+    Transform start;
+    if (measured.GetSize() != surfacePoints.GetSize() || !pairs.Compute(start, pairResiduals, 1.0)) {
+        progress.Kill();
+        AfxMessageBox(BKWLang.Get("Unable to transform the point sets together."), MB_OK);
+        return false;
+    }
+    progress.Update(1, 3);
+    progress.SetMsg(BKWLang.Get("Building surface geometry collection."));
+    BKWObArray<BlobRef> chosenSurfaces;
+    for (unsigned long i = 0; i < surfaces.GetSize(); ++i)
+        chosenSurfaces.Add(new BlobRef(*surfaces.GetAt(i)));
+    ObjectCluster cluster(this, chosenSurfaces, &m_optimizationParameters->m_lengthTolerance);
+    cluster.Build();
+    progress.Update(2, 3);
+    progress.SetMsg(BKWLang.Get("Fitting points to surface geometry."));
+
+    GSIPt2SurfFitTest fit(*m_optimizationParameters);
+    fit.m_cluster = &cluster;
+    fit.m_start = start;
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        const Target& target = *database.GetTarget(*points.GetAt(i));
+        auto* point = new FitPoint;
+        point->m_name = target.GetName();
+        point->m_x = measured[INT_PTR(i)].x;
+        point->m_y = measured[INT_PTR(i)].y;
+        point->m_z = measured[INT_PTR(i)].z;
+        point->m_offset = offsets.m_override ? offsets.m_value : target.GetOffset1();
+        fit.m_points.Add(point);
+    }
+    StopNow = 0;
+    double matrix[4][4];
+    double scale = 1.0;
+    if (!fit.Fit(matrix, &scale, nullptr, false) || StopNow)
+        AfxMessageBox(BKWLang.Get("Best-fit operation stopped prematurely."), MB_OK);
+    progress.Update(3, 3);
+    progress.Kill();
+
+    GenVec deviations;
+    fit.GetDeviations(deviations);
+    if (outRms)
+        *outRms = deviations.GetSize() ? deviations.StandardDeviationMeanZero() : 0.0;
+    if (outMax)
+        *outMax = deviations.GetSize() ? deviations.AbsMax() : 0.0;
+    fit.DeleteFitPoints();
+    fit.m_cluster = nullptr;
+    if (outTransform)
+        outTransform->Set(matrix);
     return true;
 }

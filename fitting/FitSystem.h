@@ -18,6 +18,8 @@ public:
     void ComputeResiduals(double* residuals) override;
     // The motion of the current parameters: a point q goes to R (q - c) + c + t (c the pivot).
     Transform MotionOf() const;
+    // The parameters' motion whose MotionOf is the given motion.
+    Transform AboutPivot(const Transform& motion) const { return motion.GetMotionInAltFrame(m_centroidFrame); }
 
     // Receives the lines of the next evaluation when attached.
     CStringArray* m_report = nullptr;

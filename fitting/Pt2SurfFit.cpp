@@ -23,8 +23,9 @@ int Pt2SurfFit::Fit(double matrix[4][4], double* scale, CStringArray* report, bo
     if (m_rotateAboutCentroid)
         system.ComputeCentroid(m_start);
 
+    // The start motion is about the origin; the parameters rotate about the pivot.
     Vector translation, rotation;
-    m_start.GetTranslationRotation(translation, rotation);
+    system.AboutPivot(m_start).GetTranslationRotation(translation, rotation);
     const double start[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
     for (int j = 0; j < 6; ++j) {
         system.m_parameters[std::size_t(j)] = start[j];

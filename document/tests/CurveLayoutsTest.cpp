@@ -103,6 +103,19 @@ TEST_F(CurveLayouts, SpacedAtDistanceStopsAtTheCurvesLength)
     Expect(Made("Spaced"), {{"P0", {0, 0, 0}}, {"P1", {3, 0, 0}}, {"P2", {6, 0, 0}}, {"P3", {9, 0, 0}}});
 }
 
+TEST_F(CurveLayouts, TheDistanceIsAskedAndAppliedInTheJobsUnit)
+{
+    // Millimetres: 12.7 is offered; 127 mm is five of the curve's ten inches.
+    doc.m_nUnits = 2;
+    Pick({0});
+    Answer("Metric");
+    Answer("127");
+    Run("CTDoc::OnConstructPointsLayoutOnCurvesSpacedAtDistance");
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_NEAR(atof(offered[1]), 12.7, 1e-9);
+    Expect(Made("Metric"), {{"P0", {0, 0, 0}}, {"P1", {5, 0, 0}}, {"P2", {10, 0, 0}}});
+}
+
 TEST_F(CurveLayouts, EvenlySpacedPointsOfTwoCurvesNumberOnInOneGroupAndTheCountIsRemembered)
 {
     Pick({0, 1});

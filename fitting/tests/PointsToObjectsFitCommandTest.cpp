@@ -17,6 +17,7 @@
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/StopNow.h"
+#include "olmarek/VectorArray.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/doc/CView.h"
@@ -381,6 +382,68 @@ TEST(PointsToSurfaceFitOptions, TheDialogOpensStandardAdvancedShowsTheRestAndThe
     EXPECT_EQ(options.m_lowPenalty, 0.1);
     EXPECT_EQ(options.m_lowWeight, 100.0);
     EXPECT_EQ(options.m_nominalWeight, 1.0);
+}
+
+// The pre-fit onto paired surface points and the fit onto the surfaces from there: the motion carries
+// the measured points back onto the plate without touching the job's last best fit.
+TEST_F(PointsToObjectsFitCommand, PairedSurfacePointsGiveTheStartOfTheFitOntoTheSurfaces)
+{
+    // A displacement far beyond what the surface fit alone would find, and pairs off by up to 0.6
+    // along the faces: the pre-fit lands near, the surfaces settle the rest.
+    displacement.SetTranslationRotation(Vector(35, -20, 12), Vector(8, -5, 25));
+    PickDisplacedPoints(0.0);
+    const std::vector<Vector> slips = {{0.6, 0, 0}, {0, -0.5, 0}, {-0.4, 0.3, 0}, {0.2, 0.5, 0}, {0, 0.5, -0.4},
+                                       {0, -0.3, 0.4}, {0.5, 0, -0.3}, {-0.6, 0, 0.2}, {0, 0, 0.5},
+                                       {0, 0, -0.4}, {0, 0, 0.3}, {0, 0, -0.5}, {0, 0, 0.6}};
+    VectorArray partners;
+    for (size_t i = 0; i < kOnPlate.size(); ++i)
+        partners.Add(kOnPlate[i] + slips[i]);
+    BKWObArray<BlobRef> surfaces;
+    surfaces.Add(new BlobRef(plateRef));
+    Transform before;
+    before.SetTranslation(Vector(7, 8, 9));
+    doc.GetBestFitOperation().m_transform = before;
+    const int logged = doc.GetJobLog().GetCount();
+
+    Transform motion;
+    double rms = -1.0, largest = -1.0;
+    ASSERT_TRUE(doc.FitPointsToPairedSurfacePoints(doc.m_pSelection->pointPicks, partners, surfaces, &motion, 0,
+                                                   &rms, &largest));
+    for (const Vector& p : kOnPlate)
+        EXPECT_LT((motion * (displacement * p)).Distance(p), 1e-3) << p.x << " " << p.y << " " << p.z;
+    EXPECT_LT(largest, 1e-3);
+    EXPECT_GE(rms, 0.0);
+    EXPECT_LE(rms, largest);
+    EXPECT_EQ(doc.GetBestFitOperation().m_transform.GetTranslation(), Vector(7, 8, 9));
+    EXPECT_EQ(doc.GetJobLog().GetCount(), logged);
+}
+
+TEST_F(PointsToObjectsFitCommand, PairedSurfacePointsThatCannotBeFittedOrACancelledOffsetEndTheFit)
+{
+    PickDisplacedPoints(0.25);
+    BKWObArray<BlobRef> surfaces;
+    surfaces.Add(new BlobRef(plateRef));
+    Transform motion;
+    motion.SetTranslation(Vector(1, 2, 3));
+    // Two pairs for thirteen points.
+    VectorArray tooFew;
+    tooFew.Add(kOnPlate[0]);
+    tooFew.Add(kOnPlate[1]);
+    ui.AnswerMessageBox(IDOK, "Unable to transform the point sets together.");
+    EXPECT_FALSE(doc.FitPointsToPairedSurfacePoints(doc.m_pSelection->pointPicks, tooFew, surfaces, &motion, 0,
+                                                    nullptr, nullptr));
+    // Asked for offsets, the dialog shows their range; Cancel ends before any fit.
+    VectorArray partners;
+    for (const Vector& p : kOnPlate)
+        partners.Add(p);
+    ui.AnswerModal<DSurfTargetOffset>([](DSurfTargetOffset& dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_STO_TEXT),
+                  CString("The selected points' offsets range from 0.250000 to 0.250000"));
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(doc.FitPointsToPairedSurfacePoints(doc.m_pSelection->pointPicks, partners, surfaces, &motion, 1,
+                                                    nullptr, nullptr));
+    EXPECT_EQ(motion.GetTranslation(), Vector(1, 2, 3));
 }
 
 } // namespace points_to_objects_fit_command_test

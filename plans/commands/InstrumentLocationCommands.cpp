@@ -194,7 +194,7 @@ int LocateByQuickSurfaceFit(CTDoc& doc, MPStep& step)
     Transform motion;
     double rms = 0.0;
     double maximum = 0.0;
-    if (!doc.QuickFitPointsToSurface(points, partners, surfaces, motion, rms, maximum))
+    if (!doc.FitPointsToPairedSurfacePoints(points, partners, surfaces, &motion, 0, &rms, &maximum))
         return FailStep(doc, step, BKWLang.Get("Unable to perform fit.\nIndeterminate geometry"));
 
     BestFitOperationWrapper& record = doc.GetBestFitOperation();

@@ -97,7 +97,7 @@ bool GroupArgument(CTDoc& doc, MPStep& step, int argument, const char* notFound,
 
 // "Rename points based on proximity to reference points" and "... on inter-point distance ...": a
 // match that fails, finds nothing or is cancelled fails the step without a text.
-template <int (CTDoc::*Rename)(const BlobRef&, const BlobRef&, double, bool)>
+template <bool (CTDoc::*Rename)(const BlobRef&, const BlobRef&, double, bool)>
 int RenameAfterReference(CTDoc& doc, MPStep& step)
 {
     BlobRef reference, group;
@@ -117,9 +117,9 @@ const MPCommandRegistration incrementPointName(2744, &IncrementPointName);
 const MPCommandRegistration incrementString(2745, &IncrementString);
 const MPCommandRegistration makeSystemString(2747, &WithDocument<MakeSystemString>);
 const MPCommandRegistration renameByProximity(2799,
-                                              &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByProximity>>);
+                                              &WithDocument<RenameAfterReference<&CTDoc::RenameGroupByProximity>>);
 const MPCommandRegistration
-    renameByDistances(2798, &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByInterPointDistance>>);
+    renameByDistances(2798, &WithDocument<RenameAfterReference<&CTDoc::RenameGroupByInterPointDistance>>);
 
 } // namespace
 } // namespace name_string_commands
