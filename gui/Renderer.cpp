@@ -24,6 +24,7 @@
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ControlColors.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MinMaxInfo.h"
@@ -44,6 +45,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,12 +58,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -192,10 +196,10 @@ void Renderer::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
                 return;
             }
             if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) && dynamic_cast<CFrameWnd*>(&wnd))
-                TopLevelFor(wnd)->show();
+                ShowTopLevel(wnd);
             else if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) &&
                      dynamic_cast<CDialog*>(&wnd) && !static_cast<CDialog&>(wnd).IsModal())
-                TopLevelFor(wnd)->show();
+                ShowTopLevel(wnd);
             return;
         }
         // A new child of a shown window: its parent lays itself out again.
@@ -406,11 +410,16 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
     if (auto* picture = dynamic_cast<PictureWindow*>(&wnd))
         layout->addWidget(new PictureView(wnd, *picture, dialog));
     else {
-        auto* panel = new DialogPanel(*this, wnd, dialog);
+        // A dialog taller or wider than the screen scrolls inside a window that fits it.
+        auto* area = new QScrollArea(dialog);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        auto* panel = new DialogPanel(*this, wnd, area);
         // The operator cannot make the window smaller than its minimum tracking size.
         const MINMAXINFO sizes = GetTrackingSizes(wnd);
         panel->setMinimumSize(sizes.ptMinTrackSize.x, sizes.ptMinTrackSize.y);
-        layout->addWidget(panel);
+        area->setWidget(panel);
+        layout->addWidget(area);
     }
     if (CMenu* menu = wnd.GetMenu())
         layout->setMenuBar(DialogMenuBar(*menu, wnd, dialog));
@@ -421,6 +430,75 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
             platform::UserActions::Close(wnd);
     });
     return dialog;
+}
+
+namespace {
+
+// The top-level window of the owner a window stays in front of: its owner, else its parent, else
+// the program's main window.
+QWidget* OwnerWindow(const Renderer& renderer, CWnd& wnd)
+{
+    CWnd* owner = wnd.GetOwner() ? wnd.GetOwner() : wnd.GetParent();
+    for (; owner; owner = owner->GetParent())
+        if (QWidget* widget = renderer.WidgetOf(owner); widget && widget->isVisible())
+            return widget->window();
+    if (CWnd* main = AfxGetMainWnd(); main && main != &wnd)
+        if (QWidget* widget = renderer.WidgetOf(main); widget && widget->isVisible())
+            return widget->window();
+    return nullptr;
+}
+
+// Room a window manager takes around a window that has not been shown yet: a title bar and borders.
+constexpr int FrameAllowanceWidth = 16;
+constexpr int FrameAllowanceHeight = 48;
+
+// Sizes a new window to its content, no larger than the screen, and places it over its owner,
+// wholly on the screen.
+void FitToScreen(QWidget& window, QWidget* owner)
+{
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QSize wanted = window.sizeHint();
+    // A scrolled dialog asks for its whole panel, not the scroll area's capped hint.
+    if (auto* area = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); area && area->widget()) {
+        const QWidget& panel = *area->widget();
+        wanted = panel.sizeHint().expandedTo(panel.minimumSize());
+        if (QLayout* layout = window.layout(); layout && layout->menuBar())
+            wanted.rheight() += layout->menuBar()->sizeHint().height();
+    }
+    const QSize most(room.width() - FrameAllowanceWidth, room.height() - FrameAllowanceHeight);
+    const QSize size = wanted.expandedTo(window.minimumSizeHint()).boundedTo(most).expandedTo(QSize(1, 1));
+    window.resize(size);
+    const QRect over = owner ? owner->frameGeometry() : room;
+    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - FrameAllowanceWidth - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - FrameAllowanceHeight - size.height())));
+    window.move(at);
+}
+
+} // namespace
+
+QWidget* Renderer::ShowTopLevel(CWnd& wnd)
+{
+    QWidget* window = TopLevelFor(wnd);
+    QWidget* owner = dynamic_cast<MainWindow*>(window) ? nullptr : OwnerWindow(*this, wnd);
+    if (owner == window)
+        owner = nullptr;
+    if (!window->property("veltranePlaced").toBool()) {
+        window->setProperty("veltranePlaced", true);
+        if (!dynamic_cast<MainWindow*>(window))
+            FitToScreen(*window, owner);
+    }
+    if (owner) {
+        window->winId(); // the native window the owner is set on
+        if (QWindow* native = window->windowHandle(); native && owner->windowHandle())
+            native->setTransientParent(owner->windowHandle());
+    }
+    window->show();
+    window->raise();
+    return window;
 }
 
 QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)

@@ -36,6 +36,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -404,6 +408,61 @@ TEST_F(Operator, MakesAPlanInTheEditorWindowThroughItsGridAndMenu)
     EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
     Choose(ID_APP_EXIT);
     EXPECT_EQ(app.Run(), 0) << "the loop ends";
+}
+
+// The windows a command opens stay in front of the main window, wholly on the screen: a small one
+// over the middle of the main window (clear of its menu bar), one taller than the screen cut to it
+// with its fields reachable by scrolling.
+TEST_F(Operator, WindowsOpenInFrontOfTheMainWindowAndFitTheScreen)
+{
+    Start();
+    window->move(0, 0);
+    Settle(50);
+    const QRect room = window->screen()->availableGeometry();
+    auto shownDialogs = [] {
+        QList<QDialog*> dialogs;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                dialogs << dialog;
+        return dialogs;
+    };
+    ASSERT_TRUE(shownDialogs().isEmpty());
+
+    Choose(ID_VIEW_HOVER);
+    const QList<QDialog*> hover = shownDialogs();
+    ASSERT_EQ(hover.size(), 1);
+    EXPECT_EQ(hover.front()->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_TRUE(room.contains(hover.front()->frameGeometry()));
+    const QRect menuBar(window->menuBar()->mapToGlobal(QPoint(0, 0)), window->menuBar()->size());
+    EXPECT_FALSE(hover.front()->frameGeometry().intersects(menuBar));
+    EXPECT_TRUE(window->frameGeometry().contains(hover.front()->frameGeometry().center()));
+    Choose(ID_VIEW_HOVER); // closes it again
+
+    // The options dialog, with a screen a third as tall as the desktop's.
+    struct Seen {
+        bool shown = false, inFront = false, onScreen = false, reachable = false;
+    } seen;
+    const int shortScreen = room.height() / 3;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& widget) {
+                  seen.shown = true;
+                  seen.inFront = widget.windowHandle() && widget.windowHandle()->transientParent() == window->windowHandle();
+                  seen.onScreen = room.contains(widget.frameGeometry());
+                  auto* area = widget.findChild<QScrollArea*>();
+                  if (area && area->widget()) {
+                      widget.resize(widget.width(), shortScreen);
+                      Pump(50);
+                      const int content = area->widget()->minimumSizeHint().height();
+                      seen.reachable = content > area->viewport()->height() &&
+                                       area->verticalScrollBar()->maximum() >= content - area->viewport()->height();
+                  }
+                  static_cast<QDialog&>(widget).reject();
+              });
+    Choose(ID_VIEW_USER_OPTIONS);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.inFront);
+    EXPECT_TRUE(seen.onScreen);
+    EXPECT_TRUE(seen.reachable) << "fields below the window's edge are reached by scrolling";
 }
 
 } // namespace
