@@ -465,4 +465,26 @@ TEST_F(Operator, WindowsOpenInFrontOfTheMainWindowAndFitTheScreen)
     EXPECT_TRUE(seen.reachable) << "fields below the window's edge are reached by scrolling";
 }
 
+// Save As of a job that has a name already: the window's title and the recent-file list follow the
+// new name, and a new job lets go of it.
+TEST_F(Operator, SaveAsUnderANewNameRetitlesTheWindow)
+{
+    Start();
+    MessageBoxes prompts("No");
+    MeasurePoints("Bracket");
+    ChooseInFileDialog(home / "first.dov");
+    Choose(ID_FILE_SAVE_AS);
+    ASSERT_EQ(window->windowTitle(), "first.dov - Veltrane");
+    MeasurePoints("Holes");
+    ChooseInFileDialog(home / "second.dov");
+    Choose(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(platform::FileExists((home / "second.dov").c_str()));
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), CString((home / "second.dov").c_str()));
+    EXPECT_EQ(window->windowTitle(), "second.dov - Veltrane");
+    QAction* first = MenuAction(ID_FILE_MRU_FILE1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().endsWith(" second.dov")) << first->text().toStdString();
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+}
+
 } // namespace
