@@ -31,6 +31,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The size and place the operator gives a bar go into the bar, which the frame's layout keeps.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SyncMenuBar(CWnd& bar);
@@ -44,6 +46,8 @@ private:
     CFrameWnd& m_frame;
     std::map<const CWnd*, QToolBar*> m_toolBars;
     std::map<const CWnd*, QDockWidget*> m_docks;
+    // The docked size last given to each bar's dock, so that only a change of the bar's size resizes it.
+    std::map<const CWnd*, QSize> m_dockSizes;
     std::vector<QLabel*> m_panes;
     bool m_closing = false;
 };

@@ -16,6 +16,7 @@
 #include "gui/tests/QtDriving.h"
 #include "objects/Container.h"
 #include "plans/MPWrapper.h"
+#include "reports/QuickReportControlBar.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/core/FileSystem.h"
@@ -27,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QToolButton>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -485,6 +487,46 @@ TEST_F(Operator, SaveAsUnderANewNameRetitlesTheWindow)
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->text().endsWith(" second.dov")) << first->text().toStdString();
     EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+}
+
+// The report bar at the bottom: the operator's height is kept as the job changes and is what the
+// frame keeps; floated, the bar stays shown in a window of its own; docked again, it is at the bottom.
+TEST_F(Operator, TheReportBarKeepsTheOperatorsHeightAndStaysShownWhenFloated)
+{
+    Start();
+    QuickReportControlBar& model = frame->GetReportBar();
+    auto* dock = qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&model));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isVisible());
+    ASSERT_EQ(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_GE(dock->height(), 150) << "room for a report under the bar's buttons";
+
+    window->resizeDocks({dock}, {320}, Qt::Vertical); // as the separator dragged by the operator
+    Settle(50);
+    const int chosen = dock->height();
+    MeasurePoints("Bracket"); // the job changes and the window is brought up to date
+    GetCurrentDoc()->UpdateTreeAndView();
+    Settle();
+    EXPECT_NEAR(dock->height(), chosen, 2);
+    EXPECT_NEAR(model.GetDesiredSizeHorizontal().cy, chosen, 2) << "the frame's kept layout has the height";
+
+    dock->setFloating(true); // the operator's float button
+    Settle();
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isVisible()) << "the floated bar vanished";
+    EXPECT_TRUE(model.IsFloating());
+    EXPECT_TRUE(model.IsShown());
+    MeasurePoints("Holes");
+    Settle();
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isVisible());
+
+    dock->setFloating(false); // the float button again
+    Settle();
+    EXPECT_FALSE(model.IsFloating());
+    EXPECT_EQ(model.GetDockBarId(), UINT(AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_TRUE(dock->isVisible());
 }
 
 } // namespace
