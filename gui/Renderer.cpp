@@ -40,6 +40,7 @@
 #include "reports/QuickReportTabPageContainer.h"
 #include "view/CTView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -296,6 +297,18 @@ public:
         outer->addLayout(form);
         auto* buttons = new QDialogButtonBox;
         std::unordered_map<const CWnd*, QFormLayout*> groups;
+        std::unordered_map<const QFormLayout*, QGroupBox*> boxes;
+        // Lists, trees, tables and text panes take the room an enlarged window gives.
+        bool grows = false;
+        auto takesRoom = [&](QWidget* widget, QFormLayout* target) {
+            if (!qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
+                !qobject_cast<QAbstractScrollArea*>(widget))
+                return;
+            grows = true;
+            widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+            if (auto box = boxes.find(target); box != boxes.end())
+                box->second->setSizePolicy(box->second->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        };
         const platform::DialogTemplate* tmpl = nullptr;
         if (auto* dialog = dynamic_cast<CDialog*>(&m_dialog))
             tmpl = dialog->GetTemplate();
@@ -314,6 +327,7 @@ public:
                 auto* box = new QGroupBox(Text(WindowText(child)));
                 auto* inner = new QFormLayout(box);
                 groups[&child] = inner;
+                boxes[inner] = box;
                 renderer.Register(child, box);
                 box->setVisible(child.GetStyle() & WS_VISIBLE);
                 target->addRow(box);
@@ -325,6 +339,7 @@ public:
                 continue;
             }
             QWidget* widget = renderer.Build(child, this);
+            takesRoom(widget, target);
             if (dynamic_cast<CStatic*>(&child)) {
                 if (pendingLabel)
                     pendingForm->addRow(pendingLabel);
@@ -343,7 +358,10 @@ public:
         }
         if (pendingLabel)
             pendingForm->addRow(pendingLabel);
-        outer->addStretch();
+        if (grows)
+            outer->setStretchFactor(form, 1);
+        else
+            outer->addStretch();
         if (!buttons->buttons().isEmpty())
             outer->addWidget(buttons);
         else
