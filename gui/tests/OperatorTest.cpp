@@ -529,4 +529,28 @@ TEST_F(Operator, TheReportBarKeepsTheOperatorsHeightAndStaysShownWhenFloated)
     EXPECT_TRUE(dock->isVisible());
 }
 
+// A UI profile saved after the operator resized the report bar brings that height back over the
+// factory layout.
+TEST_F(Operator, AProfileKeepsTheReportBarHeightTheOperatorGaveIt)
+{
+    Start();
+    MessageBoxes prompts("OK");
+    auto* dock = qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&frame->GetReportBar()));
+    ASSERT_NE(dock, nullptr);
+    const int factory = dock->height();
+    window->resizeDocks({dock}, {factory + 90}, Qt::Vertical);
+    Settle(50);
+    const int chosen = dock->height();
+    ASSERT_GT(chosen, factory + 40);
+    frame->SaveUIProfile("Operator");
+    frame->LoadFactoryDefaultUI();
+    Settle();
+    EXPECT_NEAR(dock->height(), factory, 2);
+    frame->LoadUIProfile("Operator");
+    Settle();
+    EXPECT_NEAR(dock->height(), chosen, 2);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+}
+
 } // namespace
