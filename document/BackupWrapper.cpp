@@ -1,5 +1,7 @@
 #include "document/BackupWrapper.h"
 
+#include "platform/doc/CRecentFileList.h"
+
 #include "document/CTDoc.h"
 #include "document/DSelectBackup.h"
 #include "document/FileLock.h"
@@ -10,6 +12,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/CRecentFileList.h"
 #include "platform/ui/CWinApp.h"
 
 #include <utility>
@@ -143,6 +146,11 @@ bool BackupWrapper::RestoreRestorePoint(unsigned index)
     for (unsigned long i = 0; i < aside.m_points.GetSize(); ++i)
         m_restorePoints.m_points.Add(aside.m_points.GetAt(i));
     aside.m_points.RemoveAll();
+    // The open listed the backup file among the recent files: the operator is offered the job's own.
+    if (CRecentFileList* recent = app->GetRecentFileList())
+        for (int i = recent->GetSize() - 1; i >= 0; --i)
+            if ((*recent)[i] == backupPath)
+                recent->Remove(i);
     restored->SetPathName(jobPath);
     restored->SetTitle(title);
     restored->m_pFileLock->Unlock(); // the lock on the backup file goes back to the job's own file

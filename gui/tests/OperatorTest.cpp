@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "controls/CVXTree.h"
+#include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -20,6 +21,7 @@
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/CRecentFileList.h"
 #include "platform/ui/WindowList.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -550,6 +552,38 @@ TEST_F(Operator, AProfileKeepsTheReportBarHeightTheOperatorGaveIt)
     Settle();
     EXPECT_NEAR(dock->height(), chosen, 2);
     EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+}
+
+// Undo to a restore point: the job comes back under its own name, in the title and at the head of
+// the recent-file list; the backup file is not offered there.
+TEST_F(Operator, ARestoredJobKeepsItsOwnNameAndTheBackupStaysOutOfTheRecentFiles)
+{
+    Start();
+    MessageBoxes prompts("No");
+    MeasurePoints("Bracket");
+    const std::string job = home / "bracket.dov";
+    ChooseInFileDialog(job);
+    Choose(ID_FILE_SAVE_AS);
+    ASSERT_EQ(window->windowTitle(), "bracket.dov - Veltrane");
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    BackupWrapper& backups = app.GetBackups();
+    ASSERT_GE(backups.GetRestorePoints().m_points.GetSize(), 1u);
+    const unsigned newest = unsigned(backups.GetRestorePoints().m_points.GetSize() - 1);
+    const CString backup = backups.GetRestorePoints().m_points[newest].GetPath();
+    MeasurePoints("Holes");
+
+    ASSERT_TRUE(backups.RestoreRestorePoint(newest));
+    Settle();
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), CString(job.c_str()));
+    EXPECT_EQ(window->windowTitle(), "bracket.dov - Veltrane");
+    EXPECT_EQ(FindNode("Holes"), nullptr) << "the job as it stood at the restore point";
+    const CRecentFileList* recent = app.GetRecentFileList();
+    ASSERT_NE(recent, nullptr);
+    ASSERT_GT(recent->GetSize(), 0);
+    EXPECT_EQ((*recent)[0], CString(job.c_str()));
+    for (int i = 0; i < recent->GetSize(); ++i)
+        EXPECT_NE((*recent)[i], backup) << "the backup file is in the recent-file list";
     EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
 }
 
