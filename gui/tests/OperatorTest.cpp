@@ -385,8 +385,10 @@ TEST_F(Operator, MakesAPlanInTheEditorWindowThroughItsGridAndMenu)
     ASSERT_NE(hotSpot, nullptr);
     EXPECT_NE(hotSpot->findChild<QLineEdit*>(), nullptr);
     EXPECT_NE(hotSpot->findChild<QToolButton*>(), nullptr);
-    dialog->resize(900, 760);
+    const QSize gridBefore = grid->size();
+    dialog->resize(dialog->width() + 200, dialog->height() + 200);
     Settle(50);
+    EXPECT_GT(grid->height(), gridBefore.height() + 100) << "the argument grid takes the enlarged window's room";
     dialog->grab().save("operator-plan-editor.png"); // kept beside the test executable
 
     // Saved from the editor's own menu bar.
