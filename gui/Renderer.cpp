@@ -270,18 +270,18 @@ private:
 // the closing buttons in a row at the bottom.
 class DialogPanel : public QWidget {
 public:
-    DialogPanel(Renderer& renderer, CWnd& dialog, QWidget* parent) : QWidget(parent), m_dialog(dialog)
+    DialogPanel(Renderer& renderer, CWnd& dialog, QWidget* parent) : QWidget(parent), m_dialog(dialog), m_handle(dialog.m_hWnd)
     {
         Layout(renderer);
         // The window's system menu opens on a right click in the dialog's free space.
         setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(this, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
-            if (!IsWindow(m_dialog.m_hWnd) || !m_dialog.HasSystemMenu())
+            if (!IsWindow(m_handle) || !m_dialog.HasSystemMenu())
                 return;
             QMenu menu;
             Renderer::FillMenu(menu, *m_dialog.GetSystemMenu(FALSE), &m_dialog, false);
             QAction* chosen = menu.exec(mapToGlobal(at));
-            if (chosen && IsWindow(m_dialog.m_hWnd))
+            if (chosen && IsWindow(m_handle))
                 m_dialog.SendMessage(WM_SYSCOMMAND, WPARAM(chosen->data().toUInt()), 0);
         });
     }
@@ -373,7 +373,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        if (!IsWindow(m_dialog.m_hWnd) || TheRenderer().IsApplying())
+        if (!IsWindow(m_handle) || TheRenderer().IsApplying())
             return;
         CRect window;
         m_dialog.GetWindowRect(&window);
@@ -387,6 +387,8 @@ protected:
 
 private:
     CWnd& m_dialog;
+    // Asked before the window is touched: the widget may get events after the window is gone.
+    HWND m_handle;
 };
 
 // A dialog's own menu: each popup is prepared by the dialog (WM_INITMENUPOPUP) as it opens.
