@@ -1,7 +1,7 @@
 #include "app/AboutDlg.h"
 
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/process/Process.h"
+#include "platform/process/ShellOpen.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -35,8 +35,6 @@ BOOL AboutDlg::OnInitDialog()
 // The desktop's opener shows the address in the operator's browser.
 void AboutDlg::OnWebSite()
 {
-    const std::string opener = platform::Process::FindProgram("xdg-open");
-    platform::Process browser;
-    if (opener.empty() || !browser.Start(opener, {opener, WebAddress}))
+    if (!platform::ShellOpen(WebAddress))
         AfxMessageBox(CString("No web browser could be started for ") + WebAddress + ".");
 }

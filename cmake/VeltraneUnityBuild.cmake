@@ -12,6 +12,7 @@ endif()
 # falsely of an overflow once it inlines a neighbour's function into them (a circle's placement set
 # through Blob::SetTransform), or they were added to a folder whose batches would otherwise shift.
 set(veltrane_unity_excluded
+    app/tests/AboutBoxTest.cpp
     app/tests/RemoteViewTest.cpp
     bench/clouds_bench.cpp
     bench/gdtengine_bench.cpp

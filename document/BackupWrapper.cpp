@@ -1,5 +1,6 @@
 #include "document/BackupWrapper.h"
 
+
 #include "document/CTDoc.h"
 #include "document/DSelectBackup.h"
 #include "document/FileLock.h"

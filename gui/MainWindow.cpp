@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace gui {
@@ -154,13 +155,28 @@ void MainWindow::Rebuild()
                 dock->setWidget(m_renderer.Build(*content, dock));
             m_docks[bar] = dock;
             m_renderer.Register(*bar, dock);
+            dock->installEventFilter(this);
+            // A dock is hidden for a moment while it floats or docks again; only a dock still hidden
+            // once that is over was closed by the operator.
             connect(dock, &QDockWidget::visibilityChanged, [this, bar, dock](bool visible) {
-                if (!m_renderer.IsApplying() && !visible && !dock->isVisible() && IsWindow(bar->m_hWnd) &&
-                    bar->IsWindowVisible() && !isMinimized() && isVisible())
-                    bar->ShowWindow(SW_HIDE);
+                if (m_renderer.IsApplying() || visible)
+                    return;
+                QTimer::singleShot(0, dock, [this, bar, dock] {
+                    if (!m_renderer.IsApplying() && !dock->isVisible() && IsWindow(bar->m_hWnd) &&
+                        bar->IsWindowVisible() && !isMinimized() && isVisible())
+                        bar->ShowWindow(SW_HIDE);
+                });
             });
-            connect(dock, &QDockWidget::dockLocationChanged, [this, bar](Qt::DockWidgetArea area) {
-                if (m_renderer.IsApplying())
+            connect(dock, &QDockWidget::topLevelChanged, [this, bar, dock](bool floating) {
+                if (m_renderer.IsApplying() || !floating || !IsWindow(bar->m_hWnd) || bar->IsFloating())
+                    return;
+                Applying applying(m_renderer);
+                bar->SetInitDesiredSizeFloating(CSize(dock->width(), dock->height()));
+                bar->FloatAt(CPoint(dock->x(), dock->y()));
+            });
+            connect(dock, &QDockWidget::dockLocationChanged, [this, bar, dock](Qt::DockWidgetArea area) {
+                // A floated dock is in no area: its float is taken as such above.
+                if (m_renderer.IsApplying() || area == Qt::NoDockWidgetArea || dock->isFloating())
                     return;
                 const UINT side = area == Qt::TopDockWidgetArea      ? AFX_IDW_DOCKBAR_TOP
                                   : area == Qt::BottomDockWidgetArea ? AFX_IDW_DOCKBAR_BOTTOM
@@ -323,6 +339,8 @@ void MainWindow::PlaceDock(CWnd& bar, QDockWidget& dock)
         dock.setWindowOpacity(model.GetFloatingAlpha() / 255.0);
         const CPoint at = model.GetFloatingPosition();
         dock.move(at.x, at.y);
+        if (const CSize size = model.GetDesiredSizeFloating(); size.cx > 0 && size.cy > 0)
+            dock.resize(size.cx, size.cy);
     } else if (model.GetDockBarId()) {
         dock.setFloating(false);
         const Qt::DockWidgetArea area = AreaOf(model.GetDockBarId());
@@ -334,9 +352,42 @@ void MainWindow::PlaceDock(CWnd& bar, QDockWidget& dock)
             addDockWidget(area, &dock);
         const bool vertical = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
         const CSize size = vertical ? model.GetDesiredSizeVertical() : model.GetDesiredSizeHorizontal();
-        resizeDocks({&dock}, {vertical ? size.cx : size.cy}, vertical ? Qt::Horizontal : Qt::Vertical);
+        // Resized only when the bar's own size changed: the operator's size stays otherwise.
+        if (QSize wanted(size.cx, size.cy); m_dockSizes[&bar] != wanted) {
+            m_dockSizes[&bar] = wanted;
+            resizeDocks({&dock}, {vertical ? size.cx : size.cy}, vertical ? Qt::Horizontal : Qt::Vertical);
+        }
     }
     dock.setVisible(model.IsShownOrAutoHidden());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !m_renderer.IsApplying() &&
+        isVisible())
+        for (auto& [bar, dock] : m_docks) {
+            if (dock != watched || !dock->isVisible() || !IsWindow(bar->m_hWnd))
+                continue;
+            auto* model = const_cast<CExtControlBar*>(static_cast<const CExtControlBar*>(bar));
+            if (dock->isFloating()) {
+                if (model->IsFloating()) {
+                    model->SetFloatingPosition(CPoint(dock->x(), dock->y()));
+                    model->SetInitDesiredSizeFloating(CSize(dock->width(), dock->height()));
+                }
+            } else if (model->GetDockBarId() && !model->IsFloating()) {
+                const Qt::DockWidgetArea area = dockWidgetArea(dock);
+                CSize size;
+                if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
+                    size = CSize(dock->width(), model->GetDesiredSizeVertical().cy);
+                    model->SetInitDesiredSizeVertical(size);
+                } else {
+                    size = CSize(model->GetDesiredSizeHorizontal().cx, dock->height());
+                    model->SetInitDesiredSizeHorizontal(size);
+                }
+                m_dockSizes[bar] = QSize(size.cx, size.cy);
+            }
+        }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

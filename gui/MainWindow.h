@@ -34,6 +34,8 @@ protected:
     // An Alt key of the frame's accelerators reaches the model as a key press, not as the mnemonic of a
     // menu bar title with the same letter.
     bool event(QEvent* event) override;
+    // The size and place the operator gives a bar go into the bar, which the frame's layout keeps.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SyncMenuBar(CWnd& bar);
@@ -47,6 +49,8 @@ private:
     CFrameWnd& m_frame;
     std::map<const CWnd*, QToolBar*> m_toolBars;
     std::map<const CWnd*, QDockWidget*> m_docks;
+    // The docked size last given to each bar's dock, so that only a change of the bar's size resizes it.
+    std::map<const CWnd*, QSize> m_dockSizes;
     std::vector<QLabel*> m_panes;
     bool m_closing = false;
 };

@@ -23,6 +23,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QDialog>
+#include <QWindow>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPixmap>
@@ -41,6 +42,12 @@ namespace {
 int RunQtModal(QDialog& dialog)
 {
     dialog.setWindowModality(Qt::ApplicationModal);
+    // It stays in front of the window it was asked from.
+    if (QWidget* owner = QApplication::activeWindow(); owner && owner != &dialog && owner->windowHandle()) {
+        dialog.winId();
+        if (QWindow* native = dialog.windowHandle())
+            native->setTransientParent(owner->windowHandle());
+    }
     bool done = false;
     QObject::connect(&dialog, &QDialog::finished, [&done](int) { done = true; });
     dialog.show();
@@ -156,8 +163,7 @@ void QtUiHost::RunModal(CDialog& dialog)
     const auto* main = owner ? dynamic_cast<MainWindow*>(m_renderer.WidgetOf(owner)) : nullptr;
     const bool ownerUsable = owner && (owner->IsWindowEnabled() || (main && main->HasUsableFloatingBar()));
     widget->setWindowModality(ownerUsable ? Qt::NonModal : Qt::ApplicationModal);
-    widget->show();
-    widget->raise();
+    m_renderer.ShowTopLevel(dialog);
     widget->activateWindow();
     platform::EventLoop::Get().RunUntil([&] { return dialog.HasEnded() || !IsWindow(dialog.m_hWnd); });
     if (QWidget* shown = m_renderer.WidgetOf(&dialog)) {

@@ -25,6 +25,7 @@
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ControlColors.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MinMaxInfo.h"
@@ -40,11 +41,13 @@
 #include "reports/QuickReportTabPageContainer.h"
 #include "view/CTView.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,12 +60,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -193,10 +198,10 @@ void Renderer::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
                 return;
             }
             if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) && dynamic_cast<CFrameWnd*>(&wnd))
-                TopLevelFor(wnd)->show();
+                ShowTopLevel(wnd);
             else if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) &&
                      dynamic_cast<CDialog*>(&wnd) && !static_cast<CDialog&>(wnd).IsModal())
-                TopLevelFor(wnd)->show();
+                ShowTopLevel(wnd);
             return;
         }
         // A new child of a shown window: its parent lays itself out again.
@@ -266,18 +271,18 @@ private:
 // the closing buttons in a row at the bottom.
 class DialogPanel : public QWidget {
 public:
-    DialogPanel(Renderer& renderer, CWnd& dialog, QWidget* parent) : QWidget(parent), m_dialog(dialog)
+    DialogPanel(Renderer& renderer, CWnd& dialog, QWidget* parent) : QWidget(parent), m_dialog(dialog), m_handle(dialog.m_hWnd)
     {
         Layout(renderer);
         // The window's system menu opens on a right click in the dialog's free space.
         setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(this, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
-            if (!IsWindow(m_dialog.m_hWnd) || !m_dialog.HasSystemMenu())
+            if (!IsWindow(m_handle) || !m_dialog.HasSystemMenu())
                 return;
             QMenu menu;
             Renderer::FillMenu(menu, *m_dialog.GetSystemMenu(FALSE), &m_dialog, false);
             QAction* chosen = menu.exec(mapToGlobal(at));
-            if (chosen && IsWindow(m_dialog.m_hWnd))
+            if (chosen && IsWindow(m_handle))
                 m_dialog.SendMessage(WM_SYSCOMMAND, WPARAM(chosen->data().toUInt()), 0);
         });
     }
@@ -293,6 +298,18 @@ public:
         outer->addLayout(form);
         auto* buttons = new QDialogButtonBox;
         std::unordered_map<const CWnd*, QFormLayout*> groups;
+        std::unordered_map<const QFormLayout*, QGroupBox*> boxes;
+        // Lists, trees, tables and text panes take the room an enlarged window gives.
+        bool grows = false;
+        auto takesRoom = [&](QWidget* widget, QFormLayout* target) {
+            if (!qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
+                !qobject_cast<QAbstractScrollArea*>(widget))
+                return;
+            grows = true;
+            widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+            if (auto box = boxes.find(target); box != boxes.end())
+                box->second->setSizePolicy(box->second->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        };
         const platform::DialogTemplate* tmpl = nullptr;
         if (auto* dialog = dynamic_cast<CDialog*>(&m_dialog))
             tmpl = dialog->GetTemplate();
@@ -311,6 +328,7 @@ public:
                 auto* box = new QGroupBox(Text(WindowText(child)));
                 auto* inner = new QFormLayout(box);
                 groups[&child] = inner;
+                boxes[inner] = box;
                 renderer.Register(child, box);
                 box->setVisible(child.GetStyle() & WS_VISIBLE);
                 target->addRow(box);
@@ -322,6 +340,7 @@ public:
                 continue;
             }
             QWidget* widget = renderer.Build(child, this);
+            takesRoom(widget, target);
             if (dynamic_cast<CStatic*>(&child)) {
                 if (pendingLabel)
                     pendingForm->addRow(pendingLabel);
@@ -340,7 +359,10 @@ public:
         }
         if (pendingLabel)
             pendingForm->addRow(pendingLabel);
-        outer->addStretch();
+        if (grows)
+            outer->setStretchFactor(form, 1);
+        else
+            outer->addStretch();
         if (!buttons->buttons().isEmpty())
             outer->addWidget(buttons);
         else
@@ -352,7 +374,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        if (!IsWindow(m_dialog.m_hWnd) || TheRenderer().IsApplying())
+        if (!IsWindow(m_handle) || TheRenderer().IsApplying())
             return;
         CRect window;
         m_dialog.GetWindowRect(&window);
@@ -366,6 +388,8 @@ protected:
 
 private:
     CWnd& m_dialog;
+    // Asked before the window is touched: the widget may get events after the window is gone.
+    HWND m_handle;
 };
 
 // A dialog's own menu: each popup is prepared by the dialog (WM_INITMENUPOPUP) as it opens.
@@ -407,11 +431,16 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
     if (auto* picture = dynamic_cast<PictureWindow*>(&wnd))
         layout->addWidget(new PictureView(wnd, *picture, dialog));
     else {
-        auto* panel = new DialogPanel(*this, wnd, dialog);
+        // A dialog taller or wider than the screen scrolls inside a window that fits it.
+        auto* area = new QScrollArea(dialog);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        auto* panel = new DialogPanel(*this, wnd, area);
         // The operator cannot make the window smaller than its minimum tracking size.
         const MINMAXINFO sizes = GetTrackingSizes(wnd);
         panel->setMinimumSize(sizes.ptMinTrackSize.x, sizes.ptMinTrackSize.y);
-        layout->addWidget(panel);
+        area->setWidget(panel);
+        layout->addWidget(area);
     }
     if (CMenu* menu = wnd.GetMenu())
         layout->setMenuBar(DialogMenuBar(*menu, wnd, dialog));
@@ -422,6 +451,75 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
             platform::UserActions::Close(wnd);
     });
     return dialog;
+}
+
+namespace {
+
+// The top-level window of the owner a window stays in front of: its owner, else its parent, else
+// the program's main window.
+QWidget* OwnerWindow(const Renderer& renderer, CWnd& wnd)
+{
+    CWnd* owner = wnd.GetOwner() ? wnd.GetOwner() : wnd.GetParent();
+    for (; owner; owner = owner->GetParent())
+        if (QWidget* widget = renderer.WidgetOf(owner); widget && widget->isVisible())
+            return widget->window();
+    if (CWnd* main = AfxGetMainWnd(); main && main != &wnd)
+        if (QWidget* widget = renderer.WidgetOf(main); widget && widget->isVisible())
+            return widget->window();
+    return nullptr;
+}
+
+// Room a window manager takes around a window that has not been shown yet: a title bar and borders.
+constexpr int FrameAllowanceWidth = 16;
+constexpr int FrameAllowanceHeight = 48;
+
+// Sizes a new window to its content, no larger than the screen, and places it over its owner,
+// wholly on the screen.
+void FitToScreen(QWidget& window, QWidget* owner)
+{
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QSize wanted = window.sizeHint();
+    // A scrolled dialog asks for its whole panel, not the scroll area's capped hint.
+    if (auto* area = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); area && area->widget()) {
+        const QWidget& panel = *area->widget();
+        wanted = panel.sizeHint().expandedTo(panel.minimumSize());
+        if (QLayout* layout = window.layout(); layout && layout->menuBar())
+            wanted.rheight() += layout->menuBar()->sizeHint().height();
+    }
+    const QSize most(room.width() - FrameAllowanceWidth, room.height() - FrameAllowanceHeight);
+    const QSize size = wanted.expandedTo(window.minimumSizeHint()).boundedTo(most).expandedTo(QSize(1, 1));
+    window.resize(size);
+    const QRect over = owner ? owner->frameGeometry() : room;
+    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - FrameAllowanceWidth - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - FrameAllowanceHeight - size.height())));
+    window.move(at);
+}
+
+} // namespace
+
+QWidget* Renderer::ShowTopLevel(CWnd& wnd)
+{
+    QWidget* window = TopLevelFor(wnd);
+    QWidget* owner = dynamic_cast<MainWindow*>(window) ? nullptr : OwnerWindow(*this, wnd);
+    if (owner == window)
+        owner = nullptr;
+    if (!window->property("veltranePlaced").toBool()) {
+        window->setProperty("veltranePlaced", true);
+        if (!dynamic_cast<MainWindow*>(window))
+            FitToScreen(*window, owner);
+    }
+    if (owner) {
+        window->winId(); // the native window the owner is set on
+        if (QWindow* native = window->windowHandle(); native && owner->windowHandle())
+            native->setTransientParent(owner->windowHandle());
+    }
+    window->show();
+    window->raise();
+    return window;
 }
 
 QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)

@@ -28,6 +28,9 @@ public:
     QWidget* WidgetOf(const CWnd* wnd) const;
     // Makes (or finds) the top-level widget of a window; dialogs become Qt dialogs.
     QWidget* TopLevelFor(CWnd& wnd);
+    // Shows a window's top-level widget in front of its owner's window; the first time, it is sized
+    // to fit the screen the owner is on and placed over the owner (centred on the screen without one).
+    QWidget* ShowTopLevel(CWnd& wnd);
     // Applies the pending changes now.
     void Flush();
 

@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "controls/CVXTree.h"
+#include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -16,9 +17,11 @@
 #include "gui/tests/QtDriving.h"
 #include "objects/Container.h"
 #include "plans/MPWrapper.h"
+#include "reports/QuickReportControlBar.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/CRecentFileList.h"
 #include "platform/ui/WindowList.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -27,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QToolButton>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -36,6 +40,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -377,8 +385,10 @@ TEST_F(Operator, MakesAPlanInTheEditorWindowThroughItsGridAndMenu)
     ASSERT_NE(hotSpot, nullptr);
     EXPECT_NE(hotSpot->findChild<QLineEdit*>(), nullptr);
     EXPECT_NE(hotSpot->findChild<QToolButton*>(), nullptr);
-    dialog->resize(900, 760);
+    const QSize gridBefore = grid->size();
+    dialog->resize(dialog->width() + 200, dialog->height() + 200);
     Settle(50);
+    EXPECT_GT(grid->height(), gridBefore.height() + 100) << "the argument grid takes the enlarged window's room";
     dialog->grab().save("operator-plan-editor.png"); // kept beside the test executable
 
     // Saved from the editor's own menu bar.
@@ -404,6 +414,179 @@ TEST_F(Operator, MakesAPlanInTheEditorWindowThroughItsGridAndMenu)
     EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
     Choose(ID_APP_EXIT);
     EXPECT_EQ(app.Run(), 0) << "the loop ends";
+}
+
+// The windows a command opens stay in front of the main window, wholly on the screen: a small one
+// over the middle of the main window (clear of its menu bar), one taller than the screen cut to it
+// with its fields reachable by scrolling.
+TEST_F(Operator, WindowsOpenInFrontOfTheMainWindowAndFitTheScreen)
+{
+    Start();
+    window->move(0, 0);
+    Settle(50);
+    const QRect room = window->screen()->availableGeometry();
+    auto shownDialogs = [] {
+        QList<QDialog*> dialogs;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+                dialogs << dialog;
+        return dialogs;
+    };
+    ASSERT_TRUE(shownDialogs().isEmpty());
+
+    Choose(ID_VIEW_HOVER);
+    const QList<QDialog*> hover = shownDialogs();
+    ASSERT_EQ(hover.size(), 1);
+    EXPECT_EQ(hover.front()->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_TRUE(room.contains(hover.front()->frameGeometry()));
+    const QRect menuBar(window->menuBar()->mapToGlobal(QPoint(0, 0)), window->menuBar()->size());
+    EXPECT_FALSE(hover.front()->frameGeometry().intersects(menuBar));
+    EXPECT_TRUE(window->frameGeometry().contains(hover.front()->frameGeometry().center()));
+    Choose(ID_VIEW_HOVER); // closes it again
+
+    // The options dialog, with a screen a third as tall as the desktop's.
+    struct Seen {
+        bool shown = false, inFront = false, onScreen = false, reachable = false;
+    } seen;
+    const int shortScreen = room.height() / 3;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& widget) {
+                  seen.shown = true;
+                  seen.inFront = widget.windowHandle() && widget.windowHandle()->transientParent() == window->windowHandle();
+                  seen.onScreen = room.contains(widget.frameGeometry());
+                  auto* area = widget.findChild<QScrollArea*>();
+                  if (area && area->widget()) {
+                      widget.resize(widget.width(), shortScreen);
+                      Pump(50);
+                      const int content = area->widget()->minimumSizeHint().height();
+                      seen.reachable = content > area->viewport()->height() &&
+                                       area->verticalScrollBar()->maximum() >= content - area->viewport()->height();
+                  }
+                  static_cast<QDialog&>(widget).reject();
+              });
+    Choose(ID_VIEW_USER_OPTIONS);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.inFront);
+    EXPECT_TRUE(seen.onScreen);
+    EXPECT_TRUE(seen.reachable) << "fields below the window's edge are reached by scrolling";
+}
+
+// Save As of a job that has a name already: the window's title and the recent-file list follow the
+// new name, and a new job lets go of it.
+TEST_F(Operator, SaveAsUnderANewNameRetitlesTheWindow)
+{
+    Start();
+    MessageBoxes prompts("No");
+    MeasurePoints("Bracket");
+    ChooseInFileDialog(home / "first.dov");
+    Choose(ID_FILE_SAVE_AS);
+    ASSERT_EQ(window->windowTitle(), "first.dov - Veltrane");
+    MeasurePoints("Holes");
+    ChooseInFileDialog(home / "second.dov");
+    Choose(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(platform::FileExists((home / "second.dov").c_str()));
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), CString((home / "second.dov").c_str()));
+    EXPECT_EQ(window->windowTitle(), "second.dov - Veltrane");
+    QAction* first = MenuAction(ID_FILE_MRU_FILE1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->text().endsWith(" second.dov")) << first->text().toStdString();
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+}
+
+// The report bar at the bottom: the operator's height is kept as the job changes and is what the
+// frame keeps; floated, the bar stays shown in a window of its own; docked again, it is at the bottom.
+TEST_F(Operator, TheReportBarKeepsTheOperatorsHeightAndStaysShownWhenFloated)
+{
+    Start();
+    QuickReportControlBar& model = frame->GetReportBar();
+    auto* dock = qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&model));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isVisible());
+    ASSERT_EQ(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_GE(dock->height(), 150) << "room for a report under the bar's buttons";
+
+    window->resizeDocks({dock}, {320}, Qt::Vertical); // as the separator dragged by the operator
+    Settle(50);
+    const int chosen = dock->height();
+    MeasurePoints("Bracket"); // the job changes and the window is brought up to date
+    GetCurrentDoc()->UpdateTreeAndView();
+    Settle();
+    EXPECT_NEAR(dock->height(), chosen, 2);
+    EXPECT_NEAR(model.GetDesiredSizeHorizontal().cy, chosen, 2) << "the frame's kept layout has the height";
+
+    dock->setFloating(true); // the operator's float button
+    Settle();
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isVisible()) << "the floated bar vanished";
+    EXPECT_TRUE(model.IsFloating());
+    EXPECT_TRUE(model.IsShown());
+    MeasurePoints("Holes");
+    Settle();
+    EXPECT_TRUE(dock->isFloating());
+    EXPECT_TRUE(dock->isVisible());
+
+    dock->setFloating(false); // the float button again
+    Settle();
+    EXPECT_FALSE(model.IsFloating());
+    EXPECT_EQ(model.GetDockBarId(), UINT(AFX_IDW_DOCKBAR_BOTTOM));
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_TRUE(dock->isVisible());
+}
+
+// A UI profile saved after the operator resized the report bar brings that height back over the
+// factory layout.
+TEST_F(Operator, AProfileKeepsTheReportBarHeightTheOperatorGaveIt)
+{
+    Start();
+    MessageBoxes prompts("OK");
+    auto* dock = qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&frame->GetReportBar()));
+    ASSERT_NE(dock, nullptr);
+    const int factory = dock->height();
+    window->resizeDocks({dock}, {factory + 90}, Qt::Vertical);
+    Settle(50);
+    const int chosen = dock->height();
+    ASSERT_GT(chosen, factory + 40);
+    frame->SaveUIProfile("Operator");
+    frame->LoadFactoryDefaultUI();
+    Settle();
+    EXPECT_NEAR(dock->height(), factory, 2);
+    frame->LoadUIProfile("Operator");
+    Settle();
+    EXPECT_NEAR(dock->height(), chosen, 2);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+}
+
+// Undo to a restore point: the job comes back under its own name, in the title and at the head of
+// the recent-file list; the backup file is not offered there.
+TEST_F(Operator, ARestoredJobKeepsItsOwnNameAndTheBackupStaysOutOfTheRecentFiles)
+{
+    Start();
+    MessageBoxes prompts("No");
+    MeasurePoints("Bracket");
+    const std::string job = home / "bracket.dov";
+    ChooseInFileDialog(job);
+    Choose(ID_FILE_SAVE_AS);
+    ASSERT_EQ(window->windowTitle(), "bracket.dov - Veltrane");
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    BackupWrapper& backups = app.GetBackups();
+    ASSERT_GE(backups.GetRestorePoints().m_points.GetSize(), 1u);
+    const unsigned newest = unsigned(backups.GetRestorePoints().m_points.GetSize() - 1);
+    const CString backup = backups.GetRestorePoints().m_points[newest].GetPath();
+    MeasurePoints("Holes");
+
+    ASSERT_TRUE(backups.RestoreRestorePoint(newest));
+    Settle();
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), CString(job.c_str()));
+    EXPECT_EQ(window->windowTitle(), "bracket.dov - Veltrane");
+    EXPECT_EQ(FindNode("Holes"), nullptr) << "the job as it stood at the restore point";
+    const CRecentFileList* recent = app.GetRecentFileList();
+    ASSERT_NE(recent, nullptr);
+    ASSERT_GT(recent->GetSize(), 0);
+    EXPECT_EQ((*recent)[0], CString(job.c_str()));
+    for (int i = 0; i < recent->GetSize(); ++i)
+        EXPECT_NE((*recent)[i], backup) << "the backup file is in the recent-file list";
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
 }
 
 } // namespace
