@@ -1,7 +1,5 @@
 // The main frame's resources: the main menu and the drop-down menus of its tool bar buttons, the two
 // tool bars, the accelerator table and the strings of its commands and status panes.
-#include "document/DLayoutCircle.h"
-#include "document/DRandomPoints.h"
 #include "fitting/RelationshipFittingIds.h"
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/KeyCodes.h"
@@ -247,15 +245,15 @@ const platform::MenuRegistration mainMenu(
                      MenuPopup("Auto-Correspond 2 groups",
                                {MenuItem(ID_POINTS_AUTO_CORRESPOND_DISTANCES, "Inter-Point Distance"),
                                 MenuItem(ID_POINTS_AUTO_CORRESPOND_PROXIMITY, "Proximity")}),
-                     MenuPopup("Layout", {MenuItem(ID_POINTS_LAYOUT_GRID, "Grid"), MenuItem(DLayoutCircle::kCommand, "Circle"),
-                                          MenuItem(DRandomPoints::kRandomPointsCommand, "Random Points\tCtrl+Alt+Z")}),
+                     MenuPopup("Layout", {MenuItem(ID_POINTS_LAYOUT_GRID, "Grid"), MenuItem(ID_POINTS_LAYOUT_CIRCLE, "Circle"),
+                                          MenuItem(ID_POINTS_LAYOUT_RANDOM, "Random Points\tCtrl+Alt+Z")}),
                      MenuItem(ID_POINTS_HIDDEN_POINT_BAR, "Hidden Point Bar"),
                      MenuPopup("Auto Filter to Faces",
                                {MenuItem(ID_POINTS_AUTO_FILTER_ALL_FACES, "All Faces"),
                                 MenuItem(ID_POINTS_AUTO_FILTER_SELECT_FACES, "Select Faces"),
                                 MenuItem(ID_POINTS_AUTO_FILTER_SELECT_SURFACES, "Select Surfaces")})}),
           MenuPopup("Point Cloud",
-                    {MenuItem(DRandomPoints::kRandomDataCommand, "Random Data"),
+                    {MenuItem(ID_CLOUDS_RANDOM_DATA, "Random Data"),
                      MenuPopup("Auto Filter to Faces",
                                {MenuItem(ID_CLOUDS_AUTO_FILTER_ALL_FACES, "All Faces"),
                                 MenuItem(ID_CLOUDS_AUTO_FILTER_SELECT_FACES, "Select Faces"),

@@ -1059,9 +1059,6 @@ public:
     // True with the first and second offsets when every listed point has the same pair (0 and 0 for
     // none); false, outputs untouched, when they differ.
     bool GetCommonTargetOffsets(const BKWObArray<TargetRef>& points, double& first, double& second) const;
-    // True with the planar and radial offsets when every listed cloud has the same pair (0 and 0 for
-    // none); false, outputs untouched, when they differ.
-    bool GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& planar, double& radial) const;
     // The point moved against the unit normal of the plane fitted to the patch (turned towards the
     // instrument of the first patch point's first active measurement, else the working frame's
     // origin) by the offset; false with fewer than 3 patch points or when the fit fails.

@@ -1,4 +1,4 @@
-// CTDoc: the target offsets of point and cloud lists, and points shifted along the normal of a plane fitted to
+// CTDoc: the target offsets of point lists, and points shifted along the normal of a plane fitted to
 // a patch of points measured around a feature (a single point, the centre of a hole or pin).
 #include "document/CTDoc.h"
 
@@ -10,7 +10,6 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "surfacing/Cloud.h"
 #include "tessagar/CircleFit.h"
 #include "tessagar/PlaneFit.h"
 
@@ -82,27 +81,6 @@ bool CTDoc::GetCommonTargetOffsets(const BKWObArray<TargetRef>& points, double& 
     }
     first = common[0];
     second = common[1];
-    return true;
-}
-
-bool CTDoc::GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& planar, double& radial) const
-{
-    double common[2] = {0.0, 0.0};
-    bool started = false;
-    for (unsigned long i = 0; i < clouds.GetSize(); ++i) {
-        const auto* cloud = dynamic_cast<const Cloud*>(m_pCollections->GetBlob(clouds[i]));
-        if (!cloud)
-            continue;
-        if (!started) {
-            common[0] = cloud->GetPlanarOffset();
-            common[1] = cloud->GetRadialOffset();
-            started = true;
-        } else if (cloud->GetPlanarOffset() != common[0] || cloud->GetRadialOffset() != common[1]) {
-            return false;
-        }
-    }
-    planar = common[0];
-    radial = common[1];
     return true;
 }
 

@@ -23,22 +23,22 @@ const platform::DialogRegistration
     circleDialog(platform::DialogTemplate(Layout::IDD, "Layout Points on Circle", CRect(0, 0, 230, 190))
                      .Static(-1, "This function will layout a points in a circle in the XY plane of the working frame.")
                      .Static(-1, "Radius")
-                     .Edit(Layout::kRadius)
+                     .Edit(IDC_LAYOUT_CIRCLE_RADIUS)
                      .Static(-1, "Starting angle (deg., relative to X axis)")
-                     .Edit(Layout::kStartAngle)
+                     .Edit(IDC_LAYOUT_CIRCLE_START_ANGLE)
                      .Static(-1, "Number of points on circle")
-                     .Edit(Layout::kCount)
-                     .Radio(Layout::kEvenly, "Evenly space points around entire circle", WS_GROUP)
-                     .Radio(Layout::kSpacedBy, "Space points by")
-                     .Edit(Layout::kSpacing)
+                     .Edit(IDC_LAYOUT_CIRCLE_COUNT)
+                     .Radio(IDC_LAYOUT_CIRCLE_EVENLY, "Evenly space points around entire circle", WS_GROUP)
+                     .Radio(IDC_LAYOUT_CIRCLE_SPACED_BY, "Space points by")
+                     .Edit(IDC_LAYOUT_CIRCLE_SPACING)
                      .Static(-1, "deg.")
                      .Group("Point Naming")
                      .Static(-1, "Group")
-                     .Edit(Layout::kGroup)
+                     .Edit(IDC_LAYOUT_CIRCLE_GROUP)
                      .Static(-1, "First Point")
-                     .Edit(Layout::kFirstName)
+                     .Edit(IDC_LAYOUT_CIRCLE_FIRST_NAME)
                      .EndGroup()
-                     .Check(Layout::kCentre, "Create center point")
+                     .Check(IDC_LAYOUT_CIRCLE_CENTRE, "Create center point")
                      .DefButton(IDOK, "OK")
                      .Button(IDCANCEL, "Cancel"));
 } // namespace
@@ -58,14 +58,14 @@ BOOL DLayoutCircle::OnInitDialog()
 void DLayoutCircle::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, kRadius, m_radius);
-    DDX_Text(dx, kStartAngle, m_startAngle);
-    DDX_Text(dx, kCount, m_count);
-    DDX_Radio(dx, kEvenly, m_spacing);
-    DDX_Text(dx, kSpacing, m_spacingAngle);
-    DDX_Text(dx, kGroup, m_strGroup);
-    DDX_Text(dx, kFirstName, m_strFirstName);
-    DDX_Check(dx, kCentre, m_centre);
+    DDX_Text(dx, IDC_LAYOUT_CIRCLE_RADIUS, m_radius);
+    DDX_Text(dx, IDC_LAYOUT_CIRCLE_START_ANGLE, m_startAngle);
+    DDX_Text(dx, IDC_LAYOUT_CIRCLE_COUNT, m_count);
+    DDX_Radio(dx, IDC_LAYOUT_CIRCLE_EVENLY, m_spacing);
+    DDX_Text(dx, IDC_LAYOUT_CIRCLE_SPACING, m_spacingAngle);
+    DDX_Text(dx, IDC_LAYOUT_CIRCLE_GROUP, m_strGroup);
+    DDX_Text(dx, IDC_LAYOUT_CIRCLE_FIRST_NAME, m_strFirstName);
+    DDX_Check(dx, IDC_LAYOUT_CIRCLE_CENTRE, m_centre);
 }
 
 void DLayoutCircle::RunCommand(CTDoc& doc)

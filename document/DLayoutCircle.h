@@ -2,18 +2,14 @@
 // "Layout Points on Circle": radius, start angle, count and spacing of points on a circle in the
 // working frame's XY plane, their group and first name, and whether the centre is made too.
 #include "platform/ui/CDialog.h"
+#include "res/resource.h"
 
 class CTDoc;
 
 class DLayoutCircle : public CDialog
 {
 public:
-    static constexpr UINT IDD = 382;
-    static constexpr UINT kRadius = 4337, kStartAngle = 4308, kCount = 4309;
-    static constexpr UINT kEvenly = 4876, kSpacedBy = 4885, kSpacing = 4310;
-    static constexpr UINT kGroup = 4311, kFirstName = 4326, kCentre = 4109;
-    // Construct > Point(s) > Layout > Circle.
-    static constexpr UINT kCommand = 34692;
+    static constexpr UINT IDD = IDD_LAYOUT_CIRCLE;
     enum Spacing { EntireCircle = 0, SpacedBy = 1 };
 
     explicit DLayoutCircle(CWnd* parent = nullptr);

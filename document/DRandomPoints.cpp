@@ -19,21 +19,21 @@ using Random = DRandomPoints;
 const platform::DialogRegistration randomDialog(platform::DialogTemplate(Random::IDD, "Random Point Generator",
                                                                          CRect(0, 0, 200, 150))
                                                     .Static(-1, "Number of points")
-                                                    .Edit(Random::kCount)
+                                                    .Edit(IDC_RANDOM_POINTS_COUNT)
                                                     .Group("X Range")
-                                                    .Edit(Random::kXMin)
-                                                    .Edit(Random::kXMax)
+                                                    .Edit(IDC_RANDOM_POINTS_X_MIN)
+                                                    .Edit(IDC_RANDOM_POINTS_X_MAX)
                                                     .EndGroup()
                                                     .Group("Y Range")
-                                                    .Edit(Random::kYMin)
-                                                    .Edit(Random::kYMax)
+                                                    .Edit(IDC_RANDOM_POINTS_Y_MIN)
+                                                    .Edit(IDC_RANDOM_POINTS_Y_MAX)
                                                     .EndGroup()
                                                     .Group("Z Range")
-                                                    .Edit(Random::kZMin)
-                                                    .Edit(Random::kZMax)
+                                                    .Edit(IDC_RANDOM_POINTS_Z_MIN)
+                                                    .Edit(IDC_RANDOM_POINTS_Z_MAX)
                                                     .EndGroup()
                                                     .Static(-1, "Group Name:")
-                                                    .Edit(Random::kGroup)
+                                                    .Edit(IDC_RANDOM_POINTS_GROUP)
                                                     .DefButton(IDOK, "OK")
                                                     .Button(IDCANCEL, "Cancel"));
 
@@ -62,14 +62,14 @@ BOOL DRandomPoints::OnInitDialog()
 void DRandomPoints::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, kCount, m_count);
-    DDX_Text(dx, kXMin, m_xMin);
-    DDX_Text(dx, kXMax, m_xMax);
-    DDX_Text(dx, kYMin, m_yMin);
-    DDX_Text(dx, kYMax, m_yMax);
-    DDX_Text(dx, kZMin, m_zMin);
-    DDX_Text(dx, kZMax, m_zMax);
-    DDX_Text(dx, kGroup, m_strGroup);
+    DDX_Text(dx, IDC_RANDOM_POINTS_COUNT, m_count);
+    DDX_Text(dx, IDC_RANDOM_POINTS_X_MIN, m_xMin);
+    DDX_Text(dx, IDC_RANDOM_POINTS_X_MAX, m_xMax);
+    DDX_Text(dx, IDC_RANDOM_POINTS_Y_MIN, m_yMin);
+    DDX_Text(dx, IDC_RANDOM_POINTS_Y_MAX, m_yMax);
+    DDX_Text(dx, IDC_RANDOM_POINTS_Z_MIN, m_zMin);
+    DDX_Text(dx, IDC_RANDOM_POINTS_Z_MAX, m_zMax);
+    DDX_Text(dx, IDC_RANDOM_POINTS_GROUP, m_strGroup);
 }
 
 void DRandomPoints::OnOK()
@@ -83,31 +83,33 @@ void DRandomPoints::OnOK()
     EndDialog(IDOK);
 }
 
-void DRandomPoints::RunPointsCommand(CTDoc& doc)
+bool DRandomPoints::RunPointsCommand(CTDoc& doc)
 {
     CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     DRandomPoints dialog(doc);
     dialog.m_strGroup = blobs.MakeUniqueGroupName(BKWLang.Get("Random"), FALSE);
     if (!RunDialog(dialog) || dialog.m_count <= 0)
-        return;
+        return false;
     auto* group = static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(dialog.m_strGroup, true)));
     group->AddRandomTargets(dialog.m_count, Vector(dialog.m_xMin, dialog.m_yMin, dialog.m_zMin),
                             Vector(dialog.m_xMax, dialog.m_yMax, dialog.m_zMax));
     group->UpdateGeometry();
     doc.UpdateTreeAndView();
+    return true;
 }
 
-void DRandomPoints::RunCloudCommand(CTDoc& doc)
+bool DRandomPoints::RunCloudCommand(CTDoc& doc)
 {
     CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
     DRandomPoints dialog(doc);
     dialog.m_count = 10000;
     dialog.m_strGroup = blobs.MakeUniqueName(BKWLang.Get("Random"), RUNTIME_CLASS(Cloud), FALSE);
     if (!RunDialog(dialog) || dialog.m_count <= 0)
-        return;
+        return false;
     auto* cloud = static_cast<Cloud*>(blobs.GetAt(blobs.FindOrCreateCloud(dialog.m_strGroup)));
     cloud->GenerateRandomPoints(dialog.m_count, Vector(dialog.m_xMin, dialog.m_yMin, dialog.m_zMin),
                                 Vector(dialog.m_xMax, dialog.m_yMax, dialog.m_zMax));
     cloud->UpdateGeometry();
     doc.UpdateTreeAndView();
+    return true;
 }

@@ -5,13 +5,14 @@
 // moves the whole paraboloid so that its vertex lands on a typed point.
 #include "olmarek/Vector.h"
 #include "platform/ui/CDialog.h"
+#include "res/resource.h"
 
 class ParaboloidDialog;
 
 class DParabAlt : public CDialog
 {
 public:
-    static constexpr UINT IDD = 30438; // 438 is the projector painting dialog's
+    static constexpr UINT IDD = IDD_PARAB_ALT;
     static constexpr UINT kFocusX = 4451, kFocusY = 4452, kFocusZ = 4453;
     static constexpr UINT kVertexX = 5286, kVertexY = 5287, kVertexZ = 5288;
     static constexpr UINT kA = 4274, kB = 4275, kC = 4276, kD = 4277;
@@ -49,7 +50,7 @@ private:
 class DParabSetVertex : public CDialog
 {
 public:
-    static constexpr UINT IDD = 440;
+    static constexpr UINT IDD = IDD_PARAB_SET_VERTEX;
     static constexpr UINT kX = 5302, kY = 5303, kZ = 5304;
 
     explicit DParabSetVertex(CWnd* parent = nullptr);

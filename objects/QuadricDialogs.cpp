@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <initializer_list>
 
-using namespace quadric_ids;
 
 namespace
 {

@@ -14,50 +14,6 @@
 #include "platform/ui/WinMessages.h"
 #include "res/resource.h"
 
-// Templates and controls of the three dialogs.
-namespace quadric_ids
-{
-inline constexpr UINT IDD_CYLINDER = 257;
-inline constexpr UINT IDD_CONE = 244;
-inline constexpr UINT IDD_PARABOLOID = 30439; // 439 is the instrument slaving dialog's
-inline constexpr UINT IDC_CYL_NAME = 4311;
-inline constexpr UINT IDC_CYL_DIAMETER = 4308;
-inline constexpr UINT IDC_CYL_LENGTH = 4324;
-inline constexpr UINT IDC_CYL_FACETS = 4325;
-inline constexpr UINT IDC_CYL_DIAMETER_SPIN = 5072;
-inline constexpr UINT IDC_CYL_LENGTH_SPIN = 5073;
-inline constexpr UINT IDC_CYL_FACETS_SPIN = 5074;
-inline constexpr UINT IDC_CYL_BEGIN_X = 4309;
-inline constexpr UINT IDC_CYL_BEGIN_Y = 4313;
-inline constexpr UINT IDC_CYL_BEGIN_Z = 4317;
-inline constexpr UINT IDC_CYL_END_X = 4321;
-inline constexpr UINT IDC_CYL_END_Y = 4333;
-inline constexpr UINT IDC_CYL_END_Z = 4334;
-inline constexpr UINT IDC_CYL_TRANSFORM_METHOD = 4876;
-inline constexpr UINT IDC_CYL_END_POINT_METHOD = 4877;
-inline constexpr UINT IDC_CYL_DRAW_AXIS = 4136;
-inline constexpr UINT IDC_CYL_REVERSE = 4101;
-inline constexpr UINT IDC_CYL_PROJECTED_ANGLES = 4102;
-inline constexpr UINT IDC_QUADRIC_NORMALS_INWARD = 4549;
-inline constexpr UINT IDC_QUADRIC_MENU = 4103;
-inline constexpr UINT IDC_DISH_NAME = 4693;
-inline constexpr UINT IDC_DISH_LENGTH = 4578;
-inline constexpr UINT IDC_DISH_LENGTH_FACETS = 4582;
-inline constexpr UINT IDC_DISH_THETA_FACETS = 5225;
-inline constexpr UINT IDC_DISH_THETA_START = 5226;
-inline constexpr UINT IDC_DISH_THETA_SPAN = 5224;
-inline constexpr UINT IDC_DISH_THICKNESS = 5227;
-inline constexpr UINT IDC_DISH_SHAPE = 4564;
-inline constexpr UINT IDC_DISH_LENGTH_SPIN = 4580;
-inline constexpr UINT IDC_DISH_LENGTH_FACETS_SPIN = 4583;
-inline constexpr UINT IDC_DISH_THETA_FACETS_SPIN = 5222;
-inline constexpr UINT IDC_DISH_THETA_START_SPIN = 5254;
-inline constexpr UINT IDC_DISH_THETA_SPAN_SPIN = 5214;
-inline constexpr UINT IDC_DISH_THICKNESS_SPIN = 5228;
-inline constexpr UINT IDC_DISH_SHAPE_SPIN = 4565;
-inline constexpr UINT IDC_PARAB_ALTERNATIVE = 4104;
-} // namespace quadric_ids
-
 class Blob;
 class Cone;
 class Cylinder;
@@ -116,7 +72,7 @@ private:
 class CylinderDialog : public QuadricDialog
 {
 public:
-    static constexpr UINT IDD = quadric_ids::IDD_CYLINDER;
+    static constexpr UINT IDD = IDD_CYLINDER;
     enum Method { TransformationMethod = 0, EndPointMethod = 1 };
 
     explicit CylinderDialog(ModelessDialogTracker* tracker);
@@ -177,7 +133,7 @@ private:
 class ConeDialog : public DishDialog
 {
 public:
-    static constexpr UINT IDD = quadric_ids::IDD_CONE;
+    static constexpr UINT IDD = IDD_CONE;
 
     explicit ConeDialog(ModelessDialogTracker* tracker);
 
@@ -196,7 +152,7 @@ private:
 class ParaboloidDialog : public DishDialog
 {
 public:
-    static constexpr UINT IDD = quadric_ids::IDD_PARABOLOID;
+    static constexpr UINT IDD = IDD_PARABOLOID;
 
     explicit ParaboloidDialog(ModelessDialogTracker* tracker);
 

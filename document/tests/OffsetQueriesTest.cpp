@@ -1,12 +1,11 @@
-// The offset queries of point and cloud lists: the range of the points' first offsets and the pair
-// of offsets that every point or cloud of a list shares.
+// The offset queries of point lists: the range of the points' first offsets and the pair of offsets
+// that every point of a list shares.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
-#include "surfacing/Cloud.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +33,6 @@ protected:
             points.Add(new TargetRef(group->GetRef(), index));
         }
         return points;
-    }
-
-    // Clouds with the given (planar, radial) offsets, listed in order.
-    BKWObArray<BlobRef> Clouds(const std::vector<std::pair<double, double>>& offsets)
-    {
-        BKWObArray<BlobRef> clouds;
-        for (const auto& [planar, radial] : offsets) {
-            auto* cloud = new Cloud;
-            cloud->SetName("Cloud");
-            cloud->SetTargetingOffsets(planar, radial);
-            doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(cloud);
-            clouds.Add(new BlobRef(cloud->GetRef()));
-        }
-        return clouds;
     }
 
     CTDoc doc;
@@ -95,24 +80,6 @@ TEST_F(OffsetQueries, CommonPointOffsetsAreWrittenOnlyWhenEveryPointSharesThem)
     EXPECT_TRUE(doc.GetCommonTargetOffsets(Points({}), first, second));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
-}
-
-TEST_F(OffsetQueries, CommonCloudOffsetsArePlanarThenRadial)
-{
-    double planar = 7, radial = 7;
-    EXPECT_TRUE(doc.GetCommonCloudOffsets(Clouds({{0.2, 0.6}, {0.2, 0.6}}), planar, radial));
-    EXPECT_EQ(planar, 0.2);
-    EXPECT_EQ(radial, 0.6);
-
-    planar = radial = 7;
-    EXPECT_FALSE(doc.GetCommonCloudOffsets(Clouds({{0.2, 0.6}, {0.2, 0.5}}), planar, radial));
-    EXPECT_FALSE(doc.GetCommonCloudOffsets(Clouds({{0.2, 0.6}, {0.3, 0.6}}), planar, radial));
-    EXPECT_EQ(planar, 7);
-    EXPECT_EQ(radial, 7);
-
-    EXPECT_TRUE(doc.GetCommonCloudOffsets(Clouds({}), planar, radial));
-    EXPECT_EQ(planar, 0);
-    EXPECT_EQ(radial, 0);
 }
 
 } // namespace offset_queries_test

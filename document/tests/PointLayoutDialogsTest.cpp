@@ -59,21 +59,21 @@ TEST_F(PointLayoutDialogs, RandomPointsOpenWithTheBoxInTheJobsUnitAndFillANewGro
     Objects().Add(&existing);
     CString offered;
     host.AnswerModal<DRandomPoints>([&](DRandomPoints& dialog) {
-        EXPECT_EQ(Number(dialog, DRandomPoints::kCount), 100.0);
-        EXPECT_NEAR(Number(dialog, DRandomPoints::kXMax), 3810.0, 1e-9);
-        EXPECT_NEAR(Number(dialog, DRandomPoints::kYMax), 2540.0, 1e-9);
-        EXPECT_NEAR(Number(dialog, DRandomPoints::kZMin), -25.4, 1e-9);
-        EXPECT_NEAR(Number(dialog, DRandomPoints::kZMax), 25.4, 1e-9);
-        offered = Text(dialog, DRandomPoints::kGroup);
+        EXPECT_EQ(Number(dialog, IDC_RANDOM_POINTS_COUNT), 100.0);
+        EXPECT_NEAR(Number(dialog, IDC_RANDOM_POINTS_X_MAX), 3810.0, 1e-9);
+        EXPECT_NEAR(Number(dialog, IDC_RANDOM_POINTS_Y_MAX), 2540.0, 1e-9);
+        EXPECT_NEAR(Number(dialog, IDC_RANDOM_POINTS_Z_MIN), -25.4, 1e-9);
+        EXPECT_NEAR(Number(dialog, IDC_RANDOM_POINTS_Z_MAX), 25.4, 1e-9);
+        offered = Text(dialog, IDC_RANDOM_POINTS_GROUP);
         // An empty name is refused and the dialog stays.
-        UserActions::Type(dialog, DRandomPoints::kGroup, "");
+        UserActions::Type(dialog, IDC_RANDOM_POINTS_GROUP, "");
         host.AnswerMessageBox(IDOK, "You must assign a group name!");
         UserActions::Click(dialog, IDOK);
         EXPECT_FALSE(dialog.HasEnded());
-        UserActions::Type(dialog, DRandomPoints::kGroup, "Scatter");
-        UserActions::Type(dialog, DRandomPoints::kCount, "25");
-        UserActions::Type(dialog, DRandomPoints::kXMin, "10");
-        UserActions::Type(dialog, DRandomPoints::kXMax, "20");
+        UserActions::Type(dialog, IDC_RANDOM_POINTS_GROUP, "Scatter");
+        UserActions::Type(dialog, IDC_RANDOM_POINTS_COUNT, "25");
+        UserActions::Type(dialog, IDC_RANDOM_POINTS_X_MIN, "10");
+        UserActions::Type(dialog, IDC_RANDOM_POINTS_X_MAX, "20");
         UserActions::Click(dialog, IDOK);
     });
     DRandomPoints::RunPointsCommand(doc);
@@ -95,7 +95,7 @@ TEST_F(PointLayoutDialogs, NoRandomPointsAreMadeForACountOfZeroAndACloudIsOffere
 {
     const INT_PTR before = Objects().GetSize();
     host.AnswerModal<DRandomPoints>([](DRandomPoints& dialog) {
-        UserActions::Type(dialog, DRandomPoints::kCount, "0");
+        UserActions::Type(dialog, IDC_RANDOM_POINTS_COUNT, "0");
         UserActions::Click(dialog, IDOK);
         EXPECT_TRUE(dialog.HasEnded());
     });
@@ -104,9 +104,9 @@ TEST_F(PointLayoutDialogs, NoRandomPointsAreMadeForACountOfZeroAndACloudIsOffere
 
     CString name;
     host.AnswerModal<DRandomPoints>([&](DRandomPoints& dialog) {
-        EXPECT_EQ(Number(dialog, DRandomPoints::kCount), 10000.0);
-        name = Text(dialog, DRandomPoints::kGroup);
-        UserActions::Type(dialog, DRandomPoints::kCount, "500");
+        EXPECT_EQ(Number(dialog, IDC_RANDOM_POINTS_COUNT), 10000.0);
+        name = Text(dialog, IDC_RANDOM_POINTS_GROUP);
+        UserActions::Type(dialog, IDC_RANDOM_POINTS_COUNT, "500");
         UserActions::Click(dialog, IDOK);
     });
     DRandomPoints::RunCloudCommand(doc);
@@ -141,17 +141,17 @@ TEST_F(PointLayoutDialogs, CirclePointsLieInTheWorkingXYPlaneFromTheStartAngleWi
     for (const Case& c : cases) {
         const CString group = run++ ? "second" : "first";
         host.AnswerModal<DLayoutCircle>([&](DLayoutCircle& dialog) {
-            EXPECT_EQ(Number(dialog, DLayoutCircle::kRadius), 12.0);
-            EXPECT_EQ(Number(dialog, DLayoutCircle::kCount), 16.0);
-            EXPECT_EQ(Text(dialog, DLayoutCircle::kGroup), "circle");
-            EXPECT_EQ(Text(dialog, DLayoutCircle::kFirstName), "p0");
-            UserActions::Type(dialog, DLayoutCircle::kRadius, "10");
-            UserActions::Type(dialog, DLayoutCircle::kStartAngle, "30");
-            UserActions::Type(dialog, DLayoutCircle::kCount, "4");
-            UserActions::Click(dialog, c.spacing ? DLayoutCircle::kSpacedBy : DLayoutCircle::kEvenly);
-            UserActions::Type(dialog, DLayoutCircle::kSpacing, CString(std::to_string(c.spacingAngle).c_str()));
-            UserActions::Type(dialog, DLayoutCircle::kGroup, group);
-            UserActions::Click(dialog, DLayoutCircle::kCentre);
+            EXPECT_EQ(Number(dialog, IDC_LAYOUT_CIRCLE_RADIUS), 12.0);
+            EXPECT_EQ(Number(dialog, IDC_LAYOUT_CIRCLE_COUNT), 16.0);
+            EXPECT_EQ(Text(dialog, IDC_LAYOUT_CIRCLE_GROUP), "circle");
+            EXPECT_EQ(Text(dialog, IDC_LAYOUT_CIRCLE_FIRST_NAME), "p0");
+            UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_RADIUS, "10");
+            UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_START_ANGLE, "30");
+            UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_COUNT, "4");
+            UserActions::Click(dialog, c.spacing ? IDC_LAYOUT_CIRCLE_SPACED_BY : IDC_LAYOUT_CIRCLE_EVENLY);
+            UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_SPACING, CString(std::to_string(c.spacingAngle).c_str()));
+            UserActions::Type(dialog, IDC_LAYOUT_CIRCLE_GROUP, group);
+            UserActions::Click(dialog, IDC_LAYOUT_CIRCLE_CENTRE);
             UserActions::Click(dialog, IDOK);
         });
         DLayoutCircle::RunCommand(doc);
@@ -174,7 +174,7 @@ TEST_F(PointLayoutDialogs, CirclePointsLieInTheWorkingXYPlaneFromTheStartAngleWi
 
 TEST_F(PointLayoutDialogs, EmptyCircleNamesAreRefusedAfterTheDialog)
 {
-    for (UINT emptied : {DLayoutCircle::kGroup, DLayoutCircle::kFirstName}) {
+    for (UINT emptied : {IDC_LAYOUT_CIRCLE_GROUP, IDC_LAYOUT_CIRCLE_FIRST_NAME}) {
         host.AnswerModal<DLayoutCircle>([emptied](DLayoutCircle& dialog) {
             UserActions::Type(dialog, int(emptied), "");
             UserActions::Click(dialog, IDOK);

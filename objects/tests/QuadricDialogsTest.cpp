@@ -25,7 +25,6 @@
 namespace quadric_dialogs_test
 {
 using platform::UserActions;
-using namespace quadric_ids;
 
 constexpr double kTol = 1e-9;
 
