@@ -8,7 +8,6 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionEmbeddedMPs.h"
-#include "document/DGridOfPoints.h"
 #include "document/selection/SelectionMode.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"
@@ -131,10 +130,6 @@ void CMainFrame::MapFrameCommands()
             if (CTView* view = GetCurrentView())
                 view->BeginSelection(mode, nullptr, TRUE);
         });
-    MapCommand(ID_POINTS_LAYOUT_GRID, [this] {
-        if (CTDoc* doc = GetJobDocument())
-            DGridOfPoints::RunCommand(*doc);
-    });
     MapCommand(ID_SURFACE_FROM_CONE, &CMainFrame::OnSurfaceFromCone);
     MapCommand(ID_SURFACE_FROM_SPHERE, &CMainFrame::OnSurfaceFromSphere);
     MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);

@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -37,14 +38,14 @@ const platform::DialogRegistration
                    .Button(IDCANCEL, "Cancel"));
 } // namespace
 
-DGridOfPoints::DGridOfPoints(CWnd* parent) : CDialog(IDD, parent) {}
+DGridOfPoints::DGridOfPoints(CWnd* parent) : CDialog(IDD, parent) { m_strGroup = BKWLang.Get("PointGrid"); }
 
 void DGridOfPoints::RunCommand(CTDoc& doc)
 {
     DGridOfPoints dialog;
     dialog.m_strGroup =
         doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueGroupName(dialog.m_strGroup, FALSE);
-    if (dialog.DoModal() != IDOK)
+    if (!DlgFontCode::PreModalWithFont(&dialog, IDD) || dialog.DoModal() != IDOK)
         return;
     doc.LayoutPointGrid(doc.GetWorkingTransform(), dialog.m_strGroup, dialog.m_strPrefix, dialog.m_dXMin,
                         dialog.m_dXMax, dialog.m_nXCount, dialog.m_dYMin, dialog.m_dYMax, dialog.m_nYCount);

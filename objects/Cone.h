@@ -32,6 +32,8 @@ public:
     Blob* Clone() override;
     // A shell revolved from the profile of the wall.
     void UpdateGeometry() override;
+    // The property dialog on the object's properties tracker; nothing new while it is open.
+    void OpenPropertiesDialog() override;
     void ScaleGeometry(double factor) override;
     // Reflects apex and axis through the XY plane of the frame.
     void Mirror(const Transform& frame) override;

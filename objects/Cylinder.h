@@ -30,6 +30,8 @@ public:
     bool CreateSurface(const CString& name, Collection* collection) override;
     // A faceted tube: smooth mantle, flat end caps.
     void UpdateGeometry() override;
+    // The property dialog on the object's properties tracker; nothing new while it is open.
+    void OpenPropertiesDialog() override;
     void ScaleGeometry(double factor) override;
     // Reflects both axis end points through the XY plane of the frame.
     void Mirror(const Transform& frame) override;

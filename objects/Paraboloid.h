@@ -24,6 +24,8 @@ public:
     Blob* Clone() override;
     // A dish revolved from its parabolic profile.
     void UpdateGeometry() override;
+    // The property dialog on the object's properties tracker; nothing new while it is open.
+    void OpenPropertiesDialog() override;
     void ScaleGeometry(double factor) override;
     // Reflects focus and axis through the XY plane of the frame.
     void Mirror(const Transform& frame) override;

@@ -2,6 +2,11 @@
 // the calculator.
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/DLayoutCircle.h"
+#include "document/DRandomPoints.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "platform/ui/CMenu.h"
@@ -95,5 +100,46 @@ TEST_F(MainFrameCommands, CalculatorBringsAnOpenCalculatorForward)
     }
     child.DestroyWindow();
     calculator.DestroyWindow();
+}
+} // namespace
+
+namespace
+{
+using EditMenuCommandsTestHelpers::CommandAt;
+
+// The layout entries of the Construct menu open their dialogs; Cancel makes nothing.
+TEST_F(MainFrameCommands, LayoutMenuItemsOpenTheirDialogs)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    const UINT circle = CommandAt(menu, {"Construct", "Point(s)", "Layout", "Circle"});
+    const UINT points = CommandAt(menu, {"Construct", "Point(s)", "Layout", "Random Points\tCtrl+Alt+Z"});
+    const UINT data = CommandAt(menu, {"Construct", "Point Cloud", "Random Data"});
+    ASSERT_NE(circle, 0u);
+    ASSERT_NE(points, 0u);
+    ASSERT_NE(data, 0u);
+    const INT_PTR objects = Job().GetDatabase().GetActiveCollection()->GetBlobs().GetSize();
+    const struct {
+        UINT id;
+        const char* caption;
+    } items[] = {{circle, "Layout Points on Circle"},
+                 {points, "Random Point Generator"},
+                 {ID_KEY_CTRL_ALT_Z, "Random Point Generator"},
+                 {data, "Random Point Generator"}};
+    for (const auto& item : items) {
+        CString caption;
+        auto cancel = [&caption](CDialog& dialog) {
+            dialog.GetWindowText(caption);
+            dialog.EndDialog(IDCANCEL);
+        };
+        if (item.id == circle)
+            host.AnswerModal<DLayoutCircle>(cancel);
+        else
+            host.AnswerModal<DRandomPoints>(cancel);
+        frame->SendMessage(WM_COMMAND, item.id, 0);
+        host.VerifyAllAnswersUsed();
+        EXPECT_EQ(caption, item.caption) << item.id;
+    }
+    EXPECT_EQ(Job().GetDatabase().GetActiveCollection()->GetBlobs().GetSize(), objects);
 }
 } // namespace

@@ -3,6 +3,9 @@
 #include <iterator>
 
 #include "document/CTDoc.h"
+#include "document/DGridOfPoints.h"
+#include "document/DLayoutCircle.h"
+#include "document/DRandomPoints.h"
 #include "objects/FramesByPointsAndVectors.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -107,5 +110,29 @@ void CTView::MapConstructCommands()
             return;
         RecordLastCommand(TRUE);
         document->m_pFramesByPointsAndVectors->StartPicking(*document);
+    });
+    // Point layouts: grid and circle are recorded before their dialog, random points and random
+    // cloud data only once they made points.
+    MapCommand(ID_POINTS_LAYOUT_GRID, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            DGridOfPoints::RunCommand(*document);
+        }
+    });
+    MapCommand(ID_POINTS_LAYOUT_CIRCLE, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            DLayoutCircle::RunCommand(*document);
+        }
+    });
+    MapCommand(ID_POINTS_LAYOUT_RANDOM, [this] {
+        CTDoc* document = GetDocument();
+        if (document && DRandomPoints::RunPointsCommand(*document))
+            RecordLastCommand(TRUE);
+    });
+    MapCommand(ID_CLOUDS_RANDOM_DATA, [this] {
+        CTDoc* document = GetDocument();
+        if (document && DRandomPoints::RunCloudCommand(*document))
+            RecordLastCommand(TRUE);
     });
 }
