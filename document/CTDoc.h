@@ -1341,10 +1341,6 @@ public:
     int MPMakeReportViewOptions(MPStep& step);
     int MPMakeReportOutputOptions(MPStep& step);
     int MPConcatenateStrings(MPStep& step);
-    // The placement of a new instrument without one: the spacing (inches, negative meaning 50) along
-    // the axis (0 X, 1 Y, 2 Z), stepped on until ten inches clear of every instrument of the job
-    // (CTDocNewInstrumentPlacement.cpp).
-    Transform ComputeNewInstrumentPlacement(bool inWorkingFrame, int axisIndex, double spacingInches);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask. The new instrument, or none after telling the operator why.
