@@ -3875,6 +3875,6 @@ inline constexpr UINT IDC_LAYOUT_CIRCLE_SPACING = 4310;
 inline constexpr UINT IDC_LAYOUT_CIRCLE_GROUP = 4311;
 inline constexpr UINT IDC_LAYOUT_CIRCLE_FIRST_NAME = 4326;
 inline constexpr UINT IDC_LAYOUT_CIRCLE_CENTRE = 4109;
-inline constexpr UINT ID_POINTS_LAYOUT_RANDOM = ID_KEY_CTRL_ALT_Z; // Ctrl+Alt+Z is the command's own id
+inline constexpr UINT ID_POINTS_LAYOUT_RANDOM = 32839; // also ID_KEY_CTRL_ALT_Z: the command is the key's
 inline constexpr UINT ID_POINTS_LAYOUT_CIRCLE = 32968;
 inline constexpr UINT ID_CLOUDS_RANDOM_DATA = 33312;
