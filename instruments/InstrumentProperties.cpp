@@ -3,6 +3,7 @@
 #include "document/ProgramRights.h"
 #include "document/SecurityRight.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DInstrumentProp.h"
 #include "olmarek/Transform.h"
 #include "olmarek/ui/DlgFontCode.h"

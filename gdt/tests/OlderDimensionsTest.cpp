@@ -7,6 +7,7 @@
 #include "gdt/AnnotationPRC.h"
 #include "gdt/annotations/LegacyDimensionAnnotations.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/StoredRecord.h"
 

@@ -9,6 +9,7 @@
 #include "objects/Frame.h"
 #include "surfacing/FileChunk.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"

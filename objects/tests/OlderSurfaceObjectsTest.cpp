@@ -363,8 +363,9 @@ TEST(PCurve, LocatesSegmentsByArcLength)
     for (const Case& c : cases) {
         double local = -7;
         EXPECT_EQ(curve.LocateSegment(c.t, local), c.index) << c.t;
-        if (c.index >= 0)
+        if (c.index >= 0) {
             EXPECT_NEAR(local, c.local, 1e-12) << c.t;
+        }
     }
     auto empty = std::make_unique<LinearSegment>();
     empty->start = empty->end = Vector(5, 0, 0);

@@ -85,8 +85,9 @@ TEST_F(SurfaceQueries, SignedDistancesAndOffsetsFollowTheNormalSide)
         EXPECT_NEAR(c.distance, distance, 1e-6);
         EXPECT_LT(foot.Distance(c.foot), 1e-6);
         EXPECT_NEAR(1.0, normal.Length(), 1e-9);
-        if (c.askEdge)
+        if (c.askEdge) {
             EXPECT_EQ(c.onEdge, onEdge);
+        }
     }
     // Inside a face the normal is the wall's outward one, turned by the placement.
     double distance;

@@ -4,6 +4,7 @@
 // object itself is empty: the hosts and their dialogs are kept for the whole process, and a host's
 // window procedure is replaced once, however many dialogs hang on it. GUI thread only.
 #include "platform/core/WinTypes.h"
+#include "platform/loop/Msg.h"
 
 class CDialog;
 

@@ -99,8 +99,9 @@ TEST(Catalogue, EveryCommandHasABody)
     MPWrapper plan;
     for (int i = 0; i < plan.GetCatalogSize(); ++i) {
         const MPFunctTreeItem& node = plan.GetCatalogNode(i);
-        if (node.IsCommand() && node.m_id != stepCommentCommand)
+        if (node.IsCommand() && node.m_id != stepCommentCommand) {
             EXPECT_NE(FindMPCommandBody(node.m_id), nullptr) << node.m_id << " " << node.m_name.GetString();
+        }
     }
     for (int id : {90, 2553, 2605, 2618, 2657, 10010, 10020, 10210})
         EXPECT_NE(FindMPCommandBody(id), nullptr) << id;
