@@ -25,6 +25,33 @@ public:
 };
 
 // Each kind stores one more version byte 0 behind its base's record.
+// Every markup annotation kind with its base, in class order.
+#define ANNOTATION_PRC_KINDS(KIND) \
+    KIND(AnnotationPRCText, AnnotationPRC) \
+    KIND(AnnotationPRCDimension, AnnotationPRC) \
+    KIND(AnnotationPRCDatum, AnnotationPRC) \
+    KIND(AnnotationPRCGdt, AnnotationPRC) \
+    KIND(AnnotationPRCDimensionDistance, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDimensionDistanceOffset, AnnotationPRCDimensionDistance) \
+    KIND(AnnotationPRCDimensionDistanceCumulate, AnnotationPRCDimensionDistance) \
+    KIND(AnnotationPRCDimensionChamfer, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDimensionSlope, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDimensionOrdinate, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDimensionRadius, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDimensionRadiusTangent, AnnotationPRCDimensionRadius) \
+    KIND(AnnotationPRCDimensionRadiusCylinder, AnnotationPRCDimensionRadius) \
+    KIND(AnnotationPRCDimensionRadiusEdge, AnnotationPRCDimensionRadius) \
+    KIND(AnnotationPRCDimensionDiameter, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDimensionDiameterTangent, AnnotationPRCDimensionDiameter) \
+    KIND(AnnotationPRCDimensionDiameterCylinder, AnnotationPRCDimensionDiameter) \
+    KIND(AnnotationPRCDimensionDiameterEdge, AnnotationPRCDimensionDiameter) \
+    KIND(AnnotationPRCDimensionDiameterCone, AnnotationPRCDimensionDiameter) \
+    KIND(AnnotationPRCDimensionLength, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDimensionLengthCurvilinear, AnnotationPRCDimensionLength) \
+    KIND(AnnotationPRCDimensionLengthCircular, AnnotationPRCDimensionLength) \
+    KIND(AnnotationPRCDimensionAngle, AnnotationPRCDimension) \
+    KIND(AnnotationPRCDatumIdent, AnnotationPRCDatum) \
+    KIND(AnnotationPRCDatumTarget, AnnotationPRCDatum)
 #define ANNOTATION_PRC_KIND(name, base)                                                                                \
     class name : public base                                                                                           \
     {                                                                                                                  \
@@ -32,29 +59,5 @@ public:
     public:                                                                                                            \
         void Serialize(CArchive& ar) override;                                                                         \
     };
-ANNOTATION_PRC_KIND(AnnotationPRCText, AnnotationPRC)
-ANNOTATION_PRC_KIND(AnnotationPRCDimension, AnnotationPRC)
-ANNOTATION_PRC_KIND(AnnotationPRCDatum, AnnotationPRC)
-ANNOTATION_PRC_KIND(AnnotationPRCGdt, AnnotationPRC)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistance, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceOffset, AnnotationPRCDimensionDistance)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDistanceCumulate, AnnotationPRCDimensionDistance)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionChamfer, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionSlope, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionOrdinate, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadius, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusTangent, AnnotationPRCDimensionRadius)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusCylinder, AnnotationPRCDimensionRadius)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionRadiusEdge, AnnotationPRCDimensionRadius)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameter, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterTangent, AnnotationPRCDimensionDiameter)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCylinder, AnnotationPRCDimensionDiameter)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterEdge, AnnotationPRCDimensionDiameter)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionDiameterCone, AnnotationPRCDimensionDiameter)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionLength, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCurvilinear, AnnotationPRCDimensionLength)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionLengthCircular, AnnotationPRCDimensionLength)
-ANNOTATION_PRC_KIND(AnnotationPRCDimensionAngle, AnnotationPRCDimension)
-ANNOTATION_PRC_KIND(AnnotationPRCDatumIdent, AnnotationPRCDatum)
-ANNOTATION_PRC_KIND(AnnotationPRCDatumTarget, AnnotationPRCDatum)
+ANNOTATION_PRC_KINDS(ANNOTATION_PRC_KIND)
 #undef ANNOTATION_PRC_KIND

@@ -54,19 +54,8 @@ bool TrimmedSurf::ProjectPoint(const Vector& point, Vector& projected, Vector& n
 
 bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face)
 {
-    const IwShape* shape = WorldShape();
-    if (!shape)
-        return false;
-    const double tolerance = SurfaceTolerance();
-    Vector c, n;
-    int edge = 0;
-    if (!SurfUtils(tolerance).ClosestPointOnShape(*shape, point, c, &n, &edge, nullptr))
-        return false;
-    n.Normalize();
-    projected = c;
-    normal = n;
-    face = edge;
-    return true;
+    double distance;
+    return ClosestPoint(point, distance, projected, normal, 0.0, &face);
 }
 
 bool TrimmedSurf::IntersectRay(const Vector& first, const Vector& second, Vector& hit, Vector& normal)
