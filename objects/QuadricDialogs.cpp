@@ -501,13 +501,7 @@ void ConeDialog::LoadFromObject(Cone* cone)
 {
     m_pCone = cone;
     LoadCommon(cone);
-    m_length = cone->m_length;
-    m_lengthFacets = cone->m_lengthFacets;
-    m_thetaFacets = cone->m_thetaFacets;
-    m_thetaStart = cone->m_thetaStart;
-    m_thetaSpan = cone->m_thetaSpan;
-    m_thickness = cone->m_thickness;
-    m_normalsInward = cone->m_normalsInward ? 1 : 0;
+    LoadDish(*cone);
     m_shape = cone->m_includedAngle;
 }
 
@@ -528,14 +522,7 @@ void ConeDialog::ApplyToObject()
 {
     if (!CheckShape())
         return;
-    m_pCone->SetName(m_strName);
-    m_pCone->m_length = m_length;
-    m_pCone->m_lengthFacets = WORD(std::min(m_lengthFacets, 0xFFFFu));
-    m_pCone->m_thetaFacets = WORD(std::min(m_thetaFacets, 0xFFFFu));
-    m_pCone->m_thetaStart = m_thetaStart;
-    m_pCone->m_thetaSpan = m_thetaSpan;
-    m_pCone->m_thickness = m_thickness;
-    m_pCone->m_normalsInward = m_normalsInward;
+    ApplyDish(*m_pCone);
     m_pCone->m_includedAngle = m_shape;
     m_pCone->UpdateGeometry();
     m_pCone->NotifyChanged();
@@ -558,13 +545,7 @@ void ParaboloidDialog::LoadFromObject(Paraboloid* paraboloid)
 {
     m_pParaboloid = paraboloid;
     LoadCommon(paraboloid);
-    m_length = paraboloid->m_length;
-    m_lengthFacets = paraboloid->m_lengthFacets;
-    m_thetaFacets = paraboloid->m_thetaFacets;
-    m_thetaStart = paraboloid->m_thetaStart;
-    m_thetaSpan = paraboloid->m_thetaSpan;
-    m_thickness = paraboloid->m_thickness;
-    m_normalsInward = paraboloid->m_normalsInward ? 1 : 0;
+    LoadDish(*paraboloid);
     m_shape = paraboloid->m_parameter / 4.0;
 }
 
@@ -585,14 +566,7 @@ void ParaboloidDialog::ApplyToObject()
 {
     if (!CheckShape())
         return;
-    m_pParaboloid->SetName(m_strName);
-    m_pParaboloid->m_length = m_length;
-    m_pParaboloid->m_lengthFacets = WORD(std::min(m_lengthFacets, 0xFFFFu));
-    m_pParaboloid->m_thetaFacets = WORD(std::min(m_thetaFacets, 0xFFFFu));
-    m_pParaboloid->m_thetaStart = m_thetaStart;
-    m_pParaboloid->m_thetaSpan = m_thetaSpan;
-    m_pParaboloid->m_thickness = m_thickness;
-    m_pParaboloid->m_normalsInward = m_normalsInward;
+    ApplyDish(*m_pParaboloid);
     m_pParaboloid->m_parameter = 4.0 * m_shape;
     m_pParaboloid->UpdateGeometry();
     m_pParaboloid->NotifyChanged();

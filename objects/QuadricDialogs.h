@@ -14,6 +14,8 @@
 #include "platform/ui/WinMessages.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 class Blob;
 class Cone;
 class Cylinder;
@@ -125,6 +127,28 @@ protected:
     void MapDishControls();
     // The shape value is positive; otherwise the message of this kind and false.
     virtual bool CheckShape() const = 0;
+    // The length, facets, angular range, thickness and normals' side that cones and paraboloids share.
+    template <class Dish> void LoadDish(const Dish& dish)
+    {
+        m_length = dish.m_length;
+        m_lengthFacets = dish.m_lengthFacets;
+        m_thetaFacets = dish.m_thetaFacets;
+        m_thetaStart = dish.m_thetaStart;
+        m_thetaSpan = dish.m_thetaSpan;
+        m_thickness = dish.m_thickness;
+        m_normalsInward = dish.m_normalsInward ? 1 : 0;
+    }
+    template <class Dish> void ApplyDish(Dish& dish) const
+    {
+        dish.SetName(m_strName);
+        dish.m_length = m_length;
+        dish.m_lengthFacets = WORD(std::min(m_lengthFacets, 0xFFFFu));
+        dish.m_thetaFacets = WORD(std::min(m_thetaFacets, 0xFFFFu));
+        dish.m_thetaStart = m_thetaStart;
+        dish.m_thetaSpan = m_thetaSpan;
+        dish.m_thickness = m_thickness;
+        dish.m_normalsInward = m_normalsInward;
+    }
 
 private:
     void OnSpin(UINT id, NMHDR* header, LRESULT* result);
