@@ -7,7 +7,6 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
-#include "kernel/IwFaceCentres.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
@@ -62,8 +61,8 @@ void CTDoc::ConditionNormalsToPoint()
         const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i));
         auto* surface = ref && job.IsValidBlobRef(*ref) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(*ref)) : nullptr;
         const std::unique_ptr<IwBrep> world(surface ? surface->CopyBrepToWorld() : nullptr);
-        std::vector<IwVector3d> centres, normals;
-        if (!world || !IwFaceCentresAndNormals(*world, centres, normals))
+        std::vector<Vector> centres, normals;
+        if (!world || !surface->GetFaceCentresAndNormals(centres, normals))
             continue;
         const int faceCount = world->GetFaceCount();
         examined += faceCount;
@@ -135,17 +134,17 @@ void CTDoc::AutoReverseNormalsFromView(const Vector& towardViewer)
         auto* surface =
             job.IsValidBlobRef(surfaces[i]) ? DYNAMIC_DOWNCAST(TrimmedSurf, job.GetBlob(surfaces[i])) : nullptr;
         const std::unique_ptr<IwBrep> world(surface ? surface->CopyBrepToWorld() : nullptr);
-        std::vector<std::vector<IwVector3d>> samples;
-        if (!world || !IwSampleFacePoints(*world, 3, 3, samples))
+        std::vector<std::vector<Vector>> samples;
+        if (!world || !surface->SampleFacePoints(3, 3, samples))
             continue;
         if (int(samples.size()) != world->GetFaceCount())
             break;
         std::unique_ptr<IwBrep> turned;
         for (size_t k = 0; k < samples.size(); ++k)
-            for (const IwVector3d& sample : samples[k]) {
+            for (const Vector& sample : samples[k]) {
                 BYTE facingAway = 0;
                 Vector normal;
-                if (ViewRayTest(Vector(sample.x, sample.y, sample.z), towardViewer, normal, facingAway))
+                if (ViewRayTest(sample, towardViewer, normal, facingAway))
                     continue;
                 if (facingAway) {
                     if (!turned)
