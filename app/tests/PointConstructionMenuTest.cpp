@@ -2,6 +2,7 @@
 // mode it starts and records, the auto-filter source it sets, the Ctrl+M key and the status texts.
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
+#include "app/tests/MenuPath.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/InspAutoFilterSettings.h"
@@ -19,47 +20,16 @@
 
 namespace point_construction_menu_test
 {
-// The item text without its accelerator and ampersands.
-std::string Label(CMenu& menu, int position, std::string* accelerator = nullptr)
-{
-    CString text;
-    menu.GetMenuString(UINT(position), text, MF_BYPOSITION);
-    text.Remove('&');
-    std::string label = text.GetString();
-    const size_t tab = label.find('\t');
-    if (accelerator)
-        *accelerator = tab == std::string::npos ? std::string() : label.substr(tab + 1);
-    return label.substr(0, tab);
-}
-
-// The command of the item at the end of the path of texts, below "Construct"; a step that is not the
-// last takes the submenu of that text, the last one an item that opens none. 0 when absent.
+// The command of the item at the end of the path of texts, below "Construct"; 0 when absent.
 UINT CommandAt(CMenu& main, const std::vector<std::string>& path, std::string* accelerator = nullptr)
 {
     std::vector<std::string> full{"Construct"};
     full.insert(full.end(), path.begin(), path.end());
-    CMenu* level = &main;
-    for (size_t step = 0; step < full.size(); ++step) {
-        const bool last = step + 1 == full.size();
-        CMenu* next = nullptr;
-        for (int i = 0; i < level->GetMenuItemCount() && !next; ++i) {
-            std::string shortcut;
-            if (Label(*level, i, &shortcut) != full[step])
-                continue;
-            CMenu* sub = level->GetSubMenu(i);
-            if (last && !sub) {
-                if (accelerator)
-                    *accelerator = shortcut;
-                return level->GetMenuItemID(i);
-            }
-            if (!last && sub)
-                next = sub;
-        }
-        if (!next)
-            return 0;
-        level = next;
-    }
-    return 0;
+    std::string shown;
+    const UINT id = menu_path::CommandAt(main, full, shown);
+    if (accelerator)
+        *accelerator = shown;
+    return id;
 }
 
 struct Row {
