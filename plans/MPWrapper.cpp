@@ -3,10 +3,10 @@
 #include "document/EmbeddedFile.h"
 #include "document/JobFileVersion.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/CAppLauncher.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
+#include "platform/process/ShellOpen.h"
 #include "platform/core/CMemFile.h"
 #include "platform/ui/CImageList.h"
 #include "plans/EmbeddedMP.h"
@@ -132,6 +132,6 @@ void MPWrapper::OpenStepDocument(int stepIndex)
 {
     const MPStep* step = GetStepAt(stepIndex);
     if (step && !step->m_documentLink.IsEmpty())
-        CAppLauncher().Launch("xdg-open", "\"" + step->m_documentLink + "\"", "", 1, 1, 0); // the desktop's handler
+        platform::ShellOpen(step->m_documentLink.GetString());
 }
 
