@@ -1,6 +1,10 @@
 #include "objects/Circle.h"
 
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFeatureChecks.h"
+#include "gdt/BKWFeatureHoleCheck.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -9,6 +13,7 @@
 #include "reports/GReportTable.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 IMPLEMENT_SERIAL(Circle, BaseCurve, 0)
@@ -207,5 +212,23 @@ bool Circle::GetReportTable(GReportTable& table)
     table.AddDoubleCell(row, 1, m_radius);
     table.AddTextCell(row, 2, BKWLang.Get("Diameter"));
     table.AddDoubleCell(row, 3, 2.0 * m_radius);
+    return true;
+}
+
+bool Circle::CreateFeatureCheck()
+{
+    CTDoc* doc = GetDoc();
+    Collection* active = doc ? doc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!active)
+        return false;
+    auto check = std::make_unique<BKWFeatureHoleCheck>();
+    check->SetName(m_name);
+    HoleFeature& hole = check->GetNominalHole();
+    hole.position = GetPlaneOrigin();
+    GetDirection(hole.axis);
+    hole.radius = m_radius;
+    hole.depth = 3.0 * m_radius;
+    check->GetFilter().SetDefaultsFromFeature(hole);
+    active->GetFeatureChecks().Add(check.release());
     return true;
 }

@@ -32,6 +32,8 @@ public:
     // Reflects the placement through the XY plane of the frame and turns the sweep round.
     void Mirror(const Transform& frame) override;
     bool CanMirror() override { return true; }
+    // A hole feature check on this circle in the active collection; false without a document.
+    bool CreateFeatureCheck() override;
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     // Closest approach of the full circle to the segment from start to end: the circle point and

@@ -1,9 +1,16 @@
 #include "objects/Circle.h"
 
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "gdt/BKWFeatureHoleCheck.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +181,33 @@ TEST(CircleReport, RowsFollowTheReportOptions)
     bool out;
     EXPECT_EQ(table.GetCellText(2, 2, span, out), "Diameter");
     EXPECT_NEAR(std::stod(table.GetCellText(2, 3, span, out).GetString()), 20.0, 1e-6);
+}
+
+TEST(CircleFeatureCheck, MakeFeatureCheckAddsAHoleCheckOnTheCircleToTheActiveCollection)
+{
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    auto* circle = new Circle;
+    circle->SetName("Bore");
+    circle->m_radius = 4;
+    circle->SetTransform(Tilted());
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(circle);
+
+    circle->MakeFeatureCheck();
+
+    CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
+    ASSERT_EQ(checks.GetSize(), 1u);
+    auto* check = dynamic_cast<BKWFeatureHoleCheck*>(checks.GetAt(FeatureCheckIndex(0)));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetName(), "Bore");
+    const HoleFeature& hole = check->GetNominalHole();
+    ExpectVectorNear(hole.position, Vector(2, -1, 4));
+    ExpectVectorNear(hole.axis, circle->GetTransform().GetZAxis());
+    EXPECT_DOUBLE_EQ(hole.radius, 4.0);
+    EXPECT_DOUBLE_EQ(hole.depth, 12.0);
+    // The filter's zones derive from the same hole.
+    EXPECT_DOUBLE_EQ(check->GetFilter().feature.radius, 4.0);
+    EXPECT_DOUBLE_EQ(check->GetFilter().feature.depth, 12.0);
+    EXPECT_TRUE(ui.MessageTexts().empty());
 }
