@@ -2043,19 +2043,19 @@ public:
     // owned, none when no pick is pending.
     GDTFeatureSelectionHandler* m_pFeatureSelectionHandler = nullptr;
     // Hands the picks to the pending picker as the faces of one feature, or of two, and forgets it.
-    void CompleteFaceSelection();
-    void CompleteCheckFaceSelection();
+    void CompleteFeatureFacePick();
+    void CompleteTwoFeatureFacePick();
     // A cancelled face selection: the pending picker is told and forgotten.
     void CancelFaceSelection();
     // The picker that receives the objects of the running object selection (mode 360); not owned,
     // none when no pick is pending.
     FeatureCheckBlobSelectionHandler* m_pObjectSelectionHandler = nullptr;
     // Tells the pending object picker that its picks are complete, and forgets it.
-    void CompleteObjectSelection();
+    void CompleteObjectPick();
     // The receiver of the annotations picked in mode 335; not owned, none when no pick is pending.
     GDTAnnotationSelectionHandler* m_pAnnotationSelectionHandler = nullptr;
     // Hands the picked annotations to the pending receiver once and forgets it.
-    void CompleteAnnotationSelection();
+    void CompleteAnnotationPick();
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;

@@ -8,12 +8,12 @@ namespace
 {
 const bool g_annotationPicksRegistered = [] {
     SelectionBodies::Register("CTDoc::OnSelectAnnotations",
-                              [](SelectionBodyCall& call) { call.doc.CompleteAnnotationSelection(); });
+                              [](SelectionBodyCall& call) { call.doc.CompleteAnnotationPick(); });
     return true;
 }();
 } // namespace
 
-void CTDoc::CompleteAnnotationSelection()
+void CTDoc::CompleteAnnotationPick()
 {
     if (GDTAnnotationSelectionHandler* receiver = m_pAnnotationSelectionHandler) {
         m_pAnnotationSelectionHandler = nullptr;

@@ -18,19 +18,19 @@ const bool g_facePicksRegistered = [] {
         picker->TakePicks(*call.doc.m_pSelection);
         call.doc.m_pSelection->Clear();
         call.doc.UpdateView();
-        call.doc.CompleteFaceSelection();
+        call.doc.CompleteFeatureFacePick();
     });
     // The last Enter of mode 349, after the view handed each step's picks to the picker.
     SelectionBodies::Register("CTDoc::OnSelectFacesForFeature1Of2",
-                              [](SelectionBodyCall& call) { call.doc.CompleteCheckFaceSelection(); });
+                              [](SelectionBodyCall& call) { call.doc.CompleteTwoFeatureFacePick(); });
     // Enter in mode 360 with a pending object picker; it reads the picks from the selection.
     SelectionBodies::Register("CTDoc::OnSelectDesiredObjects",
-                              [](SelectionBodyCall& call) { call.doc.CompleteObjectSelection(); });
+                              [](SelectionBodyCall& call) { call.doc.CompleteObjectPick(); });
     return true;
 }();
 } // namespace
 
-void CTDoc::CompleteFaceSelection()
+void CTDoc::CompleteFeatureFacePick()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
         picker->OnFacesPicked();
@@ -38,7 +38,7 @@ void CTDoc::CompleteFaceSelection()
     }
 }
 
-void CTDoc::CompleteCheckFaceSelection()
+void CTDoc::CompleteTwoFeatureFacePick()
 {
     if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
         picker->OnCheckFacesPicked();
@@ -54,7 +54,7 @@ void CTDoc::CancelFaceSelection()
     }
 }
 
-void CTDoc::CompleteObjectSelection()
+void CTDoc::CompleteObjectPick()
 {
     if (FeatureCheckBlobSelectionHandler* picker = m_pObjectSelectionHandler) {
         picker->OnObjectsPicked();
