@@ -173,8 +173,7 @@ TEST(SurfBase, RecordIsTheObjectThenCountsAndCorners)
     Shape(s, 4, 5);
     s.SetName("Grid");
     const RecordBytes blob = StoreRecord([&](CArchive& ar) { s.Blob::Serialize(ar); });
-    const RecordBytes golden =
-        Golden().Bytes(blob).Byte(0).Word(4).Word(5).Double(1).Double(2).Double(3).Double(7);
+    const RecordBytes golden = Golden().Bytes(blob).Byte(0).Word(4).Word(5).Double(1).Double(2).Double(3).Double(7);
     const RecordBytes bytes = StoreRecord([&](CArchive& ar) { s.SurfBase::Serialize(ar); });
     EXPECT_EQ(bytes, golden);
     SurfBase back;

@@ -119,7 +119,7 @@ TEST_F(DocumentCommands, LineOfSightIsBlockedOnlyByASurfaceMoreThanAMillimetreSh
         double targetX;
         bool blocked;
     } cases[] = {
-        {2, 10.5, false}, {2, 9.2, false}, {2, 8.9, true},         {2, -20, true},
+        {2, 10.5, false},   {2, 9.2, false},  {2, 8.9, true},   {2, -20, true},
         {0, 9.9995, false}, {0, 9.998, true}, {4, 9.97, false}, {4, 9.95, true},
     };
     for (const auto& c : cases) {
