@@ -8,15 +8,12 @@
 namespace
 {
 const bool g_cadExportBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::ExportSelectedObjectsCAD", [](SelectionBodyCall& call) {
-        call.doc.ExportSelectedObjectsCAD(BKWCADExporter::kStep);
-    });
-    SelectionBodies::Register("CTDoc::OnFileExportVDAFileSelectedObjects", [](SelectionBodyCall& call) {
-        call.doc.ExportSelectedObjectsCAD(BKWCADExporter::kVdafs);
-    });
-    SelectionBodies::Register("CTDoc::OnFileExportIGESFileSelectedObjects", [](SelectionBodyCall& call) {
-        call.doc.ExportSelectedObjectsCAD(BKWCADExporter::kIges);
-    });
+    SelectionBodies::Register("CTDoc::ExportSelectedObjectsCAD",
+                              [](SelectionBodyCall& call) { call.doc.ExportSelectedSTEP(); });
+    SelectionBodies::Register("CTDoc::OnFileExportVDAFileSelectedObjects",
+                              [](SelectionBodyCall& call) { call.doc.ExportSelectedVDA(); });
+    SelectionBodies::Register("CTDoc::OnFileExportIGESFileSelectedObjects",
+                              [](SelectionBodyCall& call) { call.doc.ExportSelectedIGES(); });
     return true;
 }();
 
@@ -30,15 +27,34 @@ void Export(int format, const BKWObArray<BlobRef>* objects, const CString& path)
     exporter.SetPath(path);
     exporter.Export();
 }
-} // namespace
 
-void CTDoc::ExportSelectedObjectsCAD(int format)
+// The file the exporter's save dialog chose for the format; empty on Cancel.
+CString AskExportFileName(int format)
 {
     BKWCADExporter exporter;
     exporter.SetFormat(format);
-    exporter.SetObjects(TakePickedObjects(*this));
-    if (exporter.AskFileName())
-        exporter.Export();
+    exporter.AskFileName();
+    return exporter.GetPath();
+}
+} // namespace
+
+// A cancelled dialog hands the export an empty name, which builds the entities and writes nothing.
+void CTDoc::ExportSelectedSTEP()
+{
+    const BKWObArray<BlobRef> objects = TakePickedObjects(*this);
+    ExportSTEPFile(objects, AskExportFileName(BKWCADExporter::kStep));
+}
+
+void CTDoc::ExportSelectedVDA()
+{
+    const BKWObArray<BlobRef> objects = TakePickedObjects(*this);
+    ExportVDAFile(objects, AskExportFileName(BKWCADExporter::kVdafs));
+}
+
+void CTDoc::ExportSelectedIGES()
+{
+    const BKWObArray<BlobRef> objects = TakePickedObjects(*this);
+    ExportIGESFile(objects, AskExportFileName(BKWCADExporter::kIges));
 }
 
 bool CTDoc::ExportSTEPFile(const BKWObArray<BlobRef>& objects, const CString& path)

@@ -737,6 +737,10 @@ public:
     // ---- Objects moved in 6D from several instruments' readings (CTDocMultiInstrumentUpdates.cpp) ----
     // Picks: the instruments, as many points (the i-th followed by the i-th instrument), the objects.
     void MoveObjectsUsingMultipleInstrumentUpdates();
+    // The modeless window that moves the objects with the instruments' updates: 1 when opened, 0 when
+    // one is open already.
+    int OpenMultiInstrumentMove(const BKWObArray<InstrumentRef>& instruments, const BKWObArray<TargetRef>& points,
+                                const BKWObArray<BlobRef>& objects);
     // Keeps the one "Transform Using Multiple Instrument Updates" window.
     ModelessDialogTracker& GetMultiInstrumentTracker() { return m_multiInstrumentTracker; }
     // Picks: the camera network, then its point groups; the second list its vector groups.
@@ -777,9 +781,11 @@ public:
     // ---- Exporting clouds to one text file (CTDocCloudExport.cpp) ----
     // The picked clouds, after a save dialog and the question whether to number the points.
     void ExportCloudsToText();
-    // CAD export: the picked objects (selection completion) after the exporter's save dialog, a
-    // list of objects, or the whole model; each list and whole-model export returns true.
-    void ExportSelectedObjectsCAD(int format);
+    // CAD export: the picked objects (selection completion) to the file the exporter's save dialog
+    // chose, a list of objects, or the whole model; each list and whole-model export returns true.
+    void ExportSelectedSTEP();
+    void ExportSelectedVDA();
+    void ExportSelectedIGES();
     bool ExportSTEPFile(const BKWObArray<BlobRef>& objects, const CString& path);
     bool ExportVDAFile(const BKWObArray<BlobRef>& objects, const CString& path);
     bool ExportIGESFile(const BKWObArray<BlobRef>& objects, const CString& path);

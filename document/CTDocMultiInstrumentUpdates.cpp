@@ -29,15 +29,22 @@ void CTDoc::MoveObjectsUsingMultipleInstrumentUpdates()
         if (const auto* object = dynamic_cast<BlobRef*>(selection.GetSelectedRef(i)))
             objects.Add(*object);
     EndSelectionMode();
-    if (m_multiInstrumentTracker.IsAlreadyPopped())
-        return;
     // Each instrument needs its point.
     if (instruments.GetSize() < 3 || selection.pointPicks.GetSize() != instruments.GetSize() || !objects.GetSize())
         return;
-    auto* dialog =
-        new DSlaveObjsToMultInstUpdates(*this, &m_multiInstrumentTracker, instruments, selection.pointPicks, objects);
-    if (DlgFontCode::PreModelessWithFont(dialog, DSlaveObjsToMultInstUpdates::IDD))
-        dialog->ShowWindow(SW_SHOW);
-    else
+    OpenMultiInstrumentMove(instruments, selection.pointPicks, objects);
+}
+
+int CTDoc::OpenMultiInstrumentMove(const BKWObArray<InstrumentRef>& instruments, const BKWObArray<TargetRef>& points,
+                                   const BKWObArray<BlobRef>& objects)
+{
+    if (m_multiInstrumentTracker.IsAlreadyPopped())
+        return 0;
+    auto* dialog = new DSlaveObjsToMultInstUpdates(*this, &m_multiInstrumentTracker, instruments, points, objects);
+    if (!DlgFontCode::PreModelessWithFont(dialog, DSlaveObjsToMultInstUpdates::IDD)) {
         delete dialog;
+        return 0;
+    }
+    dialog->ShowWindow(SW_SHOW);
+    return 1;
 }

@@ -103,6 +103,8 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
             throw CArchiveException(CArchiveException::genericException, message);
         }
         ar.Close();
+    } catch (const CUserException&) {
+        return FALSE; // the reader has told the operator why
     } catch (const CException& e) {
         AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
         return FALSE;

@@ -53,9 +53,10 @@ void DAddLogEntry::OnOK()
         AfxMessageBox(BKWLang.Get("Empty summary is not allowed"));
         return;
     }
-    if (!s_bToLogFile && !s_bToFitReport && !s_bToReportPage &&
-        AfxMessageBox(BKWLang.Get("Without a destination, your notes will be lost forever!"), MB_OKCANCEL) != IDOK)
+    if (!s_bToLogFile && !s_bToFitReport && !s_bToReportPage) {
+        AfxMessageBox(BKWLang.Get("Without a destination, your notes will be lost forever!"));
         return;
+    }
     m_detailsEdit.GetText(m_details);
     EndDialog(IDOK);
 }

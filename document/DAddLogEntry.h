@@ -23,7 +23,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    // Refuses an empty summary; warns when the note goes nowhere.
+    // Refuses an empty summary and a note that goes nowhere; the dialog stays open.
     void OnOK() override;
 
 private:

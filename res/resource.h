@@ -3274,7 +3274,7 @@ inline constexpr UINT IDC_CORE_RESULTS_NAME = 17333;
 inline constexpr UINT IDC_CORE_APPLY = 17334;
 inline constexpr UINT IDC_CORE_PROGRESS = 17335;
 // "Transform Using Multiple Instrument Updates": objects moved in 6D from several instruments' readings.
-inline constexpr UINT IDD_MULTI_INSTRUMENT_UPDATES = 17340;
+inline constexpr UINT IDD_MULTI_INSTRUMENT_UPDATES = 624;
 inline constexpr UINT IDC_MULTI_INSTRUMENT_LIST = 17341;
 inline constexpr UINT IDC_MULTI_INSTRUMENT_SETTINGS = 17342;
 inline constexpr UINT IDC_MULTI_INSTRUMENT_QUERY = 17343;

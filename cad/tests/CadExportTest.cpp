@@ -218,7 +218,7 @@ TEST_F(CadExport, SelectedObjectsGoToTheFileChosenInTheFormatsDialog)
         doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(i)));
     const std::string path = folder / "picked.Stp";
     ui.AnswerFile(CString(path.c_str()));
-    doc.ExportSelectedObjectsCAD(BKWCADExporter::kStep);
+    doc.ExportSelectedSTEP();
     ASSERT_FALSE(ui.Prompts().empty());
     EXPECT_EQ(CString("Export STEP File"), ui.Prompts().front().text);
     EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount());
@@ -230,8 +230,29 @@ TEST_F(CadExport, SelectedObjectsGoToTheFileChosenInTheFormatsDialog)
     doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
     ui.AnswerFile(std::vector<CString>{});
     const int before = doc.GetJobLog().GetCount();
-    doc.ExportSelectedObjectsCAD(BKWCADExporter::kIges);
+    doc.ExportSelectedIGES();
     EXPECT_EQ(before, doc.GetJobLog().GetCount());
+}
+
+TEST_F(CadExport, EachSelectedObjectsExportAsksForItsOwnFormat)
+{
+    const struct {
+        void (CTDoc::*run)();
+        const char* title;
+    } cases[] = {
+        {&CTDoc::ExportSelectedSTEP, "Export STEP File"},
+        {&CTDoc::ExportSelectedVDA, "Export VDAfs File"},
+        {&CTDoc::ExportSelectedIGES, "Export IGES File"},
+    };
+    for (const auto& c : cases) {
+        doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
+        const size_t asked = ui.Prompts().size();
+        ui.AnswerFile(std::vector<CString>{});
+        (doc.*c.run)();
+        ASSERT_EQ(asked + 1, ui.Prompts().size()) << c.title;
+        EXPECT_EQ(CString(c.title), ui.Prompts().back().text);
+        EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount()) << c.title;
+    }
 }
 
 TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)

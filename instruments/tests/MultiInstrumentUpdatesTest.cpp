@@ -191,4 +191,27 @@ TEST_F(MultiInstrumentUpdates, ReorderedCollectionsKeepTheInstrumentsAndObjects)
     platform::UserActions::Click(*window, IDOK);
 }
 
+TEST_F(MultiInstrumentUpdates, OpeningAgainLeavesTheOpenWindowAsItIs)
+{
+    Open(3);
+    BKWObArray<InstrumentRef> instruments;
+    BKWObArray<TargetRef> points;
+    BKWObArray<BlobRef> objects;
+    for (size_t i = 0; i < 2; ++i) {
+        instruments.Add(trackers[i]->GetRef());
+        points.Add(*job.doc.m_pSelection->pointPicks.GetAt(i));
+    }
+    objects.Add(object->GetRef());
+    EXPECT_EQ(0, job.doc.OpenMultiInstrumentMove(instruments, points, objects));
+    EXPECT_EQ(job.doc.GetMultiInstrumentTracker().GetDlg(), window);
+    EXPECT_EQ(window->GetEntries().size(), 3u);
+    platform::UserActions::Click(*window, IDOK);
+    EXPECT_EQ(job.doc.GetMultiInstrumentTracker().GetDlg(), nullptr);
+    EXPECT_EQ(1, job.doc.OpenMultiInstrumentMove(instruments, points, objects));
+    auto* reopened = dynamic_cast<DSlaveObjsToMultInstUpdates*>(job.doc.GetMultiInstrumentTracker().GetDlg());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetEntries().size(), 2u);
+    platform::UserActions::Click(*reopened, IDOK);
+}
+
 } // namespace multi_instrument_updates_test
