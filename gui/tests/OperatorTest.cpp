@@ -16,6 +16,8 @@
 #include "gui/TreeView.h"
 #include "gui/tests/QtDriving.h"
 #include "objects/Container.h"
+#include "objects/Plane.h"
+#include "document/selection/SelectionWrapper.h"
 #include "plans/MPWrapper.h"
 #include "reports/QuickReportControlBar.h"
 #include "plans/editor/DMPEditor.h"
@@ -590,3 +592,67 @@ TEST_F(Operator, ARestoredJobKeepsItsOwnNameAndTheBackupStaysOutOfTheRecentFiles
 }
 
 } // namespace
+
+// Points double-clicked in the view while the plane fit prompts for them, then Enter: the fitted plane is
+// made in the job and lies on the points.
+TEST_F(Operator, APlaneFittedToPointsClickedInTheViewLiesOnThem)
+{
+    Start();
+    const Vector points[] = {{0, 0, 3}, {60, 0, 3}, {60, 40, 3}, {0, 40, 3}, {30, 20, 3}, {15, 35, 3}};
+    auto* group = new Container;
+    group->SetName("Face");
+    for (int i = 0; i < 6; ++i)
+        group->AddTarget(points[i], CString(("F" + std::to_string(i + 1)).c_str()), 0.0);
+    CollectionBlobs& objects = GetCurrentDoc()->GetDatabase().GetAt(0)->GetBlobs();
+    objects.Add(group);
+    GetCurrentDoc()->UpdateTreeAndView();
+    Choose(ID_VIEW_AUTOSCALE);
+
+    Choose(ID_KEY_ALT_P);
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+    ASSERT_NE(gl, nullptr);
+    for (const Vector& p : points) {
+        double at[2];
+        view->WorldToScreenD(p, at);
+        const QPointF local(at[0], at[1]);
+        ASSERT_TRUE(gl->rect().contains(local.toPoint())) << at[0] << ", " << at[1];
+        const QPointF global(gl->mapToGlobal(local));
+        // The pick gesture is the double click: Qt delivers press, release, double click, release.
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(gl, &event);
+        }
+        Settle(50);
+    }
+    EXPECT_EQ(GetCurrentDoc()->m_pSelection->pointPicks.GetSize(), 6u) << "each double click picked its point";
+
+    // The fit dialog: Fit, then Accept.
+    QStringList dialogs;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [&dialogs](QWidget& dialog) {
+        dialogs << dialog.windowTitle();
+        auto press = [&dialog](const QString& text) {
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                if (button->text() == text)
+                    return button->click(), true;
+            return false;
+        };
+        press("Fit");
+        Pump(100);
+        if (!press("Accept"))
+            static_cast<QDialog&>(dialog).reject();
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(gl, &enter);
+    Settle(300);
+    const Plane* plane = nullptr;
+    for (unsigned long i = 0; i < objects.GetSize() && !plane; ++i)
+        plane = dynamic_cast<const Plane*>(objects.GetAt(BlobIndex(int(i))));
+    ASSERT_NE(plane, nullptr) << dialogs.join("|").toStdString();
+    const Transform placement = plane->GetTransform();
+    EXPECT_NEAR(std::fabs(placement.GetZAxis().z), 1.0, 1e-9);
+    EXPECT_NEAR(placement.GetTranslation().z, 3.0, 1e-9);
+}
