@@ -8,7 +8,7 @@
 #include "platform/ui/docking/CExtButton.h"
 #include "platform/ui/docking/CExtControlBar.h"
 #include "platform/ui/docking/CExtMenuControlBar.h"
-#include "platform/ui/docking/CExtScrollContainerWnd.h"
+#include "controls/common/CExtScrollContainerWnd.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
 #include "platform/ui/docking/CExtTabPageContainerFlatWnd.h"
 #include "platform/ui/docking/CExtToolControlBar.h"

@@ -12,7 +12,7 @@ void CMainFrame::BeginModalState()
     if (++m_cModalStack != 1)
         return;
     CTApp* app = GetTheApp();
-    if (app && app->IsPlanOrModalHold() && m_pDockManager->HasDockedWindow()) {
+    if (app && app->IsPlanOrModalHold() && m_pDockManager->IsDocked()) {
         CInstrumentControlBar& bar = *m_pInstrumentBar;
         if (bar.IsAutoHidden())
             bar.SetAutoHide(false);
@@ -49,7 +49,7 @@ void CMainFrame::OnEnable(BOOL enable)
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (m_pDockManager->HandleCommand(LOWORD(DWORD(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam))))
+    if (m_pDockManager->OnCommand(wParam, lParam))
         return TRUE;
     return CFrameWnd::OnCommand(wParam, lParam);
 }
@@ -62,6 +62,6 @@ void CMainFrame::RestoreInstrumentBarAfterModal()
     CInstrumentControlBar& bar = *m_pInstrumentBar;
     bar.EnableDocking(CBRS_ALIGN_ANY);
     bar.DockAt(AFX_IDW_DOCKBAR_RIGHT);
-    if (!m_pDockManager->HasDockedWindow())
+    if (!m_pDockManager->IsDocked())
         bar.ShowWindow(SW_HIDE);
 }

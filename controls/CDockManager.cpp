@@ -1,66 +1,111 @@
 #include "controls/CDockManager.h"
 
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/WinStyles.h"
+#include "platform/ui/WinMessages.h"
 #include "platform/ui/docking/CExtControlBar.h"
 #include "res/resource.h"
 
-bool CDockManager::HandleCommand(UINT command, CWnd* window)
+namespace
+{
+// The bar's desired sizes while nothing is docked in it.
+const CSize kEmptyBarSize(200, 200);
+
+// Messages to a window that no longer exists are lost.
+void SendCommand(HWND window, UINT command, HWND bar)
+{
+    if (CWnd* target = CWnd::FromHandle(window))
+        target->SendMessage(WM_COMMAND, command, LPARAM(bar));
+}
+
+void SetDesiredSizes(CExtControlBar& bar, CSize size)
+{
+    bar.SetInitDesiredSizeVertical(size);
+    bar.SetInitDesiredSizeHorizontal(size);
+    bar.SetInitDesiredSizeFloating(size);
+}
+} // namespace
+
+bool CDockManager::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return HandleCommand(LOWORD(DWORD(wParam)), reinterpret_cast<HWND>(lParam));
+}
+
+bool CDockManager::HandleCommand(UINT command, HWND window)
 {
     if (command == ID_DOCK_WINDOW)
         return Dock(window);
     if (command == ID_UNDOCK_WINDOW)
-        return Undock(window);
+        return LeaveRequested(window);
     return false;
 }
 
-bool CDockManager::ForgetDockedWindow()
+CWnd* CDockManager::GetDockedWindow() const
 {
-    m_pDocked = nullptr;
+    return CWnd::FromHandle(m_docked);
+}
+
+void CDockManager::Undock()
+{
+    if (!m_docked)
+        return;
+    CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, IDR_INSTRUMENT_BAR);
+    SendCommand(m_docked, ID_UNDOCK_WINDOW, bar ? bar->GetSafeHwnd() : nullptr);
+    m_docked = nullptr;
+}
+
+bool CDockManager::Reset()
+{
+    m_docked = nullptr;
     return true;
 }
 
-bool CDockManager::Dock(CWnd* window)
+bool CDockManager::Dock(HWND window)
 {
     CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, IDR_INSTRUMENT_BAR);
-    if (!window || !bar)
+    if (!bar)
         return true;
-    if (m_pDocked && m_pDocked != window && IsWindow(m_pDocked->m_hWnd))
-        m_pDocked->SendMessage(WM_COMMAND, ID_UNDOCK_WINDOW, 0);
-    bar->SetAutoHide(false);
+    if (m_docked && m_docked != window)
+        SendCommand(m_docked, ID_UNDOCK_WINDOW, bar->GetSafeHwnd());
+    if (bar->IsAutoHidden())
+        bar->SetAutoHide(false);
     bar->ShowWindow(SW_SHOW);
-    m_pDocked = window;
-    window->SendMessage(WM_COMMAND, ID_WINDOW_DOCKED, LPARAM(bar->m_hWnd));
+    m_docked = window;
+    SendCommand(window, ID_WINDOW_DOCKED, bar->GetSafeHwnd());
+
+    CWnd* docked = CWnd::FromHandle(window);
     CRect rect;
-    window->GetWindowRect(&rect);
-    const bool vertical = bar->GetDockBarId() == AFX_IDW_DOCKBAR_LEFT || bar->GetDockBarId() == AFX_IDW_DOCKBAR_RIGHT;
-    const bool horizontal = bar->GetDockBarId() == AFX_IDW_DOCKBAR_TOP || bar->GetDockBarId() == AFX_IDW_DOCKBAR_BOTTOM;
-    if (vertical && rect.Width() > rect.Height())
-        bar->DockAt(AFX_IDW_DOCKBAR_BOTTOM);
-    else if (horizontal && rect.Height() > rect.Width())
-        bar->DockAt(AFX_IDW_DOCKBAR_RIGHT);
-    const CSize size(rect.Width() + 10, rect.Height() + 20);
-    bar->SetInitDesiredSizeVertical(size);
-    bar->SetInitDesiredSizeHorizontal(size);
-    bar->SetInitDesiredSizeFloating(size);
+    if (docked)
+        docked->GetWindowRect(&rect);
+    if (!bar->IsFloating()) {
+        const UINT edge = bar->GetDockBarId();
+        const bool vertical = edge == AFX_IDW_DOCKBAR_LEFT || edge == AFX_IDW_DOCKBAR_RIGHT;
+        UINT moveTo = 0;
+        if (vertical && rect.Width() > rect.Height())
+            moveTo = AFX_IDW_DOCKBAR_BOTTOM;
+        else if (!vertical && rect.Height() > rect.Width())
+            moveTo = AFX_IDW_DOCKBAR_RIGHT;
+        if (moveTo && bar->DockAt(moveTo) && m_pFrame)
+            m_pFrame->RecalcLayout();
+    }
+    SetDesiredSizes(*bar, CSize(rect.Width() + 10, rect.Height() + 20));
     bar->ShowWindow(SW_SHOW);
-    window->ShowWindow(SW_SHOW);
+    if (docked)
+        docked->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
     CRect barRect;
     bar->GetWindowRect(&barRect);
     bar->SetFloatingPosition(barRect.TopLeft());
-    if (m_pFrame)
-        m_pFrame->RecalcLayout();
     return true;
 }
 
-bool CDockManager::Undock(CWnd* window)
+bool CDockManager::LeaveRequested(HWND window)
 {
-    if (window && window == m_pDocked) {
-        if (CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, IDR_INSTRUMENT_BAR)) {
-            bar->ShowWindow(SW_HIDE);
-            bar->SetInitDesiredSizeVertical({200, 200});
-            bar->SetInitDesiredSizeHorizontal({200, 200});
-            bar->SetInitDesiredSizeFloating({200, 200});
-        }
-        m_pDocked = nullptr;
+    if (!window || window != m_docked)
+        return true;
+    if (CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, IDR_INSTRUMENT_BAR)) {
+        bar->ShowWindow(SW_HIDE);
+        SetDesiredSizes(*bar, kEmptyBarSize);
     }
+    m_docked = nullptr;
     return true;
 }

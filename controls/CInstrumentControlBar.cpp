@@ -25,7 +25,5 @@ void CInstrumentControlBar::OnTimer(UINT_PTR id)
     KillTimer(kUndockTimer);
     if (!m_pDockManager)
         return;
-    if (CWnd* hosted = m_pDockManager->GetDockedWindow())
-        hosted->SendMessage(WM_COMMAND, ID_UNDOCK_WINDOW, LPARAM(m_hWnd));
-    m_pDockManager->ForgetDockedWindow();
+    m_pDockManager->Undock();
 }

@@ -35,7 +35,7 @@
 #include "platform/ui/WebBrowserControl.h"
 #include "platform/ui/docking/CExtButton.h"
 #include "platform/ui/docking/CExtControlBar.h"
-#include "platform/ui/docking/CExtScrollContainerWnd.h"
+#include "controls/common/CExtScrollContainerWnd.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
 #include "reports/QuickReportTabPageContainer.h"
@@ -565,7 +565,7 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
     } else if (auto* scroll = dynamic_cast<CExtScrollContainerWnd*>(&wnd)) {
         auto* area = new QScrollArea(parent);
         area->setWidgetResizable(true);
-        if (CWnd* inner = scroll->GetScrolledWindow())
+        if (CWnd* inner = scroll->GetContainedWnd())
             area->setWidget(Build(*inner, area));
         widget = area;
     } else if (dynamic_cast<CDialog*>(&wnd)) {

@@ -153,7 +153,7 @@ void AutoCorrProxTriggerWrapper::OnTargetMeasured(const TargetRef& point)
 void AutoCorrProxTriggerWrapper::RefreshDialog()
 {
     if (DAutoMeasProxTrigger* dialog = GetDialog(); dialog && dialog->GetSafeHwnd())
-        dialog->RefreshLists();
+        dialog->Refresh();
 }
 
 bool AutoCorrProxTriggerWrapper::HasPendingNominals() const

@@ -142,8 +142,9 @@ void CBKWPropertyValueDouble::UpdateFromData()
 {
     // Room for every double in fixed notation (DBL_MAX has 309 digits), whatever the process locale.
     char buffer[320];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, *m_variable, std::chars_format::fixed, 3).ptr;
-    ValueActiveGet()->TextSet(CString(std::string(buffer, end).c_str()));
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, *m_variable, std::chars_format::fixed, 3);
+    // Only what was written is shown; a failed conversion shows nothing rather than the buffer.
+    ValueActiveGet()->TextSet(error == std::errc() ? CString(std::string(buffer, end).c_str()) : CString());
 }
 
 void CBKWPropertyValueDouble::Store(CExtGridCell& cell)
@@ -217,7 +218,7 @@ CBKWPropertyValueStringCustomPrompt::CBKWPropertyValueStringCustomPrompt(
 {
     m_tag = tag;
     auto* cell = static_cast<CExtGridCellStringCustomPrompt*>(ValueActiveGet());
-    cell->m_owningValue = this;
+    cell->SetOwningValue(m_self);
     cell->m_callback = callback;
     UpdateFromData();
 }

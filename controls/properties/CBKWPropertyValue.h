@@ -4,6 +4,8 @@
 #include "platform/loop/Msg.h"
 #include "platform/ui/propertygrid/CExtPropertyItem.h"
 
+#include <memory>
+
 class CExtGridCell;
 class CExtGridCellStringCustomPrompt;
 class CExtPropertyGridCtrl;
@@ -160,4 +162,6 @@ protected:
 private:
     int m_setting;
     CBKWPropertyValueStringCustomPromptCB* m_callback;
+    // Does not own the row: the cells' weak links to the row expire with it.
+    std::shared_ptr<CBKWPropertyValueStringCustomPrompt> m_self{this, [](CBKWPropertyValueStringCustomPrompt*) {}};
 };

@@ -18,11 +18,11 @@ void CExtGridCellStringCustomPrompt::SetPromptResult(const CString* text)
     if (!text)
         return;
     TextSet(*text);
-    if (m_owningValue) {
-        m_owningValue->Apply(this);
-        if (CExtPropertyGridCtrl* control = m_owningValue->GetOwner())
+    if (CBKWPropertyValueStringCustomPrompt* value = GetOwningValue()) {
+        value->Apply(this);
+        if (CExtPropertyGridCtrl* control = value->GetOwner())
             if (CExtPropertyGridWnd* grid = control->GetActiveGrid())
-                control->OnPgcInputComplete(*grid, m_owningValue);
+                control->OnPgcInputComplete(*grid, value);
     }
     if (CWnd* grid = CWnd::FromHandle(m_gridWindow))
         grid->Invalidate(TRUE);

@@ -4,6 +4,8 @@
 #include "platform/loop/Msg.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 
+#include <memory>
+
 class CBKWPropertyValueStringCustomPrompt;
 class CBKWPropertyValueStringCustomPromptCB;
 
@@ -19,10 +21,15 @@ public:
     void Serialize(CArchive& ar) override;
     void Assign(const CExtGridCell& other) override;
 
-    CBKWPropertyValueStringCustomPrompt* m_owningValue = nullptr;
+    // The row whose cell this is (or was copied from); null once that row is gone.
+    CBKWPropertyValueStringCustomPrompt* GetOwningValue() const { return m_owningValue.lock().get(); }
+    void SetOwningValue(std::weak_ptr<CBKWPropertyValueStringCustomPrompt> value) { m_owningValue = std::move(value); }
+
     CBKWPropertyValueStringCustomPromptCB* m_callback = nullptr;
 
 private:
+    // Held weakly: copies of the cell may outlive the row.
+    std::weak_ptr<CBKWPropertyValueStringCustomPrompt> m_owningValue;
     // The grid window of the last button press, held by its handle: the grid may be gone when the
     // picker answers.
     HWND m_gridWindow = nullptr;

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD, CRect(0, 0, 300, 100), &frame, 1));
         manager = bar().GetDockManager();
         ASSERT_NE(manager, nullptr);
-        manager->HandleCommand(ID_DOCK_WINDOW, &panel);
+        manager->HandleCommand(ID_DOCK_WINDOW, panel.m_hWnd);
         ASSERT_EQ(manager->GetDockedWindow(), &panel);
     }
     void TearDown() override { application.m_pMainWnd = nullptr; }

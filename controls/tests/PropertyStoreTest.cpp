@@ -382,7 +382,23 @@ TEST(PropertyStore, PromptCellsKeepTheirDataThroughAnArchive)
     }
     EXPECT_EQ(read.TextGet(), "3");
     std::unique_ptr<CExtGridCell> copy(cell->Clone());
-    EXPECT_EQ(static_cast<CExtGridCellStringCustomPrompt*>(copy.get())->m_owningValue, &row);
+    EXPECT_EQ(static_cast<CExtGridCellStringCustomPrompt*>(copy.get())->GetOwningValue(), &row);
+}
+
+TEST(PropertyStore, ACopiedPromptCellOutlivingItsRowKeepsItsAnswerToItself)
+{
+    CString faces = "3";
+    std::unique_ptr<CExtGridCell> copy;
+    {
+        CBKWPropertyValueStringCustomPrompt row("CAD Faces", "", &faces, 1, 0, nullptr);
+        copy.reset(row.ValueActiveGet()->Clone());
+    }
+    auto& cell = static_cast<CExtGridCellStringCustomPrompt&>(*copy);
+    EXPECT_EQ(cell.GetOwningValue(), nullptr);
+    const CString picked = "5,6";
+    cell.SetPromptResult(&picked);
+    EXPECT_EQ(cell.TextGet(), "5,6");
+    EXPECT_EQ(faces, "3");
 }
 
 } // namespace

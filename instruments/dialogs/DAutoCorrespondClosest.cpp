@@ -72,7 +72,7 @@ BOOL DAutoCorrespondClosest::OnInitDialog()
                            nominals ? nominals->GetName().GetString() : "");
     UpdateData(FALSE);
 
-    m_list.InsertDeviationColumns();
+    m_list.InsertDeviationColumns(BKWLang.Get("Auto Correlate to Nominals"), this);
     RefreshList();
     return TRUE;
 }
@@ -147,8 +147,7 @@ void DAutoCorrespondClosest::OnTargetMeasured(const TargetRef& point)
     TargetIndex index;
     if (!nominals || !nominals->GetTargets().FindTarget(name, index))
         return;
-    if (m_list.SelectOnly(index.GetIndex() + 1))
-        m_list.SetFocus();
+    m_list.SelectRow(index.GetIndex() + 1);
 }
 
 void DAutoCorrespondClosest::OnApply()

@@ -77,5 +77,5 @@ private:
     CString m_maximumText;
     // Owned until it is handed to the job.
     std::unique_ptr<VectorContainer> m_deviations;
-    MeasuringPointList m_list;
+    DeviationList m_list;
 };

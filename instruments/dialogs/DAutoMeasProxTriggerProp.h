@@ -2,6 +2,7 @@
 // "Auto Measure Proximity Trigger Properties": the group for the measurements, an optional vector group
 // of results, projection onto nominal vectors (offered only for a vector group) and the three thresholds
 // in job units.
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -25,5 +26,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
+    // Only a vector group of nominals offers the projection.
     bool m_vectorNominals;
+    CButton m_projectButton;
 };

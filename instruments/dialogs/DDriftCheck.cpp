@@ -81,7 +81,7 @@ BOOL DDriftCheck::OnInitDialog()
                            reference ? reference->GetName().GetString() : "");
     UpdateData(FALSE);
 
-    m_list.InsertDeviationColumns();
+    m_list.InsertDeviationColumns(BKWLang.Get("Drift Check"), this);
     RefreshList();
     PersistentWnd::RestoreWndRect("windows", "ddriftcheck", this, 9);
     PostMessage(kMsgStart);
@@ -138,8 +138,7 @@ void DDriftCheck::RefreshList()
 
 void DDriftCheck::SelectRow(int row)
 {
-    if (m_list.SelectOnly(row))
-        m_list.SetFocus();
+    m_list.SelectRow(row);
 }
 
 // The interface program learns which point it measures next.

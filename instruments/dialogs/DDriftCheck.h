@@ -84,5 +84,5 @@ private:
     CString m_maximumText;
     CString m_toleranceText;
     CString m_verdictText;
-    MeasuringPointList m_list;
+    DeviationList m_list;
 };

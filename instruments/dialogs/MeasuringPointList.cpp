@@ -23,15 +23,16 @@ bool MeasuringPointList::SelectOnly(int row)
     return true;
 }
 
-void MeasuringPointList::AnnounceSelected(Instrument& instrument, const Collection* collection, const CString& group)
+void AnnounceSelectedPoint(const CListCtrl& list, Instrument& instrument, const Collection* collection,
+                           const CString& group)
 {
-    const int row = GetNextItem(-1, LVNI_SELECTED);
+    const int row = list.GetNextItem(-1, LVNI_SELECTED);
     if (row < 0)
         return;
     VXIPGroupTarget target;
     target.m_collection = collection ? collection->GetName() : CString();
     target.m_group = group;
-    target.m_target = GetItemText(row, 0);
+    target.m_target = list.GetItemText(row, 0);
     instrument.GetQuickSock().SendPacket(target);
 }
 
@@ -59,16 +60,20 @@ void DeviationTotals::Texts(CString& average, CString& maximumText) const
     maximumText.Format("%s %f", BKWLang.Get("MAX Mag:").GetString(), maximum);
 }
 
-void MeasuringPointList::InsertDeviationColumns()
+void DeviationList::InsertDeviationColumns(const CString& title, CWnd* parent)
 {
+    m_text = title;
+    m_pParent = parent;
     SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    InsertColumn(0, BKWLang.Get("Point"), LVCFMT_CENTER, 75);
+    AddColumn(0, BKWLang.Get("Point"), LVCFMT_CENTER, 75, 0);
     int column = 1;
-    for (const char* heading : {"dX", "dY", "dZ", "dMag"})
-        InsertColumn(column++, BKWLang.Get(heading), LVCFMT_RIGHT, 70);
+    for (const char* heading : {"dX", "dY", "dZ", "dMag"}) {
+        AddColumn(column, BKWLang.Get(heading), LVCFMT_RIGHT, 70, column);
+        ++column;
+    }
 }
 
-DeviationTotals MeasuringPointList::FillDeviations(
+DeviationTotals DeviationList::FillDeviations(
     const CTDoc& document, const Container* reference, const Container* measured,
     const std::function<void(const Target& reference, const Vector& deviation)>& matched)
 {
@@ -77,7 +82,8 @@ DeviationTotals MeasuringPointList::FillDeviations(
     const unsigned long count = reference ? reference->GetTargets().GetSize() : 0;
     for (unsigned long i = 0; i < count; ++i) {
         const Target* point = reference->GetTargets().BKWObArray<Target>::GetAt(i);
-        const int row = InsertItem(int(i), point ? point->GetName() : CString());
+        const int row = int(i);
+        SetCellText(row, 0, point ? point->GetName() : CString());
         if (!point || !measured)
             continue;
         const ContainerTargetArray& partners = measured->GetTargets();
@@ -92,11 +98,8 @@ DeviationTotals MeasuringPointList::FillDeviations(
             document.ToWorkingRot(deviation, working);
             const double magnitude = working.Length();
             int column = 1;
-            for (double value : {working.x, working.y, working.z, magnitude}) {
-                CString text;
-                text.Format("%.*f", document.m_nDecimalPlaces, AdjustDoubleForRounding(value));
-                SetItemText(row, column++, text);
-            }
+            for (double value : {working.x, working.y, working.z, magnitude})
+                SetCellDouble(row, column++, value, document.m_nDecimalPlaces);
             totals.maximum = totals.matched == 0 ? magnitude : std::max(totals.maximum, magnitude);
             totals.sum += magnitude;
             ++totals.matched;

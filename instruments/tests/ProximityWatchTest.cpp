@@ -153,7 +153,9 @@ TEST(ProximityWatch, ShowsTheMatchedNominalWhereItIsInTheJob)
     EXPECT_EQ(window->GetTextBoxes()[7].m_lines[0], CString("    5.0000"));
     EXPECT_EQ(window->GetTextBoxes()[9].m_lines[0], CString("P7"));
 
-    // Closing the mode's window ends the mode and closes its watch.
+    // Closing the mode's window ends the mode and closes its watch; "Done" first tries to stop the
+    // instrument, whose link is down.
+    job.host.AnswerMessageBox(IDOK, "not active");
     ASSERT_TRUE(platform::UserActions::Click(*dialog, IDOK));
     EXPECT_EQ(mode.GetDialog(), nullptr);
     EXPECT_FALSE(watch->GetWindow().IsOpen());

@@ -16,7 +16,7 @@ constexpr UINT kPanelTemplate = 64102;
 const platform::DialogRegistration hostDialog(platform::DialogTemplate(kHostTemplate, "Host", CRect(0, 0, 200, 60)));
 const platform::DialogRegistration panelDialog(platform::DialogTemplate(kPanelTemplate, "Panel", CRect(0, 0, 40, 20)));
 
-struct Placement {
+struct SidePlacement {
     int side;
     int match;
     CRect expected;
@@ -26,7 +26,7 @@ struct Placement {
 TEST(WindowGluePlaceBeside, EachSideTakesTheHostsEdgeAndMatchTakesItsLength)
 {
     const CRect host(100, 200, 300, 260);
-    const std::vector<Placement> table = {
+    const std::vector<SidePlacement> table = {
         {WindowGlue::kLeft, 0, CRect(60, 200, 100, 220)},
         {WindowGlue::kLeft, 1, CRect(60, 200, 100, 260)},
         {WindowGlue::kAbove, 0, CRect(100, 180, 140, 200)},
@@ -39,7 +39,7 @@ TEST(WindowGluePlaceBeside, EachSideTakesTheHostsEdgeAndMatchTakesItsLength)
         {4, 1, CRect(5, 7, 45, 27)},
         {-1, 0, CRect(5, 7, 45, 27)},
     };
-    for (const Placement& row : table) {
+    for (const SidePlacement& row : table) {
         CRect child(5, 7, 45, 27);
         WindowGlue::PlaceBeside(host, child, row.side, row.match);
         EXPECT_EQ(child, row.expected) << "side " << row.side << " match " << row.match;

@@ -699,6 +699,14 @@ void CListCtrl::DoubleClickByOperator(int item, int subItem)
     NotifyParent(click.hdr);
 }
 
+void CListCtrl::OnSetFocus(CWnd* oldWnd)
+{
+    CWnd::OnSetFocus(oldWnd);
+    NMHDR header;
+    header.code = NM_SETFOCUS;
+    NotifyParent(header);
+}
+
 void CListCtrl::RightClickByOperator(int item, int subItem)
 {
     if (!IsWindowEnabled())

@@ -233,7 +233,7 @@ public:
     // NM_DBLCLK or NM_RCLICK with the cell's centre.
     void ClickByOperator(int item, int subItem = 0, UINT keys = 0);
     void DoubleClickByOperator(int item, int subItem = 0);
-    void RightClickByOperator(int item, int subItem = 0);
+    virtual void RightClickByOperator(int item, int subItem = 0);
     void ToggleCheckByOperator(int item);
     void ColumnClickByOperator(int column);
     void KeyDownByOperator(UINT key);
@@ -242,6 +242,10 @@ public:
     void EndLabelEditByOperator(int item, LPCTSTR text);
 
     void TakeOver(CWnd& placeholder) override;
+
+protected:
+    // Tells the parent NM_SETFOCUS, as the original control does.
+    void OnSetFocus(CWnd* oldWnd) override;
 
 private:
     struct Column {
