@@ -89,7 +89,6 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });
     MapUpdate(ID_FILE_REMOVE_PASSWORD, &CTDoc::OnUpdateRemovePassword);
-    MapCommand(ID_ANALYSIS_UNDO_LAST_BEST_FIT, [this] { OnUndoLastBestFit(); });
     MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
     MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
     MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(); });

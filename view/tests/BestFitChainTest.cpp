@@ -125,8 +125,8 @@ TEST_F(BestFitChain, TheFitMovesTheGroupThenThePickedObjectsAndInstrumentsAndUnd
     EXPECT_TRUE(SameMotion(alternate->GetTransform(), Motion().GetInverse() * job.document.GetWorkingTransform()));
 
     host.AnswerMessageBox(IDYES, "Do you really want to undo the last Best-Fit Transform?");
-    // The menu command reaches the job through the frame's routing.
-    job.document.OnCmdMsg(ID_ANALYSIS_UNDO_LAST_BEST_FIT, CN_COMMAND, nullptr, nullptr);
+    // The view asks, then the job undoes.
+    job.view.SendMessage(WM_COMMAND, ID_ANALYSIS_UNDO_LAST_BEST_FIT, 0);
     host.VerifyAllAnswersUsed();
     EXPECT_LT(MeasuredAt(0).Distance(measuredPoint), 1e-9);
     EXPECT_TRUE(part->GetTransform().IsIdentity());
