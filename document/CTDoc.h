@@ -2352,9 +2352,8 @@ public:
     // nothing is added when the file is not read.
     void ImportIJKFile();
     // ---- end of point, mesh and cloud file imports ----
-    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp):
-    // the file chosen, then ImportVSTARSCameras.
-    void OnImportVSTARSCameras();
+    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp;
+    // the view asks for the file).
     // A camera network from the photogrammetry results report: placed at the first station, its other
     // stations as cameras; the report's points into "V-Stars" > "Imported Pts", made the active collection.
     // A report that cannot be read or has no station changes nothing.

@@ -5,6 +5,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DLineProjectedAngles.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Ball.h"
@@ -205,6 +206,23 @@ TEST_F(CircleDialogs, TheCirclesPlacementDialogMovesItAndTheRefreshShowsOutsideC
     EXPECT_EQ(Number(dialog, IDC_CURVE_RADIUS), 2.5);
     EXPECT_EQ(Text(dialog, IDC_CURVE_NAME), "Moved");
     EXPECT_NEAR((placement->GetTransform().GetTranslation() - Vector(-1, 0, 8)).Length(), 0.0, kTol);
+    UserActions::Close(dialog);
+}
+
+TEST_F(CircleDialogs, ProjectedAnglesAndMenuShowTheCirclesOwn)
+{
+    auto& circle = Add<Circle>();
+    auto& dialog = Open<CircleDialog>(circle);
+    bool shown = false;
+    host.AnswerModal<DLineProjectedAngles>([&](DLineProjectedAngles& angles) {
+        shown = true;
+        UserActions::Click(angles, IDOK);
+    });
+    UserActions::Click(dialog, IDC_CIRCLE_PROJECTED_ANGLES);
+    EXPECT_TRUE(shown);
+    host.AnswerMenu(0);
+    UserActions::Click(dialog, IDC_CIRCLE_MENU);
+    host.VerifyAllAnswersUsed();
     UserActions::Close(dialog);
 }
 

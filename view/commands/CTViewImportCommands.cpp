@@ -1,6 +1,6 @@
 // File > Import commands that the view handles: 1-D data from a comma-separated file, an RTF
-// document kept in the job, the VSTARS point file, and the right test and recording of the CAD
-// imports before the document asks for their files.
+// document kept in the job, the VSTARS point and camera files, and the right test and recording of
+// the CAD imports before the document asks for their files.
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -63,6 +63,18 @@ void CTView::MapImportCommands()
         if (chooser.DoModal() != IDOK)
             return;
         document->ImportVSTARSXyzFile(chooser.GetPathName(), chooser.GetFileTitle());
+        RecordLastCommand(TRUE);
+    });
+    // VSTARS cameras: right first; recorded once a file was chosen and handed to the job.
+    MapCommand(ID_FILE_IMPORT_VSTARS_CAMERAS, [this] {
+        CTDoc* document = GetDocument();
+        if (!document || !CheckRight(SecurityRight::ImportFiles))
+            return;
+        CFileDialog chooser(TRUE, "txt", "*.txt", OFN_ENABLESIZING,
+                            "VSTARS OutStar File (*.txt)|*.txt|All Files (*.*)|*.*||");
+        if (chooser.DoModal() != IDOK)
+            return;
+        document->ImportVSTARSCameras(chooser.GetPathName());
         RecordLastCommand(TRUE);
     });
     MapCommand(ID_FILE_IMPORT_RTF_DOCUMENT, &CTView::OnImportRtfDocument);

@@ -124,6 +124,10 @@ TEST_F(BestFitChain, TheFitMovesTheGroupThenThePickedObjectsAndInstrumentsAndUnd
     EXPECT_NE(alternate->GetName().Find("(alt. reference)"), -1);
     EXPECT_TRUE(SameMotion(alternate->GetTransform(), Motion().GetInverse() * job.document.GetWorkingTransform()));
 
+    // No leaves the fit in place.
+    host.AnswerMessageBox(IDNO, "Do you really want to undo the last Best-Fit Transform?");
+    job.view.SendMessage(WM_COMMAND, ID_ANALYSIS_UNDO_LAST_BEST_FIT, 0);
+    EXPECT_FALSE(part->GetTransform().IsIdentity());
     host.AnswerMessageBox(IDYES, "Do you really want to undo the last Best-Fit Transform?");
     // The view asks, then the job undoes.
     job.view.SendMessage(WM_COMMAND, ID_ANALYSIS_UNDO_LAST_BEST_FIT, 0);

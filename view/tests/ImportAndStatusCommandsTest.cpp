@@ -94,22 +94,33 @@ TEST_F(ImportAndStatusCommands, AVstarsFileGivesItsPointsInTheWorkingFrameAndIsR
     EXPECT_EQ(Objects().GetAt(BlobIndex(int(before) + 1))->GetName(), "survey*");
 }
 
-TEST_F(ImportAndStatusCommands, AVstarsImportWithoutTheRightOrAFileIsNotRecorded)
+TEST_F(ImportAndStatusCommands, VstarsImportsWithoutTheRightOrAFileAreNotRecorded)
 {
-    {
-        NoImportRightsApp app;
-        Run(ID_FILE_IMPORT_VSTARS_XYZ); // no file dialog: the host would fail an unanswered one
-        EXPECT_EQ(app.denials, 1);
+    for (UINT command : {UINT(ID_FILE_IMPORT_VSTARS_XYZ), UINT(ID_FILE_IMPORT_VSTARS_CAMERAS)}) {
+        SCOPED_TRACE(command);
+        {
+            NoImportRightsApp app;
+            Run(command); // no file dialog: the host would fail an unanswered one
+            EXPECT_EQ(app.denials, 1);
+        }
+        host.AnswerFile(std::vector<CString>{});
+        Run(command);
+        EXPECT_NE(LastCommand(), command);
     }
-    host.AnswerFile(std::vector<CString>{});
-    Run(ID_FILE_IMPORT_VSTARS_XYZ);
-    EXPECT_NE(LastCommand(), ID_FILE_IMPORT_VSTARS_XYZ);
 
     host.AnswerFile(CString((folder / "missing.xyz").c_str()));
     host.AnswerMessageBox(IDOK, "Could not open VSTARS file.");
     const unsigned long before = Objects().GetSize();
     Run(ID_FILE_IMPORT_VSTARS_XYZ);
     EXPECT_EQ(Objects().GetSize(), before);
+
+    // A camera report without a station changes nothing and says nothing; the command is recorded.
+    const std::string report = folder / "outstar.txt";
+    ScratchFolder::Write(report, "no stations here\n");
+    host.AnswerFile(CString(report.c_str()));
+    Run(ID_FILE_IMPORT_VSTARS_CAMERAS);
+    EXPECT_EQ(job.collection->GetInstruments().GetSize(), 0ul);
+    EXPECT_EQ(LastCommand(), ID_FILE_IMPORT_VSTARS_CAMERAS);
 }
 
 TEST_F(ImportAndStatusCommands, CadImportsAreRecordedOnlyOnceTheRightIsThere)
