@@ -1,6 +1,6 @@
 // File > Import commands that the view handles: 1-D data from a comma-separated file, an RTF
-// document kept in the job, the VSTARS point and camera files, and the right test and recording of
-// the CAD imports before the document asks for their files.
+// document kept in the job, the VSTARS point and camera files, and for the other imports the right
+// test and the record for Repeat Command, in each command's order, before the job asks for files.
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -32,6 +32,27 @@ constexpr UINT kCadImports[] = {ID_FILE_IMPORT_STEP,       ID_FILE_IMPORT_IGES, 
                                 ID_FILE_IMPORT_SAT,        ID_FILE_IMPORT_CATIA_V4,    ID_FILE_IMPORT_CATIA_V5,
                                 ID_FILE_IMPORT_CATIA_CGR,  ID_FILE_IMPORT_UNIGRAPHICS, ID_FILE_IMPORT_PROENGINEER};
 
+// Imports recorded before anything else; the job then asks for the file and reads it. Those whose
+// right is tested after recording are recorded even when refused.
+struct RecordedImport {
+    UINT command;
+    void (CTDoc::*run)();
+    bool rightAfterRecording = false;
+};
+
+const RecordedImport kRecordedImports[] = {
+    {ID_FILE_IMPORT_JOB, &CTDoc::OnImportJobFile}, // tests the right itself, after the record
+    {ID_FILE_IMPORT_ASCII_PREDEFINED, &CTDoc::OnImportTextFile},
+    {ID_FILE_IMPORT_DMIS, &CTDoc::OnImportDMIS},
+    {ID_FILE_IMPORT_POLYWORKS, &CTDoc::OnImportPolyworks},
+    {ID_FILE_IMPORT_POINTS_WITH_OFFSETS, &CTDoc::OnImportPointsWithOffsets, true},
+    {ID_FILE_IMPORT_XYZ_AND_OFFSET_FILES, &CTDoc::OnImportXYZAndOffsetFiles},
+    {ID_FILE_IMPORT_IJK, &CTDoc::ImportIJKFile},
+    {ID_FILE_IMPORT_LEVEL_MEASUREMENTS, &CTDoc::ImportLevelMeasurements},
+    {ID_FILE_IMPORT_IMETRIC, &CTDoc::OnImportIMETRIC},
+    {ID_FILE_IMPORT_CAD_VIA_APEX, &CTDoc::OnImportCADViaAPEX},
+};
+
 bool IsNativeCad(UINT command)
 {
     return command == ID_FILE_IMPORT_CATIA_V4 || command == ID_FILE_IMPORT_CATIA_V5 ||
@@ -43,6 +64,16 @@ bool IsNativeCad(UINT command)
 void CTView::MapImportCommands()
 {
     MapCommand(ID_FILE_IMPORT_ONE_D_DATA, &CTView::OnImportOneDData);
+    for (const RecordedImport& entry : kRecordedImports)
+        MapCommand(entry.command, [this, entry] {
+            CTDoc* document = GetDocument();
+            if (!document)
+                return;
+            RecordLastCommand(TRUE);
+            if (entry.rightAfterRecording && !CheckRight(SecurityRight::ImportFiles))
+                return;
+            (document->*entry.run)();
+        });
     for (UINT command : kCadImports)
         MapCommand(command, [this, command] {
             CTDoc* document = GetDocument();

@@ -2,6 +2,7 @@
 // run through the view's command map: the right test, the file chosen, what reaches the job and when
 // the command is recorded for Repeat Command.
 #include "app/LastCommandWrapper.h"
+#include "cad/DImportXYZAndOffset.h"
 #include "document/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
 #include "document/VXDoc.h"
@@ -138,6 +139,41 @@ TEST_F(ImportAndStatusCommands, CadImportsAreRecordedOnlyOnceTheRightIsThere)
         Run(command);
         EXPECT_EQ(LastCommand(), command);
         job.view.GetLastCommandWrapper().SetLastCommand(0);
+    }
+}
+
+TEST_F(ImportAndStatusCommands, TheOtherImportsAreRecordedBeforeTheirDialogEvenWhenItIsCancelled)
+{
+    enum class Answer { File, OffsetDialog, Message };
+    const struct {
+        UINT command;
+        Answer answer;
+    } rows[] = {
+        {33105, Answer::File},         {33108, Answer::File},    {33110, Answer::File}, {33114, Answer::File},
+        {33106, Answer::File},         {33109, Answer::File},    {33009, Answer::File}, {33112, Answer::File},
+        {33107, Answer::OffsetDialog}, {33785, Answer::Message}, // the 3D-PDF toolkit is not installed
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        job.view.GetLastCommandWrapper().SetLastCommand(0);
+        if (row.answer == Answer::File)
+            host.AnswerFile(std::vector<CString>{});
+        else if (row.answer == Answer::OffsetDialog)
+            host.AnswerModal<DImportXYZAndOffset>([](DImportXYZAndOffset& d) { UserActions::Click(d, IDCANCEL); });
+        else
+            host.AnswerMessageBox(IDOK);
+        Run(row.command);
+        host.VerifyAllAnswersUsed();
+        EXPECT_EQ(LastCommand(), row.command);
+    }
+    // The job file and the points with offsets test the right after recording: refused, yet recorded.
+    for (UINT command : {33105u, 33106u}) {
+        SCOPED_TRACE(command);
+        job.view.GetLastCommandWrapper().SetLastCommand(0);
+        NoImportRightsApp app;
+        Run(command);
+        EXPECT_EQ(app.denials, 1);
+        EXPECT_EQ(LastCommand(), command);
     }
 }
 
