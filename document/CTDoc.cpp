@@ -89,7 +89,6 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });
     MapUpdate(ID_FILE_REMOVE_PASSWORD, &CTDoc::OnUpdateRemovePassword);
-    MapCommand(ID_ANALYSIS_UNDO_LAST_BEST_FIT, [this] { OnUndoLastBestFit(); });
     MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
     MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
     MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(); });
@@ -106,7 +105,6 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_POLYWORKS, [this] { OnImportPolyworks(); });
     MapCommand(ID_FILE_IMPORT_STL_TEXT, [this] { ImportSTLFile(1); });
     MapCommand(ID_FILE_IMPORT_STL, [this] { ImportSTLFile(0); });
-    MapCommand(ID_FILE_IMPORT_VSTARS_CAMERAS, [this] { OnImportVSTARSCameras(); });
     MapCommand(ID_INSTRUMENT_BUNDLE_ADJUST, [this] { OnBundleAdjust(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);

@@ -477,8 +477,6 @@ public:
     void TransformSelectedObjects();
     // Applies the record's motion (and scale factor, when asked) to the picked instruments.
     void TransformSelectedInstruments();
-    // Refuses when the record moved nothing; asks; then undoes.
-    void OnUndoLastBestFit();
     // Restores every object and instrument of the record to the placement saved when its move began.
     void UndoLastBestFit();
     BestFitOperationWrapper& GetBestFitOperation() { return *m_pBestFitOperation; }
@@ -2360,13 +2358,16 @@ public:
     // nothing is added when the file is not read.
     void ImportIJKFile();
     // ---- end of point, mesh and cloud file imports ----
-    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp):
-    // the file chosen, then ImportVSTARSCameras.
-    void OnImportVSTARSCameras();
+    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp;
+    // the view asks for the file).
     // A camera network from the photogrammetry results report: placed at the first station, its other
     // stations as cameras; the report's points into "V-Stars" > "Imported Pts", made the active collection.
     // A report that cannot be read or has no station changes nothing.
     void ImportVSTARSCameras(const CString& path);
+    // File > Import > Custom Formats > "VSTARS .xyz file" (cad/VStarsXyzImport.cpp): the "<name> X Y Z"
+    // lines of the file, in the working frame, into a new point group of the active collection named
+    // after the group name (made unique); "*" lines are comments. Returns the number of points read.
+    int ImportVSTARSXyzFile(const CString& path, const CString& groupName);
     // Instruments > "Bundle Adjust..." (document/CTDocBundle.cpp): the instruments chosen, then
     // BundleInstruments. BundleInstruments adjusts the theodolites of the list together in the
     // progress dialog; a result not accepted restores every instrument of the list.

@@ -271,16 +271,6 @@ void CTDoc::TransformSelectedInstruments()
     UpdateTreeAndView();
 }
 
-void CTDoc::OnUndoLastBestFit()
-{
-    if (!GetBestFitOperation().HasMoves()) {
-        AfxMessageBox(BKWLang.Get("There is no Best-Fit Transform on record!"), MB_OK);
-        return;
-    }
-    if (AfxMessageBox(BKWLang.Get("Do you really want to undo the last Best-Fit Transform?"), MB_YESNO) == IDYES)
-        UndoLastBestFit();
-}
-
 void CTDoc::UndoLastBestFit()
 {
     BestFitOperationWrapper& record = GetBestFitOperation();

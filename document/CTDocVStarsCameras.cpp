@@ -12,7 +12,6 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
-#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 
 namespace
@@ -20,13 +19,6 @@ namespace
 constexpr WORD kPhotogrammetryTypeCode = 2;
 constexpr WORD kPhotogrammetryModelCode = 39;
 } // namespace
-
-void CTDoc::OnImportVSTARSCameras()
-{
-    CFileDialog dialog(TRUE, "txt", "*.txt", OFN_ENABLESIZING, "VSTARS OutStar File (*.txt)|*.txt|All Files (*.*)|*.*||");
-    if (dialog.DoModal() == IDOK)
-        ImportVSTARSCameras(dialog.GetPathName());
-}
 
 void CTDoc::ImportVSTARSCameras(const CString& path)
 {

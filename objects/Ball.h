@@ -28,6 +28,8 @@ public:
     // A half circle swept about the local X axis.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override { m_radius *= factor; }
+    // The modeless property dialog on the properties tracker, unless it is open already.
+    void OpenPropertiesDialog() override;
     // The centre is reflected through the XY plane of the frame; the rotation is reset.
     void Mirror(const Transform& frame) override;
     bool CanMirror() override { return true; }

@@ -29,6 +29,8 @@ public:
     // The arc as a closed polyline of at least 36 segments, more for long arcs.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override { m_radius *= factor; }
+    // The modeless property dialog on the properties tracker, unless it is open already.
+    void OpenPropertiesDialog() override;
     // Reflects the placement through the XY plane of the frame and turns the sweep round.
     void Mirror(const Transform& frame) override;
     bool CanMirror() override { return true; }

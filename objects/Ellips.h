@@ -23,6 +23,8 @@ public:
     // The ellipse as a closed polyline.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override;
+    // The modeless property dialog on the properties tracker, unless it is open already.
+    void OpenPropertiesDialog() override;
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
 

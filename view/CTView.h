@@ -215,6 +215,8 @@ public:
     // File > Import commands the view carries out itself.
     void MapImportCommands();
     void OnImportOneDData();
+    // File > Import > "RTF Document to VXDoc": the chosen file kept in the active collection, then opened.
+    void OnImportRtfDocument();
     // The commands other windows post to the view, without a menu item.
     void MapPostedCommands();
     // The Query menu's measurements between picks.

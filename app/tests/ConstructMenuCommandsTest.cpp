@@ -95,6 +95,34 @@ TEST_F(ConstructMenu, EachConstructionItemCarriesItsIdAndStartsAndRecordsItsSele
         {{"Re-Fit Geometry", "Using existing geometry for starting point"}, 33155, 96},
         {{"Scale-Bar", "Pick 2 Points"}, 32984, 60},
         {{"Spheres", "Fit to Points"}, 32985, 71},
+        {{"Frame", "3 Planes"}, 32902, 144},
+        {{"Frame", "3 Points", "Origin, X axis", "Z rotated vertical (about X)"}, 32901, 113},
+        {{"Frame", "3 Points", "Origin, X axis", "point on XY Plane"}, 32909, 1},
+        {{"Frame", "3 Points", "Origin, X axis", "point on XZ Plane"}, 32903, 28},
+        {{"Frame", "3 Points", "Origin, Y axis, point on", "YX Plane"}, 32904, 29},
+        {{"Frame", "3 Points", "Origin, Y axis, point on", "YZ Plane"}, 32905, 30},
+        {{"Frame", "3 Points", "Origin, Z axis, point on", "ZX Plane"}, 32906, 31},
+        {{"Frame", "3 Points", "Origin, Z axis, point on", "ZY Plane"}, 32907, 32},
+        {{"Frame", "3 Points", "Three Known Points..."}, 32908, 114},
+        {{"Frame", "Average of other Object Frames"}, 33575, 333},
+        {{"Frame", "Copy and make Left-Handed"}, 32920, 37},
+        {{"Frame", "Fit to Coordinate Components"}, 32911, 82},
+        {{"Frame", "Mirror Cube"}, 32912, 53},
+        {{"Frame", "On Instrument", "Base"}, 32914, 38},
+        {{"Frame", "On Instrument", "Scope or Probe (end-effector)"}, 32915, 39},
+        {{"Frame", "On an object"}, 32913, 56},
+        {{"Frame", "Plane, Line, Point (3-2-1)"}, 32919, 138},
+        {{"Frame", "Plane, Line,Line (Sheet metal corner)"}, 32918, 279},
+        {{"Frame", "Using working frame orientation", "Pick origin"}, 32910, 54},
+        {{"Frame", "Using working frame orientation",
+          "Pick origin and point to clock X axis - then tip X axis about Y"},
+         32917, 136},
+        {{"Frame", "Using working frame orientation",
+          "Pick origin, and point to clock X axis - maintaining working frame Z axis"},
+         32916, 81},
+        {{"Frame", "Z Axis", "Along Line"}, 32922, 49},
+        {{"Frame", "Z Axis", "Normal to Circle"}, 32923, 50},
+        {{"Frame", "Z Axis", "Normal to Plane"}, 32924, 48},
     };
     for (const auto& row : rows) {
         const std::string where = Where(row.path);
@@ -112,6 +140,12 @@ TEST_F(ConstructMenu, EachConstructionItemCarriesItsIdAndStartsAndRecordsItsSele
         EXPECT_EQ(LastCommand(), row.id) << where;
         Job().EndSelectionMode();
     }
+}
+
+TEST_F(ConstructMenu, TheGridLayoutItemCarriesItsId)
+{
+    std::string shown;
+    EXPECT_EQ(CommandAt(menu, {"Point(s)", "Layout", "Grid"}, shown), 32970u);
 }
 
 TEST_F(ConstructMenu, CtrlLAltCAndAltPReachTheirMenuCommands)
@@ -200,6 +234,8 @@ TEST_F(ConstructMenu, EnterItemsMakeTheirObjectAtTheWorkingFrameAndRecordTheComm
             EXPECT_NE(Job().m_pWorkingColor->GetWorkingColor().GetColorRef(), working) << where;
             EXPECT_EQ(LastCommand(), row.id) << where;
             EXPECT_FALSE(Job().m_pSelection->IsActive()) << where;
+            // Its property dialog is open for the operator to type its dimensions.
+            EXPECT_TRUE(made->GetPropertiesTracker().IsPopped()) << where;
             names.insert(made->GetName().GetString());
             // One line "New <type>: <name>" of significance 100, then the command's line.
             std::vector<std::pair<std::string, int>> lines;

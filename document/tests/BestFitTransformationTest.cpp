@@ -110,10 +110,8 @@ TEST_F(BestFitTransformation, MovesTheMeasuredGroupOntoTheNominalsAndUndoes)
     ASSERT_EQ(doc.m_fitReportItems.GetSize(), 1u);
     EXPECT_EQ(doc.m_fitReportItems[0].m_strName, CString("Best-Fit Transformation"));
 
-    host.AnswerMessageBox(IDYES, "Do you really want to undo the last Best-Fit Transform?");
-    doc.OnUndoLastBestFit();
+    doc.UndoLastBestFit();
     EXPECT_LT((ActualAt(1) - before).Length(), 1e-9);
-    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(BestFitTransformation, ACancelledFitKeepsTheLastUndoRecord)
@@ -133,9 +131,7 @@ TEST_F(BestFitTransformation, TooFewCommonNamesOpenNothingAndUndoHasNothingToDo)
     MakeGroups(2);
     RunFit();
     host.VerifyAllAnswersUsed();
-    host.AnswerMessageBox(IDOK, "There is no Best-Fit Transform on record!");
-    doc.OnUndoLastBestFit();
-    host.VerifyAllAnswersUsed();
+    EXPECT_FALSE(doc.GetBestFitOperation().HasMoves());
 }
 
 TEST_F(BestFitTransformation, StoredWeightsAreRecalledOnlyInTheirFrame)

@@ -135,9 +135,7 @@ TEST_F(CameraImport, TheFirstStationPlacesTheNetworkAndTheOthersBecomeItsCameras
     const double first[6] = {100, 0, 0, 0, 0, 0}, second[6] = {100, 50, 0, 0, 0, 0};
     ScratchFolder::Write(path, Station("one.jpg", first) + Station("two.jpg", second) +
                                    "Point Coordinates\nheadings\nT1 1 2 3\nT1 4 5 6\n\n");
-    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)".
-    job.host.AnswerFile(CString(path.c_str()));
-    job.doc.OnCmdMsg(ID_FILE_IMPORT_VSTARS_CAMERAS, CN_COMMAND, nullptr, nullptr);
+    job.doc.ImportVSTARSCameras(CString(path.c_str()));
     Collection& imported = job.ActiveCollection();
     EXPECT_EQ(imported.GetName(), "V-Stars");
     // The network was added to the collection active when the import began.

@@ -98,6 +98,18 @@ constexpr ModeCommand kConstructCommands[] = {
     {ID_FRAME_MIRROR_CUBE, SelectionMode::ConstructFrameMirrorCube},
     {ID_FRAME_ON_INSTRUMENT_BASE, SelectionMode::ConstructFrameOnInstrumentBase},
     {ID_FRAME_ON_INSTRUMENT_HEAD, SelectionMode::ConstructFrameOnInstrumentBase39},
+    {ID_FRAME_X_AXIS_Z_VERTICAL, SelectionMode::ConstructFrame3PointsOriginXAxisZRotatedVerticalAboutX},
+    {ID_FRAME_X_AXIS_XY_PLANE, SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXYPlane},
+    {ID_FRAME_X_AXIS_XZ_PLANE, SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXZPlane},
+    {ID_FRAME_Y_AXIS_YX_PLANE, SelectionMode::ConstructFrame3PointsOriginYAxisPointOnYXPlane},
+    {ID_FRAME_Y_AXIS_YZ_PLANE, SelectionMode::ConstructFrame3PointsOriginYAxisPointOnYZPlane},
+    {ID_FRAME_Z_AXIS_ZX_PLANE, SelectionMode::ConstructFrame3PointsOriginZAxisPointOnZXPlane},
+    {ID_FRAME_Z_AXIS_ZY_PLANE, SelectionMode::ConstructFrame3PointsOriginZAxisPointOnZYPlane},
+    {ID_FRAME_THREE_KNOWN_POINTS, SelectionMode::ConstructFrame3PointsThreeKnownPoints},
+    {ID_FRAME_AVERAGE_OF_FRAMES, SelectionMode::ConstructFrameAverageOfOtherObjectFrames},
+    {ID_FRAME_COPY_LEFT_HANDED, SelectionMode::ConstructFrameCopyAndMakeLeftHanded},
+    {ID_FRAME_FIT_TO_COMPONENTS, SelectionMode::ConstructFrameFitToCoordinateComponents},
+    {ID_FRAME_WORKING_ORIGIN_AND_TIP, SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOriginAnd136},
 };
 } // namespace
 

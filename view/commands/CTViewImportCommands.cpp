@@ -1,12 +1,19 @@
-// File > Import commands that the view carries out itself: 1-D data from a comma-separated file.
+// File > Import commands that the view handles: 1-D data from a comma-separated file, an RTF
+// document kept in the job, the VSTARS point and camera files, and for the other imports the right
+// test and the record for Repeat Command, in each command's order, before the job asks for files.
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionVXDocs.h"
+#include "document/ProgramRights.h"
+#include "document/VXDoc.h"
 #include "objects/OneD.h"
 #include "objects/OneDItem.h"
+#include "reports/outputs/rtf/CVXPadDocument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -17,9 +24,112 @@
 #include "view/CTView.h"
 #include "view/commands/DOneDImport.h"
 
+namespace
+{
+// The CAD imports: the right is tested first, then the command is recorded, then the document
+// asks for the files and imports them.
+constexpr UINT kCadImports[] = {ID_FILE_IMPORT_STEP,       ID_FILE_IMPORT_IGES,        ID_FILE_IMPORT_VDA,
+                                ID_FILE_IMPORT_SAT,        ID_FILE_IMPORT_CATIA_V4,    ID_FILE_IMPORT_CATIA_V5,
+                                ID_FILE_IMPORT_CATIA_CGR,  ID_FILE_IMPORT_UNIGRAPHICS, ID_FILE_IMPORT_PROENGINEER};
+
+// Imports recorded before anything else; the job then asks for the file and reads it. Those whose
+// right is tested after recording are recorded even when refused.
+struct RecordedImport {
+    UINT command;
+    void (CTDoc::*run)();
+    bool rightAfterRecording = false;
+};
+
+const RecordedImport kRecordedImports[] = {
+    {ID_FILE_IMPORT_JOB, &CTDoc::OnImportJobFile}, // tests the right itself, after the record
+    {ID_FILE_IMPORT_ASCII_PREDEFINED, &CTDoc::OnImportTextFile},
+    {ID_FILE_IMPORT_DMIS, &CTDoc::OnImportDMIS},
+    {ID_FILE_IMPORT_POLYWORKS, &CTDoc::OnImportPolyworks},
+    {ID_FILE_IMPORT_POINTS_WITH_OFFSETS, &CTDoc::OnImportPointsWithOffsets, true},
+    {ID_FILE_IMPORT_XYZ_AND_OFFSET_FILES, &CTDoc::OnImportXYZAndOffsetFiles},
+    {ID_FILE_IMPORT_IJK, &CTDoc::ImportIJKFile},
+    {ID_FILE_IMPORT_LEVEL_MEASUREMENTS, &CTDoc::ImportLevelMeasurements},
+    {ID_FILE_IMPORT_IMETRIC, &CTDoc::OnImportIMETRIC},
+    {ID_FILE_IMPORT_CAD_VIA_APEX, &CTDoc::OnImportCADViaAPEX},
+};
+
+bool IsNativeCad(UINT command)
+{
+    return command == ID_FILE_IMPORT_CATIA_V4 || command == ID_FILE_IMPORT_CATIA_V5 ||
+           command == ID_FILE_IMPORT_CATIA_CGR || command == ID_FILE_IMPORT_UNIGRAPHICS ||
+           command == ID_FILE_IMPORT_PROENGINEER;
+}
+} // namespace
+
 void CTView::MapImportCommands()
 {
     MapCommand(ID_FILE_IMPORT_ONE_D_DATA, &CTView::OnImportOneDData);
+    for (const RecordedImport& entry : kRecordedImports)
+        MapCommand(entry.command, [this, entry] {
+            CTDoc* document = GetDocument();
+            if (!document)
+                return;
+            RecordLastCommand(TRUE);
+            if (entry.rightAfterRecording && !CheckRight(SecurityRight::ImportFiles))
+                return;
+            (document->*entry.run)();
+        });
+    for (UINT command : kCadImports)
+        MapCommand(command, [this, command] {
+            CTDoc* document = GetDocument();
+            if (!document || !CheckRight(SecurityRight::ImportFiles))
+                return;
+            RecordLastCommand(TRUE);
+            if (IsNativeCad(command))
+                document->OnImportNativeCADFile(command);
+            else
+                document->OnImportCadFiles(command);
+        });
+    // VSTARS .xyz: right first; recorded once a file was chosen and read.
+    MapCommand(ID_FILE_IMPORT_VSTARS_XYZ, [this] {
+        CTDoc* document = GetDocument();
+        if (!document || !CheckRight(SecurityRight::ImportFiles))
+            return;
+        CFileDialog chooser(TRUE, "xyz", "*.xyz", OFN_ENABLESIZING, "VSTARS File (*.xyz)|*.xyz|All Files (*.*)|*.*||");
+        if (chooser.DoModal() != IDOK)
+            return;
+        document->ImportVSTARSXyzFile(chooser.GetPathName(), chooser.GetFileTitle());
+        RecordLastCommand(TRUE);
+    });
+    // VSTARS cameras: right first; recorded once a file was chosen and handed to the job.
+    MapCommand(ID_FILE_IMPORT_VSTARS_CAMERAS, [this] {
+        CTDoc* document = GetDocument();
+        if (!document || !CheckRight(SecurityRight::ImportFiles))
+            return;
+        CFileDialog chooser(TRUE, "txt", "*.txt", OFN_ENABLESIZING,
+                            "VSTARS OutStar File (*.txt)|*.txt|All Files (*.*)|*.*||");
+        if (chooser.DoModal() != IDOK)
+            return;
+        document->ImportVSTARSCameras(chooser.GetPathName());
+        RecordLastCommand(TRUE);
+    });
+    MapCommand(ID_FILE_IMPORT_RTF_DOCUMENT, &CTView::OnImportRtfDocument);
+}
+
+// Never recorded. A file that cannot be read leaves the job as it was, without a message.
+void CTView::OnImportRtfDocument()
+{
+    CTDoc* document = GetDocument();
+    Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+    if (!active)
+        return;
+    CFileDialog chooser(TRUE, "rtf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr);
+    if (chooser.DoModal() != IDOK)
+        return;
+    CollectionVXDocs& documents = active->GetVXDocs();
+    auto embedded = std::make_unique<VXDoc>();
+    embedded->SetName(documents.MakeUniqueName(chooser.GetFileName()));
+    if (!embedded->GetPadDocument().LoadFromFile(chooser.GetPathName().GetString()))
+        return;
+    VXDoc& added = *embedded;
+    documents.Add(embedded.release());
+    document->UpdateTree();
+    added.OpenInNotepad();
 }
 
 // Each line gives one item when it has both the label's and the value's column; a value that does

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "instruments/dialogs/DCollimationOptions.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/dialogs/DVIConnectStatus.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
@@ -95,6 +96,13 @@ void CTView::MapInstrumentCommands()
         }
     });
     MapCommand(ID_INSTRUMENT_RUN_INTERFACE_MENU, &CTView::OnRunInterfaceMenu);
+    // Connection Status: whether each instrument's interface program is linked, shown modally.
+    MapCommand(ID_INSTRUMENT_CONNECTION_STATUS, [this] {
+        RecordLastCommand(TRUE);
+        DVIConnectStatus status;
+        if (DlgFontCode::PreModalWithFont(&status, DVIConnectStatus::IDD))
+            status.DoModal();
+    });
     // Collimation: the options choose one of six modes; the view keeps d and the azimuth flag for them.
     MapCommand(ID_INSTRUMENT_COLLIMATION, [this] {
         CTDoc* document = GetDocument();

@@ -3,6 +3,7 @@
 // Each does nothing while the view has no document.
 #include "document/CTDoc.h"
 #include "document/selection/SelectionMode.h"
+#include "fitting/BestFitOperationWrapper.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/devices/robot/VXRobotWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -29,6 +30,18 @@ constexpr ModeCommand kAnalysisModes[] = {
 void CTView::MapMeasureCommands()
 {
     MapModeCommands(kAnalysisModes, std::size(kAnalysisModes));
+    // Asks before undoing; nothing is recorded.
+    MapCommand(ID_ANALYSIS_UNDO_LAST_BEST_FIT, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        if (!document->GetBestFitOperation().HasMoves()) {
+            AfxMessageBox(BKWLang.Get("There is no Best-Fit Transform on record!"), MB_OK);
+            return;
+        }
+        if (AfxMessageBox(BKWLang.Get("Do you really want to undo the last Best-Fit Transform?"), MB_YESNO) == IDYES)
+            document->UndoLastBestFit();
+    });
     MapCommand(ID_ANALYSIS_RECOMPUTE_TARGETS, [this] {
         if (CTDoc* document = GetDocument()) {
             RecordLastCommand(TRUE);

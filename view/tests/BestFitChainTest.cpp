@@ -124,9 +124,13 @@ TEST_F(BestFitChain, TheFitMovesTheGroupThenThePickedObjectsAndInstrumentsAndUnd
     EXPECT_NE(alternate->GetName().Find("(alt. reference)"), -1);
     EXPECT_TRUE(SameMotion(alternate->GetTransform(), Motion().GetInverse() * job.document.GetWorkingTransform()));
 
+    // No leaves the fit in place.
+    host.AnswerMessageBox(IDNO, "Do you really want to undo the last Best-Fit Transform?");
+    job.view.SendMessage(WM_COMMAND, ID_ANALYSIS_UNDO_LAST_BEST_FIT, 0);
+    EXPECT_FALSE(part->GetTransform().IsIdentity());
     host.AnswerMessageBox(IDYES, "Do you really want to undo the last Best-Fit Transform?");
-    // The menu command reaches the job through the frame's routing.
-    job.document.OnCmdMsg(ID_ANALYSIS_UNDO_LAST_BEST_FIT, CN_COMMAND, nullptr, nullptr);
+    // The view asks, then the job undoes.
+    job.view.SendMessage(WM_COMMAND, ID_ANALYSIS_UNDO_LAST_BEST_FIT, 0);
     host.VerifyAllAnswersUsed();
     EXPECT_LT(MeasuredAt(0).Distance(measuredPoint), 1e-9);
     EXPECT_TRUE(part->GetTransform().IsIdentity());

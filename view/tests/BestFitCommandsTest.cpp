@@ -17,7 +17,7 @@ TEST(BestFitCommands, CtrlBStartsTheGroupPicksAndUndoAsksTheRecord)
     EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::AnalysisBestFitTransformationPointsToPoints);
 
     host.AnswerMessageBox(IDOK, "There is no Best-Fit Transform on record!");
-    job.document.OnCmdMsg(ID_ANALYSIS_UNDO_LAST_BEST_FIT, CN_COMMAND, nullptr, nullptr);
+    job.view.SendMessage(WM_COMMAND, ID_ANALYSIS_UNDO_LAST_BEST_FIT, 0);
     host.VerifyAllAnswersUsed();
 }
 
