@@ -1,0 +1,346 @@
+// File > Import > "AIMS TDF": the TDF library's model (a fake here) turned into job content, with
+// the geometry checked against closed forms in job units.
+#include "cad/AimsWrapper.h"
+#include "cad/DResiduals.h"
+#include "cad/tests/FakeAimsLibrary.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CTDoc.h"
+#include "kernel/IwBrep.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace aims_import_test
+{
+
+using fake_aims::BsplineCurve;
+using fake_aims::BsplineSurface;
+using fake_aims::CadFace;
+
+constexpr double kInch = 25.4;
+
+// The parabolic cylinder S(u, v) = (2u, 3v, 2u(1 - u)) over the unit square, in TDF units: order 3
+// in U (control points (0, 0, 0), (1, 0, 1), (2, 0, 0)), order 2 in V. The library stores its net
+// with U varying fastest.
+std::unique_ptr<BsplineSurface> Parabolic(bool rational)
+{
+    auto s = std::make_unique<BsplineSurface>();
+    s->orderU = 3, s->orderV = 2, s->numU = 3, s->numV = 2;
+    s->knotsU = {0, 0, 0, 1, 1, 1};
+    s->knotsV = {0, 0, 1, 1};
+    const double net[2][3][3] = {{{0, 0, 0}, {1, 0, 1}, {2, 0, 0}}, {{0, 3, 0}, {1, 3, 1}, {2, 3, 0}}};
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < 3; ++c) {
+                s->cartesianPoints.push_back(net[j][i][c]);
+                s->homogeneousPoints.push_back(net[j][i][c]);
+                if (c == 2)
+                    s->homogeneousPoints.push_back(1.0);
+            }
+    s->rationalFlag = rational ? 2 : 1;
+    return s;
+}
+
+// The area of S over [u0, u1] x [v0, v1], in TDF units squared: |S_u x S_v| = 3 sqrt(4 + (2 - 4u)^2).
+double ParabolicArea(double u0, double u1, double v0, double v1)
+{
+    auto h = [](double t) { return t / 2.0 * std::sqrt(4.0 + t * t) + 2.0 * std::asinh(t / 2.0); };
+    return 3.0 * (v1 - v0) * (h(2.0 - 4.0 * u0) - h(2.0 - 4.0 * u1)) / 4.0;
+}
+
+// A closed degree-1 trim curve through the parameter points (the first repeated at the end unless
+// open, when the library's closing flag asks for it).
+std::unique_ptr<BsplineCurve> Polygon(std::vector<std::pair<double, double>> corners, bool open = false)
+{
+    auto c = std::make_unique<BsplineCurve>();
+    if (!open)
+        corners.push_back(corners.front());
+    c->order = 2, c->dim = 2, c->closed = open ? 0 : 1;
+    c->count = int(corners.size());
+    c->knots = {0.0};
+    for (int i = 0; i < c->count; ++i)
+        c->knots.push_back(double(i));
+    c->knots.push_back(double(c->count - 1));
+    for (const auto& [u, v] : corners)
+        c->cartesianPoints.insert(c->cartesianPoints.end(), {u, v});
+    return c;
+}
+
+std::unique_ptr<BsplineCurve> Rectangle(double u0, double u1, double v0, double v1, bool open = false)
+{
+    return Polygon({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, open);
+}
+
+class AimsImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::filesystem::current_path(folder.path());
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        doc.m_nUnits = 2; // millimetres
+        start = doc.GetDatabase().GetActiveCollection();
+    }
+    void TearDown() override
+    {
+        SetCurrentDoc(nullptr);
+        std::filesystem::current_path(startFolder);
+        EXPECT_TRUE(fake_aims::HandedOut().empty()) << "arrays not given back";
+        for (double* array : fake_aims::HandedOut())
+            delete[] array;
+        fake_aims::HandedOut().clear();
+    }
+
+    // Runs the import, closing the report and keeping its lines.
+    int Import()
+    {
+        ui.AnswerModal<DResiduals>([this](DResiduals& dialog) {
+            heading = dialog.m_strHeading;
+            report.clear();
+            for (INT_PTR i = 0; i < dialog.m_lines.GetSize(); ++i)
+                report.push_back(dialog.m_lines[i].GetString());
+            platform::UserActions::Click(dialog, IDCANCEL);
+        });
+        const CString directory = "/plans/tdf";
+        return doc.ImportTDFFromDirectory(&directory);
+    }
+    TrimmedSurf* Surface(const char* name, Collection* in = nullptr)
+    {
+        BlobIndex found;
+        CollectionBlobs& blobs = (in ? in : start)->GetBlobs();
+        return blobs.FindByName(name, found, RUNTIME_CLASS(TrimmedSurf))
+                   ? dynamic_cast<TrimmedSurf*>(blobs.GetAt(found))
+                   : nullptr;
+    }
+    double Area(TrimmedSurf& surface)
+    {
+        return surface.GetBrep() ? surface.GetBrep()->ComputeFaceArea(0, 1e-9) : 0.0;
+    }
+    CadFace& AddFace(std::unique_ptr<BsplineSurface> surface)
+    {
+        fake_aims::SubModel& sub = library.model.subModels.empty() ? library.model.NewSubModel()
+                                                                   : *library.model.subModels.back();
+        sub.faces.push_back(std::make_unique<CadFace>());
+        sub.faces.back()->surface = std::move(surface);
+        return *sub.faces.back();
+    }
+    bool ReportHas(const std::string& line) const
+    {
+        return std::find(report.begin(), report.end(), line) != report.end();
+    }
+
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    ScratchFolder folder;
+    platform::testing::ScriptedUi ui;
+    fake_aims::Library library;
+    CTDoc doc;
+    Collection* start = nullptr;
+    CString heading;
+    std::vector<std::string> report;
+};
+
+TEST_F(AimsImport, PointsGoIntoTheAimsGroupInJobUnits)
+{
+    library.metric = AIMS_METRIC_INCHES;
+    fake_aims::SubModel& sub = library.model.NewSubModel();
+    sub.points.push_back(std::make_unique<fake_aims::CadPoint>(1, 2, 3));
+    sub.points.push_back(std::make_unique<fake_aims::CadPoint>(-0.5, 0, 10));
+    // Three points already in the group: the next is numbered 3.
+    BlobIndex at = start->GetBlobs().FindOrCreateGroup("AIMS", true);
+    auto* group = dynamic_cast<Container*>(start->GetBlobs().GetAt(at));
+    ASSERT_NE(group, nullptr);
+    for (int i = 0; i < 3; ++i)
+        group->AddTarget(Vector(), "old", 0.0);
+
+    ASSERT_EQ(Import(), 1);
+    EXPECT_EQ(heading, CString("TDF Inspection Plan"));
+    ASSERT_EQ(group->GetTargets().GetSize(), 5ul);
+    const Target& third = *group->GetTargets().GetAt(3ul);
+    const Target& fourth = *group->GetTargets().GetAt(4ul);
+    EXPECT_EQ(third.GetName(), CString("AIMS Pt3"));
+    EXPECT_EQ(fourth.GetName(), CString("AIMS Pt4"));
+    EXPECT_NEAR((*third.GetPosition() - Vector(25.4, 50.8, 76.2)).Length(), 0.0, 1e-9);
+    EXPECT_NEAR((*fourth.GetPosition() - Vector(-12.7, 0, 254)).Length(), 0.0, 1e-9);
+    EXPECT_EQ(report.front(), "TDF units: INCH");
+}
+
+TEST_F(AimsImport, HolesAndCylindersBecomeTubesOfTheirSizeWithNormalsOutward)
+{
+    library.metric = AIMS_METRIC_INCHES;
+    fake_aims::SubModel& sub = library.model.NewSubModel();
+    // A hole at (1, 0, 0) along z (axis not of unit length), 0.5 across, 1 deep.
+    sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(1, 0, 0), AIMSVec3d(0, 0, 2), 0.5, 1.0));
+    // A cylinder standing at (0, 2, 0) along x, 1 across, 2 long.
+    sub.cylinders.push_back(
+        std::make_unique<fake_aims::CadCylinder>(AIMSVec3d(0, 2, 0), AIMSVec3d(3, 0, 0), 1.0, 2.0));
+    // A second sub model keeps counting holes: its hole is number 1.
+    library.model.NewSubModel().holes.push_back(
+        std::make_unique<fake_aims::CadHole>(AIMSVec3d(5, 5, 0), AIMSVec3d(0, 0, 1), 0.25, 0.5));
+    ASSERT_EQ(Import(), 1);
+
+    struct Case {
+        const char* name;
+        Vector probe, foot;
+        double distance;
+    };
+    const Case cases[] = {
+        // From outside, level with the middle of the tube: the foot lies on the radius.
+        {"AIMS Hole0", Vector(kInch + 20, 0, 12.7), Vector(kInch + 6.35, 0, 12.7), 20 - 6.35},
+        {"AIMS Hole0", Vector(kInch, 3, 6), Vector(kInch, 6.35, 6), -(6.35 - 3)},
+        {"AIMS Cylinder0", Vector(25.4, 2 * kInch, 30), Vector(25.4, 2 * kInch, 12.7), 30 - 12.7},
+        {"AIMS Hole1", Vector(5 * kInch + 10, 5 * kInch, 6), Vector(5 * kInch + 3.175, 5 * kInch, 6), 10 - 3.175},
+    };
+    for (const Case& c : cases) {
+        TrimmedSurf* tube = Surface(c.name);
+        ASSERT_NE(tube, nullptr) << c.name;
+        double distance = 0.0;
+        Vector foot, normal;
+        ASSERT_TRUE(tube->ClosestPoint(c.probe, distance, foot, normal, 0.0, nullptr)) << c.name;
+        EXPECT_NEAR((foot - c.foot).Length(), 0.0, 1e-3) << c.name;
+        EXPECT_NEAR(distance, c.distance, 1e-3) << c.name;
+    }
+    // The tube ends where the hole is deep: beyond it the closest point is on the end circle.
+    double distance = 0.0;
+    Vector foot, normal;
+    ASSERT_TRUE(Surface("AIMS Hole0")->ClosestPoint(Vector(kInch + 6.35, 0, 40), distance, foot, normal, 0, nullptr));
+    EXPECT_NEAR(foot.z, 25.4, 1e-3);
+}
+
+TEST_F(AimsImport, ASecondImportNamesItsTubesAfterTheSurfacesAlreadyThere)
+{
+    library.model.NewSubModel().holes.push_back(
+        std::make_unique<fake_aims::CadHole>(AIMSVec3d(0, 0, 0), AIMSVec3d(0, 0, 1), 5, 5));
+    ASSERT_EQ(Import(), 1);
+    ASSERT_EQ(Import(), 1);
+    EXPECT_NE(Surface("AIMS Hole0"), nullptr);
+    EXPECT_NE(Surface("AIMS Hole1"), nullptr);
+}
+
+TEST_F(AimsImport, FacesAreTheirSurfaceTrimmedByOneLoopPerCurve)
+{
+    library.metric = AIMS_METRIC_INCHES;
+    const double k = kInch * kInch;
+    struct Case {
+        const char* what;
+        bool rational;
+        std::vector<std::unique_ptr<BsplineCurve>> curves;
+        double area; // in TDF units squared
+    };
+    std::vector<Case> cases;
+    cases.push_back({"no trim curves: the whole domain", false, {}, ParabolicArea(0, 1, 0, 1)});
+    cases.push_back({"rational, weights 1", true, {}, ParabolicArea(0, 1, 0, 1)});
+    {
+        Case c{"one square", false, {}, ParabolicArea(0.25, 0.75, 0.25, 0.75)};
+        c.curves.push_back(Rectangle(0.25, 0.75, 0.25, 0.75));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"an outer and an inner loop, both counter-clockwise", false, {},
+               ParabolicArea(0.1, 0.9, 0.1, 0.9) - ParabolicArea(0.4, 0.6, 0.4, 0.6)};
+        c.curves.push_back(Rectangle(0.1, 0.9, 0.1, 0.9));
+        c.curves.push_back(Rectangle(0.4, 0.6, 0.4, 0.6));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"an open curve closed back to its first point", false, {}, ParabolicArea(0.25, 0.75, 0.25, 0.75)};
+        c.curves.push_back(Rectangle(0.25, 0.75, 0.25, 0.75, true));
+        cases.push_back(std::move(c));
+    }
+    {
+        // Parameters just below 0 or above 1 are taken as the domain's ends.
+        Case c{"a loop a hair outside the domain", false, {}, ParabolicArea(0, 1, 0.2, 0.8)};
+        c.curves.push_back(Polygon({{-0.0005, 0.2}, {1.0008, 0.2}, {1.0008, 0.8}, {-0.0005, 0.8}}));
+        cases.push_back(std::move(c));
+    }
+    {
+        // A strip 0.0005 wide: the surface is cut down to it and the loop follows.
+        Case c{"a narrow strip", false, {}, ParabolicArea(0.5, 0.5005, 0.2, 0.8)};
+        c.curves.push_back(Rectangle(0.5, 0.5005, 0.2, 0.8));
+        cases.push_back(std::move(c));
+    }
+    for (Case& c : cases) {
+        CadFace& face = AddFace(Parabolic(c.rational));
+        for (auto& curve : c.curves)
+            face.curves.push_back(std::move(curve));
+    }
+    ASSERT_EQ(Import(), 1);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "Aims Surf" + std::to_string(i);
+        TrimmedSurf* surface = Surface(name.c_str());
+        ASSERT_NE(surface, nullptr) << cases[i].what;
+        ASSERT_NE(surface->GetBrep(), nullptr);
+        EXPECT_EQ(surface->GetBrep()->GetFaceCount(), 1) << cases[i].what;
+        EXPECT_NEAR(Area(*surface) / (cases[i].area * k), 1.0, 1e-4) << cases[i].what;
+        EXPECT_NE(surface->GetFaceIds().at(0), 0u);
+    }
+    // The surface point S(0.5, 0.5) = (1, 1.5, 0.5) inches lies on the trimmed square's face.
+    double distance = 1.0;
+    Vector foot, normal;
+    ASSERT_TRUE(Surface("Aims Surf2")->ClosestPoint(Vector(kInch, 1.5 * kInch, 0.5 * kInch + 1), distance, foot,
+                                                     normal, 0.0, nullptr));
+    EXPECT_NEAR((foot - Vector(kInch, 1.5 * kInch, 0.5 * kInch)).Length(), 0.0, 1e-6);
+}
+
+// A flat 2 x 2 patch in the plane z = 1 over [0, length] x [0, 1000], in millimetres; the rational
+// one has weights 1 and 2, so it stays in the plane.
+std::unique_ptr<BsplineSurface> Flat(double length, bool rational)
+{
+    auto s = std::make_unique<BsplineSurface>();
+    s->orderU = s->orderV = 2, s->numU = s->numV = 2;
+    s->knotsU = s->knotsV = {0, 0, 1, 1};
+    s->cartesianPoints = {0, 0, 1, length, 0, 1, 0, 1000, 1, length, 1000, 1};
+    for (size_t i = 0; i < s->cartesianPoints.size(); i += 3) {
+        const double w = (i / 3) % 2 ? 2.0 : 1.0;
+        s->homogeneousPoints.insert(s->homogeneousPoints.end(), {s->cartesianPoints[i] * w, s->cartesianPoints[i + 1] * w,
+                                                                 s->cartesianPoints[i + 2] * w, w});
+    }
+    s->rationalFlag = rational ? 2 : 1;
+    return s;
+}
+
+TEST_F(AimsImport, AHugePlanarPatchIsBoundedInSpaceAndLogged)
+{
+    const auto log = [this] {
+        std::ifstream in(folder / "VX-AIMS.msg");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    AddFace(Flat(150000, false)).curves.push_back(Rectangle(0.2, 0.6, 0.25, 0.75));
+    ASSERT_EQ(Import(), 1);
+    EXPECT_NE(log().find("Switching to huge plane handling code"), std::string::npos);
+    TrimmedSurf* surface = Surface("Aims Surf0");
+    ASSERT_NE(surface, nullptr);
+    EXPECT_NEAR(Area(*surface) / (0.4 * 150000 * 0.5 * 1000), 1.0, 1e-6);
+    double distance = 0.0;
+    Vector foot, normal;
+    ASSERT_TRUE(surface->ClosestPoint(Vector(60000, 500, 50), distance, foot, normal, 0.0, nullptr));
+    EXPECT_NEAR(foot.z, 1.0, 1e-6);
+
+    // A rational patch of the same size takes the usual road.
+    library.model.subModels.clear();
+    AddFace(Flat(150000, true)).curves.push_back(Rectangle(0.2, 0.6, 0.25, 0.75));
+    ASSERT_EQ(Import(), 1);
+    EXPECT_EQ(log().find("Switching to huge plane handling code"), std::string::npos);
+    int made = 0;
+    CollectionBlobs& blobs = start->GetBlobs();
+    for (unsigned long i = 0; i < blobs.GetSize(); ++i)
+        if (auto* s = dynamic_cast<TrimmedSurf*>(blobs.GetAt(BlobIndex(int(i)))))
+            made += s->GetName() == CString("Aims Surf0");
+    EXPECT_EQ(made, 2);
+}
+
+} // namespace aims_import_test
