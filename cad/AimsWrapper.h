@@ -35,6 +35,7 @@ class AIMSMeasurementOperation;
 class Annotation;
 class BKWProgress;
 class CTDoc;
+class FeatureCheckBase;
 class HwMessageLogger;
 class HwTSLibSurface;
 class HwTSLibTrimLoop2d;
@@ -163,6 +164,12 @@ private:
     void BuildMeasurementFeatures(AIMSMeasurementOperation& operation);
     void BuildGDTFeatures(AIMSMeasurementOperation& operation);
     void DeclutterAnnotations();
+    // The pick point of the faces of those ids: the point of them nearest to the centroid of their
+    // vertices; when no surface can be searched, the centroid (or the origin without the flag).
+    Vector FacePickPoint(const CDWordArray& ids, bool centroidWhenNoShape);
+    // Builds the check's annotation through a hidden check editor, set off from the anchor by the
+    // size, and adds both to the active collection.
+    void PlaceCheck(std::unique_ptr<FeatureCheckBase> check, const Vector& anchor, double size);
 
     CTDoc& m_doc;
     // Import: a TDF length times this is a job length. Export: a job length times this is a TDF length.

@@ -11,6 +11,10 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
+#include "document/CollectionFeatureChecks.h"
+#include "gdt/Annotation.h"
+#include "gdt/BKWCheckPointsToObjects.h"
+#include "view/CTView.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -341,6 +345,182 @@ TEST_F(AimsImport, AHugePlanarPatchIsBoundedInSpaceAndLogged)
         if (auto* s = dynamic_cast<TrimmedSurf*>(blobs.GetAt(BlobIndex(int(i)))))
             made += s->GetName() == CString("Aims Surf0");
     EXPECT_EQ(made, 2);
+}
+
+} // namespace aims_import_test
+
+namespace aims_import_test
+{
+
+class AimsPlanImport : public AimsImport
+{
+protected:
+    void SetUp() override
+    {
+        AimsImport::SetUp();
+        doc.AddView(&view);
+        SetCurrentView(&view);
+    }
+    void TearDown() override
+    {
+        SetCurrentView(nullptr);
+        doc.RemoveView(&view);
+        AimsImport::TearDown();
+    }
+    Collection* Named(const char* name)
+    {
+        CollectionRef found;
+        return doc.GetDatabase().FindCollection(name, found) ? doc.GetDatabase().GetCollection(found) : nullptr;
+    }
+    // The report's lines from the first that is the line given, count of them.
+    std::vector<std::string> From(const std::string& first, size_t count) const
+    {
+        auto at = std::find(report.begin(), report.end(), first);
+        if (at == report.end())
+            return {};
+        return std::vector<std::string>(at, at + std::min<ptrdiff_t>(ptrdiff_t(count), report.end() - at));
+    }
+    CTView view;
+};
+
+TEST_F(AimsPlanImport, AnEmptyModelReportsItsBannersAndPiecesCount)
+{
+    library.metric = 7;
+    ASSERT_EQ(Import(), 1);
+    const std::string banner(34, '#');
+    const std::vector<std::string> expected = {
+        "TDF units: UNKNOWN, NO CONVERSION WILL BE DONE TO JOB UNITS!",
+        banner, "# TDF Geometry (Sub CAD Models)", banner, "contains 0 sub CAD models",
+        "", banner, "# TDF Measurement Plan", banner, // no count line without operations
+        "", banner, "# TDF Measurement Pieces", banner, "contains 0 measurement pieces"};
+    EXPECT_EQ(report, expected);
+    EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), start);
+}
+
+TEST_F(AimsPlanImport, OperationsGetTheirCollectionsAndTheirLinesInTheReport)
+{
+    library.metric = AIMS_METRIC_INCHES;
+    fake_aims::SubModel& sub = library.model.NewSubModel();
+    sub.points.push_back(std::make_unique<fake_aims::CadPoint>(0, 0, 0));
+    fake_aims::Operation& first = library.model.NewOperation();
+    first.name = "OP1", first.type = 1, first.comments = "clamp first";
+    first.upper.value = 0.1, first.lower.value = -0.05;
+    first.setup = 1, first.scan = 1;
+    fake_aims::Operation& second = library.model.NewOperation();
+    second.name = "OP1", second.type = 2;
+    library.model.NewOperation().type = 1; // no name
+    library.model.NewOperation().type = 4; // no name, target alignment type
+    library.model.pieces.push_back(std::make_unique<fake_aims::Piece>("P1", library.model.plan));
+    fake_aims::Piece& piece = *library.model.pieces.back();
+    piece.counts = {{"Surface", 3}, {"Hole", 1}};
+    piece.commentList = std::make_unique<fake_aims::Comments>();
+    piece.commentList->count = 2;
+    piece.comments = {"first shift", "second shift"};
+    library.model.pieceCount = 2; // the second piece is missing
+
+    ASSERT_EQ(Import(), 1);
+    // The collection active before is active again.
+    EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), start);
+    for (const char* name : {"OP1", "OP1 (COORDINATE SYSTEM)", "NO NAME", "NO NAME (TARGET ALIGNMENT)"})
+        EXPECT_NE(Named(name), nullptr) << name;
+
+    const std::string I = "  |  ";
+    const std::vector<std::string> operation = {"Operation: 0",
+                                                I + "Operation Name: OP1",
+                                                I + "Operation Type: DEFAULT",
+                                                I + "Operation Comments: clamp first",
+                                                I + "Operation Hi Tol: 2.540000",
+                                                I + "Operation Lo Tol: -1.270000",
+                                                I + "Set-up Operation",
+                                                I + "Scan Operation",
+                                                "Operation: 1"};
+    EXPECT_EQ(From("Operation: 0", operation.size()), operation);
+    EXPECT_EQ(From("Operation: 2", 3), (std::vector<std::string>{"Operation: 2", I + "Operation Type: DEFAULT",
+                                                                 "Operation: 3"}));
+    EXPECT_TRUE(ReportHas("contains 4 operations"));
+    const std::vector<std::string> pieces = {"contains 2 measurement pieces",
+                                             "Measurement Piece: 0",
+                                             I + "Comment: first shift",
+                                             I + "Comment: second shift",
+                                             I + "contains 3 Surface Measurements",
+                                             I + "contains 1 Hole Measurements",
+                                             "Measurement Piece: 1",
+                                             I + "Measurement Piece is NULL"};
+    EXPECT_EQ(From("contains 2 measurement pieces", 9), pieces);
+    const std::vector<std::string> geometry = {"contains 1 sub CAD models", "Sub CAD Model: 0", I + "contains 1 points",
+                                               I + "contains 0 faces", I + "contains 0 holes",
+                                               I + "contains 0 cylinders"};
+    EXPECT_EQ(From("contains 1 sub CAD models", geometry.size()), geometry);
+    // The plan's tolerances were scaled in the library's storage.
+    EXPECT_DOUBLE_EQ(*first.upper.value, 2.54);
+}
+
+TEST_F(AimsPlanImport, AFeatureWithCadPointsGetsOneGroupAndAPointsToObjectsCheck)
+{
+    library.metric = AIMS_METRIC_INCHES;
+    library.model.NewSubModel();
+    fake_aims::Operation& operation = library.model.NewOperation();
+    operation.name = "OP";
+    fake_aims::Feature& points = library.model.NewFeature("F1", AIMS_FEATURE_POINT);
+    for (int i = 0; i < 3; ++i)
+        points.Own(std::make_unique<fake_aims::CadPoint>(i, 1, 0));
+    points.upper.value = 0.01, points.lower.value = -0.02;
+    points.profile = "Fine";
+    // Used by a GD&T feature: no points-to-objects check of its own.
+    fake_aims::Feature& owned = library.model.NewFeature("F2", AIMS_FEATURE_POINT);
+    owned.Own(std::make_unique<fake_aims::CadPoint>(5, 5, 5));
+    auto gdt = std::make_unique<fake_aims::GDTFeature>("G");
+    gdt->features.push_back(&owned);
+    operation.gdt.push_back(std::move(gdt));
+    // View only: no check either.
+    fake_aims::Feature& viewOnly = library.model.NewFeature("F1", AIMS_FEATURE_VIEW_ONLY);
+    viewOnly.Own(std::make_unique<fake_aims::CadPoint>(9, 9, 9));
+    operation.features = {&points, nullptr, &owned, &viewOnly};
+
+    ASSERT_EQ(Import(), 1);
+    Collection* collection = Named("OP");
+    ASSERT_NE(collection, nullptr);
+    BlobIndex at;
+    ASSERT_TRUE(collection->GetBlobs().FindGroup("AIMS-F1", at));
+    auto* group = dynamic_cast<Container*>(collection->GetBlobs().GetAt(at));
+    ASSERT_EQ(group->GetTargets().GetSize(), 3ul);
+    for (unsigned long i = 0; i < 3; ++i) {
+        EXPECT_EQ(group->GetTargets().GetAt(i)->GetName(), CString(("p" + std::to_string(i)).c_str()));
+        EXPECT_NEAR((*group->GetTargets().GetAt(i)->GetPosition() - Vector(25.4 * double(i), 25.4, 0)).Length(), 0,
+                    1e-9);
+    }
+    // The second feature of the same name gets a group of its own, named by the group service.
+    EXPECT_TRUE(collection->GetBlobs().FindGroup("AIMS-F1*", at));
+
+    CollectionFeatureChecks& checks = collection->GetFeatureChecks();
+    ASSERT_EQ(checks.GetSize(), 1ul);
+    auto* check = dynamic_cast<BKWCheckPointsToObjects*>(checks.GetAt(FeatureCheckIndex(0)));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetName(), CString("F1"));
+    EXPECT_EQ(check->GetMeasurementProfileName(), CString("Fine"));
+    ASSERT_EQ(check->GetObjects().GetSize(), 1ul);
+    EXPECT_TRUE(*check->GetObjects().GetAt(0ul) == group->GetRef());
+    EXPECT_DOUBLE_EQ(check->GetTolerance(0).m_dHigh, 0.254);
+    EXPECT_DOUBLE_EQ(check->GetTolerance(0).m_dLow, -0.508);
+    // Its annotation stands one inch from the first point.
+    ASSERT_TRUE(check->GetAnnotationReference().IsValid());
+    const Annotation* annotation = doc.GetDatabase().GetAnnotation(check->GetAnnotationReference());
+    ASSERT_NE(annotation, nullptr);
+    EXPECT_NEAR((annotation->m_placement.GetTranslation() - Vector(0, 25.4, 0)).Length(), 25.4, 1e-6);
+
+    const std::string I = "  |  ";
+    const std::vector<std::string> lines = {I + "=== MEASUREMENT FEATURES ===",
+                                            I + I + "Feature: 0",
+                                            I + I + I + "Feature Name: F1",
+                                            I + I + I + "Feature Type: POINT",
+                                            I + I + I + "Feature Hi Tol: 0.254000",
+                                            I + I + I + "Feature Lo Tol: -0.508000",
+                                            I + I + I + "Meas Profile Name: Fine",
+                                            I + I + I + "contains 3 geometry objs",
+                                            I + I + I + "Geometry Obj: 0",
+                                            I + I + I + I + "Geometry Obj Type: POINT"};
+    EXPECT_EQ(From(lines.front(), lines.size()), lines);
+    EXPECT_TRUE(ReportHas(I + I + I + "Measurement Feature is NULL"));
 }
 
 } // namespace aims_import_test
