@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -521,6 +522,162 @@ TEST_F(AimsPlanImport, AFeatureWithCadPointsGetsOneGroupAndAPointsToObjectsCheck
                                             I + I + I + I + "Geometry Obj Type: POINT"};
     EXPECT_EQ(From(lines.front(), lines.size()), lines);
     EXPECT_TRUE(ReportHas(I + I + I + "Measurement Feature is NULL"));
+}
+
+} // namespace aims_import_test
+
+namespace aims_import_test
+{
+
+TEST(AimsTexts, EveryCodeHasItsTextAndEveryOtherTheFallback)
+{
+    struct Case {
+        CString (*text)(long);
+        long code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {AimsWrapper::OperationTypeText, 0, "UNKNOWN TYPE"},
+        {AimsWrapper::OperationTypeText, 1, "DEFAULT"},
+        {AimsWrapper::OperationTypeText, 5, "SCANOP"},
+        {AimsWrapper::OperationTypeText, 6, "UNKNOWN TYPE"},
+        {AimsWrapper::FeatureTypeText, 1, "SURFACE"},
+        {AimsWrapper::FeatureTypeText, 12, "SURFACE EDGE"},
+        {AimsWrapper::FeatureTypeText, 13, "UNKNOWN TYPE"},
+        {AimsWrapper::FeatureTypeText, 14, "LED"},
+        {AimsWrapper::FeatureTypeText, 26, "TARGET"},
+        {AimsWrapper::FeatureTypeText, 27, "UNKNOWN TYPE"},
+        {AimsWrapper::FeatureTypeText, -1, "UNKNOWN TYPE"},
+        {AimsWrapper::GDTFeatureKindText, 71003, "DATUM"},
+        {AimsWrapper::GDTFeatureKindText, 71004, "UNKNOWN TYPE"},
+        {AimsWrapper::GDTFeatureKindText, 71005, "TOLERANCE"},
+        {AimsWrapper::GDTFeatureKindText, 71009, "DIMENSION"},
+        {AimsWrapper::CharacteristicText, 0, "UNDEFINED"},
+        {AimsWrapper::CharacteristicText, 14, "TOTAL RUNOUT"},
+        {AimsWrapper::CharacteristicText, 15, "UNKNOWN CHARACTERISTICS"},
+        {AimsWrapper::CharacteristicText, -1, "UNKNOWN CHARACTERISTICS"},
+        {AimsWrapper::ZoneShapeText, 0, "PLANAR"},
+        {AimsWrapper::ZoneShapeText, 4, "NONE"},
+        {AimsWrapper::ZoneShapeText, 5, "UNKNOWN ZONE SHAPE"},
+        {AimsWrapper::ToleranceFeatureTypeText, 0, "GENERAL"},
+        {AimsWrapper::ToleranceFeatureTypeText, 17, "STEP"},
+        {AimsWrapper::ToleranceFeatureTypeText, 18, "UNKNOWN FEATURE TYPE"},
+        {AimsWrapper::SizeToleranceTypeText, 3, "DIAMETRAL"},
+        {AimsWrapper::SizeToleranceTypeText, 5, "UNKNOWN SIZE TOLERANCE TYPE"},
+        {AimsWrapper::PrimitiveTypeText, 0, "CIRCLE"},
+        {AimsWrapper::PrimitiveTypeText, 10, "TRIM SURF"},
+        {AimsWrapper::PrimitiveTypeText, 15, "UNDEFINED"},
+        {AimsWrapper::PrimitiveTypeText, 16, "UNKNOWN CAD PRIMITIVE TYPE"},
+        {AimsWrapper::ZoneModifierText, 3, "PROJECTED ZONE"},
+        {AimsWrapper::ZoneModifierText, 6, "MAX BONUS"},
+        {AimsWrapper::ZoneModifierText, 7, "UNKNOWN ZONE TOLERANCE MODIFIER"},
+        {AimsWrapper::MaterialModifierText, 2, "RFS"},
+        {AimsWrapper::MaterialModifierText, 5, "NO MOD"},
+        {AimsWrapper::MaterialModifierText, -3, "UNKNOWN ZONE MATERIAL MODIFIER"},
+        {AimsWrapper::DatumTypeText, 2, "PLANE"},
+        {AimsWrapper::DatumTypeText, 3, "UNDEFINED"},
+        {AimsWrapper::DatumTypeText, 4, "UNKNOWN DATUM TYPE"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text(c.code), CString(c.expected)) << c.expected << " for " << c.code;
+}
+
+TEST_F(AimsImport, AnUnreadableDirectoryChangesNothing)
+{
+    library.model.readResult = 3;
+    library.model.NewSubModel().points.push_back(std::make_unique<fake_aims::CadPoint>(1, 1, 1));
+    const unsigned long collections = doc.GetDatabase().GetSize();
+    ui.AnswerMessageBox(IDOK, "AIMS ReadTDFFile call failed - Verify path and file extensions");
+    const CString directory = "/no/tdf";
+    EXPECT_EQ(doc.ImportTDFFromDirectory(&directory), 0);
+    EXPECT_EQ(library.model.readFrom, "/no/tdf");
+    EXPECT_FALSE(start->GetBlobs().HasGroup("AIMS"));
+    EXPECT_EQ(doc.GetDatabase().GetSize(), collections);
+    EXPECT_TRUE(library.model.freed);
+
+    // Without the library nothing is read and nothing is said.
+    AimsLibrary::Install(nullptr);
+    EXPECT_EQ(doc.ImportTDFFromDirectory(&directory), 0);
+    AimsLibrary::Install(&library);
+}
+
+TEST_F(AimsImport, TheCommandAsksForTheDirectory)
+{
+    library.model.NewSubModel().points.push_back(std::make_unique<fake_aims::CadPoint>(1, 1, 1));
+    ui.AnswerFolder("");
+    doc.OnCmdMsg(ID_FILE_IMPORT_AIMS_TDF, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(library.model.readFrom.empty());
+    ui.AnswerFolder("/plans/tdf");
+    ui.AnswerModal<DResiduals>([](DResiduals& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    doc.OnCmdMsg(ID_FILE_IMPORT_AIMS_TDF, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(library.model.readFrom, "/plans/tdf");
+    EXPECT_TRUE(start->GetBlobs().HasGroup("AIMS"));
+}
+
+// What the library can hand over damaged: every face is left out, every array given back, the
+// import finishes.
+TEST_F(AimsImport, DamagedDescriptionsFromTheLibraryMakeNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CadFace&)> damage;
+    };
+    const Case cases[] = {
+        {"negative control point count", [](CadFace& f) { f.surface->numU = -3; }},
+        {"huge control point count", [](CadFace& f) { f.surface->numV = 2000000000; }},
+        {"counts the two calls disagree on",
+         [](CadFace& f) {
+             // The data call says 3 x 2, the count call (and its knots) 4 x 2.
+             struct Liar : BsplineSurface {
+                 int getNumVertU() const override { return 4; }
+             };
+             auto liar = std::make_unique<Liar>();
+             static_cast<BsplineSurface&>(*liar) = std::move(*f.surface);
+             liar->knotsU = {0, 0, 0, 0.5, 1, 1, 1};
+             f.surface = std::move(liar);
+         }},
+        {"no control points", [](CadFace& f) { f.surface->cartesianPoints.clear(); }},
+        {"no knots", [](CadFace& f) { f.surface->knotsV.clear(); }},
+        {"decreasing knots", [](CadFace& f) { f.surface->knotsU = {0, 0, 0, 1, 1, 0.5}; }},
+        {"four-dimensional points", [](CadFace& f) { f.surface->dim = 4; }},
+        {"an unknown rationality flag", [](CadFace& f) { f.surface->rationalFlag = 7; }},
+        {"a zero weight",
+         [](CadFace& f) {
+             f.surface->rationalFlag = 2;
+             f.surface->homogeneousPoints[3] = 0.0;
+         }},
+        {"order 1", [](CadFace& f) { f.surface->orderV = 1; }},
+        {"a trim curve of dimension 5",
+         [](CadFace& f) {
+             f.curves.push_back(Rectangle(0.2, 0.8, 0.2, 0.8));
+             f.curves.back()->dim = 5;
+         }},
+        {"a trim curve without points",
+         [](CadFace& f) {
+             f.curves.push_back(Rectangle(0.2, 0.8, 0.2, 0.8));
+             f.curves.back()->cartesianPoints.clear();
+         }},
+        {"a huge trim curve", [](CadFace& f) {
+             f.curves.push_back(Rectangle(0.2, 0.8, 0.2, 0.8));
+             f.curves.back()->count = 1 << 30;
+         }},
+        {"a missing trim curve", [](CadFace& f) { f.trimCount = 1; }},
+        {"a negative trim curve count", [](CadFace& f) { f.trimCount = -1; }},
+    };
+    for (const Case& c : cases)
+        c.damage(AddFace(Parabolic(false)));
+    // The lists themselves: a count far beyond what they hold, and a negative one.
+    library.model.subModels.back()->pointCount = 2000000000;
+    library.model.NewSubModel().faceCount = -5;
+
+    ASSERT_EQ(Import(), 1);
+    CollectionBlobs& blobs = start->GetBlobs();
+    for (unsigned long i = 0; i < blobs.GetSize(); ++i)
+        EXPECT_EQ(dynamic_cast<TrimmedSurf*>(blobs.GetAt(BlobIndex(int(i)))), nullptr)
+            << blobs.GetAt(BlobIndex(int(i)))->GetName().GetString();
+    EXPECT_FALSE(blobs.HasGroup("AIMS"));
+    EXPECT_TRUE(ReportHas("  |  contains 15 faces"));
+    EXPECT_TRUE(ReportHas("  |  contains 0 points"));
 }
 
 } // namespace aims_import_test
