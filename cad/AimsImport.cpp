@@ -33,6 +33,11 @@ CString LibraryText(const char* text)
 }
 } // namespace
 
+CString AimsWrapper::Indent(int level)
+{
+    return ReportIndent(level);
+}
+
 void AimsWrapper::EmptyMaps()
 {
     POSITION at = m_faceIds.GetStartPosition();

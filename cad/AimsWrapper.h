@@ -29,7 +29,10 @@ class AIMSCadHoleACR;
 class AIMSCadModel;
 class AIMSCadPoint;
 class AIMSCadPrimitive;
+class AIMSGDTDatumFeature;
+class AIMSGDTDimensionFeature;
 class AIMSGDTFeature;
+class AIMSGDTToleranceFeature;
 class AIMSMeasurementFeature;
 class AIMSMeasurementOperation;
 class Annotation;
@@ -163,6 +166,15 @@ private:
     // (cad/AimsGDTFeatures.cpp), with the operation's collection active.
     void BuildMeasurementFeatures(AIMSMeasurementOperation& operation);
     void BuildGDTFeatures(AIMSMeasurementOperation& operation);
+    void BuildDatum(AIMSGDTDatumFeature& datum, const CString& name, const CDWordArray& ids);
+    void BuildTolerance(AIMSGDTToleranceFeature& tolerance, const CString& name, const CDWordArray& ids);
+    void BuildDimension(AIMSGDTDimensionFeature& dimension, const CString& name, const CDWordArray& ids);
+    // The faces of those ids picked at the point with the GD&T tool bar's datum picker, or with its
+    // check picker for the check, as the operator would (no editor opens); the annotation made, or
+    // null. A check whose annotation was made goes into the active collection with it.
+    Annotation* PickFacesWithToolBar(const CDWordArray& ids, const Vector& pick, std::unique_ptr<FeatureCheckBase> check);
+    void CountWith(int level, const char* word, int count, const char* noun);
+    static CString Indent(int level);
     void DeclutterAnnotations();
     // The pick point of the faces of those ids: the point of them nearest to the centroid of their
     // vertices; when no surface can be searched, the centroid (or the origin without the flag).
