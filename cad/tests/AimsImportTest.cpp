@@ -15,6 +15,20 @@
 #include "gdt/Annotation.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "view/CTView.h"
+#include "document/CollectionAnnotations.h"
+#include "document/JobWindowObserver.h"
+#include "document/display/PresetView.h"
+#include "document/display/PresetViewArray.h"
+#include "gdt/DGDTAnnotationTools.h"
+#include "gdt/DatumBucket.h"
+#include "gdt/DatumMaterialPair.h"
+#include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTDimension.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/GDTSizeChecks.h"
+#include "gdt/annotations/AnnotateDatum.h"
+#include "gdt/editors/GDTEditorMgr.h"
+#include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -678,6 +692,218 @@ TEST_F(AimsImport, DamagedDescriptionsFromTheLibraryMakeNothing)
     EXPECT_FALSE(blobs.HasGroup("AIMS"));
     EXPECT_TRUE(ReportHas("  |  contains 15 faces"));
     EXPECT_TRUE(ReportHas("  |  contains 0 points"));
+}
+
+} // namespace aims_import_test
+
+namespace aims_import_test
+{
+
+// The main frame as the model sees it: a job window that holds the GD&T tool bar.
+class MainWindow : public JobWindowObserver
+{
+public:
+    explicit MainWindow(DGDTAnnotationTools& tools) : m_tools(tools) { RegisterJobWindow(); }
+    ~MainWindow() override { UnregisterJobWindow(); }
+    DGDTAnnotationTools* GetGDTAnnotationTools() override { return &m_tools; }
+
+private:
+    DGDTAnnotationTools& m_tools;
+};
+
+class AimsGDTImport : public AimsPlanImport
+{
+protected:
+    void SetUp() override
+    {
+        AimsPlanImport::SetUp();
+        PresetView top;
+        top.m_strName = "Top";
+        doc.m_presetViews.AddCopy(top);
+        ASSERT_TRUE(bar.Create(nullptr, "GD&T Annotations", WS_POPUP | WS_VISIBLE, CRect(0, 0, 160, 800), nullptr, 0));
+        ASSERT_TRUE(tools.CreateInside(&bar));
+        tools.UpdateViewList();
+        ASSERT_TRUE(platform::UserActions::SelectText(tools, int(IDC_GDTT_VIEW_LIST), "Top"));
+        tools.CheckDlgButton(int(IDC_GDTT_SHOW_PROP_EDITOR), 1);
+
+        // One trimmed face, measured by one feature that the GD&T features list.
+        AddFace(Parabolic(false)).curves.push_back(Rectangle(0.25, 0.75, 0.25, 0.75));
+        face = library.model.subModels.back()->faces.back().get();
+        measured = &library.model.NewFeature("MF1", AIMS_FEATURE_SURFACE);
+        measured->geometry.push_back(face);
+        operation = &library.model.NewOperation();
+        operation->name = "OP";
+        operation->features = {measured};
+    }
+    void TearDown() override
+    {
+        doc.m_pGDTEditorMgr->CloseAllEditors();
+        tools.DestroyWindow();
+        bar.DestroyWindow();
+        AimsPlanImport::TearDown();
+    }
+    template <class T> T& AddGDT(const char* name)
+    {
+        auto feature = std::make_unique<T>();
+        feature->name = name;
+        feature->features = {measured};
+        T& kept = *feature;
+        operation->gdt.push_back(std::move(feature));
+        return kept;
+    }
+    const Annotation* FindAnnotation(Collection& collection, const char* name)
+    {
+        CollectionAnnotations& list = collection.GetAnnotations();
+        for (unsigned long i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(AnnotationIndex(int(i)))->GetAnnotationName() == CString(name))
+                return list.GetAt(AnnotationIndex(int(i)));
+        return nullptr;
+    }
+    template <class T> std::vector<T*> Checks(Collection& collection)
+    {
+        std::vector<T*> found;
+        CollectionFeatureChecks& checks = collection.GetFeatureChecks();
+        for (unsigned long i = 0; i < checks.GetSize(); ++i)
+            if (auto* check = dynamic_cast<T*>(checks.GetAt(FeatureCheckIndex(int(i)))))
+                found.push_back(check);
+        return found;
+    }
+
+    CWnd bar;
+    DGDTAnnotationTools tools;
+    MainWindow window{tools};
+    CadFace* face = nullptr;
+    fake_aims::Feature* measured = nullptr;
+    fake_aims::Operation* operation = nullptr;
+};
+
+TEST_F(AimsGDTImport, DatumsAndTheirTargetsBecomeDatumAnnotationsOnTheFaces)
+{
+    auto& datum = AddGDT<fake_aims::DatumFeature>("DATUM_A");
+    datum.label = "A";
+    auto target = std::make_unique<fake_aims::DatumTarget>();
+    target->index = 2;
+    target->geometry.push_back(std::make_unique<fake_aims::CadPoint>(1, 1.5, 0.5));
+    target->geometry.push_back(std::make_unique<fake_aims::CadPoint>(1.2, 1.5, 0.5)); // only the first counts
+    datum.targets.push_back(std::move(target));
+    ASSERT_EQ(Import(), 1);
+
+    Collection* collection = Named("OP");
+    ASSERT_NE(collection, nullptr);
+    // Listed by a GD&T feature: the measurement feature has no check of its own.
+    EXPECT_TRUE(Checks<BKWCheckPointsToObjects>(*collection).empty());
+    ASSERT_EQ(collection->GetAnnotations().GetSize(), 2ul);
+    const auto* targetSymbol = dynamic_cast<const AnnotateDatum*>(FindAnnotation(*collection, "Datum A Target 2"));
+    ASSERT_NE(targetSymbol, nullptr);
+    EXPECT_EQ(targetSymbol->m_isTarget, 1);
+    EXPECT_EQ(targetSymbol->m_lowerText, CString("A2"));
+    const auto* symbol = dynamic_cast<const AnnotateDatum*>(FindAnnotation(*collection, "DATUM_A"));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->m_upperText, CString("A"));
+    TrimmedSurf* surface = Surface("Aims Surf0");
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(symbol->m_faceIds.GetSize(), 1);
+    EXPECT_EQ(symbol->m_faceIds[0], DWORD(surface->GetFaceIds().at(0)));
+    // The import opened no editor and left the tool bar's box as it was.
+    EXPECT_TRUE(doc.m_pGDTEditorMgr->GetTrackers().empty());
+    EXPECT_EQ(tools.IsDlgButtonChecked(int(IDC_GDTT_SHOW_PROP_EDITOR)), 1u);
+
+    const std::string I = "  |  ";
+    EXPECT_TRUE(ReportHas(I + "=== GD&T FEATURES ==="));
+    EXPECT_TRUE(ReportHas(I + I + I + "associated with 1 measurement features"));
+    EXPECT_TRUE(ReportHas(I + I + I + "GD&T Datum Label: A"));
+    EXPECT_TRUE(ReportHas(I + I + I + I + I + "Primitive Type: POINT"));
+}
+
+TEST_F(AimsGDTImport, ControlFramesBecomeChecksOfTheirCharacteristic)
+{
+    auto datumA = std::make_unique<fake_aims::DatumFeature>();
+    datumA->label = "A";
+    auto datumB = std::make_unique<fake_aims::DatumFeature>();
+    datumB->label = "B";
+    auto reference = [](fake_aims::DatumFeature* datum, std::vector<int> modifiers = {}) {
+        auto made = std::make_unique<fake_aims::DatumRef>();
+        made->first = std::make_unique<fake_aims::DatumFeatureRef>();
+        made->first->datum = datum;
+        made->first->modifiers = modifiers;
+        return made;
+    };
+    auto requirement = [](double value, int shape) {
+        auto made = std::make_unique<fake_aims::ToleranceRequirement>();
+        made->value = std::make_unique<fake_aims::TolValue>(value);
+        made->zoneShape = shape;
+        return made;
+    };
+    auto& position = AddGDT<fake_aims::ToleranceFeature>("POS1");
+    position.frames.push_back(std::make_unique<fake_aims::ControlFrame>());
+    fake_aims::ControlFrame& frame = *position.frames.back();
+    frame.characteristic = 10;
+    frame.requirements.push_back(requirement(0.1, 1));
+    frame.requirements[0]->materialModifiers = {0};
+    frame.requirements[0]->zoneModifiers = {3};
+    frame.requirements[0]->datums[0] = reference(datumA.get(), {1});
+    frame.requirements[0]->datums[1] = reference(datumB.get());
+    frame.requirements.push_back(requirement(0.05, 1));
+    frame.requirements[1]->datums[0] = reference(datumA.get());
+    frame.requirements[1]->datums[2] = reference(datumB.get());
+
+    auto& flat = AddGDT<fake_aims::ToleranceFeature>("FLAT");
+    for (int requirements : {1, 2, 1}) {
+        flat.frames.push_back(std::make_unique<fake_aims::ControlFrame>());
+        flat.frames.back()->characteristic = 2;
+        for (int r = 0; r < requirements; ++r)
+            flat.frames.back()->requirements.push_back(requirement(0.02, 0));
+    }
+    flat.frames.back()->requirements[0]->value.reset(); // no zone value: the tolerance stays 0
+
+    auto& size = AddGDT<fake_aims::DimensionFeature>("DIA");
+    size.sizeType = 3, size.nominal = 10, size.upperTol = 0.1, size.lowerTol = -0.2;
+
+    ASSERT_EQ(Import(), 1);
+    Collection* collection = Named("OP");
+    ASSERT_NE(collection, nullptr);
+    for (const char* name : {"POS1", "FLAT-0", "FLAT-2", "DIA"})
+        EXPECT_NE(FindAnnotation(*collection, name), nullptr) << name;
+    EXPECT_EQ(FindAnnotation(*collection, "FLAT-1"), nullptr);
+
+    const auto positions = Checks<GDTCheckTruePositionComposite>(*collection);
+    ASSERT_EQ(positions.size(), 1u);
+    GDTCheckTruePositionComposite& composite = *positions.front();
+    EXPECT_DOUBLE_EQ(composite.GetTolerance(), 0.1);
+    EXPECT_EQ(composite.GetZone().GetKind(), 1);
+    EXPECT_EQ(composite.GetMaterialModifier().GetKind(), 1);
+    double height = -1.0;
+    EXPECT_TRUE(composite.GetProjectedZone().Get(height));
+    EXPECT_DOUBLE_EQ(height, 0.0);
+    EXPECT_DOUBLE_EQ(composite.GetLowerTierTolerance(), 0.05);
+    EXPECT_EQ(composite.m_datumFlags[0], 1);
+    EXPECT_EQ(composite.m_datumFlags[1], 0);
+    EXPECT_EQ(composite.m_datumFlags[2], 1);
+    // The first segment's datums are requirement 0's.
+    DatumBucket& datums = composite.GetDatums();
+    ASSERT_EQ(datums.GetPrimary().GetCount(), 1);
+    auto* primary = dynamic_cast<DatumMaterialPairNoRef*>(datums.GetPrimary().GetPairs().GetAt(0ul));
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(primary->GetName(), CString("A"));
+    EXPECT_EQ(primary->GetModifier().GetKind(), 2);
+    ASSERT_EQ(datums.GetSecondary().GetCount(), 1);
+    EXPECT_EQ(datums.GetTertiary().GetCount(), 0);
+
+    const auto flats = Checks<GDTCheckFlatness>(*collection);
+    ASSERT_EQ(flats.size(), 2u);
+    std::vector<double> tolerances{flats[0]->GetTolerance(), flats[1]->GetTolerance()};
+    std::sort(tolerances.begin(), tolerances.end());
+    EXPECT_EQ(tolerances, (std::vector<double>{0.0, 0.02}));
+
+    const auto diameters = Checks<GDTCheckDiameter>(*collection);
+    ASSERT_EQ(diameters.size(), 1u);
+    auto* limits = dynamic_cast<GDTDimensionPlusMinus*>(&diameters.front()->GetDimension());
+    ASSERT_NE(limits, nullptr);
+    EXPECT_DOUBLE_EQ(limits->m_nominalValue, 10.0);
+    EXPECT_DOUBLE_EQ(limits->m_highVariance, 0.1);
+    EXPECT_DOUBLE_EQ(limits->m_lowVariance, -0.2);
+    const std::string I = "  |  ";
+    EXPECT_TRUE(ReportHas(I + I + I + I + I + "Tol Zone Value is NULL"));
 }
 
 } // namespace aims_import_test
