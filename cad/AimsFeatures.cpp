@@ -18,6 +18,8 @@
 #include "objects/Cylinder.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/DeclutterWrapper.h"
+#include "view/CTView.h"
 #include "olmarek/ObArrayHelper.h"
 
 #include <algorithm>
@@ -259,4 +261,29 @@ void AimsWrapper::PlaceCheck(std::unique_ptr<FeatureCheckBase> check, const Vect
     m_annotations.push_back(created);
 }
 
-void AimsWrapper::DeclutterAnnotations() {}
+void AimsWrapper::DeclutterAnnotations()
+{
+    CTView* view = GetCurrentView();
+    std::vector<Annotation*> moved;
+    std::vector<DeclutterRect> shapes;
+    for (Annotation* annotation : m_annotations) {
+        // Drawing brings the label's outline up to date.
+        if (view)
+            annotation->Draw(view);
+        const VectorArray& outline = annotation->m_outlinePoints;
+        if (outline.GetSize() <= 3)
+            continue;
+        moved.push_back(annotation);
+        Vector a = outline.GetAt(0), b = outline.GetAt(3), c = outline.GetAt(2);
+        const double h = (c - b).Length(), w = (a - b).Length();
+        const double m = 0.25 * std::min(w, h);
+        a.x -= m, a.y += m;
+        b.x -= m, b.y -= m;
+        c.x += m, c.y -= m;
+        shapes.emplace_back(a, b, c);
+    }
+    DeclutterWrapper::ComputeOffsetsToRemoveOverlap(shapes);
+    for (size_t k = 0; k < moved.size(); ++k)
+        if (moved[k]->FindNearestLeaderPoint())
+            moved[k]->m_placement.SetTranslation(moved[k]->m_placement.GetTranslation() + shapes[k].offset);
+}

@@ -29,6 +29,7 @@
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "platform/ui/UserActions.h"
+#include "olmarek/DeclutterWrapper.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -37,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -538,6 +540,41 @@ TEST_F(AimsPlanImport, AFeatureWithCadPointsGetsOneGroupAndAPointsToObjectsCheck
     EXPECT_TRUE(ReportHas(I + I + I + "Measurement Feature is NULL"));
 }
 
+TEST_F(AimsPlanImport, AHolesCheckStandsOffByItsSizeAndOverlappingLabelsAreMovedApart)
+{
+    fake_aims::SubModel& sub = library.model.NewSubModel();
+    sub.holes.push_back(std::make_unique<fake_aims::CadHole>(AIMSVec3d(100, 0, 0), AIMSVec3d(0, 0, 1), 4.0, 8.0));
+    fake_aims::Operation& operation = library.model.NewOperation();
+    operation.name = "OP";
+    fake_aims::Feature& bore = library.model.NewFeature("BORE", AIMS_FEATURE_HOLE);
+    bore.geometry.push_back(sub.holes.back().get());
+    // Two features on one point: their labels would lie on each other.
+    fake_aims::Feature& first = library.model.NewFeature("P1", AIMS_FEATURE_POINT);
+    first.Own(std::make_unique<fake_aims::CadPoint>(0, 500, 0));
+    fake_aims::Feature& second = library.model.NewFeature("P2", AIMS_FEATURE_POINT);
+    second.Own(std::make_unique<fake_aims::CadPoint>(0, 500, 0));
+    operation.features = {&bore, &first, &second};
+    ASSERT_EQ(Import(), 1);
+
+    Collection* collection = Named("OP");
+    ASSERT_NE(collection, nullptr);
+    ASSERT_EQ(collection->GetFeatureChecks().GetSize(), 3ul);
+    std::map<CString, const Annotation*> labels;
+    CollectionAnnotations& list = collection->GetAnnotations();
+    for (unsigned long i = 0; i < list.GetSize(); ++i)
+        labels[list.GetAt(AnnotationIndex(int(i)))->GetAnnotationName()] = list.GetAt(AnnotationIndex(int(i)));
+    ASSERT_EQ(labels.size(), 3u);
+    // 2 x max(4 / 2, 8) from the hole's centre.
+    EXPECT_NEAR((labels["BORE"]->m_placement.GetTranslation() - Vector(100, 0, 0)).Length(), 16.0, 1e-6);
+    const Vector a = labels["P1"]->m_placement.GetTranslation(), b = labels["P2"]->m_placement.GetTranslation();
+    EXPECT_GT((a - b).Length(), 1.0);
+    const BlobRef tube = Surface("AIMS Hole0")->GetRef();
+    auto* check = dynamic_cast<BKWCheckPointsToObjects*>(collection->GetFeatureChecks().GetAt(FeatureCheckIndex(0)));
+    ASSERT_NE(check, nullptr);
+    ASSERT_EQ(check->GetObjects().GetSize(), 1ul);
+    EXPECT_TRUE(*check->GetObjects().GetAt(0ul) == tube);
+}
+
 } // namespace aims_import_test
 
 namespace aims_import_test
@@ -907,3 +944,43 @@ TEST_F(AimsGDTImport, ControlFramesBecomeChecksOfTheirCharacteristic)
 }
 
 } // namespace aims_import_test
+
+// Label rectangles pushed apart until none overlaps another (the import's declutter).
+namespace declutter_test
+{
+DeclutterRect Box(double left, double bottom, double width, double height)
+{
+    return DeclutterRect(Vector(left, bottom + height, 0), Vector(left, bottom, 0), Vector(left + width, bottom, 0));
+}
+
+bool Overlap(const DeclutterRect& a, const DeclutterRect& b)
+{
+    const double x = std::min(a.Right() + a.offset.x, b.Right() + b.offset.x) -
+                     std::max(a.Left() + a.offset.x, b.Left() + b.offset.x);
+    const double y = std::min(a.Top() + a.offset.y, b.Top() + b.offset.y) -
+                     std::max(a.Bottom() + a.offset.y, b.Bottom() + b.offset.y);
+    return x > 1e-9 && y > 1e-9;
+}
+
+TEST(DeclutterWrapper, OverlappingShapesEndApartAndOthersStay)
+{
+    std::vector<DeclutterRect> shapes = {Box(0, 0, 10, 4), Box(0, 0, 10, 4), Box(2, 1, 10, 4), Box(100, 100, 5, 5)};
+    DeclutterWrapper::ComputeOffsetsToRemoveOverlap(shapes);
+    for (size_t i = 0; i < shapes.size(); ++i)
+        for (size_t j = i + 1; j < shapes.size(); ++j)
+            EXPECT_FALSE(declutter_test::Overlap(shapes[i], shapes[j])) << i << " and " << j;
+    EXPECT_EQ(shapes[3].offset.Length(), 0.0);
+    EXPECT_EQ(shapes[0].offset.z, 0.0);
+}
+
+TEST(DeclutterWrapper, APairIsPushedApartAlongItsSmallerOverlapByHalfEach)
+{
+    // Overlapping by 2 in x and 4 in y: each moves 1 along x, away from the other.
+    std::vector<DeclutterRect> shapes = {Box(0, 0, 10, 4), Box(8, 0, 10, 4)};
+    DeclutterWrapper::ComputeOffsetsToRemoveOverlap(shapes);
+    EXPECT_DOUBLE_EQ(shapes[0].offset.x, -1.0);
+    EXPECT_DOUBLE_EQ(shapes[1].offset.x, 1.0);
+    EXPECT_DOUBLE_EQ(shapes[0].offset.y, 0.0);
+}
+
+} // namespace declutter_test
