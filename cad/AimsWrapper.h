@@ -80,8 +80,6 @@ public:
     // Walks the model: units, geometry, the plan's operations, the pieces; shows the report. 1 after
     // the report was closed; 0 at once without a model.
     int BuildJobFromTDF();
-    // The report lines of the last build.
-    const CStringArray& GetReport() const { return m_report; }
 
     // ---- Geometry conversion (cad/AimsGeometry.cpp) ----
     // A point of the "AIMS" group of the active collection named "AIMS Pt<n>"; always 1.
@@ -134,7 +132,6 @@ public:
     static CString DatumTypeText(long code);
 
     // The job items made from library geometry during a build (empty outside it).
-    bool LookupPoint(const AIMSCadPoint* point, TargetRef& ref) const { return m_points.Lookup(point, ref); }
     bool LookupHole(const AIMSCadHoleACR* hole, BlobRef& ref) const { return m_holes.Lookup(hole, ref); }
     bool LookupCylinder(const AIMSCadCylinder* cylinder, BlobRef& ref) const
     {

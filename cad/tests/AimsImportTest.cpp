@@ -30,6 +30,7 @@
 #include "gdt/editors/GDTEditorMgr.h"
 #include "platform/ui/UserActions.h"
 #include "olmarek/DeclutterWrapper.h"
+#include "app/tests/MenuPath.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -654,6 +655,10 @@ TEST_F(AimsImport, AnUnreadableDirectoryChangesNothing)
 
 TEST_F(AimsImport, TheCommandAsksForTheDirectory)
 {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::string shown;
+    EXPECT_EQ(menu_path::CommandAt(menu, {"File", "Import", "AIMS TDF"}, shown), 33104u);
     library.model.NewSubModel().points.push_back(std::make_unique<fake_aims::CadPoint>(1, 1, 1));
     ui.AnswerFolder("");
     doc.OnCmdMsg(ID_FILE_IMPORT_AIMS_TDF, CN_COMMAND, nullptr, nullptr);
