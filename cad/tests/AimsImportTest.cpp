@@ -8,6 +8,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwSurfaces.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +105,14 @@ std::unique_ptr<BsplineCurve> Polygon(std::vector<std::pair<double, double>> cor
 std::unique_ptr<BsplineCurve> Rectangle(double u0, double u1, double v0, double v1, bool open = false)
 {
     return Polygon({{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}, open);
+}
+
+// A plane for a surface that was in the job before the import.
+std::unique_ptr<IwPlane> ExistingPlane()
+{
+    std::unique_ptr<IwPlane> plane;
+    IwPlane::CreateCanonical(IwAxis2Placement({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), plane);
+    return plane;
 }
 
 class AimsImport : public ::testing::Test
@@ -314,6 +324,29 @@ TEST_F(AimsImport, FacesAreTheirSurfaceTrimmedByOneLoopPerCurve)
     ASSERT_TRUE(Surface("Aims Surf2")->ClosestPoint(Vector(kInch, 1.5 * kInch, 0.5 * kInch + 1), distance, foot,
                                                      normal, 0.0, nullptr));
     EXPECT_NEAR((foot - Vector(kInch, 1.5 * kInch, 0.5 * kInch)).Length(), 0.0, 1e-6);
+}
+
+TEST_F(AimsImport, OnlyTheSurfacesTheImportAddsGetNewFaceIds)
+{
+    auto* before = new TrimmedSurf;
+    before->SetName("Existing");
+    auto brep = std::make_unique<IwBrep>();
+    brep->CreateFaceFromSurface(*ExistingPlane());
+    before->SetBrep(brep.release());
+    start->GetBlobs().Add(before);
+    before->UpdateGeometry();
+    before->AssignFaceIds();
+    const std::vector<unsigned> kept = before->GetFaceIds();
+    AddFace(Parabolic(false));
+    AddFace(Parabolic(false)).curves.push_back(Rectangle(0.25, 0.75, 0.25, 0.75));
+    ASSERT_EQ(Import(), 1);
+    EXPECT_EQ(before->GetFaceIds(), kept);
+    std::set<unsigned> ids(kept.begin(), kept.end());
+    for (const char* name : {"Aims Surf0", "Aims Surf1"}) {
+        ASSERT_NE(Surface(name), nullptr) << name;
+        for (unsigned id : Surface(name)->GetFaceIds())
+            EXPECT_TRUE(ids.insert(id).second) << name << " reuses face id " << id;
+    }
 }
 
 // A flat 2 x 2 patch in the plane z = 1 over [0, length] x [0, 1000], in millimetres; the rational
@@ -734,6 +767,7 @@ TEST_F(AimsImport, DamagedDescriptionsFromTheLibraryMakeNothing)
     EXPECT_FALSE(blobs.HasGroup("AIMS"));
     EXPECT_TRUE(ReportHas("  |  contains 15 faces"));
     EXPECT_TRUE(ReportHas("  |  contains 0 points"));
+    EXPECT_TRUE(ReportHas("Damaged list left out: 2000000000 (points)"));
 }
 
 } // namespace aims_import_test
