@@ -102,6 +102,7 @@ const platform::MenuRegistration mainMenu(
                                               MenuItem(ID_FILE_IMPORT_SAT, "SAT File"),
                                               MenuItem(ID_FILE_IMPORT_UNIGRAPHICS, "Direct UG Process"),
                                               MenuItem(ID_FILE_IMPORT_PROENGINEER, "Direct ProE Process"),
+                                              MenuItem(ID_FILE_IMPORT_AIMS_TDF, "AIMS TDF"),
                                               MenuPopup("Custom Formats",
                                                         {MenuItem(ID_FILE_IMPORT_LEVEL_MEASUREMENTS,
                                                                   "Digital Network Level measurements"),

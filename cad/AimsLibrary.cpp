@@ -35,3 +35,9 @@ int AIMSCadModel::getMeasMetric()
 {
     return g_installedAimsLibrary ? g_installedAimsLibrary->GetMeasMetric() : 0;
 }
+
+void AIMSCadModel::freeAIMS(void* array, int)
+{
+    if (array && g_installedAimsLibrary)
+        g_installedAimsLibrary->FreeArray(array);
+}

@@ -72,6 +72,7 @@ const AIMSCadPrimitive* FirstGeometry(const AIMSMeasurementFeature& feature, int
 AimsWrapper::~AimsWrapper()
 {
     FreeModel();
+    EmptyMaps();
 }
 
 void AimsWrapper::FreeModel()

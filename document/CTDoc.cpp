@@ -100,6 +100,7 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_DMIS, [this] { OnImportDMIS(); });
     MapCommand(ID_FILE_IMPORT_IJK, [this] { ImportIJKFile(); });
     MapCommand(ID_FILE_IMPORT_IMETRIC, [this] { OnImportIMETRIC(); });
+    MapCommand(ID_FILE_IMPORT_AIMS_TDF, [this] { ImportAIMSTDF(); });
     MapCommand(ID_FILE_IMPORT_POINTS_WITH_OFFSETS, [this] { OnImportPointsWithOffsets(); });
     MapCommand(ID_FILE_IMPORT_XYZ_AND_OFFSET_FILES, [this] { OnImportXYZAndOffsetFiles(); });
     MapCommand(ID_FILE_IMPORT_POLYWORKS, [this] { OnImportPolyworks(); });

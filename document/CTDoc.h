@@ -799,6 +799,12 @@ public:
     // Every point of the clouds, in pick and cloud order, in working coordinates; false when the
     // file could not be written.
     bool WritePolyworksFile(const BKWObArray<BlobRef>& clouds, const CString& path);
+    // File > Import > "AIMS TDF": the TDF of a directory the operator chooses read into the job
+    // (cad/CTDocAimsImport.cpp).
+    void ImportAIMSTDF();
+    // 1 when the directory's TDF was read and built; 0 without the library or when it cannot be
+    // read. Faces the import added get fresh ids.
+    int ImportTDFFromDirectory(const CString* directory);
     // The measured points of the picked collections' datums and checks into the TDF of a directory
     // the operator chooses, with the outcome shown (cad/CTDocAimsExport.cpp).
     void ExportAIMSTDF(const BKWObArray<CollectionRef>& picked);

@@ -29,6 +29,7 @@ public:
 
 protected:
     explicit IwSurface(std::unique_ptr<kernel::SurfaceData> data);
+    kernel::SurfaceData& MutableData() { return *m_data; }
 
 private:
     friend class IwBrep; // hands out the untrimmed surfaces of its faces

@@ -71,7 +71,7 @@ TEST_F(AimsExport, ADatumsPointsBecomeAPointMeasurementOfItsPlanFeatureInTheTdfs
     library.metric = AIMS_METRIC_INCHES; // the job is in millimetres
     library.model.existingPieces = {std::string(collection->GetName().GetString())};
     fake_aims::Feature& feature = library.model.AddFeature("DatumA", "PT_A", AIMS_FEATURE_POINT);
-    feature.geometry.push_back(std::make_unique<fake_aims::CadPoint>(0.5, 0.5, 0.1));
+    feature.Own(std::make_unique<fake_aims::CadPoint>(0.5, 0.5, 0.1));
     DatumBase& datum = AddDatum("A", "DatumA");
 
     CString error;
@@ -138,8 +138,8 @@ TEST_F(AimsExport, AHoleChecksPointsAreFittedFromTheTdfsHoleAndReportedAsAHoleMe
 {
     fake_aims::Library library; // TDF and job both in millimetres
     fake_aims::Feature& feature = library.model.AddFeature("Bore1", "HOLE_1", AIMS_FEATURE_HOLE);
-    feature.geometry.push_back(std::make_unique<fake_aims::CadPoint>(0, 0, 0)); // not a hole: passed over
-    feature.geometry.push_back(
+    feature.Own(std::make_unique<fake_aims::CadPoint>(0, 0, 0)); // not a hole: passed over
+    feature.Own(
         std::make_unique<fake_aims::CadHole>(AIMSVec3d(20, 20, 0), AIMSVec3d(0, 0, 2), 10.0, 20.0));
     GDTCheckDiameter& check = *plate->AddDiameterCheck("D1", 9.9, 10.1, 0);
     auto* annotation = new Annotation;

@@ -1,0 +1,31 @@
+// File > Import > "AIMS TDF": a TDF data set, addressed by its directory, read into the job.
+#include "cad/AimsWrapper.h"
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CFolderPickerDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+
+void CTDoc::ImportAIMSTDF()
+{
+    CFolderPickerDialog chooser(nullptr, 0, GetCurrentView());
+    chooser.m_strTitle = BKWLang.Get("AIMS TDF Directory");
+    if (chooser.DoModal() != IDOK)
+        return;
+    const CString directory = chooser.GetPathName();
+    ImportTDFFromDirectory(&directory);
+}
+
+int CTDoc::ImportTDFFromDirectory(const CString* directory)
+{
+    ItemSnapshot before;
+    SnapshotItems(before);
+    int result = 0;
+    {
+        AimsWrapper aims(*this);
+        if (aims.CreateCadModel())
+            result = aims.ReadTDFFile(directory);
+    }
+    RenumberNewFaceIds(before);
+    return result;
+}
