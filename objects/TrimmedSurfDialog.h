@@ -40,7 +40,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override {}
+    // Enter: as "Update".
+    void OnOK() override { OnUpdate(); }
     // "Close": "Update", then the window goes.
     void OnCancel() override;
     void PostNcDestroy() override;
