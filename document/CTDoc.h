@@ -2180,12 +2180,13 @@ public:
                                 bool uncertainties, bool timestamps, bool tolerances, bool axisComments,
                                 bool append);
     // Compares every (skip + 1)-th point of each cloud with the surface (surfacing/QueryCloudsToSurface.cpp):
-    // a point within the proximity of it becomes a deviation vector, of the first vector kind the options
-    // choose, in one vector group named the options' result name ("*" appended while taken) in the
-    // collection (null: the active one). The number of vectors, 0 when none; options that choose a point
-    // kind are refused with "Invalid Projection option" and 0.
+    // a point within the proximity of it whose closest point lies inside a face becomes a deviation
+    // vector "p0", "p1" ... in the direction of the options' indicator style, in one vector group named
+    // the options' result name ("*" appended while taken, the name written back) in the collection
+    // (null: the active one), which logs each cloud's run. The number of vectors, 0 when none; options
+    // that choose a point kind are refused with "Invalid Projection option" and 0.
     int QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, const BlobRef& surface, double proximity,
-                             const SurfProjOpts& options, int skip, Collection* collection);
+                             SurfProjOpts& options, int skip, Collection* collection);
     // Projects the sampled cloud points onto their nearest objects (surfacing/ProjectCloudsToObjects.cpp)
     // and records the vector and point groups the options choose in the active collection; with a
     // relationship its tolerance filters the results and its result lines become the groups' notes.

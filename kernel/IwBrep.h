@@ -143,6 +143,13 @@ public:
     // Replaces the model by one face through the section curves in order (a skinned surface).
     IwStatus CreateSkinnedFace(const std::vector<const IwBSplineCurve*>& sections, double tolerance);
 
+    // ---- Checks and dumps (kernel/IwBrepCheck.cpp) ----
+    // The topology and geometry check of the model: IW_SUCCESS when it is sound (an empty model is),
+    // IW_ERR_GENERAL otherwise.
+    IwStatus ValidatePointers() const;
+    // The model in the kernel's own dump format; IW_ERR_FILE when the file cannot be written.
+    IwStatus WriteToFile(const std::string& path) const;
+
     // Our stored record of the model (its geometry and face ids), version-tagged.
     static constexpr int32_t kRecordVersion = 1;
     std::string WriteRecord() const;

@@ -10,6 +10,7 @@
 #include <limits>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -244,6 +245,80 @@ void IwPolyBrep::Mirror(const IwAxis2Placement& plane)
             edge.m_start->m_edges.push_back(&edge);
         }
     }
+}
+
+IwStatus IwPolyBrep::Sew(double tolerance)
+{
+    if (!(tolerance > 0.0))
+        return IW_ERR_GENERAL;
+    // Each vertex's representative, found among the vertices kept so far in its cell and the cells
+    // around it.
+    using Cell = std::array<long long, 3>;
+    auto cellOf = [tolerance](const IwVector3d& p) {
+        return Cell{std::llround(std::floor(p.x / tolerance)), std::llround(std::floor(p.y / tolerance)),
+                    std::llround(std::floor(p.z / tolerance))};
+    };
+    std::multimap<Cell, IwPolyVertex*> kept;
+    std::unordered_map<const IwPolyVertex*, IwPolyVertex*> into;
+    for (const auto& vertex : m_vertices) {
+        const IwVector3d& p = vertex->GetPoint();
+        const Cell home = cellOf(p);
+        IwPolyVertex* found = nullptr;
+        for (long long dx = -1; dx <= 1 && !found; ++dx)
+            for (long long dy = -1; dy <= 1 && !found; ++dy)
+                for (long long dz = -1; dz <= 1 && !found; ++dz) {
+                    const auto [first, last] = kept.equal_range({home[0] + dx, home[1] + dy, home[2] + dz});
+                    for (auto it = first; it != last && !found; ++it)
+                        if ((it->second->GetPoint() - p).Length() < tolerance)
+                            found = it->second;
+                }
+        if (!found) {
+            found = vertex.get();
+            kept.emplace(home, found);
+        }
+        into[vertex.get()] = found;
+    }
+    // The loops on the representatives; an edge whose ends became one is dropped with its record.
+    for (const auto& vertex : m_vertices)
+        vertex->m_edges.clear();
+    std::vector<IwPolyFace*> collapsed;
+    for (const auto& face : m_faces) {
+        auto& edges = face->m_loop.m_edges;
+        for (auto& edge : edges)
+            edge->m_start = into[edge->m_start];
+        std::vector<bool> keep(edges.size());
+        for (std::size_t i = 0; i < edges.size(); ++i)
+            keep[i] = edges[i]->m_start != edges[(i + 1) % edges.size()]->m_start;
+        std::vector<std::unique_ptr<IwPolyEdge>> remaining;
+        for (std::size_t i = 0; i < edges.size(); ++i)
+            if (keep[i])
+                remaining.push_back(std::move(edges[i]));
+        edges = std::move(remaining);
+        for (std::size_t i = 0; i < edges.size(); ++i)
+            edges[i]->m_end = edges[(i + 1) % edges.size()]->m_start;
+        std::vector<const IwPolyVertex*> corners;
+        for (const auto& edge : edges)
+            if (std::find(corners.begin(), corners.end(), edge->m_start) == corners.end())
+                corners.push_back(edge->m_start);
+        if (corners.size() < 3)
+            collapsed.push_back(face.get());
+        else
+            for (const auto& edge : edges)
+                edge->m_start->m_edges.push_back(edge.get());
+    }
+    std::erase_if(m_faces, [&collapsed](const auto& face) {
+        return std::find(collapsed.begin(), collapsed.end(), face.get()) != collapsed.end();
+    });
+    std::erase_if(m_vertices, [&into](const auto& vertex) { return into[vertex.get()] != vertex.get(); });
+
+    // Neighbouring facets use a shared edge once each, in opposite directions; a third face on the
+    // edge must repeat a direction.
+    std::set<std::pair<const IwPolyVertex*, const IwPolyVertex*>> directed;
+    for (const auto& face : m_faces)
+        for (const auto& edge : face->m_loop.m_edges)
+            if (!directed.insert({edge->m_start, edge->m_end}).second)
+                return IW_ERR_GENERAL;
+    return IW_SUCCESS;
 }
 
 IwStatus IwPolyBrep::ClosestPoint(const IwVector3d& point, IwPointSolution& solution) const

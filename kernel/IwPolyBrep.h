@@ -106,6 +106,12 @@ public:
     // Reflects the mesh in the XY plane of the placement; the loops are reversed so that the faces
     // keep facing out of the mirrored body.
     void Mirror(const IwAxis2Placement& plane);
+    // Sews the faces: vertices closer than the tolerance become one (the first in vertex order), faces
+    // left with fewer than three corners are removed, and the vertices merged away are deleted. The
+    // mesh stays sewn in any case; IW_ERR_GENERAL when the facets do not fit together afterwards: an
+    // edge used twice in the same direction (neighbours facing opposite ways, or more than two faces
+    // on one edge).
+    IwStatus Sew(double tolerance);
     // The closest point of the mesh with its face's normal; onEdge is 1 on a face's boundary.
     // IW_ERR_GENERAL for an empty mesh.
     IwStatus ClosestPoint(const IwVector3d& point, IwPointSolution& solution) const;

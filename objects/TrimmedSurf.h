@@ -54,6 +54,8 @@ public:
     bool IsSurface() override { return true; }
     void Serialize(CArchive& ar) override;
     int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
+    // "Trimmed Surface", the surface's one modeless property dialog (objects/TrimmedSurfDialog.cpp).
+    void OpenPropertiesDialog() override;
     // Why a stored surface could not be read ("" when it could).
     const CString& GetLoadProblem() const { return m_loadProblem; }
 

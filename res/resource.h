@@ -602,6 +602,8 @@ inline constexpr UINT ID_FILE_EXPORT_STL = 33083;
 inline constexpr UINT ID_FILE_EXPORT_POLYWORKS = 33082;
 inline constexpr UINT ID_FILE_EXPORT_DXF = 33090;
 inline constexpr UINT ID_FILE_EXPORT_IW_CLOUD = 33094;
+// File > Export > Other: the points of one laser radar as instrument compensation data.
+inline constexpr UINT ID_FILE_EXPORT_COMPENSATION_DATA = 33095;
 inline constexpr UINT ID_FILE_EXPORT_POINTS_ASCII = 33097;
 
 // ---- Edit menu ----
@@ -638,6 +640,8 @@ inline constexpr UINT ID_PLANE_ENTER = 32940;
 inline constexpr UINT ID_SURFACE_FROM_CONE = 33430;
 inline constexpr UINT ID_SURFACE_FROM_SPHERE = 33432;
 inline constexpr UINT ID_SURFACE_FROM_PLANE_AND_CURVE = 33571;
+// Construct > Surface: a surface of copies of the faces that picked points are projected onto.
+inline constexpr UINT ID_SURFACE_SELECT_FACES_BY_PROJECTING_POINTS = 33433;
 // Construct > Feature Checks: checks made from CAD annotations (all of the job's, or picked ones).
 inline constexpr UINT ID_FEATURE_CHECKS_FROM_ALL_ANNOTATIONS = 33762;
 inline constexpr UINT ID_FEATURE_CHECKS_FROM_SELECTED_ANNOTATIONS = 33562;
@@ -3923,3 +3927,9 @@ inline constexpr UINT IDC_CONNECT_STATUS_LIST = 4590;
 // ---- File > Import: VSTARS points, an RTF document into the job ----
 inline constexpr UINT ID_FILE_IMPORT_VSTARS_XYZ = 33119;
 inline constexpr UINT ID_FILE_IMPORT_RTF_DOCUMENT = 33181;
+inline constexpr UINT IDD_TRIMMED_SURF = 628;
+inline constexpr UINT IDC_TRIMMED_SURF_SOURCE = 5064;
+inline constexpr UINT IDC_TRIMMED_SURF_UPDATE = 5263;
+inline constexpr UINT IDC_TRIMMED_SURF_VALIDATE = 5275;
+inline constexpr UINT IDC_TRIMMED_SURF_VALIDATE_ALL = 5276;
+inline constexpr UINT IDC_TRIMMED_SURF_STATS = 5176;

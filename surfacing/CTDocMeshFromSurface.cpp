@@ -48,14 +48,16 @@ PolySurf* MeshOfSurface(CTDoc& doc, const TrimmedSurf& surface, Collection& coll
     const std::unique_ptr<IwBrep> world(surface.CopyBrepToWorld());
     const TessOptions& chosen = limits.m_options;
     std::unique_ptr<IwPolyBrep> mesh =
-        world ? IwPolyBrepFromMesh(world->Tessellate(chosen.m_dChordalDeviation, chosen.m_dEdgeAngle,
-                                                     chosen.m_dMaxEdgeLength),
-                                   kSewingTolerance)
+        world ? IwPolyBrepFromMesh(
+                    world->Tessellate(chosen.m_dChordalDeviation, chosen.m_dEdgeAngle, chosen.m_dMaxEdgeLength))
               : nullptr;
     if (!mesh) {
         AfxMessageBox(BKWLang.Get("Error Generating Polygonized Mesh, Try coarser discretization"), MB_OK);
         return nullptr;
     }
+    // Facets that do not fit together are reported; the mesh is kept as sewn.
+    if (mesh->Sew(kSewingTolerance) != IW_SUCCESS)
+        AfxMessageBox(BKWLang.Get("problem sewing facets"), MB_OK);
     auto* polygons = new PolySurf;
     polygons->SetName(collection.GetBlobs().MakeUniqueName(surface.GetName(), RUNTIME_CLASS(PolySurf), TRUE));
     polygons->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();

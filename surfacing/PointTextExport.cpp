@@ -133,11 +133,12 @@ bool CTDoc::ExportPointsToTextFile(const CString& path, const BKWObArray<TargetR
                     Field(sep, statistics.rmsMagnitude);
         }
         if (timestamps) {
+            // The last active measurement of the point's list.
             const Measurement* latest = nullptr;
             const TargetShotList& shots = point.GetMeasurementList();
-            for (unsigned long m = 0; m < shots.GetSize(); ++m) {
+            for (unsigned long m = shots.GetSize(); m-- > 0 && !latest;) {
                 const Measurement* shot = database.GetMeasurement(*shots.GetAt(m));
-                if (shot && shot->IsActive() && (!latest || shot->GetTime() > latest->GetTime()))
+                if (shot && shot->IsActive())
                     latest = shot;
             }
             tail += CString(sep) + (latest ? latest->GetTimeText() : CString("00:00:00"));

@@ -80,6 +80,7 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_SURFACE_FROM_CONE, SelectionMode::ConstructSurfaceFromCone},
         {ID_SURFACE_FROM_SPHERE, SelectionMode::ConstructSurfaceFromSphere},
         {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
+        {ID_SURFACE_SELECT_FACES_BY_PROJECTING_POINTS, SelectionMode::ConstructSurfaceSelectFacesByProjectingPoints},
         {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
         {ID_POINTS_AUTO_CORRESPOND_DISTANCES, SelectionMode::ConstructPointsAutoCorrespond2GroupsInterPointDistance},
         {ID_POINTS_AUTO_CORRESPOND_PROXIMITY, SelectionMode::ConstructPointsAutoCorrespond2GroupsProximity},

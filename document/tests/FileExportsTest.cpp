@@ -292,6 +292,46 @@ protected:
     std::string expectedReport;
 };
 
+TEST_F(CompensationData, ThePointsTimeStampIsTheLastActiveMeasurementOfItsList)
+{
+    // The list holds an active shot, an older active one and a newer inactive one, in that order.
+    AddMeasured("P1", Vector(103, 7, -2), nullptr, 1200.0);
+    const TargetRef point = *doc.m_pSelection->pointPicks.GetAt(0);
+    const struct {
+        LONGLONG time;
+        bool active;
+    } shots[] = {{2000000000, true}, {1000000000, true}, {1900000000, false}};
+    Target& target = *doc.GetDatabase().GetTarget(point);
+    target.GetMeasurementList().RemoveAll();
+    for (const auto& s : shots) {
+        Measurement* shot = radar->MakeMeasurementToPoint(Vector(103, 7, -2));
+        shot->SetTime(s.time);
+        shot->SetActive(s.active);
+        radar->GetMeasurements().Add(shot);
+        target.GetMeasurementList().Add(
+            new MeasurementRef(radar->GetRef(), MeasurementIndex(int(radar->GetMeasurements().GetSize()) - 1)));
+    }
+    const CString second = radar->GetMeasurements().GetAt(2)->GetTimeText();
+    ASSERT_NE(second, radar->GetMeasurements().GetAt(1)->GetTimeText());
+    BKWObArray<TargetRef> points;
+    points.Add(new TargetRef(point));
+    const std::string path = Path("stamped.txt");
+    const auto stamp = [&] {
+        EXPECT_TRUE(doc.ExportPointsToTextFile(CString(path.c_str()), points, 1, 2, 0, false, false, false, false, true,
+                                               false, false, false));
+        return SplitLines(ScratchFolder::Read(path)).back();
+    };
+    const auto endsWith = [](const std::string& line, const std::string& tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    EXPECT_TRUE(endsWith(stamp(), ",  " + std::string(second))) << stamp();
+
+    // None active: no time.
+    for (unsigned long m = 0; m < radar->GetMeasurements().GetSize(); ++m)
+        radar->GetMeasurements().GetAt(m)->SetActive(false);
+    EXPECT_TRUE(endsWith(stamp(), ",  00:00:00")) << stamp();
+}
+
 TEST_F(CompensationData, PointsMeasuredByTheRadarAreWrittenInMetresAfterTheReferenceLine)
 {
     AddMeasured("P1", Vector(103, 7, -2), "Shot (95) near edge", 1200.0);

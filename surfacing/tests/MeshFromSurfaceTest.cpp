@@ -15,12 +15,14 @@
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/kernel/SampleModels.h"
 #include "view/CTView.h"
 #include "view/dialogs/DTessOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace MeshFromSurfaceTest
@@ -62,12 +64,15 @@ protected:
         return found;
     }
 
-    void Run(int button)
+    // Confirms or cancels the limits; a message expected after them is answered with OK.
+    void Run(int button, const char* message = nullptr)
     {
         host.AnswerModal<DTessOptions>([this, button](DTessOptions& dialog) {
             offered = dialog.m_options;
             UserActions::Click(dialog, button);
         });
+        if (message)
+            host.AnswerMessageBox(IDOK, message);
         doc.m_pSelection->Clear();
         doc.m_pSelection->SetSelectedRefAt(0, tube->GetRef());
         SelectionBodyCall call(doc, view, SelectionMode::ConstructPolygonizedMeshFromSurfaces);
@@ -117,6 +122,43 @@ TEST_F(MeshFromSurface, CancelMakesNoMesh)
 {
     Run(IDCANCEL);
     EXPECT_TRUE(Meshes().empty());
+}
+
+TEST_F(MeshFromSurface, FacesTurnedAgainstEachOtherAreReportedAndTheMeshIsKept)
+{
+    // Two 10 x 10 faces meeting along x = 10; the second is the first turned over about that line.
+    std::unique_ptr<IwBrep> pair = sample::FaceGrid(1, 1);
+    std::unique_ptr<IwBrep> turned = sample::FaceGrid(1, 1);
+    turned->Transform(IwAxis2Placement({20, 0, 0}, {-1, 0, 0}, {0, 1, 0}));
+    ASSERT_EQ(pair->MergeBrep(*turned), IW_SUCCESS);
+    tube->SetBrep(pair.release());
+    tube->UpdateGeometry();
+
+    Run(IDOK, "problem sewing facets");
+    ASSERT_EQ(Meshes().size(), 1u);
+    const IwPolyBrep* mesh = Meshes()[0]->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_FALSE(mesh->GetPolyFaces().empty());
+    // Sewn all the same: the common edge's points are shared.
+    size_t onTheEdge = 0;
+    for (const auto& vertex : mesh->GetPolyVertices())
+        onTheEdge += std::fabs(vertex->GetPoint().x - 10.0) < 1e-9 ? 1 : 0;
+    EXPECT_GE(onTheEdge, 2u);
+    for (const auto& a : mesh->GetPolyVertices())
+        for (const auto& b : mesh->GetPolyVertices())
+            if (a != b)
+                ASSERT_GT((a->GetPoint() - b->GetPoint()).Length(), 1e-4);
+
+    // Faces that agree raise no message.
+    std::unique_ptr<IwBrep> agreeing = sample::FaceGrid(1, 1);
+    std::unique_ptr<IwBrep> beside = sample::FaceGrid(1, 1);
+    beside->Transform(IwAxis2Placement({10, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    ASSERT_EQ(agreeing->MergeBrep(*beside), IW_SUCCESS);
+    tube->SetBrep(agreeing.release());
+    tube->UpdateGeometry();
+    Run(IDOK);
+    EXPECT_EQ(Meshes().size(), 2u);
+    EXPECT_EQ(host.MessageTexts().size(), 1u);
 }
 
 TEST_F(MeshFromSurface, AFaceMeshTakesItsDeviationsFromTheMeasuredSurface)

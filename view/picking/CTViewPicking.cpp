@@ -14,15 +14,19 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentRef.h"
+#include "kernel/IwPolyBrep.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
+#include "objects/PolySurf.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/Transform.h"
 #include "olmarek/VectorArray.h"
 #include "surfacing/Cloud.h"
 #include "view/CTView.h"
@@ -31,6 +35,8 @@ namespace
 {
 
 constexpr double kFar = 1000000.0;
+// Surfaces are ordered by the depth of the ray's hit; any hit is nearer than this.
+constexpr double kFarDepth = 1e12;
 
 double SquaredPixelDistance(const int projected[2], CPoint point)
 {
@@ -67,8 +73,14 @@ template <class Visit> void ForEachObject(CollectionArray& database, Visit visit
 bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filter, double& distance) const
 {
     double best = kFar;
+    double bestDepth = kFarDepth;
     bool found = false;
     int projected[2], other[2];
+    // The pick ray, from the front clipping plane to the back one.
+    const int window[2] = {point.x, point.y};
+    Vector front, back;
+    ScreenToWorld(window, nullptr, front, 2);
+    ScreenToWorld(window, nullptr, back, 1);
     ForEachObject(GetDocument()->GetDatabase(), [&](int c, int i, Blob* object) {
         if (!IsObjectShown(object) || (filter && !object->IsKindOf(filter)))
             return;
@@ -94,6 +106,29 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
                 double d;
                 if (SegmentDistance(projected, other, point, d) && d < best)
                     best = d, candidate = true;
+            }
+        } else if (auto* surface = DYNAMIC_DOWNCAST(TrimmedSurf, object)) {
+            // A hit beats every point and edge; among hits the one nearest the viewer wins, and an
+            // equal depth keeps the earlier surface.
+            Vector hit, normal;
+            if (surface->IntersectRay(front, back, hit, normal)) {
+                const double depth = Vector::DistanceAlongAxisToPoint(front, back - front, hit);
+                if (bestDepth > depth)
+                    best = 0.0, bestDepth = depth, candidate = true;
+            }
+        } else if (auto* polygons = DYNAMIC_DOWNCAST(PolySurf, object)) {
+            if (const IwPolyBrep* mesh = polygons->GetMesh()) {
+                const Transform placement = polygons->GetTransform();
+                for (const auto& face : mesh->GetPolyFaces())
+                    for (const auto& edge : face->GetPolyLoop().GetPolyEdges()) {
+                        const IwVector3d& a = edge->GetStartVertex()->GetPoint();
+                        const IwVector3d& b = edge->GetEndVertex()->GetPoint();
+                        WorldToScreen(placement.Multiply(Vector(a.x, a.y, a.z)), projected);
+                        WorldToScreen(placement.Multiply(Vector(b.x, b.y, b.z)), other);
+                        double d;
+                        if (SegmentDistance(projected, other, point, d) && d < best)
+                            best = d, candidate = true;
+                    }
             }
         } else {
             for (int e = 0; e < object->GetEdgeCount(); ++e) {

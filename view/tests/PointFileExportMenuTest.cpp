@@ -21,6 +21,7 @@ TEST(PointFileExportMenu, EachEntryStartsItsPickingMode)
     } cases[] = {
         {ID_FILE_EXPORT_POINTS_ASCII, SelectionMode::ExportPointsToTextFile},
         {ID_FILE_EXPORT_IW_CLOUD, SelectionMode::ExportPointsToCloudFile},
+        {ID_FILE_EXPORT_COMPENSATION_DATA, SelectionMode::ExportMVICompensationData},
         {ID_FILE_EXPORT_DXF, SelectionMode::ExportPointsToDXF},
         {ID_FILE_EXPORT_STL, SelectionMode::ExportSTL},
         {ID_FILE_EXPORT_POLYWORKS, SelectionMode::ExportPolyworksPOL},
