@@ -8,6 +8,7 @@
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/LogEntry.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/SurfProjOpts.h"
