@@ -830,6 +830,9 @@ public:
     // Removes the objects in list order and logs each one's kind and name; an entry repeating a
     // removed object is dropped. Callers refresh the tree.
     void DeleteObjects(const BKWObArray<BlobRef>& objects);
+    // Every object of the class (subclasses too) in the collection, after the operator confirms; the
+    // working frame stays. Logged; the tree is refreshed.
+    void DeleteObjectsByType(const CollectionRef& collection, const CRuntimeClass* objectClass);
     // "Delete CAD Objects by Source": the objects of the CAD files chosen in the source list are
     // deleted and the files leave the list (cad/CTDocCadSources.cpp).
     void DeleteCADObjectsBySource();
