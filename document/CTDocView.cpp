@@ -3,8 +3,11 @@
 #include "document/CTDoc.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
 #include "document/UserDefaultParameters.h"
 #include "document/selection/SelectionWrapper.h"
@@ -15,6 +18,8 @@
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
 
 std::array<Light, 8> CTDoc::DefaultLights()
 {
@@ -63,6 +68,29 @@ void CTDoc::ClearHighlights()
         for (unsigned long i = 0; i < instruments.GetSize(); ++i)
             if (instruments.GetAt(i)->IsHighlighted())
                 instruments.GetAt(i)->ShowModel(false);
+        CollectionAnnotations& annotations = collection->GetAnnotations();
+        for (unsigned long i = 0; i < annotations.GetSize(); ++i)
+            annotations.GetAt(i)->SetActive(false);
+        CollectionGDTDatums& datums = collection->GetDatums();
+        for (unsigned long i = 0; i < datums.GetSize(); ++i)
+            datums.GetAt(i)->SetActive(false);
+        CollectionFeatureChecks& checks = collection->GetFeatureChecks();
+        for (unsigned long i = 0; i < checks.GetSize(); ++i)
+            checks.GetAt(i)->SetActive(false);
+    }
+    // Picked cloud points are drawn highlighted while their flag says so. The flags are cleared
+    // through the clouds themselves: a cloud repacked or deleted since the pick leaves the pick list
+    // pointing into freed blocks.
+    if (m_pSelection->cloudPointPicks.GetSize() == 0)
+        return;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, objects.GetAt(i))) {
+                CloudIndex cursor;
+                while (CloudPoint* point = cloud->GetNextPoint(cursor))
+                    point->flags &= BYTE(~CloudPoint::kSelected);
+            }
     }
 }
 
