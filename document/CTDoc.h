@@ -1913,9 +1913,13 @@ public:
     void CreatePresetViews();
     void CreateDefaultWatchWindows();
     void AddDefaultGridOptions();
-    // After a job was read: listening sockets, display geometry and the job-wide lists the running
-    // program expects, and a working frame that resolves (CTDocRecall.cpp).
+    // After a job was read: instrument models, listening sockets, display geometry, the collection
+    // folders and the job-wide lists the running program expects, and a working frame that resolves
+    // (CTDocRecall.cpp).
     void RecallInstruments();
+    // The instrument's model graphics from the model list's files (and with copyModelData its name
+    // and default uncertainties), then its model row; an unknown type is reported and loads nothing.
+    void LoadInstrumentModel(Instrument* instrument, bool copyModelData);
     // Clears the label font, then face name and height -size with the usual rendering fields.
     void SetLabelFont(const CString& faceName, int size);
     CString GetTemperatureUnitName(bool abbreviated) const;
@@ -2561,6 +2565,8 @@ private:
     void AddPresetView(const char* name, const Vector& rotation);
     void RecallWorkingFrame();
     void RecallWatchTextBoxes();
+    void RecallMeasurementRecords(Instrument& instrument);
+    void RecallCollectionFolders();
     void LogFileEvent(const char* event);
     CString m_strRemoteHost;
     CString m_strRemoteJobName;
