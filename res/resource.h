@@ -3878,3 +3878,7 @@ inline constexpr UINT IDC_LAYOUT_CIRCLE_CENTRE = 4109;
 inline constexpr UINT ID_POINTS_LAYOUT_RANDOM = 32839; // also ID_KEY_CTRL_ALT_Z: the command is the key's
 inline constexpr UINT ID_POINTS_LAYOUT_CIRCLE = 32968;
 inline constexpr UINT ID_CLOUDS_RANDOM_DATA = 33312;
+// ---- "Embedded Properties" of an embedded file ----
+inline constexpr UINT IDD_EMBEDDED_FILE_PROPERTIES = 30927; // 927 is IDD_CMM_GRAPHICS_SETTINGS
+inline constexpr UINT IDC_EMBEDDED_FILE_NAME = 4693;
+inline constexpr UINT IDC_EMBEDDED_FILE_NOTES = 4308;
