@@ -82,8 +82,7 @@ void CTDoc::RecallInstruments()
         AddDefaultGridOptions();
     if (m_presetViews.GetSize() == 0)
         CreatePresetViews();
-    // A job read from an older format is saved in the current one; the next measurement backup is written.
-    SetModifiedFlag(TRUE);
+    // The next measurement backup is written.
     SetMeasurementsChanged(true);
 }
 

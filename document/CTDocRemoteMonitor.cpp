@@ -95,9 +95,9 @@ bool CTDoc::DownloadRemoteJob()
     m_pFileLock->Unlock();
     m_strPathName.Empty();
     SetTitle(m_strRemoteJobName.IsEmpty() ? m_strRemoteHost : m_strRemoteJobName);
+    SetModifiedFlag(FALSE);
     m_strRemoteDownloadTime = CTime::GetCurrentTime().Format("%H:%M:%S");
     PrepareLoadedJob();
-    SetModifiedFlag(FALSE); // a monitored copy has nothing of its own to save
     m_bRemoteMonitor = true;
     RefreshMainFrameCaption(false);
     UpdateTreeAndView();

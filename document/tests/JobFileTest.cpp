@@ -219,7 +219,7 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
             d.EndDialog(IDOK);
         });
         ASSERT_TRUE(open.OnOpenDocument(path));
-        EXPECT_TRUE(open.IsModified()); // an opened job counts as modified
+        EXPECT_FALSE(open.IsModified());
         const CString resaved = PathOf("resaved.dov");
         ASSERT_TRUE(open.OnSaveDocument(resaved));
 
