@@ -18,6 +18,7 @@
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudPoint.h"
 
@@ -151,6 +152,7 @@ void CTDoc::MoveDragObjects(const Vector& translation)
     m_dragTransform.Multiply(motion, m_dragTransform);
     PlaceDraggedObjects(*m_pCollections, *m_pSelection, m_dragTransform);
     UpdateTreeAndView();
+    ProcessWaitingMessages(); // the view redraws while the drag goes on
 }
 
 void CTDoc::RotateDragObjects(const Vector& axis, double angle)
@@ -160,6 +162,7 @@ void CTDoc::RotateDragObjects(const Vector& axis, double angle)
     m_dragTransform.Multiply(m_dragTransform, turn);
     PlaceDraggedObjects(*m_pCollections, *m_pSelection, m_dragTransform);
     UpdateTreeAndView();
+    ProcessWaitingMessages(); // the view redraws while the drag goes on
 }
 
 void CTDoc::MoveInstrumentBy(const InstrumentRef& instrument, const Vector& translation)
