@@ -2,6 +2,7 @@
 
 #include "app/CTApp.h"
 #include "olmarek/TTS_Client.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "controls/CDockManager.h"
 #include "controls/CDriveBrowser.h"
 #include "controls/CVXTree.h"
@@ -142,8 +143,23 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
     return 0;
 }
 
+void CMainFrame::OnShowWindow(BOOL show, UINT status)
+{
+    CFrameWnd::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "main", this, 15);
+}
+
+void CMainFrame::OnWindowPosChanging(WINDOWPOS* pos)
+{
+    CFrameWnd::OnWindowPosChanging(pos);
+    if (m_bProfileLoading)
+        pos->flags |= SWP_NOMOVE | SWP_NOSIZE;
+}
+
 void CMainFrame::OnDestroy()
 {
+    PersistentWnd::SaveWndRect("windows", "main", this, 15);
     BKWLang.SetChangeNotify(nullptr, 0);
     if (m_pUIProfiles)
         m_pUIProfiles->DestroyWindow();

@@ -160,6 +160,9 @@ protected:
     void OnMove(int x, int y) override;
     void OnDestroy() override;
     void OnClose() override;
+    // The frame's place is kept under "windows", "main"; it stays put while a profile's bars are read.
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnWindowPosChanging(WINDOWPOS* pos) override;
 
 private:
     bool CreateToolBars();
@@ -267,6 +270,8 @@ private:
     CString m_strPendingProfile;
     // Set by the reader when an outdated profile was dropped for the factory UI.
     bool m_bProfileDroppedForFactory = false;
+    // Set while a profile's bar state is read.
+    int m_bProfileLoading = 0;
     int m_bInstrumentBarFloated = 0;
     UINT m_nInstrumentBarDockId = 0;
 };

@@ -10,6 +10,9 @@ void CMainFrame::DockPlanWindow(CWnd* window, const CString& title)
     m_pMPBar->ShowWindow(SW_SHOW);
     m_pMPBar->AddWindow(window);
     m_pMPTabs->PageInsert(window, title, 0, -1, true);
+    // The plan's window keeps its size at the top left of its page.
+    window->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    window->RedrawWindow();
     window->ShowWindow(SW_SHOW);
 }
 

@@ -161,14 +161,17 @@ bool CMainFrame::SerializeUIProfile(CArchive& ar)
         m_pQuickMPs->m_holders.DeleteAll();
         if (profileVersion >= 1)
             m_pQuickMPs->Serialize(ar);
+        m_bProfileLoading = 1; // the frame keeps its place and size while the bars are placed
         SerializeEmptyKitState(ar);
         CExtControlBar::ProfileBarStateSerialize(this, ar);
         SerializeEmptyKitState(ar);
         m_wndMenuBar.UpdateMenuBar();
         RecalcLayout();
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        m_bProfileLoading = 0;
         return true;
     } catch (const CException&) {
+        m_bProfileLoading = 0;
         AfxMessageBox("Profile I/O error.", MB_OK);
         return false;
     }
@@ -179,6 +182,7 @@ bool CMainFrame::SerializeUIProfileSafe(CArchive& ar)
     try {
         return SerializeUIProfile(ar);
     } catch (...) {
+        m_bProfileLoading = 0;
         AfxMessageBox("Low-level Profile I/O error.", MB_OK);
         return false;
     }

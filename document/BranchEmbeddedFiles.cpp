@@ -1,5 +1,6 @@
 #include "document/BranchEmbeddedFiles.h"
 
+#include "document/CTDoc.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "olmarek/BKWLanguageSupport.h"
 
@@ -19,4 +20,10 @@ CString BranchEmbeddedFiles::GetDeleteQuestion(int count) const
     CString question;
     question.Format("Remove %d embedded files?", count);
     return question;
+}
+
+void BranchEmbeddedFiles::AddNew()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->EmbedFile(m_collection);
 }

@@ -11,6 +11,8 @@ public:
     BranchEmbeddedFiles(Collection* collection, CollectionEmbeddedFiles* files);
     // Embedded files and plans stay in their collection.
     void MoveToCollection() override {}
+    // "Import File": a file the operator picks, embedded in the collection.
+    void AddNew() override;
 
 protected:
     BranchEmbeddedFiles(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection,

@@ -8,6 +8,8 @@ class BranchEmbeddedMP : public BranchEmbeddedFiles
 {
 public:
     BranchEmbeddedMP(Collection* collection, CollectionEmbeddedMPs* plans);
+    // "Import MP File": a plan file the operator picks, embedded in the collection.
+    void AddNew() override;
 
 protected:
     int GetPopupIndex() const override { return 20; }

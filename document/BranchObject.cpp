@@ -99,3 +99,9 @@ void BranchObject::MoveToCollection()
         GetCurrentDoc(), [&](CollectionArray& database, const CollectionRef& to) { return database.MoveBlobs(objects, to); },
         nullptr, true);
 }
+
+void BranchObject::Delete()
+{
+    if (CTDoc* doc = GetCurrentDoc(); doc && m_itemClass)
+        doc->DeleteObjectsByType(m_collection->GetRef(), m_itemClass);
+}

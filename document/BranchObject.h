@@ -18,6 +18,8 @@ public:
     void HideAll() override;
     // Moves every object of the folder's class to a collection the operator picks.
     void MoveToCollection() override;
+    // "Delete All": every object of the folder's class, after the operator confirms.
+    void Delete() override;
 
     // Replaces the text in the names of the folder's objects, each confirmed by the operator while
     // confirming is on (the operator may switch it off); true when a name changed.

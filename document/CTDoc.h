@@ -840,6 +840,9 @@ public:
     // Removes the objects in list order and logs each one's kind and name; an entry repeating a
     // removed object is dropped. Callers refresh the tree.
     void DeleteObjects(const BKWObArray<BlobRef>& objects);
+    // Every object of the class (subclasses too) in the collection, after the operator confirms; the
+    // working frame stays. Logged; the tree is refreshed.
+    void DeleteObjectsByType(const CollectionRef& collection, const CRuntimeClass* objectClass);
     // "Delete CAD Objects by Source": the objects of the CAD files chosen in the source list are
     // deleted and the files leave the list (cad/CTDocCadSources.cpp).
     void DeleteCADObjectsBySource();
@@ -1920,9 +1923,13 @@ public:
     void CreatePresetViews();
     void CreateDefaultWatchWindows();
     void AddDefaultGridOptions();
-    // After a job was read: listening sockets, display geometry and the job-wide lists the running
-    // program expects, and a working frame that resolves (CTDocRecall.cpp).
+    // After a job was read: instrument models, listening sockets, display geometry, the collection
+    // folders and the job-wide lists the running program expects, and a working frame that resolves
+    // (CTDocRecall.cpp).
     void RecallInstruments();
+    // The instrument's model graphics from the model list's files (and with copyModelData its name
+    // and default uncertainties), then its model row; an unknown type is reported and loads nothing.
+    void LoadInstrumentModel(Instrument* instrument, bool copyModelData);
     // Clears the label font, then face name and height -size with the usual rendering fields.
     void SetLabelFont(const CString& faceName, int size);
     CString GetTemperatureUnitName(bool abbreviated) const;
@@ -2572,6 +2579,8 @@ private:
     void AddPresetView(const char* name, const Vector& rotation);
     void RecallWorkingFrame();
     void RecallWatchTextBoxes();
+    void RecallMeasurementRecords(Instrument& instrument);
+    void RecallCollectionFolders();
     void LogFileEvent(const char* event);
     CString m_strRemoteHost;
     CString m_strRemoteJobName;

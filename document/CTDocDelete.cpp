@@ -1,11 +1,14 @@
 // CTDoc: deleting objects and points with the operator's confirmation and a job-log record.
 #include "document/CTDoc.h"
 
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/ProgramRights.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
+#include "objects/Container.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
@@ -127,4 +130,53 @@ void CTDoc::DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm)
     }
     RefreshMainFrameCaption(true);
     UpdateTreeAndView();
+}
+
+void CTDoc::DeleteObjectsByType(const CollectionRef& collectionRef, const CRuntimeClass* objectClass)
+{
+    if (!CheckRight(SecurityRight::DeleteObjects))
+        return;
+    Collection* collection = m_pCollections->GetCollection(collectionRef);
+    if (!collection || !objectClass)
+        return;
+    CollectionBlobs& objects = collection->GetBlobs();
+    int count = 0;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        if (objects.BKWObArray<Blob>::GetAt(i)->IsKindOf(objectClass))
+            ++count;
+    if (count == 0) {
+        AfxMessageBox(BKWLang.Get("No Objects to Delete!"), MB_OK);
+        return;
+    }
+    CString question;
+    question.Format("%s %d %s", BKWLang.Get("Are you sure you want to DELETE"), count,
+                    BKWLang.Get("objects\nof this type?"));
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    AutoSaveBeforeAction();
+
+    CStringArray lines;
+    bool keptWorkingFrame = false;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = objects.BKWObArray<Blob>::GetAt(i);
+        if (!object->IsKindOf(objectClass))
+            continue;
+        const BlobRef reference(collectionRef, BlobIndex(int(i)));
+        if (reference == m_workingFrameRef) {
+            keptWorkingFrame = true;
+            continue;
+        }
+        CString line;
+        line.Format("%s: %s::%s", object->GetTypeNameTranslated().GetString(), collection->GetName().GetString(),
+                    object->GetName().GetString());
+        lines.Add(line);
+        m_pCollections->RemoveBlob(reference);
+        --i; // the next object has moved into this place
+    }
+    AddLogEntryWithLines(BKWLang.Get("Deleted multiple objects by type."), lines, LogEntry::eDataChange);
+    if (keptWorkingFrame)
+        AfxMessageBox(BKWLang.Get("Working frame not deleted."), MB_OK);
+    if (objectClass == RUNTIME_CLASS(Container))
+        SyncTargetsAndMeasurements();
+    RefreshMainFrameCaption(true);
 }

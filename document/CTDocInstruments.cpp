@@ -188,9 +188,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     instrument->SetPlacement(place);
     instrument->SetTypeCode(options.m_typeCode);
     instrument->SetModelCode(options.m_modelCode);
-    instrument->SetName(type.m_name);
-    instrument->LoadDefaultUncertainties();
-    instrument->OnModelRowLoaded(type);
+    LoadInstrumentModel(instrument, true);
     if (m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
         instrument->CreateListeningSocket();
     CString entry;

@@ -53,8 +53,9 @@ void LineNormalToPickedObject(CTDoc& doc)
     const SelectionWrapper& selection = *doc.m_pSelection;
     const auto* point =
         selection.GetSelectedCount() > 1 ? dynamic_cast<const TargetRef*>(selection.GetSelectedRef(1)) : nullptr;
-    if (object && point)
-        doc.CreateNormalLineThroughPoint(CString(), *object, *point, true, nullptr);
+    const Target* target = point ? doc.GetDatabase().GetTarget(*point) : nullptr;
+    if (object && target)
+        doc.CreateNormalLineThroughPoint(object->GetName() + "-" + target->GetName(), *object, *point, true, nullptr);
 }
 
 // Picks: a line, a plane; the projection is named after both.
@@ -174,6 +175,7 @@ bool CTDoc::CreateNormalLineThroughPoint(const CString& name, Blob& object, cons
         collection = m_pCollections->GetActiveCollection();
     auto line = std::make_unique<Line>();
     line->SetFromPoints(foot, foot + placement.GetZAxis() * height);
+    line->SetArrowDrawn(true);
     AddLine(*this, std::move(line), collection->GetBlobs().MakeUniqueName(name, RUNTIME_CLASS(Line), FALSE),
             *collection, openProperties);
     return true;

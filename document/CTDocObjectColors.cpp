@@ -6,15 +6,17 @@
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/Blob.h"
+#include "platform/ui/CWaitCursor.h"
 
 namespace
 {
 const bool g_objectColorBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditSetObjectsToWorkingColor", [](SelectionBodyCall& call) {
         // The working colour as it stands: colouring existing objects does not advance it.
+        CWaitCursor wait;
         const BKWObArray<BlobRef> objects = TakePickedObjects(call.doc);
         call.doc.SetObjectsColor(objects, call.doc.m_pWorkingColor->GetWorkingColor());
-        call.doc.UpdateTreeAndView();
+        call.doc.EndSelectionMode();
     });
     return true;
 }();

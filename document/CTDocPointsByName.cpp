@@ -101,6 +101,7 @@ bool CTDoc::IntersectTwoLines(const Line& first, const Line& second, Vector& poi
 
 void CTDoc::PointFromLineAndPlane()
 {
+    EndSelectionMode();
     Line* line = PickedObject<Line>(*this, 0);
     Plane* plane = PickedObject<Plane>(*this, 1);
     if (!line || !plane)

@@ -6,16 +6,27 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/InstrumentType.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
+#include "instruments/devices/arm/CMM.h"
+#include "instruments/devices/arm/CMMShot.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/ScaleBarType.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
 #include "olmarek/Vector2D.h"
+#include "platform/core/Exceptions.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 
 void CTDoc::RecallInstruments()
@@ -27,20 +38,42 @@ void CTDoc::RecallInstruments()
     // Old jobs kept a network's elements on a plain XYZ device.
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
         XYZNetworkDevice::ConvertLegacyDevices(m_pCollections->GetAt(c)->GetInstruments());
+
+    long total = 0;
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
+        total += long(m_pCollections->GetAt(c)->GetInstruments().GetSize() + m_pCollections->GetAt(c)->GetBlobs().GetSize());
+    BKWProgress progress(BKWLang.Get("Recalling instruments..."));
+    long done = 0;
     // An incoming job is only read from: it neither listens nor draws. Without the right to measure
     // the instruments are not linked.
     const bool linked = m_instrumentLinksPermitted && HasRight(SecurityRight::Measure);
-    for (unsigned long c = 0; c < m_pCollections->GetSize() && !IsIncomingJob(); ++c) {
-        Collection* collection = m_pCollections->GetAt(c);
-        CollectionInstruments& instruments = collection->GetInstruments();
-        for (unsigned long i = 0; i < instruments.GetSize() && linked; ++i)
-            instruments.GetAt(i)->CreateListeningSocket();
-        CollectionBlobs& objects = collection->GetBlobs();
-        for (unsigned long i = 0; i < objects.GetSize(); ++i)
-            objects.GetAt(i)->UpdateGeometry();
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
+        CollectionInstruments& instruments = m_pCollections->GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+            Instrument* instrument = instruments.GetAt(i);
+            progress.Update(++done, total);
+            progress.SetMsg(instrument->GetName());
+            if (!IsIncomingJob()) {
+                LoadInstrumentModel(instrument, false);
+                if (linked)
+                    instrument->CreateListeningSocket();
+            }
+            RecallMeasurementRecords(*instrument);
+        }
+    }
+    if (!IsIncomingJob()) {
+        progress.SetMsg(BKWLang.Get("Generating Objects..."));
+        for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
+            CollectionBlobs& objects = m_pCollections->GetAt(c)->GetBlobs();
+            for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+                objects.GetAt(i)->UpdateGeometry();
+                progress.Update(++done, total);
+            }
+        }
     }
     if (m_pCollections->GetSize() == 0)
         m_pCollections->CreateDefaultCollection();
+    RecallCollectionFolders();
     RecallWorkingFrame();
     RecallWatchTextBoxes();
     if (m_pScaleBars->m_types.GetSize() == 0)
@@ -49,6 +82,41 @@ void CTDoc::RecallInstruments()
         AddDefaultGridOptions();
     if (m_presetViews.GetSize() == 0)
         CreatePresetViews();
+    // The next measurement backup is written.
+    SetMeasurementsChanged(true);
+}
+
+// The records point back at their instrument; an arm's plain XYZ records become arm records.
+void CTDoc::RecallMeasurementRecords(Instrument& instrument)
+{
+    InstrumentMeasurementArray& records = instrument.GetMeasurements();
+    if (instrument.IsKindOf(RUNTIME_CLASS(CMM))) {
+        for (unsigned long i = 0; i < records.GetSize(); ++i) {
+            Measurement* old = records.GetAt(i);
+            if (!old->IsKindOf(RUNTIME_CLASS(XyzShot)) || old->IsKindOf(RUNTIME_CLASS(CMMShot)))
+                continue;
+            auto* shot = new CMMShot;
+            shot->CopyFrom(*old);
+            records.BKWObArray<Measurement>::SetAt(i, shot);
+            delete old;
+        }
+    }
+    instrument.SetMeasurementsOwner();
+}
+
+// Jobs from before the collection folders file every collection at the top level; the folders of
+// newer jobs get their parents back and lose entries of collections that are gone.
+void CTDoc::RecallCollectionFolders()
+{
+    CollectionFolder& root = *m_pCollectionFolders;
+    if (root.GetSize() > 0) {
+        root.RestoreParents();
+        root.Synchronize();
+        return;
+    }
+    root.Synchronize();
+    if (!IsIncomingJob())
+        root.InitRoot();
 }
 
 // A working frame that does not resolve is replaced by a new WORLD frame, and the operator is told.
@@ -81,4 +149,32 @@ void CTDoc::RecallWatchTextBoxes()
     if (m_textBoxes.GetSize() < 8)
         AddWatchTextBox("Distance Bet. Last 2 Points", Vector2D{0.002364, 0.681481}, Vector2D{0.985816, 0.759259},
                         1);
+}
+
+void CTDoc::LoadInstrumentModel(Instrument* instrument, bool copyModelData)
+{
+    ProgramServices* program = ProgramServices::Get();
+    if (!instrument || !program)
+        return;
+    CWaitCursor wait;
+    const InstrumentListWrapper& models = program->GetInstrumentList();
+    const int row = models.FindType(instrument->GetTypeCode());
+    if (row < 0) {
+        CString message;
+        message.Format(BKWLang.Get("Invalid instrument type index encountered.  (model = %d)\n").GetString(), row);
+        AfxMessageBox(message, MB_OK);
+        return;
+    }
+    const InstrumentType& type = *models.GetAt(static_cast<unsigned long>(row));
+    try {
+        instrument->LoadModel(models, platform::AppFolderPath(platform::AppFolder::Program));
+    } catch (const CArchiveException&) {
+        // A damaged model file: the instrument stays without graphics, the job still opens.
+        AfxMessageBox(BKWLang.Get("Could not open Instrument NBX File."), MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (copyModelData) {
+        instrument->SetName(type.m_name);
+        instrument->LoadDefaultUncertainties();
+    }
+    instrument->OnModelRowLoaded(type);
 }

@@ -157,6 +157,7 @@ void SurfaceFromPickedGroups(CTDoc& doc)
     } else {
         AfxMessageBox(BKWLang.Get("You must select at least 4 groups containing 4 points each"), MB_OK);
     }
+    doc.EndSelectionMode();
     doc.UpdateTreeAndView();
 }
 

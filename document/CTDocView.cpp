@@ -3,8 +3,11 @@
 #include "document/CTDoc.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
 #include "document/UserDefaultParameters.h"
 #include "document/selection/SelectionWrapper.h"
@@ -15,6 +18,9 @@
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
 
 std::array<Light, 8> CTDoc::DefaultLights()
 {
@@ -63,6 +69,29 @@ void CTDoc::ClearHighlights()
         for (unsigned long i = 0; i < instruments.GetSize(); ++i)
             if (instruments.GetAt(i)->IsHighlighted())
                 instruments.GetAt(i)->ShowModel(false);
+        CollectionAnnotations& annotations = collection->GetAnnotations();
+        for (unsigned long i = 0; i < annotations.GetSize(); ++i)
+            annotations.GetAt(i)->SetActive(false);
+        CollectionGDTDatums& datums = collection->GetDatums();
+        for (unsigned long i = 0; i < datums.GetSize(); ++i)
+            datums.GetAt(i)->SetActive(false);
+        CollectionFeatureChecks& checks = collection->GetFeatureChecks();
+        for (unsigned long i = 0; i < checks.GetSize(); ++i)
+            checks.GetAt(i)->SetActive(false);
+    }
+    // Picked cloud points are drawn highlighted while their flag says so. The flags are cleared
+    // through the clouds themselves: a cloud repacked or deleted since the pick leaves the pick list
+    // pointing into freed blocks.
+    if (m_pSelection->cloudPointPicks.GetSize() == 0)
+        return;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, objects.GetAt(i))) {
+                CloudIndex cursor;
+                while (CloudPoint* point = cloud->GetNextPoint(cursor))
+                    point->flags &= BYTE(~CloudPoint::kSelected);
+            }
     }
 }
 
@@ -123,6 +152,7 @@ void CTDoc::MoveDragObjects(const Vector& translation)
     m_dragTransform.Multiply(motion, m_dragTransform);
     PlaceDraggedObjects(*m_pCollections, *m_pSelection, m_dragTransform);
     UpdateTreeAndView();
+    ProcessWaitingMessages(); // the view redraws while the drag goes on
 }
 
 void CTDoc::RotateDragObjects(const Vector& axis, double angle)
@@ -132,6 +162,7 @@ void CTDoc::RotateDragObjects(const Vector& axis, double angle)
     m_dragTransform.Multiply(m_dragTransform, turn);
     PlaceDraggedObjects(*m_pCollections, *m_pSelection, m_dragTransform);
     UpdateTreeAndView();
+    ProcessWaitingMessages(); // the view redraws while the drag goes on
 }
 
 void CTDoc::MoveInstrumentBy(const InstrumentRef& instrument, const Vector& translation)

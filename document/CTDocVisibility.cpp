@@ -37,7 +37,7 @@ void CTDoc::SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible)
 {
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         if (m_pCollections->IsValidBlobRef(*objects.GetAt(i)))
-            m_pCollections->GetBlob(*objects.GetAt(i))->SetVisible(visible, true);
+            m_pCollections->GetBlob(*objects.GetAt(i))->SetVisible(visible, false);
     RepaintTreeAndUpdateView();
 }
 

@@ -34,6 +34,36 @@ public:
     // leaves an earlier file there untouched; false when the content or the file cannot be had.
     bool ExportToFile(const CString& path) const;
 
+    // Reads the whole file at the path as the new content; the name stays. With sharedRead the file
+    // may still be open for writing in another program. False when it cannot be read.
+    bool ImportFromFile(const CString& path, bool sharedRead);
+    // "collection::name".
+    CString GetFullName() const;
+    // The name made fit for a path.
+    CString GetSafeName() const;
+    // Whether the operator may rename, delete and export the file.
+    virtual bool CanEdit() { return true; }
+
+    // The file's node, last under the parent's, labelled with its name.
+    int InsertIntoTree(HTREEITEM parent) override;
+    // The job tree's popup "File" and its commands.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // "Open": Execute without waiting.
+    void ToggleShow() override;
+    int OnDoubleClick() override;
+    void Rename() override;
+    // "Re-Import": new content from a file the operator picks.
+    void AddNew() override;
+    // "Export": the content to a file the operator names.
+    void AddWatchWindow() override;
+    void Delete() override;
+    // "Embedded Properties": the notes.
+    void ShowProperties() override;
+    void MoveToCollection() override;
+    bool GetNotes(CStringArray& lines) override;
+    void UpdateTreeLabel() override;
+    bool IsHighlighted() override { return false; }
+
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
     CollectionEmbeddedFiles* GetOwnerList() const { return m_ownerList; }

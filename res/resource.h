@@ -3933,3 +3933,7 @@ inline constexpr UINT IDC_TRIMMED_SURF_UPDATE = 5263;
 inline constexpr UINT IDC_TRIMMED_SURF_VALIDATE = 5275;
 inline constexpr UINT IDC_TRIMMED_SURF_VALIDATE_ALL = 5276;
 inline constexpr UINT IDC_TRIMMED_SURF_STATS = 5176;
+// ---- "Embedded Properties" of an embedded file ----
+inline constexpr UINT IDD_EMBEDDED_FILE_PROPERTIES = 30927; // 927 is IDD_CMM_GRAPHICS_SETTINGS
+inline constexpr UINT IDC_EMBEDDED_FILE_NAME = 4693;
+inline constexpr UINT IDC_EMBEDDED_FILE_NOTES = 4308;

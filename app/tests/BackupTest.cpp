@@ -222,6 +222,7 @@ TEST_F(Backups, MeasurementBackupsAreWrittenOnlyAfterMeasurementsChanged)
     EXPECT_FALSE(Job().GetMeasurementsChanged());
     EXPECT_TRUE(LogHas(Job(), "Measurements Backup Saved :" + path));
     CTDoc copy;
+    host.AnswerMessageBox(IDOK, "Invalid instrument type index encountered."); // a type without model row
     ASSERT_TRUE(copy.OnOpenDocument(path));
     ASSERT_EQ(copy.GetDatabase().GetSize(), Job().GetDatabase().GetSize());
     EXPECT_EQ(copy.GetDatabase()[1].GetName(), "Second");

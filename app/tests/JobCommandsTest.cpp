@@ -234,6 +234,7 @@ TEST_F(JobCommands, AMeasurementBackupOpensWithItsPointsLinkedToTheirMeasurement
     ASSERT_FALSE(path.empty());
 
     Job().SetModifiedFlag(FALSE);
+    host.AnswerMessageBox(IDOK, "Invalid instrument type index encountered."); // a type without model row
     ASSERT_NE(app.OpenDocumentFile(path.c_str()), nullptr);
     CollectionArray& database = Job().GetDatabase();
     BlobRef groupRef = Job().GetOrCreateGroup("Measured", false);
@@ -279,6 +280,7 @@ TEST_F(JobCommands, RemovingMeasurementsAndPointsLeavesARestorePointOfTheJobBefo
     ASSERT_EQ(Points().GetSize(), before + 1);
     EXPECT_TRUE(LogHas(Job(), "Removing all measurements in file and associated points."));
 
+    host.AnswerMessageBox(IDOK, "Invalid instrument type index encountered."); // a type without model row
     ASSERT_TRUE(app.GetBackups().RestoreRestorePoint(before));
     BlobIndex restored;
     Collection& back = *Job().GetDatabase().GetActiveCollection();

@@ -203,6 +203,34 @@ TEST_F(UIProfiles, ShowingTheFrameAtStartUpIsItsFirstActivation)
     ExpectChangedLayout();
 }
 
+TEST_F(UIProfiles, TheFrameOpensWhereItWasLastClosedAndAProfileDoesNotMoveIt)
+{
+    const CRect placed(40, 60, 940, 760);
+    {
+        CMainFrame closing;
+        ASSERT_TRUE(closing.LoadFrame(IDR_MAINFRAME));
+        closing.ShowWindow(SW_SHOW);
+        closing.MoveWindow(&placed);
+        closing.DestroyWindow();
+    }
+    CMainFrame next;
+    ASSERT_TRUE(next.LoadFrame(IDR_MAINFRAME));
+    next.ShowWindow(SW_SHOW);
+    CRect shown;
+    next.GetWindowRect(&shown);
+    EXPECT_EQ(shown, placed);
+
+    // A profile saved while the frame stood elsewhere leaves it where it is.
+    const CRect elsewhere(10, 10, 610, 410);
+    next.MoveWindow(&elsewhere);
+    next.SaveUIProfile("Elsewhere");
+    next.MoveWindow(&placed);
+    next.LoadUIProfile("Elsewhere");
+    next.GetWindowRect(&shown);
+    EXPECT_EQ(shown, placed);
+    next.DestroyWindow();
+}
+
 TEST_F(UIProfiles, ALanguageChangeTranslatesTheMenusAndAsksBeforeLeavingTheProfile)
 {
     const std::string language = home / "French.txt";

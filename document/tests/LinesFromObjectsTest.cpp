@@ -94,6 +94,8 @@ TEST_F(LinesFromObjects, PickedPlanesAndObjectsMakeTheirLines)
     ASSERT_TRUE(Run("CTDoc::OnConstructLinesNormalToObjectThroughPoint",
                     SelectionMode::ConstructLinesNormalToObjectThroughPoint));
     ExpectEnds(Last(), Vector(10, 2, 3), Vector(1, 2, 3));
+    EXPECT_EQ(Last()->GetName(), "W-P");
+    EXPECT_TRUE(Last()->IsArrowDrawn());
 
     auto* line = new Line;
     line->SetName("L");

@@ -78,9 +78,16 @@ struct ArmJob {
         doc.SetInstrumentLinksPermitted(false);
         AddInstrumentOptions options;
         options.m_typeCode = kArmCode;
+        ExpectMissingModelFiles();
         arm = DYNAMIC_DOWNCAST(CMM, doc.AddInstrument(options, nullptr, nullptr, false));
     }
     ~ArmJob() { host.VerifyAllAnswersUsed(); }
+    // The rows name model files that the tests do not ship: loading the model warns once per part.
+    void ExpectMissingModelFiles()
+    {
+        for (int part = 0; part < 8; ++part)
+            host.AnswerMessageBox(IDOK, "Could not open Instrument NBX File.");
+    }
 
     CTApp app;
     CTDoc doc;
@@ -678,6 +685,7 @@ TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
     job.doc.SetInstrumentLinksPermitted(true);
     AddInstrumentOptions options;
     options.m_typeCode = kArmCode;
+    job.ExpectMissingModelFiles();
     auto* arm = DYNAMIC_DOWNCAST(CMM, job.doc.AddInstrument(options, nullptr, nullptr, false));
     ASSERT_TRUE(arm);
     ASSERT_NE(arm->GetListeningPort(), 0u);
@@ -769,6 +777,7 @@ TEST(Arm, ModelRowLengthsComeInTheJobsUnit)
     doc.m_nUnits = 2; // millimetres
     AddInstrumentOptions options;
     options.m_typeCode = 56;
+    host.AnswerMessageBox(IDOK, "Could not open Instrument NBX File.").AnswerMessageBox(IDOK, "NBX"); // no model files
     auto* arm = DYNAMIC_DOWNCAST(CMM, doc.AddInstrument(options, nullptr, nullptr, false));
     ASSERT_TRUE(arm);
     ASSERT_EQ(arm->GetLinks().GetSize(), 2u);

@@ -1,0 +1,109 @@
+// What an opened job is given before use: records that know their instrument, an arm's plain records
+// turned into arm records, and every collection filed in the folder tree.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFolder.h"
+#include "document/CollectionInstruments.h"
+#include "document/CollectionRefFolderItem.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/devices/arm/CMM.h"
+#include "instruments/devices/arm/CMMShot.h"
+#include "instruments/devices/xyz/XyzShot.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+class Recall : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.GetDatabase().GetAt(0)->SetName("A");
+        auto* second = new Collection;
+        second->SetName("B");
+        doc.GetDatabase().AddCollection(second);
+    }
+    // Saves the job and opens it into a new document.
+    void Reopen()
+    {
+        const CString path((folder / "recall.dov").c_str());
+        ASSERT_TRUE(doc.SaveTo(path));
+        ASSERT_TRUE(reopened.OnOpenDocument(path));
+    }
+    // The names of the root folder's items in order: collections by name, sub-folders by theirs.
+    std::vector<CString> TopLevel(CTDoc& job)
+    {
+        std::vector<CString> names;
+        CollectionFolder& root = job.GetRootFolder();
+        for (unsigned long i = 0; i < root.GetSize(); ++i) {
+            FolderItemObject* item = root.GetAt(i);
+            if (auto* entry = DYNAMIC_DOWNCAST(CollectionRefFolderItem, item))
+                names.push_back(job.GetDatabase().GetCollection(entry->GetCollectionRef())->GetName());
+            else if (auto* sub = DYNAMIC_DOWNCAST(CollectionFolder, item))
+                names.push_back("/" + sub->GetName());
+        }
+        return names;
+    }
+
+    platform::ScriptedUiHost host;
+    ScratchFolder folder;
+    CTDoc doc;
+    CTDoc reopened;
+};
+
+TEST_F(Recall, RecordsKnowTheirInstrumentAndAnArmsPlainRecordsBecomeArmRecords)
+{
+    auto* arm = new CMM;
+    arm->SetName("Arm");
+    doc.GetDatabase().GetAt(0)->GetInstruments().Add(arm);
+    arm->GetMeasurements().EnsureLiveRecord();
+    auto* plain = new XyzShot;
+    plain->SetReading(Vector(1, 2, 3));
+    arm->GetMeasurements().Add(plain);
+    Reopen();
+
+    Instrument* read = reopened.GetDatabase().GetAt(0)->GetInstruments().GetAt(0);
+    ASSERT_TRUE(read->IsKindOf(RUNTIME_CLASS(CMM)));
+    InstrumentMeasurementArray& records = read->GetMeasurements();
+    ASSERT_EQ(records.GetSize(), 2u);
+    for (unsigned long i = 0; i < records.GetSize(); ++i) {
+        EXPECT_EQ(records.GetAt(i)->GetInstrument(), read) << i;
+        EXPECT_TRUE(records.GetAt(i)->IsKindOf(RUNTIME_CLASS(CMMShot))) << i;
+    }
+    auto* shot = static_cast<CMMShot*>(records.GetAt(1));
+    EXPECT_EQ(shot->GetReading(), Vector(1, 2, 3));
+}
+
+TEST_F(Recall, AJobWithoutFolderTreeFilesEveryCollectionAtTheTop)
+{
+    // Jobs written before the folder tree existed read with an empty root.
+    doc.GetRootFolder().DeleteAll();
+    Reopen();
+    EXPECT_EQ(TopLevel(reopened), (std::vector<CString>{"A", "B", "/" + BKWLang.Get("Default Folder")}));
+    for (unsigned long i = 0; i < reopened.GetRootFolder().GetSize(); ++i)
+        EXPECT_EQ(reopened.GetRootFolder().GetAt(i)->GetParentFolder(), &reopened.GetRootFolder());
+}
+
+TEST_F(Recall, AFolderTreeGetsItsParentsBackAndEveryCollectionOnce)
+{
+    // The new job filed "A"; "B" was added without an entry.
+    Reopen();
+    const std::vector<CString> top = TopLevel(reopened);
+    EXPECT_EQ(std::count(top.begin(), top.end(), CString("A")), 1);
+    EXPECT_EQ(std::count(top.begin(), top.end(), CString("B")), 1);
+    for (unsigned long i = 0; i < reopened.GetRootFolder().GetSize(); ++i)
+        EXPECT_EQ(reopened.GetRootFolder().GetAt(i)->GetParentFolder(), &reopened.GetRootFolder());
+}
+
+} // namespace
