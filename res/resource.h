@@ -603,6 +603,7 @@ inline constexpr UINT ID_FILE_EXPORT_POLYWORKS = 33082;
 inline constexpr UINT ID_FILE_EXPORT_DXF = 33090;
 inline constexpr UINT ID_FILE_EXPORT_IW_CLOUD = 33094;
 inline constexpr UINT ID_FILE_EXPORT_POINTS_ASCII = 33097;
+inline constexpr UINT ID_FILE_EXPORT_AIMS_TDF = 33728;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;

@@ -1,6 +1,7 @@
 // File > Export > "AIMS TDF": the measured points of the picked collections' datums and checks go
 // into new pieces of the directory's TDF, through the TDF library (a fake here; none installed
 // counts as not installed).
+#include "app/tests/MenuPath.h"
 #include "cad/tests/FakeAimsLibrary.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -10,8 +11,12 @@
 #include "gdt/tests/MeasuredPlate.h"
 #include "document/CollectionAnnotations.h"
 #include "objects/Target.h"
+#include "platform/ui/CMenu.h"
+#include "res/resource.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
+#include "view/selection/PickKind.h"
+#include "view/selection/SelectionPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +233,43 @@ TEST_F(AimsExport, TheCommandAsksForTheDirectoryAndTellsTheOutcome)
     ui.AnswerMessageBox(IDOK, "Exported to AIMS TDF Successfully");
     run();
     EXPECT_EQ(library.model.writes, 1);
+}
+
+// The menu item starts the collection pick; picking one (as the job tree does) asks for the directory
+// and writes the collection's piece.
+TEST_F(AimsExport, TheMenuItemPicksACollectionAndExportsIt)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::string shown;
+    EXPECT_EQ(menu_path::CommandAt(menu, {"File", "Export", "AIMS TDF"}, shown), 33728u);
+
+    fake_aims::Library library;
+    library.model.AddFeature("DatumA", "PT_A", AIMS_FEATURE_POINT);
+    AddDatum("A", "DatumA");
+    CTView view;
+    doc.AddView(&view);
+    SetCurrentView(&view);
+    EnsureSelectionPromptTables();
+    view.OnCmdMsg(ID_FILE_EXPORT_AIMS_TDF, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(doc.m_pSelection->mode, SelectionMode::ExportAIMSTDF);
+    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Collection);
+    const BKWObArray<Item>& steps = SelectionPrompts[int(SelectionMode::ExportAIMSTDF)];
+    ASSERT_EQ(steps.GetSize(), 1u);
+    EXPECT_EQ(steps[0].m_text, CString(" Select Collection "));
+    EXPECT_TRUE(library.model.readFrom.empty()); // nothing asked before the pick
+
+    doc.m_pSelection->SetSelectedRefAt(doc.m_pSelection->step, CollectionRef(collection->GetRef()));
+    ui.AnswerFolder("/jobs/tdf");
+    ui.AnswerMessageBox(IDOK, "Exported to AIMS TDF Successfully");
+    view.AdvanceSelection(1);
+    EXPECT_EQ(library.model.readFrom, "/jobs/tdf");
+    EXPECT_EQ(library.model.writes, 1);
+    ASSERT_EQ(library.model.pieces.size(), 1u);
+    EXPECT_EQ(library.model.pieces[0]->name, std::string(collection->GetName().GetString()));
+    EXPECT_NE(doc.m_pSelection->mode, SelectionMode::ExportAIMSTDF);
+    SetCurrentView(nullptr);
+    doc.RemoveView(&view);
 }
 
 } // namespace aims_export_test
