@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace aims_export_test
@@ -168,6 +169,35 @@ TEST_F(AimsExport, AHoleChecksPointsAreFittedFromTheTdfsHoleAndReportedAsAHoleMe
     EXPECT_NEAR(Vector(centre.x, centre.y, 0).Distance(Vector(20, 20, 0)), 0.0, 1e-6);
     ASSERT_TRUE(hole.list);
     EXPECT_EQ(hole.list->points.size(), check.GetMeasuredPoints().GetPointCount());
+}
+
+// Counts the library reports past any list a TDF can hold are not walked: the export ends at once,
+// the plan counting as empty and the feature as without geometry.
+TEST_F(AimsExport, DamagedListCountsFromTheLibraryAreNotWalked)
+{
+    const struct {
+        const char* what;
+        bool damagedPlan;
+    } cases[] = {{"operations", true}, {"geometry", false}};
+    GDTCheckDiameter& check = *plate->AddDiameterCheck("D1", 9.9, 10.1, 0);
+    auto* annotation = new Annotation;
+    annotation->SetAnnotationName("Bore1");
+    collection->GetAnnotations().Add(annotation);
+    check.GetAnnotationReference() = annotation->GetAnnotationRef();
+    AddDatum("A", "Nowhere"); // matches no GD&T feature of the plan
+    for (const auto& c : cases) {
+        fake_aims::Library library;
+        fake_aims::Feature& bore = library.model.AddFeature("Bore1", "HOLE_1", AIMS_FEATURE_HOLE);
+        if (c.damagedPlan)
+            library.model.plan.operationCount = std::numeric_limits<int>::max();
+        else
+            bore.geometryCount = std::numeric_limits<int>::max();
+        CString error;
+        EXPECT_EQ(Export(error), 1) << c.what << ": " << error.GetString();
+        ASSERT_EQ(library.model.pieces.size(), 1u) << c.what;
+        EXPECT_TRUE(library.model.pieces[0]->measurements.empty()) << c.what;
+        EXPECT_EQ(library.model.writes, 1) << c.what;
+    }
 }
 
 TEST_F(AimsExport, FailuresAreReportedWithTheirReasonAndWriteNothing)
