@@ -124,9 +124,14 @@ int AimsWrapper::ReadTDFFile(const CString* directory)
     }
     EmptyMaps();
     m_doc.UpdateView();
+    // The view shows nothing of the build until it is done.
+    CTView* view = GetCurrentView();
+    const bool locked = view && view->LockWindowUpdate();
     CollectionArray& job = m_doc.GetDatabase();
     const CollectionRef active = job.GetActiveCollectionRef();
     const int result = BuildJobFromTDF() ? 1 : 0;
+    if (locked)
+        view->UnlockWindowUpdate();
     job.SetActiveCollection(active);
     m_doc.RepaintTreeAndUpdateView();
     ProcessWaitingMessages();

@@ -59,10 +59,17 @@ struct ExportedItem {
     FeatureCheckBase* check = nullptr;
 };
 
+// A count from the library, 0 when negative or past any list a TDF can hold.
+int Bounded(int count)
+{
+    return count < 0 || count > AimsWrapper::kMaxListCount ? 0 : count;
+}
+
 // The first geometry item of the feature of that kind, or null.
 const AIMSCadPrimitive* FirstGeometry(const AIMSMeasurementFeature& feature, int kind)
 {
-    for (int i = 0; i < feature.getNumGeometry(); ++i)
+    const int count = Bounded(feature.getNumGeometry());
+    for (int i = 0; i < count; ++i)
         if (const AIMSCadPrimitive* geometry = feature.getGeometryFromList(i); geometry && geometry->getPrimType() == kind)
             return geometry;
     return nullptr;
@@ -124,13 +131,16 @@ CString AimsWrapper::FindPlanFeatureName(const CString* gdtName)
     AIMSMeasurementPlan* plan = m_model->getMasterMeasurementPlan();
     if (!plan)
         return CString();
-    for (int o = 0; o < plan->getNumOperations(); ++o) {
+    const int operations = Bounded(plan->getNumOperations());
+    for (int o = 0; o < operations; ++o) {
         const AIMSMeasurementOperation* operation = plan->getOperationFromList(o);
-        for (int g = 0; operation && g < operation->getNumGDTFeatures(); ++g) {
+        const int gdtCount = operation ? Bounded(operation->getNumGDTFeatures()) : 0;
+        for (int g = 0; g < gdtCount; ++g) {
             const AIMSGDTFeature* gdt = operation->getGDTFeatureFromList(g);
             if (!gdt || !gdt->getGDTFeatureName() || CString(gdt->getGDTFeatureName()) != *gdtName)
                 continue;
-            for (int f = 0; f < gdt->getNumFeatures(); ++f)
+            const int features = Bounded(gdt->getNumFeatures());
+            for (int f = 0; f < features; ++f)
                 if (const AIMSMeasurementFeature* feature = gdt->getFeatureFromList(f))
                     return CString(feature->getFeatureName() ? feature->getFeatureName() : "");
         }
@@ -204,7 +214,7 @@ int AimsWrapper::ExportCollection(const BKWObArray<CollectionRef>& items, const 
                     mean += points.GetAt(p)->m_position;
                 mean = mean * (k / double(points.GetSize()));
                 pointMeasurement->setMeasuredPoint(mean.x, mean.y, mean.z);
-                if (feature->getNumGeometry() > 0) {
+                if (Bounded(feature->getNumGeometry()) > 0) {
                     const auto* nominal = dynamic_cast<const AIMSCadPoint*>(feature->getGeometryFromList(0));
                     if (nominal && nominal->getPrimType() == AIMS_PRIM_POINT) {
                         double x = 0, y = 0, z = 0;

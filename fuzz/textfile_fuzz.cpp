@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the readers of imported text files: the DMIS results reader, the token
-// reader of numeric text files, the line reader of the point files (name and numbers per line) and
-// the Polyworks point reader. Every input must end normally, never in a crash, a hang or a huge
+// reader of numeric text files, the line reader of the point files (name and numbers per line), the
+// line parser of the IJK vector files and the Polyworks point reader. Every input must end normally, never in a crash, a hang or a huge
 // allocation.
 #include "cad/DmisFile.h"
 #include "cad/ImportLines.h"
 #include "cad/TextFile.h"
+#include "objects/VectorContainer.h"
 #include "quillon/PolyworksFile.h"
 
 #include <cstddef>
@@ -61,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (lines.Next(line) == ImportLines::kLine) {
             ImportLines::ReadNameAndNumbers(line, name, values, 4);
             ImportLines::ReadNameAndNumbers(line, name, values, 3, true);
+            Vector point;
+            Vector direction;
+            VectorContainer::ParseIJKLine(line, point, direction, name);
         }
     }
 

@@ -605,6 +605,7 @@ inline constexpr UINT ID_FILE_EXPORT_IW_CLOUD = 33094;
 // File > Export > Other: the points of one laser radar as instrument compensation data.
 inline constexpr UINT ID_FILE_EXPORT_COMPENSATION_DATA = 33095;
 inline constexpr UINT ID_FILE_EXPORT_POINTS_ASCII = 33097;
+inline constexpr UINT ID_FILE_EXPORT_AIMS_TDF = 33728;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;

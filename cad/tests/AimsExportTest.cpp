@@ -1,6 +1,7 @@
 // File > Export > "AIMS TDF": the measured points of the picked collections' datums and checks go
 // into new pieces of the directory's TDF, through the TDF library (a fake here; none installed
 // counts as not installed).
+#include "app/tests/MenuPath.h"
 #include "cad/tests/FakeAimsLibrary.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -10,14 +11,19 @@
 #include "gdt/tests/MeasuredPlate.h"
 #include "document/CollectionAnnotations.h"
 #include "objects/Target.h"
+#include "platform/ui/CMenu.h"
+#include "res/resource.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
+#include "view/selection/PickKind.h"
+#include "view/selection/SelectionPrompts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace aims_export_test
@@ -165,6 +171,35 @@ TEST_F(AimsExport, AHoleChecksPointsAreFittedFromTheTdfsHoleAndReportedAsAHoleMe
     EXPECT_EQ(hole.list->points.size(), check.GetMeasuredPoints().GetPointCount());
 }
 
+// Counts the library reports past any list a TDF can hold are not walked: the export ends at once,
+// the plan counting as empty and the feature as without geometry.
+TEST_F(AimsExport, DamagedListCountsFromTheLibraryAreNotWalked)
+{
+    const struct {
+        const char* what;
+        bool damagedPlan;
+    } cases[] = {{"operations", true}, {"geometry", false}};
+    GDTCheckDiameter& check = *plate->AddDiameterCheck("D1", 9.9, 10.1, 0);
+    auto* annotation = new Annotation;
+    annotation->SetAnnotationName("Bore1");
+    collection->GetAnnotations().Add(annotation);
+    check.GetAnnotationReference() = annotation->GetAnnotationRef();
+    AddDatum("A", "Nowhere"); // matches no GD&T feature of the plan
+    for (const auto& c : cases) {
+        fake_aims::Library library;
+        fake_aims::Feature& bore = library.model.AddFeature("Bore1", "HOLE_1", AIMS_FEATURE_HOLE);
+        if (c.damagedPlan)
+            library.model.plan.operationCount = std::numeric_limits<int>::max();
+        else
+            bore.geometryCount = std::numeric_limits<int>::max();
+        CString error;
+        EXPECT_EQ(Export(error), 1) << c.what << ": " << error.GetString();
+        ASSERT_EQ(library.model.pieces.size(), 1u) << c.what;
+        EXPECT_TRUE(library.model.pieces[0]->measurements.empty()) << c.what;
+        EXPECT_EQ(library.model.writes, 1) << c.what;
+    }
+}
+
 TEST_F(AimsExport, FailuresAreReportedWithTheirReasonAndWriteNothing)
 {
     {
@@ -228,6 +263,43 @@ TEST_F(AimsExport, TheCommandAsksForTheDirectoryAndTellsTheOutcome)
     ui.AnswerMessageBox(IDOK, "Exported to AIMS TDF Successfully");
     run();
     EXPECT_EQ(library.model.writes, 1);
+}
+
+// The menu item starts the collection pick; picking one (as the job tree does) asks for the directory
+// and writes the collection's piece.
+TEST_F(AimsExport, TheMenuItemPicksACollectionAndExportsIt)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    std::string shown;
+    EXPECT_EQ(menu_path::CommandAt(menu, {"File", "Export", "AIMS TDF"}, shown), 33728u);
+
+    fake_aims::Library library;
+    library.model.AddFeature("DatumA", "PT_A", AIMS_FEATURE_POINT);
+    AddDatum("A", "DatumA");
+    CTView view;
+    doc.AddView(&view);
+    SetCurrentView(&view);
+    EnsureSelectionPromptTables();
+    view.OnCmdMsg(ID_FILE_EXPORT_AIMS_TDF, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(doc.m_pSelection->mode, SelectionMode::ExportAIMSTDF);
+    EXPECT_EQ(view.GetExpectedPickKind(), PickKind::Collection);
+    const BKWObArray<Item>& steps = SelectionPrompts[int(SelectionMode::ExportAIMSTDF)];
+    ASSERT_EQ(steps.GetSize(), 1u);
+    EXPECT_EQ(steps[0].m_text, CString(" Select Collection "));
+    EXPECT_TRUE(library.model.readFrom.empty()); // nothing asked before the pick
+
+    doc.m_pSelection->SetSelectedRefAt(doc.m_pSelection->step, CollectionRef(collection->GetRef()));
+    ui.AnswerFolder("/jobs/tdf");
+    ui.AnswerMessageBox(IDOK, "Exported to AIMS TDF Successfully");
+    view.AdvanceSelection(1);
+    EXPECT_EQ(library.model.readFrom, "/jobs/tdf");
+    EXPECT_EQ(library.model.writes, 1);
+    ASSERT_EQ(library.model.pieces.size(), 1u);
+    EXPECT_EQ(library.model.pieces[0]->name, std::string(collection->GetName().GetString()));
+    EXPECT_NE(doc.m_pSelection->mode, SelectionMode::ExportAIMSTDF);
+    SetCurrentView(nullptr);
+    doc.RemoveView(&view);
 }
 
 } // namespace aims_export_test

@@ -686,6 +686,37 @@ TEST_F(AimsImport, AnUnreadableDirectoryChangesNothing)
     AimsLibrary::Install(&library);
 }
 
+// The 3-D view draws nothing of the build: its window updates are locked until the build (which
+// ends with the report) is done, then released; the collection active before is active again.
+TEST_F(AimsImport, TheViewIsLockedWhileTheTdfIsBuilt)
+{
+    CTView view;
+    ASSERT_TRUE(view.Create(nullptr, "3-D view", WS_POPUP, CRect(0, 0, 200, 150), nullptr, 0));
+    doc.AddView(&view);
+    SetCurrentView(&view);
+    library.model.NewSubModel().points.push_back(std::make_unique<fake_aims::CadPoint>(1, 1, 1));
+    library.model.NewOperation().name = "OP1";
+    bool lockedDuringBuild = false;
+    ui.AnswerModal<DResiduals>([&](DResiduals& dialog) {
+        lockedDuringBuild = view.IsUpdateLocked();
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    const CString directory = "/plans/tdf";
+    EXPECT_EQ(doc.ImportTDFFromDirectory(&directory), 1);
+    EXPECT_TRUE(lockedDuringBuild);
+    EXPECT_FALSE(view.IsUpdateLocked());
+    EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), start);
+
+    // A read that fails locks nothing.
+    library.model.readResult = 2;
+    ui.AnswerMessageBox(IDOK, "AIMS ReadTDFFile call failed - Verify path and file extensions");
+    EXPECT_EQ(doc.ImportTDFFromDirectory(&directory), 0);
+    EXPECT_FALSE(view.IsUpdateLocked());
+    SetCurrentView(nullptr);
+    doc.RemoveView(&view);
+    view.DestroyWindow();
+}
+
 TEST_F(AimsImport, TheCommandAsksForTheDirectory)
 {
     CMenu menu;

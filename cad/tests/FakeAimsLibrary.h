@@ -168,7 +168,7 @@ struct Feature : AIMSMeasurementFeature {
     Feature(std::string name_, int type_) : name(std::move(name_)), type(type_) {}
     const char* getFeatureName() const override { return name.c_str(); }
     int getFeatureType() const override { return type; }
-    int getNumGeometry() const override { return int(geometry.size()); }
+    int getNumGeometry() const override { return geometryCount ? *geometryCount : int(geometry.size()); }
     AIMSCadPrimitive* getGeometryFromList(long i) const override
     {
         return i >= 0 && i < long(geometry.size()) ? geometry[size_t(i)] : nullptr;
@@ -192,6 +192,7 @@ struct Feature : AIMSMeasurementFeature {
     std::string name;
     int type;
     std::vector<AIMSCadPrimitive*> geometry; // a null entry stands for a missing item
+    std::optional<int> geometryCount;         // a damaged count in place of the list's size
     std::vector<std::unique_ptr<AIMSCadPrimitive>> owned;
     Stored<double> nominal, upper, lower;
     Stored<long> probes, useFlag;
@@ -381,13 +382,14 @@ struct Comments : AIMSComments {
 };
 
 struct Plan : AIMSMeasurementPlan {
-    int getNumOperations() const override { return int(operations.size()); }
+    int getNumOperations() const override { return operationCount ? *operationCount : int(operations.size()); }
     AIMSMeasurementOperation* getOperationFromList(long i) const override
     {
         return i >= 0 && i < long(operations.size()) ? operations[size_t(i)].get() : nullptr;
     }
     std::vector<std::unique_ptr<Operation>> operations;
     std::vector<std::unique_ptr<Feature>> features;
+    std::optional<int> operationCount; // a damaged count in place of the list's size
 };
 
 struct MeasPoints : AIMSMeasPoints {

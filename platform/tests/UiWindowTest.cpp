@@ -7,10 +7,12 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 using namespace std::chrono_literals;
 using platform::EventLoop;
+using platform::WindowChange;
 
 namespace {
 
@@ -203,6 +205,61 @@ TEST_F(UiWindow, AControlThatHandlesItsOwnNotificationKeepsItFromItsParent)
     button.Click();
     EXPECT_EQ(button.reflected, 1);
     EXPECT_TRUE(top.events.empty()); // the parent no longer sees it
+}
+
+// A host that counts the repaints asked of each window.
+class RepaintCountingUi : public platform::testing::ScriptedUi {
+public:
+    void OnWindowChanged(CWnd& wnd, WindowChange change) override
+    {
+        if (change == WindowChange::Repaint)
+            ++repaints[&wnd];
+        ScriptedUi::OnWindowChanged(wnd, change);
+    }
+    std::map<const CWnd*, int> repaints;
+};
+
+TEST(UiWindowUpdates, ALockedWindowAndItsChildrenRepaintOnceWhenUnlocked)
+{
+    RepaintCountingUi ui;
+    RecordingWnd top, other;
+    ASSERT_TRUE(top.CreateTop());
+    ASSERT_TRUE(other.CreateTop());
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &top, IDC_EDIT));
+    CWnd never;
+    EXPECT_FALSE(never.LockWindowUpdate()); // no window yet
+
+    ASSERT_TRUE(top.LockWindowUpdate());
+    EXPECT_FALSE(other.LockWindowUpdate()); // one window at a time
+    EXPECT_FALSE(top.LockWindowUpdate());
+    EXPECT_TRUE(top.IsUpdateLocked());
+    EXPECT_TRUE(edit.IsUpdateLocked());
+    EXPECT_FALSE(other.IsUpdateLocked());
+    ui.repaints.clear();
+    top.Invalidate();
+    edit.Invalidate();
+    top.SetRedraw(FALSE);
+    top.SetRedraw(TRUE);
+    other.Invalidate();
+    EXPECT_EQ(ui.repaints[&top], 0);
+    EXPECT_EQ(ui.repaints[&edit], 0);
+    EXPECT_EQ(ui.repaints[&other], 1); // not locked
+
+    other.UnlockWindowUpdate(); // frees whichever window is locked
+    EXPECT_FALSE(top.IsUpdateLocked());
+    EXPECT_EQ(ui.repaints[&top], 1);
+    top.Invalidate();
+    EXPECT_EQ(ui.repaints[&top], 2);
+
+    // Nothing asked meanwhile: nothing repainted; a destroyed locked window frees the lock.
+    ASSERT_TRUE(top.LockWindowUpdate());
+    top.UnlockWindowUpdate();
+    EXPECT_EQ(ui.repaints[&top], 2);
+    ASSERT_TRUE(other.LockWindowUpdate());
+    other.DestroyWindow();
+    EXPECT_TRUE(top.LockWindowUpdate());
+    top.UnlockWindowUpdate();
 }
 
 TEST_F(UiWindow, SendMessageFromAnotherThreadRunsOnTheGuiThread)

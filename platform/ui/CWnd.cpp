@@ -38,6 +38,9 @@ std::unordered_map<HWND, CWnd*>& Windows()
 std::uintptr_t g_lastHandle = 0;
 CWnd* g_focus = nullptr;
 CWnd* g_active = nullptr;
+// The window whose updates are locked, and whether a repaint of it was held back meanwhile.
+HWND g_updateLocked = nullptr;
+bool g_repaintHeld = false;
 
 // Procedures installed in place of the windows' own.
 std::unordered_map<HWND, WNDPROC>& Procedures()
@@ -216,6 +219,8 @@ BOOL CWnd::DestroyWindow()
         if (IsWindow(child->m_hWnd))
             child->DestroyWindow();
     EventLoop::Get().KillTimers(m_hWnd);
+    if (g_updateLocked == m_hWnd)
+        UnlockWindowUpdate();
     SendMessage(WM_NCDESTROY);
     NotifyHost(int(WindowChange::Destroyed));
     DetachFromRelations();
@@ -695,8 +700,42 @@ CWnd* CWnd::GetActiveWindow() { return g_active; }
 
 void CWnd::Invalidate(BOOL)
 {
-    if (m_bRedraw)
-        NotifyHost(int(WindowChange::Repaint));
+    if (!m_bRedraw)
+        return;
+    if (IsUpdateLocked()) {
+        g_repaintHeld = true;
+        return;
+    }
+    NotifyHost(int(WindowChange::Repaint));
+}
+
+BOOL CWnd::LockWindowUpdate()
+{
+    if (!m_hWnd || g_updateLocked)
+        return FALSE;
+    g_updateLocked = m_hWnd;
+    g_repaintHeld = false;
+    return TRUE;
+}
+
+void CWnd::UnlockWindowUpdate()
+{
+    CWnd* locked = g_updateLocked ? FromHandle(g_updateLocked) : nullptr;
+    const bool repaint = g_repaintHeld;
+    g_updateLocked = nullptr;
+    g_repaintHeld = false;
+    if (locked && repaint)
+        locked->Invalidate();
+}
+
+bool CWnd::IsUpdateLocked() const
+{
+    if (!g_updateLocked)
+        return false;
+    for (const CWnd* wnd = this; wnd; wnd = (wnd->m_dwStyle & WS_CHILD) ? wnd->m_pParent : nullptr)
+        if (wnd->m_hWnd == g_updateLocked)
+            return true;
+    return false;
 }
 
 void CWnd::InvalidateRect(LPCRECT, BOOL erase) { Invalidate(erase); }
@@ -713,7 +752,7 @@ void CWnd::SetRedraw(BOOL redraw)
 {
     m_bRedraw = redraw;
     if (redraw)
-        NotifyHost(int(WindowChange::Repaint));
+        Invalidate();
 }
 
 void CWnd::SetFont(CFont* font, BOOL)

@@ -137,6 +137,13 @@ public:
     BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_ERASE);
     void SetRedraw(BOOL redraw = TRUE);
     bool IsRedrawEnabled() const { return m_bRedraw; }
+    // Window updates: while a window is locked, repaints of it and its children are held back;
+    // unlocking repaints it once when any was asked for meanwhile. One window at a time: false when
+    // a window is locked already or this one does not exist. Unlocking frees whichever is locked.
+    BOOL LockWindowUpdate();
+    void UnlockWindowUpdate();
+    // This window or a parent of it (child windows) is the locked one.
+    bool IsUpdateLocked() const;
 
     // Tool tips of the window's controls: while on, the host asks the window for a control's tip
     // (WM_NOTIFY TTN_NEEDTEXT, platform::AskToolTip).

@@ -73,6 +73,8 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_FILE_EXPORT_STEP_SELECTED, SelectionMode::ExportSelectedObjectsCAD},
     {ID_FILE_EXPORT_IGES_SELECTED, SelectionMode::FileExportIGESFileSelectedObjects},
     {ID_FILE_EXPORT_VDA_SELECTED, SelectionMode::FileExportVDAFileSelectedObjects},
+    // File > Export > "AIMS TDF": the collections whose measured datums and checks go into the TDF.
+    {ID_FILE_EXPORT_AIMS_TDF, SelectionMode::ExportAIMSTDF},
 };
 
 // File > Export: the whole model in each CAD format.

@@ -75,6 +75,11 @@ void CTView::ForceUpdate(LPARAM hint)
 
 void CTView::Render()
 {
+    // A locked window draws once it is unlocked.
+    if (IsUpdateLocked()) {
+        Invalidate();
+        return;
+    }
     if (!MakeCurrent())
         return;
     m_prompter.SetFreshPrompt(true);
