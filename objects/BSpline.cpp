@@ -97,7 +97,7 @@ void BSpline::ReadControlPoints(CArchive& ar)
             continue;
         }
         for (DWORD i = 0; i < count; ++i)
-            if (ar.ReadObject(RUNTIME_CLASS(ControlPoint)) != splinePoints[INT_PTR(i)])
+            if (ar.ReadObjectReference(RUNTIME_CLASS(ControlPoint)) != splinePoints[INT_PTR(i)])
                 ar.ThrowError(CArchiveException::badIndex,
                               "A B-spline's control-point list names points that are not its own.");
     }

@@ -564,11 +564,16 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     return cls;
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* requested) { return ReadReference(requested, false); }
+CObject* CArchive::ReadObject(const CRuntimeClass* requested) { return ReadReference(requested, Holder::shared); }
+
+CObject* CArchive::ReadObjectReference(const CRuntimeClass* requested)
+{
+    return ReadReference(requested, Holder::earlier);
+}
 
 CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested, Empty empty)
 {
-    CObject* object = ReadReference(requested, true);
+    CObject* object = ReadReference(requested, Holder::owner);
     if (!object && empty == Empty::refused)
         ThrowError(CArchiveException::badIndex, CString("An empty object reference stands where a \"") +
                                                     (requested ? requested->m_lpszClassName : "CObject") +
@@ -576,15 +581,17 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested, Empty empty)
     return object;
 }
 
-CObject* CArchive::ReadReference(const CRuntimeClass* requested, bool forOwner)
+CObject* CArchive::ReadReference(const CRuntimeClass* requested, Holder holder)
 {
     UINT schema = 0;
     DWORD objectTag = 0;
     const CRuntimeClass* cls = ReadClass(requested, &schema, &objectTag);
     if (!cls) {
+        if (objectTag == 0 && holder == Holder::earlier)
+            ThrowError(CArchiveException::badIndex, "An empty object reference stands where an object read before is required.");
         if (objectTag == 0)
             return nullptr;
-        if (forOwner)
+        if (holder == Holder::owner)
             ThrowError(CArchiveException::badIndex, "An object of the archive is referenced by two owners.");
         if (objectTag >= m_loadMap.size() || !m_loadMap[objectTag])
             ThrowError(CArchiveException::badIndex, "Bad object reference in the archive.");
@@ -596,6 +603,8 @@ CObject* CArchive::ReadReference(const CRuntimeClass* requested, bool forOwner)
                                                         "\" was expected.");
         return object;
     }
+    if (holder == Holder::earlier)
+        ThrowError(CArchiveException::badIndex, "A new object stands where an object read before is required.");
     if (m_depth >= kMaxObjectDepth)
         ThrowError(CArchiveException::genericException, "Objects nested too deeply in the archive.");
     std::unique_ptr<CObject> object(cls->CreateObject());

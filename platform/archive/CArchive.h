@@ -188,6 +188,9 @@ public:
     // Reads an object reference shared with other holders: null, an object read before or a new one;
     // the object must be of the requested class (or any when null).
     CObject* ReadObject(const CRuntimeClass* requested);
+    // Reads a reference to an object read before, of the requested class; null and a new object are
+    // refused before anything is made.
+    CObject* ReadObjectReference(const CRuntimeClass* requested);
     // Whether a reference read for an owner may be null.
     enum class Empty { allowed, refused };
     // Reads a new object of the requested class for a caller that takes ownership. A back-reference is
@@ -277,7 +280,8 @@ private:
     void WriteStringLength(std::size_t length);
     void ForgetObjectsFrom(std::size_t entry);
     // An object reference; an owner's refuses back-references.
-    CObject* ReadReference(const CRuntimeClass* requested, bool forOwner);
+    enum class Holder { shared, owner, earlier };
+    CObject* ReadReference(const CRuntimeClass* requested, Holder holder);
     template <class Units>
     void WriteUtf16(const Units& units);
     // Loading: makes the next bytes stand in the buffer; false when they cannot.

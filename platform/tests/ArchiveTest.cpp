@@ -360,6 +360,23 @@ TEST(ArchiveObjects, OwnedReadsTakeOnlyNewObjectsOfTheirClass)
     EXPECT_EQ(next->value, 9);
 }
 
+// A reference to an object read before names that object; a new object or an empty reference is
+// refused before anything is made, so nothing is left without an owner.
+TEST(ArchiveObjects, EarlierReferencesNameOnlyObjectsReadBefore)
+{
+    const Bytes first = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x07, 0x00, 0x00, 0x00}});
+    const auto readReference = [&](const Bytes& second) {
+        Load(Concat({first, second}), [](CArchive& ar) {
+            std::unique_ptr<Node> owned = ReadOwned<Node>(ar);
+            EXPECT_EQ(ar.ReadObjectReference(RUNTIME_CLASS(Node)), owned.get());
+        });
+    };
+    readReference({0x02, 0x00});
+    const Bytes refused[] = {{0x01, 0x80, 0x09, 0x00, 0x00, 0x00}, {0x00, 0x00}};
+    for (const Bytes& second : refused)
+        EXPECT_THROW(readReference(second), CArchiveException);
+}
+
 // A typed owned list takes new objects of its class only; what it read before a refused entry stays
 // with the array's owner. A dropped list's objects cannot be referenced afterwards.
 TEST(ArchiveObjects, OwnedListsReadAndDropWholeObjects)
