@@ -3878,3 +3878,7 @@ inline constexpr UINT IDC_LAYOUT_CIRCLE_CENTRE = 4109;
 inline constexpr UINT ID_POINTS_LAYOUT_RANDOM = 32839; // also ID_KEY_CTRL_ALT_Z: the command is the key's
 inline constexpr UINT ID_POINTS_LAYOUT_CIRCLE = 32968;
 inline constexpr UINT ID_CLOUDS_RANDOM_DATA = 33312;
+// ---- "Servo View" of an instrument's guidance ----
+inline constexpr UINT IDD_SERVO_VIEW = 579;
+inline constexpr UINT IDC_SERVO_VIEW_LABEL = 12900;
+inline constexpr UINT IDC_SERVO_VIEW_PROGRESS = 12901;
