@@ -27,4 +27,5 @@ void DProbeOffset::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, kOffset, m_offset);
+    DDV_MinMaxDouble(dx, m_offset, 0.0, 1e9);
 }
