@@ -3882,3 +3882,10 @@ inline constexpr UINT ID_CLOUDS_RANDOM_DATA = 33312;
 inline constexpr UINT IDD_SERVO_VIEW = 579;
 inline constexpr UINT IDC_SERVO_VIEW_LABEL = 12900;
 inline constexpr UINT IDC_SERVO_VIEW_PROGRESS = 12901;
+// ---- Pictures of the Explorer page (IDI_EXPLORER is its root "My Computer") ----
+inline constexpr UINT IDI_EXPLORER_CD_DRIVE = 247;
+inline constexpr UINT IDI_EXPLORER_FOLDER = 105;
+inline constexpr UINT IDI_EXPLORER_FIXED_DRIVE = 106;
+inline constexpr UINT IDI_EXPLORER_REMOVABLE_DRIVE = 107;
+inline constexpr UINT IDI_EXPLORER_OPEN_FOLDER = 109;
+inline constexpr UINT IDI_EXPLORER_FILE = 110;
