@@ -1,5 +1,6 @@
 // The small input dialogs around measuring: part temperatures with their plausibility limits, the probe
 // offset with its range, and the batch settings that need at least one suffix.
+#include "document/CTDoc.h"
 #include "document/DProbeOffset.h"
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/dialogs/DBatchMeasure.h"
@@ -113,6 +114,22 @@ TEST(ProbeOffset, RefusesNegativeOffsets)
     ui.AnswerMessageBox(IDOK, "between");
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_DOUBLE_EQ(dialog.m_offset, 0.25);
+}
+
+TEST(ProbeOffset, TheDocumentGetsTheOffsetOrMinusOneOnCancel)
+{
+    platform::testing::ScriptedUi ui;
+    CTDoc document;
+    ui.AnswerModal<DProbeOffset>([](DProbeOffset& d) {
+        UserActions::Type(d, DProbeOffset::kOffset, "1.5");
+        UserActions::Click(d, IDOK);
+    });
+    EXPECT_DOUBLE_EQ(document.AskProbeOffset(), 1.5);
+    ui.AnswerModal<DProbeOffset>([](DProbeOffset& d) {
+        UserActions::Type(d, DProbeOffset::kOffset, "2");
+        UserActions::Click(d, IDCANCEL);
+    });
+    EXPECT_DOUBLE_EQ(document.AskProbeOffset(), -1.0);
 }
 
 TEST(BatchMeasure, NeedsOneSuffixAndKeepsSuffixesShort)
