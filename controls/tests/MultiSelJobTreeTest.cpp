@@ -153,11 +153,13 @@ TEST_F(MultiSelJobTree, SeveralSelectedOfferOnlyDeleteAll)
 
 TEST_F(MultiSelJobTree, OneSelectedShowsTheCurrentItemsMenuOrTheTreeOptions)
 {
-    // No current item yet: empty space shows the tree options.
-    host.AnswerMenu(0);
+    // No current item yet: empty space shows the tree options, whose commands reach the job.
+    const bool hidden = document.GetHideEmptyCategories();
+    host.AnswerMenu(ID_HIDE_EMPTY_CATEGORIES);
     RightPressAt(Below());
     EXPECT_TRUE(g_calls.empty());
     EXPECT_FALSE(host.entries.empty());
+    EXPECT_NE(document.GetHideEmptyCategories(), hidden);
 
     tree.ClickByOperator(o1.node);
     host.AnswerMenu(ID_RENAME);
