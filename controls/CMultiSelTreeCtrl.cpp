@@ -294,8 +294,14 @@ void CMultiSelTreeCtrl::ClickByOperator(HTREEITEM item, UINT keys)
     CPoint screen = point;
     ClientToScreen(&screen);
     platform::SetMessagePos(screen);
-    OnLButtonDown(keys, point);
-    OnLButtonUp(keys, point);
+    // The keys the host holds down count as well as the ones given.
+    UINT flags = keys;
+    if (GetKeyState(VK_SHIFT) < 0)
+        flags |= MK_SHIFT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        flags |= MK_CONTROL;
+    OnLButtonDown(flags, point);
+    OnLButtonUp(flags, point);
     NMHDR click;
     click.code = NM_CLICK;
     NotifyParent(click);

@@ -109,6 +109,12 @@ TEST_F(MultiSelTree, ClicksSelectOneToggleOneOrARange)
     // A plain click takes the selection down to one node.
     tree.ClickByOperator(a);
     EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{a}));
+    // Ctrl held on the keyboard while the host clicks counts as a Ctrl click.
+    {
+        platform::HeldKeys held(MK_CONTROL);
+        tree.ClickByOperator(c);
+    }
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{a, c}));
 }
 
 TEST_F(MultiSelTree, ShiftClickWithoutAnchorStartsAtTheCaret)
