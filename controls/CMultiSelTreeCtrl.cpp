@@ -197,8 +197,18 @@ void CMultiSelTreeCtrl::OnMouseMove(UINT flags, CPoint point)
     CTreeCtrl::OnMouseMove(flags, point);
 }
 
+void CMultiSelTreeCtrl::NotifyKeyDown(UINT key)
+{
+    NMTVKEYDOWN down;
+    down.hdr.code = TVN_KEYDOWN;
+    down.wVKey = WORD(key);
+    NotifyParent(down.hdr);
+}
+
 void CMultiSelTreeCtrl::MoveCaretByKey(UINT key)
 {
+    // The native control tells its parent of the key, then moves the caret.
+    NotifyKeyDown(key);
     HTREEITEM caret = GetSelectedItem();
     HTREEITEM target = nullptr;
     const int page = std::max(1, int(GetVisibleCount()) - 1);
@@ -272,10 +282,7 @@ void CMultiSelTreeCtrl::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
             m_selectionComplete = TRUE;
             SendSelChanged(neighbour, TVC_UNKNOWN);
         }
-        NMTVKEYDOWN down;
-        down.hdr.code = TVN_KEYDOWN;
-        down.wVKey = WORD(ch);
-        NotifyParent(down.hdr);
+        NotifyKeyDown(ch);
         return;
     }
     MoveCaretByKey(ch);

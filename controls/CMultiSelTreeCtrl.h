@@ -47,6 +47,7 @@ private:
     TVITEM Describe(HTREEITEM item) const;
     // The native control's handling of a navigation key: the caret moves.
     void MoveCaretByKey(UINT key);
+    void NotifyKeyDown(UINT key);
     void SetSelected(HTREEITEM item, bool selected);
 
     BOOL m_selectPending = FALSE;
