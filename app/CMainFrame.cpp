@@ -5,6 +5,7 @@
 #include "olmarek/ui/PersistentWnd.h"
 #include "controls/CDockManager.h"
 #include "controls/CDriveBrowser.h"
+#include "controls/CVXMultiSelTree.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
@@ -59,8 +60,17 @@ bool LoadButtonMenu(CExtToolControlBar& bar, UINT buttonId, UINT menuId)
 CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
 
 CMainFrame::TranslucentControlBar::TranslucentControlBar()
-    : m_pTree(std::make_unique<CVXTree>()), m_pDriveBrowser(std::make_unique<CDriveBrowser>())
+    : m_pTree(std::make_unique<CVXTree>()), m_pDriveBrowser(std::make_unique<CDriveBrowser>()),
+      m_pMultiSelTree(std::make_unique<CVXMultiSelTree>())
 {
+}
+
+VXTreeBase& CMainFrame::TranslucentControlBar::GetActiveTree() const
+{
+    const CTApp* app = GetTheApp();
+    if (app && app->HasDevOption("MULTISELTREE"))
+        return *m_pMultiSelTree;
+    return *m_pTree;
 }
 
 CMainFrame::TranslucentControlBar::~TranslucentControlBar()
@@ -260,12 +270,13 @@ bool CMainFrame::CreateTreeBar()
     if (!m_wndTreeBar.Create(Translated("VX TreeBar"), this, IDR_TREE_BAR, BarStyle) ||
         !m_wndTreeTabs.Create(&m_wndTreeBar))
         return false;
-    CVXTree& tree = m_wndTreeBar.GetTree();
+    // Only the tree in use gets a window.
+    VXTreeBase& tree = m_wndTreeBar.GetActiveTree();
     CDriveBrowser& browser = m_wndTreeBar.GetDriveBrowser();
     const CTApp* app = GetTheApp();
     if (!tree.Create(&m_wndTreeTabs) || !browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
         return false;
-    m_wndTreeTabs.PageInsert(&tree, "Database");
+    m_wndTreeTabs.PageInsert(tree.GetTreeCtrl(), "Database");
     m_wndTreeTabs.PageInsert(&browser, "Explorer", IDI_EXPLORER);
     m_wndTreeTabs.SetSelectionBold(true);
     m_wndTreeTabs.SetItemsInclined(false);
@@ -326,8 +337,7 @@ void CMainFrame::ResetBarLayout()
 
 VXTreeBase* CMainFrame::GetJobTree() const
 {
-    CVXTree& tree = m_wndTreeBar.GetTree();
-    return &tree;
+    return &m_wndTreeBar.GetActiveTree();
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy)

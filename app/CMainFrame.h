@@ -22,6 +22,8 @@ class CDriveBrowser;
 class CInstrumentControlBar;
 class CTDoc;
 class CVXTree;
+class CVXMultiSelTree;
+class VXTreeBase;
 class CollectionRef;
 class DatabaseItem;
 class DQuickReportGrid;
@@ -46,6 +48,9 @@ public:
         TranslucentControlBar();
         ~TranslucentControlBar() override;
         CVXTree& GetTree() const { return *m_pTree; }
+        CVXMultiSelTree& GetMultiSelTree() const { return *m_pMultiSelTree; }
+        // The job tree in use: the multiple-selection tree with the developer option MULTISELTREE.
+        VXTreeBase& GetActiveTree() const;
         CDriveBrowser& GetDriveBrowser() const { return *m_pDriveBrowser; }
 
     protected:
@@ -54,6 +59,7 @@ public:
     private:
         std::unique_ptr<CVXTree> m_pTree;
         std::unique_ptr<CDriveBrowser> m_pDriveBrowser;
+        std::unique_ptr<CVXMultiSelTree> m_pMultiSelTree;
     };
 
     CMainFrame();

@@ -1,25 +1,53 @@
 #pragma once
-// A tree of the computer's folders and files: the job data folder (opened), the home folder and
-// the file system root at the top; a folder's sub-folders and then its files are listed when it is
-// first expanded. Hidden entries and the system's own pseudo file systems are left out.
+// The "Explorer" page of the tree bar: "My Computer" with the places to browse below it (the job data
+// folder, the home folder and the file system root, each shown as a drive), their folders and files.
+// A folder's contents are read from the file system whenever its node is expanded or selected, never
+// kept; a double click on a node without children imports that file into the job (a job is merged).
+// Nodes carry no data: a node's path is made from the labels up to the root.
+#include "platform/ui/CFont.h"
 #include "platform/ui/CTreeCtrl.h"
 
-#include <map>
+#include <memory>
+
+class CImageList;
 
 class CDriveBrowser : public CTreeCtrl {
     DECLARE_DYNAMIC(CDriveBrowser)
 public:
+    static constexpr const char* kRootLabel = "My Computer";
+    // Images of the page's image list.
+    enum Image { CdDrive = 0, Folder = 1, FixedDrive = 2, RemovableDrive = 3, Computer = 4, OpenFolder = 5, File = 6 };
+
     CDriveBrowser();
-    // Makes the tree as a child of the pane and fills its top level, the start folder (when it
-    // exists) first and opened; false when it cannot be made.
-    bool CreateInPane(CWnd* parent, const CString& startFolder = CString());
-    // The full path of a node.
-    CString GetPath(HTREEITEM item) const;
+    ~CDriveBrowser() override;
+
+    // The main frame's call: remembers the job data folder, then Create.
+    bool CreateInPane(CWnd* parent, const CString& dataFolder = CString());
+    // Makes the window and fills its first two levels; false when the window cannot be made.
+    bool Create(CWnd* parent);
+    // The image list, "My Computer" and its drives, each with a placeholder; the root expanded.
+    virtual void Initialize();
+
+    // The file-system path of a node: "My Computer" for the root, else the path its labels make.
+    CString GetItemPath(HTREEITEM item) const;
+    // Inserts the folder's listed entries below the node in sorted order; the number of folders.
+    int ListFolder(HTREEITEM item, const CString& path);
+    // Whether the folder holds a folder; the search stops at the first.
+    static bool HasSubfolders(const CString& path);
+    const CString& GetCurrentPath() const { return m_currentPath; }
+
+protected:
+    void OnDestroy() override;
 
 private:
     void OnItemExpanding(NMHDR* header, LRESULT* result);
-    HTREEITEM AddEntry(HTREEITEM parent, const CString& label, const CString& path, bool folder);
-    void FillChildren(HTREEITEM item);
+    void OnSelChanging(NMHDR* header, LRESULT* result);
+    void OnDoubleClick(NMHDR* header, LRESULT* result);
+    void DeleteChildren(HTREEITEM item);
+    void AddPlaceholder(HTREEITEM item);
 
-    std::map<HTREEITEM, CString> m_paths;
+    std::unique_ptr<CImageList> m_imageList;
+    CString m_currentPath;
+    CString m_dataFolder;
+    CFont m_font;
 };

@@ -171,14 +171,16 @@ void CVXTree::OpenContextMenu(CPoint screen)
 
 void CVXTree::OnContextMenu(CWnd*, CPoint screen) { OpenContextMenu(screen); }
 
-void CVXTree::ShowTreeOptionsMenu(CPoint screen)
+void CVXTree::ShowTreeOptionsMenu(CPoint screen) { ShowTreeOptionsPopup(screen, this); }
+
+void CVXTree::ShowTreeOptionsPopup(CPoint screen, CWnd* tree)
 {
     JobTreePopup popup(TreeOptionsPopup);
     if (!popup.Get())
         return;
     CTDoc* document = GetCurrentDoc();
     popup.Get()->CheckMenuItem(ID_HIDE_EMPTY_CATEGORIES, CheckFlags(document && document->GetHideEmptyCategories()));
-    popup.Track(screen, this);
+    popup.Track(screen, tree);
 }
 
 void CVXTree::OnItemExpanding(NMHDR* header, LRESULT* result)
@@ -221,9 +223,11 @@ BOOL CVXTree::PreTranslateMessage(MSG* msg)
     return CTreeCtrl::PreTranslateMessage(msg);
 }
 
+void CVXTree::OnCustomDraw(NMHDR* header, LRESULT* result) { DrawNode(*this, header, result); }
+
 // Nodes are drawn in their item's colour: grey while hidden, bold (and blue unless hidden) while
 // highlighted. A selected node keeps the control's colours while the tree has the focus.
-void CVXTree::OnCustomDraw(NMHDR* header, LRESULT* result)
+void CVXTree::DrawNode(CTreeCtrl& tree, NMHDR* header, LRESULT* result)
 {
     auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
     switch (draw->nmcd.dwDrawStage) {
@@ -240,7 +244,7 @@ void CVXTree::OnCustomDraw(NMHDR* header, LRESULT* result)
         return;
     }
     *result = CDRF_SKIPDEFAULT;
-    const bool focused = GetFocus() == this;
+    const bool focused = CWnd::GetFocus() == &tree;
     if (focused && (draw->nmcd.uItemState & (CDIS_SELECTED | CDIS_DROPHILITED)))
         return;
     auto* item = reinterpret_cast<DatabaseItem*>(draw->nmcd.lItemlParam);

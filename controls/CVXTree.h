@@ -7,6 +7,7 @@
 #include "platform/ui/CTreeCtrl.h"
 
 #include <memory>
+#include <vector>
 
 class CImageList;
 class Target;
@@ -36,6 +37,15 @@ public:
 
     // A right press at the screen point: the node's popup, or the tree options on empty space.
     virtual void OpenContextMenu(CPoint screen);
+    // The tree options popup at the screen point, owned by the tree window.
+    static void ShowTreeOptionsPopup(CPoint screen, CWnd* tree);
+    // The commands of the items' popups that call one operation of an item, and that call.
+    static std::vector<UINT> GetItemCommandIds();
+    static void RunItemCommand(UINT id, DatabaseItem& item);
+    // A double click on the item's node: its own action, or the item offered as the current pick.
+    static void ActOnDoubleClick(CTreeCtrl& tree, DatabaseItem& item);
+    // How every job tree draws a node: the item's colours, grey while hidden, bold while highlighted.
+    static void DrawNode(CTreeCtrl& tree, NMHDR* header, LRESULT* result);
     // A context-menu request that no node handled (empty space, the menu key) opens the same menus.
     void OnContextMenu(CWnd* wnd, CPoint screen) override;
     // Key-downs typed without Ctrl go to the 3-D view as well.
@@ -48,9 +58,9 @@ protected:
     bool SelectItemAtCursor();
     void ShowTreeOptionsMenu(CPoint screen);
     // A double click offers the item to the interactive selection's current step.
-    void OfferItemAsPick(DatabaseItem* item);
+    static void OfferItemAsPick(CTreeCtrl& tree, DatabaseItem* item);
     // A point whose node lies under its group's node, for the steps that pick points.
-    void OfferPointAsPick(Target& target, bool toggle);
+    static void OfferPointAsPick(CTreeCtrl& tree, Target& target, bool toggle);
 
 private:
     void OnClick(NMHDR* header, LRESULT* result);

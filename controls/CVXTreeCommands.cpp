@@ -110,6 +110,20 @@ int CompareLabels(LPARAM first, LPARAM second, LPARAM tree)
 
 } // namespace
 
+std::vector<UINT> CVXTree::GetItemCommandIds()
+{
+    std::vector<UINT> ids;
+    for (const auto& entry : ItemCommands())
+        ids.push_back(entry.first);
+    return ids;
+}
+
+void CVXTree::RunItemCommand(UINT id, DatabaseItem& item)
+{
+    if (auto it = ItemCommands().find(id); it != ItemCommands().end())
+        it->second(item);
+}
+
 void CVXTree::MapTreeCommands()
 {
     for (const auto& [id, command] : ItemCommands())

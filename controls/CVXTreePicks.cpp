@@ -80,18 +80,22 @@ void CVXTree::OnDoubleClick(NMHDR*, LRESULT* result)
     *result = 1; // handled: a double click never expands or collapses the node
     if (!SelectItemAtCursor() || !GetCurrentView())
         return;
-    DatabaseItem* item = m_currentItem;
-    item->UpdateTreeLabel();
-    if (IsToggledOnDoubleClick(item)) {
-        item->ToggleShow();
-        return;
-    }
-    if (item->OnDoubleClick())
-        return;
-    OfferItemAsPick(item);
+    ActOnDoubleClick(*this, *m_currentItem);
 }
 
-void CVXTree::OfferItemAsPick(DatabaseItem* item)
+void CVXTree::ActOnDoubleClick(CTreeCtrl& tree, DatabaseItem& item)
+{
+    item.UpdateTreeLabel();
+    if (IsToggledOnDoubleClick(&item)) {
+        item.ToggleShow();
+        return;
+    }
+    if (item.OnDoubleClick())
+        return;
+    OfferItemAsPick(tree, &item);
+}
+
+void CVXTree::OfferItemAsPick(CTreeCtrl& tree, DatabaseItem* item)
 {
     CTView* view = GetCurrentView();
     CTDoc* document = GetCurrentDoc();
@@ -100,7 +104,7 @@ void CVXTree::OfferItemAsPick(DatabaseItem* item)
     const PickKind expected = view->GetExpectedPickKind();
     if (expected == PickKind::Point || expected == PickKind::Points) {
         if (auto* target = DYNAMIC_DOWNCAST(Target, item))
-            OfferPointAsPick(*target, expected == PickKind::Points);
+            OfferPointAsPick(tree, *target, expected == PickKind::Points);
         return;
     }
     const TreePickKind* kind = FindPickKind(expected);
@@ -128,12 +132,13 @@ void CVXTree::OfferItemAsPick(DatabaseItem* item)
 }
 
 // A point of a group's node: appended as the step's pick, or toggled in the list of picked points.
-void CVXTree::OfferPointAsPick(Target& target, bool toggle)
+void CVXTree::OfferPointAsPick(CTreeCtrl& tree, Target& target, bool toggle)
 {
     CTView* view = GetCurrentView();
     CTDoc* document = GetCurrentDoc();
-    HTREEITEM parent = target.GetTreeItem() ? GetParentItem(target.GetTreeItem()) : nullptr;
-    auto* group = parent ? DYNAMIC_DOWNCAST(Container, reinterpret_cast<DatabaseItem*>(GetItemData(parent))) : nullptr;
+    HTREEITEM parent = target.GetTreeItem() ? tree.GetParentItem(target.GetTreeItem()) : nullptr;
+    auto* group =
+        parent ? DYNAMIC_DOWNCAST(Container, reinterpret_cast<DatabaseItem*>(tree.GetItemData(parent))) : nullptr;
     TargetRef reference;
     if (!group || !document->GetDatabase().FindTargetRef(&target, reference))
         return;

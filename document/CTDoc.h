@@ -2291,6 +2291,8 @@ public:
     int ImportVDAFile(const CString& path, bool silent);
     // Imports, opens or hands on a file by its extension (compared without regard to case).
     int ImportFileByExtension(const CString& path, bool merge);
+    // The probe offset the operator enters ("Probe Offset"); -1 on Cancel.
+    double AskProbeOffset();
     // The "Auto Import" command: asks for files and imports each by its extension.
     void OnAutoImport();
     // File > Import > IGES, STEP, SAT and VDA: asks for files and imports each with its options.

@@ -1,6 +1,8 @@
 #include "document/DProbeOffset.h"
 
+#include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -27,4 +29,12 @@ void DProbeOffset::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, kOffset, m_offset);
+    DDV_MinMaxDouble(dx, m_offset, 0.0, 1e9);
+}
+
+double CTDoc::AskProbeOffset()
+{
+    DProbeOffset dialog;
+    DlgFontCode::PreModalWithFont(&dialog, DProbeOffset::IDD);
+    return dialog.DoModal() == IDOK ? dialog.m_offset : -1.0;
 }

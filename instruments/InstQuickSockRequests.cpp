@@ -6,12 +6,14 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/ShapeManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
+#include "objects/CadFace.h"
 #include "objects/Frame.h"
 #include "objects/Perimeter.h"
 #include "objects/Plane.h"
@@ -25,6 +27,8 @@
 #include "olmarek/packets/VXIPServoView.h"
 #include "olmarek/packets/VXIPWindowPos.h"
 #include "platform/ui/CWinApp.h"
+
+#include <vector>
 
 namespace
 {
@@ -130,9 +134,13 @@ void InstQuickSock::OnServoView(const VXIPServoView& request)
     CTDoc* document = m_instrument.GetDocument();
     const double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
     const Vector goal = m_instrument.GetPlacement() * (request.m_position * inchesToUnits);
-    // The surface normal at the goal waits for the job's surface analysis; the view shows no direction.
+    // On a surface the goal is the line along the surface normal there.
+    Vector hit, normal;
+    std::vector<CadFace> faces;
+    const bool onSurface = request.m_project && document && document->m_pShapeManager &&
+                           document->m_pShapeManager->FindClosestPoint(goal, hit, normal, faces);
     m_instrument.ShowServoView(goal, request.m_text, request.m_tolerance * inchesToUnits,
-                               request.m_signal * inchesToUnits, nullptr);
+                               request.m_signal * inchesToUnits, onSurface ? &normal : nullptr);
 }
 
 int InstQuickSock::SendScanPerimeter(const Perimeter* perimeter, const CString* parameterSet, const CString* group,

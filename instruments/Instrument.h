@@ -11,6 +11,7 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 
 class AutoCorrProxTriggerWrapper;
 class BlobRef;
@@ -19,6 +20,7 @@ class ContextSensitiveMeasurementWrapper;
 class CTDoc;
 class CTESettings;
 class CTView;
+class DServoView;
 class CribItem;
 class TransformArray;
 class DAutoCorrespondClosest;
@@ -370,20 +372,13 @@ public:
     // Sends the instrument's network to the interface program; base: nothing.
     virtual void SendNetworkElements();
 
-    // Guidance of the operator towards a point (world, job units) the interface program names.
-    struct ServoTarget {
-        Vector goal;
-        CString label;
-        double tolerance = 0.0;
-        double signal = 0.0;
-        bool hasDirection = false;
-        Vector direction;
-    };
+    // Guidance of the operator towards a point (world, job units) the interface program names: opens the
+    // servo view when it is not open, sets its goal and updates it with the live reading.
     void ShowServoView(const Vector& goal, const CString& label, double tolerance, double signal,
                        const Vector* direction);
     void CloseServoView();
-    // The point being guided to; none while no guidance runs.
-    const ServoTarget* GetServoTarget() const { return m_servoTarget.get(); }
+    // The open servo view; none while no guidance runs.
+    DServoView* GetServoView() const;
 
     // Other packets of the interface program.
     // By code: 2 the current point could not be measured, 4 bring this program's window to the top, 5
@@ -564,7 +559,7 @@ protected:
     void DeliverLiveReading();
 
     LogWrapper m_log;
-    std::unique_ptr<ServoTarget> m_servoTarget;
+    ModelessDialogTracker m_servoTracker;
     LONG m_containerLock = 0;
     CString m_lockedGroupName;
     CString m_userName;

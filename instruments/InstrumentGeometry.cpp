@@ -8,6 +8,7 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
+#include "instruments/dialogs/DServoView.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Cylinder.h"
@@ -16,6 +17,7 @@
 #include "objects/Plane.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPGeomCylinder.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
@@ -188,11 +190,28 @@ void Instrument::SendNetworkElements() {}
 void Instrument::ShowServoView(const Vector& goal, const CString& label, double tolerance, double signal,
                                const Vector* direction)
 {
-    m_servoTarget = std::make_unique<ServoTarget>(
-        ServoTarget{goal, label, tolerance, signal, direction != nullptr, direction ? *direction : Vector()});
+    if (!m_servoTracker.IsPopped()) {
+        auto* window = new DServoView(&m_servoTracker);
+        if (!DlgFontCode::PreModelessWithFont(window, DServoView::IDD)) {
+            delete window;
+            return;
+        }
+        window->ShowWindow(SW_SHOW);
+    }
+    DServoView* window = GetServoView();
+    if (!window)
+        return;
+    window->SetTarget(goal, label, tolerance, signal, direction);
+    window->Update(m_livePoint, m_currentPlanarOffset);
 }
 
 void Instrument::CloseServoView()
 {
-    m_servoTarget.reset();
+    if (m_servoTracker.IsPopped())
+        m_servoTracker.CloseDialog();
+}
+
+DServoView* Instrument::GetServoView() const
+{
+    return m_servoTracker.IsPopped() ? dynamic_cast<DServoView*>(m_servoTracker.GetDlg()) : nullptr;
 }

@@ -9,6 +9,7 @@
 #include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
+#include "instruments/dialogs/DServoView.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/MeasurementRef.h"
@@ -183,6 +184,8 @@ void Instrument::UpdateWatchWindows()
         items[i].TakeLiveReading(*this);
         items[i].Refresh();
     }
+    if (DServoView* servo = GetServoView())
+        servo->Update(m_livePoint, m_currentPlanarOffset);
 }
 
 void Instrument::BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index)

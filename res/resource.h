@@ -3938,3 +3938,14 @@ inline constexpr UINT IDC_TRIMMED_SURF_STATS = 5176;
 inline constexpr UINT IDD_EMBEDDED_FILE_PROPERTIES = 30927; // 927 is IDD_CMM_GRAPHICS_SETTINGS
 inline constexpr UINT IDC_EMBEDDED_FILE_NAME = 4693;
 inline constexpr UINT IDC_EMBEDDED_FILE_NOTES = 4308;
+// ---- "Servo View" of an instrument's guidance ----
+inline constexpr UINT IDD_SERVO_VIEW = 579;
+inline constexpr UINT IDC_SERVO_VIEW_LABEL = 12900;
+inline constexpr UINT IDC_SERVO_VIEW_PROGRESS = 12901;
+// ---- Pictures of the Explorer page (IDI_EXPLORER is its root "My Computer") ----
+inline constexpr UINT IDI_EXPLORER_CD_DRIVE = 247;
+inline constexpr UINT IDI_EXPLORER_FOLDER = 105;
+inline constexpr UINT IDI_EXPLORER_FIXED_DRIVE = 106;
+inline constexpr UINT IDI_EXPLORER_REMOVABLE_DRIVE = 107;
+inline constexpr UINT IDI_EXPLORER_OPEN_FOLDER = 109;
+inline constexpr UINT IDI_EXPLORER_FILE = 110;

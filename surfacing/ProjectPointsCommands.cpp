@@ -7,7 +7,6 @@
 
 #include "document/DPickAxis.h"
 #include "document/DPointNaming.h"
-#include "document/DProbeOffset.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/BaseCurve.h"
@@ -58,14 +57,6 @@ bool AskNaming(CTDoc& doc, size_t count, const char* suffix, const char* sentenc
     return naming.DoModal() == IDOK;
 }
 
-// The entered probe offset; -1 on Cancel.
-double AskProbeOffset()
-{
-    DProbeOffset dialog;
-    DlgFontCode::PreModalWithFont(&dialog, DProbeOffset::IDD);
-    return dialog.DoModal() == IDOK ? dialog.m_offset : -1.0;
-}
-
 // The new point, its name made unique in the group with "*"; the group becomes the current one.
 void AddProjectedPoint(CTDoc& doc, const DPointNaming& naming, const Target& source, const Vector& at)
 {
@@ -87,7 +78,7 @@ void CTDoc::ProjectPointsToClosestObject()
     if (!AskNaming(doc, points.size(), " on object", "points will be projected onto the selected objects.", groups,
                    naming))
         return;
-    const double offset = AskProbeOffset();
+    const double offset = doc.AskProbeOffset();
     if (offset < -1e-6)
         return;
     ObjectCluster cluster(&doc, objects, &doc.m_dSurfaceTolerance);
@@ -136,7 +127,7 @@ void CTDoc::ProjectPointsToCurves()
     if (!AskNaming(doc, points.size(), " on curve", "points will be projected onto the selected curves.", groups,
                    naming))
         return;
-    const double offset = AskProbeOffset();
+    const double offset = doc.AskProbeOffset();
     if (offset < -1e-6)
         return;
     BKWProgress progress(BKWLang.Get("Projecting Points onto Curves"));

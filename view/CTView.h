@@ -174,6 +174,8 @@ public:
     void AdvanceDrawProgress() { ++m_drawProgress; }
     long GetDrawProgress() const { return m_drawProgress; }
     double GetScale() const { return m_scale; }
+    // Centres the window on the world point at the scale (pixels per unit); the caller redraws.
+    void CenterOnPoint(const Vector& point, double scale);
 
     // World point to window pixels (x right, y down), truncated, and as doubles.
     void WorldToScreen(const Vector& point, int out[2]) const;

@@ -200,6 +200,8 @@ protected:
     static void AnswerTemperatures(platform::testing::ScriptedUi& ui, const char* start, const char* end)
     {
         ui.AnswerModal<DGetTemp>([=](DGetTemp& dialog) {
+            // The ending temperature is shown on a message the dialog posts itself.
+            platform::EventLoop::Get().RunUntil([] { return false; }, std::chrono::milliseconds(20));
             platform::UserActions::Type(dialog, IDC_GET_TEMP_START, start);
             if (end)
                 platform::UserActions::Type(dialog, IDC_GET_TEMP_END, end);

@@ -1,4 +1,7 @@
 #include "app/CTApp.h"
+#include "app/CMainFrame.h"
+#include "controls/CVXMultiSelTree.h"
+#include "controls/CVXTree.h"
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -157,6 +161,33 @@ TEST_F(Startup, HelpShowsTheOptionListAndEndsWithoutAJob)
     EXPECT_FALSE(app.InitInstance());
     EXPECT_EQ(app.ExitInstance(), 0);
     EXPECT_EQ(GetCurrentDoc(), nullptr);
+}
+
+TEST_F(Startup, TheDeveloperOptionMultiSelTreeChoosesTheJobTreeOfTheFrame)
+{
+    for (bool multiple : {false, true}) {
+        SCOPED_TRACE(multiple ? "MULTISELTREE" : "standard");
+        platform::ScriptedUiHost host;
+        Arguments(multiple ? std::vector<CString>{"/DEV:MULTISELTREE"} : std::vector<CString>{});
+        CTApp app;
+        app.SetHeadless(true);
+        app.SetExitWhenIdle(true);
+        ASSERT_TRUE(app.InitInstance());
+        {
+            CMainFrame frame;
+            ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+            CMainFrame::TranslucentControlBar& bar = frame.GetTreeBar();
+            VXTreeBase* expected = multiple ? static_cast<VXTreeBase*>(&bar.GetMultiSelTree())
+                                            : static_cast<VXTreeBase*>(&bar.GetTree());
+            EXPECT_EQ(frame.GetJobTree(), expected);
+            EXPECT_EQ(VXTreeBase::GetJobTree(), expected);
+            // Only the tree in use gets a window.
+            EXPECT_EQ(bar.GetMultiSelTree().GetSafeHwnd() != nullptr, multiple);
+            EXPECT_EQ(bar.GetTree().GetSafeHwnd() != nullptr, !multiple);
+            frame.DestroyWindow();
+        }
+        EXPECT_EQ(app.Run(), 0);
+    }
 }
 
 TEST_F(Startup, WithoutTheInstrumentModelListTheProgramDoesNotStart)

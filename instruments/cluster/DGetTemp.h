@@ -13,6 +13,13 @@ public:
     static constexpr double kLowest = 32.0;
     static constexpr double kHighest = 120.0;
     static constexpr double kLargestVariation = 4.0;
+    // The cluster's first temperature before the operator changes it, and the dialog's font size.
+    static constexpr double kDefaultStart = 86.0;
+    static constexpr int kFontSize = 14;
+    // What the edits take at all.
+    static constexpr double kEntryLimit = 1000000.0;
+    // Posted at the start when both temperatures are asked for: the ending one is shown and focused.
+    static constexpr UINT kShowEndMessage = 1046;
 
     explicit DGetTemp(bool askBoth, CWnd* parent = nullptr);
 
@@ -23,6 +30,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    LRESULT OnShowEnd(WPARAM, LPARAM);
 
 private:
     bool m_askBoth;

@@ -12,6 +12,7 @@
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/ClusterJobReport.h"
 #include "instruments/cluster/DGetTemp.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "instruments/cluster/DMCFAddTracker.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
@@ -108,6 +109,8 @@ BOOL DMCF::OnInitDialog()
     m_document.UpdateView();
 
     DGetTemp temperature(false, this);
+    temperature.m_start = DGetTemp::kDefaultStart;
+    DlgFontCode::PreModalWithFont(&temperature, DGetTemp::IDD, BKWLang.GetFontName(), DGetTemp::kFontSize);
     if (temperature.DoModal() == IDOK)
         m_startTemperature = m_endTemperature = temperature.m_start;
 
@@ -447,6 +450,7 @@ void DMCF::Save()
     DGetTemp temperatures(true, this);
     temperatures.m_start = m_startTemperature;
     temperatures.m_end = 0;
+    DlgFontCode::PreModalWithFont(&temperatures, DGetTemp::IDD, BKWLang.GetFontName(), DGetTemp::kFontSize);
     // Closed another way than OK, nothing is saved: the ending temperature is not known.
     if (temperatures.DoModal() != IDOK)
         return;

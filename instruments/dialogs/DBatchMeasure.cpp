@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -9,14 +10,18 @@ namespace
 const platform::DialogRegistration batchDialog(
     platform::DialogTemplate(DBatchMeasure::IDD, "Measure a Batch of Points", CRect(0, 0, 200, 130))
         .Static(IDC_BATCH_HEADER, "")
+        .Group("Modify Point Names for Measured Values")
         .Static(-1, "Group Suffix")
         .Edit(IDC_BATCH_GROUP_SUFFIX)
-        .Static(-1, "Point Suffix")
+        .Static(-1, "Target Suffix")
         .Edit(IDC_BATCH_TARGET_SUFFIX)
+        .EndGroup()
+        .Group("Modify Point Names for Measured Values")
         .Static(-1, "Drive Tolerance")
         .Edit(IDC_BATCH_DRIVE_TOLERANCE)
         .Static(-1, "Warbler Tone ramp start zone:")
         .Edit(IDC_BATCH_RAMP_START_ZONE)
+        .EndGroup()
         .DefButton(IDOK, "Transmit Batch to Instrument")
         .Button(IDCANCEL, "Cancel"));
 } // namespace
@@ -40,4 +45,15 @@ void DBatchMeasure::DoDataExchange(CDataExchange* dx)
     DDV_MaxChars(dx, m_targetSuffix, kMaxSuffix);
     DDX_Text(dx, IDC_BATCH_DRIVE_TOLERANCE, m_driveTolerance);
     DDX_Text(dx, IDC_BATCH_RAMP_START_ZONE, m_rampStartZone);
+}
+
+void DBatchMeasure::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_groupSuffix.IsEmpty() && m_targetSuffix.IsEmpty()) {
+        AfxMessageBox(BKWLang.Get("You must have a suffix on one of the fields!"));
+        return;
+    }
+    EndDialog(IDOK);
 }

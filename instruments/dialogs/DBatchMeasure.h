@@ -21,4 +21,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // Refuses the settings when neither suffix would tell the measured points from the nominal ones.
+    void OnOK() override;
 };

@@ -97,9 +97,7 @@ BOOL DCoreMeasurement::OnInitDialog()
                                        nullptr) ||
                 std::fabs(distance) > onSurface)
                 continue;
-            Vector direction = vector.m_vector;
-            direction.Normalize();
-            m_candidates.push_back({vector.m_name, vector.m_base, direction, normal});
+            m_candidates.push_back({vector.m_name, vector.m_base, vector.m_vector, normal});
         }
     }
 

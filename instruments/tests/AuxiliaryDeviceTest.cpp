@@ -217,15 +217,37 @@ TEST(AuxShot, EditingChangesOnlyTheUseFlag)
         shot.GetReadings().Add(MakeReading({"Temp", 20, "C", {}}));
         shot.SetActive(true);
         job.host.AnswerModal<DAuxShot>([&c](DAuxShot& dialog) {
-            ASSERT_EQ(dialog.m_readings.GetSize(), 1ul);
-            EXPECT_EQ(dialog.m_readings[0].GetText(), CString("Temp 20.000000 C"));
+            DAuxShot::AuxDataFancyList& list = dialog.GetList();
+            ASSERT_EQ(list.GetItemCount(), 1);
+            EXPECT_EQ(list.GetItemText(0, 0), CString("Temp"));
+            EXPECT_EQ(list.GetItemText(0, 1), CString("20.000000"));
+            EXPECT_EQ(list.GetItemText(0, 2), CString("C"));
+            EXPECT_EQ(list.GetItemData(0), 0u);
             EXPECT_GT(dialog.m_detailLines.GetSize(), 0);
+            auto* details = dynamic_cast<CListBox*>(dialog.GetDlgItem(IDC_SHOT_DETAILS));
+            ASSERT_NE(details, nullptr);
+            EXPECT_EQ(details->GetCount(), int(dialog.m_detailLines.GetSize()));
             c.operatorDoes(dialog);
         });
         EXPECT_EQ(shot.Edit(), c.recompute);
         EXPECT_EQ(shot.IsActive(), c.activeAfter);
         EXPECT_EQ(shot.GetReadings().GetSize(), 1ul);
     }
+}
+
+TEST(AuxShot, WithoutItemsOnlyTheDescriptionLinesShow)
+{
+    InstrumentTestJob job;
+    std::unique_ptr<Measurement> owner(job.AddAuxiliary().NewMeasurement());
+    auto& shot = dynamic_cast<AuxShot&>(*owner);
+    job.host.AnswerModal<DAuxShot>([](DAuxShot& dialog) {
+        EXPECT_EQ(dialog.GetList().GetItemCount(), 0);
+        auto* details = dynamic_cast<CListBox*>(dialog.GetDlgItem(IDC_SHOT_DETAILS));
+        ASSERT_NE(details, nullptr);
+        EXPECT_GT(details->GetCount(), 0);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(shot.Edit());
 }
 
 class AuxiliaryOverTheLink : public ::testing::Test

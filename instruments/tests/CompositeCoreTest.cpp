@@ -129,6 +129,7 @@ TEST_F(CompositeCore, ASinglePointBecomesTheMeanSurfaceDeviation)
     EXPECT_EQ(request.m_group, "Core_Results");
     EXPECT_NEAR(request.m_point.Distance(Vector(20, 20, 5)), 0.0, 1e-9);
     EXPECT_NEAR(std::fabs(request.m_firstDirection.z), 1.0, 1e-9); // the plate's normal
+    EXPECT_NEAR(request.m_secondDirection.Distance(Vector(0, 0, 1)), 0.0, 1e-12); // the nominal direction
     GVector* c1 = Result("C1");
     ASSERT_NE(c1, nullptr);
     EXPECT_NEAR(c1->m_base.Distance(Vector(20, 20, 5)), 0.0, 1e-9);

@@ -8,6 +8,7 @@
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/dialogs/DServoView.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "instruments/dialogs/DBatchMeasure.h"
 #include "instruments/tests/InstrumentTestJob.h"
@@ -803,9 +804,9 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
              return packet;
          },
          [&] {
-             const Instrument::ServoTarget* target = tracker->GetServoTarget();
-             return target && target->label == "P7" && target->goal == Vector(1, 2, 3) * f &&
-                    target->tolerance == 0.5 * f && !target->hasDirection;
+             const DServoView* servo = tracker->GetServoView();
+             return servo && servo->GetLabel() == "P7" && servo->GetGoalPoint() == Vector(1, 2, 3) * f &&
+                    servo->GetTolerance() == 0.5 * f && !servo->IsAxisMode();
          }},
         {"servo guidance closed",
          [] {
@@ -813,7 +814,7 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
              packet->m_close = 1;
              return packet;
          },
-         [&] { return tracker->GetServoTarget() == nullptr; }},
+         [&] { return tracker->GetServoView() == nullptr; }},
         {"perimeter by name", [&] { return perimeter("Edge"); },
          [&] {
              auto answers = program.Received<VXIPScanPerimeter>();

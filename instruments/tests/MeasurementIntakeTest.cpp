@@ -9,6 +9,7 @@
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/dialogs/DServoView.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -178,6 +179,21 @@ TEST_F(Intake, LengthsArriveInInchesAndAreStoredInJobUnits)
     EXPECT_DOUBLE_EQ(tracker.GetCurrentPlanarOffset(), 25.4);
     // The world point is placement x (reading x scale factor).
     EXPECT_DOUBLE_EQ(Point("", "G", "P")->GetPosition()->x, 100 + 2 * 25.4);
+}
+
+TEST_F(Intake, LiveReadingsReachTheOpenServoView)
+{
+    tracker.ShowServoView(Vector(1, 1, 1), "P1", 0.1, 0.0, nullptr);
+    const DServoView* servo = tracker.GetServoView();
+    ASSERT_NE(servo, nullptr);
+    VXIPMeasData* reading = Reading(4, 5, 6);
+    tracker.OnLiveReading(*reading, 0.5, 0);
+    delete reading;
+    EXPECT_EQ(servo->GetLivePoint(), tracker.GetLivePoint());
+    EXPECT_NE(servo->GetLivePoint(), Vector(0, 0, 0));
+    EXPECT_DOUBLE_EQ(servo->GetTargetRadius(), tracker.GetCurrentPlanarOffset());
+    tracker.CloseServoView();
+    EXPECT_EQ(tracker.GetServoView(), nullptr);
 }
 
 TEST_F(Intake, LiveReadings)

@@ -34,7 +34,7 @@ Transform Rotation(double rx, double ry, double rz)
     return t;
 }
 
-Transform Placement(const Vector& translation, const Vector& fixedXYZ)
+Transform MakePlacement(const Vector& translation, const Vector& fixedXYZ)
 {
     Transform t;
     t.SetTranslationRotation(translation, fixedXYZ);
@@ -78,7 +78,7 @@ TEST(Transform, TurnsAboutEachAxisAreRightHanded)
 
 TEST(Transform, PointsTakeTheTranslationAndDirectionsDoNot)
 {
-    Transform t = Placement(Vector(1, 2, 3), Vector(0, 0, 90));
+    Transform t = MakePlacement(Vector(1, 2, 3), Vector(0, 0, 90));
     ExpectNear(Vector(1, 3, 3), t.Multiply(Vector(1, 0, 0)));
     ExpectNear(Vector(1, 3, 3), t * Vector(1, 0, 0));
     ExpectNear(Vector(0, 1, 0), t.MultiplyRot(Vector(1, 0, 0)));
@@ -86,8 +86,8 @@ TEST(Transform, PointsTakeTheTranslationAndDirectionsDoNot)
 
 TEST(Transform, ProductAppliesTheRightOperandFirst)
 {
-    Transform a = Placement(Vector(1, 0, 0), Vector(0, 0, 90));
-    Transform b = Placement(Vector(0, 0, 5), Vector(90, 0, 0));
+    Transform a = MakePlacement(Vector(1, 0, 0), Vector(0, 0, 90));
+    Transform b = MakePlacement(Vector(0, 0, 5), Vector(90, 0, 0));
     Vector p(1, 2, 3);
     Transform ab;
     ab.Multiply(a, b);
@@ -100,7 +100,7 @@ TEST(Transform, ProductAppliesTheRightOperandFirst)
 
 TEST(Transform, InverseUndoesRigidAndTypedMatrices)
 {
-    Transform rigid = Placement(Vector(3, -4, 5), Vector(10, -20, 30));
+    Transform rigid = MakePlacement(Vector(3, -4, 5), Vector(10, -20, 30));
     ExpectNear(Transform(), rigid * rigid.GetInverse());
     ExpectNear(Transform(), rigid.GetInverse() * rigid);
 
@@ -113,7 +113,7 @@ TEST(Transform, InverseUndoesRigidAndTypedMatrices)
 
 TEST(Transform, ScaleChangesOnlyTheTranslation)
 {
-    Transform t = Placement(Vector(1, 2, 3), Vector(10, 20, 30));
+    Transform t = MakePlacement(Vector(1, 2, 3), Vector(10, 20, 30));
     Transform scaled = t;
     scaled.Scale(25.4);
     ExpectNear(Vector(25.4, 50.8, 76.2), scaled.GetTranslation());
@@ -169,7 +169,7 @@ TEST(Transform, EachAngleFormIsItsProductOfTurnsAndRoundTrips)
         for (Vector a : angles) {
             if (std::string(form.name) == "Euler ZYZ")
                 a.y = std::fabs(a.y);
-            Transform t = Placement(Vector(1, 2, 3), Vector(0, 0, 0));
+            Transform t = MakePlacement(Vector(1, 2, 3), Vector(0, 0, 0));
             form.set(t, a);
             ExpectNear(Vector(1, 2, 3), t.GetTranslation());
             Transform expected = form.product(a);
@@ -268,7 +268,7 @@ TEST(Transform, FrameFromThreePoints)
 
 TEST(Transform, NormalizeFindsTheNearestRotationOfTheSameHandedness)
 {
-    Transform t = Placement(Vector(1, 2, 3), Vector(20, 30, 40));
+    Transform t = MakePlacement(Vector(1, 2, 3), Vector(20, 30, 40));
     Transform exact = t;
     double m[4][4];
     t.Get(m);
@@ -310,7 +310,7 @@ TEST(Transform, MakeMatrixLeftHandedReversesZOnce)
 
 TEST(Transform, MotionInAnotherFrameTurnsAboutThatFrame)
 {
-    Transform working = Placement(Vector(10, 0, 0), Vector(0, 0, 90)); // working to world
+    Transform working = MakePlacement(Vector(10, 0, 0), Vector(0, 0, 90)); // working to world
     Transform quarterTurn = Rotation(0, 0, 90);                        // about working Z, in working terms
     Transform world = quarterTurn.GetMotionInAltFrame(working.GetInverse());
     ExpectNear(Vector(10, 0, 0), world * Vector(10, 0, 0)); // the working origin stays
@@ -321,9 +321,9 @@ TEST(Transform, MotionInAnotherFrameTurnsAboutThatFrame)
 
 TEST(Transform, MotionComponentsAreSeenInTheReportingFrame)
 {
-    Transform frame = Placement(Vector(5, 5, 5), Vector(0, 0, 90));
-    Transform start = Placement(Vector(1, 1, 1), Vector(0, 0, 0));
-    Transform end = Placement(Vector(2, 1, 1), Vector(10, 0, 0));
+    Transform frame = MakePlacement(Vector(5, 5, 5), Vector(0, 0, 90));
+    Transform start = MakePlacement(Vector(1, 1, 1), Vector(0, 0, 0));
+    Transform end = MakePlacement(Vector(2, 1, 1), Vector(10, 0, 0));
     Vector translation, rotation;
     double total = -1;
     frame.ReportMotionComponentsInThisFrame(start, end, translation, rotation, total);
@@ -332,10 +332,10 @@ TEST(Transform, MotionComponentsAreSeenInTheReportingFrame)
     EXPECT_NEAR(10.0, total, 1e-9);
 
     // Seen from the start frame itself, the components rebuild the relative placement start^-1 x end.
-    Transform a = Placement(Vector(1, 2, 3), Vector(10, 20, 30));
-    Transform b = Placement(Vector(-4, 0, 2), Vector(-5, 15, 60));
+    Transform a = MakePlacement(Vector(1, 2, 3), Vector(10, 20, 30));
+    Transform b = MakePlacement(Vector(-4, 0, 2), Vector(-5, 15, 60));
     a.ReportMotionComponentsInThisFrame(a, b, translation, rotation, total);
-    ExpectNear(a.GetInverse() * b, Placement(translation, rotation), 1e-9);
+    ExpectNear(a.GetInverse() * b, MakePlacement(translation, rotation), 1e-9);
 }
 
 TEST(Transform, SameAxesIgnoringSign)
@@ -349,7 +349,7 @@ TEST(Transform, SameAxesIgnoringSign)
 
 TEST(Transform, RecordRoundTripsAndRestoresTheLastRow)
 {
-    Transform t = Placement(Vector(1, -2, 3), Vector(5, 6, 7));
+    Transform t = MakePlacement(Vector(1, -2, 3), Vector(5, 6, 7));
     std::vector<BYTE> bytes = StoreRecord([&](CArchive& ar) { t.Serialize(ar); });
     EXPECT_EQ(16u * sizeof(double), bytes.size());
     Transform back;

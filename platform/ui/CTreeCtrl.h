@@ -187,14 +187,14 @@ public:
     // The operator's actions. A click on the label selects the item, then NM_CLICK; a click on the
     // check box sends NM_CLICK before the check changes, as the original control does. The
     // position of the click is the last message position (GetMessagePos).
-    void ClickByOperator(HTREEITEM item, UINT keys = 0);
+    virtual void ClickByOperator(HTREEITEM item, UINT keys = 0);
     void ToggleCheckByOperator(HTREEITEM item);
     // A double click: NM_DBLCLK; when the parent does not handle it (returns 0), the item expands or
     // collapses.
     void DoubleClickByOperator(HTREEITEM item);
     void RightClickByOperator(HTREEITEM item);
     BOOL ExpandByOperator(HTREEITEM item, bool expand);
-    void KeyDownByOperator(UINT key);
+    virtual void KeyDownByOperator(UINT key);
     void BeginDragByOperator(HTREEITEM item);
     void EndLabelEditByOperator(HTREEITEM item, LPCTSTR text);
 

@@ -14,6 +14,9 @@ constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
+// Half the size of the rectangle about a press that the pointer leaves before a drag starts.
+constexpr int SM_CXDRAG = 68;
+constexpr int SM_CYDRAG = 69;
 
 int GetSystemMetrics(int index);
 // Screen position of the last mouse message, x in the low word and y in the high word.

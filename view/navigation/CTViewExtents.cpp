@@ -106,6 +106,14 @@ bool CTView::CenterOnTarget(const TargetRef& target)
     return true;
 }
 
+void CTView::CenterOnPoint(const Vector& point, double scale)
+{
+    const Vector mapped = m_viewTransform.Multiply(point);
+    m_center[0] = mapped.x;
+    m_center[1] = mapped.y;
+    m_scale = scale;
+}
+
 bool CTView::FitToObjects(const BKWObArray<BlobRef>& objects)
 {
     CTDoc* document = GetDocument();

@@ -14,6 +14,7 @@
 #include "instruments/ProjectorRouter.h"
 #include "instruments/WatchArrowWrapper.h"
 #include "instruments/WatchItem.h"
+#include "instruments/dialogs/DServoView.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
@@ -171,6 +172,10 @@ void CTView::OnTimer(UINT_PTR id)
 void CTView::DrawInstrument(Instrument& instrument)
 {
     instrument.DrawLiveReading(*this);
+    if (const DServoView* servo = instrument.GetServoView()) {
+        servo->DrawLivePoint(*this);
+        servo->DrawTarget(*this);
+    }
     if (instrument.GetGraphics().HasModel()) {
         instrument.Draw(*this);
         return;

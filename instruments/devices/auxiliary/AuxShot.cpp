@@ -74,8 +74,7 @@ void AuxShot::CopyFrom(const Measurement& other)
 bool AuxShot::Edit()
 {
     const bool wasActive = IsActive();
-    DAuxShot dialog;
-    CopyReadings(m_readings, dialog.m_readings);
+    DAuxShot dialog(&m_readings);
     GetDetailLines(dialog.m_detailLines);
     dialog.m_active = wasActive ? 1 : 0;
     DlgFontCode::PreModalWithFont(&dialog, DAuxShot::IDD);
