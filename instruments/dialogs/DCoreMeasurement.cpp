@@ -105,10 +105,7 @@ BOOL DCoreMeasurement::OnInitDialog()
         m_resultsName = active->GetBlobs().MakeUniqueName(m_resultsName, RUNTIME_CLASS(VectorContainer), TRUE);
         m_resultsGroupName = active->GetBlobs().MakeUniqueGroupName(m_resultsName, FALSE);
     }
-    m_list.InsertColumn(0, BKWLang.Get("Goal"), LVCFMT_CENTER, 75);
-    int column = 1;
-    for (const char* heading : {"dX", "dY", "dZ", "dMag"})
-        m_list.InsertColumn(column++, BKWLang.Get(heading), LVCFMT_RIGHT, 70);
+    m_list.InsertDeviationColumns(BKWLang.Get("Composite Core Measurements"), this, "Goal");
     m_progress.SetRange(0, 100);
     m_progress.SetPos(0);
     UpdateData(FALSE);
@@ -142,13 +139,9 @@ void DCoreMeasurement::RefreshList()
     if (active && active->GetBlobs().FindVectorGroup(m_resultsName, found))
         results = dynamic_cast<const VectorContainer*>(active->GetBlobs().GetAt(found));
     const int decimals = m_document.m_nDecimalPlaces;
-    auto cell = [decimals](double value) {
-        CString text;
-        text.Format("%.*f", decimals, AdjustDoubleForRounding(value));
-        return text;
-    };
     for (size_t i = 0; i < m_candidates.size(); ++i) {
-        const int row = m_list.InsertItem(int(i), m_candidates[i].name);
+        const int row = int(i);
+        m_list.SetCellText(row, 0, m_candidates[i].name);
         if (!results)
             continue;
         const VectorContainerGVectorArray& vectors = results->GetVectors();
@@ -158,10 +151,9 @@ void DCoreMeasurement::RefreshList()
                 continue;
             Vector working;
             m_document.ToWorkingRot(vector.m_vector, working);
-            m_list.SetItemText(row, 1, cell(working.x));
-            m_list.SetItemText(row, 2, cell(working.y));
-            m_list.SetItemText(row, 3, cell(working.z));
-            m_list.SetItemText(row, 4, cell(working.Length()));
+            int column = 1;
+            for (double value : {working.x, working.y, working.z, working.Length()})
+                m_list.SetCellDouble(row, column++, value, decimals);
         }
     }
     if (selected >= 0)

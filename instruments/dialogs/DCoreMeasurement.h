@@ -5,12 +5,12 @@
 // deviation vector, named like the point, in the results vector group.
 #include "document/BlobRef.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/loop/Msg.h"
 #include "platform/ui/CDialog.h"
-#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CProgressCtrl.h"
 #include "res/resource.h"
 
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<SurfAnalysisShape> m_shape;
     std::vector<Candidate> m_candidates;
     bool m_automatic = false;
-    CListCtrl m_list;
+    DeviationList m_list;
     CProgressCtrl m_progress;
     // Cleared when the window is gone, for a wait that outlives it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -60,12 +60,12 @@ void DeviationTotals::Texts(CString& average, CString& maximumText) const
     maximumText.Format("%s %f", BKWLang.Get("MAX Mag:").GetString(), maximum);
 }
 
-void DeviationList::InsertDeviationColumns(const CString& title, CWnd* parent)
+void DeviationList::InsertDeviationColumns(const CString& title, CWnd* parent, const char* nameHeading)
 {
     m_text = title;
     m_pParent = parent;
     SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    AddColumn(0, BKWLang.Get("Point"), LVCFMT_CENTER, 75, 0);
+    AddColumn(0, BKWLang.Get(nameHeading), LVCFMT_CENTER, 75, 0);
     int column = 1;
     for (const char* heading : {"dX", "dY", "dZ", "dMag"}) {
         AddColumn(column, BKWLang.Get(heading), LVCFMT_RIGHT, 70, column);

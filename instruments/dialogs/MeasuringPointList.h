@@ -46,8 +46,9 @@ public:
 class DeviationList : public BKWList
 {
 public:
-    // The title, the dialog as parent, the "Point" column and the deviation columns dX, dY, dZ, dMag.
-    void InsertDeviationColumns(const CString& title, CWnd* parent);
+    // The title, the dialog as parent, the name column ("Point" unless given) and the deviation columns
+    // dX, dY, dZ, dMag.
+    void InsertDeviationColumns(const CString& title, CWnd* parent, const char* nameHeading = "Point");
     // One row per reference point; the measured point of the same name fills its row with the deviation
     // in the working frame (the job's decimal places), and is handed to matched with its world deviation.
     DeviationTotals FillDeviations(const CTDoc& document, const Container* reference, const Container* measured,
