@@ -110,17 +110,17 @@ TEST(LinePoints, ByCountAndBySpacing)
     const Case byCount[] = {{0, {}}, {1, {0}}, {2, {0, 10}}, {3, {0, 5, 10}}, {5, {0, 2.5, 5, 7.5, 10}}};
     for (const Case& c : byCount) {
         VectorArray points;
-        line->GetPointsByCount(c.count, points);
+        line->LayoutSpacedPoints(c.count, points);
         ASSERT_EQ(points.GetSize(), INT_PTR(c.xs.size())) << c.count;
         for (size_t i = 0; i < c.xs.size(); ++i)
             EXPECT_NEAR(points[INT_PTR(i)].x, c.xs[i], 1e-9);
     }
     VectorArray spaced;
-    line->GetPointsBySpacing(4, spaced);
+    line->LayoutPointsAtDistance(4, spaced);
     ASSERT_EQ(spaced.GetSize(), 3);
     EXPECT_DOUBLE_EQ(spaced[2].x, 8);
     VectorArray none;
-    line->GetPointsBySpacing(0, none);
+    line->LayoutPointsAtDistance(0, none);
     EXPECT_EQ(none.GetSize(), 0);
 }
 

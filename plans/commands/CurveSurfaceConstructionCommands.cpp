@@ -197,7 +197,7 @@ int PerimeterFromPoints(CTDoc& doc, MPStep& step)
     auto* open = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     if (!open)
         return 0;
-    if (!doc.CreatePerimeterFromPoints(Positions(doc, points), !open->m_value, false, result->m_value))
+    if (!doc.CreatePerimeter(points, !open->m_value, false, &result->m_value))
         return FailStep(doc, step, BKWLang.Get("Error Constructing Perimeter"));
     return Finished(doc, step, missing);
 }
