@@ -957,9 +957,6 @@ public:
     // Adds the kernel curve (job coordinates) to the collection as a curve object of that name and colour.
     BSCurve& AddCurve(std::unique_ptr<IwBSplineCurve> curve, const CString& name, const ObjectColor& color,
                       Collection& collection);
-    // The cubic curve through the points in order, in the working colour; null for fewer than four
-    // points, and null after telling the operator when the kernel cannot pass through them.
-    BSCurve* CreateInterpolatingBSpline(const std::vector<Vector>& points, const CString& name, Collection& collection);
     // A perimeter through the points in list order, in the working colour, in the active collection,
     // named by the name or, when it is null or empty, by default; the properties dialog opened when
     // asked. 0, after telling the operator, for fewer than two points; 1 when made.

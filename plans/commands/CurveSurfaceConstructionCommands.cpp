@@ -174,8 +174,12 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
     bool missing = false;
     if (!PointListArgument(doc, step, 1, points, missing))
         return 0;
-    if (!doc.CreateInterpolatingBSpline(Positions(doc, points), name, *collection))
+    const std::vector<Vector> positions = Positions(doc, points);
+    BSCurve* curve = positions.size() < 4 ? nullptr : doc.CreateInterpolatedBSpline(positions, true, collection);
+    if (!curve)
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));
+    curve->SetName(name);
+    curve->UpdateGeometry();
     return Finished(doc, step, missing);
 }
 
