@@ -55,7 +55,7 @@ void CTDoc::ConstructCurveIntersectionPoint()
     if (!first || !second)
         return;
     Vector point;
-    if (first->IntersectWith(*second, point))
+    if (first->GetMidpointBetweenCurves(*second, point))
         PromptNewPoint(point, nullptr);
     else
         AfxMessageBox(BKWLang.Get("Unable to intersect the curves."), MB_OK);
@@ -96,14 +96,14 @@ void CTDoc::LayoutSpacedPointsOnCurves()
 void CTDoc::LayoutPointsOnCurveAtDistance(const BSCurve& curve, const CString& group, double distance)
 {
     if (Collection* active = GetDatabase().GetActiveCollection())
-        curve.LayoutPointsAtDistance(group, distance, active->GetBlobs());
+        curve.MakePointsBySpacing(group, distance, active->GetBlobs());
     UpdateTreeAndView();
 }
 
 void CTDoc::LayoutSpacedPointsOnCurve(const BSCurve& curve, const CString& group, int count)
 {
     if (Collection* active = GetDatabase().GetActiveCollection())
-        curve.LayoutSpacedPoints(group, count, active->GetBlobs());
+        curve.MakePointsByCount(group, count, active->GetBlobs());
     UpdateTreeAndView();
 }
 

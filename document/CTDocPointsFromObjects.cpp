@@ -193,9 +193,9 @@ void CTDoc::LayoutPointsOnLines(const BKWObArray<BlobRef>& objects)
     for (Line* line : lines) {
         VectorArray onLine;
         if (dialog.m_spacing == 1)
-            line->LayoutPointsAtDistance(distance, onLine);
+            line->GetPointsBySpacing(distance, onLine);
         else
-            line->LayoutSpacedPoints(dialog.m_count, onLine);
+            line->GetPointsByCount(dialog.m_count, onLine);
         positions.Append(onLine);
     }
     if (positions.GetSize() == 0) {

@@ -219,7 +219,7 @@ void Line::Reverse()
     UpdateGeometry();
 }
 
-void Line::LayoutSpacedPoints(int count, VectorArray& points) const
+void Line::GetPointsByCount(int count, VectorArray& points) const
 {
     if (count <= 0 || count > kMaxLayoutPoints)
         return;
@@ -235,7 +235,7 @@ void Line::LayoutSpacedPoints(int count, VectorArray& points) const
     points.Add(end);
 }
 
-void Line::LayoutPointsAtDistance(double spacing, VectorArray& points) const
+void Line::GetPointsBySpacing(double spacing, VectorArray& points) const
 {
     const double length = std::fabs(m_length);
     // A spacing that would give more points than any layout needs is refused like a zero one.

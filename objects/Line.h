@@ -54,10 +54,10 @@ public:
     Vector GetFootPoint(const Vector& point) const;
     void Reverse();
     // n points from begin to end, evenly spaced: none for n <= 0, the begin point alone for n = 1.
-    void LayoutSpacedPoints(int count, VectorArray& points) const;
+    void GetPointsByCount(int count, VectorArray& points) const;
     // Points every distance from the begin point while within the length; none for a distance that
     // is not positive or a line without direction.
-    void LayoutPointsAtDistance(double distance, VectorArray& points) const;
+    void GetPointsBySpacing(double distance, VectorArray& points) const;
     // Most points one layout along a line gives.
     static constexpr int kMaxLayoutPoints = 1000000;
 

@@ -110,31 +110,31 @@ TEST(LinePoints, ByCountAndBySpacing)
     const Case byCount[] = {{0, {}}, {1, {0}}, {2, {0, 10}}, {3, {0, 5, 10}}, {5, {0, 2.5, 5, 7.5, 10}}};
     for (const Case& c : byCount) {
         VectorArray points;
-        line->LayoutSpacedPoints(c.count, points);
+        line->GetPointsByCount(c.count, points);
         ASSERT_EQ(points.GetSize(), INT_PTR(c.xs.size())) << c.count;
         for (size_t i = 0; i < c.xs.size(); ++i)
             EXPECT_NEAR(points[INT_PTR(i)].x, c.xs[i], 1e-9);
     }
     VectorArray spaced;
-    line->LayoutPointsAtDistance(4, spaced);
+    line->GetPointsBySpacing(4, spaced);
     ASSERT_EQ(spaced.GetSize(), 3);
     EXPECT_DOUBLE_EQ(spaced[2].x, 8);
     VectorArray none;
-    line->LayoutPointsAtDistance(0, none);
+    line->GetPointsBySpacing(0, none);
     EXPECT_EQ(none.GetSize(), 0);
 
     // A length that is a whole multiple of the distance ends on the end point, though 0.1 + 0.1 + 0.1
     // exceeds 0.3 in floating point.
     const auto shortLine = Between(Vector(0, 0, 0), Vector(0.3, 0, 0));
     VectorArray tenths;
-    shortLine->LayoutPointsAtDistance(0.1, tenths);
+    shortLine->GetPointsBySpacing(0.1, tenths);
     ASSERT_EQ(tenths.GetSize(), 4);
     EXPECT_NEAR(tenths[3].x, 0.3, 1e-12);
 
     // Layouts beyond any sensible size are refused instead of filling memory.
     VectorArray tooMany;
-    line->LayoutPointsAtDistance(1e-9, tooMany);
-    line->LayoutSpacedPoints(Line::kMaxLayoutPoints + 1, tooMany);
+    line->GetPointsBySpacing(1e-9, tooMany);
+    line->GetPointsByCount(Line::kMaxLayoutPoints + 1, tooMany);
     EXPECT_EQ(tooMany.GetSize(), 0);
 }
 

@@ -91,7 +91,7 @@ int PointsAtDistanceOnCurves(CTDoc& doc, MPStep& step)
         return 0;
     const double d = distance->m_value;
     return PointsOnCurves(doc, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
-        return curve.LayoutPointsAtDistance(name, d, blobs);
+        return curve.MakePointsBySpacing(name, d, blobs);
     });
 }
 
@@ -110,7 +110,7 @@ int PointsEvenlySpacedOnCurves(CTDoc& doc, MPStep& step)
         return 0;
     const int n = int(count->m_value);
     return PointsOnCurves(doc, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
-        return curve.LayoutSpacedPoints(name, n, blobs);
+        return curve.MakePointsByCount(name, n, blobs);
     });
 }
 
