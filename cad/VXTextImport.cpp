@@ -261,7 +261,7 @@ void VXTextImport::AddPlane(const TextImportEntity& entity, const Vector& world)
     if (size < 0)
         size = m_dPlaneSize = document.InchesToUnitsFactor() * 20;
     BlobRef added;
-    document.AddPlane(added, placement, name, size);
+    document.AddNamedPlane(added, placement, name, size);
 }
 
 void VXTextImport::AddCloudPoint(const TextImportEntity& entity, const Vector& world)

@@ -894,7 +894,7 @@ public:
     // A new plane of the display size (job units) in the collection (null: the active one).
     BlobRef& NewPlane(BlobRef& added, double size, Collection* collection = nullptr);
     // The same with its placement, name and the new-object colour.
-    BlobRef& AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
+    BlobRef& AddNamedPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
                       Collection* collection = nullptr);
     // "Construct New Point" at the world position; true, the point's reference filled when asked, on OK.
     bool PromptNewPoint(const Vector& position, TargetRef* added);
@@ -903,7 +903,9 @@ public:
     // ---- Lines from planes and objects, bounding planes (CTDocLinesFromObjects.cpp) ----
     // The ends of the planes' line of intersection, as far as their outlines reach along it; 0, with
     // the operator told, when the planes are parallel.
-    int IntersectPlanesToLine(Plane& first, Plane& second, Vector& start, Vector& end);
+    int IntersectTwoPlanes(Plane& first, Plane& second, Vector& start, Vector& end);
+    // Picks: two planes; the line where they meet, its properties opened; 1 when made.
+    int ConstructLineFrom2Planes();
     // A line along the object's local Z axis from the point's foot on its XY plane, as long as the
     // point's height above it (1 when not above); the name made unique by "*" in the collection (null:
     // the active one). False, with the operator told, when the object has no direction.
@@ -962,14 +964,12 @@ public:
     // Adds the kernel curve (job coordinates) to the collection as a curve object of that name and colour.
     BSCurve& AddCurve(std::unique_ptr<IwBSplineCurve> curve, const CString& name, const ObjectColor& color,
                       Collection& collection);
-    // The cubic curve through the points in order, in the working colour; null for fewer than four
-    // points, and null after telling the operator when the kernel cannot pass through them.
-    BSCurve* CreateInterpolatingBSpline(const std::vector<Vector>& points, const CString& name, Collection& collection);
-    // A perimeter through the points in order, in the working colour, in the active collection, named by
-    // the name or, when it is empty, by default; the properties dialog opened when asked. False, after
-    // telling the operator, for fewer than two points.
-    bool CreatePerimeterFromPoints(const std::vector<Vector>& points, bool closed, bool openProperties,
-                                   const CString& name);
+    // A perimeter through the points in list order, in the working colour, in the active collection,
+    // named by the name or, when it is null or empty, by default; the properties dialog opened when
+    // asked. 0, after telling the operator, for fewer than two points; 1 when made.
+    int CreatePerimeter(const BKWObArray<TargetRef>& points, bool closed, bool openProperties, const CString* name);
+    // Picks: points in order; a closed perimeter through them, its properties opened.
+    void ConstructPerimeter();
     // A straight curve over the line from its begin to its end point, in the line's colour, named by the
     // prefix and the line's name (raised while a curve of the collection has it).
     BSCurve& CreateCurveFromLine(const Line& line, const CString& prefix, Collection& collection);
@@ -1164,8 +1164,6 @@ public:
     void PointFromLineAndPlane();
     // Picks: two lines; the new point is offered midway on their common perpendicular.
     void PointFromTwoLines();
-    // Picks: two B-spline curves; the new point is offered midway between their closest points.
-    void PointFromTwoCurves();
     // ---- end of points placed by their names ----
 
     // ---- Target offsets of point lists and patch normal shifts (CTDocPatchNormalShift.cpp) ----
@@ -1755,6 +1753,25 @@ public:
     void ConstructMirrorPlane();
     // Picks: a reference plane and points; its High and Low copies through the outermost points.
     void MakeBoundingPlanes();
+    // ---- Points on curves and lines (CTDocCurveLayouts.cpp, CTDocPointsFromObjects.cpp) ----
+    // Picks: two B-spline curves; "Construct New Point" midway between their closest points, or the
+    // operator is told they cannot be intersected.
+    void ConstructCurveIntersectionPoint();
+    // Picks: B-spline curves; asks the group and the spacing (job units), then points on each curve.
+    void LayoutPointsOnCurvesAtDistance();
+    // As above with a number of evenly spaced points, remembered for the program's run.
+    void LayoutSpacedPointsOnCurves();
+    // One curve's points into the active collection's group, then tree and view refreshed; the
+    // distance is in inches.
+    void LayoutPointsOnCurveAtDistance(const BSCurve& curve, const CString& group, double distance);
+    void LayoutSpacedPointsOnCurve(const BSCurve& curve, const CString& group, int count);
+    // A double click while clicking points on curves: the point of the picked curves nearest the line
+    // through the two ray points joins the group of the first stage under the next point name
+    // (made unique with "*"), which then advances; 1, the position filled, when a point was added.
+    int AddPointOnCurveAtCursor(const Vector& rayPoint1, const Vector& rayPoint2, Vector& added);
+    // Picks: lines; the "Layout Points on Lines" dialog, then "linePt %d" along each line in order
+    // into one new group of the active collection.
+    void LayoutPointsOnLines(const BKWObArray<BlobRef>& lines);
     // "Guide Objects in 6D using Point Measurements": instrument, destination group, moving group, objects.
     void GuideObjectsUsingPointsFromSelection();
     // Opens the instrument's guide of the objects and the moving group onto the destination group by

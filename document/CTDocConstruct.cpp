@@ -64,7 +64,7 @@ void AddPlaneNormalTo(CTDoc& doc, const Vector& direction, const Vector& origin,
     name.Format("%s-Plane", objectName);
     name = doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(name, RUNTIME_CLASS(Plane), TRUE);
     BlobRef added;
-    doc.AddPlane(added, placement, name, 10 * doc.InchesToUnitsFactor());
+    doc.AddNamedPlane(added, placement, name, 10 * doc.InchesToUnitsFactor());
     doc.UpdateTreeAndView();
 }
 } // namespace
@@ -176,7 +176,7 @@ BlobRef& CTDoc::NewPlane(BlobRef& added, double size, Collection* collection)
     return added;
 }
 
-BlobRef& CTDoc::AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
+BlobRef& CTDoc::AddNamedPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
                          Collection* collection)
 {
     NewPlane(added, size, collection);

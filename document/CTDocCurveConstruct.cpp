@@ -1,4 +1,4 @@
-// CTDoc: B-spline curves through points and along lines.
+// CTDoc: B-spline curves from kernel curves and along lines.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -7,14 +7,9 @@
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Line.h"
-#include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CWinApp.h"
 
 namespace
 {
-// Neighbouring points closer than this (inches) are taken for one.
-constexpr double kDuplicatePointInches = 0.001;
-
 IwVector3d ToKernel(const Vector& v)
 {
     return {v.x, v.y, v.z};
@@ -31,22 +26,6 @@ BSCurve& CTDoc::AddCurve(std::unique_ptr<IwBSplineCurve> curve, const CString& n
     collection.GetBlobs().Add(object);
     object->UpdateGeometry();
     return *object;
-}
-
-BSCurve* CTDoc::CreateInterpolatingBSpline(const std::vector<Vector>& points, const CString& name,
-                                           Collection& collection)
-{
-    if (points.size() < 4)
-        return nullptr;
-    std::vector<IwVector3d> through;
-    for (const Vector& point : points)
-        through.push_back(ToKernel(point));
-    auto curve = IwBSplineCurve::CreateInterpolating(through, kDuplicatePointInches * InchesToUnitsFactor());
-    if (!curve) {
-        AfxMessageBox(BKWLang.Get("Curve failed to generate -possible duplicate points"), MB_OK);
-        return nullptr;
-    }
-    return &AddCurve(std::move(curve), name, m_pWorkingColor->GetNewObjectColor(), collection);
 }
 
 BSCurve& CTDoc::CreateCurveFromLine(const Line& line, const CString& prefix, Collection& collection)

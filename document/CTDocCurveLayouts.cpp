@@ -1,5 +1,6 @@
-// Points laid out along picked B-spline curves into one group named by the operator: at a fixed
-// arc-length spacing, or a number of evenly spaced points (the number lasts for the program's run).
+// CTDoc: points on picked curves: where two B-spline curves meet, laid out along B-spline curves at a
+// fixed arc-length spacing or as a number of evenly spaced points (the number lasts for the program's
+// run), and clicked on picked curves.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -7,12 +8,15 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
+#include "objects/BaseCurve.h"
 #include "objects/BSCurve.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/ui/CWinApp.h"
 
-#include <functional>
 #include <vector>
 
 namespace
@@ -35,24 +39,35 @@ bool AskGroupName(const BSCurve& first, CString& group)
     return AskUser(BKWLang.Get("Resultant Group Name?"), group) != 0;
 }
 
-// Each curve in pick order into the active collection's group; the tree and view are refreshed.
-void LayOut(CTDoc& doc, const std::vector<const BSCurve*>& curves,
-            const std::function<void(const BSCurve&, CollectionBlobs&)>& layout)
+const bool g_curveLayoutBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnCurvesSpacedAtDistance",
+                              [](SelectionBodyCall& call) { call.doc.LayoutPointsOnCurvesAtDistance(); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnCurvesNSpacedPoints",
+                              [](SelectionBodyCall& call) { call.doc.LayoutSpacedPointsOnCurves(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::ConstructCurveIntersectionPoint()
 {
-    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
-    for (const BSCurve* curve : curves) {
-        layout(*curve, objects);
-        doc.UpdateTreeAndView();
-    }
+    const BSCurve* first = picked::ObjectOfKind<BSCurve>(*this, 0);
+    const BSCurve* second = picked::ObjectOfKind<BSCurve>(*this, 1);
+    if (!first || !second)
+        return;
+    Vector point;
+    if (first->GetMidpointBetweenCurves(*second, point))
+        PromptNewPoint(point, nullptr);
+    else
+        AfxMessageBox(BKWLang.Get("Unable to intersect the curves."), MB_OK);
 }
 
-void LayoutPointsOnCurvesAtDistance(CTDoc& doc)
+void CTDoc::LayoutPointsOnCurvesAtDistance()
 {
-    const std::vector<const BSCurve*> curves = PickedCurves(doc);
+    const std::vector<const BSCurve*> curves = PickedCurves(*this);
     CString group;
     if (curves.empty() || !AskGroupName(*curves.front(), group))
         return;
-    double distance = 0.5 * doc.InchesToUnitsFactor();
+    double distance = 0.5 * InchesToUnitsFactor();
     if (!AskUser(BKWLang.Get("Distance between points?"), distance))
         return;
     // The points would never end: refused.
@@ -61,30 +76,63 @@ void LayoutPointsOnCurvesAtDistance(CTDoc& doc)
         return;
     }
     // The answer is in job units; the curves are in inches.
-    distance *= doc.UnitsToInchesFactor();
-    LayOut(doc, curves, [&](const BSCurve& curve, CollectionBlobs& objects) {
-        curve.AddPointsAtDistance(objects, group, distance);
-    });
+    distance *= UnitsToInchesFactor();
+    for (const BSCurve* curve : curves)
+        LayoutPointsOnCurveAtDistance(*curve, group, distance);
 }
 
-void LayoutSpacedPointsOnCurves(CTDoc& doc)
+void CTDoc::LayoutSpacedPointsOnCurves()
 {
-    const std::vector<const BSCurve*> curves = PickedCurves(doc);
+    const std::vector<const BSCurve*> curves = PickedCurves(*this);
     CString group;
     if (curves.empty() || !AskGroupName(*curves.front(), group))
         return;
     if (!AskUser(BKWLang.Get("Number of evenly spaced points?"), s_evenlySpacedCount))
         return;
-    LayOut(doc, curves, [&](const BSCurve& curve, CollectionBlobs& objects) {
-        curve.AddPointsEvenlySpaced(objects, group, s_evenlySpacedCount);
-    });
+    for (const BSCurve* curve : curves)
+        LayoutSpacedPointsOnCurve(*curve, group, s_evenlySpacedCount);
 }
 
-const bool g_curveLayoutBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnCurvesSpacedAtDistance",
-                              [](SelectionBodyCall& call) { LayoutPointsOnCurvesAtDistance(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnCurvesNSpacedPoints",
-                              [](SelectionBodyCall& call) { LayoutSpacedPointsOnCurves(call.doc); });
-    return true;
-}();
-} // namespace
+void CTDoc::LayoutPointsOnCurveAtDistance(const BSCurve& curve, const CString& group, double distance)
+{
+    if (Collection* active = GetDatabase().GetActiveCollection())
+        curve.MakePointsBySpacing(group, distance, active->GetBlobs());
+    UpdateTreeAndView();
+}
+
+void CTDoc::LayoutSpacedPointsOnCurve(const BSCurve& curve, const CString& group, int count)
+{
+    if (Collection* active = GetDatabase().GetActiveCollection())
+        curve.MakePointsByCount(group, count, active->GetBlobs());
+    UpdateTreeAndView();
+}
+
+int CTDoc::AddPointOnCurveAtCursor(const Vector& rayPoint1, const Vector& rayPoint2, Vector& added)
+{
+    SelectionWrapper& selection = *m_pSelection;
+    if (selection.GetSelectedCount() == 0)
+        return 0;
+    bool found = false;
+    double nearest = 1e6;
+    Vector position;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
+        auto* curve = picked::ObjectOfKind<BaseCurve>(*this, i);
+        Vector onCurve;
+        double distance = 0.0;
+        if (curve && curve->IntersectCurve(rayPoint1, rayPoint2, onCurve, distance) && distance < nearest) {
+            nearest = distance;
+            position = onCurve;
+            found = true;
+        }
+    }
+    const auto* groupRef =
+        selection.firstStagePicks.GetSize() ? dynamic_cast<const BlobRef*>(selection.firstStagePicks.GetAt(0)) : nullptr;
+    Container* group = groupRef && GetDatabase().IsValidGroupRef(*groupRef) ? GetDatabase().GetTargetGroup(*groupRef)
+                                                                            : nullptr;
+    if (!found || !group)
+        return 0;
+    group->AddTarget(position, group->GetTargets().MakeUniqueTargetName(m_strNextPointName), 0.0);
+    StringHelper::IncrementName(m_strNextPointName, 1);
+    added = position;
+    return 1;
+}

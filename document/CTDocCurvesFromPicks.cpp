@@ -1,5 +1,5 @@
 // CTDoc: B-spline curves joined from picked curves, cut where picked surfaces meet and along a picked
-// surface's edges, and perimeters through picked points.
+// surface's edges.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -35,18 +35,6 @@ void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
         surface->CreateCurvesFromEdges();
 }
 
-// Picks: points in order; a closed perimeter through them, its properties opened.
-void PerimeterThroughPickedPoints(CTDoc& doc)
-{
-    const BKWObArray<TargetRef>& points = doc.m_pSelection->pointPicks;
-    std::vector<Vector> positions;
-    for (unsigned long i = 0; i < points.GetSize(); ++i)
-        if (const Target* point = doc.GetDatabase().GetTarget(*points.GetAt(i)))
-            positions.push_back(*point->GetPosition());
-    if (doc.CreatePerimeterFromPoints(positions, true, true, ""))
-        doc.UpdateTreeAndView();
-}
-
 const bool g_curvesFromPicksRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructBSplineIntersectSurfaces",
                               [](SelectionBodyCall& call) { call.doc.IntersectSurfacesCommand(); });
@@ -57,7 +45,7 @@ const bool g_curvesFromPicksRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructBSplineFromSurface",
                               [](SelectionBodyCall& call) { CurvesAlongPickedSurfaceEdges(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructPerimeter",
-                              [](SelectionBodyCall& call) { PerimeterThroughPickedPoints(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ConstructPerimeter(); });
     return true;
 }();
 } // namespace

@@ -34,18 +34,6 @@ template <class Kind> Kind* PickedOfKind(const CTDoc& doc, int i)
                                                          : nullptr;
 }
 
-// Picks: two planes; the line where they meet, with the line's default name.
-void LineWherePickedPlanesMeet(CTDoc& doc)
-{
-    Plane* first = PickedOfKind<Plane>(doc, 0);
-    Plane* second = PickedOfKind<Plane>(doc, 1);
-    Vector start, end;
-    if (!first || !second || !doc.IntersectPlanesToLine(*first, *second, start, end))
-        return;
-    doc.CreateLine(CString(), start, end, true, nullptr);
-    doc.UpdateTreeAndView();
-}
-
 // Picks: an object, a point.
 void LineNormalToPickedObject(CTDoc& doc)
 {
@@ -69,7 +57,7 @@ void LineProjectedOntoPickedPlane(CTDoc& doc)
 
 const bool g_linesFromObjectsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructLines2PlaneIntersection",
-                              [](SelectionBodyCall& call) { LineWherePickedPlanesMeet(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.ConstructLineFrom2Planes(); });
     SelectionBodies::Register("CTDoc::OnConstructLinesNormalToObjectThroughPoint",
                               [](SelectionBodyCall& call) { LineNormalToPickedObject(call.doc); });
     SelectionBodies::Register("CTDoc::OnConstructLinesProjectionLineOntoPlane",
@@ -123,7 +111,7 @@ void AddBoundingPlane(CTDoc& doc, Plane& reference, double distance, const CStri
 }
 } // namespace
 
-int CTDoc::IntersectPlanesToLine(Plane& first, Plane& second, Vector& start, Vector& end)
+int CTDoc::IntersectTwoPlanes(Plane& first, Plane& second, Vector& start, Vector& end)
 {
     const Vector n1 = first.GetTransform().GetZAxis();
     const Vector n2 = second.GetTransform().GetZAxis();
@@ -151,6 +139,21 @@ int CTDoc::IntersectPlanesToLine(Plane& first, Plane& second, Vector& start, Vec
         smallest = 0, largest = 1;
     start = point + direction * smallest;
     end = point + direction * largest;
+    return 1;
+}
+
+int CTDoc::ConstructLineFrom2Planes()
+{
+    Plane* first = PickedOfKind<Plane>(*this, 0);
+    Plane* second = PickedOfKind<Plane>(*this, 1);
+    Collection* active = GetDatabase().GetActiveCollection();
+    Vector start, end;
+    if (!first || !second || !active || !IntersectTwoPlanes(*first, *second, start, end))
+        return 0;
+    auto line = std::make_unique<Line>();
+    line->SetFromPoints(start, end);
+    // The line takes its default name from its geometry.
+    AddLine(*this, std::move(line), CString(), *active, true);
     return 1;
 }
 

@@ -5,32 +5,46 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Perimeter.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
-bool CTDoc::CreatePerimeterFromPoints(const std::vector<Vector>& points, bool closed, bool openProperties,
-                                      const CString& name)
+#include <vector>
+
+int CTDoc::CreatePerimeter(const BKWObArray<TargetRef>& points, bool closed, bool openProperties, const CString* name)
 {
-    if (points.size() < 2) {
+    std::vector<Vector> positions;
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        if (const Target* point = GetDatabase().GetTarget(*points.GetAt(i)))
+            positions.push_back(*point->GetPosition());
+    if (positions.size() < 2) {
         AfxMessageBox(BKWLang.Get("You must have at least 2 points to define a perimeter.\n"), MB_OK);
-        return false;
+        return 0;
     }
     Collection* collection = GetDatabase().GetActiveCollection();
     if (!collection)
-        return false;
+        return 0;
     auto* perimeter = new Perimeter;
     perimeter->GetColor() = m_pWorkingColor->GetNewObjectColor();
     collection->GetBlobs().Add(perimeter);
-    for (const Vector& point : points)
-        perimeter->AddPoint(point);
+    for (const Vector& position : positions)
+        perimeter->AddPoint(position);
     perimeter->SetClosed(closed);
-    if (name.IsEmpty())
-        perimeter->AssignDefaultName();
+    if (name && !name->IsEmpty())
+        perimeter->SetName(*name);
     else
-        perimeter->SetName(name);
+        perimeter->AssignDefaultName();
     perimeter->UpdateGeometry();
     if (openProperties)
         perimeter->OpenPropertiesDialog();
-    return true;
+    return 1;
+}
+
+void CTDoc::ConstructPerimeter()
+{
+    if (CreatePerimeter(m_pSelection->pointPicks, true, true, nullptr))
+        UpdateTreeAndView();
 }

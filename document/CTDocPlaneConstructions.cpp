@@ -50,15 +50,15 @@ void AddSpreadNotes(CTDoc& doc, Plane& plane, const Transform& mirror, const Vec
         angles[k] = mirror.GetZAxis().AngleBetween(sample.GetZAxis());
         shifts[k] = mirror.GetTranslation().Distance(sample.GetTranslation());
     }
-    const CString units = doc.GetUnitsLabel();
+    // The spread of the origin is reported in the job's length unit, under the unit's name.
+    const CString units = CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4];
     CStringArray& notes = plane.GetNoteLines();
     notes.RemoveAll();
     CString line;
     notes.Add(BKWLang.Get("Mirror Plane from 2 Points:"));
     line.Format(BKWLang.Get("Normal Direction Uncertainty = %f (deg)").GetString(), angles.StandardDeviation());
     notes.Add(line);
-    line.Format(BKWLang.Get("Plane Origin Uncertainty = %f (%s)").GetString(), shifts.StandardDeviation(),
-                units.GetString());
+    line.Format(BKWLang.Get("Plane Origin Uncertainty = %f (%s)").GetString(), shifts.StandardDeviation() * doc.InchesToUnitsFactor(), units.GetString());
     notes.Add(line);
     line.Format(BKWLang.Get("Samples: %d").GetString(), samples);
     notes.Add(line);
@@ -107,7 +107,7 @@ void CTDoc::ConstructMirrorPlane()
                 mirrored->GetName().GetString());
     name = GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(name, RUNTIME_CLASS(Plane), TRUE);
     BlobRef added;
-    AddPlane(added, placement, name, 10 * InchesToUnitsFactor());
+    AddNamedPlane(added, placement, name, 10 * InchesToUnitsFactor());
     UpdateTreeAndView();
     if (auto* plane = dynamic_cast<Plane*>(GetDatabase().GetBlob(added)))
         plane_constructions::AddSpreadNotes(*this, *plane, placement, position, *direct, *mirrored);

@@ -26,7 +26,7 @@ const bool g_pointsByNameBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2LinesMutualPerpendicular",
                               [](SelectionBodyCall& call) { call.doc.PointFromTwoLines(); });
     SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2BSplines",
-                              [](SelectionBodyCall& call) { call.doc.PointFromTwoCurves(); });
+                              [](SelectionBodyCall& call) { call.doc.ConstructCurveIntersectionPoint(); });
     return true;
 }();
 
@@ -120,11 +120,3 @@ void CTDoc::PointFromTwoLines()
         PromptNewPoint(point, nullptr);
 }
 
-void CTDoc::PointFromTwoCurves()
-{
-    BSCurve* first = PickedObject<BSCurve>(*this, 0);
-    BSCurve* second = PickedObject<BSCurve>(*this, 1);
-    Vector point;
-    if (first && second && first->IntersectCurve(*second, point))
-        PromptNewPoint(point, nullptr);
-}

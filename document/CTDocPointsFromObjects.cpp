@@ -105,47 +105,20 @@ void PointsWhereLineCrossesCircle(CTDoc& doc)
     doc.ConstructCircleLinePoints(*line, *circle, base);
 }
 
-// Picks: lines; points along each in pick order, by count or spacing, into one new group.
-void LayoutPointsOnPickedLines(CTDoc& doc)
+// The picked objects, in pick order.
+BKWObArray<BlobRef> PickedObjects(const CTDoc& doc)
 {
-    std::vector<Line*> lines;
-    for (int i = 0; i < doc.m_pSelection->GetSelectedCount(); ++i)
-        if (Line* line = PickedObject<Line>(doc, i))
-            lines.push_back(line);
-    if (lines.empty())
-        return;
-    DLayoutPointsOnLines dialog;
-    dialog.m_distance = doc.InchesToUnitsFactor() * 1.0;
-    DlgFontCode::PreModalWithFont(&dialog, DLayoutPointsOnLines::IDD);
-    if (dialog.DoModal() != IDOK)
-        return;
-    const double distance = dialog.m_distance * doc.UnitsToInchesFactor();
-    VectorArray positions;
-    for (Line* line : lines) {
-        VectorArray onLine;
-        if (dialog.m_spacing == 1)
-            line->GetPointsBySpacing(distance, onLine);
-        else
-            line->GetPointsByCount(dialog.m_count, onLine);
-        positions.Append(onLine);
-    }
-    if (positions.GetSize() == 0) {
-        AfxMessageBox(BKWLang.Get("No points created."), MB_OK);
-        return;
-    }
-    CString name = dialog.m_strGroup;
-    Container& group = *doc.GetDatabase().GetActiveCollection()->GetBlobs().CreateGroup(name);
-    for (INT_PTR i = 0; i < positions.GetSize(); ++i) {
-        CString pointName;
-        pointName.Format("linePt %d", int(i));
-        group.AddTarget(positions[i], pointName, 0.0);
-    }
-    doc.UpdateTreeAndView();
+    BKWObArray<BlobRef> objects;
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i)
+        if (const auto* ref = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
+            objects.Add(*ref);
+    return objects;
 }
 
 const bool g_pointsFromObjectsRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPointsLayoutOnLines",
-                              [](SelectionBodyCall& call) { LayoutPointsOnPickedLines(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.LayoutPointsOnLines(PickedObjects(call.doc)); });
     SelectionBodies::Register("CTDoc::OnConstructPointsCenterCircle", [](SelectionBodyCall& call) {
         OfferPointOfPick<Circle>(call.doc, &CircleCentre);
     });
@@ -197,4 +170,44 @@ void CTDoc::PointsFromObjectVertices()
             group.AddTarget(*points[k], points[k]->m_name, 0.0);
     }
     EndSelectionMode();
+}
+
+void CTDoc::LayoutPointsOnLines(const BKWObArray<BlobRef>& objects)
+{
+    std::vector<Line*> lines;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        const BlobRef& ref = *objects.GetAt(i);
+        if (Line* line = GetDatabase().IsValidBlobRef(ref) ? dynamic_cast<Line*>(GetDatabase().GetBlob(ref)) : nullptr)
+            lines.push_back(line);
+    }
+    Collection* active = GetDatabase().GetActiveCollection();
+    if (lines.empty() || !active)
+        return;
+    DLayoutPointsOnLines dialog;
+    dialog.m_distance = InchesToUnitsFactor() * 1.0;
+    DlgFontCode::PreModalWithFont(&dialog, DLayoutPointsOnLines::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const double distance = dialog.m_distance * UnitsToInchesFactor();
+    VectorArray positions;
+    for (Line* line : lines) {
+        VectorArray onLine;
+        if (dialog.m_spacing == 1)
+            line->GetPointsBySpacing(distance, onLine);
+        else
+            line->GetPointsByCount(dialog.m_count, onLine);
+        positions.Append(onLine);
+    }
+    if (positions.GetSize() == 0) {
+        AfxMessageBox(BKWLang.Get("No points created."), MB_OK);
+        return;
+    }
+    CString name = dialog.m_strGroup;
+    Container& group = *active->GetBlobs().CreateGroup(name);
+    for (INT_PTR i = 0; i < positions.GetSize(); ++i) {
+        CString pointName;
+        pointName.Format("linePt %d", int(i));
+        group.AddTarget(positions[i], pointName, 0.0);
+    }
+    UpdateTreeAndView();
 }

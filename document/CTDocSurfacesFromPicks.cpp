@@ -141,7 +141,7 @@ void SurfaceFromPickedGroups(CTDoc& doc)
         std::vector<Vector> positions;
         for (int k = 0; k < int(points.GetSize()); ++k)
             positions.push_back(*points.GetTarget(TargetIndex(k))->GetPosition());
-        BSCurve* curve = doc.CreateInterpolatingBSpline(positions, "", *active);
+        BSCurve* curve = doc.CreateInterpolatedBSpline(positions, true, active);
         std::unique_ptr<IwBSplineCurve> world(curve ? curve->GetWorldCurve() : nullptr);
         if (!world) {
             doc.UpdateTreeAndView();

@@ -43,7 +43,7 @@ IwBSplineCurve* BSCurve::GetWorldCurve() const
     return copy;
 }
 
-bool BSCurve::IntersectCurve(const BSCurve& other, Vector& point) const
+bool BSCurve::GetMidpointBetweenCurves(const BSCurve& other, Vector& point) const
 {
     const std::unique_ptr<IwBSplineCurve> mine(GetWorldCurve());
     const std::unique_ptr<IwBSplineCurve> theirs(other.GetWorldCurve());

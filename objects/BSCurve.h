@@ -50,7 +50,7 @@ public:
     using BaseCurve::IntersectCurve;
     // Midway between the point of this curve nearest the other and the point of the other nearest
     // this, both placed in job coordinates; false when either curve is empty or the solve finds nothing.
-    bool IntersectCurve(const BSCurve& other, Vector& point) const;
+    bool GetMidpointBetweenCurves(const BSCurve& other, Vector& point) const;
     // Whether the point lies at most the distance from the curve.
     bool IsWithinDistance(const Vector& point, double maximum);
     // Quick rejection: whether the point lies in the box, grown by the tolerance, of one of
@@ -64,9 +64,9 @@ public:
     // arc lengths 0, d, 2d, ... up to its length, into the named group of the list (found or made)
     // (BSCurveSpacedPoints.cpp). False, nothing added or made, for an empty curve, a distance that
     // is not positive or more than kMaxSpacedPoints points.
-    bool AddPointsAtDistance(CollectionBlobs& collection, const CString& group, double distance) const;
+    bool MakePointsBySpacing(const CString& group, double distance, CollectionBlobs& collection) const;
     // As above: count >= 2 points from end to end evenly by arc length; fewer: one at half the length.
-    bool AddPointsEvenlySpaced(CollectionBlobs& collection, const CString& group, int count) const;
+    bool MakePointsByCount(const CString& group, int count, CollectionBlobs& collection) const;
     // A copy of the curve and the common object data; the tags and the arrow switch are not copied.
     Blob* Clone() override;
     // Rebuilds the display polyline (and the arrow) and the cached description.

@@ -43,7 +43,7 @@ bool AddAtArcLengths(const IwBSplineCurve& curve, double length, const std::vect
 
 } // namespace
 
-bool BSCurve::AddPointsAtDistance(CollectionBlobs& collection, const CString& group, double distance) const
+bool BSCurve::MakePointsBySpacing(const CString& group, double distance, CollectionBlobs& collection) const
 {
     const std::unique_ptr<IwBSplineCurve> curve(GetWorldCurve());
     if (!curve || curve->IsEmpty() || !(distance > 0.0))
@@ -59,7 +59,7 @@ bool BSCurve::AddPointsAtDistance(CollectionBlobs& collection, const CString& gr
     return AddAtArcLengths(*curve, length, at, collection, group);
 }
 
-bool BSCurve::AddPointsEvenlySpaced(CollectionBlobs& collection, const CString& group, int count) const
+bool BSCurve::MakePointsByCount(const CString& group, int count, CollectionBlobs& collection) const
 {
     const std::unique_ptr<IwBSplineCurve> curve(GetWorldCurve());
     if (!curve || curve->IsEmpty() || count > kMaxSpacedPoints)

@@ -1,6 +1,8 @@
 #include "objects/BaseCurve.h"
 
 IMPLEMENT_DYNAMIC(BaseCurve, Blob)
+// Known by name, so that picks restricted to curves of any kind find their class.
+static const platform::ClassRegistration g_baseCurveRegistration(RUNTIME_CLASS(BaseCurve));
 
 bool BaseCurve::DistanceFromPoint(const Vector& point, double& distance, Vector& projected, double offset)
 {

@@ -221,27 +221,30 @@ void Line::Reverse()
 
 void Line::GetPointsByCount(int count, VectorArray& points) const
 {
+    if (count <= 0 || count > kMaxLayoutPoints)
+        return;
     Vector begin, end;
     GetEndPoints(begin, end);
-    if (count <= 0)
-        return;
     points.Add(begin);
     if (count == 1)
         return;
     const Vector direction = GetAxisDirection();
     const double length = std::fabs(m_length);
-    const double step = length / double(count - 1);
-    for (double t = step; count > 2 && t < length && points.GetSize() < count - 1; t += step)
-        points.Add(begin + direction * t);
+    for (int i = 1; i < count - 1; ++i)
+        points.Add(begin + direction * (length * double(i) / double(count - 1)));
     points.Add(end);
 }
 
 void Line::GetPointsBySpacing(double spacing, VectorArray& points) const
 {
-    if (spacing <= 0.0)
+    const double length = std::fabs(m_length);
+    // A spacing that would give more points than any layout needs is refused like a zero one.
+    if (!(spacing > 0.0) || !(length / spacing < double(kMaxLayoutPoints)))
         return;
     const Vector begin = m_transform.GetTranslation();
     const Vector direction = GetAxisDirection();
-    for (double t = 0.0; t <= std::fabs(m_length); t += spacing)
-        points.Add(begin + direction * t);
+    // A length that is a whole multiple of the spacing keeps its end point despite rounding.
+    const double reach = length * (1.0 + 1e-12);
+    for (int k = 0; double(k) * spacing <= reach; ++k)
+        points.Add(begin + direction * (double(k) * spacing));
 }

@@ -53,10 +53,13 @@ public:
     void SetFromPoints(const Vector& begin, const Vector& end);
     Vector GetFootPoint(const Vector& point) const;
     void Reverse();
-    // n points from begin to end, evenly spaced.
+    // n points from begin to end, evenly spaced: none for n <= 0, the begin point alone for n = 1.
     void GetPointsByCount(int count, VectorArray& points) const;
-    // Points every spacing from the begin point while within the length.
-    void GetPointsBySpacing(double spacing, VectorArray& points) const;
+    // Points every distance from the begin point while within the length; none for a distance that
+    // is not positive or a line without direction.
+    void GetPointsBySpacing(double distance, VectorArray& points) const;
+    // Most points one layout along a line gives.
+    static constexpr int kMaxLayoutPoints = 1000000;
 
     bool IsArrowDrawn() const { return m_drawArrow != 0; }
     void SetArrowDrawn(bool drawn) { m_drawArrow = drawn ? 1 : 0; }

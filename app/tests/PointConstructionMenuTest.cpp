@@ -3,13 +3,20 @@
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
 #include "app/tests/MenuPath.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/InspAutoFilterSettings.h"
+#include "objects/Container.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/StringResources.h"
+#include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
 #include "platform/ui/WinSystem.h"
 
@@ -77,6 +84,10 @@ const std::vector<Row>& Rows()
         {{"Point(s)", "Intersection", "Line and Circle"}, 33233, 263},
         {{"Point(s)", "Intersection", "Line and Plane"}, 32967, 87},
         {{"Point(s)", "Intersection", "Principle Object Axes and Surfaces"}, 33234, 251},
+        {{"Point(s)", "Layout", "On Curves", "n Spaced Points"}, 33295, 254},
+        {{"Point(s)", "Layout", "On Curves", "Spaced at distance"}, 33296, 255},
+        {{"Point(s)", "Layout", "On Lines"}, 33570, 330},
+        {{"B-Spline", "From Points"}, 32891, 156},
         {{"Point(s)", "Mesh Surfaces in UV"}, 32962, 79},
         {{"Point(s)", "Patch Normal Shift", "Hole Center"}, 32973, 133},
         {{"Point(s)", "Patch Normal Shift", "Single Point"}, 32974, 132},
@@ -204,5 +215,57 @@ TEST_F(PointConstructionMenu, TheStringTableGivesTheirStatusTextsAndToolTips)
         EXPECT_TRUE(platform::StringResources::Load(each.id, text)) << each.id;
         EXPECT_EQ(std::string(text.GetString()), each.text) << each.id;
     }
+}
+TEST_F(PointConstructionMenu, ClickingOnCurvesAsksTheGroupAndFirstNameBeforeItsModeStarts)
+{
+    using platform::UserActions;
+    const UINT id = CommandAt(menu, {"Point(s)", "Layout", "On Curves", "By Clicking"});
+    ASSERT_EQ(id, 32971u);
+    CollectionBlobs& objects = Job().GetDatabase().GetActiveCollection()->GetBlobs();
+    CString taken = "CurvePts";
+    objects.CreateGroup(taken);
+    frame->SendMessage(WM_COMMAND, 32942, 0); // Center > Circle, the command recorded before
+    Job().EndSelectionMode();
+    const unsigned long groups = objects.GetSize();
+
+    // Cancel at the second question: nothing made, the earlier command stays recorded.
+    host.AnswerModal<DAskUser>([](DAskUser& box) { UserActions::Click(box, IDOK); });
+    host.AnswerModal<DAskUser>([](DAskUser& box) { UserActions::Click(box, IDCANCEL); });
+    frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(objects.GetSize(), groups);
+    EXPECT_EQ(LastCommand(), 32942u);
+    EXPECT_EQ(Mode(), -1);
+
+    // The proposal has its number raised; an empty first name becomes "p".
+    std::vector<CString> offered;
+    host.AnswerModal<DAskUser>([&](DAskUser& box) {
+        CString shown;
+        UserActions::Control(box, olmarek::IDC_ASK_VALUE).GetWindowText(shown);
+        offered.push_back(shown);
+        UserActions::Click(box, IDOK);
+    });
+    host.AnswerModal<DAskUser>([&](DAskUser& box) {
+        CString shown;
+        UserActions::Control(box, olmarek::IDC_ASK_VALUE).GetWindowText(shown);
+        offered.push_back(shown);
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "");
+        UserActions::Click(box, IDOK);
+    });
+    frame->SendMessage(WM_COMMAND, id, 0);
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_NE(offered[0], "CurvePts");
+    EXPECT_EQ(offered[0].Left(8), "CurvePts");
+    EXPECT_EQ(offered[1], "p0");
+    EXPECT_EQ(Job().m_strNextPointName, "p");
+    EXPECT_EQ(Mode(), 158);
+    EXPECT_EQ(LastCommand(), id);
+    SelectionWrapper& selection = *Job().m_pSelection;
+    ASSERT_EQ(selection.firstStagePicks.GetSize(), 1u);
+    const auto* group = dynamic_cast<const BlobRef*>(selection.firstStagePicks.GetAt(0));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(Job().GetDatabase().IsValidGroupRef(*group));
+    EXPECT_EQ(Job().GetDatabase().GetTargetGroup(*group)->GetName(), offered[0]);
+    EXPECT_EQ(selection.GetSelectedCount(), 0);
+    Job().EndSelectionMode();
 }
 } // namespace point_construction_menu_test

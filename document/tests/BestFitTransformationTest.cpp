@@ -10,6 +10,10 @@
 #include "fitting/DBestFitPoints.h"
 #include "fitting/FitReportItem.h"
 #include "fitting/DGenBFTOptions.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/DTempCompensation.h"
+#include "document/CollectionInstruments.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -112,6 +116,50 @@ TEST_F(BestFitTransformation, MovesTheMeasuredGroupOntoTheNominalsAndUndoes)
 
     doc.UndoLastBestFit();
     EXPECT_LT((ActualAt(1) - before).Length(), 1e-9);
+}
+
+TEST_F(BestFitTransformation, ASetScaleReachesThePickedInstrumentsScaleFactorAndLog)
+{
+    // The fit carries the actuals exactly; "Set Scale" then puts 1.0002 into the motion, and the
+    // options ask for the instruments to move with their scale adjusted.
+    MakeGroups();
+    auto* instrument = new Instrument;
+    instrument->SetName("Tracker");
+    instrument->SetScaleFactor(1.5);
+    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    const InstrumentRef instrumentRef(active.GetRef(), active.GetInstruments().Add(instrument));
+    host.AnswerModal<DBestFitPoints>([](DBestFitPoints& dialog) {
+        platform::UserActions::Click(dialog, IDC_BFP_REFIT);
+        platform::UserActions::Click(dialog, IDC_BFP_SET_SCALE);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerModal<DTempCompensation>([](DTempCompensation& scaling) {
+        platform::UserActions::Type(scaling, IDC_TC_MANUAL_SCALE, "1.0002");
+        platform::UserActions::Click(scaling, IDOK);
+    });
+    host.AnswerMessageBox(IDNO, "'Apply Transformations Successively' in the advanced options");
+    host.AnswerModal<DGenBFTOptions>([](DGenBFTOptions& options) {
+        EXPECT_TRUE(options.GetDlgItem(IDC_BFT_ADJUST_SCALE)->IsWindowEnabled());
+        platform::UserActions::Click(options, IDC_BFT_ADJUST_SCALE);
+        platform::UserActions::Click(options, IDC_BFT_MOVE_INSTRUMENTS);
+        platform::UserActions::Click(options, IDOK);
+    });
+    RunFit();
+    host.VerifyAllAnswersUsed();
+    const BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    EXPECT_NEAR(record.m_scale, 1.0002, 1e-12);
+    EXPECT_EQ(record.m_adjustInstrumentScale, 1);
+
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, instrumentRef);
+    SelectionBodyCall call(doc, view, SelectionMode::None);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnSelectInstrumentsToTransform", call));
+    EXPECT_NEAR(instrument->GetScaleFactor(), 1.5 * 1.0002, 1e-12);
+    bool described = false;
+    for (int i = 0; i < instrument->GetLog().GetCount(); ++i)
+        described |= instrument->GetLog().GetEntry(i).GetTitle() == record.m_description;
+    EXPECT_FALSE(record.m_description.IsEmpty());
+    EXPECT_TRUE(described) << record.m_description.GetString();
 }
 
 TEST_F(BestFitTransformation, ACancelledFitKeepsTheLastUndoRecord)

@@ -1,5 +1,6 @@
-// Points laid out along picked curves as the selection modes end: the group name and the spacing or
-// count asked, then the points by position and name.
+// Points on picked curves: laid out along them as the selection modes end (the group name and the
+// spacing or count asked, then the points by position and name), clicked on them, and where two
+// curves meet.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -10,6 +11,7 @@
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/UserActions.h"
@@ -144,4 +146,48 @@ TEST_F(CurveLayouts, ANonPositiveDistanceIsRefusedAndCancelMakesNothing)
     EXPECT_TRUE(Made("Spaced").empty());
 }
 
+TEST_F(CurveLayouts, ClickedPointsTakeTheNearestPickedCurvePointAndNumberOnPastTakenNames)
+{
+    CString name = "Clicked";
+    Container& group = *Objects().CreateGroup(name);
+    group.AddTarget({50, 50, 50}, "p1", 0.0);
+    doc.m_strNextPointName = "p0";
+    Vector added;
+    // No curve picked yet: nothing.
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->firstStagePicks.Add(new BlobRef(group.GetRef()));
+    EXPECT_EQ(doc.AddPointOnCurveAtCursor({3, 1, 10}, {3, 1, -10}, added), 0);
+
+    Pick({0, 1});
+    doc.m_pSelection->firstStagePicks.Add(new BlobRef(group.GetRef()));
+    // Rays straight down at (3, 1) and (7, 4.5) and (2, 4): nearest to A, B and B in turn.
+    const struct {
+        Vector from, to, onCurve;
+        const char* name;
+    } clicks[] = {{{3, 1, 10}, {3, 1, -10}, {3, 0, 0}, "p0"},
+                  {{7, 4.5, 10}, {7, 4.5, -10}, {7, 5, 0}, "p1*"},
+                  {{2, 4, 10}, {2, 4, -10}, {2, 5, 0}, "p2"}};
+    for (const auto& click : clicks) {
+        ASSERT_EQ(doc.AddPointOnCurveAtCursor(click.from, click.to, added), 1) << click.name;
+        EXPECT_LT(added.Distance(click.onCurve), 1e-6) << click.name;
+    }
+    Expect(Made("Clicked"),
+           {{"p1", {50, 50, 50}}, {"p0", {3, 0, 0}}, {"p1*", {7, 5, 0}}, {"p2", {2, 5, 0}}});
+    EXPECT_EQ(doc.m_strNextPointName, "p3");
+}
+
+TEST_F(CurveLayouts, CurvesThatCannotBeIntersectedAreReported)
+{
+    auto* empty = new BSCurve;
+    empty->SetName("Empty");
+    Objects().Add(empty);
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, curves[0]->GetRef());
+    doc.m_pSelection->SetSelectedRefAt(1, empty->GetRef());
+    const unsigned long before = Objects().GetSize();
+    ui.AnswerMessageBox(IDOK, "Unable to intersect the curves.");
+    Run("CTDoc::OnConstructPointsIntersection2BSplines");
+    EXPECT_EQ(Objects().GetSize(), before);
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+}
 } // namespace curve_layouts_test

@@ -417,6 +417,44 @@ TEST_F(FromPicks, TheMirrorPlaneHalvesDirectAndMirroredPoints)
     host.VerifyAllAnswersUsed();
 }
 
+TEST_F(FromPicks, TheMirrorPlaneNotesGiveItsSpreadOverTheSamplesInTheJobsUnit)
+{
+    // Millimetres. The instrument sits on the X axis behind M; M's 300 samples alternate between no
+    // shift and 2 inches along +X, which moves the sample plane's origin 1 inch along X without
+    // tilting it: origin offsets 0, 1, 0, 1 ... (spread 0.5 inch = 12.7 mm), angles all 0. D's 100
+    // zero samples are reused to cover the 300.
+    doc.m_nUnits = 2;
+    auto* instrument = new Instrument;
+    Transform station;
+    station.SetTranslation(Vector(-20, 0, 0));
+    instrument->SetPlacement(station);
+    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    const InstrumentRef instrumentRef(active.GetRef(), active.GetInstruments().Add(instrument));
+    const TargetRef direct = Point("D", {10, 0, 0}), mirrored = Point("M", {-10, 0, 0});
+    for (int k = 0; k < 100; ++k)
+        doc.GetDatabase().GetTarget(direct)->GetUncertaintyField().AddSample(Vector());
+    for (int k = 0; k < 300; ++k)
+        doc.GetDatabase().GetTarget(mirrored)->GetUncertaintyField().AddSample(Vector(k % 2 ? 2 : 0, 0, 0));
+    Pick({&instrumentRef, &direct, &mirrored});
+    ASSERT_TRUE(Run("CTDoc::OnConstructPlanesMirrorFrom2MeasuredPoints",
+                    SelectionMode::ConstructPlanesMirrorFrom2MeasuredPoints));
+    auto* plane = dynamic_cast<Plane*>(Last());
+    ASSERT_NE(plane, nullptr);
+    const CStringArray& notes = plane->GetNoteLines();
+    ASSERT_EQ(notes.GetSize(), 5);
+    EXPECT_EQ(notes[0], "Mirror Plane from 2 Points:");
+    double angle = -1, spread = -1;
+    char unit[32] = {};
+    ASSERT_EQ(sscanf(notes[1].GetString(), "Normal Direction Uncertainty = %lf (deg)", &angle), 1);
+    EXPECT_NEAR(angle, 0.0, 1e-9);
+    ASSERT_EQ(sscanf(notes[2].GetString(), "Plane Origin Uncertainty = %lf (%31[^)])", &spread, unit), 2);
+    // 0.5 inch whether the spread divides by n or by n - 1.
+    EXPECT_NEAR(spread, 12.7, 0.03);
+    EXPECT_STREQ(unit, "Millimeters");
+    EXPECT_EQ(notes[3], "Samples: 300");
+    EXPECT_EQ(notes[4], "Millimeters");
+}
+
 TEST_F(FromPicks, APlaneIsFittedToEachPickedFace)
 {
     // A sheet tilted 30 degrees about X through (1, 2, 5).

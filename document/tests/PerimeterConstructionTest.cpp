@@ -4,7 +4,9 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "objects/Container.h"
 #include "objects/Perimeter.h"
+#include "objects/TargetRef.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -32,14 +34,24 @@ TEST(PerimeterConstruction, UnnamedPerimetersTakeDefaultNamesAndSurviveSavingThe
     {
         CTDoc doc;
         ASSERT_TRUE(doc.OnNewDocument());
-        ASSERT_TRUE(doc.CreatePerimeterFromPoints(points, false, false, ""));
-        ASSERT_TRUE(doc.CreatePerimeterFromPoints(points, true, false, ""));
+        auto* group = new Container;
+        group->SetName("G");
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+        BKWObArray<TargetRef> refs;
+        for (size_t i = 0; i < points.size(); ++i)
+            refs.Add(TargetRef(group->GetRef(), group->AddTargetWithUniqueName(points[i], "p")));
+        ASSERT_TRUE(doc.CreatePerimeter(refs, false, false, nullptr));
+        const CString empty;
+        ASSERT_TRUE(doc.CreatePerimeter(refs, true, false, &empty));
         ASSERT_NE(Find(doc, "Perimeter"), nullptr);
         ASSERT_NE(Find(doc, "Perimeter1"), nullptr);
 
         platform::testing::ScriptedUi ui;
         ui.AnswerMessageBox(IDOK, "You must have at least 2 points to define a perimeter.");
-        EXPECT_FALSE(doc.CreatePerimeterFromPoints({{1, 1, 1}}, true, false, "Single"));
+        BKWObArray<TargetRef> single;
+        single.Add(*refs.GetAt(0));
+        const CString name = "Single";
+        EXPECT_FALSE(doc.CreatePerimeter(single, true, false, &name));
         EXPECT_EQ(Find(doc, "Single"), nullptr);
         ASSERT_TRUE(doc.OnSaveDocument(path));
     }

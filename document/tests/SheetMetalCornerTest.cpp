@@ -139,7 +139,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(doc.OnNewDocument());
-        doc.AddPlane(planeRef, Transform(), "Face", 10.0); // the XY plane, normal +Z
+        doc.AddNamedPlane(planeRef, Transform(), "Face", 10.0); // the XY plane, normal +Z
         firstRef = AddLine("Edge1", Vector(1, 0, 0.5), Vector(5, 0, 0.5));
         secondRef = AddLine("Edge2", Vector(0, 1, -0.2), Vector(0, 6, -0.2));
         auto* group = new Container;

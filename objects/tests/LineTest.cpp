@@ -122,6 +122,20 @@ TEST(LinePoints, ByCountAndBySpacing)
     VectorArray none;
     line->GetPointsBySpacing(0, none);
     EXPECT_EQ(none.GetSize(), 0);
+
+    // A length that is a whole multiple of the distance ends on the end point, though 0.1 + 0.1 + 0.1
+    // exceeds 0.3 in floating point.
+    const auto shortLine = Between(Vector(0, 0, 0), Vector(0.3, 0, 0));
+    VectorArray tenths;
+    shortLine->GetPointsBySpacing(0.1, tenths);
+    ASSERT_EQ(tenths.GetSize(), 4);
+    EXPECT_NEAR(tenths[3].x, 0.3, 1e-12);
+
+    // Layouts beyond any sensible size are refused instead of filling memory.
+    VectorArray tooMany;
+    line->GetPointsBySpacing(1e-9, tooMany);
+    line->GetPointsByCount(Line::kMaxLayoutPoints + 1, tooMany);
+    EXPECT_EQ(tooMany.GetSize(), 0);
 }
 
 TEST(LineEdit, ReverseMirrorAndArrowhead)

@@ -91,7 +91,7 @@ int PointsAtDistanceOnCurves(CTDoc& doc, MPStep& step)
         return 0;
     const double d = distance->m_value;
     return PointsOnCurves(doc, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
-        return curve.AddPointsAtDistance(blobs, name, d);
+        return curve.MakePointsBySpacing(name, d, blobs);
     });
 }
 
@@ -110,7 +110,7 @@ int PointsEvenlySpacedOnCurves(CTDoc& doc, MPStep& step)
         return 0;
     const int n = int(count->m_value);
     return PointsOnCurves(doc, step, objects, *collection, [&](const BSCurve& curve, CollectionBlobs& blobs) {
-        return curve.AddPointsEvenlySpaced(blobs, name, n);
+        return curve.MakePointsByCount(name, n, blobs);
     });
 }
 

@@ -174,8 +174,12 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
     bool missing = false;
     if (!PointListArgument(doc, step, 1, points, missing))
         return 0;
-    if (!doc.CreateInterpolatingBSpline(Positions(doc, points), name, *collection))
+    const std::vector<Vector> positions = Positions(doc, points);
+    BSCurve* curve = positions.size() < 4 ? nullptr : doc.CreateInterpolatedBSpline(positions, true, collection);
+    if (!curve)
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));
+    curve->SetName(name);
+    curve->UpdateGeometry();
     return Finished(doc, step, missing);
 }
 
@@ -197,7 +201,7 @@ int PerimeterFromPoints(CTDoc& doc, MPStep& step)
     auto* open = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     if (!open)
         return 0;
-    if (!doc.CreatePerimeterFromPoints(Positions(doc, points), !open->m_value, false, result->m_value))
+    if (!doc.CreatePerimeter(points, !open->m_value, false, &result->m_value))
         return FailStep(doc, step, BKWLang.Get("Error Constructing Perimeter"));
     return Finished(doc, step, missing);
 }

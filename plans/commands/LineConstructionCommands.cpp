@@ -141,7 +141,7 @@ int LineTwoPlaneIntersection(CTDoc& doc, MPStep& step)
         planes[i] = static_cast<Plane*>(doc.GetDatabase().GetBlob(found));
     }
     Vector start, end;
-    if (!doc.IntersectPlanesToLine(*planes[0], *planes[1], start, end))
+    if (!doc.IntersectTwoPlanes(*planes[0], *planes[1], start, end))
         return StepFailedWithoutText(step);
     return MakeLine(doc, step, name->m_value, collection, start, end);
 }

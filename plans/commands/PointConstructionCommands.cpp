@@ -182,7 +182,7 @@ int PointFromTwoCurves(CTDoc& doc, MPStep& step)
     if (!name)
         return 0;
     Vector point;
-    if (!curves[0]->IntersectCurve(*curves[1], point))
+    if (!curves[0]->GetMidpointBetweenCurves(*curves[1], point))
         return StepFailedWithoutText(step);
     if (doc.FindTarget(name->m_collection, name->m_group, name->m_target)) {
         CString text;

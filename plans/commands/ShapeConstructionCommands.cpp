@@ -80,7 +80,7 @@ int AddPlane(CTDoc& doc, MPStep& step, const Vector& origin, const Vector& norma
     Transform placement;
     placement.Set(origin, normal);
     BlobRef added;
-    doc.AddPlane(added, placement, name, edge, &collection);
+    doc.AddNamedPlane(added, placement, name, edge, &collection);
     doc.DeferUpdateAll();
     return StepSucceeded(step);
 }

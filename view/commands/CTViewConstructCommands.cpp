@@ -3,10 +3,17 @@
 #include <iterator>
 
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/DGridOfPoints.h"
 #include "document/DLayoutCircle.h"
 #include "document/DRandomPoints.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/Container.h"
 #include "objects/FramesByPointsAndVectors.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
@@ -73,6 +80,10 @@ constexpr ModeCommand kConstructCommands[] = {
     {ID_LINE_PROJECTION_ONTO_CIRCLE, SelectionMode::ConstructLinesProjectionLineOntoCircle},
     {ID_LINE_PROJECTION_ONTO_PLANE, SelectionMode::ConstructLinesProjectionLineOntoPlane},
     {ID_PERIMETER, SelectionMode::ConstructPerimeter},
+    {ID_POINTS_LAYOUT_ON_CURVES_N_SPACED, SelectionMode::ConstructPointsLayoutOnCurvesNSpacedPoints},
+    {ID_POINTS_LAYOUT_ON_CURVES_AT_DISTANCE, SelectionMode::ConstructPointsLayoutOnCurvesSpacedAtDistance},
+    {ID_POINTS_LAYOUT_ON_LINES, SelectionMode::ConstructPointsLayoutOnLines},
+    {ID_BSPLINE_FROM_POINTS, SelectionMode::ConstructBSplineFromPoints},
     {ID_PLANES_BOUNDING_FOR_POINTS, SelectionMode::ConstructPlanesEstablishBoundingPlanesForPoints},
     {ID_PLANES_FROM_SURFACE_FACES, SelectionMode::ConstructPlanesFromSurfaceFaces},
     {ID_PLANE_MIRROR_FROM_2_POINTS, SelectionMode::ConstructPlanesMirrorFrom2MeasuredPoints},
@@ -136,6 +147,29 @@ void CTView::MapConstructCommands()
             RecordLastCommand(TRUE);
             DLayoutCircle::RunCommand(*document);
         }
+    });
+    // Points clicked on curves: the group and the first point name are asked first; the command is
+    // recorded only when its mode starts, so cancelling keeps the command recorded before.
+    MapCommand(ID_POINTS_LAYOUT_ON_CURVES_BY_CLICKING, [this] {
+        CTDoc* document = GetDocument();
+        Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+        if (!active)
+            return;
+        CString group = active->GetBlobs().MakeUniqueGroupName("CurvePts", TRUE);
+        if (!AskUser(BKWLang.Get("Enter new group name"), group))
+            return;
+        CString first = "p0";
+        if (!AskUser(BKWLang.Get("First point name"), first))
+            return;
+        if (first.IsEmpty())
+            first = "p";
+        document->m_strNextPointName = first;
+        const BlobRef groupRef = active->GetBlobs().CreateGroup(group)->GetRef();
+        BeginSelection(SelectionMode::PickCurveLocations, nullptr, TRUE);
+        SelectionWrapper& selection = *document->m_pSelection;
+        selection.Clear();
+        selection.firstStagePicks.Add(new BlobRef(groupRef));
+        document->RepaintTreeAndUpdateView();
     });
     MapCommand(ID_POINTS_LAYOUT_RANDOM, [this] {
         CTDoc* document = GetDocument();

@@ -204,6 +204,17 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
         AdvanceSelection(1);
         return;
     }
+    // Clicking points on the picked curves: the curve point nearest the pick ray joins the group.
+    if (kind == PickKind::SurfaceLocations && selection->mode == SelectionMode::PickCurveLocations) {
+        const int window[2] = {point.x, point.y};
+        Vector front, back, added;
+        ScreenToWorld(window, nullptr, front, 2);
+        ScreenToWorld(window, nullptr, back, 1);
+        GetDocument()->AddPointOnCurveAtCursor(front, back, added);
+        GetDocument()->UpdateView();
+        DrawSelectionPrompt();
+        return;
+    }
     if (kind == PickKind::Faces) {
         if (!PickFaceAt(*this, *GetDocument(), *selection, point))
             return;

@@ -173,6 +173,40 @@ TEST_F(PointConstructionCommands, CentresOfACircleAndALineAreOfferedAndWritten)
     ExpectPoint("Centres", "Of line", (from + to) * 0.5);
 }
 
+TEST_F(PointConstructionCommands, PointsClickedOnCurvesLandOnTheNearestPickedCurve)
+{
+    AddLine("A", {0, 0, 0}, {10, 0, 0});
+    AddLine("B", {0, 6, 0}, {10, 6, 0});
+    AnswerText("Clicks");
+    AnswerText("c1");
+    Command(ID_POINTS_LAYOUT_ON_CURVES_BY_CLICKING, SelectionMode::PickCurveLocations);
+    Show();
+    Pick({5, 0, 0});
+    Pick({5, 6, 0});
+    Enter();
+    ASSERT_EQ(job.Selection().step, 1);
+    // Clicks beside each line: each point is the foot, on the line nearest the pick ray, of the common
+    // perpendicular of that line and the ray; the names go on from c1.
+    const struct {
+        Vector click, lineStart, lineEnd;
+        const char* name;
+    } clicks[] = {{{3, 1, 0}, {0, 0, 0}, {10, 0, 0}, "c1"}, {{7, 5, 0}, {0, 6, 0}, {10, 6, 0}, "c2"}};
+    for (const auto& click : clicks) {
+        const CPoint at = job.Screen(click.click);
+        const int window[2] = {at.x, at.y};
+        Vector front, back;
+        job.view.ScreenToWorld(window, nullptr, front, 2);
+        job.view.ScreenToWorld(window, nullptr, back, 1);
+        Pick(click.click);
+        const Vector u = click.lineEnd - click.lineStart, v = back - front, w = click.lineStart - front;
+        const double a = u.Dot(u), b = u.Dot(v), c = v.Dot(v), d = u.Dot(w), e = v.Dot(w);
+        const Vector foot = click.lineStart + u * ((b * e - c * d) / (a * c - b * b));
+        ExpectPoint("Clicks", click.name, foot);
+    }
+    EXPECT_EQ(job.document.m_strNextPointName, "c3");
+    job.document.EndSelectionMode();
+}
+
 TEST_F(PointConstructionCommands, ALineCrossesAPlaneWhereItsSegmentMeetsThePlanesHeight)
 {
     const Vector from(10, 10, -10), to(30, 40, 15);
