@@ -3921,3 +3921,6 @@ inline constexpr UINT IDC_CONNECT_STATUS_LIST = 4590;
 // ---- File > Import: VSTARS points, an RTF document into the job ----
 inline constexpr UINT ID_FILE_IMPORT_VSTARS_XYZ = 33119;
 inline constexpr UINT ID_FILE_IMPORT_RTF_DOCUMENT = 33181;
+// ---- The interface program named in the add-instrument options ----
+inline constexpr UINT IDC_ADD_OPTIONS_INTERFACE_PROGRAM = 6130;
+inline constexpr UINT IDC_ADD_OPTIONS_BROWSE_PROGRAM = 6131;
