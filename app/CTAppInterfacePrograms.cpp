@@ -2,6 +2,7 @@
 // their own functions.
 #include "app/CTApp.h"
 
+#include "instruments/InterfaceProgramSetting.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
 #include "platform/core/Arrays.h"
@@ -67,7 +68,9 @@ bool CTApp::RunInterfaceProgram(int code)
     }
     CString programDirectory = platform::AppFolderPath(platform::AppFolder::Program);
     CString file = kInterfacePrograms[code].file;
-    CString path = code == kSearchedCode ? file : programDirectory + file;
+    // The program named for the file in the settings is started in its place.
+    const CString named = InterfaceProgramSetting::Get(file);
+    CString path = named.IsEmpty() && code == kSearchedCode ? file : InterfaceProgramSetting::PathOf(file, programDirectory);
     CAppLauncher launcher(0);
     if (!launcher.Launch(path, "", programDirectory, 5, 1, 0)) {
         AfxMessageBox(BKWLang.Get("Could not run Instrument Interface."));

@@ -7,6 +7,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
+#include "instruments/InterfaceProgramSetting.h"
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
@@ -207,8 +208,9 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
         return 0;
     }
     CString commandLine = connect ? GetInterfaceCommandLine(initialise, addressText) : CString();
-    // A stand-in given with its full path is started from there.
-    const CString path = program.Left(1) == "/" ? program : programDirectory + program;
+    // The program the operator named for the type's program file, or the file itself; a stand-in
+    // given with its full path is started from there.
+    const CString path = InterfaceProgramSetting::PathOf(program, programDirectory);
     CAppLauncher launcher(0);
     if (connect)
         launcher.SetEnvironment(olmarek::net::kLinkTokenVariable, IssueLinkToken());

@@ -3954,3 +3954,6 @@ inline constexpr UINT ID_POINTS_LAYOUT_ON_CURVES_N_SPACED = 33295;
 inline constexpr UINT ID_POINTS_LAYOUT_ON_CURVES_AT_DISTANCE = 33296;
 inline constexpr UINT ID_POINTS_LAYOUT_ON_LINES = 33570;
 inline constexpr UINT ID_BSPLINE_FROM_POINTS = 32891;
+// ---- The interface program named in the add-instrument options ----
+inline constexpr UINT IDC_ADD_OPTIONS_INTERFACE_PROGRAM = 6130;
+inline constexpr UINT IDC_ADD_OPTIONS_BROWSE_PROGRAM = 6131;

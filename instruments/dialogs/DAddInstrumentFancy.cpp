@@ -1,6 +1,8 @@
 #include "instruments/dialogs/DAddInstrumentFancy.h"
 
+#include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "instruments/InterfaceProgramSetting.h"
 #include "instruments/dialogs/DAddInstrumentFancyOptions.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -310,6 +312,9 @@ void DAddInstrumentFancy::OnOptions()
     options.m_axis = current.m_placementAxis;
     options.m_increment = current.m_spacing;
     options.m_runInterface = current.m_launchInterface;
+    if (current.m_typeCode != kNoModel)
+        options.m_programFile = Instrument::InterfaceProgramOf(current.m_typeCode);
+    options.m_interfaceProgram = InterfaceProgramSetting::Get(options.m_programFile);
     DlgFontCode::PreModalWithFont(&options, DAddInstrumentFancyOptions::IDD);
     if (options.DoModal() != IDOK)
         return;
@@ -318,6 +323,7 @@ void DAddInstrumentFancy::OnOptions()
     current.m_placementAxis = options.m_axis;
     current.m_spacing = options.m_increment;
     current.m_launchInterface = options.m_runInterface;
+    InterfaceProgramSetting::Set(options.m_programFile, options.m_interfaceProgram);
     int favourite;
     if (m_filter == FilterMyInstruments && m_favourites->Find(current.m_typeCode, favourite))
         m_favourites->m_favourites.GetAt(static_cast<unsigned long>(favourite))->m_options = current;

@@ -2,6 +2,10 @@
 
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CAppLauncher.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -26,6 +30,9 @@ const platform::DialogRegistration addInstrumentOptionsDialog(
         .Edit(IDC_ADD_OPTIONS_INCREMENT)
         .Group("Instrument Interface")
         .Check(IDC_ADD_OPTIONS_RUN_INTERFACE, "Run Interface")
+        .Static(-1, "Interface Program:")
+        .Edit(IDC_ADD_OPTIONS_INTERFACE_PROGRAM)
+        .Button(IDC_ADD_OPTIONS_BROWSE_PROGRAM, "Browse...")
         .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
@@ -34,6 +41,7 @@ const platform::DialogRegistration addInstrumentOptionsDialog(
 DAddInstrumentFancyOptions::DAddInstrumentFancyOptions(const InstrumentListWrapper& models, CWnd* parent)
     : CDialog(IDD, parent), m_models(models)
 {
+    MapCommand(IDC_ADD_OPTIONS_BROWSE_PROGRAM, &DAddInstrumentFancyOptions::OnBrowseProgram);
 }
 
 void DAddInstrumentFancyOptions::DoDataExchange(CDataExchange* dx)
@@ -44,6 +52,7 @@ void DAddInstrumentFancyOptions::DoDataExchange(CDataExchange* dx)
     DDX_Radio(dx, IDC_ADD_OPTIONS_AXIS_X, m_axis);
     DDX_Text(dx, IDC_ADD_OPTIONS_INCREMENT, m_increment);
     DDX_Check(dx, IDC_ADD_OPTIONS_RUN_INTERFACE, m_runInterface);
+    DDX_Text(dx, IDC_ADD_OPTIONS_INTERFACE_PROGRAM, m_interfaceProgram);
 }
 
 BOOL DAddInstrumentFancyOptions::OnInitDialog()
@@ -59,6 +68,10 @@ BOOL DAddInstrumentFancyOptions::OnInitDialog()
         if (row.m_code == m_standCode)
             m_stands.SetCurSel(entry);
     }
+    // A model without a program file has no program to name.
+    for (const UINT id : {IDC_ADD_OPTIONS_INTERFACE_PROGRAM, IDC_ADD_OPTIONS_BROWSE_PROGRAM})
+        if (CWnd* control = GetDlgItem(int(id)))
+            control->EnableWindow(!m_programFile.IsEmpty());
     return TRUE;
 }
 
@@ -68,5 +81,30 @@ void DAddInstrumentFancyOptions::OnOK()
         return;
     const int selected = m_stands.GetCurSel();
     m_standCode = selected < 0 ? kDefaultStand : int(m_stands.GetItemData(selected));
+    m_interfaceProgram.Trim();
+    if (!m_programFile.IsEmpty() && !m_interfaceProgram.IsEmpty()) {
+        const CString folder = platform::AppFolderPath(platform::AppFolder::Program);
+        const CString path = m_interfaceProgram.Left(1) == "/" ? m_interfaceProgram : folder + m_interfaceProgram;
+        if (CAppLauncher::ResolveProgram(path).IsEmpty()) {
+            AfxMessageBox(BKWLang.Get("The interface program cannot be found:\n") + path);
+            return;
+        }
+    }
     EndDialog(IDOK);
+}
+
+void DAddInstrumentFancyOptions::OnBrowseProgram()
+{
+    UpdateData(TRUE);
+    CFileDialog files(TRUE, nullptr, m_interfaceProgram, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, nullptr, this);
+    const CString folder = platform::AppFolderPath(platform::AppFolder::Program);
+    files.m_ofn.lpstrInitialDir = folder;
+    if (files.DoModal() != IDOK)
+        return;
+    // A program in the program folder is named by its file name alone.
+    CString chosen = files.GetPathName();
+    if (chosen.Left(folder.GetLength()) == folder && chosen.Find('/', folder.GetLength()) < 0)
+        chosen = chosen.Mid(folder.GetLength());
+    m_interfaceProgram = chosen;
+    UpdateData(FALSE);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // "Add Instrument Options": the stand, the automatic placement and the interface start of an
-// instrument to be added.
+// instrument to be added, with the interface program this computer starts for the model's program file.
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 #include "res/resource.h"
@@ -20,11 +20,15 @@ public:
     int m_axis = 0;
     double m_increment = 50.0;
     int m_runInterface = 0;
+    // The program file of the model (empty when it has none) and the program named for it.
+    CString m_programFile;
+    CString m_interfaceProgram;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    void OnBrowseProgram();
 
 private:
     const InstrumentListWrapper& m_models;
