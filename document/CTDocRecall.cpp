@@ -17,6 +17,7 @@
 #include "instruments/Measurement.h"
 #include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/arm/CMMShot.h"
+#include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/ScaleBarType.h"
 #include "instruments/ScaleBarWrapper.h"
@@ -29,15 +30,55 @@
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 
+#include <memory>
+
+namespace
+{
+constexpr WORD kNetworkTypeCode = 28;
+constexpr WORD kCameraNetworkTypeCode = 2;
+
+// The network device that replaces a plain XYZ device: a camera network for the camera type code,
+// else a network device, with the name, codes, placement and records; null for any other instrument.
+Instrument* ConvertToNetworkDevice(Instrument* instrument)
+{
+    auto* device = DYNAMIC_DOWNCAST(XYZDevice, instrument);
+    if (!device)
+        return nullptr;
+    XYZNetworkDevice* network = device->GetTypeCode() == kCameraNetworkTypeCode ? new CameraXYZNetworkDevice
+                                                                                : new XYZNetworkDevice;
+    return XYZNetworkDevice::FromLegacyDevice(*device, network);
+}
+
+// Older jobs stored networks as plain XYZ devices: those of the network and camera type codes, and
+// any that kept a network's elements, become network devices in their place.
+void ReplaceOldNetworkDevices(CollectionInstruments& instruments)
+{
+    bool replaced = false;
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+        Instrument* instrument = instruments.BKWObArray<Instrument>::GetAt(i);
+        auto* device = DYNAMIC_DOWNCAST(XYZDevice, instrument);
+        if (!device || device->IsKindOf(RUNTIME_CLASS(XYZNetworkDevice)))
+            continue;
+        const WORD code = device->GetTypeCode();
+        if (code != kNetworkTypeCode && code != kCameraNetworkTypeCode && !device->GetLegacyElements())
+            continue;
+        std::unique_ptr<Instrument> old(instrument);
+        instruments.BKWObArray<Instrument>::SetAt(i, ConvertToNetworkDevice(instrument));
+        replaced = true;
+    }
+    if (replaced)
+        instruments.RelinkItems();
+}
+} // namespace
+
 void CTDoc::RecallInstruments()
 {
     if (ProgramServices* program = ProgramServices::Get()) {
         program->SetTransformCoordinates(m_nJobTransformCoordinates);
         program->SetTransformRotation(m_nJobTransformRotation);
     }
-    // Old jobs kept a network's elements on a plain XYZ device.
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
-        XYZNetworkDevice::ConvertLegacyDevices(m_pCollections->GetAt(c)->GetInstruments());
+        ReplaceOldNetworkDevices(m_pCollections->GetAt(c)->GetInstruments());
 
     long total = 0;
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)

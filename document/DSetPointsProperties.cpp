@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -41,6 +42,17 @@ void DSetPointsProperties::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_OFFSET2, m_offset2);
     DDX_Check(dx, IDC_SET_MEASUREMENT_OFFSETS, m_setMeasurementOffsets);
     DDX_Check(dx, IDC_SET_TOLERANCES, m_setTolerances);
+}
+
+void DSetPointsProperties::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (!m_setOffsets && !m_setTolerances) {
+        AfxMessageBox(BKWLang.Get("No properties selected.  Try Cancel instead."));
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 void DSetPointsProperties::OnToleranceSettings()

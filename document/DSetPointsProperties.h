@@ -7,13 +7,13 @@
 class DSetPointsProperties : public CDialog
 {
 public:
-    static constexpr UINT IDD = 30801;
-    static constexpr int IDC_SET_OFFSETS = 30811;
-    static constexpr int IDC_OFFSET1 = 30812;
-    static constexpr int IDC_OFFSET2 = 30813;
-    static constexpr int IDC_SET_MEASUREMENT_OFFSETS = 30814;
-    static constexpr int IDC_SET_TOLERANCES = 30815;
-    static constexpr int IDC_TOLERANCE_SETTINGS = 30816;
+    static constexpr UINT IDD = 580;
+    static constexpr int IDC_SET_OFFSETS = 4109;
+    static constexpr int IDC_OFFSET1 = 4308;
+    static constexpr int IDC_OFFSET2 = 4337;
+    static constexpr int IDC_SET_MEASUREMENT_OFFSETS = 4110;
+    static constexpr int IDC_SET_TOLERANCES = 4136;
+    static constexpr int IDC_TOLERANCE_SETTINGS = 4069;
 
     explicit DSetPointsProperties(CWnd* parent = nullptr);
 
@@ -27,6 +27,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // Refuses to close with neither offsets nor tolerances to set.
+    void OnOK() override;
 
 private:
     void OnToleranceSettings();

@@ -43,6 +43,9 @@ public:
     CString GetSafeName() const;
     // Whether the operator may rename, delete and export the file.
     virtual bool CanEdit() { return true; }
+    // Exchanges this item with the one at the index of its list (nothing for -1 or its own index);
+    // the tree is rebuilt in the new order.
+    void MoveTo(int index);
 
     // The file's node, last under the parent's, labelled with its name.
     int InsertIntoTree(HTREEITEM parent) override;

@@ -143,6 +143,19 @@ void EmbeddedFile::ShowProperties()
         m_notes.Copy(dialog.m_notes);
 }
 
+void EmbeddedFile::MoveTo(int index)
+{
+    if (!m_ownerList || index == -1 || index == m_index.GetIndex())
+        return;
+    const EmbeddedFileIndex own = m_index; // a copy: the exchange rewrites this item's index
+    if (!m_ownerList->Swap(own, EmbeddedFileIndex(index)))
+        return;
+    if (CTDoc* doc = GetCurrentDoc()) {
+        doc->SetModifiedFlag();
+        doc->UpdateTree();
+    }
+}
+
 void EmbeddedFile::MoveToCollection()
 {
     AfxMessageBox("Under construction", MB_OK);

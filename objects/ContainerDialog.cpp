@@ -6,7 +6,6 @@
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
-#include "platform/ui/CColorDialog.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -127,9 +126,7 @@ void ContainerDialog::OnColor()
 {
     if (!m_group)
         return;
-    CColorDialog chooser(m_group->GetColor().GetColorRef(), 0, this);
-    if (chooser.DoModal() == IDOK)
-        m_group->GetColor().SetColorRef(chooser.GetColor());
+    m_group->GetColor().ChooseColor();
     if (CTDoc* doc = GetCurrentDoc())
         doc->UpdateView();
 }

@@ -1,6 +1,7 @@
 #include "plans/EmbeddedMP.h"
 
 #include "document/CTDoc.h"
+#include "document/CollectionEmbeddedFiles.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"
@@ -23,10 +24,38 @@ int EmbeddedMP::ShowContextMenu(POINT* screenPos, CWnd* tree)
     JobTreePopup popup("MP");
     if (!screenPos || !popup.Get())
         return 0;
-    // Waiting: Delete, Rename, Export, Properties, Change Order.
-    popup.GreyWaiting({ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW, ID_PROPERTIES, ID_MOVE_UP,
-                       ID_MOVE_DOWN, ID_MOVE_TOP, ID_MOVE_BOTTOM});
     return popup.Track(*screenPos, tree);
+}
+
+bool EmbeddedMP::CanEdit()
+{
+    MPWrapper plan;
+    return plan.LoadFromEmbeddedFile(this) && plan.CheckPassword();
+}
+
+void EmbeddedMP::ChangeOrder(int code)
+{
+    const CollectionEmbeddedFiles* list = GetOwnerList();
+    if (!list)
+        return;
+    const int own = m_index.GetIndex();
+    const int last = int(list->GetSize()) - 1;
+    switch (code) {
+    case 0:
+        MoveTo(own - 1);
+        break;
+    case 1:
+        MoveTo(own + 1 > last ? -1 : own + 1);
+        break;
+    case 2:
+        MoveTo(0);
+        break;
+    case 3:
+        MoveTo(last);
+        break;
+    default:
+        break;
+    }
 }
 
 void EmbeddedMP::EditAssociation()

@@ -18,8 +18,12 @@ public:
     bool IsSubroutine() const { return m_subroutine != 0; }
     void SetSubroutine(bool subroutine) { m_subroutine = subroutine ? 1 : 0; }
 
-    // The tree popup "MP"; the entries of the item's other operations are greyed while they wait.
+    // The tree popup "MP": view, edit, delete, run, rename, export, properties and the list order.
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // Delete, rename and export only when the stored plan loads and its password is given.
+    bool CanEdit() override;
+    // 0 up, 1 down, 2 top, 3 bottom: an exchange with that plan of the list.
+    void ChangeOrder(int code) override;
     // "Edit": the stored plan in a new plan editor that saves back into this item.
     void EditAssociation() override;
     // "Run": the stored plan becomes the current plan and its run panel opens.

@@ -110,6 +110,20 @@ TEST_F(PointsProperties, TolerancesWithoutADefinedOneClearTheirsAndKeepOffsetsAn
     EXPECT_TRUE(Point(2).GetTolerance().HasTolerance());
 }
 
+TEST_F(PointsProperties, NothingToSetKeepsTheDialogOpen)
+{
+    Run([this](DSetPointsProperties& dialog) {
+        UserActions::Click(dialog, DSetPointsProperties::IDC_SET_MEASUREMENT_OFFSETS);
+        UserActions::Type(dialog, DSetPointsProperties::IDC_OFFSET1, "4");
+        ui.AnswerMessageBox(IDOK, "No properties selected.  Try Cancel instead.");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Click(dialog, DSetPointsProperties::IDC_SET_OFFSETS);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Point(0).GetOffset1(), 4.0);
+    EXPECT_EQ(MeasurementOf(0).GetPlanarOffset(), 4.0);
+}
+
 TEST_F(PointsProperties, CancelChangesNothing)
 {
     Run([](DSetPointsProperties& dialog) {

@@ -10,6 +10,8 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/arm/CMMShot.h"
+#include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -83,6 +85,47 @@ TEST_F(Recall, RecordsKnowTheirInstrumentAndAnArmsPlainRecordsBecomeArmRecords)
     }
     auto* shot = static_cast<CMMShot*>(records.GetAt(1));
     EXPECT_EQ(shot->GetReading(), Vector(1, 2, 3));
+}
+
+TEST_F(Recall, PlainXyzDevicesOfTheNetworkTypeCodesBecomeNetworkDevices)
+{
+    struct Case {
+        const char* name;
+        WORD typeCode;
+        bool network; // stored as a network device already
+        const CRuntimeClass* opened;
+    } cases[] = {
+        {"Transmitters", 28, false, RUNTIME_CLASS(XYZNetworkDevice)},
+        {"Cameras", 2, false, RUNTIME_CLASS(CameraXYZNetworkDevice)},
+        {"Tracker", 42, false, RUNTIME_CLASS(XYZDevice)},
+        {"Stored Cameras", 2, true, RUNTIME_CLASS(CameraXYZNetworkDevice)},
+        {"Stored Network", 28, true, RUNTIME_CLASS(XYZNetworkDevice)},
+    };
+    CollectionInstruments& stored = doc.GetDatabase().GetAt(0)->GetInstruments();
+    for (const Case& c : cases) {
+        XYZDevice* device = c.network ? (c.typeCode == 2 ? new CameraXYZNetworkDevice : new XYZNetworkDevice)
+                                      : new XYZDevice;
+        device->SetName(c.name);
+        device->SetTypeCode(c.typeCode);
+        device->SetModelCode(7);
+        stored.Add(device);
+        device->GetMeasurements().Add(static_cast<Measurement*>(device->NewMeasurement()));
+    }
+    Reopen();
+
+    CollectionInstruments& read = reopened.GetDatabase().GetAt(0)->GetInstruments();
+    ASSERT_EQ(read.GetSize(), std::size(cases));
+    for (unsigned long i = 0; i < read.GetSize(); ++i) {
+        const Case& c = cases[i];
+        Instrument* instrument = read.GetAt(InstrumentIndex(int(i)));
+        EXPECT_EQ(instrument->GetRuntimeClass(), c.opened) << c.name;
+        EXPECT_EQ(instrument->GetName(), CString(c.name));
+        EXPECT_EQ(instrument->GetTypeCode(), c.typeCode) << c.name;
+        EXPECT_EQ(instrument->GetModelCode(), 7) << c.name;
+        EXPECT_EQ(instrument->GetIndex(), InstrumentIndex(int(i))) << c.name;
+        ASSERT_EQ(instrument->GetMeasurements().GetSize(), 1u) << c.name;
+        EXPECT_EQ(instrument->GetMeasurements().GetAt(0ul)->GetInstrument(), instrument) << c.name;
+    }
 }
 
 TEST_F(Recall, AJobWithoutFolderTreeFilesEveryCollectionAtTheTop)

@@ -778,12 +778,12 @@ TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
     for (DMPEditor* other : OtherEditors(editor))
         other->SendMessage(WM_COMMAND, IDCANCEL);
 
-    // The tree popup offers View Details, Edit and Run; the item's other entries wait.
+    // The tree popup offers the plan's commands and the file commands it inherits.
     POINT at{10, 10};
-    ui.AnswerMenu(ID_DELETE).AnswerMenu(ID_SHOW).AnswerMenu(ID_HIGHLIGHT);
-    EXPECT_EQ(stored->ShowContextMenu(&at, editor), 0);
-    EXPECT_NE(stored->ShowContextMenu(&at, editor), 0); // posted to the tree window
-    EXPECT_NE(stored->ShowContextMenu(&at, editor), 0);
+    for (UINT command : {ID_DELETE, ID_SHOW, ID_HIGHLIGHT, ID_PROPERTIES, ID_MOVE_TOP}) {
+        ui.AnswerMenu(command);
+        EXPECT_NE(stored->ShowContextMenu(&at, editor), 0) << command; // posted to the tree window
+    }
 
     // Deleting the item while its editor is open leaves the editor saving elsewhere.
     collection.GetEmbeddedMPs().DeleteAt(EmbeddedFileIndex(0));

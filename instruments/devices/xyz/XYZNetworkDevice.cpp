@@ -62,9 +62,9 @@ bool XYZNetworkDevice::ScaleLengths(double factor)
     return scaled;
 }
 
-XYZNetworkDevice* XYZNetworkDevice::FromLegacyDevice(XYZDevice& device)
+XYZNetworkDevice* XYZNetworkDevice::FromLegacyDevice(XYZDevice& device, XYZNetworkDevice* into)
 {
-    auto* network = new XYZNetworkDevice;
+    XYZNetworkDevice* network = into ? into : new XYZNetworkDevice;
     network->SetName(device.GetName());
     network->SetTypeCode(device.GetTypeCode());
     network->SetModelCode(device.GetModelCode());
@@ -84,20 +84,4 @@ XYZNetworkDevice* XYZNetworkDevice::FromLegacyDevice(XYZDevice& device)
     if (std::unique_ptr<VXIPNetworkElementList> legacy = device.TakeLegacyElements())
         network->m_elements.SetFromPacketList(*legacy);
     return network;
-}
-
-int XYZNetworkDevice::ConvertLegacyDevices(CollectionInstruments& instruments)
-{
-    int converted = 0;
-    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
-        auto* device = DYNAMIC_DOWNCAST(XYZDevice, instruments.BKWObArray<Instrument>::GetAt(i));
-        if (!device || !device->GetLegacyElements() || device->IsKindOf(RUNTIME_CLASS(XYZNetworkDevice)))
-            continue;
-        std::unique_ptr<Instrument> old(device);
-        instruments.BKWObArray<Instrument>::SetAt(i, FromLegacyDevice(*device));
-        ++converted;
-    }
-    if (converted)
-        instruments.RelinkItems();
-    return converted;
 }

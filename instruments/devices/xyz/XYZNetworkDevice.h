@@ -35,10 +35,8 @@ public:
     // An old job's XYZ device that kept its elements becomes a network device with the same name, codes
     // and placement, its records becoming network records that name their elements by position, and its
     // element list becoming the new device's. The caller puts the new device in the old one's place.
-    static XYZNetworkDevice* FromLegacyDevice(XYZDevice& device);
-    // The job loader's step: every such device of the list is replaced in its place by its network
-    // device. The number replaced.
-    static int ConvertLegacyDevices(CollectionInstruments& instruments);
+    // into, when given, is the new network device to fill (for example a camera network).
+    static XYZNetworkDevice* FromLegacyDevice(XYZDevice& device, XYZNetworkDevice* into = nullptr);
 
 private:
     void PlaceModelAt(const Transform& pose);
