@@ -13,7 +13,7 @@
 namespace
 {
 
-HoleFeature* Hole(double x, double radius)
+HoleFeature* GroupHole(double x, double radius)
 {
     auto* hole = new HoleFeature;
     hole->position = Vector(x, 2, 3);
@@ -23,7 +23,7 @@ HoleFeature* Hole(double x, double radius)
     return hole;
 }
 
-HoleFilter* Filter(double outer)
+HoleFilter* GroupFilter(double outer)
 {
     auto* filter = new HoleFilter;
     filter->planeOuterRadius = outer;
@@ -41,10 +41,10 @@ TEST(HoleGroupCheck, JobFileKeepsHolesAndFilters)
         ASSERT_TRUE(job.OnNewDocument());
         auto* check = new BKWFeatureHoleGroupCheck;
         check->SetName("Group");
-        check->GetNominalHoles().Add(Hole(10, 4));
-        check->GetNominalHoles().Add(Hole(40, 6));
-        check->GetFilters().Add(Filter(12));
-        check->GetFilters().Add(Filter(18));
+        check->GetNominalHoles().Add(GroupHole(10, 4));
+        check->GetNominalHoles().Add(GroupHole(40, 6));
+        check->GetFilters().Add(GroupFilter(12));
+        check->GetFilters().Add(GroupFilter(18));
         job.GetDatabase().GetActiveCollection()->GetFeatureChecks().Add(check);
         ASSERT_TRUE(job.OnSaveDocument(path));
     }
@@ -68,9 +68,9 @@ TEST(HoleGroupCheck, JobFileKeepsHolesAndFilters)
 TEST(HoleGroupCheck, RecordReadsBackAndCutShortRecordsFail)
 {
     BKWFeatureHoleGroupCheck check;
-    check.GetNominalHoles().Add(Hole(1, 2));
-    check.GetMeasuredHoles().Add(Hole(1.1, 2.1));
-    check.GetFilters().Add(Filter(5));
+    check.GetNominalHoles().Add(GroupHole(1, 2));
+    check.GetMeasuredHoles().Add(GroupHole(1.1, 2.1));
+    check.GetFilters().Add(GroupFilter(5));
     RecordBytes bytes = Store(check);
     BKWFeatureHoleGroupCheck loaded;
     Load(bytes, loaded);
@@ -82,9 +82,9 @@ TEST(HoleGroupCheck, RecordReadsBackAndCutShortRecordsFail)
 TEST(HoleGroupCheck, EvaluatesNothingAndScalesEveryLength)
 {
     BKWFeatureHoleGroupCheck check;
-    check.GetNominalHoles().Add(Hole(10, 4));
-    check.GetMeasuredHoles().Add(Hole(11, 5));
-    check.GetFilters().Add(Filter(12));
+    check.GetNominalHoles().Add(GroupHole(10, 4));
+    check.GetMeasuredHoles().Add(GroupHole(11, 5));
+    check.GetFilters().Add(GroupFilter(12));
     check.GetMessages().Add("kept");
     EXPECT_EQ(check.Evaluate(), 0);
     EXPECT_EQ(check.GetMessages().GetSize(), 1);
