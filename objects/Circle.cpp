@@ -1,6 +1,10 @@
 #include "objects/Circle.h"
 
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFeatureChecks.h"
+#include "gdt/BKWFeatureHoleCheck.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -10,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 IMPLEMENT_SERIAL(Circle, BaseCurve, 0)
 
@@ -207,5 +212,23 @@ bool Circle::GetReportTable(GReportTable& table)
     table.AddDoubleCell(row, 1, m_radius);
     table.AddTextCell(row, 2, BKWLang.Get("Diameter"));
     table.AddDoubleCell(row, 3, 2.0 * m_radius);
+    return true;
+}
+
+bool Circle::CreateFeatureCheck()
+{
+    CTDoc* doc = GetCurrentDoc();
+    Collection* collection = doc ? doc->GetDatabase().GetCollection(GetRef()) : nullptr;
+    if (!collection)
+        return false;
+    auto check = std::make_unique<BKWFeatureHoleCheck>();
+    check->SetName(m_name);
+    HoleFeature& hole = check->GetNominalHole();
+    GetCenter(hole.position);
+    GetDirection(hole.axis);
+    hole.radius = m_radius;
+    hole.depth = 3.0 * m_radius;
+    check->GetFilter().SetDefaultsFromFeature(hole);
+    collection->GetFeatureChecks().Add(check.release());
     return true;
 }

@@ -32,6 +32,9 @@ public:
     // Reflects the placement through the XY plane of the frame and turns the sweep round.
     void Mirror(const Transform& frame) override;
     bool CanMirror() override { return true; }
+    // A hole feature check named like the circle, its nominal hole at the centre along the normal
+    // with the radius and depth 3 x radius, added to the circle's collection.
+    bool CreateFeatureCheck() override;
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     // Closest approach of the full circle to the segment from start to end: the circle point and

@@ -1,5 +1,12 @@
 #include "objects/Circle.h"
 
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFeatureChecks.h"
+#include "gdt/BKWFeatureHoleCheck.h"
+#include "testsupport/platform/UiTestSupport.h"
+
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/olmarek/ExpectVector.h"
@@ -174,4 +181,38 @@ TEST(CircleReport, RowsFollowTheReportOptions)
     bool out;
     EXPECT_EQ(table.GetCellText(2, 2, span, out), "Diameter");
     EXPECT_NEAR(std::stod(table.GetCellText(2, 3, span, out).GetString()), 20.0, 1e-6);
+}
+
+// The circle's tree command makes a hole feature check of the circle in the circle's collection.
+TEST(CircleFeatureCheck, MakesAHoleCheckFromTheCircle)
+{
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    auto* circle = new Circle;
+    circle->SetName("Bore");
+    circle->m_radius = 4;
+    circle->SetTransform(Tilted());
+    collection.GetBlobs().Add(circle);
+    circle->MakeFeatureCheck();
+    SetCurrentDoc(nullptr);
+
+    ASSERT_EQ(collection.GetFeatureChecks().GetSize(), 1u);
+    auto* check = dynamic_cast<BKWFeatureHoleCheck*>(
+        collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(0));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->GetName(), "Bore");
+    const HoleFeature& hole = check->GetNominalHole();
+    ExpectVectorNear(hole.position, Vector(2, -1, 4));
+    Vector axis(0, 1, 1);
+    axis.Normalize();
+    ExpectVectorNear(hole.axis, axis);
+    EXPECT_DOUBLE_EQ(hole.radius, 4.0);
+    EXPECT_DOUBLE_EQ(hole.depth, 12.0);
+    HoleFilter expected;
+    expected.SetDefaultsFromFeature(hole);
+    EXPECT_DOUBLE_EQ(check->GetFilter().planeOuterRadius, expected.planeOuterRadius);
+    EXPECT_GT(check->GetFilter().planeOuterRadius, 0.0);
 }
