@@ -47,6 +47,12 @@ public:
     // switch (which it is brought into).
     int PropertiesOutOfDate() override;
     void UpdateAnnotation(CheckAnnotationData& record) override;
+    // "BKW Thickness Details": every pair, then every primary point without one.
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    // "BKW Thickness Results": messages, nominal, the toleranced statistics and the alignment.
+    bool HasDetailReportTable() override { return true; }
+    bool GetDetailReportTable(GReportTable& table) override;
 
     Tolerance& GetTolerance(Statistic statistic) { return m_tolerances[size_t(statistic)]; }
     int GetSymmetric() const { return m_symmetric; }

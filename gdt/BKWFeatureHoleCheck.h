@@ -43,6 +43,13 @@ public:
     // 1 once after each change of the method (the filter's rows depend on it).
     int PropertiesOutOfDate() override;
     UINT GetPropertyBitmapId(const CExtPropertyValue* value) const override;
+    // "Hole Check Details": the title only.
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    // "Hole Check Summary": nominal, actual and deviation rows chosen by the report options, the
+    // point counts, and the messages while the check is not evaluated.
+    bool HasDetailReportTable() override { return true; }
+    bool GetDetailReportTable(GReportTable& table) override;
 
     HoleFeature& GetNominalHole() { return m_nominalHole; }
     const HoleFeature& GetMeasuredHole() const { return m_measuredHole; }

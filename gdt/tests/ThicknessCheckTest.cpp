@@ -17,6 +17,7 @@
 #include "objects/Container.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
+#include "reports/GReportTable.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/StringLists.h"
 
@@ -228,6 +229,81 @@ TEST(OppositePointSearch, AgreesWithAScanOfEveryPoint)
     const OppositePointSearch twins({Vector(5, 0, 0), Vector(1, 0, 0), Vector(1, 0, 0)}, {0.0, 0.0, 0.0});
     EXPECT_EQ(twins.FindNearestToLine(Vector(1, 0, 3), Vector(0, 0, 1)), 1);
     EXPECT_EQ(OppositePointSearch({}, {}).FindNearestToLine(Vector(), Vector(0, 0, 1)), -1);
+}
+
+std::string ThicknessCellText(const GReportTable& table, int row, int column)
+{
+    GReportTableCell* cell = nullptr;
+    if (!table.FindCell(UINT(row), UINT(column), cell))
+        return "<none>";
+    int span = 0;
+    bool out = false;
+    return cell->FormatText(span, out).GetString();
+}
+
+bool ThicknessCellYellow(const GReportTable& table, int row, int column)
+{
+    GReportTableCell* cell = nullptr;
+    COLORREF colour = 0;
+    return table.FindCell(UINT(row), UINT(column), cell) && cell->GetBackgroundColor(colour) &&
+           colour == RGB(255, 255, 0);
+}
+
+TEST_F(ThicknessCheck, DetailsListPairsThenUnmatchedPoints)
+{
+    doc.m_nDecimalPlaces = 3;
+    MeasureWall();
+    check->SetOppositePtMaxRadialDistance(0.03); // T2's partner lies off its normal line
+    ASSERT_EQ(check->Evaluate(), 1);
+    GReportTable table;
+    ASSERT_TRUE(check->GetReportTable(table));
+    EXPECT_EQ(table.title, "BKW Thickness Details - Wall");
+    EXPECT_EQ(ThicknessCellText(table, 0, 0), "Primary Meas");
+    EXPECT_EQ(ThicknessCellText(table, 0, 2), "Secondary Meas");
+    EXPECT_EQ(ThicknessCellText(table, 0, 5), "Thickness Error");
+    EXPECT_EQ(ThicknessCellText(table, 1, 0), "A::Top::T1");
+    EXPECT_EQ(ThicknessCellText(table, 1, 2), "A::Bottom::B1");
+    EXPECT_EQ(ThicknessCellText(table, 1, 4), "2.000");
+    EXPECT_EQ(ThicknessCellText(table, 2, 0), "A::Top::T3");
+    EXPECT_EQ(ThicknessCellText(table, 2, 5), "-0.100");
+    EXPECT_EQ(ThicknessCellText(table, 3, 0), "A::Top::T2");
+    EXPECT_EQ(ThicknessCellText(table, 3, 2), "NONE");
+    EXPECT_TRUE(ThicknessCellYellow(table, 3, 0) && ThicknessCellYellow(table, 3, 2));
+    EXPECT_FALSE(ThicknessCellYellow(table, 1, 0));
+    EXPECT_EQ(ThicknessCellText(table, 4, 0), "<none>");
+}
+
+TEST_F(ThicknessCheck, ResultsShowMessagesNominalAndOnlyTolerancedStatistics)
+{
+    doc.m_nDecimalPlaces = 3;
+    MeasureWall();
+    check->SetOppositePtMaxRadialDistance(0.03);
+    check->GetTolerance(BKWCheckThickness::Max).Set(-0.2, 0.2);
+    check->GetTolerance(BKWCheckThickness::Min).Set(0.0, 0.0); // a symmetric 0 hides both rows
+    ASSERT_EQ(check->Evaluate(), 1);
+    GReportTable table;
+    ASSERT_TRUE(check->GetDetailReportTable(table));
+    EXPECT_EQ(table.title, "BKW Thickness Results - Wall");
+    EXPECT_EQ(ThicknessCellText(table, 0, 0), "No secondary measurement found for 1 primary measurements");
+    EXPECT_TRUE(ThicknessCellYellow(table, 0, 0));
+    EXPECT_EQ(ThicknessCellText(table, 1, 0), "Nominal Thickness");
+    EXPECT_EQ(ThicknessCellText(table, 1, 1), "2.000");
+    EXPECT_EQ(ThicknessCellText(table, 2, 0), "Errors Max");
+    EXPECT_EQ(ThicknessCellText(table, 2, 1), "0.100"); // the largest error magnitude
+    EXPECT_EQ(ThicknessCellText(table, 3, 0), "Thickness Max");
+    EXPECT_EQ(ThicknessCellText(table, 3, 1), "2.000");
+    EXPECT_EQ(ThicknessCellText(table, 4, 0), "<none>") << "an unaligned check has no datum rows";
+
+    // Messages only, no results: the messages and the nominal thickness, nothing else.
+    BKWCheckThickness empty;
+    empty.SetName("Empty");
+    empty.GetTolerance(BKWCheckThickness::Max).Set(-0.2, 0.2);
+    EXPECT_EQ(empty.Evaluate(), 0);
+    GReportTable messagesOnly;
+    ASSERT_TRUE(empty.GetDetailReportTable(messagesOnly));
+    EXPECT_EQ(ThicknessCellText(messagesOnly, 2, 0), "No features associated with the check");
+    EXPECT_EQ(ThicknessCellText(messagesOnly, 3, 0), "Nominal Thickness");
+    EXPECT_EQ(ThicknessCellText(messagesOnly, 4, 0), "<none>");
 }
 
 TEST_F(ThicknessCheck, TheRecordKeepsSettingsAndTheSymmetricProperty)

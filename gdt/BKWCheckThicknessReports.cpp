@@ -1,0 +1,117 @@
+// The thickness check's report tables: every pair and every unmatched primary point, and the
+// results with the toleranced statistics and the datum alignment.
+#include "gdt/BKWCheckThickness.h"
+
+#include "document/CTDoc.h"
+#include "gdt/CheckReportCells.h"
+#include "gdt/DatumList.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "reports/GReportTable.h"
+
+namespace
+{
+constexpr COLORREF kThicknessWarningColour = RGB(255, 255, 0);
+constexpr COLORREF kThicknessTitleColour = RGB(200, 200, 200);
+
+void PaintThicknessCell(GReportTable& table, int row, int column, COLORREF colour)
+{
+    GReportTableCell* cell = nullptr;
+    if (table.FindCell(UINT(row), UINT(column), cell))
+        cell->SetBackgroundColor(colour);
+}
+
+CString ThicknessReportTitle(const char* heading, const CString& name)
+{
+    CString title;
+    title.Format("%s - %s", BKWLang.Get(heading).GetString(), name.GetString());
+    return title;
+}
+} // namespace
+
+bool BKWCheckThickness::GetReportTable(GReportTable& table)
+{
+    ReportCells::StartTable(table, ThicknessReportTitle("BKW Thickness Details", m_name));
+    table.SetHeaderRowCount(1);
+    table.AddTextCell(0, 0, BKWLang.Get("Primary Meas"), 2);
+    table.AddTextCell(0, 2, BKWLang.Get("Secondary Meas"), 2);
+    table.AddTextCell(0, 4, BKWLang.Get("Thickness"));
+    table.AddTextCell(0, 5, BKWLang.Get("Thickness Error"));
+    int row = 1;
+    for (unsigned long i = 0; i < m_results.GetSize(); ++i, ++row) {
+        const ThicknessResult& result = m_results[i];
+        table.AddTextCell(UINT(row), 0, result.Primary.m_name, 2);
+        table.AddTextCell(UINT(row), 2, result.Secondary.m_name, 2);
+        table.AddDoubleCell(UINT(row), 4, result.Thickness);
+        table.AddDoubleCell(UINT(row), 5, result.Error);
+    }
+    for (unsigned long i = 0; i < m_unmatched.GetSize(); ++i, ++row) {
+        table.AddTextCell(UINT(row), 0, m_unmatched[i].m_name, 2);
+        table.AddTextCell(UINT(row), 2, BKWLang.Get("NONE"), 2);
+        PaintThicknessCell(table, row, 0, kThicknessWarningColour);
+        PaintThicknessCell(table, row, 2, kThicknessWarningColour);
+    }
+    return true;
+}
+
+bool BKWCheckThickness::GetDetailReportTable(GReportTable& table)
+{
+    ReportCells::StartTable(table, ThicknessReportTitle("BKW Thickness Results", m_name));
+    table.SetHeaderRowCount(1);
+    int row = 0;
+    for (INT_PTR m = 0; m < m_messages.GetSize(); ++m, ++row) {
+        table.AddTextCell(UINT(row), 0, m_messages[m], 7);
+        table.SetCellAlignment(UINT(row), 0, ReportCells::kCentre);
+        PaintThicknessCell(table, row, 0, kThicknessWarningColour);
+    }
+    table.AddTextCell(UINT(row), 0, BKWLang.Get("Nominal Thickness"));
+    table.AddDoubleCell(UINT(row), 1, m_pickedValue);
+    ++row;
+
+    if (m_results.GetSize() != 0) {
+        static const char* const kErrorLabels[] = {"Error Min", "Errors Max", "Errors Avg", "Errors RMS"};
+        static const char* const kThicknessLabels[] = {"Thickness Min", "Thickness Max", "Thickness Avg",
+                                                       "Thickness RMS"};
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t s = 0; s < m_tolerances.size(); ++s) {
+                if (!m_tolerances[s].IsUsed())
+                    continue;
+                table.AddTextCell(UINT(row), 0, BKWLang.Get(pass ? kThicknessLabels[s] : kErrorLabels[s]));
+                table.AddDoubleCell(UINT(row), 1, pass ? m_thicknessStatistics[s] : m_errorStatistics[s]);
+                ++row;
+            }
+    }
+    if (!m_aligned)
+        return true;
+
+    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Datum Alignment Results"), 7, ReportCells::kLineBelow);
+    PaintThicknessCell(table, row++, 0, kThicknessTitleColour);
+    static const char* const kHeadings[] = {"", "Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
+    for (UINT column = 0; column < 7; ++column)
+        table.AddTextCell(UINT(row), column, column ? BKWLang.Get(kHeadings[column]) : CString());
+    ++row;
+    Vector translation(0, 0, 0), rotation(0, 0, 0);
+    if (const CTDoc* document = GetDocument())
+        document->GetMotionInWorkingFrame(m_alignmentTransform, translation, rotation);
+    table.AddTextCell(UINT(row), 0, BKWLang.Get("Fit Transform"));
+    const double motion[] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
+    for (UINT column = 1; column <= 6; ++column)
+        table.AddDoubleCell(UINT(row), column, motion[column - 1]);
+    for (UINT column = 2; column <= 4; ++column)
+        table.SetCellBorders(UINT(row), column, ReportCells::kLineBelow);
+    ++row;
+    ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datum Alignment Residuals"), 3, ReportCells::kLineBelow);
+    const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
+    for (int t = 0; t < 3; ++t)
+        ReportCells::AddCentredText(table, row, 2 + t, tiers[t]->GetNamesText(), 1, ReportCells::kLineBelow);
+    ++row;
+    double statistics[3][3] = {};
+    for (int t = 0; t < 3; ++t)
+        GetDatumFitStatistics(t, statistics[0][t], statistics[1][t], statistics[2][t]);
+    static const char* const kResidualLabels[] = {"Fit Residuals Max", "Fit Residuals Avg", "Fit Residuals StdDev"};
+    for (int r = 0; r < 3; ++r, ++row) {
+        table.AddTextCell(UINT(row), 0, BKWLang.Get(kResidualLabels[r]));
+        for (int t = 0; t < 3; ++t)
+            table.AddDoubleCell(UINT(row), UINT(2 + t), statistics[r][t]);
+    }
+    return true;
+}
