@@ -30,6 +30,7 @@
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
@@ -238,6 +239,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
+    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
+        survey->OnCollectionRemoved(removed);
     m_pCribSheetHandler->OnCollectionRemoved(removed);
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
@@ -266,6 +269,8 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         if (fitted[i].AdjustForRemoval(removed))
             fitted.DeleteAt(i);
     m_pMeasWrap->OnInstrumentRemoved(removed);
+    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
+        survey->OnInstrumentRemoved(removed);
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
@@ -285,6 +290,8 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     for (unsigned long i = 0; i < fitted.GetSize(); ++i)
         fitted[i].Redirect(from, to);
     m_pMeasWrap->OnInstrumentMoved(from, to);
+    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
+        survey->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
 }
@@ -299,6 +306,8 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnBlobRemoved(removed);
+    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
+        survey->OnBlobRemoved(removed);
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
     m_pCopyObjectsHandler->OnBlobRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
@@ -312,6 +321,8 @@ void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
         mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);
     m_pMeasWrap->OnBlobMoved(from, to);
+    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
+        survey->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
     m_pMoveObjectsHandler->OnBlobMoved(from, to);
     ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });
@@ -322,10 +333,17 @@ void CTDoc::OnBlobChanged(const BlobRef& changed)
     ForEachWatchItem(*this, [&changed](WatchItem& item) { item.OnObjectChanged(changed); });
 }
 
-void CTDoc::OnTargetRemoved(const TargetRemoval& removed) { m_pMeasWrap->OnTargetRemoved(removed); }
+void CTDoc::OnTargetRemoved(const TargetRemoval& removed)
+{
+    m_pMeasWrap->OnTargetRemoved(removed);
+    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
+        survey->OnTargetRemoved(removed);
+}
 void CTDoc::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
 {
     m_pMeasWrap->OnTargetsSwapped(first, second);
+    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
+        survey->OnTargetsSwapped(first, second);
 }
 
 void CTDoc::RemapCollectionIndices(MergeHelper& tables)

@@ -130,6 +130,8 @@ class DBestFitPoints;
 class DPts2SurfFitOptions;
 class GSIPt2SurfFitTest;
 class DStreamAutoMeas;
+class DStreamAutoMeasListPts;
+class CDialog;
 class DSyncMeas;
 class DQuickAlign;
 class DSyncMeasPoll;
@@ -594,8 +596,15 @@ public:
                                             Collection* collection = nullptr);
     // Picks: the instrument and the group; the operator names the measured group ("_meas" offered).
     void StreamAutoMeasureFromSelection();
-    DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
-    void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
+    // Opens the modeless walk of the instrument through a list of points (copied) into the measured group of
+    // the active collection; stepIndex is a waiting plan step or -1.
+    DStreamAutoMeasListPts* StartStreamAutoMeasurePoints(const InstrumentRef& instrument,
+                                                         const BKWObArray<TargetRef>& points,
+                                                         const CString& measuredGroup, int stepIndex = -1);
+    // The open streamlined dialog is of one kind or the other; each getter is null for the other kind.
+    DStreamAutoMeas* GetStreamAutoMeas() const;
+    DStreamAutoMeasListPts* GetStreamListDialog() const;
+    void SetStreamAutoMeas(CDialog* dialog) { m_pStreamAutoMeas = dialog; }
 
     // ---- Instrument services (CTDocInstrumentServices.cpp) ----
     // Picks: the instrument, the vector group. Asks the options, then starts multi-measure.
@@ -2516,7 +2525,7 @@ public:
     std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
-    DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
+    CDialog* m_pStreamAutoMeas = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
     DSyncMeasPoll* m_pSyncMeasPoll = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;
