@@ -30,6 +30,7 @@
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/wizards/IMeasWrap.h"
@@ -241,6 +242,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     m_pMeasWrap->OnCollectionRemoved(removed);
     if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
         survey->OnCollectionRemoved(removed);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnCollectionRemoved(removed);
     m_pCribSheetHandler->OnCollectionRemoved(removed);
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
@@ -271,6 +274,8 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
     m_pMeasWrap->OnInstrumentRemoved(removed);
     if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
         survey->OnInstrumentRemoved(removed);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnInstrumentRemoved(removed);
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
@@ -292,6 +297,8 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     m_pMeasWrap->OnInstrumentMoved(from, to);
     if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
         survey->OnInstrumentMoved(from, to);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
 }
@@ -308,6 +315,8 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
     m_pMeasWrap->OnBlobRemoved(removed);
     if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
         survey->OnBlobRemoved(removed);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnBlobRemoved(removed);
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
     m_pCopyObjectsHandler->OnBlobRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
@@ -323,6 +332,8 @@ void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
     m_pMeasWrap->OnBlobMoved(from, to);
     if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
         survey->OnBlobMoved(from, to);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
     m_pMoveObjectsHandler->OnBlobMoved(from, to);
     ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });

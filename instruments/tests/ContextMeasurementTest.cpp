@@ -22,6 +22,7 @@
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -283,6 +284,35 @@ TEST_F(ContextMeasurement, ASurveyFollowsRemovalsInTheJob)
     EXPECT_EQ(program.Received<VXIPMeasurement>().size(), 1u);
     platform::UserActions::Close(dialog);
     EXPECT_EQ(job.doc.GetStreamListDialog(), nullptr);
+}
+
+TEST_F(ContextMeasurement, AStreamedGroupFollowsRemovalsAndALostMeasurementCollectionStopsIt)
+{
+    job.doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    Container* later = AddObject(new Container, "Later");
+    later->AddTarget(Vector(3, 0, 0), "L1", 0.0);
+    CollectionArray& database = job.doc.GetDatabase();
+    const CollectionRef otherRef = database.FindOrCreateCollection("Other");
+    DStreamAutoMeas* dialog = job.doc.StartStreamAutoMeasure(tracker->GetRef(), later->GetRef(), "LaterMeas", -1,
+                                                             database.GetCollection(otherRef));
+    ASSERT_NE(dialog, nullptr);
+    RunUntil([] { return false; }, 50ms);
+    auto requests = [&] { return program.Received<VXIPMeasurement>(); };
+
+    // An object before the group goes: the dialog still measures its own group's point.
+    database.RemoveBlob(perimeter->GetRef());
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_STREAM_SINGLE_POINT));
+    ASSERT_TRUE(RunUntil([&] { return requests().size() == 1; }));
+    EXPECT_EQ(requests()[0]->m_target, "L1");
+    EXPECT_EQ(requests()[0]->m_collection, "Other");
+
+    // The measurement collection goes: nothing more is asked for, and closing reaches nothing gone.
+    ASSERT_TRUE(database.RemoveCollection(otherRef));
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_STREAM_SINGLE_POINT));
+    Settle();
+    EXPECT_EQ(requests().size(), 1u);
+    platform::UserActions::Close(*dialog);
+    EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
 }
 
 TEST(ContextMeasurementPacket, SurvivesItsRecord)
