@@ -307,15 +307,17 @@ void DStreamAutoMeasListPts::OnInstrumentMoved(const InstrumentRef& from, const 
     m_instrument.Redirect(from, to);
 }
 
-void DStreamAutoMeasListPts::OnOK()
+LONG DStreamAutoMeasListPts::Outcome()
 {
     const int measured = RefreshRows();
-    LONG status = MPResult::kPartialSuccess;
     if (measured == int(m_points.GetSize()))
-        status = MPResult::kSuccessful;
-    else if (measured == 0)
-        status = MPResult::kFailure;
-    m_result.SetStatus(status);
+        return MPResult::kSuccessful;
+    return measured == 0 ? MPResult::kFailure : MPResult::kPartialSuccess;
+}
+
+void DStreamAutoMeasListPts::OnOK()
+{
+    m_result.SetStatus(Outcome());
     m_document.PostMPResult(m_result);
     DestroyWindow();
 }

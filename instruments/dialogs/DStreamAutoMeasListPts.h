@@ -42,6 +42,8 @@ public:
     // Rewrites the rows from the job; the number of points measured.
     int RefreshRows();
     void MeasurePoint(int index, bool manual);
+    // What closing reports: success when every point arrived, failure when none did, else partial success.
+    LONG Outcome();
 
     // Reference upkeep: a point that leaves the job stays in the list without a point and is no longer
     // measured; the others follow their groups and collections.

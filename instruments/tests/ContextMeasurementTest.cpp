@@ -248,6 +248,7 @@ TEST_F(ContextMeasurement, ACollectionIsSurveyedPointByPointIntoOneMeasuredGroup
     EXPECT_EQ(requests()[3]->m_planarOffset, 1.0);
     EXPECT_EQ(dialog.RefreshRows(), 1);
     EXPECT_EQ(row(0), CString("H1"));
+    EXPECT_EQ(dialog.Outcome(), MPResult::kPartialSuccess);
 
     ASSERT_TRUE(platform::UserActions::Click(dialog, IDOK));
     EXPECT_EQ(job.doc.GetStreamListDialog(), nullptr);
@@ -277,6 +278,7 @@ TEST_F(ContextMeasurement, ASurveyFollowsRemovalsInTheJob)
     ASSERT_TRUE(RunUntil([&] { return !program.Received<VXIPMeasurement>().empty(); }));
     EXPECT_EQ(program.Received<VXIPMeasurement>()[0]->m_target, "F1");
 
+    EXPECT_EQ(dialog.Outcome(), MPResult::kFailure) << "nothing arrived";
     // The removed point is not measured.
     list.SetCurSel(0);
     ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STREAM_LIST_SINGLE));
