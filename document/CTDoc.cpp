@@ -129,6 +129,9 @@ CTDoc::~CTDoc()
     // The master-slave window stores into this job.
     if (m_pSyncMeas)
         m_pSyncMeas->DestroyWindow();
+    // So does the streamlined measurement, of either kind.
+    if (m_pStreamAutoMeas)
+        m_pStreamAutoMeas->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;

@@ -24,10 +24,15 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WindowList.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -315,6 +320,23 @@ TEST_F(ContextMeasurement, AStreamedGroupFollowsRemovalsAndALostMeasurementColle
     EXPECT_EQ(requests().size(), 1u);
     platform::UserActions::Close(*dialog);
     EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
+}
+
+TEST(StreamlinedWindows, GoWithTheirJob)
+{
+    platform::ScriptedUiHost host;
+    auto doc = std::make_unique<CTDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    const BKWObArray<TargetRef> none;
+    const CWnd* dialog = doc->StartStreamAutoMeasurePoints(InstrumentRef(), none, "G");
+    ASSERT_NE(dialog, nullptr);
+    auto open = [dialog] {
+        const std::vector<CWnd*> windows = platform::AllWindows();
+        return std::find(windows.begin(), windows.end(), dialog) != windows.end();
+    };
+    EXPECT_TRUE(open());
+    doc.reset();
+    EXPECT_FALSE(open()) << "a window left open would work on a job that is gone";
 }
 
 TEST(ContextMeasurementPacket, SurvivesItsRecord)
