@@ -30,6 +30,9 @@
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/dialogs/DBig.h"
+#include "instruments/dialogs/DMultiMeasure.h"
+#include "instruments/dialogs/DSyncMeasPoll.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
@@ -129,9 +132,15 @@ CTDoc::~CTDoc()
     // The master-slave window stores into this job.
     if (m_pSyncMeas)
         m_pSyncMeas->DestroyWindow();
-    // So does the streamlined measurement, of either kind.
+    // So do the streamlined measurement (of either kind), the polling, multi-measure and big-text windows.
     if (m_pStreamAutoMeas)
         m_pStreamAutoMeas->DestroyWindow();
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->DestroyWindow();
+    if (m_pMultiMeasure)
+        m_pMultiMeasure->DestroyWindow();
+    if (m_pBigWindow)
+        m_pBigWindow->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;

@@ -9,6 +9,8 @@
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/dialogs/DStreamAutoMeasListPts.h"
+#include "instruments/dialogs/DSyncMeasPoll.h"
+#include "instruments/dialogs/DBig.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
 #include "instruments/tests/RunUntil.h"
@@ -322,21 +324,26 @@ TEST_F(ContextMeasurement, AStreamedGroupFollowsRemovalsAndALostMeasurementColle
     EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
 }
 
-TEST(StreamlinedWindows, GoWithTheirJob)
+TEST(MeasurementWindows, CloseWithTheirJob)
 {
     platform::ScriptedUiHost host;
     auto doc = std::make_unique<CTDoc>();
     ASSERT_TRUE(doc->OnNewDocument());
     const BKWObArray<TargetRef> none;
-    const CWnd* dialog = doc->StartStreamAutoMeasurePoints(InstrumentRef(), none, "G");
-    ASSERT_NE(dialog, nullptr);
-    auto open = [dialog] {
-        const std::vector<CWnd*> windows = platform::AllWindows();
-        return std::find(windows.begin(), windows.end(), dialog) != windows.end();
+    doc->OpenSyncMeasPolling();
+    const std::vector<const CWnd*> windows = {doc->StartStreamAutoMeasurePoints(InstrumentRef(), none, "G"),
+                                              doc->GetSyncMeasPoll(), doc->ShowBigTextWindow()};
+    auto open = [](const CWnd* window) {
+        const std::vector<CWnd*> all = platform::AllWindows();
+        return std::find(all.begin(), all.end(), window) != all.end();
     };
-    EXPECT_TRUE(open());
+    for (const CWnd* window : windows) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(open(window));
+    }
     doc.reset();
-    EXPECT_FALSE(open()) << "a window left open would work on a job that is gone";
+    for (const CWnd* window : windows)
+        EXPECT_FALSE(open(window)) << "a window left open would work on a job that is gone";
 }
 
 TEST(ContextMeasurementPacket, SurvivesItsRecord)
