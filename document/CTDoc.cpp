@@ -256,6 +256,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
         survey->OnCollectionRemoved(removed);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnCollectionRemoved(removed);
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->OnCollectionRemoved(removed);
     m_pCribSheetHandler->OnCollectionRemoved(removed);
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
@@ -288,6 +290,8 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         survey->OnInstrumentRemoved(removed);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnInstrumentRemoved(removed);
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->OnInstrumentRemoved(removed);
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
@@ -311,6 +315,8 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
         survey->OnInstrumentMoved(from, to);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnInstrumentMoved(from, to);
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
 }
