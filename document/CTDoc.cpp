@@ -245,6 +245,13 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
+    // The master-slave window goes with the collection of either of its instruments.
+    if (m_pSyncMeas) {
+        const bool masterGone = m_pSyncMeas->m_master.AdjustForRemovedCollection(removed);
+        const bool slaveGone = m_pSyncMeas->m_slave.AdjustForRemovedCollection(removed);
+        if (masterGone || slaveGone)
+            m_pSyncMeas->DestroyWindow();
+    }
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnCollectionRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
