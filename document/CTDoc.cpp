@@ -129,16 +129,8 @@ CTDoc::~CTDoc()
     // The cluster bar works on this job: it goes with it.
     if (m_clusterBar)
         m_clusterBar->DestroyWindow();
-    // The master-slave window stores into this job.
-    if (m_pSyncMeas)
-        m_pSyncMeas->DestroyWindow();
-    // So do the streamlined measurement (of either kind), the polling, multi-measure and big-text windows.
-    if (m_pStreamAutoMeas)
-        m_pStreamAutoMeas->DestroyWindow();
-    if (m_pSyncMeasPoll)
-        m_pSyncMeasPoll->DestroyWindow();
-    if (m_pMultiMeasure)
-        m_pMultiMeasure->DestroyWindow();
+    // So do the measurement windows and the big-text window.
+    CloseMeasurementWindows();
     if (m_pBigWindow)
         m_pBigWindow->DestroyWindow();
     if (currentDoc == this)
@@ -148,6 +140,19 @@ CTDoc::~CTDoc()
     m_pGDTEditorMgr.reset();
     // Surfaces leaving the job tell the shape manager; it goes after them.
     m_pShapeManager.reset();
+}
+
+void CTDoc::CloseMeasurementWindows()
+{
+    if (m_pSyncMeas)
+        m_pSyncMeas->DestroyWindow();
+    if (m_pStreamAutoMeas)
+        m_pStreamAutoMeas->DestroyWindow();
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->DestroyWindow();
+    if (m_pMultiMeasure)
+        m_pMultiMeasure->DestroyWindow();
+    m_multiInstrumentTracker.CloseDialog();
 }
 
 void CTDoc::UpdateTree()

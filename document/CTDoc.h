@@ -605,6 +605,9 @@ public:
     DStreamAutoMeas* GetStreamAutoMeas() const;
     DStreamAutoMeasListPts* GetStreamListDialog() const;
     void SetStreamAutoMeas(CDialog* dialog) { m_pStreamAutoMeas = dialog; }
+    // The master-slave, streamlined, polling, multi-measure and time-lapse windows work on the job's
+    // instruments and points: they close when the job goes or is replaced.
+    void CloseMeasurementWindows();
 
     // ---- Instrument services (CTDocInstrumentServices.cpp) ----
     // Picks: the instrument, the vector group. Asks the options, then starts multi-measure.

@@ -341,9 +341,15 @@ TEST(MeasurementWindows, CloseWithTheirJob)
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(open(window));
     }
+    // A new job in the same document: the measuring windows go, the big-text read-out stays.
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_FALSE(open(windows[0]));
+    EXPECT_FALSE(open(windows[1]));
+    EXPECT_TRUE(open(windows[2]));
+    EXPECT_EQ(doc->GetStreamListDialog(), nullptr);
+    EXPECT_EQ(doc->GetSyncMeasPoll(), nullptr);
     doc.reset();
-    for (const CWnd* window : windows)
-        EXPECT_FALSE(open(window)) << "a window left open would work on a job that is gone";
+    EXPECT_FALSE(open(windows[2])) << "a window left open would work on a job that is gone";
 }
 
 TEST(ContextMeasurementPacket, SurvivesItsRecord)
