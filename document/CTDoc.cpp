@@ -34,7 +34,6 @@
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DSyncMeasPoll.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
-#include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
@@ -264,8 +263,6 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
-    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
-        survey->OnCollectionRemoved(removed);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnCollectionRemoved(removed);
     if (m_pSyncMeasPoll)
@@ -298,8 +295,6 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         if (fitted[i].AdjustForRemoval(removed))
             fitted.DeleteAt(i);
     m_pMeasWrap->OnInstrumentRemoved(removed);
-    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
-        survey->OnInstrumentRemoved(removed);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnInstrumentRemoved(removed);
     if (m_pSyncMeasPoll)
@@ -323,8 +318,6 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     for (unsigned long i = 0; i < fitted.GetSize(); ++i)
         fitted[i].Redirect(from, to);
     m_pMeasWrap->OnInstrumentMoved(from, to);
-    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
-        survey->OnInstrumentMoved(from, to);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnInstrumentMoved(from, to);
     if (m_pSyncMeasPoll)
@@ -343,8 +336,6 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnBlobRemoved(removed);
-    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
-        survey->OnBlobRemoved(removed);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnBlobRemoved(removed);
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
@@ -360,8 +351,6 @@ void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
         mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);
     m_pMeasWrap->OnBlobMoved(from, to);
-    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
-        survey->OnBlobMoved(from, to);
     if (DStreamAutoMeas* stream = GetStreamAutoMeas())
         stream->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
@@ -374,17 +363,10 @@ void CTDoc::OnBlobChanged(const BlobRef& changed)
     ForEachWatchItem(*this, [&changed](WatchItem& item) { item.OnObjectChanged(changed); });
 }
 
-void CTDoc::OnTargetRemoved(const TargetRemoval& removed)
-{
-    m_pMeasWrap->OnTargetRemoved(removed);
-    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
-        survey->OnTargetRemoved(removed);
-}
+void CTDoc::OnTargetRemoved(const TargetRemoval& removed) { m_pMeasWrap->OnTargetRemoved(removed); }
 void CTDoc::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
 {
     m_pMeasWrap->OnTargetsSwapped(first, second);
-    if (DStreamAutoMeasListPts* survey = GetStreamListDialog())
-        survey->OnTargetsSwapped(first, second);
 }
 
 void CTDoc::RemapCollectionIndices(MergeHelper& tables)

@@ -130,8 +130,6 @@ class DBestFitPoints;
 class DPts2SurfFitOptions;
 class GSIPt2SurfFitTest;
 class DStreamAutoMeas;
-class DStreamAutoMeasListPts;
-class CDialog;
 class DSyncMeas;
 class DQuickAlign;
 class DSyncMeasPoll;
@@ -596,15 +594,8 @@ public:
                                             Collection* collection = nullptr);
     // Picks: the instrument and the group; the operator names the measured group ("_meas" offered).
     void StreamAutoMeasureFromSelection();
-    // Opens the modeless walk of the instrument through a list of points (copied) into the measured group of
-    // the active collection; stepIndex is a waiting plan step or -1.
-    DStreamAutoMeasListPts* StartStreamAutoMeasurePoints(const InstrumentRef& instrument,
-                                                         const BKWObArray<TargetRef>& points,
-                                                         const CString& measuredGroup, int stepIndex = -1);
-    // The open streamlined dialog is of one kind or the other; each getter is null for the other kind.
-    DStreamAutoMeas* GetStreamAutoMeas() const;
-    DStreamAutoMeasListPts* GetStreamListDialog() const;
-    void SetStreamAutoMeas(CDialog* dialog) { m_pStreamAutoMeas = dialog; }
+    DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
+    void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
     // The master-slave, streamlined, polling, multi-measure and time-lapse windows work on the job's
     // instruments and points: they close when the job goes or is replaced.
     void CloseMeasurementWindows();
@@ -2528,7 +2519,7 @@ public:
     std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
-    CDialog* m_pStreamAutoMeas = nullptr;
+    DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
     DSyncMeasPoll* m_pSyncMeasPoll = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;

@@ -8,7 +8,6 @@
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
-#include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
@@ -50,28 +49,4 @@ DStreamAutoMeas* CTDoc::StartStreamAutoMeasure(const InstrumentRef& instrument, 
     dialog->ShowWindow(SW_SHOW);
     m_pStreamAutoMeas = dialog;
     return dialog;
-}
-
-DStreamAutoMeasListPts* CTDoc::StartStreamAutoMeasurePoints(const InstrumentRef& instrument,
-                                                            const BKWObArray<TargetRef>& points,
-                                                            const CString& measuredGroup, int stepIndex)
-{
-    auto* dialog = new DStreamAutoMeasListPts(*this, instrument, points, measuredGroup, stepIndex);
-    if (!DlgFontCode::PreModelessWithFont(dialog, DStreamAutoMeasListPts::IDD)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->ShowWindow(SW_SHOW);
-    m_pStreamAutoMeas = dialog;
-    return dialog;
-}
-
-DStreamAutoMeas* CTDoc::GetStreamAutoMeas() const
-{
-    return dynamic_cast<DStreamAutoMeas*>(m_pStreamAutoMeas);
-}
-
-DStreamAutoMeasListPts* CTDoc::GetStreamListDialog() const
-{
-    return dynamic_cast<DStreamAutoMeasListPts*>(m_pStreamAutoMeas);
 }

@@ -86,16 +86,6 @@ void ContextSensitiveMeasurementWrapper::MeasureCurrentObject(bool perPoint)
             active->GetBlobs().MakeUniqueName(vectors->GetName() + "_measured", RUNTIME_CLASS(VectorContainer), TRUE);
         document->StartMultiMeasure(vectors->GetRef(), m_instrument.GetRef(), name, true, false, kSkipAngle, 0.0, 0.0,
                                     -1, nullptr);
-    } else if (auto* collection = dynamic_cast<Collection*>(m_currentObject)) {
-        // A survey of every point of the collection, each measured under its own name.
-        if (!active)
-            return;
-        BKWObArray<TargetRef> points;
-        collection->GetAllTargetRefs(points);
-        if (points.GetSize() == 0)
-            return;
-        const CString name = active->GetBlobs().MakeUniqueGroupName(collection->GetName() + "_measured", TRUE);
-        document->StartStreamAutoMeasurePoints(m_instrument.GetRef(), points, name);
     } else if (auto* perimeter = dynamic_cast<Perimeter*>(m_currentObject)) {
         m_instrument.GetQuickSock().SendScanPerimeter(perimeter, nullptr, nullptr, nullptr);
     } else if (auto* circle = dynamic_cast<Circle*>(m_currentObject)) {

@@ -1,8 +1,7 @@
 #pragma once
 // An instrument's context-sensitive measurement: while its interface program has the mode on, the program
 // hears which job item the operator selects in the job tree, and on its own button asks that item to be
-// measured the way that suits it (a point group's points, a collection's points, a vector group, a
-// perimeter scan, a circle).
+// measured the way that suits it (a point group's points, a vector group, a perimeter scan, a circle).
 #include "platform/core/CObject.h"
 
 class DatabaseItem;

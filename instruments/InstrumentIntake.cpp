@@ -28,7 +28,6 @@
 #include "instruments/BuildWrapper.h"
 #include "instruments/cluster/DMCF.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
-#include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "instruments/dialogs/DSyncMeas.h"
 #include "instruments/dialogs/DSyncMeasPoll.h"
 #include "objects/Container.h"
@@ -251,8 +250,6 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         multiMeasure->OnTargetMeasured(point);
     if (DStreamAutoMeas* stream = document.GetStreamAutoMeas())
         stream->OnTargetMeasured(point);
-    else if (DStreamAutoMeasListPts* list = document.GetStreamListDialog())
-        list->OnTargetMeasured(point);
     Container::RefreshTargetDisplayByRef(point);
     if (DSyncMeas* synchronized = document.GetSyncMeas())
         synchronized->OnTargetMeasured(GetRef());

@@ -8,7 +8,6 @@
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
-#include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "instruments/cluster/DMCF.h"
 #include "objects/TargetRef.h"
 #include "olmarek/packets/VXIPFlags.h"
@@ -57,8 +56,6 @@ void Instrument::NotifyMeasurementFailed()
             document->GetMultiMeasure()->OnMeasurementFailed();
         if (document->GetStreamAutoMeas())
             document->GetStreamAutoMeas()->OnPointFailed();
-        else if (DStreamAutoMeasListPts* list = document->GetStreamListDialog())
-            list->OnPointFailed();
     }
     if (m_locateDialog)
         m_locateDialog->OnPointSkipped();

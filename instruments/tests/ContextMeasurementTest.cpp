@@ -8,7 +8,6 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
-#include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "instruments/dialogs/DSyncMeasPoll.h"
 #include "instruments/dialogs/DBig.h"
 #include "instruments/tests/InstrumentTestJob.h"
@@ -19,13 +18,11 @@
 #include "objects/Perimeter.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/packets/VXIPContextSensitiveMeasurement.h"
-#include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
-#include "platform/ui/CListBox.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
@@ -194,105 +191,20 @@ TEST_F(ContextMeasurement, VectorGroupsPerimetersAndCirclesAreMeasuredTheirWay)
     EXPECT_NEAR(sent.m_transform.GetTranslation().y, 3 / 25.4, 1e-12);
 }
 
-TEST_F(ContextMeasurement, ACollectionIsSurveyedPointByPointIntoOneMeasuredGroup)
+TEST_F(ContextMeasurement, ACollectionIsNotMeasured)
 {
-    auto* pins = AddObject(new Container, "Pins");
-    pins->AddTarget(Vector(5, 5, 0), "P1", 0.0);
     Collection& collection = job.ActiveCollection();
-    const CString measured = collection.GetName() + "_measured";
     ASSERT_TRUE(FromProgram(1, 0));
     Select(&collection);
-    ASSERT_TRUE(FromProgram(1, 1));
-    ASSERT_TRUE(RunUntil([&] { return job.doc.GetStreamListDialog() != nullptr; }));
-    DStreamAutoMeasListPts& dialog = *job.doc.GetStreamListDialog();
-    EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr) << "one open streamlined dialog, of the list kind";
-    EXPECT_EQ(dialog.GetMeasuredGroup(), measured);
-    auto& list = static_cast<CListBox&>(platform::UserActions::Control(dialog, IDC_STREAM_POINTS));
-    auto row = [&](int i) {
-        CString text;
-        list.GetText(i, text);
-        return text;
-    };
-    ASSERT_EQ(list.GetCount(), 3);
-    EXPECT_EQ(row(0), CString("H1")); // the measured names, not yet measured
-    EXPECT_EQ(row(2), CString("P1"));
-
-    auto requests = [&] { return program.Received<VXIPMeasurement>(); };
-    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STREAM_LIST_MULTIPLE));
-    ASSERT_TRUE(RunUntil([&] { return requests().size() == 1; }));
-    EXPECT_EQ(requests()[0]->m_collection, collection.GetName());
-    EXPECT_EQ(requests()[0]->m_group, measured);
-    EXPECT_EQ(requests()[0]->m_target, "H1");
-    EXPECT_EQ(requests()[0]->m_planarOffset, 0.0);
-
-    // The program gives H1 up: marked failed, and the run goes on with H2.
-    VXIPFlags failed;
-    failed.m_code = 2;
-    ASSERT_TRUE(program.Send(failed));
-    ASSERT_TRUE(RunUntil([&] { return requests().size() == 2; }));
-    EXPECT_EQ(requests()[1]->m_target, "H2");
-    EXPECT_EQ(row(0), CString("H1 \tFailed"));
-    EXPECT_EQ(list.GetCurSel(), 1);
-
-    // A measurement stored under another name is not the one asked for; H2 in the measured group is.
-    auto* group = AddObject(new Container, measured);
-    group->AddTarget(Vector(2, 0, 0), "H1x", 0.0);
-    tracker->NotifyTargetMeasured(TargetRef(group->GetRef(), 0), false);
-    Settle();
-    EXPECT_EQ(requests().size(), 2u);
-    group->AddTarget(Vector(2, 0, 0), "H2", 0.0);
-    tracker->NotifyTargetMeasured(TargetRef(group->GetRef(), 1), false);
-    ASSERT_TRUE(RunUntil([&] { return requests().size() == 3; }));
-    EXPECT_EQ(requests()[2]->m_target, "P1");
-    EXPECT_EQ(row(1), CString("H2\tMeasured"));
-
-    // Measuring a failed point by hand takes its mark away before the request goes out.
-    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STREAM_LIST_STOP));
-    list.SetCurSel(0);
-    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STREAM_LIST_MANUAL));
-    ASSERT_TRUE(RunUntil([&] { return requests().size() == 4; }));
-    EXPECT_EQ(requests()[3]->m_target, "H1");
-    EXPECT_EQ(requests()[3]->m_planarOffset, 1.0);
-    EXPECT_EQ(dialog.RefreshRows(), 1);
-    EXPECT_EQ(row(0), CString("H1"));
-    EXPECT_EQ(dialog.Outcome(), MPResult::kPartialSuccess);
-
-    ASSERT_TRUE(platform::UserActions::Click(dialog, IDOK));
-    EXPECT_EQ(job.doc.GetStreamListDialog(), nullptr);
-}
-
-TEST_F(ContextMeasurement, ASurveyFollowsRemovalsInTheJob)
-{
-    Container* first = AddObject(new Container, "First");
-    first->AddTarget(Vector(0, 1, 0), "F1", 0.0);
-    ASSERT_TRUE(FromProgram(1, 0));
-    Select(&job.ActiveCollection());
-    ASSERT_TRUE(FromProgram(1, 1));
-    ASSERT_TRUE(RunUntil([&] { return job.doc.GetStreamListDialog() != nullptr; }));
-    DStreamAutoMeasListPts& dialog = *job.doc.GetStreamListDialog();
-    auto& list = static_cast<CListBox&>(platform::UserActions::Control(dialog, IDC_STREAM_POINTS));
-    ASSERT_EQ(list.GetCount(), 3); // H1, H2, F1
-
-    // H1 leaves its group and the group before "First" goes: H2 and F1 are still the points asked for.
-    CollectionArray& database = job.doc.GetDatabase();
-    database.RemoveTarget(TargetRef(group->GetRef(), 0));
-    database.RemoveBlob(perimeter->GetRef());
-    EXPECT_EQ(dialog.MeasuredName(0), CString());
-    EXPECT_EQ(dialog.MeasuredName(1), CString("H2"));
-    EXPECT_EQ(dialog.MeasuredName(2), CString("F1"));
-    list.SetCurSel(2);
-    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STREAM_LIST_SINGLE));
-    ASSERT_TRUE(RunUntil([&] { return !program.Received<VXIPMeasurement>().empty(); }));
-    EXPECT_EQ(program.Received<VXIPMeasurement>()[0]->m_target, "F1");
-
-    EXPECT_EQ(dialog.Outcome(), MPResult::kFailure) << "nothing arrived";
-    // The removed point is not measured.
-    list.SetCurSel(0);
-    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_STREAM_LIST_SINGLE));
-    Settle();
-    EXPECT_EQ(program.Received<VXIPMeasurement>().size(), 1u);
-    platform::UserActions::Close(dialog);
-    EXPECT_EQ(job.doc.GetStreamListDialog(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 1; }));
+    for (LONG perPoint : {0, 1}) {
+        ASSERT_TRUE(FromProgram(1, 1, perPoint));
+        Settle();
+        EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());
+        EXPECT_TRUE(program.Received<VXIPMeasurement>().empty());
+        EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
+        EXPECT_EQ(job.doc.GetMultiMeasure(), nullptr);
+    }
 }
 
 TEST_F(ContextMeasurement, AStreamedGroupFollowsRemovalsAndALostMeasurementCollectionStopsIt)
@@ -329,9 +241,8 @@ TEST(MeasurementWindows, CloseWithTheirJob)
     platform::ScriptedUiHost host;
     auto doc = std::make_unique<CTDoc>();
     ASSERT_TRUE(doc->OnNewDocument());
-    const BKWObArray<TargetRef> none;
     doc->OpenSyncMeasPolling();
-    const std::vector<const CWnd*> windows = {doc->StartStreamAutoMeasurePoints(InstrumentRef(), none, "G"),
+    const std::vector<const CWnd*> windows = {doc->StartStreamAutoMeasure(InstrumentRef(), BlobRef(), "G"),
                                               doc->GetSyncMeasPoll(), doc->ShowBigTextWindow()};
     auto open = [](const CWnd* window) {
         const std::vector<CWnd*> all = platform::AllWindows();
@@ -346,7 +257,7 @@ TEST(MeasurementWindows, CloseWithTheirJob)
     EXPECT_FALSE(open(windows[0]));
     EXPECT_FALSE(open(windows[1]));
     EXPECT_TRUE(open(windows[2]));
-    EXPECT_EQ(doc->GetStreamListDialog(), nullptr);
+    EXPECT_EQ(doc->GetStreamAutoMeas(), nullptr);
     EXPECT_EQ(doc->GetSyncMeasPoll(), nullptr);
     doc.reset();
     EXPECT_FALSE(open(windows[2])) << "a window left open would work on a job that is gone";

@@ -9,8 +9,6 @@
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
-#include "instruments/dialogs/DStreamAutoMeasListPts.h"
-#include "platform/ui/UserActions.h"
 #include "objects/Container.h"
 #include "olmarek/ui/AskUser.h"
 #include "view/CTView.h"
@@ -104,33 +102,6 @@ TEST_F(StreamlinedMeasurePicks, CancellingTheNameOpensNothing)
     EXPECT_EQ(document.GetStreamAutoMeas(), nullptr);
     BlobIndex found;
     EXPECT_FALSE(document.GetDatabase().GetActiveCollection()->GetBlobs().FindGroup("Plate_meas*", found));
-}
-
-TEST_F(StreamlinedMeasurePicks, AListOfPointsFromTwoGroupsIsMeasuredUnderGroupAndPointNames)
-{
-    // Two groups each with a point N1: only with the original group in the name do both arrive.
-    CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
-    auto* rim = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Rim", true)));
-    rim->AddTarget(Vector(-10, 4, 2), "N1", 0.0);
-    Connect();
-    BKWObArray<TargetRef> points;
-    points.Add(TargetRef(plate, 0));
-    points.Add(TargetRef(rim->GetRef(), 0));
-    points.Add(TargetRef(plate, 2));
-    DStreamAutoMeasListPts* dialog = document.StartStreamAutoMeasurePoints(tracker->GetRef(), points, "Survey");
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(document.GetStreamListDialog(), dialog);
-    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_STREAM_LIST_INCLUDE_GROUP));
-    EXPECT_EQ(dialog->MeasuredName(1), CString("Rim-N1"));
-    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_STREAM_LIST_MULTIPLE));
-    ASSERT_TRUE(WaitFor([&] { return document.GetStreamListDialog() == nullptr; })); // closes after the last
-    const std::vector<std::pair<const char*, Vector>> expected = {
-        {"Plate-N1", kNominals[0]}, {"Rim-N1", Vector(-10, 4, 2)}, {"Plate-N3", kNominals[2]}};
-    for (const auto& [name, nominal] : expected) {
-        Vector position;
-        ASSERT_TRUE(document.FindTarget("", "Survey", name, &position)) << name;
-        EXPECT_NEAR(position.Distance(nominal), 0.0, 1e-6) << name;
-    }
 }
 
 } // namespace streamlined_measure_picks_test
