@@ -35,6 +35,9 @@ constexpr CommandMode kSelectionCommands[] = {
     {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
     {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
     {ID_SURFACE_SELECT_FACES_BY_PROJECTING_POINTS, SelectionMode::ConstructSurfaceSelectFacesByProjectingPoints},
+    {ID_POLYGONIZED_MESH_FROM_SURFACES, SelectionMode::ConstructPolygonizedMeshFromSurfaces},
+    {ID_FILE_EXPORT_VECTOR_GROUP, SelectionMode::ExportVectorGroup},
+    {ID_WATCH_TWO_POINT_AXIS, SelectionMode::ViewWatchWindowWatchTwoPointAxisAlignment},
 };
 
 // Menu commands that add an item to the job's active collection.

@@ -30,6 +30,10 @@
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/dialogs/DBig.h"
+#include "instruments/dialogs/DMultiMeasure.h"
+#include "instruments/dialogs/DSyncMeasPoll.h"
+#include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
@@ -123,9 +127,10 @@ CTDoc::~CTDoc()
     // The cluster bar works on this job: it goes with it.
     if (m_clusterBar)
         m_clusterBar->DestroyWindow();
-    // The master-slave window stores into this job.
-    if (m_pSyncMeas)
-        m_pSyncMeas->DestroyWindow();
+    // So do the measurement windows and the big-text window.
+    CloseMeasurementWindows();
+    if (m_pBigWindow)
+        m_pBigWindow->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;
@@ -133,6 +138,19 @@ CTDoc::~CTDoc()
     m_pGDTEditorMgr.reset();
     // Surfaces leaving the job tell the shape manager; it goes after them.
     m_pShapeManager.reset();
+}
+
+void CTDoc::CloseMeasurementWindows()
+{
+    if (m_pSyncMeas)
+        m_pSyncMeas->DestroyWindow();
+    if (m_pStreamAutoMeas)
+        m_pStreamAutoMeas->DestroyWindow();
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->DestroyWindow();
+    if (m_pMultiMeasure)
+        m_pMultiMeasure->DestroyWindow();
+    m_multiInstrumentTracker.CloseDialog();
 }
 
 void CTDoc::UpdateTree()
@@ -230,6 +248,13 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
+    // The master-slave window goes with the collection of either of its instruments.
+    if (m_pSyncMeas) {
+        const bool masterGone = m_pSyncMeas->m_master.AdjustForRemovedCollection(removed);
+        const bool slaveGone = m_pSyncMeas->m_slave.AdjustForRemovedCollection(removed);
+        if (masterGone || slaveGone)
+            m_pSyncMeas->DestroyWindow();
+    }
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnCollectionRemoved(removed);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))
@@ -237,6 +262,10 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnCollectionRemoved(removed);
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->OnCollectionRemoved(removed);
     m_pCribSheetHandler->OnCollectionRemoved(removed);
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
@@ -265,6 +294,10 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         if (fitted[i].AdjustForRemoval(removed))
             fitted.DeleteAt(i);
     m_pMeasWrap->OnInstrumentRemoved(removed);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnInstrumentRemoved(removed);
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->OnInstrumentRemoved(removed);
     m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
@@ -284,6 +317,10 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     for (unsigned long i = 0; i < fitted.GetSize(); ++i)
         fitted[i].Redirect(from, to);
     m_pMeasWrap->OnInstrumentMoved(from, to);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnInstrumentMoved(from, to);
+    if (m_pSyncMeasPoll)
+        m_pSyncMeasPoll->OnInstrumentMoved(from, to);
     m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
 }
@@ -298,6 +335,8 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnBlobRemoved(removed);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnBlobRemoved(removed);
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
     m_pCopyObjectsHandler->OnBlobRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
@@ -311,6 +350,8 @@ void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
         mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);
     m_pMeasWrap->OnBlobMoved(from, to);
+    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+        stream->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
     m_pMoveObjectsHandler->OnBlobMoved(from, to);
     ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });

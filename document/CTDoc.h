@@ -594,6 +594,9 @@ public:
     void StreamAutoMeasureFromSelection();
     DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
     void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
+    // The master-slave, streamlined, polling, multi-measure and time-lapse windows work on the job's
+    // instruments and points: they close when the job goes or is replaced.
+    void CloseMeasurementWindows();
 
     // ---- Instrument services (CTDocInstrumentServices.cpp) ----
     // Picks: the instrument, the vector group. Asks the options, then starts multi-measure.

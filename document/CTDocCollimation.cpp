@@ -200,8 +200,15 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
                                      RotationAbout(Vector(0, 0, 1), -thetaM)
                                : frame * RotationAbout(Vector(0, 0, 1), -thetaM);
     placement.SetTranslation(provisional);
+    // The scale bar and the known point are read where the moving instrument now sees them: with the job
+    // not moving objects with instruments, its points are recomputed here all the same.
+    auto moveTo = [&](const Transform& to) {
+        moving->MoveAbsolute(to);
+        if (!m_bMoveObjectsWithInstrument)
+            moving->RecomputeMeasuredTargets();
+    };
     moving->BeginMove();
-    moving->MoveAbsolute(placement);
+    moveTo(placement);
 
     if (baselineKind == 1) {
         const Target* a = database.GetTarget(first);
@@ -210,7 +217,7 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
         if (length > 0.0) {
             const double baseline = d / length * distanceR;
             placement.SetTranslation(referencePlacement * Vector::RTPtoXYZ(baseline, thetaR, phiR));
-            moving->MoveAbsolute(placement);
+            moveTo(placement);
         }
     } else if (baselineKind == 2) {
         const Target* known = database.GetTarget(first);
@@ -221,7 +228,7 @@ void CTDoc::Collimate(bool full, int baselineKind, double d, bool zeroAzimuth)
         Vector origin;
         if (ClosestOnSecond(*known->GetPosition(), n, referencePosition, u, origin)) {
             placement.SetTranslation(origin);
-            moving->MoveAbsolute(placement);
+            moveTo(placement);
         }
     }
 

@@ -286,6 +286,7 @@ void CTDoc::DeleteContents()
          std::initializer_list<DTransCopyObjectsHandler*>{m_pMoveObjectsHandler.get(), m_pCopyObjectsHandler.get()})
         if (tracker)
             tracker->CloseDialog();
+    CloseMeasurementWindows();
     m_pCallouts->SetCalloutViewActive(false);
     m_pCollections->DeleteAll();
     m_quickReportRelationships.clear();

@@ -15,6 +15,7 @@
 #include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/modes/DMonitorTwoPointAxis.h"
 #include "instruments/modes/DSlaveObjsToInst.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -91,6 +92,8 @@ Instrument::~Instrument()
         m_pointGuideDialog->DestroyWindow();
     if (m_slaveObjectsDialog)
         m_slaveObjectsDialog->DestroyWindow();
+    if (m_axisMonitor)
+        m_axisMonitor->DestroyWindow();
     if (IsInterfaceConnected())
         CloseInterfaceLink();
 }

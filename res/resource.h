@@ -3953,7 +3953,15 @@ inline constexpr UINT ID_POINTS_LAYOUT_ON_CURVES_BY_CLICKING = 32971;
 inline constexpr UINT ID_POINTS_LAYOUT_ON_CURVES_N_SPACED = 33295;
 inline constexpr UINT ID_POINTS_LAYOUT_ON_CURVES_AT_DISTANCE = 33296;
 inline constexpr UINT ID_POINTS_LAYOUT_ON_LINES = 33570;
-inline constexpr UINT ID_BSPLINE_FROM_POINTS = 32891;
 // ---- The interface program named in the add-instrument options ----
 inline constexpr UINT IDC_ADD_OPTIONS_INTERFACE_PROGRAM = 6130;
 inline constexpr UINT IDC_ADD_OPTIONS_BROWSE_PROGRAM = 6131;
+inline constexpr UINT ID_POLYGONIZED_MESH_FROM_SURFACES = 33319;
+inline constexpr UINT ID_FILE_EXPORT_VECTOR_GROUP = 33084;
+inline constexpr UINT ID_WATCH_TWO_POINT_AXIS = 33550;
+// ---- Construct > "B-Spline" ----
+inline constexpr UINT ID_BSPLINE_FROM_POINTS = 32891;
+inline constexpr UINT ID_BSPLINE_FROM_SURFACE = 32892;
+inline constexpr UINT ID_BSPLINE_FROM_BSPLINES = 32890;
+inline constexpr UINT ID_BSPLINE_INTERSECT_PLANE_AND_SURFACE = 32855;
+inline constexpr UINT ID_BSPLINE_INTERSECT_SURFACES = 32856;

@@ -1,4 +1,4 @@
-// Construct > Line(s), Plane(s), Circle(s), the fitted shapes, Perimeter, Re-Fit Geometry and Scale-Bar:
+// Construct > B-Spline, Line(s), Plane(s), Circle(s), the fitted shapes, Perimeter, Re-Fit Geometry and Scale-Bar:
 // each item's id and the selection it starts; the "Enter" items: the object each makes, where and how
 // it is named, coloured and placed; the keys and status texts of these commands.
 #include "app/LastCommandWrapper.h"
@@ -62,6 +62,11 @@ TEST_F(ConstructMenu, EachConstructionItemCarriesItsIdAndStartsAndRecordsItsSele
         int mode;
         const char* accelerator = "";
     } rows[] = {
+        {{"B-Spline", "From Points"}, 32891, 156},
+        {{"B-Spline", "From Surface"}, 32892, 157},
+        {{"B-Spline", "From a Collection of BSplines"}, 32890, 225},
+        {{"B-Spline", "Intersect Plane and Surface"}, 32855, 293},
+        {{"B-Spline", "Intersect Surfaces"}, 32856, 253},
         {{"Circle(s)", "Fit to Points"}, 32886, 2, "Alt+C"},
         {{"Circle(s)", "From CAD Surfaces"}, 32875, 324},
         {{"Circle(s)", "Maximum Material Condition (from scan patch)"}, 32876, 109},

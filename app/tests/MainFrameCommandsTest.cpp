@@ -108,6 +108,9 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_CIRCLE_MMC_FROM_SCAN_PATCH, SelectionMode::ConstructCirclesMaximumMaterialConditionFromScanPatch},
         {ID_POLYGONIZED_MESH_FROM_CLOUDS, SelectionMode::ConstructPolygonizedMeshFromPointClouds},
         {ID_POLYGONIZED_MESH_FROM_CLOUD_POINTS, SelectionMode::ConstructPolygonizedMeshFromSelectedCloudPoints},
+        {ID_POLYGONIZED_MESH_FROM_SURFACES, SelectionMode::ConstructPolygonizedMeshFromSurfaces},
+        {ID_FILE_EXPORT_VECTOR_GROUP, SelectionMode::ExportVectorGroup},
+        {ID_WATCH_TWO_POINT_AXIS, SelectionMode::ViewWatchWindowWatchTwoPointAxisAlignment},
     };
     for (const auto& [command, mode] : commands) {
         frame->SendMessage(WM_COMMAND, command, 0);

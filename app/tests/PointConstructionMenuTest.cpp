@@ -87,7 +87,6 @@ const std::vector<Row>& Rows()
         {{"Point(s)", "Layout", "On Curves", "n Spaced Points"}, 33295, 254},
         {{"Point(s)", "Layout", "On Curves", "Spaced at distance"}, 33296, 255},
         {{"Point(s)", "Layout", "On Lines"}, 33570, 330},
-        {{"B-Spline", "From Points"}, 32891, 156},
         {{"Point(s)", "Mesh Surfaces in UV"}, 32962, 79},
         {{"Point(s)", "Patch Normal Shift", "Hole Center"}, 32973, 133},
         {{"Point(s)", "Patch Normal Shift", "Single Point"}, 32974, 132},

@@ -10,18 +10,24 @@ namespace
 {
 const platform::DialogRegistration shotGraphicsDialog(
     platform::DialogTemplate(DShotGraphics::IDD, "Graphical Depiction of Shots", CRect(0, 0, 240, 190))
+        .Group("Mode")
         .Radio(IDC_SHOTS_LAST_ONLY, "Draw only last shot of active instruments")
         .Radio(IDC_SHOTS_ALL, "Draw all shots")
         .Radio(IDC_SHOTS_ACTIVE_ONLY, "Draw only active (enabled) shots")
         .Radio(IDC_SHOTS_INACTIVE_ONLY, "Draw only inactive (disabled) shots")
-        .Static(-1, "Default Length")
-        .Edit(IDC_SHOTS_DEFAULT_LENGTH)
+        .EndGroup()
+        .Group("Colors")
         .Static(-1, "Active Shots")
         .Button(IDC_SHOTS_ACTIVE_COLOR, "")
         .Static(-1, "Inactive Shots")
         .Button(IDC_SHOTS_INACTIVE_COLOR, "")
         .Static(-1, "Current Update")
         .Button(IDC_SHOTS_CURRENT_COLOR, "")
+        .EndGroup()
+        .Group("Angle only shots")
+        .Static(-1, "Default Length")
+        .Edit(IDC_SHOTS_DEFAULT_LENGTH)
+        .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 } // namespace

@@ -192,6 +192,37 @@ TEST_F(Collimation, AScaleBarSetsTheBaselineFromItsMeasuredLength)
     EXPECT_NEAR(moving->GetPlacement().GetTranslation().Distance(Vector(0, -0.5 * metre, 0)), 0.0, 1e-9);
 }
 
+TEST_F(Collimation, WithoutObjectsFollowingInstrumentsTheScaleBarIsStillReadFromTheNewPlacement)
+{
+    // The bar's points were intersected by both instruments; their stored positions are stale. The
+    // collimation recomputes them at the provisional baseline, so the bar still fixes the true one.
+    doc.m_bMoveObjectsWithInstrument = 0;
+    const double metre = CTDoc::UnitConversionFactor(0, doc.m_nUnits);
+    const Transform truth = Placement(200.0, Vector(0, -3 * metre, 0));
+    const Vector bar[2] = {Vector(2, -1, 0.5) * metre, Vector(2, -1, 1.5) * metre};
+    const TargetRef first(group->GetRef(), group->AddTarget(Vector(1, 1, 1), "B1", 0.0));
+    const TargetRef second(group->GetRef(), group->AddTarget(Vector(1, 1, 5), "B2", 0.0));
+    moving->SetPlacement(truth);
+    for (Theodolite* instrument : {reference, moving})
+        instrument->GetMeasurements().EnsureLiveRecord(); // stored records start at 1
+    for (int i = 0; i < 2; ++i) {
+        const TargetRef point = i == 0 ? first : second;
+        for (Theodolite* instrument : {reference, moving}) {
+            auto* shot = new TheoShot;
+            shot->SetInstrument(instrument);
+            shot->SetToPoint(bar[i]);
+            shot->SetTargetRef(point);
+            const InstrumentRef& ref = instrument == reference ? referenceRef : movingRef;
+            const MeasurementRef measurement(ref, MeasurementIndex(int(instrument->GetMeasurements().Add(shot))));
+            doc.GetDatabase().GetTarget(point)->GetMeasurementList().Add(new MeasurementRef(measurement));
+        }
+    }
+    PlantSightings(truth);
+    Run(SelectionMode::InstrumentCollimationScaleBar, {1, 1, 0, metre}, {&first, &second});
+    EXPECT_NEAR(moving->GetPlacement().GetTranslation().Distance(truth.GetTranslation()), 0.0, 1e-6);
+    EXPECT_NEAR(doc.GetDatabase().GetTarget(first)->GetPosition()->Distance(bar[0]), 0.0, 1e-6);
+}
+
 TEST_F(Collimation, NoTiltKeepsTheMovingInstrumentsZAxis)
 {
     Transform truth = Placement(30.0, Vector(8, 0, 0));

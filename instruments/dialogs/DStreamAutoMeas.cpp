@@ -35,8 +35,10 @@ const platform::DialogRegistration streamDialog(
 DStreamAutoMeas::DStreamAutoMeas(CTDoc& document, const InstrumentRef& instrument, const BlobRef& group,
                                  const CString& measuredGroup, int stepIndex, Collection* collection)
     : CDialog(IDD), m_document(document), m_instrument(instrument), m_group(group), m_measuredGroup(measuredGroup),
-      m_collection(collection)
+      m_hasCollection(collection != nullptr)
 {
+    if (collection)
+        m_collection = collection->GetRef();
     m_result.SetCode(kResultKind);
     m_result.SetStepIndex(stepIndex);
     MapCommand(IDC_STREAM_SINGLE_POINT, &DStreamAutoMeas::OnSinglePoint);
@@ -88,7 +90,41 @@ Container* DStreamAutoMeas::GetGroup() const
 
 Collection* DStreamAutoMeas::GetMeasuredCollection() const
 {
-    return m_collection ? m_collection : m_document.GetDatabase().GetActiveCollection();
+    if (!m_hasCollection)
+        return m_document.GetDatabase().GetActiveCollection();
+    return m_collection.IsValid() ? m_document.GetDatabase().GetCollection(m_collection) : nullptr;
+}
+
+void DStreamAutoMeas::OnBlobRemoved(const BlobRef& removed)
+{
+    if (m_group.IsValid() && m_group.AdjustForRemovedItem(removed))
+        m_group.Invalidate();
+}
+
+void DStreamAutoMeas::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    m_group.Replace(from, to);
+}
+
+void DStreamAutoMeas::OnCollectionRemoved(const CollectionRef& removed)
+{
+    if (m_group.IsValid() && m_group.AdjustForRemovedCollection(removed))
+        m_group.Invalidate();
+    if (m_instrument.IsValid() && m_instrument.AdjustForRemovedCollection(removed))
+        m_instrument.Invalidate();
+    if (m_hasCollection && m_collection.IsValid() && m_collection.AdjustForRemovedCollection(removed))
+        m_collection.Invalidate();
+}
+
+void DStreamAutoMeas::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    if (m_instrument.IsValid() && m_instrument.AdjustForRemoval(removed))
+        m_instrument.Invalidate();
+}
+
+void DStreamAutoMeas::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    m_instrument.Redirect(from, to);
 }
 
 void DStreamAutoMeas::MeasureSelected()
@@ -108,7 +144,9 @@ void DStreamAutoMeas::MeasureSelected()
     m_currentPoint = index;
     m_currentName = point.GetName();
     Collection* collection = GetMeasuredCollection();
-    database.GetInstrument(m_instrument)->SendMeasurementRequest(collection ? collection->GetName() : CString(),
+    if (!collection)
+        return;
+    database.GetInstrument(m_instrument)->SendMeasurementRequest(collection->GetName(),
                                                                  m_measuredGroup, m_currentName,
                                                                  *point.GetPosition(), false);
 }

@@ -5,6 +5,7 @@
 // run that is not manual it starts by itself and closes after the last point, posting how complete the
 // measured group is. Modeless; the document holds the open one; it deletes itself when its window is gone.
 #include "document/BlobRef.h"
+#include "document/CollectionRef.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CDialog.h"
@@ -32,6 +33,14 @@ public:
     // Notices from the instrument.
     void OnTargetMeasured(const TargetRef& point);
     void OnPointFailed();
+
+    // Reference upkeep: the dialog follows its group, instrument and measurement collection; one that
+    // leaves the job is no longer measured (a measurement collection that goes fails the run).
+    void OnBlobRemoved(const BlobRef& removed);
+    void OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    void OnCollectionRemoved(const CollectionRef& removed);
+    void OnInstrumentRemoved(const InstrumentRef& removed);
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
 
     bool IsAutomatic() const { return m_automatic != 0; }
     const MPResult& GetResult() const { return m_result; }
@@ -69,7 +78,10 @@ private:
     MPResult m_result;
     CString m_measuredGroup;
     CString m_currentName;
-    Collection* m_collection;
+    // The measurement collection by reference, so that it can follow removals; without one, the
+    // active collection.
+    bool m_hasCollection = false;
+    CollectionRef m_collection;
     CListBox m_list;
     CString m_header;
 };

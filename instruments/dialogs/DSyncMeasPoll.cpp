@@ -70,6 +70,30 @@ DSyncMeasPoll::~DSyncMeasPoll()
         m_document.SetSyncMeasPoll(nullptr);
 }
 
+void DSyncMeasPoll::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    for (unsigned long i = m_instruments.GetSize(); i-- > 0;)
+        if (m_instruments.GetAt(i)->AdjustForRemoval(removed))
+            m_instruments.DeleteAt(i);
+    m_freshList = 1;
+    FillList();
+}
+
+void DSyncMeasPoll::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    for (unsigned long i = 0; i < m_instruments.GetSize(); ++i)
+        m_instruments.GetAt(i)->Redirect(from, to);
+}
+
+void DSyncMeasPoll::OnCollectionRemoved(const CollectionRef& removed)
+{
+    for (unsigned long i = m_instruments.GetSize(); i-- > 0;)
+        if (m_instruments.GetAt(i)->AdjustForRemovedCollection(removed))
+            m_instruments.DeleteAt(i);
+    m_freshList = 1;
+    FillList();
+}
+
 void DSyncMeasPoll::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);

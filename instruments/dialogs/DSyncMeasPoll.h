@@ -12,6 +12,8 @@
 
 class CTDoc;
 
+class CollectionRef;
+
 class DSyncMeasPoll : public CDialog
 {
 public:
@@ -25,6 +27,10 @@ public:
     void OnLiveReading(const InstrumentRef& instrument);
     // Sends one poll.
     void Trigger();
+    // Reference upkeep: an instrument that leaves the job leaves the polled set; the others follow.
+    void OnInstrumentRemoved(const InstrumentRef& removed);
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    void OnCollectionRemoved(const CollectionRef& removed);
 
     bool IsWaiting() const { return m_waiting != 0; }
     bool IsStreaming() const { return m_streaming != 0; }

@@ -8,6 +8,8 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
+#include "instruments/dialogs/DSyncMeasPoll.h"
+#include "instruments/dialogs/DBig.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
 #include "instruments/tests/RunUntil.h"
@@ -19,9 +21,17 @@
 #include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
+#include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WindowList.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -179,6 +189,78 @@ TEST_F(ContextMeasurement, VectorGroupsPerimetersAndCirclesAreMeasuredTheirWay)
     EXPECT_DOUBLE_EQ(sent.m_radius, 0.5 / 25.4);
     EXPECT_NEAR(sent.m_transform.GetTranslation().x, 2 / 25.4, 1e-12) << "in the instrument frame";
     EXPECT_NEAR(sent.m_transform.GetTranslation().y, 3 / 25.4, 1e-12);
+}
+
+TEST_F(ContextMeasurement, ACollectionIsNotMeasured)
+{
+    Collection& collection = job.ActiveCollection();
+    ASSERT_TRUE(FromProgram(1, 0));
+    Select(&collection);
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 1; }));
+    for (LONG perPoint : {0, 1}) {
+        ASSERT_TRUE(FromProgram(1, 1, perPoint));
+        Settle();
+        EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());
+        EXPECT_TRUE(program.Received<VXIPMeasurement>().empty());
+        EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
+        EXPECT_EQ(job.doc.GetMultiMeasure(), nullptr);
+    }
+}
+
+TEST_F(ContextMeasurement, AStreamedGroupFollowsRemovalsAndALostMeasurementCollectionStopsIt)
+{
+    job.doc.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    Container* later = AddObject(new Container, "Later");
+    later->AddTarget(Vector(3, 0, 0), "L1", 0.0);
+    CollectionArray& database = job.doc.GetDatabase();
+    const CollectionRef otherRef = database.FindOrCreateCollection("Other");
+    DStreamAutoMeas* dialog = job.doc.StartStreamAutoMeasure(tracker->GetRef(), later->GetRef(), "LaterMeas", -1,
+                                                             database.GetCollection(otherRef));
+    ASSERT_NE(dialog, nullptr);
+    RunUntil([] { return false; }, 50ms);
+    auto requests = [&] { return program.Received<VXIPMeasurement>(); };
+
+    // An object before the group goes: the dialog still measures its own group's point.
+    database.RemoveBlob(perimeter->GetRef());
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_STREAM_SINGLE_POINT));
+    ASSERT_TRUE(RunUntil([&] { return requests().size() == 1; }));
+    EXPECT_EQ(requests()[0]->m_target, "L1");
+    EXPECT_EQ(requests()[0]->m_collection, "Other");
+
+    // The measurement collection goes: nothing more is asked for, and closing reaches nothing gone.
+    ASSERT_TRUE(database.RemoveCollection(otherRef));
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_STREAM_SINGLE_POINT));
+    Settle();
+    EXPECT_EQ(requests().size(), 1u);
+    platform::UserActions::Close(*dialog);
+    EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
+}
+
+TEST(MeasurementWindows, CloseWithTheirJob)
+{
+    platform::ScriptedUiHost host;
+    auto doc = std::make_unique<CTDoc>();
+    ASSERT_TRUE(doc->OnNewDocument());
+    doc->OpenSyncMeasPolling();
+    const std::vector<const CWnd*> windows = {doc->StartStreamAutoMeasure(InstrumentRef(), BlobRef(), "G"),
+                                              doc->GetSyncMeasPoll(), doc->ShowBigTextWindow()};
+    auto open = [](const CWnd* window) {
+        const std::vector<CWnd*> all = platform::AllWindows();
+        return std::find(all.begin(), all.end(), window) != all.end();
+    };
+    for (const CWnd* window : windows) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(open(window));
+    }
+    // A new job in the same document: the measuring windows go, the big-text read-out stays.
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_FALSE(open(windows[0]));
+    EXPECT_FALSE(open(windows[1]));
+    EXPECT_TRUE(open(windows[2]));
+    EXPECT_EQ(doc->GetStreamAutoMeas(), nullptr);
+    EXPECT_EQ(doc->GetSyncMeasPoll(), nullptr);
+    doc.reset();
+    EXPECT_FALSE(open(windows[2])) << "a window left open would work on a job that is gone";
 }
 
 TEST(ContextMeasurementPacket, SurvivesItsRecord)

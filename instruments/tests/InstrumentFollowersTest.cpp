@@ -160,6 +160,26 @@ TEST_F(InstrumentFollowers, MasterSlaveRefusesTheSameInstrumentAndPlainTheodolit
     EXPECT_EQ(job.doc.GetSyncMeas(), nullptr);
 }
 
+TEST_F(InstrumentFollowers, MasterSlaveGoesWithTheCollectionOfItsSlave)
+{
+    XYZDevice& master = job.AddTracker();
+    CollectionArray& database = job.doc.GetDatabase();
+    const CollectionRef first = database.GetActiveCollectionRef();
+    const CollectionRef other = database.FindOrCreateCollection("Other");
+    database.SetActiveCollection(other);
+    XYZDevice& slave = job.AddTracker();
+    database.SetActiveCollection(first);
+    const InstrumentRef masterRef = master.GetRef(), slaveRef = slave.GetRef();
+    CString offered;
+    offered.Format("_(%s)", slave.GetFullName().GetString());
+    AnswerName(offered, "_S");
+    Run("CTDoc::OnInstrumentSynchronizedMeasurementMasterSlave",
+        SelectionMode::InstrumentSynchronizedMeasurementMasterSlave, {&masterRef, &slaveRef});
+    ASSERT_NE(job.doc.GetSyncMeas(), nullptr);
+    ASSERT_TRUE(database.RemoveCollection(other));
+    EXPECT_EQ(job.doc.GetSyncMeas(), nullptr);
+}
+
 // A frame object at the origin, for the objects to carry.
 Frame& AddFrame(InstrumentTestJob& job, const char* name)
 {

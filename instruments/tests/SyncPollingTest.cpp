@@ -139,3 +139,18 @@ TEST_F(SyncPolling, AStreamIntoOneCommonGroupPollsAgainAfterItsDelay)
     window->DestroyWindow();
     EXPECT_EQ(job.doc.GetSyncMeasPoll(), nullptr);
 }
+
+TEST_F(SyncPolling, AnInstrumentRemovedWhileAPollWaitsLeavesThePolledSet)
+{
+    answering[0] = false;
+    ASSERT_TRUE(platform::UserActions::Click(*window, IDC_SYNC_POLL_MEASURE_NOW));
+    ASSERT_TRUE(RunUntil([&] { return polls[1] == 1 && !trackers[1]->AreFlagsAwaited(); }));
+    XYZDevice* second = trackers[1];
+    ASSERT_TRUE(job.doc.RemoveInstrument(trackers[0]->GetRef(), true));
+    trackers[0] = nullptr;
+    // The set still names the second instrument, now one place lower, and nothing else.
+    ASSERT_EQ(window->GetInstruments().GetSize(), 1u);
+    EXPECT_EQ(*window->GetInstruments().GetAt(0ul), second->GetRef());
+    EXPECT_EQ(window->GetList().GetItemCount(), 1);
+    EXPECT_EQ(window->GetList().GetItemText(0, 0), second->GetFullName());
+}

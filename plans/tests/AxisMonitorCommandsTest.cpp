@@ -7,6 +7,7 @@
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/modes/DMonitorTwoPointAxis.h"
+#include "platform/ui/WindowList.h"
 #include "objects/Container.h"
 #include "olmarek/ui/NewColorStatic.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ protected:
     }
     ~AxisMonitorCommands() override
     {
-        if (DMonitorTwoPointAxis* open = tracker->GetAxisMonitor())
+        if (DMonitorTwoPointAxis* open = tracker ? tracker->GetAxisMonitor() : nullptr)
             open->DestroyWindow();
     }
 
@@ -191,6 +193,20 @@ TEST_F(AxisMonitorCommands, ASecondMonitorForTheInstrumentFailsAndLeavesTheOpenO
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
     EXPECT_EQ(tracker->GetAxisMonitor(), open);
+}
+
+TEST_F(AxisMonitorCommands, RemovingTheInstrumentClosesItsMonitor)
+{
+    TargetRef first, second;
+    ASSERT_TRUE(document.FindTarget("", "Axis1", "P1", nullptr, &first));
+    ASSERT_TRUE(document.FindTarget("", "Axis1", "P2", nullptr, &second));
+    document.MonitorTwoPointAxis(tracker->GetRef(), first, second, nullptr, nullptr, nullptr);
+    const CWnd* monitor = tracker->GetAxisMonitor();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(document.RemoveInstrument(tracker->GetRef(), true));
+    tracker = nullptr;
+    const std::vector<CWnd*> windows = platform::AllWindows();
+    EXPECT_EQ(std::find(windows.begin(), windows.end(), monitor), windows.end());
 }
 
 } // namespace AxisMonitorCommandsTest

@@ -1,4 +1,4 @@
-// The Construct menu's points, lines, planes and frames picked from existing objects: each command
+// The Construct menu's points, lines, planes, frames and B-splines picked from existing objects: each command
 // starts the selection mode whose completion runs the document's construction.
 #include <iterator>
 
@@ -83,7 +83,6 @@ constexpr ModeCommand kConstructCommands[] = {
     {ID_POINTS_LAYOUT_ON_CURVES_N_SPACED, SelectionMode::ConstructPointsLayoutOnCurvesNSpacedPoints},
     {ID_POINTS_LAYOUT_ON_CURVES_AT_DISTANCE, SelectionMode::ConstructPointsLayoutOnCurvesSpacedAtDistance},
     {ID_POINTS_LAYOUT_ON_LINES, SelectionMode::ConstructPointsLayoutOnLines},
-    {ID_BSPLINE_FROM_POINTS, SelectionMode::ConstructBSplineFromPoints},
     {ID_PLANES_BOUNDING_FOR_POINTS, SelectionMode::ConstructPlanesEstablishBoundingPlanesForPoints},
     {ID_PLANES_FROM_SURFACE_FACES, SelectionMode::ConstructPlanesFromSurfaceFaces},
     {ID_PLANE_MIRROR_FROM_2_POINTS, SelectionMode::ConstructPlanesMirrorFrom2MeasuredPoints},
@@ -91,6 +90,11 @@ constexpr ModeCommand kConstructCommands[] = {
     {ID_PLANE_NORMAL_TO_OBJECT, SelectionMode::ConstructPlanesNormalToObjectThroughPoint},
     {ID_REFIT_GEOMETRY, SelectionMode::ConstructReFitGeometryUsingExistingGeometryForStarting},
     {ID_SCALE_BAR_PICK_2_POINTS, SelectionMode::ConstructScaleBarPick2Points},
+    {ID_BSPLINE_FROM_POINTS, SelectionMode::ConstructBSplineFromPoints},
+    {ID_BSPLINE_FROM_SURFACE, SelectionMode::ConstructBSplineFromSurface},
+    {ID_BSPLINE_FROM_BSPLINES, SelectionMode::ConstructBSplineFromACollectionOfBSplines},
+    {ID_BSPLINE_INTERSECT_PLANE_AND_SURFACE, SelectionMode::ConstructBSplineIntersectPlaneAndSurface},
+    {ID_BSPLINE_INTERSECT_SURFACES, SelectionMode::ConstructBSplineIntersectSurfaces},
     // The fits to points: one open-ended step of points each.
     {ID_KEY_ALT_C, SelectionMode::FitCircle},
     {ID_KEY_ALT_P, SelectionMode::FitPlane},
