@@ -1,6 +1,7 @@
 // Point clouds of ten million points: reading the job-file record, thinning into a box index,
 // nearest-point queries against a scan of every point, and offscreen frames.
 #include <benchmark/benchmark.h>
+#include <nanoflann.hpp>
 
 #include <chrono>
 #include <memory>
@@ -115,13 +116,37 @@ void BM_CloudKdTreeBuild(benchmark::State& state)
 }
 BENCHMARK(BM_CloudKdTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// Time per query through the tree, and how many times faster it is than a scan of every point.
+// nanoflann used directly over a packed copy of the cloud's coordinates: the peer of the cloud's
+// closest-point query.
+struct PackedCloud {
+    using Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3,
+                                                     unsigned>;
+    explicit PackedCloud(const Cloud& cloud)
+    {
+        for (int i = 0; i < cloud.GetPointCount(); ++i) {
+            const CloudPoint& p = cloud.GetPoint(size_t(i));
+            coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
+        }
+        tree = std::make_unique<Tree>(3, *this, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+        tree->buildIndex();
+    }
+    size_t kdtree_get_point_count() const { return coordinates.size() / 3; }
+    float kdtree_get_pt(size_t i, size_t dim) const { return coordinates[3 * i + dim]; }
+    template <class Box> bool kdtree_get_bbox(Box&) const { return false; }
+
+    std::vector<float> coordinates;
+    std::unique_ptr<Tree> tree;
+};
+
+// Time per query through the cloud and through nanoflann used directly, alternately in one run,
+// with their ratio; and how many times faster the cloud's query is than a scan of every point.
 void BM_CloudClosestPoint(benchmark::State& state)
 {
     Cloud& cloud = *Job().cloud;
     const std::vector<Vector> queries = Queries(1000);
     Vector found;
     cloud.FindClosestPoint(queries[0], found); // builds the tree outside the timing
+    const PackedCloud peer(cloud);
 
     using Clock = std::chrono::steady_clock;
     const int scans = 3;
@@ -139,16 +164,33 @@ void BM_CloudClosestPoint(benchmark::State& state)
     const double scanSeconds = std::chrono::duration<double>(Clock::now() - scanStart).count() / scans;
 
     size_t next = 0;
-    long long done = 0;
-    const auto treeStart = Clock::now();
+    long long done = 0, same = 0;
+    Clock::duration programTime{}, peerTime{};
     for (auto _ : state) {
-        cloud.FindClosestPoint(queries[next], found);
+        const Vector& at = queries[next];
+        const Clock::time_point t0 = Clock::now();
+        cloud.FindClosestPoint(at, found);
+        const Clock::time_point t1 = Clock::now();
+        const float query[3] = {float(at.x), float(at.y), float(at.z)};
+        unsigned nearest = 0;
+        float squared = 0.0f;
+        peer.tree->knnSearch(query, 1, &nearest, &squared);
+        const Clock::time_point t2 = Clock::now();
+        programTime += t1 - t0;
+        peerTime += t2 - t1;
+        const CloudPoint& p = cloud.GetPoint(nearest);
+        same += found.x == p.x && found.y == p.y && found.z == p.z ? 1 : 0;
         next = (next + 1) % queries.size();
         ++done;
     }
-    const double treeSeconds = std::chrono::duration<double>(Clock::now() - treeStart).count() / double(done);
+    const double program = std::chrono::duration<double>(programTime).count() / double(done);
+    const double other = std::chrono::duration<double>(peerTime).count() / double(done);
+    state.counters["program_us"] = program * 1e6;
+    state.counters["peer_us"] = other * 1e6;
+    state.counters["ratio"] = program / other;
+    state.counters["same_point"] = double(same) / double(done);
     state.counters["scan_ms"] = scanSeconds * 1e3;
-    state.counters["speedup_vs_scan"] = scanSeconds / treeSeconds;
+    state.counters["speedup_vs_scan"] = scanSeconds / program;
 }
 BENCHMARK(BM_CloudClosestPoint)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
 #include "objects/TargetMarker.h"
 #include "objects/TargetRef.h"
@@ -123,14 +125,45 @@ void BM_PlainLinesOfTheTurningFrame(benchmark::State& state)
 }
 BENCHMARK(BM_PlainLinesOfTheTurningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The pick against its floor, timed alternately in one run: a plain loop over the same points,
+// copied into an array, that projects each with the view's projection and keeps the nearest.
 void BM_PickNearestTargetAmongAMillion(benchmark::State& state)
 {
     PointJob job(1'000'000);
+    ContainerTargetArray& targets = job.group->GetTargets();
+    std::vector<Vector> points;
+    for (unsigned long t = 0; t < targets.GetSize(); ++t)
+        points.push_back(*targets.GetAt(t)->GetPosition());
     TargetRef picked;
+    bool found = false;
+    size_t nearest = 0;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration programTime{}, peerTime{};
     for (auto _ : state) {
-        bool found = job.view.PickNearestTarget({400, 300}, picked);
-        benchmark::DoNotOptimize(found);
+        const Clock::time_point t0 = Clock::now();
+        found = job.view.PickNearestTarget({400, 300}, picked);
+        const Clock::time_point t1 = Clock::now();
+        double best = 1e300;
+        for (size_t i = 0; i < points.size(); ++i) {
+            int xy[2];
+            job.view.WorldToScreen(points[i], xy);
+            const double dx = xy[0] - 400.0, dy = xy[1] - 300.0, d = dx * dx + dy * dy;
+            if (d < best) {
+                best = d;
+                nearest = i;
+            }
+        }
+        const Clock::time_point t2 = Clock::now();
+        programTime += t1 - t0;
+        peerTime += t2 - t1;
+        benchmark::ClobberMemory();
     }
+    const double program = std::chrono::duration<double, std::milli>(programTime).count() / double(state.iterations());
+    const double peer = std::chrono::duration<double, std::milli>(peerTime).count() / double(state.iterations());
+    state.counters["program_ms"] = program;
+    state.counters["peer_ms"] = peer;
+    state.counters["ratio"] = program / peer;
+    state.counters["same_pick"] = found && picked.GetTargetIndex().GetIndex() == int(nearest) ? 1 : 0;
 }
 BENCHMARK(BM_PickNearestTargetAmongAMillion)->Unit(benchmark::kMillisecond);
 

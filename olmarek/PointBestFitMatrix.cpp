@@ -205,30 +205,40 @@ void PointBestFitMatrix::GetResiduals(VectorArray& residuals) const
 bool PointBestFitMatrix::ClosedForm(ScalingTransform& motion)
 {
     // Each pair weighs with the mean of its squared axis weights (exact when the three are equal).
+    // One pass of weighted sums about the first pair, which keeps the digits of far-away data; the
+    // moments about the centroids follow from them.
     const std::size_t n = m_goals.size();
-    std::vector<double> w(n);
+    const Eigen::Vector3d movingShift = ToEigen(m_moving[0]), goalShift = ToEigen(m_goals[0]);
     double total = 0.0;
     Eigen::Vector3d goalSum = Eigen::Vector3d::Zero(), movingSum = Eigen::Vector3d::Zero();
+    Eigen::Matrix3d cross = Eigen::Matrix3d::Zero();
+    double sxx = 0.0, sxy = 0.0, sxz = 0.0, syy = 0.0, syz = 0.0, szz = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         const Vector& a = m_weights[i];
-        w[i] = (a.x * a.x + a.y * a.y + a.z * a.z) / 3.0;
-        total += w[i];
-        goalSum += w[i] * ToEigen(m_goals[i]);
-        movingSum += w[i] * ToEigen(m_moving[i]);
+        const double w = (a.x * a.x + a.y * a.y + a.z * a.z) / 3.0;
+        const Eigen::Vector3d q = ToEigen(m_moving[i]) - movingShift, g = ToEigen(m_goals[i]) - goalShift;
+        const Eigen::Vector3d wq = w * q;
+        total += w;
+        movingSum += wq;
+        goalSum += w * g;
+        cross.noalias() += wq * g.transpose();
+        sxx += wq.x() * q.x();
+        sxy += wq.x() * q.y();
+        sxz += wq.x() * q.z();
+        syy += wq.y() * q.y();
+        syz += wq.y() * q.z();
+        szz += wq.z() * q.z();
     }
     if (!(total > 0.0)) {
         m_error = BKWLang.Get("No point pair carries any weight.");
         return false;
     }
-    const Eigen::Vector3d goalCentre = goalSum / total, movingCentre = movingSum / total;
-    Eigen::Matrix3d cross = Eigen::Matrix3d::Zero(), scatter = Eigen::Matrix3d::Zero();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (w[i] == 0.0)
-            continue;
-        const Eigen::Vector3d q = ToEigen(m_moving[i]) - movingCentre, g = ToEigen(m_goals[i]) - goalCentre;
-        cross += w[i] * q * g.transpose();
-        scatter += w[i] * q * q.transpose();
-    }
+    const Eigen::Vector3d movingMean = movingSum / total, goalMean = goalSum / total;
+    const Eigen::Vector3d goalCentre = goalShift + goalMean, movingCentre = movingShift + movingMean;
+    cross.noalias() -= total * movingMean * goalMean.transpose();
+    Eigen::Matrix3d scatter;
+    scatter << sxx, sxy, sxz, sxy, syy, syz, sxz, syz, szz;
+    scatter.noalias() -= total * movingMean * movingMean.transpose();
     Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> spread(scatter, Eigen::EigenvaluesOnly);
     const double largest = std::max(spread.eigenvalues()(2), 0.0), second = std::max(spread.eigenvalues()(1), 0.0);
     const double size = std::sqrt(largest / total);

@@ -13,24 +13,41 @@ using namespace tessagar;
 namespace
 {
 
-// |p|^2 = 2 c.p + k by linear least squares; false when the points lie in a plane.
+// |p|^2 = 2 c.p + k by linear least squares; false when the points lie in a plane. About the mean
+// u = p - m the solution has k from the mean of |u|^2 and c from the 3 x 3 moments against the third
+// moments.
 bool AlgebraicSphere(const PointSet& set, Vec3& centre, double& radius)
 {
-    Eigen::MatrixXd a(set.p.size(), 4);
-    Eigen::VectorXd b(set.p.size());
-    for (size_t i = 0; i < set.p.size(); ++i) {
-        a.row(Eigen::Index(i)) << set.p[i].transpose(), 1.0;
-        b[Eigen::Index(i)] = set.p[i].squaredNorm();
+    Vec3 mean = Vec3::Zero();
+    for (const Vec3& p : set.p)
+        mean += p;
+    mean /= double(set.p.size());
+    double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0, squares = 0.0;
+    Vec3 third = Vec3::Zero();
+    for (const Vec3& p : set.p) {
+        const Vec3 u = p - mean;
+        const double squared = u.squaredNorm();
+        xx += u.x() * u.x();
+        xy += u.x() * u.y();
+        xz += u.x() * u.z();
+        yy += u.y() * u.y();
+        yz += u.y() * u.z();
+        zz += u.z() * u.z();
+        squares += squared;
+        third += squared * u;
     }
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(a);
-    qr.setThreshold(1e-12);
-    if (qr.rank() < 4)
+    Eigen::Matrix3d moments;
+    moments << xx, xy, xz, xy, yy, yz, xz, yz, zz;
+    const Vec3 spread = Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d>(moments, Eigen::EigenvaluesOnly).eigenvalues();
+    if (!(spread[0] > 1e-14 * spread[2]))
         return false;
-    const Eigen::Vector4d s = qr.solve(b);
-    centre = s.head<3>() / 2.0;
-    const double r2 = s[3] + centre.squaredNorm();
-    radius = r2 > 0.0 ? std::sqrt(r2) : 0.0;
-    return r2 > 0.0;
+    const Vec3 offset = moments.ldlt().solve(third) / 2.0;
+    const double r2 = squares / double(set.p.size()) + offset.squaredNorm();
+    if (!offset.allFinite() || !(r2 > 0.0))
+        return false;
+    centre = mean + offset;
+    radius = std::sqrt(r2);
+    return true;
 }
 
 } // namespace

@@ -177,9 +177,23 @@ public:
     // Centres the window on the world point at the scale (pixels per unit); the caller redraws.
     void CenterOnPoint(const Vector& point, double scale);
 
-    // World point to window pixels (x right, y down), truncated, and as doubles.
-    void WorldToScreen(const Vector& point, int out[2]) const;
-    void WorldToScreenD(const Vector& point, double out[2]) const;
+    // World point to window pixels (x right, y down), truncated, and as doubles. Inline: picking
+    // runs them for every point of the job.
+    void WorldToScreen(const Vector& point, int out[2]) const
+    {
+        double screen[2];
+        WorldToScreenD(point, screen);
+        out[0] = int(screen[0]);
+        out[1] = int(screen[1]);
+    }
+    void WorldToScreenD(const Vector& point, double out[2]) const
+    {
+        const Transform& t = m_viewTransform;
+        const double eyeX = t.Get(0, 0) * point.x + t.Get(0, 1) * point.y + t.Get(0, 2) * point.z + t.Get(0, 3);
+        const double eyeY = t.Get(1, 0) * point.x + t.Get(1, 1) * point.y + t.Get(1, 2) * point.z + t.Get(1, 3);
+        out[0] = (eyeX - m_left) * m_scale;
+        out[1] = m_viewportHeight - (eyeY - m_bottom) * m_scale;
+    }
     // Window pixels to a world point: at the eye depth of the reference point when given, else on
     // the back plane (mode 1), the front plane (2) or 30 % of the depth range behind the front (3).
     void ScreenToWorld(const int window[2], const Vector* reference, Vector& out, int depthMode) const;

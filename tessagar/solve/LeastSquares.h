@@ -33,6 +33,10 @@ namespace detail
 
 // Data are centred and scaled to unit size, so increments are relative to it.
 constexpr double kNegligibleStep = 1e-12;
+// The undamped steps go on below it, to where a step is rounding.
+constexpr double kRoundingStep = 1e-14;
+// Fall of the cost, relative to it, below which the sums of squares no longer resolve it.
+constexpr double kUnresolvedFall = 1e-13;
 // Conditioning below which the points leave some combination of the increments open.
 constexpr double kDetermined = 1e-15;
 
@@ -71,7 +75,7 @@ void Refine(const Model& model, typename Model::State& state, Lin& at, int maxIt
 {
     typename Lin::Vec delta = at.Step();
     for (; out.iterations < maxIterations; ++out.iterations) {
-        if (!delta.allFinite() || delta.norm() <= kNegligibleStep || at.cost == 0.0)
+        if (!delta.allFinite() || delta.norm() <= kRoundingStep || at.cost == 0.0)
             return;
         if (monitor && !monitor->Iterated(out.iterations, maxIterations)) {
             out.stopped = true;
@@ -136,8 +140,12 @@ SolveOutcome Minimise(const Model& model, typename Model::State& state, int maxI
             minimum = delta.norm() < detail::kNegligibleStep || (undamped && previous - at.cost <= 1e-15 * previous);
         } else {
             lambda *= 10.0;
-            // No damping finds a lower cost.
-            minimum = lambda > 1e10;
+            // No damping finds a lower cost; or even the undamped step promises a fall below what
+            // the cost resolves, so that the rise is rounding, and undamped steps, which need the
+            // points to determine them and iterations left, finish the solve.
+            minimum = lambda > 1e10 || (out.iterations + 1 < maxIterations &&
+                                        at.Predicted(at.Step()) <= detail::kUnresolvedFall * at.cost &&
+                                        detail::Conditioning(at.A) >= detail::kDetermined);
         }
     }
     out.cost = at.cost;

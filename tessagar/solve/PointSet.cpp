@@ -76,21 +76,33 @@ bool AlgebraicCircle(const std::vector<Eigen::Vector2d>& q, Eigen::Vector2d& cen
 {
     if (q.size() < 3)
         return false;
-    Eigen::MatrixXd a(q.size(), 3);
-    Eigen::VectorXd b(q.size());
-    for (size_t i = 0; i < q.size(); ++i) {
-        a.row(Eigen::Index(i)) << q[i].x(), q[i].y(), 1.0;
-        b[Eigen::Index(i)] = q[i].squaredNorm();
+    // About the mean u = q - m the least-squares solution of u^2 + v^2 = a u + b v + c has
+    // c = mean(u^2 + v^2) and (a, b) from the 2 x 2 moments against the third moments.
+    Eigen::Vector2d mean = Eigen::Vector2d::Zero();
+    for (const Eigen::Vector2d& p : q)
+        mean += p;
+    mean /= double(q.size());
+    double uu = 0.0, uv = 0.0, vv = 0.0, uSquares = 0.0, vSquares = 0.0;
+    for (const Eigen::Vector2d& p : q) {
+        const double u = p.x() - mean.x(), v = p.y() - mean.y(), squared = u * u + v * v;
+        uu += u * u;
+        uv += u * v;
+        vv += v * v;
+        uSquares += u * squared;
+        vSquares += v * squared;
     }
-    Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(a);
-    qr.setThreshold(1e-10);
-    if (qr.rank() < 3)
+    Eigen::Matrix2d moments;
+    moments << uu, uv, uv, vv;
+    // Points on a line (their narrow spread under 1e-7 of the wide one) give no circle.
+    const Eigen::Vector2d spread = Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d>(moments, Eigen::EigenvaluesOnly).eigenvalues();
+    if (!(spread[0] > 1e-14 * spread[1]))
         return false;
-    const Eigen::Vector3d s = qr.solve(b);
-    centre = s.head<2>() / 2.0;
-    const double r2 = s[2] + centre.squaredNorm();
-    if (!(r2 > 0.0))
+    const Eigen::Vector2d ab = moments.ldlt().solve(Eigen::Vector2d(uSquares, vSquares));
+    const Eigen::Vector2d offset = ab / 2.0;
+    const double r2 = (uu + vv) / double(q.size()) + offset.squaredNorm();
+    if (!offset.allFinite() || !(r2 > 0.0))
         return false;
+    centre = mean + offset;
     radius = std::sqrt(r2);
     return true;
 }

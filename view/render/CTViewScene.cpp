@@ -302,21 +302,6 @@ void CTView::DrawCylinder(const Vector& from, const Vector& to, double radiusSta
     glPopMatrix();
 }
 
-void CTView::WorldToScreenD(const Vector& point, double out[2]) const
-{
-    Vector eye = m_viewTransform.Multiply(point);
-    out[0] = (eye.x - m_left) * m_scale;
-    out[1] = m_viewportHeight - (eye.y - m_bottom) * m_scale;
-}
-
-void CTView::WorldToScreen(const Vector& point, int out[2]) const
-{
-    double screen[2];
-    WorldToScreenD(point, screen);
-    out[0] = int(screen[0]);
-    out[1] = int(screen[1]);
-}
-
 void CTView::ScreenToWorld(const int window[2], const Vector* reference, Vector& out, int depthMode) const
 {
     Vector eye(window[0] / m_scale + m_left, (m_viewportHeight - window[1]) / m_scale + m_bottom, 0.0);
