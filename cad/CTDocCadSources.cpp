@@ -1,11 +1,13 @@
 // The job's CAD source list: every object read from a CAD file carries its file's number in the list
 // (0 for objects not read from a file). "Delete CAD Objects by Source" removes the objects of chosen
-// files and the files from the list.
+// files and the files from the list; "Filter By CAD Source" hides the objects of chosen files from
+// the view.
 #include "cad/DSourceFilter.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/ViewHint.h"
 #include "objects/Blob.h"
 #include "olmarek/ui/DlgFontCode.h"
 
@@ -23,6 +25,17 @@ void CTDoc::DeleteCADObjectsBySource()
             for (INT_PTR later = i; later < sources.GetSize(); ++later)
                 --sources[later];
     }
+    UpdateTreeAndView();
+}
+
+void CTDoc::FilterByCADSource()
+{
+    DSourceFilter dialog(m_objectSourceNames);
+    dialog.m_numbers.Copy(m_filteredSources);
+    if (!DlgFontCode::PreModalWithFont(&dialog, DSourceFilter::IDD) || dialog.DoModal() != IDOK)
+        return;
+    m_filteredSources.Copy(dialog.m_numbers);
+    UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
     UpdateTreeAndView();
 }
 

@@ -27,14 +27,20 @@ BOOL DSourceFilter::OnInitDialog()
     if (m_bDeleteMode) {
         SetDlgItemText(IDOK, BKWLang.Get("Delete"));
         SetWindowText(BKWLang.Get("Delete Objects by CAD Source"));
+    } else {
+        m_list.SetSel(-1, TRUE);
+        for (INT_PTR i = 0; i < m_numbers.GetSize(); ++i)
+            m_list.SetSel(m_numbers[i], FALSE);
     }
     return TRUE;
 }
 
 void DSourceFilter::OnOK()
 {
+    if (!m_bDeleteMode)
+        m_numbers.RemoveAll();
     for (int line = 0; line < m_list.GetCount(); ++line)
-        if (m_list.GetSel(line) > 0)
+        if ((m_list.GetSel(line) > 0) == m_bDeleteMode)
             m_numbers.Add(WORD(line));
     EndDialog(IDOK);
 }

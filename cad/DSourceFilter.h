@@ -1,7 +1,8 @@
 #pragma once
 // The job's CAD source list (one line per imported CAD file, the first for objects not read from a
-// file) for choosing sources. In delete mode nothing is selected at the start, OK reads "Delete", and
-// OK appends the chosen sources' numbers, in list order.
+// file) for choosing sources. In filter mode the numbers are the hidden sources: every other line
+// starts selected, and OK leaves the numbers of the lines left unselected. In delete mode nothing is
+// selected at the start, OK reads "Delete", and OK appends the chosen sources' numbers, in list order.
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"

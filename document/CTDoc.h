@@ -852,6 +852,9 @@ public:
     // Deletes the objects of the source and renumbers the later sources; source 0 (objects not read
     // from a CAD file) stays in the list.
     void DeleteObjectsOfSource(WORD source);
+    // "Filter By CAD Source": the sources left unselected in the source list are hidden from the
+    // view, which then fits the job (cad/CTDocCadSources.cpp).
+    void FilterByCADSource();
     // The picked points, after a Yes.
     void DeletePointsCommand();
     void DeleteTarget(const TargetRef& target, bool confirm);
@@ -1240,7 +1243,7 @@ public:
     bool SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position);
     // An interface program asks for an object to inspect (1 a circle, otherwise a plane): the kind and
     // the instrument are kept for the pick's completion, and the pick starts.
-    void BeginObjectInspection(LONG kind, const InstrumentRef& instrument);
+    void BeginInstrumentInspection(const InstrumentRef& instrument, LONG kind);
     LONG GetInspectionKind() const { return m_inspectionKind; }
     const InstrumentRef* GetInspectionInstrument() const { return m_pInspectionInstrument.get(); }
     // The pick of that inspection goes to the instrument's interface program as a circle or a plane
@@ -1794,7 +1797,7 @@ public:
     // picked points hidden (CTDocVisibility.cpp).
     void OnViewObjectVisibilityHideObjects();
     void OnViewObjectVisibilityShowObjects();
-    void OnViewHidePoints();
+    void HideSelectedPoints();
     // Each of the objects that exists becomes visible or hidden; the tree and the view are redrawn.
     void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
     // The first picked object becomes see-through, or solid again (CTDocTransparency.cpp).
@@ -2061,6 +2064,8 @@ public:
     // The analysis shape over the job's visible trimmed surfaces.
     std::unique_ptr<ShapeManager> m_pShapeManager;
     CStringArray m_objectSourceNames;
+    // The CAD source numbers whose objects the view does not show; not stored with the job.
+    CWordArray m_filteredSources;
     int m_bMoveObjectsWithInstrument = 1;
     int m_nDecimalPlaces = 4;
     // The special plan mode ("Set Special MP Mode"): its switch and keyword.

@@ -66,7 +66,7 @@ void CTDoc::SendInspectionGeometry()
         if (!surface) {
             AfxMessageBox(BKWLang.Get("You must select either a plane or a planar surface"), MB_OK);
             const InstrumentRef again = *m_pInspectionInstrument;
-            BeginObjectInspection(m_inspectionKind, again);
+            BeginInstrumentInspection(again, m_inspectionKind);
             return;
         }
         fitted = std::make_unique<Plane>();

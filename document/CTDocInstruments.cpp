@@ -92,7 +92,7 @@ bool CTDoc::SetOrAddNominalPoint(TargetRef& point, const CString& group, const C
     return true;
 }
 
-void CTDoc::BeginObjectInspection(LONG kind, const InstrumentRef& instrument)
+void CTDoc::BeginInstrumentInspection(const InstrumentRef& instrument, LONG kind)
 {
     m_inspectionKind = kind;
     m_pInspectionInstrument = std::make_unique<InstrumentRef>(instrument);

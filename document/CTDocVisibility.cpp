@@ -16,7 +16,8 @@ const bool g_visibilityBodiesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.OnViewObjectVisibilityHideObjects(); });
     SelectionBodies::Register("CTDoc::OnViewObjectVisibilityShowObjects",
                               [](SelectionBodyCall& call) { call.doc.OnViewObjectVisibilityShowObjects(); });
-    SelectionBodies::Register("CTDoc::OnViewHidePoints", [](SelectionBodyCall& call) { call.doc.OnViewHidePoints(); });
+    SelectionBodies::Register("CTDoc::HideSelectedPoints",
+                              [](SelectionBodyCall& call) { call.doc.HideSelectedPoints(); });
     return true;
 }();
 
@@ -51,9 +52,11 @@ void CTDoc::OnViewObjectVisibilityShowObjects()
     SetPickedObjectsVisible(*this, true);
 }
 
-void CTDoc::OnViewHidePoints()
+void CTDoc::HideSelectedPoints()
 {
     SelectionWrapper& selection = *m_pSelection;
+    if (selection.pointPicks.GetSize() == 0)
+        return;
     for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i) {
         try {
             GetDatabase().GetTarget(selection.pointPicks[i])->SetShown(false);

@@ -210,8 +210,7 @@ bool CTDoc::AddObjectsWatch(const InstrumentRef& instrument, const BKWObArray<Bl
 
 void CTDoc::InitObjectsWatchOptions(SurfProjOpts& options, bool curvesOnly)
 {
-    for (int style = 0; style < 4; ++style)
-        options.m_bOutput[style] = style == 0;
+    options.SetDefaultStyle();
     if (curvesOnly) {
         options.m_bOverrideTargetValue = 1;
         options.m_dOverrideValue = 0.0;

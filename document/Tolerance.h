@@ -32,6 +32,15 @@ public:
     // excess (when given) the value minus the violated limit, else 0. Strict tests, the high one first.
     int Check(double value, double* excess = nullptr) const;
     bool IsOutside(double value) const { return Check(value) != 0; }
+    // The zone of Check in zone; the excess as the result.
+    double Classify(double value, int& zone) const
+    {
+        double excess = 0.0;
+        zone = Check(value, &excess);
+        return excess;
+    }
+    // Both limits switched on and both 0.
+    bool IsZeroBand() const { return m_bHighOn && m_bLowOn && m_dHigh == 0.0 && m_dLow == 0.0; }
     // Counts the value; out of tolerance it becomes the worst when its excess is the largest so
     // far (the excess is returned); in tolerance it becomes the worst value while nothing was out.
     double Accumulate(double value);

@@ -64,7 +64,7 @@ void Instrument::NotifyMeasurementFailed()
 void Instrument::OnInspectObject(const VXIPInspectObject& request)
 {
     if (CTDoc* document = GetDocument())
-        document->BeginObjectInspection(request.m_kind, GetRef());
+        document->BeginInstrumentInspection(GetRef(), request.m_kind);
 }
 
 bool Instrument::IsClusterBarOpen() const

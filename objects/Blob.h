@@ -187,6 +187,8 @@ public:
     // The job's name of the object's CAD source; false, with the translated "Unknown Source", when the
     // job has no name at the index.
     bool GetSourceName(CString& name) const;
+    // The object's CAD source is among those the job's view does not show.
+    bool IsFilteredByCADSource() const;
     CollectionBlobs* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionBlobs* list) { m_ownerList = list; }
     BlobIndex GetIndex() const { return m_index; }

@@ -177,6 +177,18 @@ bool Blob::GetSourceName(CString& name) const
     return true;
 }
 
+bool Blob::IsFilteredByCADSource() const
+{
+    const CTDoc* document = GetDoc();
+    if (!document)
+        return false;
+    const CWordArray& filtered = document->m_filteredSources;
+    for (INT_PTR i = 0; i < filtered.GetSize(); ++i)
+        if (filtered[i] == m_sourceIndex)
+            return true;
+    return false;
+}
+
 void Blob::OnColorScaleEdit() {}
 
 void Blob::OnColorScaleUpdate() {}

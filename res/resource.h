@@ -706,6 +706,7 @@ inline constexpr UINT ID_VIEW_HIDE_POINTS = 33484;
 inline constexpr UINT ID_VIEW_HIDE_OBJECTS = 33274;
 inline constexpr UINT ID_VIEW_SHOW_OBJECTS = 33062;
 inline constexpr UINT ID_VIEW_DISPLAY_ALL_OBJECTS = 33273;
+inline constexpr UINT ID_VIEW_FILTER_BY_CAD_SOURCE = 33475;
 inline constexpr UINT ID_VIEW_TRANSPARENT_TOGGLE = 33287;
 
 // ---- Instruments menu ----

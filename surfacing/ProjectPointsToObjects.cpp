@@ -46,23 +46,18 @@ bool QueryProjection(const ObjectCluster& cluster, double offset, ProjectionResu
     return owner != nullptr;
 }
 
-// The relationship's tolerance zone, when a limit is on: inside, the results collapse onto the probe
-// point; outside, they are measured to the surface offset by the crossed limit. False when the
-// rejection drops the point.
+// The relationship's tolerance zone: inside, the results collapse onto the probe point; outside,
+// they are measured to the surface offset by the crossed limit; a zero band leaves them as they
+// are. False when the rejection drops the point.
 bool ApplyProjectionTolerance(PointsToObjectsRel& relationship, const ObjectCluster& cluster, double offset,
                                 ProjectionResult& result)
 {
     const Tolerance& tolerance = relationship.GetResultTolerance();
-    double excess = 0.0;
-    const int zone = tolerance.Check(result.deviation, &excess);
+    int zone = 0;
+    const double excess = tolerance.Classify(result.deviation, zone);
     if (relationship.GetRejector().IsOutside(excess))
         return false;
-    // Without a limit switched on every point would count as inside and show nothing.
-    if (!tolerance.IsSet())
-        return true;
-    const bool zeroBand =
-        tolerance.m_bHighOn && tolerance.m_bLowOn && tolerance.m_dHigh == 0.0 && tolerance.m_dLow == 0.0;
-    if (zeroBand)
+    if (tolerance.IsZeroBand())
         return true;
     if (zone == 0) {
         result.measured = result.object = result.offsetSurface = result.probe;

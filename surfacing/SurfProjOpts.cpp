@@ -36,6 +36,13 @@ void SurfProjOpts::Scale(double factor)
     m_dTolerance *= factor;
 }
 
+void SurfProjOpts::SetDefaultStyle()
+{
+    m_bOutput[0] = 1;
+    for (int style = 1; style < 4; ++style)
+        m_bOutput[style] = 0;
+}
+
 void SurfProjOpts::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

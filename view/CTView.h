@@ -197,7 +197,8 @@ public:
     // Window pixels to a world point: at the eye depth of the reference point when given, else on
     // the back plane (mode 1), the front plane (2) or 30 % of the depth range behind the front (3).
     void ScreenToWorld(const int window[2], const Vector* reference, Vector& out, int depthMode) const;
-    // Visible, on no hidden layer, and, for a frame, while the document shows frames.
+    // Visible, on no hidden layer, of no CAD source the job filters out, and, for a frame, while
+    // the document shows frames.
     bool IsObjectShown(Blob* object) const;
     bool IsObjectShown(const CollectionRef& object) const;
     static bool IsFrame(const Blob* object);

@@ -971,7 +971,7 @@ TEST_F(InstrumentLink, TheObjectToInspectGoesToTheProgramInItsFrameAndInInches)
     job.doc.AddView(&views);
     CTView view;
     auto inspect = [&](LONG kind, const Blob& picked) {
-        job.doc.BeginObjectInspection(kind, tracker->GetRef());
+        job.doc.BeginInstrumentInspection(tracker->GetRef(), kind);
         job.doc.m_pSelection->Clear();
         job.doc.m_pSelection->SetSelectedRefAt(0, picked.GetRef());
         SelectionBodyCall call(job.doc, view, kind == 1 ? SelectionMode::SelectCircleToInspect

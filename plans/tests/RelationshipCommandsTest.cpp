@@ -361,10 +361,13 @@ TEST_F(RelationshipCommands, ReportingFrameDeletionAndVectorGroupsActOnTheNamedR
 TEST_F(RelationshipCommands, VectorGroupsOfPointsToObjectsAreNamedByTheStep)
 {
     MPWrapper& plan = NewCurrentPlan();
-    GroupsToFloor(plan, "Part::Fit");
-    SetText(OnRelationship(plan, 2847, "Part::Fit"), 1, "Part::Dev");
+    GroupsToFloor(plan, "Part::Fit");          // 0
+    MPStep& band = AddCommandStep(plan, 2902); // 1: a zero band, so the vectors show whole deviations
+    SetText(band, 0, "0");
+    Refer(OnRelationship(plan, 2899, "Part::Fit"), 1, 1, 1);          // 2
+    SetText(OnRelationship(plan, 2847, "Part::Fit"), 1, "Part::Dev"); // 3
     ASSERT_TRUE(RunPlan(plan));
-    EXPECT_EQ(Status(plan, 1), kSuccess);
+    EXPECT_EQ(Status(plan, 3), kSuccess);
     BlobRef made;
     ASSERT_TRUE(document.FindObject("Part", "Dev-ObjectToProbe", RUNTIME_CLASS(VectorContainer), made));
     const auto* group = static_cast<VectorContainer*>(document.GetDatabase().GetBlob(made));

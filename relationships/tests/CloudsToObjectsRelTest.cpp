@@ -168,6 +168,7 @@ TEST_F(CloudsToObjects, VectorGroupsAreNamedFromTheGroupNameWithoutPointGroups)
 {
     CloudsToObjectsRel& relationship = Make(4, Alternating);
     relationship.GetSubSampler().Set(SubSampler::everyIth, 1, 200);
+    relationship.GetResultTolerance().Set(0.0, 0.0);      // a zero band: the whole deviations
     relationship.GetProjectionOptions().m_bOutput[0] = 1; // probe to object
     relationship.GetProjectionOptions().m_bOutput[6] = 1; // object points: switched off
     platform::ScriptedUiHost host;

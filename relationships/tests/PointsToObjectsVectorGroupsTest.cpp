@@ -6,6 +6,7 @@
 
 #include "document/CTDoc.h"
 #include "document/DTolerance.h"
+#include "document/Tolerance.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -79,6 +80,7 @@ protected:
 TEST_F(PointsToObjectsVectors, MakeVectorGroupAsksForTheNameAndRecordsEachChosenOutput)
 {
     PointsToObjectsRel& relationship = Make({2.0, -1.0}, 0.5);
+    relationship.GetResultTolerance().Set(0.0, 0.0);      // a zero band: the whole deviations
     relationship.GetProjectionOptions().m_bOutput[0] = 1; // probe to object
     relationship.GetProjectionOptions().m_bOutput[6] = 1; // object points: vector groups only
     platform::ScriptedUiHost host;
@@ -164,6 +166,66 @@ TEST_F(PointsToObjectsVectors, TheAutomaticGroupIsRefilledAfterEveryEvaluationWi
     Load(stored, read);
     EXPECT_TRUE(read.GetAutoVectors().IsEnabled());
     EXPECT_EQ(read.GetAutoVectors().GetGroupRef(), option.GetGroupRef());
+}
+
+// The vectors show what lies beyond the result tolerance: a point inside it (every point while no
+// limit is on) collapses onto its probe point; a zero band shows the whole deviations.
+TEST_F(PointsToObjectsVectors, TheResultToleranceDecidesWhatTheVectorsShow)
+{
+    struct Case {
+        const char* name;
+        bool highOn, lowOn;
+        double high, low;
+        // Per point at heights 0.05, 0.3 and -0.3: base, vector and side flag.
+        Vector base[3], vector[3];
+        int side[3];
+    };
+    const Case cases[] = {
+        {"no limit on",
+         false,
+         false,
+         0.0,
+         0.0,
+         {{1, 2, 0.05}, {2, 4, 0.3}, {3, 6, -0.3}},
+         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+         {1, 1, 1}},
+        {"zero band",
+         true,
+         true,
+         0.0,
+         0.0,
+         {{1, 2, 0}, {2, 4, 0}, {3, 6, 0}},
+         {{0, 0, 0.05}, {0, 0, 0.3}, {0, 0, -0.3}},
+         {1, 1, 0}},
+        {"high limit 0.1 only",
+         true,
+         false,
+         0.1,
+         0.0,
+         {{1, 2, 0.05}, {2, 4, 0}, {3, 6, -0.3}},
+         {{0, 0, 0}, {0, 0, 0.2}, {0, 0, 0}},
+         {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointsToObjectsRel& relationship = Make({0.05, 0.3, -0.3});
+        Tolerance& tolerance = relationship.GetResultTolerance();
+        tolerance.m_bHighOn = c.highOn;
+        tolerance.m_bLowOn = c.lowOn;
+        tolerance.m_dHigh = c.high;
+        tolerance.m_dLow = c.low;
+        platform::ScriptedUiHost host;
+        ASSERT_TRUE(relationship.MakeVectorGroupNamed(First().GetName(), c.name, false));
+        CString name;
+        name.Format("%s-ObjectToProbe", c.name);
+        VectorContainer* vectors = Vectors(name);
+        ASSERT_NE(vectors, nullptr);
+        ASSERT_EQ(vectors->GetVectors().GetSize(), 3ul);
+        const char* points[3] = {"P1", "P2", "P3"};
+        for (int i = 0; i < 3; ++i)
+            ExpectVector(*vectors->GetVectors().GetAt(static_cast<unsigned long>(i)), points[i], c.base[i], c.vector[i],
+                         c.side[i]);
+    }
 }
 
 TEST_F(PointsToObjectsVectors, ThePropertiesDialogRenamesAndSwitchesTheAutomaticGroup)

@@ -162,4 +162,18 @@ TEST(SurfProjOptsRecord, CopyKeepsPrefixNoteAndSingleResultAndScaleTakesTheLengt
     EXPECT_EQ(target.m_bOutput[0], 1);
 }
 
+// The indicator style lives in the first four outputs; the point-group outputs are no style.
+TEST(SurfProjOptsRecord, DefaultStyleChoosesTheFirstIndicatorAndLeavesThePointOutputs)
+{
+    SurfProjOpts options;
+    options.m_bOutput[0] = 0;
+    options.m_bOutput[2] = 1;
+    options.m_bOutput[3] = 1;
+    options.m_bOutput[5] = 1;
+    options.SetDefaultStyle();
+    const BOOL expected[7] = {1, 0, 0, 0, 0, 1, 0};
+    for (int output = 0; output < 7; ++output)
+        EXPECT_EQ(options.m_bOutput[output], expected[output]) << "output " << output + 1;
+}
+
 } // namespace

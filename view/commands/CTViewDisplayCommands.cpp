@@ -58,6 +58,12 @@ void CTView::MapViewDisplayCommands()
     MapUpdateRange(ID_VIEW_HIDE_OBSTRUCTED_LABELS, ID_VIEW_HIDE_OBSTRUCTED_LABELS, &CTView::OnUpdateDisplaySwitch);
     MapCommand(ID_VIEW_CLEAR_HIGHLIGHTS, &CTView::OnClearHighlights);
     MapCommand(ID_VIEW_DISPLAY_ALL_OBJECTS, &CTView::OnDisplayAllObjects);
+    MapCommand(ID_VIEW_FILTER_BY_CAD_SOURCE, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->FilterByCADSource();
+        }
+    });
     MapModeCommands(kViewModes, std::size(kViewModes));
 }
 

@@ -969,7 +969,7 @@ const std::vector<ModeDefinition>& ModeDefinitions()
          {{PickKind::CloudPoints, " Select cloud points (ENTER when done) "}}},
         {SelectionMode::ViewHidePoints,
          Completion::Enter,
-         {"CTDoc::OnViewHidePoints"},
+         {"CTDoc::HideSelectedPoints"},
          {{PickKind::Points, " Select points (ENTER when done) "}}},
         {SelectionMode::DragObjects,
          Completion::Enter,
