@@ -115,16 +115,8 @@ CVXMultiSelTree::~CVXMultiSelTree()
 bool CVXMultiSelTree::Create(CWnd* parent)
 {
     m_parent = parent;
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | TVS_HASBUTTONS |
-                        TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_INFOTIP;
-    if (!CTreeCtrl::Create(style, CRect(0, 0, 0, 0), parent, UINT(-1)))
+    if (!CVXTree::CreateJobTreeWindow(*this, parent, *m_imageList))
         return false;
-    const int width = GetSystemMetrics(SM_CXICON) / 2;
-    const int height = GetSystemMetrics(SM_CYICON) / 2;
-    m_imageList->Create(width, height, ILC_MASK, 20, 0);
-    m_imageList->AddBitmapStrip(IDB_JOB_TREE_IMAGES, CVXTree::ImageCount, RGB(255, 255, 255));
-    SetImageList(m_imageList.get(), TVSIL_NORMAL);
-    SetIndent(3);
     RegisterJobWindow();
     return true;
 }
@@ -135,44 +127,11 @@ void CVXMultiSelTree::OnDestroy()
     CMultiSelTreeCtrl::OnDestroy();
 }
 
-void CVXMultiSelTree::Rebuild()
-{
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    SetRedraw(FALSE);
-    document->GetRootFolder().RefreshTree(false);
-    SetRedraw(TRUE);
-}
+void CVXMultiSelTree::Rebuild() { CVXTree::RebuildFromJob(*this); }
 
-void CVXMultiSelTree::Refresh(bool repaintOnly)
-{
-    if (repaintOnly) {
-        Repaint();
-        return;
-    }
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    SetRedraw(FALSE);
-    document->GetRootFolder().RefreshTree(true);
-    Invalidate(FALSE);
-    SetRedraw(TRUE);
-}
+void CVXMultiSelTree::Refresh(bool repaintOnly) { CVXTree::RefreshFromJob(*this, repaintOnly); }
 
-void CVXMultiSelTree::RefreshFolders()
-{
-    Repaint();
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    CollectionArray& collections = document->GetDatabase();
-    for (unsigned long c = 0; c < collections.GetSize(); ++c) {
-        BKWObArray<DatabaseBranchItem>& branches = collections.GetAt(c)->GetBranches();
-        for (unsigned long b = 0; b < branches.GetSize(); ++b)
-            branches.GetAt(b)->RefreshTreeChildren();
-    }
-}
+void CVXMultiSelTree::RefreshFolders() { CVXTree::RefreshJobFolders(*this); }
 
 void CVXMultiSelTree::Repaint() { Invalidate(TRUE); }
 

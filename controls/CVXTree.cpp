@@ -55,17 +55,24 @@ CVXTree::~CVXTree()
 bool CVXTree::Create(CWnd* parent)
 {
     m_parent = parent;
+    if (!CreateJobTreeWindow(*this, parent, *m_imageList))
+        return false;
+    RegisterJobWindow();
+    return true;
+}
+
+bool CVXTree::CreateJobTreeWindow(CTreeCtrl& tree, CWnd* parent, CImageList& images)
+{
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | TVS_HASBUTTONS |
                         TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_INFOTIP;
-    if (!CTreeCtrl::Create(style, CRect(0, 0, 0, 0), parent, UINT(-1)))
+    if (!tree.Create(style, CRect(0, 0, 0, 0), parent, UINT(-1)))
         return false;
     const int width = GetSystemMetrics(SM_CXICON) / 2;
     const int height = GetSystemMetrics(SM_CYICON) / 2;
-    m_imageList->Create(width, height, ILC_MASK, 20, 0);
-    m_imageList->AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
-    SetImageList(m_imageList.get(), TVSIL_NORMAL);
-    SetIndent(3);
-    RegisterJobWindow();
+    images.Create(width, height, ILC_MASK, 20, 0);
+    images.AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
+    tree.SetImageList(&images, TVSIL_NORMAL);
+    tree.SetIndent(3);
     return true;
 }
 
@@ -75,34 +82,40 @@ void CVXTree::OnDestroy()
     CTreeCtrl::OnDestroy();
 }
 
-void CVXTree::Rebuild()
+void CVXTree::Rebuild() { RebuildFromJob(*this); }
+
+void CVXTree::RebuildFromJob(CTreeCtrl& tree)
 {
     CTDoc* document = GetCurrentDoc();
     if (!document)
         return;
-    SetRedraw(FALSE);
+    tree.SetRedraw(FALSE);
     document->GetRootFolder().RefreshTree(false);
-    SetRedraw(TRUE);
+    tree.SetRedraw(TRUE);
 }
 
-void CVXTree::Refresh(bool repaintOnly)
+void CVXTree::Refresh(bool repaintOnly) { RefreshFromJob(*this, repaintOnly); }
+
+void CVXTree::RefreshFromJob(CTreeCtrl& tree, bool repaintOnly)
 {
     if (repaintOnly) {
-        Repaint();
+        tree.Invalidate(TRUE);
         return;
     }
     CTDoc* document = GetCurrentDoc();
     if (!document)
         return;
-    SetRedraw(FALSE);
+    tree.SetRedraw(FALSE);
     document->GetRootFolder().RefreshTree(true);
-    Invalidate(FALSE);
-    SetRedraw(TRUE);
+    tree.Invalidate(FALSE);
+    tree.SetRedraw(TRUE);
 }
 
-void CVXTree::RefreshFolders()
+void CVXTree::RefreshFolders() { RefreshJobFolders(*this); }
+
+void CVXTree::RefreshJobFolders(CTreeCtrl& tree)
 {
-    Repaint();
+    tree.Invalidate(TRUE);
     CTDoc* document = GetCurrentDoc();
     if (!document)
         return;

@@ -46,6 +46,12 @@ public:
     static void ActOnDoubleClick(CTreeCtrl& tree, DatabaseItem& item);
     // How every job tree draws a node: the item's colours, grey while hidden, bold while highlighted.
     static void DrawNode(CTreeCtrl& tree, NMHDR* header, LRESULT* result);
+    // What every job tree does as its window: creates the window with the job tree's style and node
+    // pictures, rebuilds or refreshes its nodes from the current job, and refreshes the folders' children.
+    static bool CreateJobTreeWindow(CTreeCtrl& tree, CWnd* parent, CImageList& images);
+    static void RebuildFromJob(CTreeCtrl& tree);
+    static void RefreshFromJob(CTreeCtrl& tree, bool repaintOnly);
+    static void RefreshJobFolders(CTreeCtrl& tree);
     // A context-menu request that no node handled (empty space, the menu key) opens the same menus.
     void OnContextMenu(CWnd* wnd, CPoint screen) override;
     // Key-downs typed without Ctrl go to the 3-D view as well.
