@@ -319,6 +319,21 @@ IwStatus HwTSLibIwFaceAssembler::SetSurface(std::unique_ptr<HwTSLibSurface> surf
     return IW_SUCCESS;
 }
 
+namespace
+{
+// The pieces of each loop in order; false when a loop is missing or empty.
+template <class Loop, class Pieces>
+bool TakePieces(const std::vector<std::unique_ptr<Loop>>& loops, std::vector<Pieces>& into)
+{
+    for (const auto& loop : loops) {
+        if (!loop || loop->GetPieceCount() == 0)
+            return false;
+        into.push_back(loop->GetData().pieces);
+    }
+    return true;
+}
+} // namespace
+
 IwStatus HwTSLibIwFaceAssembler::SetLoops(std::vector<std::unique_ptr<HwTSLibTrimLoop2d>> loops, bool sewEnds,
                                           bool orientLoops)
 {
@@ -326,11 +341,8 @@ IwStatus HwTSLibIwFaceAssembler::SetLoops(std::vector<std::unique_ptr<HwTSLibTri
         return IW_ERR_GENERAL;
     m_data->loops2d.clear();
     m_data->loops3d.clear();
-    for (const auto& loop : loops) {
-        if (!loop || loop->GetPieceCount() == 0)
-            return IW_ERR_GENERAL;
-        m_data->loops2d.push_back(loop->GetData().pieces);
-    }
+    if (!TakePieces(loops, m_data->loops2d))
+        return IW_ERR_GENERAL;
     m_data->sewEnds = sewEnds;
     m_data->orientLoops = orientLoops;
     return IW_SUCCESS;
@@ -343,11 +355,8 @@ IwStatus HwTSLibIwFaceAssembler::SetLoops(std::vector<std::unique_ptr<HwTSLibTri
         return IW_ERR_GENERAL;
     m_data->loops2d.clear();
     m_data->loops3d.clear();
-    for (const auto& loop : loops) {
-        if (!loop || loop->GetPieceCount() == 0)
-            return IW_ERR_GENERAL;
-        m_data->loops3d.push_back(loop->GetData().pieces);
-    }
+    if (!TakePieces(loops, m_data->loops3d))
+        return IW_ERR_GENERAL;
     m_data->sewEnds = sewEnds;
     m_data->orientLoops = orientLoops;
     return IW_SUCCESS;
