@@ -4,6 +4,7 @@
 // held by its handle: it belongs to an interface program and may go without saying so.
 #include "platform/core/CObject.h"
 #include "platform/core/WinTypes.h"
+#include "platform/loop/Msg.h"
 
 class CFrameWnd;
 class CWnd;

@@ -1,6 +1,7 @@
 #pragma once
 // "Embedded Properties": an embedded file's full name and its notes for editing.
 #include "olmarek/ui/MultiLineEdit.h"
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CStatic.h"
 #include "res/resource.h"

@@ -180,7 +180,7 @@ void TrimmedSurfDialog::OnPhysicalStats()
     const bool hasVolume = m_surface->GetVolume(volume);
     const bool hasArea = m_surface->GetArea(area);
     const CTDoc* document = m_surface->GetDoc();
-    const int units = document && document->m_nUnits >= 0 && document->m_nUnits < 5 ? document->m_nUnits : 4;
+    const int units = document && document->m_nUnits < 5 ? document->m_nUnits : 4;
     const CString unit = BKWLang.Get(CTDoc::m_strUnitNames[units]);
     CString text, line;
     text.Format("%s \n", BKWLang.Get("Properties -").GetString());

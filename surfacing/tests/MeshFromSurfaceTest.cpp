@@ -145,9 +145,11 @@ TEST_F(MeshFromSurface, FacesTurnedAgainstEachOtherAreReportedAndTheMeshIsKept)
         onTheEdge += std::fabs(vertex->GetPoint().x - 10.0) < 1e-9 ? 1 : 0;
     EXPECT_GE(onTheEdge, 2u);
     for (const auto& a : mesh->GetPolyVertices())
-        for (const auto& b : mesh->GetPolyVertices())
-            if (a != b)
+        for (const auto& b : mesh->GetPolyVertices()) {
+            if (a != b) {
                 ASSERT_GT((a->GetPoint() - b->GetPoint()).Length(), 1e-4);
+            }
+        }
 
     // Faces that agree raise no message.
     std::unique_ptr<IwBrep> agreeing = sample::FaceGrid(1, 1);

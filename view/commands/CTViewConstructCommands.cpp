@@ -165,9 +165,7 @@ void CTView::MapConstructCommands()
         CString first = "p0";
         if (!AskUser(BKWLang.Get("First point name"), first))
             return;
-        if (first.IsEmpty())
-            first = "p";
-        document->m_strNextPointName = first;
+        document->m_strNextPointName = first.IsEmpty() ? CString("p") : first;
         const BlobRef groupRef = active->GetBlobs().CreateGroup(group)->GetRef();
         BeginSelection(SelectionMode::PickCurveLocations, nullptr, TRUE);
         SelectionWrapper& selection = *document->m_pSelection;
