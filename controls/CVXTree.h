@@ -83,6 +83,7 @@ private:
     void OnChangeOrder(UINT id);
     void OnSort();
     void OnHideEmptyCategories();
+    void OnHideAllSubroutines();
     void OnNewFolder();
     // "Replace..." on an object folder: the replace dialog, then the folder's replacement.
     void OnReplaceNames();

@@ -155,6 +155,7 @@ void CVXTree::MapTreeCommands()
     });
     MapCommand(ID_SORT, &CVXTree::OnSort);
     MapCommand(ID_HIDE_EMPTY_CATEGORIES, &CVXTree::OnHideEmptyCategories);
+    MapCommand(ID_HIDE_ALL_SUBROUTINES, &CVXTree::OnHideAllSubroutines);
     MapCommand(ID_NEW_FOLDER, &CVXTree::OnNewFolder);
     MapCommand(ID_REPLACE_NAMES, &CVXTree::OnReplaceNames);
 }
@@ -198,6 +199,15 @@ void CVXTree::OnHideEmptyCategories()
     if (!document)
         return;
     document->SetHideEmptyCategories(!document->GetHideEmptyCategories());
+    Rebuild();
+}
+
+void CVXTree::OnHideAllSubroutines()
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    document->SetHideSubroutines(!document->GetHideSubroutines());
     Rebuild();
 }
 

@@ -13,4 +13,6 @@ public:
 
 protected:
     int GetPopupIndex() const override { return 20; }
+    // "Hide All Subroutines" is checked while the job hides them.
+    void AdjustPopup(CMenu& popup) override;
 };

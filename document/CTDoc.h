@@ -250,6 +250,9 @@ public:
     void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
     bool GetHideEmptyCategories() const { return m_bHideEmptyCategories; }
     void SetHideEmptyCategories(bool hide) { m_bHideEmptyCategories = hide; }
+    // While set, the job tree leaves out the embedded plans that are subroutines.
+    bool GetHideSubroutines() const { return m_bHideSubroutines; }
+    void SetHideSubroutines(bool hide) { m_bHideSubroutines = hide; }
     bool GetMeasurementsChanged() const { return m_bMeasurementsChanged != 0; }
     void SetMeasurementsChanged(bool changed) { m_bMeasurementsChanged = changed ? 1 : 0; }
     const BlobRef& GetWorkingFrameRef() const { return m_workingFrameRef; }
@@ -1950,6 +1953,9 @@ public:
     // folders and the job-wide lists the running program expects, and a working frame that resolves
     // (CTDocRecall.cpp).
     void RecallInstruments();
+    // The network device that replaces a plain XYZ device: a camera network for the camera type code,
+    // else a network device, with the name, codes, placement and records; null for any other instrument.
+    Instrument* ConvertToNetworkDevice(Instrument* instrument);
     // The instrument's model graphics from the model list's files (and with copyModelData its name
     // and default uncertainties), then its model row; an unknown type is reported and loads nothing.
     void LoadInstrumentModel(Instrument* instrument, bool copyModelData);
@@ -2639,6 +2645,7 @@ private:
     BYTE m_bShowPoints = 1;
     BYTE m_bMeasurementsChanged = 1;
     bool m_bHideEmptyCategories = true;
+    bool m_bHideSubroutines = false;
     // The object inspection an interface program asked for.
     LONG m_inspectionKind = 0;
     std::unique_ptr<InstrumentRef> m_pInspectionInstrument;

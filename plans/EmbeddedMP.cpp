@@ -85,6 +85,21 @@ void EmbeddedMP::ToggleShow()
         document->RunEmbeddedMP(this, 0);
 }
 
+COLORREF EmbeddedMP::GetTreeTextColor()
+{
+    return IsSubroutine() ? RGB(127, 127, 127) : EmbeddedFile::GetTreeTextColor();
+}
+
+int EmbeddedMP::InsertIntoTree(HTREEITEM parent)
+{
+    const CTDoc* document = GetCurrentDoc();
+    if (IsSubroutine() && document && document->GetHideSubroutines()) {
+        RemoveFromTree();
+        return 0;
+    }
+    return EmbeddedFile::InsertIntoTree(parent);
+}
+
 void EmbeddedMP::Serialize(CArchive& ar)
 {
     EmbeddedFile::Serialize(ar);

@@ -31,6 +31,11 @@ public:
     // "View Details": the stored plan's steps in the read-only detail view, behind the plan password.
     void ToggleHighlight() override { ViewDetails(); }
     void ViewDetails();
+    // A subroutine is drawn grey.
+    COLORREF GetTreeTextColor() override;
+    // A subroutine leaves the tree while the job hides subroutines; any other plan is inserted as an
+    // embedded file is.
+    int InsertIntoTree(HTREEITEM parent) override;
     // The plan open in an editor from this item, or none.
     MPWrapper* GetEditedPlan() const { return m_editedPlan; }
     void ForgetEditedPlan(const MPWrapper* plan)

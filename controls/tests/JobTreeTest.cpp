@@ -4,8 +4,10 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionEmbeddedMPs.h"
 #include "document/CollectionFolder.h"
 #include "document/selection/SelectionWrapper.h"
+#include "plans/EmbeddedMP.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
@@ -52,10 +54,12 @@ public:
     {
         shown = request.menu;
         hideEmptyChecked = request.menu->GetMenuState(ID_HIDE_EMPTY_CATEGORIES, MF_BYCOMMAND) & MF_CHECKED;
+        hideSubroutinesChecked = request.menu->GetMenuState(ID_HIDE_ALL_SUBROUTINES, MF_BYCOMMAND) & MF_CHECKED;
         return ScriptedUiHost::TrackPopupMenu(request);
     }
     const CMenu* shown = nullptr;
     bool hideEmptyChecked = false;
+    bool hideSubroutinesChecked = false;
 };
 
 class JobTree : public ::testing::Test {
@@ -158,6 +162,50 @@ TEST_F(JobTree, NodesAreGreyWhenHiddenAndBoldWhenHighlighted)
         EXPECT_EQ(paint.textColor, c.color);
         EXPECT_EQ(paint.fontWeight, c.weight);
     }
+}
+
+TEST_F(JobTree, SubroutinePlansAreGreyAndHideAllSubroutinesTakesThemOutOfTheTree)
+{
+    CollectionEmbeddedMPs& plans = document.GetDatabase().GetAt(0)->GetEmbeddedMPs();
+    auto* routine = new EmbeddedMP;
+    routine->SetName("Probe.mp");
+    routine->SetSubroutine(true);
+    auto* plan = new EmbeddedMP;
+    plan->SetName("Main.mp");
+    plans.Add(routine);
+    plans.Add(plan);
+    document.UpdateTree();
+    ASSERT_NE(routine->GetTreeItem(), nullptr);
+    ASSERT_NE(plan->GetTreeItem(), nullptr);
+    const HTREEITEM folder = tree->GetParentItem(plan->GetTreeItem());
+    ASSERT_NE(folder, nullptr);
+
+    // The tree draws the subroutine grey, the other plan in the window text colour.
+    for (EmbeddedMP* shown : {routine, plan}) {
+        platform::ItemPaint paint;
+        NMTVCUSTOMDRAW draw;
+        draw.nmcd.hdr.hwndFrom = tree->m_hWnd;
+        draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+        draw.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+        draw.nmcd.paint = &paint;
+        draw.nmcd.lItemlParam = LPARAM(shown);
+        tree->GetParent()->SendMessage(WM_NOTIFY, 0, LPARAM(&draw));
+        EXPECT_EQ(paint.textColor, shown == routine ? RGB(127, 127, 127) : item.GetTreeTextColor());
+    }
+
+    // The folder's popup toggles the setting and shows it as a check mark.
+    for (bool hide : {true, false}) {
+        host.AnswerMenu(ID_HIDE_ALL_SUBROUTINES);
+        tree->RightClickByOperator(tree->GetParentItem(plan->GetTreeItem()));
+        Pump();
+        EXPECT_EQ(host.hideSubroutinesChecked, !hide);
+        EXPECT_EQ(document.GetHideSubroutines(), hide);
+        EXPECT_EQ(routine->GetTreeItem() == nullptr, hide);
+        ASSERT_NE(plan->GetTreeItem(), nullptr);
+        EXPECT_EQ(tree->GetItemText(plan->GetTreeItem()), "Main.mp");
+    }
+    // Hidden plans stay in the job.
+    EXPECT_EQ(plans.GetSize(), 2u);
 }
 
 TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
