@@ -37,9 +37,38 @@ namespace
 constexpr WORD kNetworkTypeCode = 28;
 constexpr WORD kCameraNetworkTypeCode = 2;
 
-// The network device that replaces a plain XYZ device: a camera network for the camera type code,
-// else a network device, with the name, codes, placement and records; null for any other instrument.
-Instrument* ConvertToNetworkDevice(Instrument* instrument)
+// The instrument that takes an old instrument's place, or null when it stays. Old jobs stored networks
+// under the network and camera type codes as plain XYZ devices, as other instrument kinds, or (camera
+// networks) as plain network devices. A plain device of any other code that kept a network's elements
+// becomes a network device too, so that its elements are not lost.
+Instrument* Replacement(CTDoc& document, Instrument& instrument)
+{
+    const WORD code = instrument.GetTypeCode();
+    const bool xyz = instrument.IsKindOf(RUNTIME_CLASS(XYZDevice));
+    const bool network = instrument.IsKindOf(RUNTIME_CLASS(XYZNetworkDevice));
+    if (code == kNetworkTypeCode) {
+        if (!xyz)
+            return XYZNetworkDevice::FromOtherInstrument(instrument);
+        return network ? nullptr : document.ConvertToNetworkDevice(&instrument);
+    }
+    if (code == kCameraNetworkTypeCode) {
+        if (instrument.IsKindOf(RUNTIME_CLASS(CameraXYZNetworkDevice)))
+            return nullptr;
+        if (network) {
+            auto* camera = new CameraXYZNetworkDevice;
+            camera->TakeOver(static_cast<XYZNetworkDevice&>(instrument));
+            return camera;
+        }
+        return document.ConvertToNetworkDevice(&instrument);
+    }
+    auto* device = DYNAMIC_DOWNCAST(XYZDevice, &instrument);
+    if (device && !network && device->GetLegacyElements())
+        return document.ConvertToNetworkDevice(device);
+    return nullptr;
+}
+} // namespace
+
+Instrument* CTDoc::ConvertToNetworkDevice(Instrument* instrument)
 {
     auto* device = DYNAMIC_DOWNCAST(XYZDevice, instrument);
     if (!device)
@@ -49,37 +78,12 @@ Instrument* ConvertToNetworkDevice(Instrument* instrument)
     return XYZNetworkDevice::FromLegacyDevice(*device, network);
 }
 
-// Older jobs stored networks as plain XYZ devices: those of the network and camera type codes, and
-// any that kept a network's elements, become network devices in their place.
-void ReplaceOldNetworkDevices(CollectionInstruments& instruments)
-{
-    bool replaced = false;
-    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
-        Instrument* instrument = instruments.BKWObArray<Instrument>::GetAt(i);
-        auto* device = DYNAMIC_DOWNCAST(XYZDevice, instrument);
-        if (!device || device->IsKindOf(RUNTIME_CLASS(XYZNetworkDevice)))
-            continue;
-        const WORD code = device->GetTypeCode();
-        if (code != kNetworkTypeCode && code != kCameraNetworkTypeCode && !device->GetLegacyElements())
-            continue;
-        std::unique_ptr<Instrument> old(instrument);
-        instruments.BKWObArray<Instrument>::SetAt(i, ConvertToNetworkDevice(instrument));
-        replaced = true;
-    }
-    if (replaced)
-        instruments.RelinkItems();
-}
-} // namespace
-
 void CTDoc::RecallInstruments()
 {
     if (ProgramServices* program = ProgramServices::Get()) {
         program->SetTransformCoordinates(m_nJobTransformCoordinates);
         program->SetTransformRotation(m_nJobTransformRotation);
     }
-    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
-        ReplaceOldNetworkDevices(m_pCollections->GetAt(c)->GetInstruments());
-
     long total = 0;
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
         total += long(m_pCollections->GetAt(c)->GetInstruments().GetSize() + m_pCollections->GetAt(c)->GetBlobs().GetSize());
@@ -92,6 +96,12 @@ void CTDoc::RecallInstruments()
         CollectionInstruments& instruments = m_pCollections->GetAt(c)->GetInstruments();
         for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
             Instrument* instrument = instruments.GetAt(i);
+            if (Instrument* replacement = Replacement(*this, *instrument)) {
+                instruments.BKWObArray<Instrument>::SetAt(i, replacement);
+                instruments.RelinkItems();
+                delete instrument;
+                instrument = replacement;
+            }
             progress.Update(++done, total);
             progress.SetMsg(instrument->GetName());
             if (!IsIncomingJob()) {

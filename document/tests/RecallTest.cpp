@@ -10,6 +10,8 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/arm/CMMShot.h"
+#include "instruments/devices/theo/EDMTheodolite.h"
+#include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/devices/xyz/XyzShot.h"
@@ -126,6 +128,84 @@ TEST_F(Recall, PlainXyzDevicesOfTheNetworkTypeCodesBecomeNetworkDevices)
         ASSERT_EQ(instrument->GetMeasurements().GetSize(), 1u) << c.name;
         EXPECT_EQ(instrument->GetMeasurements().GetAt(0ul)->GetInstrument(), instrument) << c.name;
     }
+}
+
+TEST_F(Recall, AnotherKindOfInstrumentUnderTheNetworkCodeBecomesANetworkDeviceMeasuringTheSamePoints)
+{
+    Transform placement;
+    placement.SetRotation(10, -20, 30);
+    placement.SetTranslation(100, -50, 25);
+    auto* theodolite = new EDMTheodolite;
+    theodolite->SetName("Old Network");
+    theodolite->SetTypeCode(28);
+    theodolite->SetModelCode(3);
+    theodolite->SetPlacement(placement);
+    doc.GetDatabase().GetAt(0)->GetInstruments().Add(theodolite);
+    const std::vector<Vector> points = {Vector(0, 0, 0), Vector(120, 40, -10), Vector(-30, 75, 60)};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Measurement* record = theodolite->MakeMeasurementToPoint(points[i]);
+        record->SetNames("A", "G", CString(("P" + std::to_string(i)).c_str()));
+        record->SetOffsets(0.5 + double(i), 0.25 * double(i));
+        theodolite->GetMeasurements().Add(record);
+    }
+    Reopen();
+
+    Instrument* read = reopened.GetDatabase().GetAt(0)->GetInstruments().GetAt(InstrumentIndex(0));
+    ASSERT_EQ(read->GetRuntimeClass(), RUNTIME_CLASS(XYZNetworkDevice));
+    EXPECT_EQ(read->GetName(), "Old Network");
+    EXPECT_EQ(read->GetTypeCode(), 28);
+    EXPECT_EQ(read->GetModelCode(), 3);
+    EXPECT_EQ(read->GetIndex(), InstrumentIndex(0));
+    InstrumentMeasurementArray& records = read->GetMeasurements();
+    ASSERT_EQ(records.GetSize(), points.size());
+    for (unsigned long i = 0; i < records.GetSize(); ++i) {
+        const Measurement& record = *records.GetAt(i);
+        EXPECT_TRUE(record.IsKindOf(RUNTIME_CLASS(UncertXyzNetworkShot))) << i;
+        EXPECT_EQ(record.GetInstrument(), read) << i;
+        EXPECT_EQ(record.GetTargetName(), CString(("P" + std::to_string(i)).c_str()));
+        EXPECT_EQ(record.GetGroupName(), "G");
+        EXPECT_DOUBLE_EQ(record.GetPlanarOffset(), 0.5 + double(i));
+        EXPECT_DOUBLE_EQ(record.GetRadialOffset(), 0.25 * double(i));
+        Vector measured;
+        ASSERT_TRUE(read->PointAtTarget(MeasurementIndex(int(i)), measured));
+        EXPECT_NEAR((measured - points[i]).Length(), 0.0, 1e-9) << i;
+    }
+}
+
+TEST_F(Recall, ANetworkDeviceUnderTheCameraCodeBecomesACameraNetworkWithItsElementsAndRecords)
+{
+    auto* network = new XYZNetworkDevice;
+    network->SetName("Cameras");
+    network->SetTypeCode(2);
+    network->SetModelCode(5);
+    Transform placement;
+    placement.SetTranslation(1, 2, 3);
+    network->SetPlacement(placement);
+    for (const char* name : {"C1", "C2", "C3"}) {
+        auto* element = new NetworkElement;
+        element->SetName(name);
+        network->GetNetworkElements().Add(element);
+    }
+    doc.GetDatabase().GetAt(0)->GetInstruments().Add(network);
+    for (const Vector& point : {Vector(0, 0, 0), Vector(4, 5, 6)})
+        network->GetMeasurements().Add(network->MakeMeasurementToPoint(point));
+    Reopen();
+
+    Instrument* read = reopened.GetDatabase().GetAt(0)->GetInstruments().GetAt(InstrumentIndex(0));
+    ASSERT_EQ(read->GetRuntimeClass(), RUNTIME_CLASS(CameraXYZNetworkDevice));
+    auto* camera = static_cast<CameraXYZNetworkDevice*>(read);
+    EXPECT_EQ(camera->GetName(), "Cameras");
+    EXPECT_EQ(camera->GetModelCode(), 5);
+    EXPECT_EQ(camera->GetPlacement().GetTranslation(), Vector(1, 2, 3));
+    ASSERT_EQ(camera->GetNetworkElements().GetSize(), 3u);
+    EXPECT_EQ(camera->GetNetworkElements().GetAt(2ul)->GetName(), "C3");
+    InstrumentMeasurementArray& records = camera->GetMeasurements();
+    ASSERT_EQ(records.GetSize(), 2u);
+    for (unsigned long i = 0; i < records.GetSize(); ++i)
+        EXPECT_EQ(records.GetAt(i)->GetInstrument(), camera) << i;
+    Vector measured;
+    ASSERT_TRUE(camera->PointAtTarget(MeasurementIndex(1), measured));
+    EXPECT_NEAR((measured - Vector(4, 5, 6)).Length(), 0.0, 1e-9);
 }
 
 TEST_F(Recall, AJobWithoutFolderTreeFilesEveryCollectionAtTheTop)

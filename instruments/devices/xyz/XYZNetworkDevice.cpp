@@ -62,6 +62,39 @@ bool XYZNetworkDevice::ScaleLengths(double factor)
     return scaled;
 }
 
+XYZNetworkDevice* XYZNetworkDevice::FromOtherInstrument(Instrument& instrument)
+{
+    auto* network = new XYZNetworkDevice;
+    network->SetName(instrument.GetName());
+    network->SetTypeCode(instrument.GetTypeCode());
+    network->SetModelCode(instrument.GetModelCode());
+    network->SetPlacement(instrument.GetPlacement());
+    InstrumentMeasurementArray& records = instrument.GetMeasurements();
+    for (unsigned long i = 0; i < records.GetSize(); ++i) {
+        const Measurement& old = *records.GetAt(i);
+        Vector measured;
+        instrument.PointAtTarget(MeasurementIndex(int(i)), measured);
+        Measurement* record = network->MakeMeasurementToPoint(measured);
+        record->SetNames(old.GetCollectionName(), old.GetGroupName(), old.GetTargetName());
+        record->SetOffsets(old.GetPlanarOffset(), old.GetRadialOffset());
+        network->GetMeasurements().Add(record);
+    }
+    return network;
+}
+
+void XYZNetworkDevice::TakeOver(XYZNetworkDevice& other)
+{
+    SetName(other.GetName());
+    SetTypeCode(other.GetTypeCode());
+    SetModelCode(other.GetModelCode());
+    SetPlacement(other.GetPlacement());
+    m_elements.DeleteAll();
+    other.m_elements.MoveAllTo(m_elements);
+    GetMeasurements().DeleteAll();
+    other.GetMeasurements().MoveAllTo(GetMeasurements());
+    SetMeasurementsOwner();
+}
+
 XYZNetworkDevice* XYZNetworkDevice::FromLegacyDevice(XYZDevice& device, XYZNetworkDevice* into)
 {
     XYZNetworkDevice* network = into ? into : new XYZNetworkDevice;

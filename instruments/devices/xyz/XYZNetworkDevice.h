@@ -37,6 +37,13 @@ public:
     // element list becoming the new device's. The caller puts the new device in the old one's place.
     // into, when given, is the new network device to fill (for example a camera network).
     static XYZNetworkDevice* FromLegacyDevice(XYZDevice& device, XYZNetworkDevice* into = nullptr);
+    // An old job's instrument of another kind stored under the network type code: a new network device
+    // with its name, codes and placement, and one record per old record, made at the point the old
+    // record measured, with the old record's names and offsets, in the same order.
+    static XYZNetworkDevice* FromOtherInstrument(Instrument& instrument);
+    // This device takes the other's name, codes, placement, elements and records; the records name
+    // this device as their owner and the other keeps none.
+    void TakeOver(XYZNetworkDevice& other);
 
 private:
     void PlaceModelAt(const Transform& pose);
