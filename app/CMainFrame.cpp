@@ -1,6 +1,8 @@
 #include "app/CMainFrame.h"
 
 #include "app/CTApp.h"
+#include "app/ParallelProcessingWrapper.h"
+#include "olmarek/JobAggregator.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "controls/CDockManager.h"
@@ -41,6 +43,10 @@ constexpr COLORREF ToolBarTransparent = RGB(192, 192, 192);
 
 const UINT StatusIndicators[] = {ID_SEPARATOR,     ID_INDICATOR_VERSION, ID_INDICATOR_UNITS,   ID_INDICATOR_CAPS,
                                  ID_INDICATOR_NUM, ID_INDICATOR_SCRL,    ID_INDICATOR_PARALLEL};
+
+constexpr UINT_PTR ParallelIconTimer = 101;
+constexpr UINT ParallelIconPeriodMs = 500;
+constexpr int ParallelPane = 6;
 
 // Long names of the job's length units, by unit code.
 const char* const UnitNames[] = {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"};
@@ -150,6 +156,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
         return -1;
     StartProfileServices();
     RegisterJobWindow();
+    SetTimer(ParallelIconTimer, ParallelIconPeriodMs);
     return 0;
 }
 
@@ -165,6 +172,21 @@ void CMainFrame::OnWindowPosChanging(WINDOWPOS* pos)
     CFrameWnd::OnWindowPosChanging(pos);
     if (m_bProfileLoading)
         pos->flags |= SWP_NOMOVE | SWP_NOSIZE;
+}
+
+void CMainFrame::OnTimer(UINT_PTR id)
+{
+    if (id == ParallelIconTimer) {
+        UINT wanted = 0;
+        if (ParallelProcessingWrapper::Current().IsEnabled())
+            wanted = JobAggregator::AreAggregatorsActive() ? IDI_PARALLEL_JOBS_RUNNING : IDI_PARALLEL_IDLE;
+        if (wanted != m_nParallelIcon) {
+            m_nParallelIcon = wanted;
+            m_wndStatusBar.SetPaneIcon(ParallelPane, wanted);
+            m_wndStatusBar.Invalidate();
+        }
+    }
+    CFrameWnd::OnTimer(id);
 }
 
 void CMainFrame::OnDestroy()

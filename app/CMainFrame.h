@@ -123,10 +123,10 @@ public:
     // After a plan: the instrument bar that a modal state floated is docked at the right again.
     void RestoreInstrumentBarAfterModal();
     bool IsInstrumentBarFloatedForModal() const { return m_bInstrumentBarFloated != 0; }
-    // Plan windows are pages of the MP bar: docking one shows the bar and selects its page;
-    // undocking the last page hides the bar. False when the window was not docked.
-    void DockPlanWindow(CWnd* window, const CString& title);
-    bool UndockPlanWindow(CWnd* window);
+    // Plan windows are pages of the MP bar: adding one shows the bar and selects its page (always
+    // true); removing the last page hides the bar. False when the window was not a page.
+    bool AddMPBarPage(CWnd* window, const CString& title);
+    bool RemoveMPBarPage(CWnd* window);
     // The first level of a modal state floats the instrument bar while a plan runs and a window is
     // docked in it; floating bars stay usable under the modal window.
     void BeginModalState() override;
@@ -169,6 +169,9 @@ protected:
     // The frame's place is kept under "windows", "main"; it stays put while a profile's bars are read.
     void OnShowWindow(BOOL show, UINT status) override;
     void OnWindowPosChanging(WINDOWPOS* pos) override;
+    // Timer 101, every 500 ms: the parallel-processing icon of status pane 6 follows the setting and
+    // whether job aggregators are running.
+    void OnTimer(UINT_PTR id) override;
 
 private:
     bool CreateToolBars();
@@ -280,6 +283,8 @@ private:
     int m_bProfileLoading = 0;
     int m_bInstrumentBarFloated = 0;
     UINT m_nInstrumentBarDockId = 0;
+    // The icon resource shown in the parallel-processing pane; 0 for none.
+    UINT m_nParallelIcon = 0;
 };
 
 // The application's main window, null when there is none.

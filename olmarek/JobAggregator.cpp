@@ -16,6 +16,8 @@ void Job::sendJobProgress(int total, int done, const char* text)
         m_watcher->OnJobProgress(*this, total, done, text);
 }
 
+std::atomic<int> JobAggregator::s_running{0};
+
 JobAggregator::JobAggregator() = default;
 JobAggregator::~JobAggregator() = default;
 
@@ -55,6 +57,12 @@ void JobAggregator::RunJobsAndWaitTillComplete(int)
         m_status = std::make_unique<BKWProgress>(m_statusTitle);
     m_runThread = std::this_thread::get_id();
     m_lastServed = {};
+    // Counted as running until the last job has returned, also when one throws.
+    struct Running {
+        std::atomic<int>& count;
+        explicit Running(std::atomic<int>& c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running(s_running);
     const int workers = std::min(m_limit, int(m_jobs.size()));
     if (workers <= 1) {
         for (auto& job : m_jobs)

@@ -55,6 +55,8 @@ public:
     void PopStatusDialog(const char* title);
     // Runs every job (on the calling thread when the limit is 1) and returns when all have finished.
     void RunJobsAndWaitTillComplete(int flags);
+    // Whether some aggregator of the program is running its jobs now (any thread).
+    static bool AreAggregatorsActive() { return s_running.load() > 0; }
 
 private:
     friend class Job;
@@ -66,4 +68,5 @@ private:
     std::unique_ptr<BKWProgress> m_status;
     std::thread::id m_runThread;
     std::chrono::steady_clock::time_point m_lastServed;
+    static std::atomic<int> s_running;
 };

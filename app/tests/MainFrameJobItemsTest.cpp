@@ -1,8 +1,9 @@
 // The main frame's menu commands that add items to the job's active collection, the quick plan
-// slots' dialog, the interface-program popup and the GD&T bar toggle.
+// slots' dialog, the interface-program popup, the GD&T bar toggle and the parallel-processing pane.
 #include "app/tests/MainFrameFixture.h"
 #include "app/tests/MenuUpdate.h"
 #include "app/LastCommandWrapper.h"
+#include "app/ParallelProcessingWrapper.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCallouts.h"
@@ -23,6 +24,7 @@
 #include "plans/editor/DQuickMPAssignments.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
+#include "olmarek/JobAggregator.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "reports/CalloutPageView.h"
@@ -117,6 +119,40 @@ TEST_F(MainFrameJobItems, EmbeddingAPlanFileKeepsItsBytesAndMarksASubroutine)
     ASSERT_EQ(files.GetSize(), 1u);
     EXPECT_EQ(files[0].GetName(), "notes.txt");
     EXPECT_FALSE(dynamic_cast<const EmbeddedMP*>(&files[0]));
+}
+
+// The pane's icon while aggregators run and while none does, with parallel processing on and off.
+TEST_F(MainFrameJobItems, TheParallelProcessingPaneShowsRunningJobsOnlyWhileTheSwitchIsOn)
+{
+    constexpr int pane = 6;
+    struct Probe : JobTrackedByAggregator {
+        explicit Probe(CMainFrame& f) : frame(f) {}
+        void Execute() override
+        {
+            frame.SendMessage(WM_TIMER, 101, 0);
+            during = frame.GetStatusBar().GetPaneIcon(pane);
+        }
+        CMainFrame& frame;
+        UINT during = 0;
+    };
+    struct Case {
+        bool enabled;
+        UINT idle, running;
+    };
+    for (const Case& c : {Case{true, IDI_PARALLEL_IDLE, IDI_PARALLEL_JOBS_RUNNING}, Case{false, 0, 0},
+                          Case{true, IDI_PARALLEL_IDLE, IDI_PARALLEL_JOBS_RUNNING}}) {
+        app.GetParallelProcessing().SetEnabled(c.enabled);
+        frame->SendMessage(WM_TIMER, 101, 0);
+        EXPECT_EQ(frame->GetStatusBar().GetPaneIcon(pane), c.idle) << c.enabled;
+        JobAggregator aggregator;
+        auto* probe = new Probe(*frame);
+        aggregator.AddJob(probe);
+        aggregator.RunJobsAndWaitTillComplete(0);
+        EXPECT_EQ(probe->during, c.running) << c.enabled;
+        EXPECT_FALSE(JobAggregator::AreAggregatorsActive());
+        frame->SendMessage(WM_TIMER, 101, 0);
+        EXPECT_EQ(frame->GetStatusBar().GetPaneIcon(pane), c.idle) << c.enabled;
+    }
 }
 
 TEST_F(MainFrameJobItems, ANewCalloutViewTakesTheGivenNameAndIsShown)
