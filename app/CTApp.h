@@ -71,6 +71,15 @@ public:
     const CMapStringToString& GetDevOptions() const { return m_devOptions; }
     // "DEV FLAGS: " and the options as "KEY=value" or "KEY", joined by ", ".
     CString FormatDevOptionsStatus() const;
+    // The first pass over the command line: only the developer options are collected.
+    void ReadDevOptions();
+    // ---- Start-up splash (CTAppStartup.cpp) ----
+    // The splash of the start-up: shown with the product picture and faded in.
+    void ShowSplash();
+    // The developer options in force on the splash's status line, when there are any.
+    void ShowDevOptionsOnSplash();
+    // Keeps the splash while it is open; the 3-D view fades it out after its first update.
+    ModelessDialogTracker& GetSplashTracker() { return m_splashTracker; }
     bool IsClusterMode() const { return m_bClusterMode != 0; }
     ClusterFile* GetClusterFile() const override { return m_pClusterFile.get(); }
     bool IsClusterSessionPending() const override { return m_bClusterSessionPending != 0; }
@@ -325,6 +334,7 @@ private:
     MPWrapper* m_pCurrentMP = nullptr;
     MPWrapper* m_pSdkMP = nullptr;
     ModelessDialogTracker m_stepDebuggerTracker;
+    ModelessDialogTracker m_splashTracker;
     PlanEnd m_lastPlanEnd = PlanEnd::none;
     CString m_strTitle;
     BYTE m_nDisplayPrecision = 8;

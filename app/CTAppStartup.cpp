@@ -3,6 +3,7 @@
 
 #include "document/remote/RemoteVXWndViewable.h"
 
+#include "app/CSplashScreen.h"
 #include "app/HeadlessMainWindow.h"
 #include "app/HeadlessPlanRun.h"
 #include "app/ImageCaptureWrapper.h"
@@ -12,7 +13,10 @@
 #include "instruments/cluster/ClusterFile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTEMaterialList.h"
+#include "olmarek/MonitorDuration.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/QuickMP.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
@@ -26,6 +30,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <optional>
 
 namespace
 {
@@ -72,13 +77,14 @@ BOOL CTApp::InitInstance()
 
 BOOL CTApp::StartUp()
 {
-    {
-        VXCommandLine developerPass;
-        developerPass.m_pDevOptions = &m_devOptions;
-        ParseCommandLine(developerPass);
-        if (!m_devOptions.IsEmpty() && m_bHeadless)
-            std::cerr << FormatDevOptionsStatus() << "\n";
-    }
+    // A headless run has no screen to show the splash on.
+    if (!m_bHeadless)
+        ShowSplash();
+    std::optional<MonitorDuration> splashToKey(std::in_place, "splash to key");
+    ReadDevOptions();
+    if (!m_devOptions.IsEmpty() && m_bHeadless)
+        std::cerr << FormatDevOptionsStatus() << "\n";
+    ShowDevOptionsOnSplash();
     m_devOptions.SetAt("MZPDF", "");
     MakeTempFile();
     m_strProgramDir = platform::AppFolderPath(platform::AppFolder::Program);
@@ -94,6 +100,7 @@ BOOL CTApp::StartUp()
     WriteSettings();
     EnsureDirectories();
     ApplyUITheme();
+    splashToKey.reset();
     CountExecution();
     if (!ReportSettingsFile())
         return FALSE;
@@ -145,6 +152,35 @@ BOOL CTApp::StartUp()
     g_pImageCapture = m_pImageCapture.get();
     RunCommandLineWork(commandLine);
     return TRUE;
+}
+
+void CTApp::ReadDevOptions()
+{
+    VXCommandLine developerPass;
+    developerPass.m_pDevOptions = &m_devOptions;
+    ParseCommandLine(developerPass);
+}
+
+void CTApp::ShowSplash()
+{
+    auto* splash = new CSplashScreen(&m_splashTracker, m_pMainWnd);
+    splash->SetBitmap(IDB_SPLASH); // without the picture the splash still opens
+    if (!DlgFontCode::PreModelessWithFont(splash, CSplashScreen::IDD)) {
+        delete splash;
+        return;
+    }
+    splash->ShowWindow(SW_SHOW);
+    ProcessWaitingMessages();
+    splash->FadeIn();
+}
+
+void CTApp::ShowDevOptionsOnSplash()
+{
+    if (m_devOptions.IsEmpty() || !m_splashTracker.IsPopped())
+        return;
+    if (auto* splash = dynamic_cast<CSplashScreen*>(m_splashTracker.GetDlg()))
+        splash->SetStatusText(FormatDevOptionsStatus());
+    ProcessWaitingMessages();
 }
 
 void CTApp::MakeTempFile()

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/MessageBeep.h"
 #include "platform/ui/ScreenGrab.h"
+#include "platform/ui/WinSystem.h"
 
 #include <optional>
 
@@ -112,6 +113,8 @@ QtUiHost::QtUiHost() : m_previous(Install(this))
     platform::DragDrop::SetRunner(&RunDrag);
     platform::ScreenGrab::SetGrabber(&GrabScreen);
     platform::SetBeepPlayer([](UINT) { QApplication::beep(); });
+    if (const QScreen* screen = QApplication::primaryScreen())
+        platform::SetWorkAreaSize(SIZE{screen->availableGeometry().width(), screen->availableGeometry().height()});
 }
 
 QtUiHost::~QtUiHost()

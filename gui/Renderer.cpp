@@ -11,6 +11,7 @@
 #include "gui/GLView.h"
 #include "olmarek/ui/BKWImageControl.h"
 #include "platform/grid/CGXGridWnd.h"
+#include "platform/ui/LayeredWindow.h"
 #include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -414,6 +415,18 @@ QMenuBar* Renderer::DialogMenuBar(CMenu& menu, CWnd& wnd, QWidget* parent)
     return bar;
 }
 
+namespace {
+// A layered window's opacity; other windows are opaque.
+void ApplyOpacity(const CWnd& wnd, QWidget& window)
+{
+    BYTE alpha = 255;
+    if (!GetLayeredWindowAttributes(wnd.GetSafeHwnd(), nullptr, &alpha, nullptr))
+        alpha = 255;
+    if (window.windowOpacity() != alpha / 255.0)
+        window.setWindowOpacity(alpha / 255.0);
+}
+} // namespace
+
 QWidget* Renderer::TopLevelFor(CWnd& wnd)
 {
     if (QWidget* widget = WidgetOf(&wnd))
@@ -426,6 +439,16 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
     }
     auto* dialog = new QDialog;
     dialog->setWindowTitle(Text(WindowText(wnd)));
+    // A layered pop-up without a caption (the start-up splash) has no frame and may stay on top.
+    if (wnd.GetExStyle() & WS_EX_LAYERED) {
+        Qt::WindowFlags flags = dialog->windowFlags();
+        if (!(wnd.GetStyle() & WS_CAPTION))
+            flags |= Qt::FramelessWindowHint;
+        if (wnd.GetExStyle() & WS_EX_TOPMOST)
+            flags |= Qt::WindowStaysOnTopHint;
+        dialog->setWindowFlags(flags);
+        ApplyOpacity(wnd, *dialog);
+    }
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     if (auto* picture = dynamic_cast<PictureWindow*>(&wnd))
@@ -699,6 +722,7 @@ void Renderer::Sync(CWnd& wnd)
         window->Sync();
     } else if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         dialog->setWindowTitle(text);
+        ApplyOpacity(wnd, *dialog);
         // PictureView has no meta-object of its own, so findChild<PictureView*> would take any widget.
         for (QWidget* child : dialog->findChildren<QWidget*>())
             if (auto* picture = dynamic_cast<PictureView*>(child))

@@ -151,6 +151,8 @@ public:
     // kProjectorTimer then sends the queue.
     void DrawWatchArrows();
     static constexpr UINT_PTR kProjectorTimer = 451;
+    // Started by the first update: the start-up splash fades out and closes.
+    static constexpr UINT_PTR kSplashTimer = 450;
     void OnTimer(UINT_PTR id) override;
     void DrawInstrument(Instrument& instrument);
     // The origin and axis tips of an instrument's mark, a fixed number of pixels long.

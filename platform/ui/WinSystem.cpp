@@ -10,6 +10,8 @@ namespace {
 POINT g_messagePos;
 POINT g_cursorPos;
 std::set<int> g_keysDown;
+SIZE g_workArea{0, 0};
+constexpr int kCaptionHeight = 23;
 } // namespace
 
 int GetSystemMetrics(int index)
@@ -20,11 +22,15 @@ int GetSystemMetrics(int index)
         return screen.cx;
     case SM_CYSCREEN:
         return screen.cy;
+    case SM_CXFULLSCREEN:
+        return g_workArea.cx > 0 ? g_workArea.cx : screen.cx;
+    case SM_CYFULLSCREEN:
+        return (g_workArea.cy > 0 ? g_workArea.cy : screen.cy) - kCaptionHeight;
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
         return 17;
     case SM_CYCAPTION:
-        return 23;
+        return kCaptionHeight;
     case SM_CXBORDER:
     case SM_CYBORDER:
         return 1;
@@ -64,6 +70,8 @@ SHORT GetKeyState(int virtualKey) { return g_keysDown.count(virtualKey) ? SHORT(
 SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
 
 namespace platform {
+
+void SetWorkAreaSize(SIZE size) { g_workArea = size; }
 
 void SetMessagePos(POINT screen)
 {

@@ -10,6 +10,10 @@ constexpr int SM_CYHSCROLL = 3;
 constexpr int SM_CYCAPTION = 4;
 constexpr int SM_CXBORDER = 5;
 constexpr int SM_CYBORDER = 6;
+// The client area of a full-screen window: the work area (the screen without the task bar), less a
+// caption in height.
+constexpr int SM_CXFULLSCREEN = 16;
+constexpr int SM_CYFULLSCREEN = 17;
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 constexpr int SM_CXSMICON = 49;
@@ -33,6 +37,8 @@ constexpr int GET_Y_LPARAM(LPARAM l) { return SHORT(HIWORD(DWORD(l))); }
 namespace platform {
 // Hosts and operator actions record where the mouse was and which keys were held.
 void SetMessagePos(POINT screen);
+// The host tells the size of the screen's work area; until it does, the whole screen counts.
+void SetWorkAreaSize(SIZE size);
 void SetKeyDown(int virtualKey, bool down);
 // Holds modifier keys down (MK_CONTROL, MK_SHIFT) for the life of the object.
 class HeldKeys {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "app/CSplashScreen.h"
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/display/GLBackground.h"
@@ -158,6 +160,12 @@ void CTView::DrawWatchArrows()
 
 void CTView::OnTimer(UINT_PTR id)
 {
+    if (id == kSplashTimer) {
+        KillTimer(kSplashTimer);
+        if (CTApp* app = GetTheApp())
+            CSplashScreen::FadeOutAndClose(app->GetSplashTracker(), 20);
+        return;
+    }
     if (id != kProjectorTimer) {
         CView::OnTimer(id);
         return;

@@ -222,6 +222,7 @@ void CTView::OnInitialUpdate()
         document->RefreshMainFrameCaption(true);
     SetCurrentView(this);
     OnUpdate(nullptr, 0, nullptr);
+    SetTimer(kSplashTimer, 20);
 }
 
 void CTView::OnSize(UINT type, int cx, int cy)
