@@ -3,10 +3,10 @@
 #include "plans/MPControlBar.h"
 #include "plans/MPTabPageContainer.h"
 
-void CMainFrame::DockPlanWindow(CWnd* window, const CString& title)
+bool CMainFrame::AddMPBarPage(CWnd* window, const CString& title)
 {
     if (!window || !window->m_hWnd)
-        return;
+        return true;
     m_pMPBar->ShowWindow(SW_SHOW);
     m_pMPBar->AddWindow(window);
     m_pMPTabs->PageInsert(window, title, 0, -1, true);
@@ -14,9 +14,10 @@ void CMainFrame::DockPlanWindow(CWnd* window, const CString& title)
     window->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     window->RedrawWindow();
     window->ShowWindow(SW_SHOW);
+    return true;
 }
 
-bool CMainFrame::UndockPlanWindow(CWnd* window)
+bool CMainFrame::RemoveMPBarPage(CWnd* window)
 {
     if (!m_pMPBar->RemoveWindow(window))
         return false;

@@ -26,7 +26,7 @@ int MPWrapper::Run(int autoStart)
     m_runPanel->Create(IDD_MEAS_PLAN);
     m_runPanel->ShowWindow(SW_SHOW);
     if (CMainFrame* frame = GetMainFrame())
-        frame->DockPlanWindow(m_runPanel, m_fileName);
+        frame->AddMPBarPage(m_runPanel, m_fileName);
     m_runPanel->SetWindowText(m_fileName);
     return 0;
 }
@@ -249,7 +249,7 @@ void MPWrapper::CloseRunPanel()
     if (!m_runPanel)
         return;
     if (CMainFrame* frame = GetMainFrame())
-        frame->UndockPlanWindow(m_runPanel);
+        frame->RemoveMPBarPage(m_runPanel);
     m_runPanel->Close();
     m_runPanel = nullptr;
 }
