@@ -1,6 +1,8 @@
 // The windows that draw themselves into a picture, on the desktop: the watch window, the "Big Text"
 // window and the chart of a control chart window show their model's picture, follow a resize and
-// take the operator's mouse.
+// take the operator's mouse; the start-up splash shows its picture without a frame, on top, at the
+// opacity of its fade.
+#include "app/CSplashScreen.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -12,6 +14,7 @@
 #include "instruments/modes/DWatchWindow.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
+#include "olmarek/ui/WindowTransparency.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/Wiggle.h"
@@ -114,6 +117,35 @@ TEST(DesktopPictureWindows, TheWatchWindowShowsItsBoxesFollowsResizingAndOpensIt
     // Closing the dialog's widget closes the model's window.
     view->window()->close();
     Pump();
+    EXPECT_FALSE(tracker.IsPopped());
+}
+
+TEST(DesktopPictureWindows, TheSplashShowsItsPictureFramelessOnTopAtTheOpacityOfItsFade)
+{
+    ModelessDialogTracker tracker;
+    auto* splash = new CSplashScreen(&tracker, nullptr);
+    ASSERT_TRUE(splash->SetBitmap(IDB_SPLASH));
+    ASSERT_TRUE(DlgFontCode::PreModelessWithFont(splash, CSplashScreen::IDD));
+    splash->ShowWindow(SW_SHOW);
+    Pump(100);
+    gui::PictureView* view = ViewOf(*splash);
+    ASSERT_NE(view, nullptr);
+    QWidget* window = view->window();
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window->windowOpacity(), 0.0); // opened invisible, before the fade
+    EXPECT_EQ(view->size(), QSize(603, 452));
+    ExpectShowsPicture(*view, *splash->GetPicture());
+
+    SetWindowAlphaTransparency(splash, 128);
+    Pump(50);
+    EXPECT_NEAR(window->windowOpacity(), 128 / 255.0, 0.01);
+    splash->FadeIn();
+    Pump(50);
+    EXPECT_EQ(window->windowOpacity(), 1.0);
+
+    CSplashScreen::FadeOutAndClose(tracker, 20);
+    Pump(50);
     EXPECT_FALSE(tracker.IsPopped());
 }
 
