@@ -18,8 +18,8 @@
 namespace
 {
 // An empty, captionless pop-up.
-const platform::DialogRegistration splashDialog(
-    platform::DialogTemplate(CSplashScreen::IDD, "", CRect(0, 0, 100, 100)).WithStyle(WS_POPUP));
+const platform::DialogRegistration
+    splashDialog(platform::DialogTemplate(CSplashScreen::IDD, "", CRect(0, 0, 100, 100)).WithStyle(WS_POPUP));
 
 constexpr int kFadeStepMs = 20;
 
@@ -71,7 +71,10 @@ bool LoadBitmapResource(UINT id, std::vector<BYTE>& pixels, int& width, int& hei
     return false;
 }
 
-void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(kFadeStepMs)); }
+void Pause()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(kFadeStepMs));
+}
 
 // Draws the text centred in the rectangle on one line, vertically too.
 void DrawCentredLine(CDC& dc, const CString& text, CRect rect)
@@ -122,9 +125,8 @@ void CSplashScreen::OnPaint()
 {
     CRect window;
     GetWindowRect(&window);
-    if (HasPicture() &&
-        (window.left != m_left || window.top != m_top || window.Width() != m_bitmapWidth ||
-         window.Height() != m_bitmapHeight))
+    if (HasPicture() && (window.left != m_left || window.top != m_top || window.Width() != m_bitmapWidth ||
+                         window.Height() != m_bitmapHeight))
         SetWindowPos(nullptr, m_left, m_top, m_bitmapWidth, m_bitmapHeight, SWP_NOACTIVATE | SWP_NOZORDER);
     Compose();
     Invalidate(FALSE);
