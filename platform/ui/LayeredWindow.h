@@ -2,6 +2,7 @@
 // Windows that blend with what lies behind them. A window with the layered style (WS_EX_LAYERED) has an
 // opacity, 255 (opaque) until one is set; the host shows the window with it.
 #include "platform/core/WinTypes.h"
+#include "platform/loop/Msg.h"
 
 constexpr DWORD WS_EX_LAYERED = 0x00080000;
 constexpr DWORD LWA_COLORKEY = 0x1;
