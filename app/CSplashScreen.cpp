@@ -167,14 +167,6 @@ void CSplashScreen::Compose()
     m_picture = std::move(picture);
 }
 
-void CSplashScreen::SetText(const CString& text, const CRect& rect)
-{
-    m_text = text;
-    m_textRect = rect;
-    if (GetSafeHwnd())
-        OnPaint();
-}
-
 void CSplashScreen::SetStatusText(const CString& text)
 {
     if (!GetSafeHwnd())

@@ -32,8 +32,6 @@ public:
     bool SetBitmap(UINT bitmapId, int red = -1, int green = -1, int blue = -1);
     // The status line along the bottom edge, made on first use.
     void SetStatusText(const CString& text);
-    // A text drawn over the picture in the text rectangle; empty draws nothing.
-    void SetText(const CString& text, const CRect& rect);
 
     bool HasPicture() const { return !m_bitmap.empty(); }
     CSize GetPictureSize() const { return CSize(m_bitmapWidth, m_bitmapHeight); }
@@ -71,6 +69,7 @@ private:
     int m_left = 0;
     int m_top = 0;
     UINT m_styleFlags = kCentre;
+    // The text drawn over the picture in its rectangle: empty in this program, so nothing is drawn.
     CString m_text;
     CRect m_textRect;
     COLORREF m_textColor = RGB(0, 0, 0);
