@@ -11,6 +11,7 @@
 #include "gui/GLView.h"
 #include "olmarek/ui/BKWImageControl.h"
 #include "platform/grid/CGXGridWnd.h"
+#include "olmarek/ui/WindowTransparency.h"
 #include "platform/ui/LayeredWindow.h"
 #include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
@@ -419,9 +420,7 @@ namespace {
 // A layered window's opacity; other windows are opaque.
 void ApplyOpacity(const CWnd& wnd, QWidget& window)
 {
-    BYTE alpha = 255;
-    if (!GetLayeredWindowAttributes(wnd.GetSafeHwnd(), nullptr, &alpha, nullptr))
-        alpha = 255;
+    const BYTE alpha = GetWindowAlphaTransparency(&wnd);
     if (window.windowOpacity() != alpha / 255.0)
         window.setWindowOpacity(alpha / 255.0);
 }
