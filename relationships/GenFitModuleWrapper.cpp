@@ -11,8 +11,7 @@ namespace
 {
 const platform::DialogRegistration genFitMenuDialog(
     platform::DialogTemplate(DGenFitMenuDialog::IDD, "Pipe Relationships Module", CRect(0, 0, 200, 60))
-        .Button(IDC_GEN_FIT_ADD_PIPE_TO_PIPE, "Add Pipe to Pipe Relationship")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDC_GEN_FIT_ADD_PIPE_TO_PIPE, "Add Pipe to Pipe Relationship"));
 } // namespace
 
 void GenFitModuleWrapper::ShowMenu()
