@@ -4,16 +4,20 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/selection/DSelectTargets.h"
 #include "fitting/BundleAdjustment.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/devices/theo/EDMShot.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/theo/Theodolite.h"
+#include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DBundleProgress.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/OptimizationParameters.h"
+#include "olmarek/ui/SelectionTreeCtrl.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -238,6 +242,95 @@ TEST_F(BundleAdjustmentRun, AnInstrumentOutsideTheBundleAddsObservationsButKeeps
     EXPECT_TRUE(third.GetPlacement() == at);
     for (const TargetRef& point : points)
         EXPECT_LT(job.doc.GetDatabase().GetTarget(point)->GetPointingErrorRms(), 1e-4);
+}
+
+TEST_F(BundleAdjustmentRun, SelectTargetsChoosesAmongThePointsTwoObservationsSeeAndRefreshesTheTotals)
+{
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    // Seen once: no candidate.
+    first->FabricateMeasurement(TargetRef(group->GetRef(), group->AddTarget(Vector(0, 90, 0), "Lone", 0.0)));
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 5   Scale Bars = 1");
+        job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            SelectionTreeCtrl& tree = chooser.GetTree();
+            std::vector<CString> offered;
+            HTREEITEM groupItem = tree.GetChildItem(tree.GetRootItem());
+            for (HTREEITEM point = tree.GetChildItem(groupItem); point; point = tree.GetNextSiblingItem(point)) {
+                offered.push_back(tree.GetItemText(point));
+                // All but the bar's second end.
+                tree.SetCheck(point, tree.GetItemText(point) != "P5");
+            }
+            EXPECT_EQ(offered, (std::vector<CString>{"P1", "P2", "P3", "P4", "P5"}));
+            UserActions::Click(chooser, IDOK);
+        });
+        UserActions::Click(dialog, IDC_BUNDLE_SELECT_TARGETS);
+        // The bar lost an end among the bundle's points.
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 4   Scale Bars = 0");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.doc.BundleInstruments(instruments);
+    job.host.VerifyAllAnswersUsed();
+}
+
+TEST_F(BundleAdjustmentRun, OnlyTheodolitesAreBundled)
+{
+    XYZDevice& tracker = job.AddTracker();
+    BKWObArray<InstrumentRef> trackers;
+    trackers.Add(tracker.GetRef());
+    job.host.AnswerMessageBox(IDOK, "Bundle Error:  None of the specified instruments were valid!");
+    job.doc.BundleInstruments(trackers);
+    job.host.VerifyAllAnswersUsed();
+}
+
+TEST_F(BundleAdjustmentRun, TooFewObservationsAreRefusedAndCancelRestoresTheLevelling)
+{
+    // One common point: four observations.
+    for (Theodolite* instrument : {first, second}) {
+        InstrumentMeasurementArray& records = instrument->GetMeasurements();
+        for (unsigned long i = 2; i < records.GetSize(); ++i)
+            records.GetAt(i)->SetActive(false);
+    }
+    Transform tilted;
+    tilted.SetTranslationRotation(Vector(101, 0.5, 0), Vector(0.3, -0.2, 0.5));
+    second->SetPlacement(tilted);
+    job.doc.RecomputeAllTargets();
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 1   Scale Bars = 0");
+        UserActions::Click(dialog, IDC_BUNDLE_FORCE_VERTICAL);
+        job.host.AnswerMessageBox(IDYES, "Are you sure you want to bundle with NO scalebars?");
+        job.host.AnswerMessageBox(IDOK, "Insufficient Data to Bundle!");
+        job.host.AnswerMessageBox(IDOK, "Unable to converge to a solution!");
+        UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
+        // The levelling stays until the operator cancels.
+        Vector translation, rotation;
+        second->GetPlacement().GetTranslationRotation(translation, rotation);
+        EXPECT_EQ(rotation.x, 0.0);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.doc.BundleInstruments(instruments);
+    job.host.VerifyAllAnswersUsed();
+    Vector translation, rotation;
+    second->GetPlacement().GetTranslationRotation(translation, rotation);
+    EXPECT_NEAR((translation - Vector(101, 0.5, 0)).Length(), 0.0, 1e-9);
+    EXPECT_NEAR((rotation - Vector(0.3, -0.2, 0.5)).Length(), 0.0, 1e-9);
+    EXPECT_FALSE(std::filesystem::exists(scratch / "bundle_uncertainty.txt"));
+}
+
+TEST_F(BundleAdjustmentRun, NoConvergenceWithinTheIterationLimitIsReportedAndCancelRestores)
+{
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    job.doc.m_optimizationParameters->m_maxIterations = 1;
+    const Transform knocked = second->GetPlacement();
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        job.host.AnswerMessageBox(IDOK, "Unable to converge to a solution!");
+        UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
+        // The last evaluated placement stands meanwhile.
+        EXPECT_FALSE(second->GetPlacement() == knocked);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.doc.BundleInstruments(instruments);
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_NEAR((second->GetPlacement().GetTranslation() - knocked.GetTranslation()).Length(), 0.0, 1e-9);
 }
 
 TEST_F(BundleAdjustmentRun, BeginWhileRunningIsIgnoredAndStopEndsTheRunWithoutResults)
