@@ -538,6 +538,96 @@ TEST_F(NoisyNetwork, AfterARunTheInstrumentsStandAtTheSolutionAndThePointsFollow
     }
 }
 
+struct ReportCase {
+    const char* name;
+    bool useBars;
+    bool weightByUncertainty;
+    bool forceVertical;
+    const char* barLines[2]; // after "Bundle Options:"; null when there is only one
+    const char* verticalLine;
+};
+
+class BundleReportOptions : public BundleAdjustmentRun, public ::testing::WithParamInterface<ReportCase>
+{
+};
+
+TEST_P(BundleReportOptions, TheReportStatesTheOptionsAndTheBarErrors)
+{
+    const ReportCase& c = GetParam();
+    const Vector p1 = *job.doc.GetDatabase().GetTarget(points[0])->GetPosition();
+    const Vector p5 = *job.doc.GetDatabase().GetTarget(points[4])->GetPosition();
+    const Vector p2 = *job.doc.GetDatabase().GetTarget(points[1])->GetPosition();
+    const Vector p4 = *job.doc.GetDatabase().GetTarget(points[3])->GetPosition();
+    Bar("P1", "P5", (p1 - p5).Length() + 0.25);
+    Bar("P2", "P4", (p2 - p4).Length() - 0.5);
+    job.doc.m_pScaleBars->m_bars[0].m_dUncertainty = 0.001;
+    job.doc.m_pScaleBars->m_bars[1].m_dUncertainty = 0.003;
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first->GetRef());
+    bundle.m_instruments.Add(second->GetRef());
+    bundle.m_useScaleBars = c.useBars;
+    bundle.m_weightByUncertainty = c.weightByUncertainty;
+    bundle.m_forceVertical = c.forceVertical;
+    bundle.m_overallScaleWeight = 2.0;
+    bundle.CollectTargets();
+    bundle.CollectScaleBars();
+    bundle.Report(true);
+    const CStringArray& lines = bundle.m_report;
+    ASSERT_GT(lines.GetSize(), 4);
+    EXPECT_EQ(lines[0], "Bundle Options:");
+    INT_PTR at = 1;
+    for (const char* expected : c.barLines)
+        if (expected)
+            EXPECT_EQ(lines[at++], expected);
+    EXPECT_EQ(lines[at++], c.verticalLine);
+    EXPECT_EQ(lines[at++], "   Measurement Weighting:  Angle 1.000000, Distance 1.000000");
+
+    // The bar lines show the plain length errors; the RMS is over the weighted ones.
+    INT_PTR errors = 0;
+    while (errors < lines.GetSize() && lines[errors] != "Scale Bar Errors:")
+        ++errors;
+    ASSERT_LT(errors + 3, lines.GetSize());
+    EXPECT_EQ(lines[errors + 1], "   " + job.doc.GetTargetName(points[0]) + " to " + job.doc.GetTargetName(points[4]) +
+                                     "  err =    0.250000");
+    EXPECT_EQ(lines[errors + 2], "   " + job.doc.GetTargetName(points[1]) + " to " + job.doc.GetTargetName(points[3]) +
+                                     "  err =   -0.500000");
+    // Weighted by uncertainty: each error times (0.001 + 0.003) / its own uncertainty.
+    const double e1 = c.weightByUncertainty ? 0.25 * 4.0 : 0.25;
+    const double e2 = c.weightByUncertainty ? -0.5 * 4.0 / 3.0 : -0.5;
+    const double rms = std::sqrt((e1 * e1 + e2 * e2) / 2.0);
+    CString expected;
+    expected.Format("  Scale RMS  =  %11.6f", rms);
+    EXPECT_EQ(lines[errors + 3], expected);
+    EXPECT_NEAR(bundle.ScaleBarErrors(false), rms, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BundleReportOptions,
+    ::testing::Values(
+        ReportCase{"WeightedBars", true, false, false,
+                   {"   Scale Bars Used in Bundle!", "   All Scale bars Weighted at 2.000000"},
+                   "   Bundled Instruments were allowed to deviate from VERTICAL as needed."},
+        ReportCase{"BarsByUncertainty", true, true, true,
+                   {"   Scale Bars Used in Bundle!", "   Scale Bars weighted based on given Uncertainty!"},
+                   "   Bundled Instruments were FORCED VERTICAL!"},
+        ReportCase{"BarsIgnored", false, false, false, {"   Scale Bars IGNORED!", nullptr},
+                   "   Bundled Instruments were allowed to deviate from VERTICAL as needed."}),
+    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BundleAdjustmentRun, WithoutUsableBarsTheReportSaysSo)
+{
+    Bar("P1", "Nowhere", 10.0);
+    BundleAdjustment bundle(job.doc);
+    bundle.m_instruments.Add(first->GetRef());
+    bundle.CollectTargets();
+    bundle.CollectScaleBars();
+    EXPECT_EQ(bundle.m_barsUsed, 0);
+    bundle.Report(true);
+    ASSERT_GT(bundle.m_report.GetSize(), 1);
+    EXPECT_EQ(bundle.m_report[1], "   Bundle Performed with NO SCALEBARS!");
+    EXPECT_EQ(bundle.ScaleBarErrors(false), 0.0);
+}
+
 TEST(BundlePreFit, TotalStationsAreBestFittedToTheFirstBeforeBundling)
 {
     // Two total stations measure the same four points; the second is then moved far from where it
