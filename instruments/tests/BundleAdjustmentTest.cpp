@@ -16,6 +16,7 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/LogWrapper.h"
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/ui/SelectionTreeCtrl.h"
 #include "platform/loop/EventLoop.h"
@@ -492,6 +493,23 @@ TEST_F(NoisyNetwork, TheKnockedStationsAreRecoveredWithinTheNoiseAndEachRunAppen
     }
     EXPECT_GT(After(last, "uDist ="), 0.4 * kDistanceSigma);
     EXPECT_LT(After(last, "uDist ="), 1.5 * kDistanceSigma);
+
+    // The last run's report went to the job log, with the same uncertainty as the file's.
+    std::string log;
+    const LogWrapper& jobLog = job.doc.GetJobLog();
+    for (int i = 0; i < jobLog.GetCount(); ++i) {
+        log += std::string(jobLog.GetEntry(i).GetTitle()) + "\n";
+        for (INT_PTR j = 0; j < jobLog.GetEntry(i).GetLines().GetSize(); ++j)
+            log += std::string(jobLog.GetEntry(i).GetLines()[j]) + "\n";
+    }
+    const size_t analysis = log.rfind("Overall Uncertainty Analysis:   (1 Sigma)");
+    ASSERT_NE(analysis, std::string::npos) << log;
+    EXPECT_NE(log.find("Angular:  36 measurements\n   Theta or Horizontal u = ", analysis), std::string::npos);
+    EXPECT_NEAR(After(log, "deg. (", analysis), After(last, "uHoriz ="), 1e-5);
+    const size_t distance = log.find("Distance:  36 measurements\n   u = ", analysis);
+    ASSERT_NE(distance, std::string::npos);
+    EXPECT_NEAR(After(log, "   u = ", distance), After(last, "uDist ="), 1e-6);
+    EXPECT_NE(log.find("Bundle Results Applied!", analysis), std::string::npos);
 
     // One residual line per observation, nearest first.
     std::istringstream lines(last.substr(last.find("<dist from tracker>")));
