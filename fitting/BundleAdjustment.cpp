@@ -481,7 +481,7 @@ void BundleAdjustment::Report(bool write)
         m_report.Add(BundleText("%s %s", (LPCTSTR)BKWLang.Get("Working Frame ="), frame ? (LPCTSTR)frame->GetName() : ""));
         for (Instrument* instrument : Instruments()) {
             m_report.Add(BundleText("%s %s", (LPCTSTR)BKWLang.Get("Instrument"), (LPCTSTR)instrument->GetFullName()));
-            CString variables = "    Variables: ";
+            CString variables = BKWLang.Get("    Variables: ");
             static const char* const kComponents[] = {"X  ", "Y  ", "Z  ", "Rx  ", "Ry  ", "Rz  "};
             for (int c = 0; c < Instrument::eBundleComponents; ++c)
                 if (instrument->IsBundleComponentFree(c))
