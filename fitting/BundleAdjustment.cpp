@@ -26,6 +26,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -58,6 +59,8 @@ double StandardDeviation(const std::vector<double>& values)
     return std::sqrt(sum / double(values.size() - 1));
 }
 } // namespace
+
+IMPLEMENT_DYNAMIC(MeasError, CObject)
 
 BundleSystem::BundleSystem(BundleAdjustment& owner) : m_owner(owner)
 {
@@ -193,7 +196,7 @@ void BundleAdjustment::PrepareObservations(int& observations, int& parameters)
     parameters = 0;
     for (const Instrument* instrument : instruments)
         parameters += instrument->CountBundleComponentsFree();
-    m_errors.clear();
+    DeleteAll();
     observations = 0;
     bool distances = false;
     for (unsigned long p = 0; p < m_points.GetSize(); ++p)
@@ -206,7 +209,7 @@ void BundleAdjustment::PrepareObservations(int& observations, int& parameters)
                 ++observations;
                 distances = true;
             }
-            m_errors.push_back(std::move(error));
+            Add(error.release());
         });
     observations += m_barsUsed;
     if (!distances || instruments.size() < 2 ||
@@ -302,7 +305,9 @@ bool BundleAdjustment::Run()
         if (m_stop)
             break;
         m_system.Move();
-        const double next = m_system.SumRhs(0);
+        // A rejected step restores the parameters but leaves the instruments and points where its
+        // last trial put them; evaluating again puts them back at the parameters.
+        const double next = m_system.SumRhs(1);
         if (std::fabs(next - sum) < tolerance * tolerance)
             return true;
         sum = next;
@@ -329,7 +334,8 @@ void BundleAdjustment::ComputeResiduals(double* residuals)
     for (unsigned long p = 0; p < m_points.GetSize(); ++p)
         m_document.RecomputeTarget(m_points[p]);
     const size_t count = size_t(m_system.GetResidualCount());
-    size_t k = 0, e = 0;
+    size_t k = 0;
+    unsigned long e = 0;
     auto put = [&](double value) {
         if (k < count)
             residuals[k++] = value;
@@ -343,7 +349,7 @@ void BundleAdjustment::ComputeResiduals(double* residuals)
         ProcessWaitingMessages();
         ForEachObservation(m_points[p], [&](Instrument& instrument, const MeasurementIndex& index) {
             MeasError scratch;
-            MeasError& error = e < m_errors.size() ? *m_errors[e] : scratch;
+            MeasError& error = e < GetSize() ? *GetAt(e) : scratch;
             ++e;
             Ray ray;
             instrument.RayToTarget(index, ray);
@@ -422,7 +428,8 @@ bool BundleAdjustment::Execute()
     }
     ProgressStep();
     std::vector<double> horizontal, vertical, distances, ppm;
-    for (const auto& error : m_errors) {
+    for (unsigned long i = 0; i < GetSize(); ++i) {
+        const MeasError* error = GetAt(i);
         horizontal.push_back(error->horizontal);
         vertical.push_back(error->vertical);
         if (error->hasDistance && error->measuredDistance != 0.0) {
@@ -474,7 +481,7 @@ void BundleAdjustment::Report(bool write)
         m_report.Add(BundleText("%s %s", (LPCTSTR)BKWLang.Get("Working Frame ="), frame ? (LPCTSTR)frame->GetName() : ""));
         for (Instrument* instrument : Instruments()) {
             m_report.Add(BundleText("%s %s", (LPCTSTR)BKWLang.Get("Instrument"), (LPCTSTR)instrument->GetFullName()));
-            CString variables = "    Variables: ";
+            CString variables = BKWLang.Get("    Variables: ");
             static const char* const kComponents[] = {"X  ", "Y  ", "Z  ", "Rx  ", "Ry  ", "Rz  "};
             for (int c = 0; c < Instrument::eBundleComponents; ++c)
                 if (instrument->IsBundleComponentFree(c))
@@ -581,8 +588,8 @@ bool BundleAdjustment::UncertaintyReport(std::vector<double>& angularH, std::vec
     uD = StandardDeviation(distances);
     uP = StandardDeviation(ppm);
     std::vector<const MeasError*> records;
-    for (const auto& error : m_errors)
-        records.push_back(error.get());
+    for (unsigned long i = 0; i < GetSize(); ++i)
+        records.push_back(GetAt(i));
     // Nearest first, each later smaller distance exchanged into place; no distance counts as 0.
     auto distanceOf = [](const MeasError* error) { return error->hasDistance ? error->measuredDistance : 0.0; };
     for (size_t i = 0; i < records.size(); ++i)

@@ -8,7 +8,6 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/SystemSolver.h"
 
-#include <memory>
 #include <vector>
 
 class CTDoc;
@@ -19,6 +18,7 @@ class BundleAdjustment;
 // One observation's error after the last evaluation.
 class MeasError : public CObject
 {
+    DECLARE_DYNAMIC(MeasError)
 public:
     double horizontal = 0.0; // degrees
     double vertical = 0.0;   // degrees
@@ -38,11 +38,12 @@ private:
     BundleAdjustment& m_owner;
 };
 
-class BundleAdjustment
+// Its elements are the observation records of the last run, in the order of the residuals.
+class BundleAdjustment : public BKWObArray<MeasError>
 {
 public:
     explicit BundleAdjustment(CTDoc& document);
-    ~BundleAdjustment();
+    ~BundleAdjustment() override;
     BundleAdjustment(const BundleAdjustment&) = delete;
     BundleAdjustment& operator=(const BundleAdjustment&) = delete;
 
@@ -96,5 +97,4 @@ private:
 
     CTDoc& m_document;
     BundleSystem m_system;
-    std::vector<std::unique_ptr<MeasError>> m_errors;
 };

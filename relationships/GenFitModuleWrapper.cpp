@@ -11,13 +11,14 @@ namespace
 {
 const platform::DialogRegistration genFitMenuDialog(
     platform::DialogTemplate(DGenFitMenuDialog::IDD, "Pipe Relationships Module", CRect(0, 0, 200, 60))
-        .Button(IDC_GEN_FIT_ADD_PIPE_TO_PIPE, "Add Pipe to Pipe Relationship")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDC_GEN_FIT_ADD_PIPE_TO_PIPE, "Add Pipe to Pipe Relationship"));
 } // namespace
+
+IMPLEMENT_DYNCREATE(DGenFitMenuDialog, CDialog)
 
 void GenFitModuleWrapper::ShowMenu()
 {
-    DGenFitMenuDialog dialog(*this);
+    DGenFitMenuDialog dialog(this);
     DlgFontCode::PreModalWithFont(&dialog, DGenFitMenuDialog::IDD);
     dialog.DoModal();
 }
@@ -28,7 +29,7 @@ void GenFitModuleWrapper::BeginPipeToPipe()
         view->BeginSelection(SelectionMode::SelectFirstObject, nullptr, FALSE);
 }
 
-DGenFitMenuDialog::DGenFitMenuDialog(GenFitModuleWrapper& module, CWnd* parent) : CDialog(IDD, parent), m_module(module)
+DGenFitMenuDialog::DGenFitMenuDialog(GenFitModuleWrapper* module, CWnd* parent) : CDialog(IDD, parent), m_module(module)
 {
 }
 
@@ -43,7 +44,8 @@ BOOL DGenFitMenuDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) != IDC_GEN_FIT_ADD_PIPE_TO_PIPE)
         return CDialog::OnCommand(wParam, lParam);
-    m_module.BeginPipeToPipe();
+    if (m_module)
+        m_module->BeginPipeToPipe();
     EndDialog(IDOK);
     return TRUE;
 }

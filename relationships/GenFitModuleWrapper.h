@@ -17,10 +17,12 @@ public:
 
 class DGenFitMenuDialog : public CDialog
 {
+    DECLARE_DYNCREATE(DGenFitMenuDialog)
 public:
     static constexpr UINT IDD = IDD_GEN_FIT_MENU;
 
-    explicit DGenFitMenuDialog(GenFitModuleWrapper& module, CWnd* parent = nullptr);
+    // Without a module the action closes the dialog and starts nothing.
+    explicit DGenFitMenuDialog(GenFitModuleWrapper* module = nullptr, CWnd* parent = nullptr);
 
 protected:
     BOOL OnInitDialog() override;
@@ -29,5 +31,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    GenFitModuleWrapper& m_module;
+    GenFitModuleWrapper* m_module;
 };

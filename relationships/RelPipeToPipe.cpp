@@ -70,8 +70,9 @@ void RelPipeToPipe::Serialize(CArchive& ar)
 void RelPipeToPipe::ShowProperties()
 {
     DRelPipeToPipe dialog(*this, *m_firstSegment, *m_secondSegment);
-    dialog.m_firstCaption.Format("Object: %s", m_firstSegment->GetObjectName().GetString());
-    dialog.m_secondCaption.Format("Object: %s", m_secondSegment->GetObjectName().GetString());
+    const CString caption = BKWLang.Get("Object: %s");
+    dialog.m_firstCaption.Format(caption, m_firstSegment->GetObjectName().GetString());
+    dialog.m_secondCaption.Format(caption, m_secondSegment->GetObjectName().GetString());
     DlgFontCode::PreModalWithFont(&dialog, DRelPipeToPipe::IDD);
     dialog.DoModal();
     Update(true);

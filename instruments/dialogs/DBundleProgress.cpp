@@ -15,7 +15,7 @@ namespace
 const platform::DialogRegistration bundleProgress(
     platform::DialogTemplate(DBundleProgress::IDD, "Bundle Adjustment Progress", CRect(0, 0, 320, 280))
         .Progress(IDC_BUNDLE_PROGRESS_BAR)
-        .Static(IDC_BUNDLE_TOTALS, "")
+        .Static(IDC_BUNDLE_TOTALS, "Total pts.")
         .Group("Original Shot Error (deg)")
         .Static(-1, "Max")
         .Static(IDC_BUNDLE_MAX_BEFORE, "")

@@ -82,7 +82,8 @@ TEST_F(PipeModule, TheModulesActionPicksTwoPipesAndMakesTheirRelationship)
 
 TEST_F(PipeModule, ClosingTheModuleWithoutTheActionStartsNothing)
 {
-    host.AnswerModal<DGenFitMenuDialog>([](DGenFitMenuDialog& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    // The dialog has only its action: the operator closes the window.
+    host.AnswerModal<DGenFitMenuDialog>([](DGenFitMenuDialog& dialog) { platform::UserActions::Close(dialog); });
     ASSERT_TRUE(job.view.OnCmdMsg(ID_ANALYSIS_PIPE_RELATIONSHIPS_MODULE, 0, nullptr, nullptr));
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
