@@ -3966,3 +3966,8 @@ inline constexpr UINT ID_BSPLINE_FROM_SURFACE = 32892;
 inline constexpr UINT ID_BSPLINE_FROM_BSPLINES = 32890;
 inline constexpr UINT ID_BSPLINE_INTERSECT_PLANE_AND_SURFACE = 32855;
 inline constexpr UINT ID_BSPLINE_INTERSECT_SURFACES = 32856;
+// The plan editor's group box around the step list, and the hidden static that marks the place of
+// its splitter bar (the bar takes the same id). Shares 5432 with IDC_SUBSAMPLE_I: a control of
+// another dialog.
+inline constexpr UINT IDC_MPE_STEP_LIST_GROUP = 5181;
+inline constexpr UINT IDC_MPE_SPLITTER = 5432;
