@@ -346,8 +346,8 @@ bool CTDoc::CreateObjectFromFit(Collection* target, GeomFit* fit, BlobRef& resul
 unsigned CTDoc::CollectTargetPositions(const BKWObArray<TargetRef>& points, VectorArray& positions) const
 {
     for (unsigned long i = 0; i < points.GetSize(); ++i)
-        if (const Target* target = GetDatabase().GetTarget(points[i]))
-            positions.Add(*target->GetPosition());
+        if (GetDatabase().IsValidTargetRef(points[i]))
+            positions.Add(*GetDatabase().GetTarget(points[i])->GetPosition());
     return unsigned(points.GetSize());
 }
 
@@ -369,7 +369,7 @@ void CTDoc::ExtractSpacedPoints(BKWObArray<TargetRef>& points)
     // Only the points that exist take part, so that a position and its point keep one index.
     BKWObArray<TargetRef> found;
     for (int i = 0; i < available; ++i)
-        if (GetDatabase().GetTarget(points[static_cast<unsigned long>(i)]))
+        if (GetDatabase().IsValidTargetRef(points[static_cast<unsigned long>(i)]))
             found.Add(points[static_cast<unsigned long>(i)]);
     VectorArray positions;
     CollectTargetPositions(found, positions);

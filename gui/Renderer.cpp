@@ -292,6 +292,8 @@ public:
     // A dialog with a splitter bar keeps its controls at their own rectangles: the bar and the
     // dialog move them.
     bool IsPlaced() const { return m_placed; }
+    // A placed dialog asks for its own client size.
+    QSize sizeHint() const override { return m_placed ? m_placedSize : QWidget::sizeHint(); }
 
     void Layout(Renderer& renderer)
     {
@@ -411,7 +413,7 @@ private:
     {
         CRect client;
         m_dialog.GetClientRect(&client);
-        setMinimumSize(std::max(int(client.Width()), 1), std::max(int(client.Height()), 1));
+        m_placedSize = QSize(std::max(int(client.Width()), 1), std::max(int(client.Height()), 1));
         std::vector<QWidget*> boxes;
         for (CWnd* child : m_dialog.GetChildren()) {
             QWidget* widget = nullptr;
@@ -434,6 +436,7 @@ private:
     // Asked before the window is touched: the widget may get events after the window is gone.
     HWND m_handle;
     bool m_placed = false;
+    QSize m_placedSize;
 };
 
 // A dialog's own menu: each popup is prepared by the dialog (WM_INITMENUPOPUP) as it opens.

@@ -291,7 +291,7 @@ TEST_F(GeomFitCommand, ASpacedSubsetNeverTakesAPointThatDoesNotExist)
     std::sort(xs.begin(), xs.end());
     EXPECT_EQ(xs, (std::vector<double>{5.0, 10.0}));
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"P1", "P6"})) << "each copy keeps the name of its own point";
+    EXPECT_EQ(names, (std::vector<std::string>{"A::G::P1", "A::G::P6"})) << "each copy is named after its own point";
 }
 
 } // namespace

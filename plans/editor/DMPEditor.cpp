@@ -32,6 +32,7 @@
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(DMPEditor, CDialog)
@@ -202,8 +203,9 @@ void DMPEditor::OnSize(UINT type, int cx, int cy)
     CWnd* group = GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP));
     if (!m_initialised || type == SIZE_MINIMIZED || !list || !group)
         return;
+    // However small the window, no control is turned inside out.
     CRect steps = RectInDialog(*list);
-    steps.bottom = cy - m_listBottomGap;
+    steps.bottom = std::max<LONG>(steps.top, cy - m_listBottomGap);
     list->MoveWindow(&steps);
     CRect box = RectInDialog(*group);
     box.bottom = steps.bottom + m_groupBelowList;
@@ -214,8 +216,8 @@ void DMPEditor::OnSize(UINT type, int cx, int cy)
         m_splitter.MoveWindow(&bar);
     }
     CRect grid = RectInDialog(m_grid);
-    grid.right = cx - m_gridRightGap;
-    grid.bottom = cy - m_gridBottomGap;
+    grid.right = std::max<LONG>(grid.left, cx - m_gridRightGap);
+    grid.bottom = std::max<LONG>(grid.top, cy - m_gridBottomGap);
     m_grid.MoveWindow(&grid);
     m_grid.Invalidate();
 }

@@ -608,6 +608,8 @@ std::string CImageDC::EncodePng() const
 COLORREF GetSysColor(int index)
 {
     switch (index) {
+    case COLOR_WINDOW: return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
     case COLOR_BTNFACE: return RGB(240, 240, 240);
     case COLOR_BTNSHADOW: return RGB(160, 160, 160);
     case COLOR_BTNTEXT: return RGB(0, 0, 0);

@@ -46,6 +46,8 @@ constexpr int R2_NOTXORPEN = 10;
 constexpr int R2_COPYPEN = 13;
 
 // System colours (GetSysColor).
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_BTNFACE = 15;
 constexpr int COLOR_3DFACE = COLOR_BTNFACE;
 constexpr int COLOR_BTNSHADOW = 16;
