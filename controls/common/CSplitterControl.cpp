@@ -231,6 +231,15 @@ void CSplitterControl::OnLButtonUp(UINT flags, CPoint point)
         ReleaseCapture();
 }
 
+void CSplitterControl::OnDestroy()
+{
+    if (m_dragging) {
+        DrawLineOnScreen();
+        m_dragging = false;
+    }
+    CStatic::OnDestroy();
+}
+
 void CSplitterControl::ChangeWidth(CWnd* wnd, int delta, DWORD side)
 {
     MoveInParent(

@@ -67,6 +67,8 @@ protected:
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    // A bar that goes while it is dragged takes its line off the screen.
+    void OnDestroy() override;
 
 private:
     LRESULT OnSetCursor(WPARAM wnd, LPARAM hitTest);
