@@ -1,33 +1,70 @@
 #pragma once
-// A picture button of a tool row: one bitmap with three frames side by side (normal, pressed,
-// hot), a tooltip, and a toggle mode in which a click keeps it down until the next click.
-#include "platform/ui/CButton.h"
+// A picture button of a tool row: one bitmap resource with three frames side by side (normal,
+// pressed, hot). The button shows the hot frame while the pointer rests on it, can work as a
+// toggle that stays down until the next click, and carries a tool tip. It draws itself (owner
+// drawn), so its picture follows the pointer and the toggle.
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
+#include "platform/ui/CBitmapButton.h"
+#include "platform/ui/CToolTipCtrl.h"
+#include "platform/ui/PictureWindow.h"
 
-class HoverButton : public CButton {
+#include <memory>
+
+class HoverButton : public CBitmapButton, public PictureWindow {
     DECLARE_DYNAMIC(HoverButton)
 public:
-    // Keeps the bitmap resource whose frames the button shows.
+    HoverButton();
+    ~HoverButton() override;
+
+    // Loads the bitmap resource (its 3-D greys in the system's colours), takes a third of its
+    // width as the frame and sizes the button to one frame where it stands. False, and the button
+    // left as it was, when there is no such bitmap.
     bool LoadBitmap(UINT bitmap);
-    UINT GetBitmap() const { return m_bitmap; }
+    int GetFrameWidth() const { return m_frameWidth; }
+    int GetFrameHeight() const { return m_frameHeight; }
+
+    // The tip's text; the first text adds the button's tool to the tip control.
     void SetToolTipText(const CString& text, bool activate = true);
-    const CString& GetToolTipText() const { return m_toolTip; }
+    // The text of a string resource; an empty string changes nothing.
+    void SetToolTipText(UINT textResource, bool activate = true);
+    const CToolTipCtrl& GetToolTip() const { return m_toolTip; }
+
     void SetToggleMode(bool toggle) { m_toggleMode = toggle; }
     bool IsToggleMode() const { return m_toggleMode; }
     void SetToggled(bool toggled);
     bool IsToggled() const { return m_toggled; }
-    void SetHover(bool hover);
-    // The frame drawn: 0 normal, 1 pressed, 2 hot.
-    int GetFrame(bool pressed) const;
+    bool IsHovering() const { return m_hover; }
+
+    // The tip control sees the button's messages first.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // Copies the frame for the state from the bitmap, leaving out its magenta.
+    void DrawItem(LPDRAWITEMSTRUCT item) override;
+
+    const CImageDC* GetPicture() const override { return m_picture.get(); }
+    bool PaintsOnRequest() const override { return true; }
 
 protected:
     // A click inverts the toggled state first; the parent still hears the click.
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void OnPaint() override;
 
 private:
-    UINT m_bitmap = 0;
-    CString m_toolTip;
-    bool m_toolTipActive = false;
+    void InitToolTip();
+    void ActivateToolTip(bool activate);
+    LRESULT OnMouseHover(WPARAM, LPARAM);
+    LRESULT OnMouseLeave(WPARAM, LPARAM);
+    // 0 normal, 1 pressed, 2 hot.
+    int ChooseFrame(bool pressed) const;
+
+    bool m_hover = false;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    CBitmap m_bitmap;
+    bool m_tracking = false;
+    CToolTipCtrl m_toolTip;
     bool m_toggleMode = false;
     bool m_toggled = false;
-    bool m_hover = false;
+    std::unique_ptr<CImageDC> m_picture;
 };

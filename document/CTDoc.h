@@ -311,6 +311,9 @@ public:
     bool CreateObjectFromFit(Collection* target, GeomFit* fit, BlobRef& result, bool newColour);
     // Copies the asked number of the points, spread as far apart as possible, into a group.
     void ExtractSpacedPoints(BKWObArray<TargetRef>& points);
+    // Appends the stored position of each referenced point, in list order and job coordinates;
+    // a reference to no point adds nothing. Returns the number of references in the list.
+    unsigned CollectTargetPositions(const BKWObArray<TargetRef>& points, VectorArray& positions) const;
     // The normalised average probing direction of the point's active measurements; false without.
     bool GetAverageShotDirection(const TargetRef& point, Vector& direction) const;
 

@@ -343,6 +343,14 @@ bool CTDoc::CreateObjectFromFit(Collection* target, GeomFit* fit, BlobRef& resul
     return true;
 }
 
+unsigned CTDoc::CollectTargetPositions(const BKWObArray<TargetRef>& points, VectorArray& positions) const
+{
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        if (GetDatabase().IsValidTargetRef(points[i]))
+            positions.Add(*GetDatabase().GetTarget(points[i])->GetPosition());
+    return unsigned(points.GetSize());
+}
+
 void CTDoc::ExtractSpacedPoints(BKWObArray<TargetRef>& points)
 {
     const int available = int(points.GetSize());
@@ -358,11 +366,13 @@ void CTDoc::ExtractSpacedPoints(BKWObArray<TargetRef>& points)
     if (!AskUser(BKWLang.Get("Group to contain subset?"), group))
         return;
     BeginWaitCursor();
+    // Only the points that exist take part, so that a position and its point keep one index.
+    BKWObArray<TargetRef> found;
+    for (int i = 0; i < available; ++i)
+        if (GetDatabase().IsValidTargetRef(points[static_cast<unsigned long>(i)]))
+            found.Add(points[static_cast<unsigned long>(i)]);
     VectorArray positions;
-    for (int i = 0; i < available; ++i) {
-        const Target* target = GetDatabase().GetTarget(points[static_cast<unsigned long>(i)]);
-        positions.Add(target ? *target->GetPosition() : Vector());
-    }
+    CollectTargetPositions(found, positions);
     CDWordArray chosen;
     if (!positions.GetFarthestPoints(count, chosen)) {
         EndWaitCursor();
@@ -371,7 +381,7 @@ void CTDoc::ExtractSpacedPoints(BKWObArray<TargetRef>& points)
     }
     auto* container = dynamic_cast<Container*>(active->GetBlobs().GetAt(active->GetBlobs().FindOrCreateGroup(group, true)));
     for (INT_PTR i = 0; container && i < chosen.GetSize(); ++i)
-        container->AddTarget(positions[INT_PTR(chosen[i])], GetTargetName(points[chosen[i]]), 0.0);
+        container->AddTarget(positions[INT_PTR(chosen[i])], GetTargetName(found[chosen[i]]), 0.0);
     EndWaitCursor();
     UpdateTreeAndView();
 }

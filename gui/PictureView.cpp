@@ -3,10 +3,12 @@
 #include "gui/MouseKeys.h"
 #include "gui/QtUiHost.h"
 #include "platform/gdi/CDC.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/DropTarget.h"
 #include "platform/ui/MinMaxInfo.h"
+#include "platform/ui/MouseTracking.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/WinSystem.h"
@@ -20,6 +22,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -125,11 +129,27 @@ PictureView::PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* paren
     setAttribute(Qt::WA_OpaquePaintEvent);
     CRect client;
     wnd.GetClientRect(&client);
+    if (picture.PaintsOnRequest()) {
+        m_initialSize = QSize(std::max(int(client.Width()), 1), std::max(int(client.Height()), 1));
+        setMinimumSize(1, 1);
+        return;
+    }
     MINMAXINFO sizes{};
     sizes.ptMinTrackSize = POINT{50, 50};
     wnd.SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&sizes));
     setMinimumSize(sizes.ptMinTrackSize.x, sizes.ptMinTrackSize.y);
     m_initialSize = QSize(std::max(client.Width(), 200), std::max(client.Height(), 150));
+}
+
+void PictureView::FollowWindowSize()
+{
+    if (!Alive() || !m_picture.PaintsOnRequest())
+        return;
+    CRect client;
+    m_wnd.GetClientRect(&client);
+    m_initialSize = QSize(std::max(int(client.Width()), 1), std::max(int(client.Height()), 1));
+    if (size() != m_initialSize)
+        setFixedSize(m_initialSize);
 }
 
 bool PictureView::Alive() const
@@ -140,6 +160,8 @@ bool PictureView::Alive() const
 
 void PictureView::paintEvent(QPaintEvent*)
 {
+    if (Alive() && m_picture.PaintsOnRequest())
+        m_wnd.SendMessage(WM_PAINT);
     QPainter painter(this);
     const CImageDC* picture = Alive() ? m_picture.GetPicture() : nullptr;
     if (!picture) {
@@ -183,8 +205,16 @@ void PictureView::SendMouse(UINT message, QMouseEvent* event)
     platform::SetMessagePos(POINT{global.x(), global.y()});
     {
         QtUiHost::OperatorPress press(global);
-        m_wnd.SendMessage(message, MouseKeys(event->buttons(), event->modifiers()),
-                          MAKELPARAM(WORD(local.x()), WORD(local.y())));
+        MSG msg;
+        msg.hwnd = m_hwnd;
+        msg.message = message;
+        msg.wParam = MouseKeys(event->buttons(), event->modifiers());
+        msg.lParam = MAKELPARAM(WORD(local.x()), WORD(local.y()));
+        msg.pt = POINT{global.x(), global.y()};
+        CWinApp* app = AfxGetApp();
+        const bool taken = app ? app->PreTranslateMessage(&msg) : platform::WalkPreTranslateTree(&msg);
+        if (!taken && Alive())
+            m_wnd.SendMessage(msg.message, msg.wParam, msg.lParam);
     }
     // The message may have closed the window.
     ShowPointer();
@@ -213,7 +243,34 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event)
         SendMouse(WM_RBUTTONUP, event);
 }
 
-void PictureView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+void PictureView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_pointerInside = rect().contains(event->position().toPoint());
+    m_lastPointer = event->position().toPoint();
+    SendMouse(WM_MOUSEMOVE, event);
+    WatchHover();
+}
+
+void PictureView::WatchHover()
+{
+    const UINT wait = Alive() ? platform::HoverTimeRequested(m_wnd) : 0;
+    if (!wait)
+        return;
+    QPointer<PictureView> self(this);
+    QTimer::singleShot(int(wait), this, [self] {
+        if (!self || !self->Alive() || !self->m_pointerInside)
+            return;
+        platform::ReportPointerRest(self->m_wnd, POINT{self->m_lastPointer.x(), self->m_lastPointer.y()});
+    });
+}
+
+void PictureView::leaveEvent(QEvent* event)
+{
+    m_pointerInside = false;
+    if (Alive())
+        platform::ReportPointerLeave(m_wnd);
+    QWidget::leaveEvent(event);
+}
 
 void PictureView::enterEvent(QEnterEvent* event)
 {

@@ -5,7 +5,10 @@
 // wheel turns and typed characters as window messages. After each mouse message the window is asked
 // for its pointer (WM_SETCURSOR) and the widget shows that shape; a pointer the window confines
 // stays inside its rectangle. A window that takes drops is asked about drags over the widget and
-// handed the dropped data.
+// handed the dropped data. The mouse messages pass the application and the windows first
+// (PreTranslateMessage). A window that asked for hover and leave reports hears them when the
+// pointer rests on the widget and when it leaves. A control that draws itself (a picture button,
+// a splitter bar) is asked to paint before each showing and keeps its own size.
 #include <QWidget>
 
 #include "platform/core/WinTypes.h"
@@ -33,6 +36,8 @@ public:
     PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* parent);
     // The window's client size when the widget was made.
     QSize sizeHint() const override { return m_initialSize; }
+    // A control that draws itself takes its window's size.
+    void FollowWindowSize();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -52,6 +58,8 @@ private:
     void SendMouse(UINT message, QMouseEvent* event);
     // Shows the pointer the window sets over its client area.
     void ShowPointer();
+    // Reports the pointer's rest once the hover time the window asked for has passed.
+    void WatchHover();
     platform::DropTarget* Target() const;
     // Whether the window still exists.
     bool Alive() const;
@@ -60,6 +68,9 @@ private:
     const PictureWindow& m_picture;
     QSize m_initialSize;
     HWND m_hwnd;
+    // Where the pointer last moved over the widget, and whether it is still over it.
+    QPoint m_lastPointer;
+    bool m_pointerInside = false;
 };
 
 } // namespace gui

@@ -33,6 +33,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 
 namespace gui {
 
@@ -323,6 +324,10 @@ bool QtUiHost::GetClientOrigin(const CWnd& wnd, CPoint& origin) const
         return false;
     if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget))
         widget = scrolled->viewport();
+    // A dialog's client area is its panel, below its menu bar.
+    if (qobject_cast<QDialog*>(widget))
+        if (auto* area = widget->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); area && area->widget())
+            widget = area->widget();
     const QPoint at = widget->mapToGlobal(QPoint(0, 0));
     origin = CPoint(at.x(), at.y());
     return true;

@@ -2,6 +2,7 @@
 // The desktop's door to the operator: Qt message boxes, choosers and popup menus, modal dialogs run
 // inside the model's loop, and the renderer that shows every window of the model.
 #include "gui/Renderer.h"
+#include "gui/ScreenLinesView.h"
 #include "platform/ui/UiHost.h"
 
 #include <QPoint>
@@ -31,6 +32,7 @@ public:
     bool ActivateTopLevelWindow(const CString& title) override;
 
     Renderer& GetRenderer() { return m_renderer; }
+    const ScreenLinesView& GetScreenLines() const { return m_screenLines; }
 
     // While the operator's press is handled, popups it opens appear where it was pressed (the
     // model places them by its own geometry, which does not follow the widgets' rows).
@@ -44,6 +46,7 @@ public:
 
 private:
     Renderer m_renderer;
+    ScreenLinesView m_screenLines;
     UiHost* m_previous;
 };
 

@@ -38,6 +38,8 @@
 #include "platform/ui/docking/CExtButton.h"
 #include "platform/ui/docking/CExtControlBar.h"
 #include "controls/common/CExtScrollContainerWnd.h"
+#include "controls/common/CSplitterControl.h"
+#include "platform/ui/CToolTipCtrl.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
 #include "reports/QuickReportTabPageContainer.h"
@@ -289,12 +291,22 @@ public:
         });
     }
 
+    // A dialog with a splitter bar keeps its controls at their own rectangles: the bar and the
+    // dialog move them.
+    bool IsPlaced() const { return m_placed; }
+    // A placed dialog asks for its own client size.
+    QSize sizeHint() const override { return m_placed ? m_placedSize : QWidget::sizeHint(); }
+
     void Layout(Renderer& renderer)
     {
         delete layout();
         for (QObject* child : children())
             if (child->isWidgetType())
                 static_cast<QWidget*>(child)->deleteLater();
+        m_placed = std::any_of(m_dialog.GetChildren().begin(), m_dialog.GetChildren().end(),
+                               [](const CWnd* child) { return dynamic_cast<const CSplitterControl*>(child) != nullptr; });
+        if (m_placed)
+            return Place(renderer);
         auto* outer = new QVBoxLayout(this);
         auto* form = new QFormLayout;
         outer->addLayout(form);
@@ -371,6 +383,16 @@ public:
             delete buttons;
     }
 
+    // A control's rectangle in the dialog's client area.
+    static QRect ControlRect(const CWnd& control)
+    {
+        CRect rect, dialog;
+        control.GetWindowRect(&rect);
+        control.GetParent()->GetWindowRect(&dialog);
+        rect.OffsetRect(-dialog.left, -dialog.top);
+        return QRect(rect.left, rect.top, std::max(int(rect.Width()), 1), std::max(int(rect.Height()), 1));
+    }
+
 protected:
     // The window follows the size the operator (or its tab page) gives it, at its place.
     void resizeEvent(QResizeEvent* event) override
@@ -389,9 +411,34 @@ protected:
     }
 
 private:
+    void Place(Renderer& renderer)
+    {
+        CRect client;
+        m_dialog.GetClientRect(&client);
+        m_placedSize = QSize(std::max(int(client.Width()), 1), std::max(int(client.Height()), 1));
+        std::vector<QWidget*> boxes;
+        for (CWnd* child : m_dialog.GetChildren()) {
+            QWidget* widget = nullptr;
+            if (IsGroupBox(*child)) {
+                widget = new QGroupBox(Text(WindowText(*child)), this);
+                renderer.Register(*child, widget);
+                boxes.push_back(widget);
+            } else {
+                widget = renderer.Build(*child, this);
+            }
+            widget->setGeometry(ControlRect(*child));
+            widget->setVisible(child->GetStyle() & WS_VISIBLE);
+        }
+        // A group box lies under the controls it frames.
+        for (QWidget* box : boxes)
+            box->lower();
+    }
+
     CWnd& m_dialog;
     // Asked before the window is touched: the widget may get events after the window is gone.
     HWND m_handle;
+    bool m_placed = false;
+    QSize m_placedSize;
 };
 
 // A dialog's own menu: each popup is prepared by the dialog (WM_INITMENUPOPUP) as it opens.
@@ -590,6 +637,9 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         if (CWnd* inner = scroll->GetContainedWnd())
             area->setWidget(Build(*inner, area));
         widget = area;
+    } else if (auto* drawn = dynamic_cast<PictureWindow*>(&wnd); drawn && drawn->PaintsOnRequest()) {
+        // A control that draws itself shows its own picture and hears the mouse.
+        widget = new PictureView(wnd, *drawn, parent);
     } else if (dynamic_cast<CDialog*>(&wnd)) {
         widget = new DialogPanel(*this, wnd, parent);
     } else if (auto* button = dynamic_cast<CButton*>(&wnd)) {
@@ -714,8 +764,13 @@ void Renderer::Sync(CWnd& wnd)
         widget->setVisible(wnd.GetStyle() & WS_VISIBLE);
     if (!dynamic_cast<MainWindow*>(widget))
         widget->setEnabled(wnd.IsWindowEnabled());
-    if (const CWnd* parent = wnd.GetParent(); parent && (wnd.GetStyle() & WS_CHILD) && parent->AreToolTipsEnabled())
+    if (const CWnd* parent = wnd.GetParent();
+        parent && (wnd.GetStyle() & WS_CHILD) && (parent->AreToolTipsEnabled() || CToolTipCtrl::HasToolFor(wnd)))
         widget->setToolTip(Text(platform::AskToolTip(wnd)));
+    const auto* placedPanel = dynamic_cast<DialogPanel*>(widget->parentWidget());
+    const bool placed = placedPanel && placedPanel->IsPlaced() && (wnd.GetStyle() & WS_CHILD);
+    if (placed && widget->geometry() != DialogPanel::ControlRect(wnd))
+        widget->setGeometry(DialogPanel::ControlRect(wnd));
     const QString text = Text(WindowText(wnd));
     if (auto* window = dynamic_cast<MainWindow*>(widget)) {
         window->Sync();
@@ -823,6 +878,8 @@ void Renderer::Sync(CWnd& wnd)
         progress->setRange(lower, upper);
         progress->setValue(model.GetPos());
     } else if (auto* picture = dynamic_cast<PictureView*>(widget)) {
+        if (!placed && (wnd.GetStyle() & WS_CHILD))
+            picture->FollowWindowSize();
         picture->update();
     }
 }

@@ -15,6 +15,8 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWaitCursor.h"
@@ -45,6 +47,53 @@ const platform::DialogRegistration quickReportPage(
         .Button(IDC_QR_CLOSE_OTHERS, "Cls", kPictureButton, CRect(24, 86, 42, 100))
         .Custom(IDC_QR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(47, 7, 473, 189))
         .DefButton(IDC_QR_DEFAULT, "DEFAULT", 0, CRect(15, 166, 65, 180)));
+
+// The tool row's pictures: three frames side by side (normal, pressed, hot) of a small face with the
+// button's label, on magenta that the buttons leave out. The greys are the 3-D greys, which take
+// the system's colours when the buttons load them.
+constexpr int kToolFrameWidth = 18;
+constexpr int kToolFrameHeight = 14;
+
+void PaintToolFrames(CDC& dc, const char* label)
+{
+    dc.FillSolidRect(0, 0, 3 * kToolFrameWidth, kToolFrameHeight, RGB(255, 0, 255));
+    LOGFONT small;
+    small.lfHeight = -8;
+    small.lfWeight = FW_BOLD;
+    CFont font;
+    font.CreateFontIndirect(&small);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    for (int frame = 0; frame < 3; ++frame) {
+        const CRect face(frame * kToolFrameWidth + 1, 1, (frame + 1) * kToolFrameWidth - 1, kToolFrameHeight - 1);
+        dc.FillSolidRect(&face, frame == 2 ? RGB(204, 228, 247) : RGB(192, 192, 192));
+        if (frame == 0)
+            dc.Draw3dRect(&face, RGB(223, 223, 223), RGB(128, 128, 128));
+        else if (frame == 1)
+            dc.Draw3dRect(&face, RGB(128, 128, 128), RGB(255, 255, 255));
+        else
+            dc.Draw3dRect(&face, RGB(0, 120, 215), RGB(0, 120, 215));
+        CRect text = face;
+        if (frame == 1)
+            text.OffsetRect(1, 1);
+        dc.SetTextColor(frame == 2 ? RGB(0, 60, 120) : RGB(0, 0, 0));
+        dc.DrawText(label, &text, DT_CENTER | DT_SINGLELINE);
+    }
+}
+
+struct ToolPicture {
+    platform::BitmapRegistration registration;
+    ToolPicture(UINT bitmap, const char* label)
+        : registration(bitmap, 3 * kToolFrameWidth, kToolFrameHeight, [label](CDC& dc) { PaintToolFrames(dc, label); })
+    {
+    }
+};
+
+const ToolPicture toolPictures[] = {
+    {IDB_QR_OPTIONS, "Opt"},     {IDB_QR_QUICK_REPORT, "QR"}, {IDB_QR_NEW_TAB, "Tab"},
+    {IDB_QR_COMPOSITE, "QC"},    {IDB_QR_CLOSE_OTHERS, "Cls"}, {IDB_QR_ALL_TABS, "ALL"},
+    {IDB_QR_CAPTURE_VIEW, "Cam"},
+};
 
 // Message the page ignores, answering its second parameter.
 constexpr UINT kIgnoredMessage = 1046;

@@ -3970,3 +3970,8 @@ inline constexpr UINT IDI_PARALLEL_JOBS_RUNNING = 808;
 inline constexpr UINT IDI_PARALLEL_IDLE = 809;
 inline constexpr UINT IDD_SPLASH = 599;
 inline constexpr UINT IDB_SPLASH = 133;
+// The plan editor's group box around the step list, and the hidden static that marks the place of
+// its splitter bar (the bar takes the same id). Shares 5432 with IDC_SUBSAMPLE_I: a control of
+// another dialog.
+inline constexpr UINT IDC_MPE_STEP_LIST_GROUP = 5181;
+inline constexpr UINT IDC_MPE_SPLITTER = 5432;

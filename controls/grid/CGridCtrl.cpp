@@ -31,9 +31,9 @@ CString FormatV(const char* format, va_list args)
 } // namespace
 
 CGridCtrl::CGridCtrl(int rows, int cols, int fixedRows, int fixedCols)
-    : m_crGridBkColour(GridSysColor(COLOR_BTNSHADOW)), m_crWindowText(GridSysColor(COLOR_WINDOWTEXT)),
-      m_crWindowColour(GridSysColor(COLOR_WINDOW)), m_cr3DFace(GridSysColor(COLOR_BTNFACE)),
-      m_crShadow(GridSysColor(COLOR_BTNSHADOW)), m_pRtcDefault(RUNTIME_CLASS(CGridCell)),
+    : m_crGridBkColour(GetSysColor(COLOR_BTNSHADOW)), m_crWindowText(GetSysColor(COLOR_WINDOWTEXT)),
+      m_crWindowColour(GetSysColor(COLOR_WINDOW)), m_cr3DFace(GetSysColor(COLOR_BTNFACE)),
+      m_crShadow(GetSysColor(COLOR_BTNSHADOW)), m_pRtcDefault(RUNTIME_CLASS(CGridCell)),
       m_nRowsPerWheelNotch(GetMouseScrollLines())
 {
     RegisterWindowClass();

@@ -386,7 +386,7 @@ void CGridCtrl::EraseBkgnd(CDC* dc, const CRect& clip)
             dc->FillSolidRect(&area, colour);
     };
     const auto background = [](const CGridDefaultCell& cell) {
-        return cell.GetBackClr() == CLR_DEFAULT ? GridSysColor(COLOR_BTNFACE) : cell.GetBackClr();
+        return cell.GetBackClr() == CLR_DEFAULT ? GetSysColor(COLOR_BTNFACE) : cell.GetBackClr();
     };
     fill(CRect(0, 0, fixedWidth, fixedHeight), background(m_cellFixedRowColDef));
     fill(CRect(0, fixedHeight, fixedWidth, shown.bottom), background(m_cellFixedColDef));
@@ -770,7 +770,7 @@ void CGridCtrl::OnSize(UINT type, int cx, int cy)
 
 void CGridCtrl::OnSysColorChange()
 {
-    const COLORREF text = GridSysColor(COLOR_WINDOWTEXT), window = GridSysColor(COLOR_WINDOW);
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT), window = GetSysColor(COLOR_WINDOW);
     for (CGridDefaultCell* cell : {&m_cellDefault, &m_cellFixedColDef, &m_cellFixedRowDef, &m_cellFixedRowColDef}) {
         if (cell->GetTextClr() == m_crWindowText)
             cell->SetTextClr(text);
@@ -778,11 +778,11 @@ void CGridCtrl::OnSysColorChange()
             cell->SetBackClr(window);
     }
     if (m_crGridBkColour == m_crShadow)
-        m_crGridBkColour = GridSysColor(COLOR_BTNSHADOW);
+        m_crGridBkColour = GetSysColor(COLOR_BTNSHADOW);
     m_crWindowText = text;
     m_crWindowColour = window;
-    m_cr3DFace = GridSysColor(COLOR_BTNFACE);
-    m_crShadow = GridSysColor(COLOR_BTNSHADOW);
+    m_cr3DFace = GetSysColor(COLOR_BTNFACE);
+    m_crShadow = GetSysColor(COLOR_BTNSHADOW);
 }
 
 // ---- sizing to contents -------------------------------------------------------------------------

@@ -14,22 +14,6 @@ IMPLEMENT_DYNCREATE(GridCellVC, CGridCell)
 IMPLEMENT_DYNCREATE(GridCellDWORD_PTR, CGridCell)
 IMPLEMENT_DYNAMIC(CInPlaceEdit, CEdit)
 
-COLORREF GridSysColor(int index)
-{
-    switch (index) {
-    case COLOR_WINDOW:
-        return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT:
-        return RGB(0, 0, 0);
-    case COLOR_BTNFACE:
-        return RGB(240, 240, 240);
-    case COLOR_BTNSHADOW:
-        return RGB(160, 160, 160);
-    default:
-        return RGB(0, 0, 0);
-    }
-}
-
 namespace
 {
 CFont FontOf(const LOGFONT* logFont)
@@ -131,9 +115,9 @@ BOOL CGridCellBase::Draw(CDC* dc, int row, int col, CRect rect, BOOL eraseBkgnd)
     COLORREF back = m_backColour == CLR_DEFAULT && def ? def->GetBackClr() : m_backColour;
     COLORREF text = m_textColour == CLR_DEFAULT && def ? def->GetTextClr() : m_textColour;
     if (back == CLR_DEFAULT)
-        back = IsFixed() ? GridSysColor(COLOR_BTNFACE) : GridSysColor(COLOR_WINDOW);
+        back = IsFixed() ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW);
     if (text == CLR_DEFAULT)
-        text = GridSysColor(COLOR_WINDOWTEXT);
+        text = GetSysColor(COLOR_WINDOWTEXT);
     if (IsSelected() && !IsFixed()) {
         back = RGB(0, 120, 215);
         text = RGB(255, 255, 255);
@@ -148,7 +132,7 @@ BOOL CGridCellBase::Draw(CDC* dc, int row, int col, CRect rect, BOOL eraseBkgnd)
     if (eraseBkgnd || IsSelected() || (m_state & GVIS_DROPHILITED) || m_backColour != CLR_DEFAULT)
         dc->FillSolidRect(rect.left, rect.top, rect.Width() + 1, rect.Height() + 1, back);
     if (IsFixed()) {
-        CPen shadow(PS_SOLID, 1, focusHeader ? RGB(0, 0, 0) : GridSysColor(COLOR_BTNSHADOW));
+        CPen shadow(PS_SOLID, 1, focusHeader ? RGB(0, 0, 0) : GetSysColor(COLOR_BTNSHADOW));
         CPen* old = dc->SelectObject(&shadow);
         dc->MoveTo(rect.left, rect.bottom);
         dc->LineTo(rect.right, rect.bottom);
@@ -179,7 +163,7 @@ BOOL CGridCellBase::Draw(CDC* dc, int row, int col, CRect rect, BOOL eraseBkgnd)
             mark[0] = {x, y + 3}, mark[1] = {x + 6, y + 3}, mark[2] = {x + 3, y - 3};
         else
             mark[0] = {x, y - 3}, mark[1] = {x + 6, y - 3}, mark[2] = {x + 3, y + 3};
-        CBrush brush(GridSysColor(COLOR_BTNSHADOW));
+        CBrush brush(GetSysColor(COLOR_BTNSHADOW));
         CBrush* oldBrush = dc->SelectObject(&brush);
         dc->Polygon(mark, 3);
         dc->SelectObject(oldBrush);

@@ -36,9 +36,6 @@ constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 // The starting character of an edit begun with a click.
 constexpr UINT VK_LBUTTON = 0x01;
 
-// The system colours the grid follows.
-enum GridSystemColour { COLOR_WINDOW = 5, COLOR_WINDOWTEXT = 8, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16 };
-COLORREF GridSysColor(int index);
 
 class CInPlaceEdit;
 

@@ -13,6 +13,7 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/VectorArray.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
@@ -28,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <numbers>
 
 namespace
@@ -241,6 +245,53 @@ TEST_F(GeomFitCommand, SpacedSubsetTakesTheAskedNumberOfWellSpreadPoints)
     for (int i = 0; i < 3; ++i)
         xs += spread.GetTargets()[static_cast<unsigned long>(i)].GetPosition()->x;
     EXPECT_DOUBLE_EQ(xs, 15.0); // both ends and the middle
+}
+
+TEST_F(GeomFitCommand, TargetPositionsAreAppendedInListOrderAndAMissingPointAddsNone)
+{
+    AddPoint(Vector(1, 2, 3));
+    AddPoint(Vector(4, 5, 6));
+    points.Add(TargetRef(groupRef, TargetIndex(99)));
+    AddPoint(Vector(7, 8, 9));
+    VectorArray positions;
+    positions.Add(Vector(-1, -1, -1));
+    EXPECT_EQ(doc.CollectTargetPositions(points, positions), 4u) << "every reference of the list is counted";
+    ASSERT_EQ(positions.GetSize(), 4) << "the one already there and the three points that exist";
+    const Vector expected[] = {Vector(-1, -1, -1), Vector(1, 2, 3), Vector(4, 5, 6), Vector(7, 8, 9)};
+    for (INT_PTR i = 0; i < 4; ++i)
+        EXPECT_EQ(positions[i], expected[i]) << i;
+}
+
+TEST_F(GeomFitCommand, ASpacedSubsetNeverTakesAPointThatDoesNotExist)
+{
+    // Nothing lies at the origin: a reference to no point must not stand for one there.
+    for (int i = 5; i <= 10; ++i)
+        AddPoint(Vector(i, 0, 0));
+    points.Add(TargetRef(groupRef, TargetIndex(99)));
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "2");
+        UserActions::Click(box, IDOK);
+    });
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Ends");
+        UserActions::Click(box, IDOK);
+    });
+    doc.ExtractSpacedPoints(points);
+    ui.VerifyAllAnswersUsed();
+    BlobIndex found;
+    ASSERT_TRUE(Objects().FindGroup("Ends", found));
+    const Container& ends = *dynamic_cast<Container*>(Objects().GetAt(found));
+    ASSERT_EQ(ends.GetTargets().GetSize(), 2);
+    std::vector<double> xs;
+    std::vector<std::string> names;
+    for (unsigned long i = 0; i < 2; ++i) {
+        xs.push_back(ends.GetTargets()[i].GetPosition()->x);
+        names.push_back(ends.GetTargets()[i].GetName().GetString());
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<double>{5.0, 10.0}));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A::G::P1", "A::G::P6"})) << "each copy is named after its own point";
 }
 
 } // namespace

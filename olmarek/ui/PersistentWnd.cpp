@@ -18,7 +18,9 @@ BOOL PersistentWnd::WndRectValid(const CRect& rect)
         return FALSE;
     const CSize screen = platform::UiHost::Get().GetScreenSize();
     const int visibleWidth = std::min<int>(rect.right, screen.cx) - std::max<int>(rect.left, 0);
-    return rect.top >= 0 && rect.top <= screen.cy - ReachableSize && visibleWidth >= ReachableSize;
+    // A rectangle narrower than the reach (a splitter bar) must lie across the screen whole.
+    const int needed = std::min<int>(ReachableSize, rect.Width());
+    return rect.top >= 0 && rect.top <= screen.cy - ReachableSize && visibleWidth >= needed;
 }
 
 BOOL PersistentWnd::SaveWndRect(const char* section, const char* key, CWnd* window, int kind)
@@ -55,8 +57,12 @@ BOOL PersistentWnd::RestoreWndRect(const char* section, const char* key, CWnd* w
         wanted = CRect(CPoint(left, top), wanted.Size());
     if ((kind & PersistOnScreen) && !WndRectValid(wanted))
         return FALSE;
-    if (CWnd* parent = (window->GetStyle() & WS_CHILD) ? window->GetParent() : nullptr)
-        parent->ScreenToClient(&wanted);
+    // Saved as GetWindowRect gives it: a child's back in its parent's client coordinates the same way.
+    if (CWnd* parent = (window->GetStyle() & WS_CHILD) ? window->GetParent() : nullptr) {
+        CRect parentRect;
+        parent->GetWindowRect(&parentRect);
+        wanted.OffsetRect(-parentRect.left, -parentRect.top);
+    }
     window->MoveWindow(&wanted);
     if ((kind & PersistShowState) && maximized)
         window->ShowWindow(SW_SHOWMAXIMIZED);

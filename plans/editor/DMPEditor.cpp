@@ -1,6 +1,7 @@
 #include "plans/editor/DMPEditor.h"
 
 #include "app/CTApp.h"
+#include "controls/common/CSplitterControl.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/PasswordDialogs.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(DMPEditor, CDialog)
@@ -38,20 +40,35 @@ IMPLEMENT_DYNAMIC(DMPEditor, CDialog)
 namespace
 {
 
-const platform::DialogRegistration editorDialog(platform::DialogTemplate(IDD_MP_EDITOR, "Measurement Plan Editor",
-                                                                         CRect(0, 0, 520, 360))
-                                                    .Button(IDC_MPE_NEW, "New MP")
-                                                    .Button(IDC_MPE_SAVE, "Save MP [F2]")
-                                                    .Button(IDC_MPE_ADD_STEP, "Add Step [F3]")
-                                                    .Button(IDC_MPE_MOVE_UP, "Move the step up")
-                                                    .Button(IDC_MPE_MOVE_DOWN, "Move the step down")
-                                                    .Button(IDC_MPE_DETAILED_VIEW, "Detailed View")
-                                                    .Button(IDC_MPE_RUN, "Run [F5]")
-                                                    .Button(IDC_MPE_SDK_CODE, "SDK Code Generation")
-                                                    .Group("Step List")
-                                                    .ListView(IDC_MPE_STEP_LIST, LVS_REPORT | LVS_SINGLESEL |
-                                                                                     LVS_SHOWSELALWAYS)
-                                                    .EndGroup());
+const platform::DialogRegistration editorDialog(
+    platform::DialogTemplate(IDD_MP_EDITOR, "Measurement Plan Editor", CRect(0, 0, 520, 360))
+        .Button(IDC_MPE_NEW, "New MP", 0, CRect(6, 6, 66, 30))
+        .Button(IDC_MPE_SAVE, "Save MP [F2]", 0, CRect(70, 6, 130, 30))
+        .Button(IDC_MPE_ADD_STEP, "Add Step [F3]", 0, CRect(134, 6, 194, 30))
+        .Button(IDC_MPE_MOVE_UP, "Move the step up", 0, CRect(198, 6, 258, 30))
+        .Button(IDC_MPE_MOVE_DOWN, "Move the step down", 0, CRect(262, 6, 322, 30))
+        .Button(IDC_MPE_DETAILED_VIEW, "Detailed View", 0, CRect(326, 6, 386, 30))
+        .Button(IDC_MPE_RUN, "Run [F5]", 0, CRect(390, 6, 450, 30))
+        .Button(IDC_MPE_SDK_CODE, "SDK Code Generation", 0, CRect(454, 6, 514, 30))
+        .Group("Step List", int(IDC_MPE_STEP_LIST_GROUP), CRect(6, 36, 192, 354))
+        .ListView(IDC_MPE_STEP_LIST, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(12, 54, 186, 348))
+        .EndGroup()
+        .Static(IDC_MPE_SPLITTER, "", 0, CRect(194, 36, 199, 354)));
+
+// Where the splitter bar was left, and the editor's own place.
+constexpr const char* kWindowsSection = "windows";
+constexpr const char* kSplitterKey = "DMPEditor.splitter1";
+constexpr int kSplitterPersistKind = 11;
+
+// A child's rectangle in the editor's client coordinates.
+CRect RectInDialog(const CWnd& child)
+{
+    CRect rect, parent;
+    child.GetWindowRect(&rect);
+    child.GetParent()->GetWindowRect(&parent);
+    rect.OffsetRect(-parent.left, -parent.top);
+    return rect;
+}
 
 using platform::MenuItem;
 using platform::MenuPopup;
@@ -142,7 +159,7 @@ BOOL DMPEditor::OnInitDialog()
     SetMenu(&m_menu);
     if (CWnd* run = GetDlgItem(int(IDC_MPE_RUN)))
         run->ShowWindow(m_plan->IsSubroutine() ? SW_HIDE : SW_SHOW);
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(200, 40, 510, 350), this,
+    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(200, 36, 514, 354), this,
                   IDC_MPE_STEP_GRID);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
@@ -150,9 +167,79 @@ BOOL DMPEditor::OnInitDialog()
     m_stepList->SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT);
     m_stepList->InsertColumn(0, BKWLang.Get("Function"), LVCFMT_LEFT, 768);
     m_stepList->EnableToolTips(TRUE);
+    MeasureLayout();
+    // The splitter bar takes the place of the hidden static between the two halves and may move
+    // 150 pixels either way.
+    if (CWnd* place = GetDlgItem(int(IDC_MPE_SPLITTER))) {
+        place->ShowWindow(SW_HIDE);
+        m_splitter.Create(WS_CHILD | WS_VISIBLE, RectInDialog(*place), this, IDC_MPE_SPLITTER);
+        m_splitter.SetRange(150, 150, -1);
+    }
     FillStepList();
     SelectStep();
     return TRUE;
+}
+
+void DMPEditor::MeasureLayout()
+{
+    CWnd* list = GetDlgItem(int(IDC_MPE_STEP_LIST));
+    CWnd* group = GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP));
+    if (!list || !group || !m_grid.GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const CRect grid = RectInDialog(m_grid), steps = RectInDialog(*list), box = RectInDialog(*group);
+    m_gridBottomGap = client.bottom - grid.bottom;
+    m_listBottomGap = client.bottom - steps.bottom;
+    m_groupBelowList = box.bottom - steps.bottom;
+    m_gridRightGap = client.right - grid.right;
+    m_initialised = true;
+}
+
+void DMPEditor::OnSize(UINT type, int cx, int cy)
+{
+    GridDialog::OnSize(type, cx, cy);
+    CWnd* list = GetDlgItem(int(IDC_MPE_STEP_LIST));
+    CWnd* group = GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP));
+    if (!m_initialised || type == SIZE_MINIMIZED || !list || !group)
+        return;
+    // However small the window, no control is turned inside out.
+    CRect steps = RectInDialog(*list);
+    steps.bottom = std::max<LONG>(steps.top, cy - m_listBottomGap);
+    list->MoveWindow(&steps);
+    CRect box = RectInDialog(*group);
+    box.bottom = steps.bottom + m_groupBelowList;
+    group->MoveWindow(&box);
+    if (m_splitter.GetSafeHwnd()) {
+        CRect bar = RectInDialog(m_splitter);
+        bar.bottom = box.bottom;
+        m_splitter.MoveWindow(&bar);
+    }
+    CRect grid = RectInDialog(m_grid);
+    grid.right = std::max<LONG>(grid.left, cx - m_gridRightGap);
+    grid.bottom = std::max<LONG>(grid.top, cy - m_gridBottomGap);
+    m_grid.MoveWindow(&grid);
+    m_grid.Invalidate();
+}
+
+LRESULT DMPEditor::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NOTIFY && lParam) {
+        const auto* notice = reinterpret_cast<const SPC_NMHDR*>(lParam);
+        if (notice->hdr.code == SPN_SIZED && m_splitter.GetSafeHwnd() && notice->hdr.hwndFrom == m_splitter.m_hWnd) {
+            MoveSplitterPanes(notice->delta);
+            return 0;
+        }
+    }
+    return GridDialog::DefWindowProc(message, wParam, lParam);
+}
+
+void DMPEditor::MoveSplitterPanes(int delta)
+{
+    CSplitterControl::ChangeWidth(GetDlgItem(int(IDC_MPE_STEP_LIST)), delta, CW_LEFTALIGN);
+    CSplitterControl::ChangeWidth(GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP)), delta, CW_LEFTALIGN);
+    CSplitterControl::ChangeWidth(&m_grid, -delta, CW_RIGHTALIGN);
+    m_grid.Invalidate();
 }
 
 BOOL DMPEditor::PreTranslateMessage(MSG* msg)
@@ -758,13 +845,31 @@ void DMPEditor::OnShowWindow(BOOL show, UINT status)
     GridDialog::OnShowWindow(show, status);
     if (show && !m_placed) {
         m_placed = true;
-        PersistentWnd::RestoreWndRect("windows", "DMPEditor", this, 15);
+        PersistentWnd::RestoreWndRect(kWindowsSection, "DMPEditor", this, 15);
+        RestoreSplitter();
     }
+}
+
+void DMPEditor::RestoreSplitter()
+{
+    if (!m_splitter.GetSafeHwnd())
+        return;
+    const int before = RectInDialog(m_splitter).left;
+    if (!PersistentWnd::RestoreWndRect(kWindowsSection, kSplitterKey, &m_splitter, kSplitterPersistKind))
+        return;
+    // The bar keeps its own height; only its place across comes back.
+    CRect bar = RectInDialog(m_splitter);
+    const int delta = bar.left - before;
+    m_grid.SetRedraw(FALSE);
+    MoveSplitterPanes(delta);
+    m_grid.SetRedraw(TRUE);
 }
 
 void DMPEditor::OnDestroy()
 {
-    PersistentWnd::SaveWndRect("windows", "DMPEditor", this, 15);
+    PersistentWnd::SaveWndRect(kWindowsSection, "DMPEditor", this, 15);
+    if (m_splitter.GetSafeHwnd())
+        PersistentWnd::SaveWndRect(kWindowsSection, kSplitterKey, &m_splitter, kSplitterPersistKind);
     GridDialog::OnDestroy();
 }
 

@@ -2,6 +2,7 @@
 // The plan editor (modeless): the plan's steps as a list, the selected step in the step editor, and
 // the commands that add, move, copy, delete, comment out and mark steps, load, save and run the plan
 // and set its password. The editor owns the plan it edits; running runs a copy.
+#include "controls/common/CSplitterControl.h"
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridDialog.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
@@ -50,6 +51,7 @@ public:
     bool InsertCatalogStep(int index, int nodeIndex);
 
     MPWrapper& GetPlan() const { return *m_plan; }
+    CSplitterControl& GetSplitter() { return m_splitter; }
     GridStepEditWrapper& GetStepEditor() { return m_stepEditor; }
     CGridControl& GetStepGrid() { return m_grid; }
     StepListFancyList& GetStepList() const { return *m_stepList; }
@@ -97,8 +99,18 @@ protected:
     // The window's place is restored when it is first shown and kept when it goes.
     void OnShowWindow(BOOL show, UINT status) override;
     void OnDestroy() override;
+    // Once laid out: the list, its group box and the splitter stretch down, the grid to the right
+    // and down, by the distances measured at the start.
+    void OnSize(UINT type, int cx, int cy) override;
+    // The splitter's SPN_SIZED: the panes either side follow the bar.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void MeasureLayout();
+    // The list and its group box widen by delta; the grid's left edge moves by delta.
+    void MoveSplitterPanes(int delta);
+    // The bar goes back to where it was left, and the panes follow it.
+    void RestoreSplitter();
     void OnStepListClick(NMHDR* header, LRESULT* result);
     void OnStepListDoubleClick(NMHDR* header, LRESULT* result);
     LRESULT OnInitMenuPopup(WPARAM menu, LPARAM);
@@ -132,6 +144,12 @@ private:
     int m_copied = -1;
     bool m_modified = false;
     bool m_placed = false;
+    CSplitterControl m_splitter;
+    bool m_initialised = false;
+    int m_gridBottomGap = 0;
+    int m_listBottomGap = 0;
+    int m_groupBelowList = 0;
+    int m_gridRightGap = 0;
     DMPFunctionTree* m_functionTree = nullptr;
     ModelessDialogTracker m_sdkViewerTracker;
 };

@@ -11,6 +11,7 @@
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
 #include "plans/arguments/MPSelectionArguements.h"
+#include "controls/common/CSplitterControl.h"
 #include "controls/grid/CGridControl.h"
 #include "plans/editor/DAddArgument.h"
 #include "plans/editor/DMPDetails.h"
@@ -899,6 +900,84 @@ TEST_F(PlanEditor, TheReadOnlyDetailedViewShowsReferencesAndEveryValueLine)
     EXPECT_EQ(grid.GetValueRowCol(textRow, 6), CString("NAME"));
     EXPECT_FALSE(grid.EditCellByOperator(textRow, 6, "x")) << "nothing is editable";
     details.DestroyWindow();
+}
+
+// The editor's controls in its client coordinates.
+CRect InEditor(const CWnd& control)
+{
+    CRect rect, editor;
+    control.GetWindowRect(&rect);
+    control.GetParent()->GetWindowRect(&editor);
+    rect.OffsetRect(-editor.left, -editor.top);
+    return rect;
+}
+
+// The author drags the bar across by dx.
+void DragBar(CSplitterControl& bar, int dx)
+{
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 50));
+    bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(2 + dx), 50));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(2 + dx), 50));
+}
+
+TEST_F(PlanEditor, TheSplitterBarResizesTheStepListAndTheGridAndComesBackWhereItWasLeft)
+{
+    ScratchFolder home(true);
+    app.SetRegistryKey("Brackwater");
+    Open();
+    CSplitterControl& bar = editor->GetSplitter();
+    ASSERT_NE(bar.GetSafeHwnd(), nullptr);
+    CWnd* place = editor->GetDlgItem(int(IDC_MPE_SPLITTER));
+    ASSERT_NE(place, nullptr);
+    EXPECT_NE(place, &bar);
+    EXPECT_FALSE(place->GetStyle() & WS_VISIBLE) << "the static only marks the place";
+    EXPECT_EQ(InEditor(bar).left, InEditor(*place).left);
+    EXPECT_EQ(InEditor(bar).Width(), 5);
+    EXPECT_EQ(bar.GetStyle(), SPS_VERTICAL);
+
+    CWnd& list = *editor->GetDlgItem(int(IDC_MPE_STEP_LIST));
+    CWnd& group = *editor->GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP));
+    CWnd& grid = editor->GetStepGrid();
+    const CRect list0 = InEditor(list), group0 = InEditor(group), grid0 = InEditor(grid), bar0 = InEditor(bar);
+
+    DragBar(bar, 40);
+    EXPECT_EQ(InEditor(list), CRect(list0.left, list0.top, list0.right + 40, list0.bottom));
+    EXPECT_EQ(InEditor(group), CRect(group0.left, group0.top, group0.right + 40, group0.bottom));
+    EXPECT_EQ(InEditor(grid), CRect(grid0.left + 40, grid0.top, grid0.right, grid0.bottom)) << "its right edge stays";
+    EXPECT_EQ(InEditor(bar).left, bar0.left + 40);
+
+    // The bar goes no further than 150 pixels from where it started.
+    DragBar(bar, 400);
+    EXPECT_EQ(InEditor(bar).left, bar0.left + 150);
+    EXPECT_EQ(InEditor(grid).left, grid0.left + 150);
+    EXPECT_EQ(InEditor(list).right, list0.right + 150);
+
+    // Closed and opened again, the bar and the panes come back where they were left.
+    editor->SendMessage(WM_COMMAND, IDCANCEL);
+    platform::EventLoop::Get().PumpWaiting();
+    editor = nullptr;
+    Open();
+    EXPECT_EQ(InEditor(editor->GetSplitter()).left, bar0.left + 150);
+    EXPECT_EQ(InEditor(*editor->GetDlgItem(int(IDC_MPE_STEP_LIST))).right, list0.right + 150);
+    EXPECT_EQ(InEditor(*editor->GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP))).right, group0.right + 150);
+    EXPECT_EQ(InEditor(editor->GetStepGrid()), CRect(grid0.left + 150, grid0.top, grid0.right, grid0.bottom));
+}
+
+TEST_F(PlanEditor, ResizingStretchesTheListDownAndTheGridRightAndDown)
+{
+    Open();
+    CWnd& list = *editor->GetDlgItem(int(IDC_MPE_STEP_LIST));
+    CWnd& group = *editor->GetDlgItem(int(IDC_MPE_STEP_LIST_GROUP));
+    CWnd& grid = editor->GetStepGrid();
+    CSplitterControl& bar = editor->GetSplitter();
+    const CRect list0 = InEditor(list), group0 = InEditor(group), grid0 = InEditor(grid), bar0 = InEditor(bar);
+    CRect window;
+    editor->GetWindowRect(&window);
+    platform::UserActions::Resize(*editor, window.Width() + 100, window.Height() + 60);
+    EXPECT_EQ(InEditor(list), CRect(list0.left, list0.top, list0.right, list0.bottom + 60));
+    EXPECT_EQ(InEditor(group), CRect(group0.left, group0.top, group0.right, group0.bottom + 60));
+    EXPECT_EQ(InEditor(grid), CRect(grid0.left, grid0.top, grid0.right + 100, grid0.bottom + 60));
+    EXPECT_EQ(InEditor(bar), CRect(bar0.left, bar0.top, bar0.right, group0.bottom + 60));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/gdi/CDC.h"
 
+#include "platform/gdi/CBitmap.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -160,6 +162,11 @@ void CDC::FillBrush(bool preserve)
         cairo_fill_preserve(m_cr);
     else
         cairo_fill(m_cr);
+}
+
+int CDC::SetROP2(int mode)
+{
+    return std::exchange(m_rop2, mode);
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -327,6 +334,62 @@ void CDC::FillRect(LPCRECT rect, CBrush* brush)
         FillSolidRect(rect, brush->m_color);
 }
 
+void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
+{
+    Draw3dRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, topLeft, bottomRight);
+}
+
+void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight)
+{
+    if (cx <= 0 || cy <= 0)
+        return;
+    FillSolidRect(x, y, cx - 1, 1, topLeft);
+    FillSolidRect(x, y, 1, cy - 1, topLeft);
+    FillSolidRect(x + cx - 1, y, 1, cy, bottomRight);
+    FillSolidRect(x, y + cy - 1, cx, 1, bottomRight);
+}
+
+BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+                         int sourceWidth, int sourceHeight, UINT transparent)
+{
+    auto* image = dynamic_cast<CImageDC*>(source);
+    if (!image || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
+        return FALSE;
+    cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sourceWidth, sourceHeight);
+    if (cairo_surface_status(part) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(part);
+        return FALSE;
+    }
+    cairo_surface_flush(part);
+    unsigned char* data = cairo_image_surface_get_data(part);
+    const int stride = cairo_image_surface_get_stride(part);
+    for (int row = 0; row < sourceHeight; ++row) {
+        auto* to = reinterpret_cast<std::uint32_t*>(data + std::size_t(row) * std::size_t(stride));
+        for (int column = 0; column < sourceWidth; ++column) {
+            const COLORREF color = image->GetPixel(sourceX + column, sourceY + row);
+            to[column] = color == COLORREF(transparent)
+                             ? 0u
+                             : 0xFF000000u | std::uint32_t(GetRValue(color)) << 16 | std::uint32_t(GetGValue(color)) << 8 |
+                                   GetBValue(color);
+        }
+    }
+    cairo_surface_mark_dirty(part);
+    const Point2 a = ToDevice(x, y);
+    const Point2 b = ToDevice(x + width, y + height);
+    const double w = std::fabs(b.x - a.x), h = std::fabs(b.y - a.y);
+    if (w > 0 && h > 0) {
+        cairo_save(m_cr);
+        cairo_translate(m_cr, std::min(a.x, b.x), std::min(a.y, b.y));
+        cairo_scale(m_cr, w / sourceWidth, h / sourceHeight);
+        cairo_set_source_surface(m_cr, part, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+    }
+    cairo_surface_destroy(part);
+    return TRUE;
+}
+
 void CDC::ApplyFont() const
 {
     LOGFONT font;
@@ -466,6 +529,13 @@ CImageDC::CImageDC(int width, int height)
 {
 }
 
+CImageDC::CImageDC(const CBitmap& bitmap) : CImageDC(bitmap.GetSize().cx, bitmap.GetSize().cy)
+{
+    const CSize size = bitmap.GetSize();
+    if (size.cx > 0 && size.cy > 0)
+        StretchPixels(bitmap.GetPixels(), size.cx, size.cy, CRect(0, 0, size.cx, size.cy));
+}
+
 CImageDC::CImageDC(cairo_surface_t* surface, int width, int height)
     : CDC(cairo_create(surface)), m_surface(surface), m_width(width), m_height(height)
 {
@@ -533,4 +603,19 @@ std::string CImageDC::EncodePng() const
     if (cairo_surface_write_to_png_stream(m_surface, append, &png) != CAIRO_STATUS_SUCCESS)
         png.clear();
     return png;
+}
+
+COLORREF GetSysColor(int index)
+{
+    switch (index) {
+    case COLOR_WINDOW: return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
+    case COLOR_BTNFACE: return RGB(240, 240, 240);
+    case COLOR_BTNSHADOW: return RGB(160, 160, 160);
+    case COLOR_BTNTEXT: return RGB(0, 0, 0);
+    case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
+    case COLOR_3DDKSHADOW: return RGB(105, 105, 105);
+    case COLOR_3DLIGHT: return RGB(227, 227, 227);
+    default: return RGB(0, 0, 0);
+    }
 }

@@ -14,6 +14,8 @@
 struct _cairo;
 struct _cairo_surface;
 
+class CBitmap;
+
 class CDC
 {
 public:
@@ -52,8 +54,13 @@ public:
     // HORZRES and VERTRES: the surface's size in pixels.
     virtual int GetDeviceCaps(int index) const;
 
+    // The mix mode of lines (R2_COPYPEN at the start); returns the previous one. An image draws
+    // every mode with the pen's colour; the screen (CWindowDC) keeps only the inverted lines.
+    int SetROP2(int mode);
+    int GetROP2() const { return m_rop2; }
+
     CPoint MoveTo(int x, int y);
-    BOOL LineTo(int x, int y);
+    virtual BOOL LineTo(int x, int y);
     // Filled with the brush, outlined with the pen; right and bottom are outside.
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL Rectangle(LPCRECT rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
@@ -64,6 +71,13 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     void FillSolidRect(LPCRECT rect, COLORREF color);
     void FillRect(LPCRECT rect, CBrush* brush);
+    // A one-pixel frame: top and left edges in the first colour, bottom and right in the second.
+    void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
+    void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
+    // Copies a part of an image (a memory device context) to the rectangle, stretched to fit,
+    // leaving out the pixels of the transparent colour. False when the source is no image.
+    BOOL TransparentBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY,
+                        int sourceWidth, int sourceHeight, UINT transparent);
     // An image of 32-bit B, G, R, A pixels (top row first, alpha ignored) stretched over the
     // rectangle, pixels repeated or dropped without blending; nothing for an empty image or one
     // whose pixels are fewer than its size says.
@@ -85,11 +99,15 @@ public:
     // The device context that measures text: this one.
     CDC* GetAttribDC() { return this; }
 
-private:
+protected:
     struct Point2 {
         double x, y;
     };
     Point2 ToDevice(double x, double y) const;
+    const CPoint& GetCurrentPosition() const { return m_current; }
+    void SetCurrentPosition(CPoint point) { m_current = point; }
+
+private:
     double DeviceLength(double logical) const;
     void ApplyFont() const;
     void SetSource(COLORREF color) const;
@@ -113,6 +131,7 @@ private:
     UINT m_textAlign = TA_LEFT | TA_TOP;
     int m_mapMode = MM_TEXT;
     int m_stretchMode = COLORONCOLOR;
+    int m_rop2 = R2_COPYPEN;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};
     CPoint m_windowOrg{0, 0};
@@ -126,6 +145,8 @@ class CImageDC : public CDC
 {
 public:
     CImageDC(int width, int height);
+    // A memory device context holding a copy of the bitmap (white for an empty one).
+    explicit CImageDC(const CBitmap& bitmap);
     ~CImageDC() override;
 
     int GetWidth() const { return m_width; }

@@ -37,3 +37,26 @@ constexpr int MM_ANISOTROPIC = 8;
 
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
+
+// Mix modes of lines (SetROP2): R2_COPYPEN draws the pen's colour; the inverting modes combine it
+// with what is there, so that drawing the same line twice leaves nothing.
+constexpr int R2_NOT = 6;
+constexpr int R2_XORPEN = 7;
+constexpr int R2_NOTXORPEN = 10;
+constexpr int R2_COPYPEN = 13;
+
+// System colours (GetSysColor).
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_3DFACE = COLOR_BTNFACE;
+constexpr int COLOR_BTNSHADOW = 16;
+constexpr int COLOR_3DSHADOW = COLOR_BTNSHADOW;
+constexpr int COLOR_BTNTEXT = 18;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+constexpr int COLOR_3DHILIGHT = COLOR_BTNHIGHLIGHT;
+constexpr int COLOR_3DDKSHADOW = 21;
+constexpr int COLOR_3DLIGHT = 22;
+
+// The colour of a part of the system's controls; black for an unknown index.
+COLORREF GetSysColor(int index);

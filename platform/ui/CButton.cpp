@@ -84,3 +84,56 @@ void CButton::Click()
     }
     NotifyParent(BN_CLICKED);
 }
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+void CButton::DrawOwnerDrawn(CDC& dc)
+{
+    CWnd* parent = GetParent();
+    if (!m_hWnd || !parent || !IsOwnerDrawn())
+        return;
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = UINT(GetDlgCtrlID());
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (m_pushed ? ODS_SELECTED : 0) | (IsWindowEnabled() ? 0 : ODS_DISABLED) |
+                     (GetFocus() == this ? ODS_FOCUS : 0);
+    item.hwndItem = m_hWnd;
+    item.hDC = &dc;
+    GetClientRect(&item.rcItem);
+    parent->SendMessage(WM_DRAWITEM, WPARAM(item.CtlID), LPARAM(&item));
+}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        return TRUE;
+    }
+    return CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+void CButton::OnLButtonDown(UINT flags, CPoint point)
+{
+    CWnd::OnLButtonDown(flags, point);
+    if (!IsOwnerDrawn() || !IsWindowEnabled())
+        return;
+    m_pushed = true;
+    SetCapture();
+    Invalidate();
+}
+
+void CButton::OnLButtonUp(UINT flags, CPoint point)
+{
+    CWnd::OnLButtonUp(flags, point);
+    if (!IsOwnerDrawn() || !m_pushed)
+        return;
+    m_pushed = false;
+    if (GetCapture() == this)
+        ReleaseCapture();
+    Invalidate();
+    CRect client;
+    GetClientRect(&client);
+    if (client.PtInRect(point))
+        Click();
+}

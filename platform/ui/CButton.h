@@ -31,6 +31,21 @@ public:
     // button clears the others of its group), then the parent hears BN_CLICKED.
     void Click();
 
+    // An owner-drawn button (BS_OWNERDRAW) draws itself here, with the record its parent handed
+    // back; the base draws nothing.
+    virtual void DrawItem(LPDRAWITEMSTRUCT item);
+
+protected:
+    // An owner-drawn button asks its parent to draw it on the device context (WM_DRAWITEM, with
+    // the whole client rectangle and the pressed, disabled and focus states).
+    void DrawOwnerDrawn(CDC& dc);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    // An owner-drawn button is pressed by the mouse: down while the left button is held over it
+    // (the mouse captured), clicked when it is released over it.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    bool IsOwnerDrawn() const { return (GetStyle() & BS_TYPEMASK) == BS_OWNERDRAW; }
+
 private:
     int m_check = BST_UNCHECKED;
     bool m_pushed = false;

@@ -40,6 +40,7 @@ CWnd* g_focus = nullptr;
 CWnd* g_active = nullptr;
 // The window whose updates are locked, and whether a repaint of it was held back meanwhile.
 HWND g_updateLocked = nullptr;
+HWND g_capture = nullptr;
 bool g_repaintHeld = false;
 
 // Procedures installed in place of the windows' own.
@@ -221,6 +222,8 @@ BOOL CWnd::DestroyWindow()
     EventLoop::Get().KillTimers(m_hWnd);
     if (g_updateLocked == m_hWnd)
         UnlockWindowUpdate();
+    if (g_capture == m_hWnd)
+        g_capture = nullptr;
     SendMessage(WM_NCDESTROY);
     NotifyHost(int(WindowChange::Destroyed));
     DetachFromRelations();
@@ -738,6 +741,29 @@ bool CWnd::IsUpdateLocked() const
     return false;
 }
 
+CWnd* CWnd::SetCapture()
+{
+    CWnd* previous = GetCapture();
+    if (!m_hWnd)
+        return previous;
+    g_capture = m_hWnd;
+    if (previous && previous != this)
+        previous->SendMessage(WM_CAPTURECHANGED, 0, LPARAM(m_hWnd));
+    return previous;
+}
+
+CWnd* CWnd::GetCapture() { return IsWindow(g_capture) ? FromHandle(g_capture) : nullptr; }
+
+BOOL ReleaseCapture()
+{
+    CWnd* previous = CWnd::GetCapture();
+    g_capture = nullptr;
+    if (!previous)
+        return FALSE;
+    previous->SendMessage(WM_CAPTURECHANGED, 0, 0);
+    return TRUE;
+}
+
 void CWnd::InvalidateRect(LPCRECT, BOOL erase) { Invalidate(erase); }
 
 void CWnd::UpdateWindow() {}
@@ -983,6 +1009,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_WINDOWPOSCHANGED:
         OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
+    case WM_DRAWITEM:
+        // An owner-drawn control draws itself with the record it sent (reflection).
+        if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))
+            if (CWnd* control = FromHandle(item->hwndItem); control && control != this)
+                return control->OnChildNotify(WM_DRAWITEM, wParam, lParam, nullptr);
         return 0;
     case WM_CTLCOLORSTATIC:
         return LRESULT(OnCtlColor(reinterpret_cast<CDC*>(wParam), FromHandle(reinterpret_cast<HWND>(lParam)),

@@ -145,6 +145,12 @@ public:
     // This window or a parent of it (child windows) is the locked one.
     bool IsUpdateLocked() const;
 
+    // The mouse: while a window has it captured, the mouse messages are its own, wherever the
+    // pointer is (the host delivers them to it). The window that loses the capture hears
+    // WM_CAPTURECHANGED. Destroying the window frees the mouse.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
     // Tool tips of the window's controls: while on, the host asks the window for a control's tip
     // (WM_NOTIFY TTN_NEEDTEXT, platform::AskToolTip).
     BOOL EnableToolTips(BOOL enable = TRUE);
@@ -262,3 +268,5 @@ private:
 
 // Whether the handle names a window that exists.
 BOOL IsWindow(HWND hwnd);
+// Frees the captured mouse; false when no window had it.
+BOOL ReleaseCapture();

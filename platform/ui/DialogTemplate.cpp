@@ -41,8 +41,11 @@ DWORD KindStyle(ControlKind kind, DWORD style)
     switch (kind) {
     case ControlKind::GroupBox:
         return (style & ~BS_TYPEMASK) | BS_GROUPBOX;
-    case ControlKind::PushButton:
-        return (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON ? style : (style & ~BS_TYPEMASK) | BS_PUSHBUTTON;
+    case ControlKind::PushButton: {
+        // A default or owner-drawn push button keeps its type.
+        const DWORD type = style & BS_TYPEMASK;
+        return type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW ? style : (style & ~BS_TYPEMASK) | BS_PUSHBUTTON;
+    }
     case ControlKind::CheckBox: {
         const DWORD type = style & BS_TYPEMASK;
         const bool check = type == BS_CHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;

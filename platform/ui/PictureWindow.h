@@ -9,4 +9,7 @@ public:
     virtual ~PictureWindow() = default;
     // The last picture drawn, or null before the first drawing.
     virtual const CImageDC* GetPicture() const = 0;
+    // Whether the window draws its picture anew when asked to paint (WM_PAINT): the desktop then
+    // asks it each time before it shows the picture.
+    virtual bool PaintsOnRequest() const { return false; }
 };

@@ -1,11 +1,14 @@
 #include "platform/ui/ToolTips.h"
 
+#include "platform/ui/CToolTipCtrl.h"
 #include "platform/ui/CWnd.h"
 
 namespace platform {
 
 CString AskToolTip(CWnd& control)
 {
+    if (CToolTipCtrl::HasToolFor(control))
+        return CToolTipCtrl::TipFor(control);
     CWnd* parent = control.GetParent();
     if (!control.m_hWnd || !parent || !parent->m_hWnd || !parent->AreToolTipsEnabled())
         return CString();

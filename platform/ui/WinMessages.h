@@ -366,3 +366,32 @@ using LPTOOLTIPTEXT = TOOLTIPTEXT*;
 // Framework command codes: the update pass of command user interface.
 constexpr int CN_COMMAND = 0;
 constexpr int CN_UPDATE_COMMAND_UI = -1;
+
+// Owner-drawn controls: the control asks its parent to draw it with WM_DRAWITEM (wparam the
+// control id, lparam the record); the parent's default handling hands the record back to the
+// control (DrawItem). hDC is the device context to draw on.
+constexpr UINT WM_DRAWITEM = 0x002B;
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_FOCUS = 0x0010;
+
+class CDC;
+
+struct DRAWITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemAction = 0;
+    UINT itemState = 0;
+    HWND hwndItem = nullptr;
+    CDC* hDC = nullptr;
+    RECT rcItem{};
+    UINT_PTR itemData = 0;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
+// Tool tip control messages.
+constexpr UINT TTM_ACTIVATE = 0x0400 + 1;
+constexpr UINT TTM_RELAYEVENT = 0x0400 + 7;

@@ -341,6 +341,7 @@ const std::map<UINT, Names> SharedValues = {
     {11950, {"IDC_FIND_TEXT", "IDC_STRAKEL_Y_STAGGER_START"}},
     {11951, {"IDC_FIND_FORWARD", "IDC_STRAKEL_CALCULATE_PERIMETER"}},
     {32839, {"ID_KEY_CTRL_ALT_Z", "ID_POINTS_LAYOUT_RANDOM"}},
+    {5432, {"IDC_MPE_SPLITTER", "IDC_SUBSAMPLE_I"}},
 };
 
 struct Definition {
