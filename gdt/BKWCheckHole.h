@@ -15,9 +15,9 @@ class BKWCheckHole : public BKWFeatureCheckBase
 {
     DECLARE_SERIAL(BKWCheckHole)
 public:
-    // Magnitude, X, Y, Z, radial magnitude, theta, phi, diameter, normal angle.
-    static constexpr int CharacteristicCount = 9;
-    enum { ThetaAngle = 5, PhiAngle = 6, NormalAngle = 8 };
+    // The nine characteristics, in the order of the errors and tolerances.
+    enum Characteristic { Magnitude, X, Y, Z, RadialMagnitude, ThetaAngle, PhiAngle, Diameter, NormalAngle };
+    static constexpr int CharacteristicCount = NormalAngle + 1;
 
     // What one cylinder feature received and gave in the last association or evaluation.
     class HoleResult : public CObject

@@ -14,7 +14,9 @@ class BKWCheckPointsToObjects : public BKWFeatureCheckBase
 {
     DECLARE_SERIAL(BKWCheckPointsToObjects)
 public:
-    static constexpr int ComponentCount = 7; // magnitude, X, Y, Z, radial magnitude, theta, phi
+    // The seven deviation components; tolerance 7 * statistic (max, avg, RMS) + component.
+    enum Component { Magnitude, X, Y, Z, RadialMagnitude, ThetaAngle, PhiAngle };
+    static constexpr int ComponentCount = PhiAngle + 1;
     static constexpr int ToleranceCount = 21; // index 7 * statistic (max, avg, RMS) + component
 
     // What one object of the check received in the last evaluation.
