@@ -55,10 +55,20 @@ public:
     // The common drawing, then each hole's filter volume when asked for.
     void DrawFeatures(CTView* view) override;
 
+    // Property grid (BKWCheckHoleProperties.cpp): the kind's common store, then the tolerances.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    // Applies a pending symmetric switch, then adds "SymmetricTolerances" and the nine tolerance rows.
+    void DefineToleranceProperties();
+    // Also 1 when the symmetric switches differ or a tolerance was not in its form (it is now).
+    int PropertiesOutOfDate() override;
+
     Tolerance& GetTolerance(int index) { return m_tolerances[size_t(index)]; }
     const Tolerance& GetTolerance(int index) const { return m_tolerances[size_t(index)]; }
     int GetSymmetric() const { return m_symmetric; }
     void SetSymmetric(int symmetric) { m_symmetric = symmetric; }
+    int GetSymmetricProperty() const { return m_symmetricProperty; }
+    void SetSymmetricProperty(int symmetric) { m_symmetricProperty = symmetric; }
     int GetShowFilterVolume() const { return m_showFilterVolume; }
     void SetShowFilterVolume(int show) { m_showFilterVolume = show; }
     int GetUseSurfaceForNormal() const { return m_useSurfaceForNormal; }
@@ -88,4 +98,5 @@ private:
     BKWObArray<HoleResult> m_results;
     Transform m_alignmentTransform;
     int m_alignmentValid = 0;
+    CBKWPropertyStoreHolder m_holeCheckStore;
 };

@@ -46,6 +46,15 @@ public:
     int Evaluate() override;
     void UpdateAnnotation(CheckAnnotationData& record) override;
 
+    // Property grid (BKWCheckPointsToObjectsProperties.cpp): the kind's common store, then the
+    // tolerances, per statistic (max, avg, RMS) the seven components.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    // Applies a pending symmetric switch, then adds "SymmetricTolerances" and the 21 tolerance rows.
+    void DefineToleranceProperties();
+    // Also 1 when the symmetric switches differ or a tolerance was not in its form (it is now).
+    int PropertiesOutOfDate() override;
+
     // Reports of the last evaluation (BKWCheckPointsToObjectsReports.cpp): one block per object with
     // its statistics, and the messages, the points per object and the datum alignment.
     bool HasReportTable() override { return true; }
@@ -87,4 +96,5 @@ private:
     BKWObArray<BlobResult> m_results;
     Transform m_alignmentTransform;
     int m_alignmentValid = 0;
+    CBKWPropertyStoreHolder m_pointsCheckStore;
 };
