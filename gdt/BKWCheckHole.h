@@ -63,6 +63,13 @@ public:
     // Also 1 when the symmetric switches differ or a tolerance was not in its form (it is now).
     int PropertiesOutOfDate() override;
 
+    // Reports (BKWCheckHoleReports.cpp): per hole the features and the errors of the tolerances in
+    // use; and the messages, the points per hole and the datum alignment.
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    bool HasDetailReportTable() override { return true; }
+    bool GetDetailReportTable(GReportTable& table) override;
+
     Tolerance& GetTolerance(int index) { return m_tolerances[size_t(index)]; }
     const Tolerance& GetTolerance(int index) const { return m_tolerances[size_t(index)]; }
     int GetSymmetric() const { return m_symmetric; }
