@@ -311,6 +311,20 @@ TEST_F(HoleCheck, TheReportsListTheErrorsInUseAndThePointsPerHole)
     }
     EXPECT_TRUE(HoleReportText(details, r + 5, 0).IsEmpty());
     EXPECT_EQ(HoleReportColour(details, 0, 0), RGB(255, 0, 0)); // the hole's first row marks the failure
+    // The hole's rows open with the nominal cylinder, then the actual one without its title.
+    EXPECT_EQ(HoleReportText(details, 0, 0), CString("Hole 0"));
+    const std::vector<UINT> points = HoleReportRows(details, "Pt"), radii = HoleReportRows(details, "Radius");
+    ASSERT_EQ(points.size(), 2u);
+    ASSERT_EQ(radii.size(), 2u);
+    EXPECT_EQ(HoleReportText(details, points[0], 1), CString("10.000"));
+    EXPECT_EQ(HoleReportText(details, points[0] + 1, 0), CString("Dir"));
+    EXPECT_EQ(HoleReportText(details, points[0] + 1, 3), CString("1.000"));
+    EXPECT_EQ(HoleReportText(details, radii[0], 4), CString("5.000"));
+    EXPECT_EQ(HoleReportText(details, radii[0] + 1, 0), CString("Length"));
+    EXPECT_EQ(HoleReportText(details, radii[0] + 1, 4), CString("10.000"));
+    EXPECT_EQ(HoleReportText(details, points[1], 1), CString("10.120"));
+    EXPECT_EQ(HoleReportText(details, radii[1], 4), CString("5.050"));
+    EXPECT_LT(radii[1], r);
 
     GReportTable summary;
     ASSERT_TRUE(check->HasDetailReportTable());
