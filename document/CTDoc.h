@@ -371,8 +371,8 @@ public:
     // A new vector group of the active collection ("*" appended to the name while a vector group has
     // it): one vector per pair of a point of A and a point of B of matching names, from A's point to
     // B's. Opens its properties when asked; true.
-    bool MakeGroupToGroupVectorGroup(const BlobRef& groupA, const BlobRef& groupB, const CString& name,
-                                     bool openProperties);
+    bool MakeGroupToGroupVectors(const BlobRef& groupA, const BlobRef& groupB, const CString& name,
+                                 bool openProperties);
     // Query "whiskers" from the picks (relationships/QueryVectorGroups.cpp), each a new vector group
     // of the active collection in the next working colour; missing picks or an empty group do nothing.
     // From the picked reference point to each point of the point list, named after the points.
@@ -928,10 +928,10 @@ public:
     int ProjectLineToPlane(Line& line, Blob& goal, const CString& name, bool openProperties);
     // Copies of the reference plane through the points farthest above (high) and below (low) it, each
     // distance less the offset when given; a plane is made only when named, with exactly that name.
-    // False when there are no points.
-    bool ConstructBoundingPlanes(Plane& reference, const BKWObArray<TargetRef>& points, const CString& highCollection,
-                                 const CString* highName, const CString& lowCollection, const CString* lowName,
-                                 const double* offset);
+    // 1 when built; 0, with nothing made, when no point of the list exists.
+    int MakeBoundingCopies(Plane& reference, const BKWObArray<TargetRef>& points, const CString& highCollection,
+                           const CString* highName, const CString& lowCollection, const CString* lowName,
+                           const double* offset);
     // ---- end of lines from planes and objects ----
 
     // ---- Mirror cube frame (CTDocMirrorCube.cpp) ----
@@ -2266,9 +2266,10 @@ public:
     void ReportQueryDistance(const CString& title, double distance);
     // Angles in degrees (relationships/ObjectAngles.cpp): between the objects' directions, 0 to 180;
     // between a line and a plane from the rise of its end points over their run along the plane,
-    // 0 for a line in or parallel to the plane to 90 for one perpendicular to it.
+    // 0 for a line in or parallel to the plane to 90 for one perpendicular to it, less the nominal
+    // when one is given.
     static double AngleBetweenDirections(Blob& first, Blob& second);
-    static double LineToPlaneAngle(const Line& line, const Plane& plane);
+    static double LineToPlaneAngle(const Line& line, const Plane& plane, const double* nominal = nullptr);
     // Projects the points onto their nearest objects (surfacing/ProjectPointsToObjects.cpp) and
     // records the results as the vector and point groups the options choose, in the named
     // collection (made when missing). A non-empty vectorGroups list names a group to reuse for the

@@ -94,7 +94,7 @@ void AddLine(CTDoc& doc, std::unique_ptr<Line> line, const CString& name, Collec
 }
 
 // A copy of the reference plane moved along its normal by the distance, with exactly that name.
-void AddBoundingPlane(CTDoc& doc, Plane& reference, double distance, const CString& collectionName,
+void AddBoundingPlane(CTDoc& doc, Plane& reference, const Vector& position, const CString& collectionName,
                       const CString& name)
 {
     CollectionArray& database = doc.GetDatabase();
@@ -102,8 +102,8 @@ void AddBoundingPlane(CTDoc& doc, Plane& reference, double distance, const CStri
     if (!collection)
         return;
     std::unique_ptr<Blob> copy(reference.Clone());
-    copy->SetTranslation(reference.GetTransform().GetTranslation() + reference.GetTransform().GetZAxis() * distance);
     copy->GetColor() = doc.m_pWorkingColor->GetNewObjectColor();
+    copy->SetTranslation(position);
     copy->SetName(name);
     Blob& added = *copy;
     collection->GetBlobs().Add(copy.release());
@@ -201,25 +201,31 @@ int CTDoc::ProjectLineToPlane(Line& line, Blob& goal, const CString& name, bool 
     return 1;
 }
 
-bool CTDoc::ConstructBoundingPlanes(Plane& reference, const BKWObArray<TargetRef>& points,
-                                    const CString& highCollection, const CString* highName,
-                                    const CString& lowCollection, const CString* lowName, const double* offset)
+int CTDoc::MakeBoundingCopies(Plane& reference, const BKWObArray<TargetRef>& points, const CString& highCollection,
+                              const CString* highName, const CString& lowCollection, const CString* lowName,
+                              const double* offset)
 {
-    if (points.GetSize() == 0)
-        return false;
     double largest = -1000000, smallest = 1000000;
+    bool measured = false;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
-        const Target* target = m_pCollections->GetTarget(points[i]);
-        if (!target)
+        if (!m_pCollections->IsValidTargetRef(points[i]))
             continue;
+        const Target* target = m_pCollections->GetTarget(points[i]);
         const double d = reference.SignedDistance(*target->GetPosition()) - (offset ? *offset : 0.0);
         largest = std::max(largest, d);
         smallest = std::min(smallest, d);
+        measured = true;
     }
+    // Without one existing point the start values would place the copies a million units away.
+    if (!measured)
+        return 0;
+    Vector normal;
+    reference.GetDirection(normal);
+    const Vector origin = reference.GetTranslation();
     if (highName)
-        AddBoundingPlane(*this, reference, largest, highCollection, *highName);
+        AddBoundingPlane(*this, reference, origin + normal * largest, highCollection, *highName);
     if (lowName)
-        AddBoundingPlane(*this, reference, smallest, lowCollection, *lowName);
+        AddBoundingPlane(*this, reference, origin + normal * smallest, lowCollection, *lowName);
     UpdateTreeAndView();
-    return true;
+    return 1;
 }

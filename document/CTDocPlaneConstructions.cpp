@@ -128,5 +128,5 @@ void CTDoc::MakeBoundingPlanes()
     const CString high =
         active.MakeUniqueName(reference->GetName() + BKWLang.Get(" High"), RUNTIME_CLASS(Plane), TRUE);
     const CString low = active.MakeUniqueName(reference->GetName() + BKWLang.Get(" Low"), RUNTIME_CLASS(Plane), TRUE);
-    ConstructBoundingPlanes(*reference, points, CString(), &high, CString(), &low, nullptr);
+    MakeBoundingCopies(*reference, points, CString(), &high, CString(), &low, nullptr);
 }

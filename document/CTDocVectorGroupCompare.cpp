@@ -58,8 +58,8 @@ const bool g_vectorGroupCompareBodiesRegistered = [] {
 
 } // namespace
 
-bool CTDoc::MakeGroupToGroupVectorGroup(const BlobRef& groupA, const BlobRef& groupB, const CString& name,
-                                        bool openProperties)
+bool CTDoc::MakeGroupToGroupVectors(const BlobRef& groupA, const BlobRef& groupB, const CString& name,
+                                    bool openProperties)
 {
     CollectionArray& database = *m_pCollections;
     auto* first = DYNAMIC_DOWNCAST(Container, database.GetBlob(groupA));

@@ -324,15 +324,15 @@ void BKWCheckHole::ComputeErrors(HoleResult& result, const Vector* c)
         theta = std::atan2(d.y, d.x);
         phi = std::atan2(d.z, radial);
     }
-    result.Errors = {d.Length(),
-                     d.x,
-                     d.y,
-                     d.z,
-                     radial,
-                     FoldedDegrees(theta),
-                     FoldedDegrees(phi),
-                     2.0 * result.ActualCylinder.GetRadius() - 2.0 * result.NominalCylinder.GetRadius(),
-                     nominalDirection.AngleBetween(actualDirection)};
+    result.Errors[Magnitude] = d.Length();
+    result.Errors[X] = d.x;
+    result.Errors[Y] = d.y;
+    result.Errors[Z] = d.z;
+    result.Errors[RadialMagnitude] = radial;
+    result.Errors[ThetaAngle] = FoldedDegrees(theta);
+    result.Errors[PhiAngle] = FoldedDegrees(phi);
+    result.Errors[Diameter] = 2.0 * result.ActualCylinder.GetRadius() - 2.0 * result.NominalCylinder.GetRadius();
+    result.Errors[NormalAngle] = nominalDirection.AngleBetween(actualDirection);
     const Tolerance& thetaTolerance = m_tolerances[ThetaAngle];
     const Tolerance& phiTolerance = m_tolerances[PhiAngle];
     if (c && ((thetaTolerance.m_bHighOn && thetaTolerance.m_bLowOn) || (phiTolerance.m_bHighOn && phiTolerance.m_bLowOn)))

@@ -15,9 +15,9 @@ class BKWCheckHole : public BKWFeatureCheckBase
 {
     DECLARE_SERIAL(BKWCheckHole)
 public:
-    // Magnitude, X, Y, Z, radial magnitude, theta, phi, diameter, normal angle.
-    static constexpr int CharacteristicCount = 9;
-    enum { ThetaAngle = 5, PhiAngle = 6, NormalAngle = 8 };
+    // The nine characteristics, in the order of the errors and tolerances.
+    enum Characteristic { Magnitude, X, Y, Z, RadialMagnitude, ThetaAngle, PhiAngle, Diameter, NormalAngle };
+    static constexpr int CharacteristicCount = NormalAngle + 1;
 
     // What one cylinder feature received and gave in the last association or evaluation.
     class HoleResult : public CObject
@@ -55,10 +55,27 @@ public:
     // The common drawing, then each hole's filter volume when asked for.
     void DrawFeatures(CTView* view) override;
 
+    // Property grid (BKWCheckHoleProperties.cpp): the kind's common store, then the tolerances.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    // Applies a pending symmetric switch, then adds "SymmetricTolerances" and the nine tolerance rows.
+    void DefineToleranceProperties();
+    // Also 1 when the symmetric switches differ or a tolerance was not in its form (it is now).
+    int PropertiesOutOfDate() override;
+
+    // Reports (BKWCheckHoleReports.cpp): per hole the features and the errors of the tolerances in
+    // use; and the messages, the points per hole and the datum alignment.
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    bool HasDetailReportTable() override { return true; }
+    bool GetDetailReportTable(GReportTable& table) override;
+
     Tolerance& GetTolerance(int index) { return m_tolerances[size_t(index)]; }
     const Tolerance& GetTolerance(int index) const { return m_tolerances[size_t(index)]; }
     int GetSymmetric() const { return m_symmetric; }
     void SetSymmetric(int symmetric) { m_symmetric = symmetric; }
+    int GetSymmetricProperty() const { return m_symmetricProperty; }
+    void SetSymmetricProperty(int symmetric) { m_symmetricProperty = symmetric; }
     int GetShowFilterVolume() const { return m_showFilterVolume; }
     void SetShowFilterVolume(int show) { m_showFilterVolume = show; }
     int GetUseSurfaceForNormal() const { return m_useSurfaceForNormal; }
@@ -88,4 +105,5 @@ private:
     BKWObArray<HoleResult> m_results;
     Transform m_alignmentTransform;
     int m_alignmentValid = 0;
+    CBKWPropertyStoreHolder m_holeCheckStore;
 };

@@ -78,8 +78,15 @@ void BKWCheckPointsToObjects::GetTypeName(CString& name) const
 
 std::array<double, BKWCheckPointsToObjects::ComponentCount> BKWCheckPointsToObjects::Components(const Vector& d)
 {
-    const double radial = std::sqrt(d.x * d.x + d.y * d.y);
-    return {d.Length(), d.x, d.y, d.z, radial, FoldedDegrees(std::atan2(d.y, d.x)), FoldedDegrees(std::atan2(d.z, radial))};
+    std::array<double, ComponentCount> components{};
+    components[Magnitude] = d.Length();
+    components[X] = d.x;
+    components[Y] = d.y;
+    components[Z] = d.z;
+    components[RadialMagnitude] = std::sqrt(d.x * d.x + d.y * d.y);
+    components[ThetaAngle] = FoldedDegrees(std::atan2(d.y, d.x));
+    components[PhiAngle] = FoldedDegrees(std::atan2(d.z, components[RadialMagnitude]));
+    return components;
 }
 
 int BKWCheckPointsToObjects::Evaluate()

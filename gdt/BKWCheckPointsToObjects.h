@@ -14,7 +14,9 @@ class BKWCheckPointsToObjects : public BKWFeatureCheckBase
 {
     DECLARE_SERIAL(BKWCheckPointsToObjects)
 public:
-    static constexpr int ComponentCount = 7; // magnitude, X, Y, Z, radial magnitude, theta, phi
+    // The seven deviation components; tolerance 7 * statistic (max, avg, RMS) + component.
+    enum Component { Magnitude, X, Y, Z, RadialMagnitude, ThetaAngle, PhiAngle };
+    static constexpr int ComponentCount = PhiAngle + 1;
     static constexpr int ToleranceCount = 21; // index 7 * statistic (max, avg, RMS) + component
 
     // What one object of the check received in the last evaluation.
@@ -43,6 +45,15 @@ public:
     // 1 when the status became passed or failed; 0 with the reasons in the messages.
     int Evaluate() override;
     void UpdateAnnotation(CheckAnnotationData& record) override;
+
+    // Property grid (BKWCheckPointsToObjectsProperties.cpp): the kind's common store, then the
+    // tolerances, per statistic (max, avg, RMS) the seven components.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    // Applies a pending symmetric switch, then adds "SymmetricTolerances" and the 21 tolerance rows.
+    void DefineToleranceProperties();
+    // Also 1 when the symmetric switches differ or a tolerance was not in its form (it is now).
+    int PropertiesOutOfDate() override;
 
     // Reports of the last evaluation (BKWCheckPointsToObjectsReports.cpp): one block per object with
     // its statistics, and the messages, the points per object and the datum alignment.
@@ -85,4 +96,5 @@ private:
     BKWObArray<BlobResult> m_results;
     Transform m_alignmentTransform;
     int m_alignmentValid = 0;
+    CBKWPropertyStoreHolder m_pointsCheckStore;
 };

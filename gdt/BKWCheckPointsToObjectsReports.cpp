@@ -124,33 +124,6 @@ bool BKWCheckPointsToObjects::GetDetailReportTable(GReportTable& table)
     if (!m_alignmentValid)
         return true;
 
-    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Datum Alignment Results"), 7, ReportCells::kLineBelow);
-    PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsTitleColour);
-    static const char* const headings[] = {"", "Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
-    for (UINT column = 0; column < 7; ++column)
-        table.AddTextCell(UINT(row), column, column ? BKWLang.Get(headings[column]) : CString());
-    ++row;
-    Vector translation(0, 0, 0), rotation(0, 0, 0);
-    if (document)
-        document->GetMotionInWorkingFrame(m_alignmentTransform, translation, rotation);
-    table.AddTextCell(UINT(row), 0, BKWLang.Get("Fit Transform"));
-    const double motion[] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
-    for (UINT column = 1; column <= 6; ++column)
-        table.AddDoubleCell(UINT(row), column, motion[column - 1]);
-    for (UINT column = 2; column <= 4; ++column)
-        table.SetCellBorders(UINT(row), column, ReportCells::kLineBelow);
-    ++row;
-    ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datum Alignment Residuals"), 3, ReportCells::kLineBelow);
-    const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
-    for (int t = 0; t < 3; ++t)
-        ReportCells::AddCentredText(table, row, 2 + t, tiers[t]->GetText(), 1, ReportCells::kLineBelow);
-    ++row;
-    const char* const labels[] = {"Fit Residuals Max", "Fit Residuals Avg", "Fit Residuals StdDev"};
-    const double* values[] = {m_datumResidualMax, m_datumResidualMean, m_datumResidualStdDev};
-    for (int r = 0; r < 3; ++r, ++row) {
-        table.AddTextCell(UINT(row), 0, BKWLang.Get(labels[r]));
-        for (int t = 0; t < 3; ++t)
-            table.AddDoubleCell(UINT(row), UINT(2 + t), values[r][t]);
-    }
+    AddDatumAlignmentRows(table, row, m_alignmentTransform);
     return true;
 }

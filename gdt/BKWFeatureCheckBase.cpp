@@ -3,7 +3,9 @@
 #include "document/CTDoc.h"
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/CheckAnnotationData.h"
+#include "gdt/CheckReportCells.h"
 #include "gdt/DatumBase.h"
+#include "gdt/DatumList.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWUnits.h"
@@ -11,6 +13,7 @@
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
+#include "reports/GReportTable.h"
 
 #include <cmath>
 
@@ -169,4 +172,39 @@ void BKWFeatureCheckBase::GetDatumFitStatistics(int compartment, double& largest
     largest = m_datumResidualMax[c];
     average = m_datumResidualMean[c];
     deviation = m_datumResidualStdDev[c];
+}
+
+void BKWFeatureCheckBase::AddDatumAlignmentRows(GReportTable& table, int& row, const Transform& alignment) const
+{
+    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Datum Alignment Results"), 7, ReportCells::kLineBelow);
+    GReportTableCell* title = nullptr;
+    if (table.FindCell(UINT(row), 0, title))
+        title->SetBackgroundColor(RGB(200, 200, 200));
+    ++row;
+    static const char* const headings[] = {"", "Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
+    for (UINT column = 0; column < 7; ++column)
+        table.AddTextCell(UINT(row), column, column ? BKWLang.Get(headings[column]) : CString());
+    ++row;
+    Vector translation(0, 0, 0), rotation(0, 0, 0);
+    if (const CTDoc* document = GetDocument())
+        document->GetMotionInWorkingFrame(alignment, translation, rotation);
+    table.AddTextCell(UINT(row), 0, BKWLang.Get("Fit Transform"));
+    const double motion[] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
+    for (UINT column = 1; column <= 6; ++column)
+        table.AddDoubleCell(UINT(row), column, motion[column - 1]);
+    for (UINT column = 2; column <= 4; ++column)
+        table.SetCellBorders(UINT(row), column, ReportCells::kLineBelow);
+    ++row;
+    ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datum Alignment Residuals"), 3, ReportCells::kLineBelow);
+    const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
+    for (int t = 0; t < 3; ++t)
+        ReportCells::AddCentredText(table, row, 2 + t, tiers[t]->GetText(), 1, ReportCells::kLineBelow);
+    ++row;
+    const char* const labels[] = {"Fit Residuals Max", "Fit Residuals Avg", "Fit Residuals StdDev"};
+    const double* values[] = {m_datumResidualMax, m_datumResidualMean, m_datumResidualStdDev};
+    for (int r = 0; r < 3; ++r, ++row) {
+        table.AddTextCell(UINT(row), 0, BKWLang.Get(labels[r]));
+        for (int t = 0; t < 3; ++t)
+            table.AddDoubleCell(UINT(row), UINT(2 + t), values[r][t]);
+    }
 }

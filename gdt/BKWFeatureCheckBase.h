@@ -3,6 +3,8 @@
 // check kind, stored after the common part.
 #include "gdt/FeatureCheckBase.h"
 
+class GReportTable;
+
 class BKWFeatureCheckBase : public FeatureCheckBase
 {
     DECLARE_SERIAL(BKWFeatureCheckBase)
@@ -59,4 +61,7 @@ protected:
 
     // Shows a store in the grid as every layer does: variables shown, grid as owner.
     static bool ShowStore(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid);
+    // The datum alignment block of a results table from row on: its title, the alignment's motion
+    // in the working frame, the compartments and the residual statistics of each.
+    void AddDatumAlignmentRows(GReportTable& table, int& row, const Transform& alignment) const;
 };

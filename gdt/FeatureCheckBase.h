@@ -159,7 +159,7 @@ public:
     // material modifier anywhere). Outside the property editor each datum is found in the check's
     // collection or made from a datum annotation of that letter; false when one can be neither,
     // with the pairs added so far left in place.
-    bool SetDatumsFromAnnotation(const Annotation& annotation);
+    bool SetupDatumsFromAnnotation(const Annotation& annotation);
     // Appends one pair per label to the compartment; false at the first datum neither found nor made.
     bool AddDatumsFromLabels(const Annotation& annotation, const CStringArray& labels, DatumList& compartment);
     // The labels of a datum text split at each "-", empty ones included.

@@ -13,6 +13,7 @@
 #include "olmarek/Transform.h"
 #include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
+#include "reports/GReportTable.h"
 
 #include <cmath>
 #include <vector>
@@ -400,4 +401,25 @@ CString GDTFeatureCylinder::GetNominalIdentifier() const
     CString radius;
     radius.Format("/r%.12g", m_radius);
     return GDTFeatureBase::GetNominalIdentifier() + radius;
+}
+
+bool GDTFeatureCylinder::AddReportRows(GReportTable& table, int& row, bool withTitle)
+{
+    AddTitleRows(table, row, withTitle);
+    AddCentredRow(table, row, m_nominalLabel, true);
+    AddCoordinateHeading(table, row);
+    table.AddTextCell(UINT(row - 1), 4, "");
+    table.SetCellBorders(UINT(row - 1), 4, 1);
+    Vector point = m_axisPoint, direction = m_axisDirection;
+    if (const CTDoc* doc = GetCurrentDoc()) {
+        doc->ToWorking(m_axisPoint, point);
+        doc->ToWorkingRot(m_axisDirection, direction);
+    }
+    AddCoordinateRow(table, row, "Pt", point);
+    AddCoordinateRow(table, row, "Dir", direction);
+    table.AddTextCell(UINT(row), 0, BKWLang.Get("Radius"));
+    table.AddDoubleCell(UINT(row++), 4, m_radius);
+    table.AddTextCell(UINT(row), 0, BKWLang.Get("Length"));
+    table.AddDoubleCell(UINT(row++), 4, m_length);
+    return true;
 }

@@ -41,6 +41,9 @@ public:
 
     GDTFeatureBase* Clone() const override;
     CString GetTypeName() const override;
+    // Title, notes and nominal label, then the axis point and direction in the working frame, the
+    // radius and the length.
+    bool AddReportRows(GReportTable& table, int& row, bool withTitle) override;
     void ScaleLengths(double factor) override;
     GDTAnalysis::IGDTFeature* BuildEngineFeature(const BKWObArray<PointBucketPoint>& points,
                                                  const Transform& pointTransform, PointMotionTracker& tracker,

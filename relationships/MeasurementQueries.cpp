@@ -118,12 +118,11 @@ void CTDoc::QueryLineToPlaneAngle(const double* nominal)
     CString title;
     title.Format("%s %s %s %s", Words("Angle between line").GetString(), line->GetName().GetString(),
                  Words("and plane").GetString(), plane->GetName().GetString());
-    double angle = LineToPlaneAngle(*line, *plane);
+    const double angle = LineToPlaneAngle(*line, *plane, nominal);
     if (nominal) {
         CString written;
         written.Format("%s %f", Words(", Nominally:").GetString(), *nominal);
         title += written;
-        angle -= *nominal;
     }
     CString text;
     text.Format("%s %f %s", Words("Angle =").GetString(), angle, Words("deg.").GetString());

@@ -16,11 +16,12 @@ double CTDoc::AngleBetweenDirections(Blob& first, Blob& second)
     return a.AngleBetween(b);
 }
 
-double CTDoc::LineToPlaneAngle(const Line& line, const Plane& plane)
+double CTDoc::LineToPlaneAngle(const Line& line, const Plane& plane, const double* nominal)
 {
     Vector begin, end;
     line.GetEndPoints(begin, end);
     const double rise = std::fabs(plane.SignedDistance(end) - plane.SignedDistance(begin));
     const double run = plane.ProjectPoint(begin).Distance(plane.ProjectPoint(end));
-    return std::atan2(rise, run) * RTD;
+    const double angle = std::atan2(rise, run) / DTR;
+    return nominal ? angle - *nominal : angle;
 }

@@ -94,5 +94,5 @@ void CTDoc::MakeGroupToGroupVectorsCommand()
         return;
     CString name;
     name.Format("%s-%s", first->GetName().GetString(), second->GetName().GetString());
-    MakeGroupToGroupVectorGroup(first->GetRef(), second->GetRef(), name, true);
+    MakeGroupToGroupVectors(first->GetRef(), second->GetRef(), name, true);
 }

@@ -553,4 +553,21 @@ TEST_F(FromPicks, BoundingPlanesPassThroughTheOutermostPoints)
     ExpectVector(low->GetTransform().GetZAxis(), {0, 0, 1});
 }
 
+TEST_F(FromPicks, BoundingCopiesNeedAPointThatExists)
+{
+    auto& reference = Add(new Plane, "Ref", {0, 0, 1});
+    const CString high = "H", low = "L";
+    const unsigned long before = Count();
+    BKWObArray<TargetRef> points;
+    EXPECT_EQ(doc.MakeBoundingCopies(reference, points, CString(), &high, CString(), &low, nullptr), 0);
+    // A point that is gone must not leave the start extremes as the planes' distances.
+    points.Add(TargetRef(group->GetRef(), TargetIndex(7)));
+    EXPECT_EQ(doc.MakeBoundingCopies(reference, points, CString(), &high, CString(), &low, nullptr), 0);
+    EXPECT_EQ(Count(), before);
+    points.Add(Point("A", {3, 4, -2}));
+    EXPECT_EQ(doc.MakeBoundingCopies(reference, points, CString(), &high, CString(), &low, nullptr), 1);
+    ASSERT_EQ(Count(), before + 2);
+    ExpectVector(Last()->GetTransform().GetTranslation(), {0, 0, -2});
+}
+
 } // namespace frames_circles_planes_test

@@ -12,13 +12,39 @@
 namespace
 {
 constexpr char32_t kMaxMarker = 172, kAvgMarker = 8730, kRmsMarker = 402;
-// The quantity symbols of the points-to-objects check, in component order.
-constexpr char32_t kValueTextComponents[BKWCheckPointsToObjects::ComponentCount] = {8747, 8719, 8721, 8706,
-                                                                                 8720, 170,  186};
+// A glyph of the GD&T symbol font and the tolerance it selects.
+template <typename Quantity> struct QuantitySymbol {
+    char32_t code;
+    Quantity quantity;
+};
 
-// The characteristic symbols of the hole check, in characteristic order.
-constexpr char32_t kHoleCharacteristics[BKWCheckHole::CharacteristicCount] = {8747, 8719, 8721, 8706, 8720,
-                                                                              170,  186,  181,  8486};
+// The quantity symbols of the points-to-objects check.
+using Component = BKWCheckPointsToObjects::Component;
+constexpr QuantitySymbol<Component> kValueTextComponents[BKWCheckPointsToObjects::ComponentCount] = {
+    {8747, Component::Magnitude},       {8719, Component::X},         {8721, Component::Y},      {8706, Component::Z},
+    {8720, Component::RadialMagnitude}, {170, Component::ThetaAngle}, {186, Component::PhiAngle}};
+
+// The characteristic symbols of the hole check.
+using Characteristic = BKWCheckHole::Characteristic;
+constexpr QuantitySymbol<Characteristic> kHoleCharacteristics[BKWCheckHole::CharacteristicCount] = {
+    {8747, Characteristic::Magnitude},
+    {8719, Characteristic::X},
+    {8721, Characteristic::Y},
+    {8706, Characteristic::Z},
+    {8720, Characteristic::RadialMagnitude},
+    {170, Characteristic::ThetaAngle},
+    {186, Characteristic::PhiAngle},
+    {181, Characteristic::Diameter},
+    {8486, Characteristic::NormalAngle}};
+
+template <typename Quantity, size_t N>
+const QuantitySymbol<Quantity>* FindSymbol(const QuantitySymbol<Quantity> (&table)[N], char32_t code)
+{
+    for (const QuantitySymbol<Quantity>& entry : table)
+        if (entry.code == code)
+            return &entry;
+    return nullptr;
+}
 
 // The text behind the first occurrence of the marker, up to the next of the markers (or the end).
 bool MarkedText(const std::u32string& text, char32_t marker, std::initializer_list<char32_t> markers,
@@ -94,10 +120,10 @@ bool CheckValueText::ApplyPointsToObjectsText(const CString& text, BKWCheckPoint
     const std::u32string codes = Decode(text);
     if (codes.empty())
         return false;
-    const auto* symbol = std::find(std::begin(kValueTextComponents), std::end(kValueTextComponents), codes.front());
-    if (symbol == std::end(kValueTextComponents))
+    const auto* symbol = FindSymbol(kValueTextComponents, codes.front());
+    if (!symbol)
         return false;
-    const int component = int(symbol - std::begin(kValueTextComponents));
+    const int component = symbol->quantity;
     const std::u32string rest = codes.substr(1);
     const char32_t markers[3] = {kMaxMarker, kAvgMarker, kRmsMarker};
     for (int statistic = 0; statistic < 3; ++statistic) {
@@ -139,7 +165,6 @@ void CheckValueText::ApplyHoleText(const CString& text, BKWCheckHole& check)
     const std::u32string limits = decoded.substr(blank == std::u32string::npos ? std::min<size_t>(2, decoded.size()) : blank + 1);
     double low = 0.0, high = 0.0;
     check.SetSymmetric(ReadLimits(limits, low, high) ? 0 : 1);
-    const auto* at = std::find(std::begin(kHoleCharacteristics), std::end(kHoleCharacteristics), symbol[0]);
-    if (at != std::end(kHoleCharacteristics))
-        check.GetTolerance(int(at - std::begin(kHoleCharacteristics))).Set(low, high);
+    if (const auto* at = FindSymbol(kHoleCharacteristics, symbol[0]))
+        check.GetTolerance(at->quantity).Set(low, high);
 }

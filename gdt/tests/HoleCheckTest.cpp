@@ -6,12 +6,13 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
-#include "gdt/CheckAnnotationData.h"
 #include "gdt/BKWCheckHole.h"
-#include "gdt/HoleFilter.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTFeaturePoint.h"
+#include "gdt/HoleFilter.h"
 #include "gdt/PointBucketPoint.h"
 #include "objects/Container.h"
+#include "reports/GReportTable.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/StringLists.h"
 
@@ -242,6 +243,122 @@ TEST_F(HoleCheck, MeasuredHoleGivesItsNineErrors)
     EXPECT_EQ(record.WorstValues[0], doc.FormatNumber(0.2));
     EXPECT_EQ(record.WorstExcesses[0], doc.FormatNumber(0.1));
     EXPECT_EQ(record.SymbolText, CString("\u00A3 \u00A5"));
+}
+
+CString HoleReportText(const GReportTable& table, UINT row, UINT column)
+{
+    int span = 0;
+    bool outOfTolerance = false;
+    return table.GetCellText(row, column, span, outOfTolerance);
+}
+std::vector<UINT> HoleReportRows(const GReportTable& table, const CString& text)
+{
+    std::vector<UINT> found;
+    UINT rows = 0, columns = 0;
+    table.GetDimensions(rows, columns);
+    for (UINT r = 0; r < rows; ++r)
+        if (HoleReportText(table, r, 0) == text)
+            found.push_back(r);
+    return found;
+}
+COLORREF HoleReportColour(const GReportTable& table, UINT row, UINT column)
+{
+    GReportTableCell* cell = nullptr;
+    COLORREF colour = RGB(255, 255, 255);
+    if (table.FindCell(row, column, cell))
+        cell->GetBackgroundColor(colour);
+    return colour;
+}
+
+TEST_F(HoleCheck, TheReportsListTheErrorsInUseAndThePointsPerHole)
+{
+    doc.m_nDecimalPlaces = 3;
+    AddHole(Vector(10, 0, 0), 5.0);
+    AddFace(Vector(0, 0, 1));
+    MeasureHole(Vector(10.12, -0.16, 0), 5.05); // errors: magnitude 0.2, X 0.12, diameter 0.1
+    check->GetTolerance(BKWCheckHole::Magnitude).Set(-0.3, 0.3);
+    check->GetTolerance(BKWCheckHole::X).Set(-0.1, 0.1);
+    check->GetTolerance(BKWCheckHole::Diameter).Set(-0.05, 0.05);
+    check->GetTolerance(BKWCheckHole::Y).Set(0.0, 0.0); // switched on at 0: not in use
+    ASSERT_EQ(check->Evaluate(), 1);
+
+    GReportTable details;
+    ASSERT_TRUE(check->HasReportTable());
+    ASSERT_TRUE(check->GetReportTable(details));
+    EXPECT_EQ(details.GetTitle(), CString("BKW Hole Check Details - Holes"));
+    EXPECT_EQ(check->GetResults()[0].NominalPlane.GetName(), CString("Hole 0 Surface"));
+    const std::vector<UINT> results = HoleReportRows(details, "Hole 0 Results");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(HoleReportColour(details, results[0], 0), RGB(200, 200, 200));
+    const UINT r = results[0];
+    EXPECT_EQ(HoleReportText(details, r + 1, 1), CString("Error"));
+    EXPECT_EQ(HoleReportText(details, r + 1, 2), CString("Distance OOT"));
+    const struct {
+        const char* label;
+        const char* error;
+        const char* excess;
+        bool outside;
+    } rows[] = {
+        {"Pos Mag", "0.200", "0.000", false}, {"Pos X", "0.120", "0.020", true}, {"Diameter", "0.100", "0.050", true}};
+    for (UINT i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rows[i].label);
+        EXPECT_EQ(HoleReportText(details, r + 2 + i, 0), CString(rows[i].label));
+        EXPECT_EQ(HoleReportText(details, r + 2 + i, 1), CString(rows[i].error));
+        EXPECT_EQ(HoleReportText(details, r + 2 + i, 2), CString(rows[i].excess));
+        for (UINT column = 0; column < 3; ++column)
+            EXPECT_EQ(HoleReportColour(details, r + 2 + i, column),
+                      rows[i].outside ? RGB(255, 0, 0) : RGB(255, 255, 255));
+    }
+    EXPECT_TRUE(HoleReportText(details, r + 5, 0).IsEmpty());
+    EXPECT_EQ(HoleReportColour(details, 0, 0), RGB(255, 0, 0)); // the hole's first row marks the failure
+    // The hole's rows open with the nominal cylinder, then the actual one without its title.
+    EXPECT_EQ(HoleReportText(details, 0, 0), CString("Hole 0"));
+    const std::vector<UINT> points = HoleReportRows(details, "Pt"), radii = HoleReportRows(details, "Radius");
+    ASSERT_EQ(points.size(), 2u);
+    ASSERT_EQ(radii.size(), 2u);
+    EXPECT_EQ(HoleReportText(details, points[0], 1), CString("10.000"));
+    EXPECT_EQ(HoleReportText(details, points[0] + 1, 0), CString("Dir"));
+    EXPECT_EQ(HoleReportText(details, points[0] + 1, 3), CString("1.000"));
+    EXPECT_EQ(HoleReportText(details, radii[0], 4), CString("5.000"));
+    EXPECT_EQ(HoleReportText(details, radii[0] + 1, 0), CString("Length"));
+    EXPECT_EQ(HoleReportText(details, radii[0] + 1, 4), CString("10.000"));
+    EXPECT_EQ(HoleReportText(details, points[1], 1), CString("10.120"));
+    EXPECT_EQ(HoleReportText(details, radii[1], 4), CString("5.050"));
+    EXPECT_LT(radii[1], r);
+
+    GReportTable summary;
+    ASSERT_TRUE(check->HasDetailReportTable());
+    ASSERT_TRUE(check->GetDetailReportTable(summary));
+    EXPECT_EQ(summary.GetTitle(), CString("BKW Hole Check Results - Holes"));
+    EXPECT_EQ(HoleReportText(summary, 0, 0), CString("Measurement Distribution"));
+    const char* const distribution[] = {"Hole 0", "Hole", "24", "Surface", "12"};
+    for (UINT column = 0; column < 5; ++column)
+        EXPECT_EQ(HoleReportText(summary, 1, column), CString(distribution[column]));
+    EXPECT_EQ(HoleReportColour(summary, 1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(HoleReportText(summary, 2, 0), CString("unassigned"));
+    EXPECT_EQ(HoleReportText(summary, 2, 1), CString("0"));
+    EXPECT_TRUE(HoleReportRows(summary, "Datum Alignment Results").empty()); // without datums it ends there
+}
+
+TEST_F(HoleCheck, AFailedEvaluationLeadsTheResultsWithItsMessages)
+{
+    AddHole(Vector(10, 0, 0), 5.0);
+    AddHole(Vector(60, 0, 0), 5.0);
+    MeasureHole(Vector(10, 0, 0), 5.0);
+    ASSERT_EQ(check->Evaluate(), 0);
+    GReportTable summary;
+    ASSERT_TRUE(check->GetDetailReportTable(summary));
+    const std::vector<CString> messages = Messages();
+    ASSERT_FALSE(messages.empty());
+    for (UINT m = 0; m < messages.size(); ++m) {
+        EXPECT_EQ(HoleReportText(summary, m, 0), messages[m]);
+        EXPECT_EQ(HoleReportColour(summary, m, 0), RGB(255, 255, 0));
+    }
+    const std::vector<UINT> empty = HoleReportRows(summary, "Hole 1");
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_EQ(HoleReportText(summary, empty[0], 2), CString("0"));
+    for (UINT column = 0; column < 5; ++column)
+        EXPECT_EQ(HoleReportColour(summary, empty[0], column), RGB(255, 0, 0));
 }
 
 TEST_F(HoleCheck, PatternAnglesAreTakenAboutThePatternCentre)

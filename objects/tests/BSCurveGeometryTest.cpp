@@ -136,6 +136,46 @@ TEST_F(BSCurveGeometry, QueriesAnswerInJobCoordinates)
     EXPECT_FALSE(empty.IsNearPieceBounds(Vector(), 1.0, true, 1));
 }
 
+TEST_F(BSCurveGeometry, APickSegmentMeetsAPlacedHalfCircleWhereItsClosedFormSays)
+{
+    // Half circle of radius 5 about (1, 2, 3), from (6, 2, 3) through (1, 7, 3) to (-4, 2, 3); in
+    // the arc's own plane the segment's closest points follow from the geometry alone.
+    const Vector centre(1, 2, 3);
+    BSCurve& arc = Add(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 5.0, 180.0),
+                       Shifted(centre.x, centre.y, centre.z));
+    struct Case {
+        const char* what;
+        Vector a, b;  // the segment, relative to the centre
+        Vector onArc; // relative to the centre
+        double distance;
+    };
+    const Case cases[] = {
+        // Straight down through (6, 8): the nearest arc point lies on the same radius.
+        {"across the plane outside", {6, 8, -2}, {6, 8, 2}, {3, 4, 0}, 5.0},
+        {"through the arc itself", {3, 4, -1}, {3, 4, 1}, {3, 4, 0}, 0.0},
+        // Parallel to the plane along y = 7, z = 3: (5 sin t - 7)^2 + 9 is least at the top.
+        {"skew above the top", {-10, 7, 3}, {10, 7, 3}, {0, 5, 0}, std::sqrt(13.0)},
+        // Along x from x = 10 at height 1: the segment's own end is nearest, not its line.
+        {"ending short of the arc", {10, 0, 1}, {20, 0, 1}, {5, 0, 0}, std::sqrt(26.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Vector onCurve;
+        double distance = -1;
+        ASSERT_TRUE(arc.IntersectCurve(centre + c.a, centre + c.b, onCurve, distance));
+        EXPECT_NEAR(c.distance, distance, 1e-7);
+        EXPECT_LT(onCurve.Distance(centre + c.onArc), 1e-6);
+    }
+    // Below the open side the full circle would answer (1, -3, 3) at 3; the half circle's nearest
+    // points are its two ends, sqrt(5^2 + 8^2) away.
+    Vector onCurve;
+    double distance = -1;
+    ASSERT_TRUE(arc.IntersectCurve(centre + Vector(0, -8, -1), centre + Vector(0, -8, 1), onCurve, distance));
+    EXPECT_NEAR(std::sqrt(89.0), distance, 1e-7);
+    EXPECT_NEAR(5.0, onCurve.Distance(centre), 1e-7);
+    EXPECT_NEAR(0.0, onCurve.y - centre.y, 1e-7);
+}
+
 TEST_F(BSCurveGeometry, MirroringReflectsThePlacedCurve)
 {
     BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 2, 0));

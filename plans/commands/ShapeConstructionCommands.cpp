@@ -237,9 +237,8 @@ int BoundingPlanes(CTDoc& doc, MPStep& step)
     plane = FindPlane(doc, reference);
     BKWObArray<TargetRef> points;
     FindGroup(doc, group)->GetTargets().GetTargetRefs(points);
-    if (!doc.ConstructBoundingPlanes(*plane, points, names[2]->m_value.m_collection, made[0],
-                                     names[3]->m_value.m_collection, made[1],
-                                     override->m_value ? &offset->m_value : nullptr))
+    if (!doc.MakeBoundingCopies(*plane, points, names[2]->m_value.m_collection, made[0], names[3]->m_value.m_collection,
+                                made[1], override->m_value ? &offset->m_value : nullptr))
         return FailStep(doc, step, BKWLang.Get("Error Constructing Bounding Planes"));
     return StepSucceeded(step);
 }

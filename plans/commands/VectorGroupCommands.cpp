@@ -279,7 +279,7 @@ int GroupToGroupCompare(CTDoc& doc, MPStep& step)
     BlobRef groupA, groupB;
     if (!PointGroupArgument(doc, step, 1, groupA) || !PointGroupArgument(doc, step, 2, groupB))
         return 0;
-    if (!doc.MakeGroupToGroupVectorGroup(groupA, groupB, name->m_value, false))
+    if (!doc.MakeGroupToGroupVectors(groupA, groupB, name->m_value, false))
         return FailStep(doc, step, BKWLang.Get("Error computing Vector differences"));
     BlobRef made;
     if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(VectorContainer), made))

@@ -327,6 +327,40 @@ TEST_F(PipePair, AnObjectWithoutDirectionGivesTheTwoLinesAndNoResult)
     EXPECT_EQ(relationship->GetValues().GetSize(), 0);
 }
 
+// Evaluates while holding its own process lock, as an evaluation started during a running one.
+class RunningPipe : public RelPipeToPipe
+{
+public:
+    int EvaluateWhileRunning()
+    {
+        ProcessLocker running(*this);
+        return Evaluate();
+    }
+};
+
+TEST_F(PipePair, AnEvaluationStartedDuringAnotherChangesNothing)
+{
+    auto* pipe = new RunningPipe;
+    pipe->SetObjects(lineA->GetRef(), lineB->GetRef());
+    First().GetRelationships().AddRelationship(pipe);
+    ASSERT_EQ(pipe->Evaluate(), 1);
+    const CString firstLine = pipe->GetResultLines()[0];
+    const Transform proposal = pipe->GetFirstSegment().m_proposedCut;
+    // A cut on A would switch the next evaluation to the one-cut branch.
+    CutAlong(pipe->GetFirstSegment(), PlaneAt({0, 0, 5}, {0, 0, 1}));
+    pipe->SetNeedsEvaluation();
+    EXPECT_EQ(pipe->EvaluateWhileRunning(), 0);
+    ASSERT_EQ(pipe->GetResultLines().GetSize(), 2);
+    EXPECT_EQ(pipe->GetResultLines()[0], firstLine);
+    EXPECT_EQ(pipe->GetValues().GetSize(), 14);
+    EXPECT_TRUE(pipe->NeedsEvaluation());
+    EXPECT_EQ(pipe->GetSecondSegment().m_proposalValid, 1);
+    EXPECT_LT(pipe->GetFirstSegment().m_proposedCut.GetTranslation().Distance(proposal.GetTranslation()), 1e-12);
+    // Once the running one is done the same call evaluates the cut.
+    EXPECT_EQ(pipe->Evaluate(), 1);
+    EXPECT_NE(pipe->GetResultLines()[0].Find("**CUT**"), -1);
+}
+
 TEST_F(PipePair, TheResultIsOnShowWhileEitherPipeIsVisible)
 {
     lineA->SetVisible(false, true);
