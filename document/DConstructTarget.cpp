@@ -98,6 +98,9 @@ void DConstructTarget::OnOK()
         return;
     }
     CollectionArray& database = m_document.GetDatabase();
+    // A blank collection name means the active collection.
+    if (StringHelper::IsBlank(m_strCollection) && database.GetActiveCollection())
+        m_strCollection = database.GetActiveCollection()->GetName();
     const CollectionRef collectionRef = database.FindOrCreateCollection(m_strCollection);
     FillCollections();
     CollectionBlobs& blobs = database.GetCollection(collectionRef)->GetBlobs();

@@ -87,6 +87,8 @@ const std::vector<Row>& Rows()
         {{"Point(s)", "Layout", "On Curves", "n Spaced Points"}, 33295, 254},
         {{"Point(s)", "Layout", "On Curves", "Spaced at distance"}, 33296, 255},
         {{"Point(s)", "Layout", "On Lines"}, 33570, 330},
+        {{"Point(s)", "Layout", "On Objects Vertices"}, 32961, 95},
+        {{"Point(s)", "Layout", "At Center of Surface Holes"}, 33239, 321},
         {{"Point(s)", "Mesh Surfaces in UV"}, 32962, 79},
         {{"Point(s)", "Patch Normal Shift", "Hole Center"}, 32973, 133},
         {{"Point(s)", "Patch Normal Shift", "Single Point"}, 32974, 132},
