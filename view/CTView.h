@@ -236,6 +236,8 @@ public:
     void OnImportRtfDocument();
     // The commands other windows post to the view, without a menu item.
     void MapPostedCommands();
+    // The status text after a command that the document saved the job before.
+    void ShowAutoSaveMessage();
     void MapFileCommands();
     void OnSaveReadOnlyTemplate();
     void OnRemoteWindowViewer();

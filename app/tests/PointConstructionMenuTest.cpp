@@ -210,6 +210,7 @@ TEST_F(PointConstructionMenu, TheStringTableGivesTheirStatusTextsAndToolTips)
         {32943, "Point Middle of Line\nPoint Middle of Line"},
         {32949, "Point from 3 Planes\nPoint from 3 Planes"},
         {32945, "Point at End of Line\nPoint End of Line"},
+        {32946, "Enter XYZ\nEnter XYZ"},
     };
     for (const auto& each : strings) {
         CString text;
@@ -217,6 +218,26 @@ TEST_F(PointConstructionMenu, TheStringTableGivesTheirStatusTextsAndToolTips)
         EXPECT_EQ(std::string(text.GetString()), each.text) << each.id;
     }
 }
+TEST_F(PointConstructionMenu, TheEnterAndClickItemsCarryTheirIds)
+{
+    const struct {
+        std::vector<std::string> path;
+        UINT id;
+        const char* accelerator = "";
+    } rows[] = {
+        {{"Point(s)", "Enter"}, 32946, "Ctrl+P"},
+        {{"Point(s)", "Layout", "On Surface By Clicking"}, 32972},
+        {{"Point(s)", "Layout", "On Object Vertex By Clicking"}, 32969},
+        {{"Point Group"}, 32955},
+        {{"Vector Group", "By Clicking Surfaces"}, 32998},
+    };
+    for (const auto& row : rows) {
+        std::string shown;
+        EXPECT_EQ(CommandAt(menu, row.path, &shown), row.id) << row.id;
+        EXPECT_EQ(shown, row.accelerator) << row.id;
+    }
+}
+
 TEST_F(PointConstructionMenu, ClickingOnCurvesAsksTheGroupAndFirstNameBeforeItsModeStarts)
 {
     using platform::UserActions;
