@@ -7,6 +7,7 @@
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -126,6 +127,19 @@ void DConstructTarget::OnOK()
     m_document.m_strCurrentGroupName = m_strGroup;
     m_result = TargetRef(group->GetRef(), added);
     EndDialog(IDOK);
+}
+
+void DConstructTarget::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DConstructTarget", this, 9);
+}
+
+void DConstructTarget::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DConstructTarget", this, 9);
+    CDialog::OnDestroy();
 }
 
 void DConstructTarget::FillCollections()
