@@ -227,8 +227,6 @@ private:
     void UpdateQuickMPItem(CCmdUI* cmdUI);
     void OnRestoreDefaultSettings();
     // Start picking the cone or the sphere to make a surface of.
-    void OnSurfaceFromCone();
-    void OnSurfaceFromSphere();
     void OnRenameUniqueNames();
     // The composite Quick Report of the whole job: generate, include all, exclude all.
     void OnGenerateCompositeReport();

@@ -26,20 +26,6 @@
 
 namespace
 {
-// Menu commands that start the selection mode of a construction or a query.
-struct CommandMode {
-    UINT command;
-    SelectionMode mode;
-};
-constexpr CommandMode kSelectionCommands[] = {
-    {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
-    {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
-    {ID_SURFACE_SELECT_FACES_BY_PROJECTING_POINTS, SelectionMode::ConstructSurfaceSelectFacesByProjectingPoints},
-    {ID_POLYGONIZED_MESH_FROM_SURFACES, SelectionMode::ConstructPolygonizedMeshFromSurfaces},
-    {ID_FILE_EXPORT_VECTOR_GROUP, SelectionMode::ExportVectorGroup},
-    {ID_WATCH_TWO_POINT_AXIS, SelectionMode::ViewWatchWindowWatchTwoPointAxisAlignment},
-};
-
 // Menu commands that add an item to the job's active collection.
 struct NewItemCommand {
     UINT command;
@@ -129,13 +115,6 @@ void CMainFrame::MapFrameCommands()
     }
     MapCommand(ID_SCRIPT_QUICK_MP_CONFIGURE, &CMainFrame::OnConfigureQuickMPs);
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
-    for (const auto& [command, mode] : kSelectionCommands)
-        MapCommand(command, [mode = mode] {
-            if (CTView* view = GetCurrentView())
-                view->BeginSelection(mode, nullptr, TRUE);
-        });
-    MapCommand(ID_SURFACE_FROM_CONE, &CMainFrame::OnSurfaceFromCone);
-    MapCommand(ID_SURFACE_FROM_SPHERE, &CMainFrame::OnSurfaceFromSphere);
     MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);
     MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
@@ -281,18 +260,6 @@ void CMainFrame::OnRestoreDefaultSettings()
         return;
     document->ResetSettingsKeepUnits();
     document->UpdateTreeAndView();
-}
-
-void CMainFrame::OnSurfaceFromCone()
-{
-    if (CTView* view = GetCurrentView())
-        view->BeginSelection(SelectionMode::ConstructSurfaceFromCone, nullptr, TRUE);
-}
-
-void CMainFrame::OnSurfaceFromSphere()
-{
-    if (CTView* view = GetCurrentView())
-        view->BeginSelection(SelectionMode::ConstructSurfaceFromSphere, nullptr, TRUE);
 }
 
 void CMainFrame::OnRenameUniqueNames()

@@ -61,7 +61,8 @@ void BranchAnnotations::AdjustPopup(CMenu& popup)
     }
     popup.DeleteMenu(ID_MAKE_FEATURE_CHECK, MF_BYCOMMAND);
     for (int position = popup.GetMenuItemCount() - 1; position >= 0; --position) {
-        if (popup.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) {
+        const UINT state = popup.GetMenuState(UINT(position), MF_BYPOSITION);
+        if ((state & MF_SEPARATOR) && !(state & MF_POPUP)) {
             popup.DeleteMenu(UINT(position), MF_BYPOSITION);
             return;
         }

@@ -7,6 +7,7 @@
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -98,6 +99,9 @@ void DConstructTarget::OnOK()
         return;
     }
     CollectionArray& database = m_document.GetDatabase();
+    // A blank collection name means the active collection.
+    if (StringHelper::IsBlank(m_strCollection) && database.GetActiveCollection())
+        m_strCollection = database.GetActiveCollection()->GetName();
     const CollectionRef collectionRef = database.FindOrCreateCollection(m_strCollection);
     FillCollections();
     CollectionBlobs& blobs = database.GetCollection(collectionRef)->GetBlobs();
@@ -123,6 +127,19 @@ void DConstructTarget::OnOK()
     m_document.m_strCurrentGroupName = m_strGroup;
     m_result = TargetRef(group->GetRef(), added);
     EndDialog(IDOK);
+}
+
+void DConstructTarget::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DConstructTarget", this, 9);
+}
+
+void DConstructTarget::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DConstructTarget", this, 9);
+    CDialog::OnDestroy();
 }
 
 void DConstructTarget::FillCollections()

@@ -28,6 +28,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 
 private:
     void OnCollectionChanged();

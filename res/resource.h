@@ -1733,7 +1733,7 @@ inline constexpr UINT ID_CLOUD_FROM_CLOUD_POINTS = 33309;
 inline constexpr UINT ID_CLOUD_FROM_CLOUDS = 33310;
 inline constexpr UINT ID_CLOUD_FROM_POINT_GROUP = 33311;
 inline constexpr UINT ID_UNCERTAINTY_FIELD_POINT_GROUPS = 33607;
-inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTOR_GROUPS = 34646;
+inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTOR_GROUPS = 32999;
 inline constexpr UINT ID_QUERY_POINTS_TO_CIRCLE = 33572;
 inline constexpr UINT ID_RELATIONSHIP_POINT_TO_POINT = 33564;
 inline constexpr UINT IDD_RELATIONSHIP_REPORT = 490;
@@ -3975,3 +3975,50 @@ inline constexpr UINT IDB_SPLASH = 133;
 // another dialog.
 inline constexpr UINT IDC_MPE_STEP_LIST_GROUP = 5181;
 inline constexpr UINT IDC_MPE_SPLITTER = 5432;
+// ---- View > "Watch Window" and the point lists ----
+inline constexpr UINT ID_WATCH_ADD_THREE_POINT_FRAME = 33540;
+inline constexpr UINT ID_WATCH_DISPLAY_ALL = 33542;
+inline constexpr UINT ID_VIEW_POINT_LISTS_FOR_GROUPS = 33494;
+// ---- Construct > "Point(s)" > "Layout", "Point Group" and the clicked vectors ----
+inline constexpr UINT ID_POINTS_LAYOUT_ON_SURFACE_BY_CLICKING = 32972;
+inline constexpr UINT ID_POINTS_LAYOUT_ON_VERTEX_BY_CLICKING = 32969;
+inline constexpr UINT ID_POINTS_LAYOUT_ON_OBJECTS_VERTICES = 32961;
+inline constexpr UINT ID_POINTS_LAYOUT_AT_SURFACE_HOLES = 33239;
+inline constexpr UINT ID_POINT_GROUP_NEW = 32955;
+inline constexpr UINT ID_VECTOR_GROUP_BY_CLICKING_SURFACES = 32998;
+// ---- Construct > "Surface", "Vector Group", "Polygonized Mesh" and "Feature Checks" ----
+inline constexpr UINT ID_FEATURE_CHECK_FROM_HOLE = 32925;
+inline constexpr UINT ID_POLYGONIZED_MESH_COLORIZED_FROM_NOMINAL = 33635;
+inline constexpr UINT ID_SURFACE_DISSECT_ENTIRE = 33608;
+inline constexpr UINT ID_SURFACE_DISSECT_SELECT_FACES = 33609;
+inline constexpr UINT ID_SURFACE_FIT_BOUNDING_CURVES = 33429;
+inline constexpr UINT ID_SURFACE_FIT_NOMINAL_FACE = 33634;
+inline constexpr UINT ID_SURFACE_FROM_BSPLINES = 32993;
+inline constexpr UINT ID_SURFACE_FROM_CYLINDER = 33431;
+inline constexpr UINT ID_SURFACE_FROM_OBJECTS = 33805;
+inline constexpr UINT ID_SURFACE_FROM_PLANE = 32994;
+inline constexpr UINT ID_SURFACE_FROM_POINT_GROUPS = 32995;
+inline constexpr UINT ID_SURFACE_FROM_SURFACES = 32991;
+inline constexpr UINT ID_SURFACE_TUBULAR_FROM_BSPLINE = 33765;
+inline constexpr UINT ID_VECTOR_GROUP_AREA_PROFILE_CHECK = 33455;
+inline constexpr UINT ID_VECTOR_GROUP_COPY_EXCLUDING_OBSCURED = 33456;
+inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTORS = 33457;
+inline constexpr UINT ID_VECTOR_GROUP_FROM_PROBING_DIRECTIONS = 33621;
+inline constexpr UINT ID_VECTOR_GROUP_SCALE = 33458;
+// ---- File: the template and the remote window viewer; Help: the update page ----
+inline constexpr UINT ID_FILE_SAVE_READ_ONLY_TEMPLATE = 33132;
+inline constexpr UINT ID_FILE_REMOTE_WINDOW_VIEWER = 33129;
+inline constexpr UINT ID_HELP_CHECK_FOR_UPDATES = 33160;
+// ---- "Add Points to Model" ----
+inline constexpr UINT IDD_ADD_POINTS = 176;
+inline constexpr UINT IDC_ADD_POINTS_GROUP = 4492;
+inline constexpr UINT IDC_ADD_POINTS_NAME = 4826;
+inline constexpr UINT IDC_ADD_POINTS_CARTESIAN = 4100;
+inline constexpr UINT IDC_ADD_POINTS_CYLINDRIC = 4252;
+inline constexpr UINT IDC_ADD_POINTS_SPHERIC = 5071;
+inline constexpr UINT IDC_ADD_POINTS_LABEL_1 = 5335;
+inline constexpr UINT IDC_ADD_POINTS_LABEL_2 = 5352;
+inline constexpr UINT IDC_ADD_POINTS_LABEL_3 = 5363;
+inline constexpr UINT IDC_ADD_POINTS_VALUE_1 = 5334;
+inline constexpr UINT IDC_ADD_POINTS_VALUE_2 = 5351;
+inline constexpr UINT IDC_ADD_POINTS_VALUE_3 = 5362;

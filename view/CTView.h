@@ -238,6 +238,12 @@ public:
     void OnImportRtfDocument();
     // The commands other windows post to the view, without a menu item.
     void MapPostedCommands();
+    // The status text after a command that the document saved the job before.
+    void ShowAutoSaveMessage();
+    void MapFileCommands();
+    void OnSaveReadOnlyTemplate();
+    void OnRemoteWindowViewer();
+    void OnCheckForUpdates();
     // The Query menu's measurements between picks.
     void MapQueryCommands();
     // Construct: points, lines, planes and frames from picked objects.
@@ -361,6 +367,7 @@ public:
     void OnRunInterfaceMenu();
     // "Repeat Command" (its menu text names the last command) and "Command History".
     void MapRecentCommands();
+    void OnUpdateCommandHistory(CCmdUI* cmdUI);
     void OnRepeatCommand();
     void OnUpdateRepeatCommand(CCmdUI* cmdUI);
     void OnCommandHistory();
@@ -552,6 +559,10 @@ private:
     // Ctrl); false when the step has no region pick.
     bool PickInRectangle(CPoint release, bool entirely);
     void PickSingleOrOpen(PickKind kind, CPoint point);
+    // A click of the surface click commands: a point for the group, or a vector with the surface
+    // normal for the vector group, that the command put first among the picks. Nothing without a hit.
+    void AddClickedSurfacePoint(CPoint point);
+    bool AddClickedSurfaceVector(CPoint point);
     // F2 while a mode runs: the chooser that fits the step's kind; false when no chooser fits it.
     bool ChooseStepItemsFromList();
 

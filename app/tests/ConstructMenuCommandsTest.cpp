@@ -1,4 +1,5 @@
-// Construct > B-Spline, Line(s), Plane(s), Circle(s), the fitted shapes, Perimeter, Re-Fit Geometry and Scale-Bar:
+// Construct > B-Spline, Line(s), Plane(s), Circle(s), the fitted shapes, Perimeter, Re-Fit Geometry, Scale-Bar,
+// Surface, Polygonized Mesh, Vector Group and Feature Checks:
 // each item's id and the selection it starts; the "Enter" items: the object each makes, where and how
 // it is named, coloured and placed; the keys and status texts of these commands.
 #include "app/LastCommandWrapper.h"
@@ -128,6 +129,33 @@ TEST_F(ConstructMenu, EachConstructionItemCarriesItsIdAndStartsAndRecordsItsSele
         {{"Frame", "Z Axis", "Along Line"}, 32922, 49},
         {{"Frame", "Z Axis", "Normal to Circle"}, 32923, 50},
         {{"Frame", "Z Axis", "Normal to Plane"}, 32924, 48},
+        {{"Feature Checks", "From Hole"}, 32925, 325},
+        {{"Feature Checks", "From Selected CAD Annotations"}, 33562, 327},
+        {{"Polygonized Mesh", "Colorized Mesh From Nominal Face and Actual Data"}, 33635, 359},
+        {{"Polygonized Mesh", "From Point Clouds"}, 32992, 233},
+        {{"Polygonized Mesh", "From Selected Cloud Points"}, 33724, 351},
+        {{"Polygonized Mesh", "From Surfaces"}, 33319, 250},
+        {{"Surface", "By Dissecting Surfaces", "Entire Surface"}, 33608, 199},
+        {{"Surface", "By Dissecting Surfaces", "Select Faces"}, 33609, 341},
+        {{"Surface", "Fit From Bounding Curves and internal points"}, 33429, 284},
+        {{"Surface", "Fit From Nominal Face and Actual Data"}, 33634, 358},
+        {{"Surface", "From B-Splines"}, 32993, 162},
+        {{"Surface", "From Cone"}, 33430, 270},
+        {{"Surface", "From Cylinder"}, 33431, 260},
+        {{"Surface", "From Objects"}, 33805, 386},
+        {{"Surface", "From Plane"}, 32994, 126},
+        {{"Surface", "From Plane and Closed B-Spline"}, 33571, 331},
+        {{"Surface", "From Point Groups"}, 32995, 63},
+        {{"Surface", "From Sphere"}, 33432, 309},
+        {{"Surface", "From a Collection of Surfaces"}, 32991, 194},
+        {{"Surface", "Select Faces by Projecting Points"}, 33433, 302},
+        {{"Surface", "Tubular Surface From a B-Spline"}, 33765, 378},
+        {{"Vector Group", "Area Profile Check"}, 33455, 298},
+        {{"Vector Group", "Copy Vector Groups Excluding Obscurred Vectors"}, 33456, 289},
+        {{"Vector Group", "From Existing Vector Groups"}, 32999, 170},
+        {{"Vector Group", "From Existing Vectors"}, 33457, 286},
+        {{"Vector Group", "From Point Measurement Probing Directions"}, 33621, 352},
+        {{"Vector Group", "Scale Existing Vector Groups"}, 33458, 288},
     };
     for (const auto& row : rows) {
         const std::string where = Where(row.path);

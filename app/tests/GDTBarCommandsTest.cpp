@@ -2,6 +2,7 @@
 // act only while the bar is shown; the query command brings the bar up; the view list follows the
 // job's preset views.
 #include "MainFrameFixture.h"
+#include "app/tests/MenuPath.h"
 #include "app/LastCommandWrapper.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
@@ -10,7 +11,11 @@
 #include "gdt/GDTAnnotationControlBar.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/UserActions.h"
+
+#include <string>
+#include <vector>
 
 namespace gdt_bar_commands_test
 {
@@ -41,6 +46,33 @@ TEST_F(GDTBarCommands, ToolCommandsActOnlyWhileTheBarIsShown)
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectFacesInTheDesiredFeature);
     EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommand(), ID_GDTT_DATUM);
     view.CancelSelection();
+}
+
+// The tools' menu: editing and deleting stand beside the creation submenu; the Construct menu's
+// "Annotation" items open the editors.
+TEST_F(GDTBarCommands, TheAnnotationMenusCarryTheirCommands)
+{
+    CMenu tools;
+    ASSERT_TRUE(tools.LoadMenu(IDR_GDT_TOOLS_MENU));
+    CMenu main;
+    ASSERT_TRUE(main.LoadMenu(IDR_MAINFRAME));
+    const struct {
+        CMenu* menu;
+        std::vector<std::string> path;
+        UINT id;
+    } rows[] = {
+        {&tools, {"GDT Annotation Tools", "Edit Annotation"}, 33683},
+        {&tools, {"GDT Annotation Tools", "Delete Annotation"}, 33684},
+        {&tools, {"GDT Annotation Tools", "Create Annotation", "Datum"}, 33685},
+        {&tools, {"GDT Annotation Tools", "Create Annotation", "Composite True Position"}, 33701},
+        {&main, {"Construct", "Annotation", "For GDT Datum"}, 33590},
+        {&main, {"Construct", "Annotation", "For GDT Feature Check"}, 33591},
+        {&main, {"Construct", "Annotation", "For BKW Feature Check"}, 33629},
+    };
+    for (const auto& row : rows) {
+        std::string shown;
+        EXPECT_EQ(menu_path::CommandAt(*row.menu, row.path, shown), row.id) << menu_path::Where(row.path);
+    }
 }
 
 TEST_F(GDTBarCommands, CreateGDTAnnotationsShowsTheBarAndNeverHidesIt)

@@ -87,6 +87,8 @@ const std::vector<Row>& Rows()
         {{"Point(s)", "Layout", "On Curves", "n Spaced Points"}, 33295, 254},
         {{"Point(s)", "Layout", "On Curves", "Spaced at distance"}, 33296, 255},
         {{"Point(s)", "Layout", "On Lines"}, 33570, 330},
+        {{"Point(s)", "Layout", "On Objects Vertices"}, 32961, 95},
+        {{"Point(s)", "Layout", "At Center of Surface Holes"}, 33239, 321},
         {{"Point(s)", "Mesh Surfaces in UV"}, 32962, 79},
         {{"Point(s)", "Patch Normal Shift", "Hole Center"}, 32973, 133},
         {{"Point(s)", "Patch Normal Shift", "Single Point"}, 32974, 132},
@@ -208,6 +210,7 @@ TEST_F(PointConstructionMenu, TheStringTableGivesTheirStatusTextsAndToolTips)
         {32943, "Point Middle of Line\nPoint Middle of Line"},
         {32949, "Point from 3 Planes\nPoint from 3 Planes"},
         {32945, "Point at End of Line\nPoint End of Line"},
+        {32946, "Enter XYZ\nEnter XYZ"},
     };
     for (const auto& each : strings) {
         CString text;
@@ -215,6 +218,26 @@ TEST_F(PointConstructionMenu, TheStringTableGivesTheirStatusTextsAndToolTips)
         EXPECT_EQ(std::string(text.GetString()), each.text) << each.id;
     }
 }
+TEST_F(PointConstructionMenu, TheEnterAndClickItemsCarryTheirIds)
+{
+    const struct {
+        std::vector<std::string> path;
+        UINT id;
+        const char* accelerator = "";
+    } rows[] = {
+        {{"Point(s)", "Enter"}, 32946, "Ctrl+P"},
+        {{"Point(s)", "Layout", "On Surface By Clicking"}, 32972},
+        {{"Point(s)", "Layout", "On Object Vertex By Clicking"}, 32969},
+        {{"Point Group"}, 32955},
+        {{"Vector Group", "By Clicking Surfaces"}, 32998},
+    };
+    for (const auto& row : rows) {
+        std::string shown;
+        EXPECT_EQ(CommandAt(menu, row.path, &shown), row.id) << row.id;
+        EXPECT_EQ(shown, row.accelerator) << row.id;
+    }
+}
+
 TEST_F(PointConstructionMenu, ClickingOnCurvesAsksTheGroupAndFirstNameBeforeItsModeStarts)
 {
     using platform::UserActions;

@@ -1,5 +1,5 @@
 // Repeat Command and the command history: commands run in the view are named by their menu chain,
-// remembered most recent first, and run again from the Edit menu and the history popup.
+// remembered most recent first, and run again from the Scripts menu and the history popup.
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
 #include "app/tests/MenuUpdate.h"
@@ -31,7 +31,7 @@ TEST_F(RecentCommands, CommandsAreNamedByTheirMenuChain)
 {
     const std::pair<UINT, const char*> names[] = {
         {ID_VIEW_SOLID, "View->Solid"},                          // also on the main tool bar
-        {ID_VIEW_AUTOSCALE, "View->Autoscale"},                  // "Autoscale\tAlt+A"
+        {ID_VIEW_AUTOSCALE, "View->Zoom->Autoscale"},            // "Autoscale\tAlt+A"
         {ID_VIEW_THEME_STUDIO_2005, "View->User Interface Features->UI Theme->Visual Studio 2005"},
         {ID_SELECT_FROM_LIST, "Select from a list"},             // only on the tool bar: its prompt
         {4099, "Unknown Command"},
@@ -62,14 +62,18 @@ TEST_F(RecentCommands, TheHistoryKeepsElevenCommandsEachOnceMostRecentFirst)
 
 TEST_F(RecentCommands, RepeatCommandRunsTheLastViewCommandAgain)
 {
-    UpdatedPopup before(*frame, {ID_EDIT_REPEAT_COMMAND});
+    // Before any command both items are off and Repeat Command keeps the text it was given.
+    UpdatedPopup before(*frame, {ID_EDIT_REPEAT_COMMAND, ID_EDIT_COMMAND_HISTORY});
     EXPECT_FALSE(before.Enabled(ID_EDIT_REPEAT_COMMAND));
+    EXPECT_FALSE(before.Enabled(ID_EDIT_COMMAND_HISTORY));
+    EXPECT_EQ(before.Text(ID_EDIT_REPEAT_COMMAND), "?");
 
     Run(ID_VIEW_SOLID);
     EXPECT_EQ(view.GetDisplayMode(), 4);
-    UpdatedPopup after(*frame, {ID_EDIT_REPEAT_COMMAND});
+    UpdatedPopup after(*frame, {ID_EDIT_REPEAT_COMMAND, ID_EDIT_COMMAND_HISTORY});
     EXPECT_TRUE(after.Enabled(ID_EDIT_REPEAT_COMMAND));
-    EXPECT_EQ(after.Text(ID_EDIT_REPEAT_COMMAND), "Repeat Command: View->Solid\tCtrl+Tab");
+    EXPECT_TRUE(after.Enabled(ID_EDIT_COMMAND_HISTORY));
+    EXPECT_EQ(after.Text(ID_EDIT_REPEAT_COMMAND), "Repeat Command:View->Solid"); // no accelerator text
 
     view.SetDisplayMode(2);
     Run(ID_EDIT_REPEAT_COMMAND);

@@ -211,23 +211,44 @@ void CTDoc::OnImportNativeCADFile(UINT command)
     {
         UINT command;
         int format;
+        const char* defaultExtension;
+        const char* initialName;
         const char* filter;
+        const char* title;
     };
     static const Choice choices[] = {
-        {ID_FILE_IMPORT_CATIA_V4, 2, "CATIA V4 Files (*.model;*.session)|*.model;*.session||"},
-        {ID_FILE_IMPORT_CATIA_V5, 3, "CATIA V5 Files (*.CATPart;*.CATProduct)|*.CATPart;*.CATProduct||"},
-        {ID_FILE_IMPORT_CATIA_CGR, 23, "CATIA CGR Files (*.cgr)|*.cgr||"},
-        {ID_FILE_IMPORT_UNIGRAPHICS, 5, "Unigraphics Files (*.prt)|*.prt||"},
-        {ID_FILE_IMPORT_PROENGINEER, 16, "Pro/ENGINEER Files (*.pro)|*.pro||"},
+        {ID_FILE_IMPORT_CATIA_V4, 2, "Model File", "*.model",
+         "CATIA V4 File (*.model;*.session)|*.model;*.session|Model File (*.model)|*.model;|Session File "
+         "(*.session)|*.session;|All Files (*.*)|*.*||",
+         "Select CATIA files to import"},
+        {ID_FILE_IMPORT_CATIA_V5, 3, "CATPart", "*.CATPart",
+         "CATIA V5 File (*.CATProduct;*.CATPart;)|*.CATProduct;*.CATPart|Product File (*.CATProduct)|*.CATProduct;|"
+         "Part File (*.CATPart;)|*.CATPart;|All Files (*.*)|*.*||",
+         "Select CATIA files to import"},
+        {ID_FILE_IMPORT_CATIA_CGR, 23, "CGR File", "*.cgr", "CATIA CGR File (*.cgr)|*.cgr|All Files (*.*)|*.*||",
+         "Select CATIA files to import"},
+        {ID_FILE_IMPORT_UNIGRAPHICS, 5, "Unigraphics File", "*.prt",
+         "Unigraphics File (*.prt)|*.prt;|Unigraphics File (*.prt)|*.prt|All Files (*.*)|*.*||",
+         "Select UG files to import"},
+        {ID_FILE_IMPORT_PROENGINEER, 16, "Pro-Engineer File", "*.pro",
+         "Pro-Engineer File (*.pro)|*.pro;|Pro-Engineer File (*.pro)|*.pro|All Files (*.*)|*.*||",
+         "Select Pro-Engineer files to import"},
     };
     for (const Choice& choice : choices) {
         if (choice.command != command)
             continue;
-        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_ENABLESIZING, choice.filter);
+        CFileDialog dialog(TRUE, choice.defaultExtension, choice.initialName, OFN_ALLOWMULTISELECT | OFN_ENABLESIZING,
+                           choice.filter);
+        const CString title = BKWLang.Get(choice.title);
+        dialog.m_ofn.lpstrTitle = title.GetString();
         if (dialog.DoModal() != IDOK)
             return;
-        for (POSITION position = dialog.GetStartPosition(); position;)
-            ImportNativeCADFile(dialog.GetNextPathName(position), false, choice.format);
+        for (POSITION position = dialog.GetStartPosition(); position;) {
+            const CString path = dialog.GetNextPathName(position);
+            if (path.IsEmpty())
+                break;
+            ImportNativeCADFile(path, false, choice.format);
+        }
         UpdateTreeAndView();
     }
 }

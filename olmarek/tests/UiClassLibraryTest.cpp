@@ -25,6 +25,7 @@
 #include "platform/ui/UserActions.h"
 
 #include <cmath>
+#include <vector>
 
 using platform::UserActions;
 using namespace olmarek;
@@ -397,6 +398,20 @@ TEST(UiLanguage, DialogsAndMenusShowTheLanguagesTexts)
     popup->GetMenuString(1, text, MF_BYPOSITION);
     EXPECT_EQ(text, "Objekttyp");
     popup->GetSubMenu(1)->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Anzeigen");
+
+    // A submenu of eight items: its state's item count sets the bit a separator has.
+    std::vector<platform::MenuEntry> eight;
+    for (UINT id = 20; id < 28; ++id)
+        eight.push_back(platform::MenuItem(id, "Show"));
+    static const platform::MenuRegistration bigger(9303, {platform::MenuPopup("Object Type", eight)});
+    CMenu big;
+    ASSERT_TRUE(big.LoadMenu(9303));
+    ASSERT_TRUE(big.GetMenuState(0, MF_BYPOSITION) & MF_SEPARATOR);
+    BKWLang.TranslateMenu(&big);
+    big.GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Objekttyp");
+    big.GetSubMenu(0)->GetMenuString(7, text, MF_BYPOSITION);
     EXPECT_EQ(text, "Anzeigen");
     BKWLang.Unload();
 }

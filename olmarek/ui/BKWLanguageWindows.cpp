@@ -39,7 +39,8 @@ void BKWLanguageSupport::TranslateMenu(CMenu* menu) const
         return;
     for (int position = 0; position < menu->GetMenuItemCount(); ++position) {
         const UINT state = menu->GetMenuState(UINT(position), MF_BYPOSITION);
-        if (state & MF_SEPARATOR)
+        // A submenu's state carries its item count in the high byte, which can look like the separator bit.
+        if ((state & MF_SEPARATOR) && !(state & MF_POPUP))
             continue;
         CString text;
         menu->GetMenuString(UINT(position), text, MF_BYPOSITION);

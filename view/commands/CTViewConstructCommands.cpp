@@ -1,8 +1,10 @@
 // The Construct menu's points, lines, planes, frames and B-splines picked from existing objects: each command
 // starts the selection mode whose completion runs the document's construction.
 #include <iterator>
+#include <utility>
 
 #include "document/CTDoc.h"
+#include "document/DAddPoints.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -12,8 +14,10 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/FramesByPointsAndVectors.h"
+#include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
@@ -125,6 +129,33 @@ constexpr ModeCommand kConstructCommands[] = {
     {ID_FRAME_COPY_LEFT_HANDED, SelectionMode::ConstructFrameCopyAndMakeLeftHanded},
     {ID_FRAME_FIT_TO_COMPONENTS, SelectionMode::ConstructFrameFitToCoordinateComponents},
     {ID_FRAME_WORKING_ORIGIN_AND_TIP, SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOriginAnd136},
+    {ID_POINTS_LAYOUT_ON_OBJECTS_VERTICES, SelectionMode::ConstructPointsLayoutOnObjectsVertices},
+    {ID_POINTS_LAYOUT_AT_SURFACE_HOLES, SelectionMode::ConstructPointsLayoutAtCenterOfSurfaceHoles},
+    // Surfaces, meshes, vector groups and the hole feature check.
+    {ID_FEATURE_CHECK_FROM_HOLE, SelectionMode::ConstructFeatureChecksFromHole},
+    {ID_POLYGONIZED_MESH_COLORIZED_FROM_NOMINAL, SelectionMode::ConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd},
+    {ID_SURFACE_DISSECT_ENTIRE, SelectionMode::ConstructSurfaceByDissectingSurfacesEntireSurface},
+    {ID_SURFACE_DISSECT_SELECT_FACES, SelectionMode::ConstructSurfaceByDissectingSurfacesSelectFaces},
+    {ID_SURFACE_FIT_BOUNDING_CURVES, SelectionMode::ConstructSurfaceFitFromBoundingCurvesAndInternalPoints},
+    {ID_SURFACE_FIT_NOMINAL_FACE, SelectionMode::ConstructSurfaceFitFromNominalFaceAndActualData},
+    {ID_SURFACE_FROM_BSPLINES, SelectionMode::ConstructSurfaceFromBSplines},
+    {ID_SURFACE_FROM_CYLINDER, SelectionMode::ConstructSurfaceFromCylinder},
+    {ID_SURFACE_FROM_OBJECTS, SelectionMode::ConstructSurfaceFromObjects},
+    {ID_SURFACE_FROM_PLANE, SelectionMode::ConstructSurfaceFromPlane},
+    {ID_SURFACE_FROM_POINT_GROUPS, SelectionMode::ConstructSurfaceFromPointGroups},
+    {ID_SURFACE_FROM_SURFACES, SelectionMode::ConstructSurfaceFromACollectionOfSurfaces},
+    {ID_SURFACE_TUBULAR_FROM_BSPLINE, SelectionMode::ConstructSurfaceTubularSurfaceFromABSpline},
+    {ID_VECTOR_GROUP_AREA_PROFILE_CHECK, SelectionMode::ConstructVectorGroupAreaProfileCheck},
+    {ID_VECTOR_GROUP_COPY_EXCLUDING_OBSCURED, SelectionMode::ConstructVectorGroupCopyVectorGroupsExcludingObscurred},
+    {ID_VECTOR_GROUP_FROM_VECTORS, SelectionMode::ConstructVectorGroupFromExistingVectors},
+    {ID_VECTOR_GROUP_FROM_PROBING_DIRECTIONS, SelectionMode::ConstructVectorGroupFromPointMeasurementProbing},
+    {ID_VECTOR_GROUP_SCALE, SelectionMode::ConstructVectorGroupScaleExistingVectorGroups},
+    {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
+    {ID_SURFACE_FROM_CONE, SelectionMode::ConstructSurfaceFromCone},
+    {ID_SURFACE_FROM_SPHERE, SelectionMode::ConstructSurfaceFromSphere},
+    {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
+    {ID_SURFACE_SELECT_FACES_BY_PROJECTING_POINTS, SelectionMode::ConstructSurfaceSelectFacesByProjectingPoints},
+    {ID_POLYGONIZED_MESH_FROM_SURFACES, SelectionMode::ConstructPolygonizedMeshFromSurfaces},
 };
 } // namespace
 
@@ -172,6 +203,69 @@ void CTView::MapConstructCommands()
         selection.Clear();
         selection.firstStagePicks.Add(new BlobRef(groupRef));
         document->RepaintTreeAndUpdateView();
+    });
+    // Points typed by their coordinates; the dialog adds each one itself.
+    MapCommand(ID_KEY_CTRL_P, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        RecordLastCommand(TRUE);
+        DAddPoints dialog;
+        dialog.m_pDocument = document;
+        if (DlgFontCode::PreModalWithFont(&dialog, DAddPoints::IDD))
+            dialog.DoModal();
+    });
+    // Points clicked on surfaces or vertices: recorded before the questions; the group is made and
+    // its mode started, unremembered, once both names are given.
+    const std::pair<UINT, std::pair<const char*, SelectionMode>> clicked[] = {
+        {ID_POINTS_LAYOUT_ON_SURFACE_BY_CLICKING, {"ClickPoints", SelectionMode::PickLocations}},
+        {ID_POINTS_LAYOUT_ON_VERTEX_BY_CLICKING, {"ObjectVertices", SelectionMode::PickVertex}},
+    };
+    for (const auto& [command, entry] : clicked)
+        MapCommand(command, [this, proposal = entry.first, mode = entry.second] {
+            CTDoc* document = GetDocument();
+            Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+            if (!active)
+                return;
+            RecordLastCommand(TRUE);
+            CString group = active->GetBlobs().MakeUniqueGroupName(proposal, TRUE);
+            if (!AskUser(BKWLang.Get("Enter new group name"), group))
+                return;
+            CString first = "p0";
+            if (!AskUser(BKWLang.Get("First point name"), first))
+                return;
+            document->m_strNextPointName = first.IsEmpty() ? CString("p") : first;
+            BeginSelection(mode, nullptr, FALSE);
+            const BlobRef groupRef = active->GetBlobs().CreateGroup(group)->GetRef();
+            document->m_pSelection->picks.Add(new BlobRef(groupRef));
+            document->RepaintTreeAndUpdateView();
+        });
+    // Vectors clicked on surfaces go to a new vector group.
+    MapCommand(ID_VECTOR_GROUP_BY_CLICKING_SURFACES, [this] {
+        CTDoc* document = GetDocument();
+        Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+        if (!active)
+            return;
+        RecordLastCommand(TRUE);
+        CString name = active->GetBlobs().MakeUniqueName("ClickVectors", RUNTIME_CLASS(VectorContainer), TRUE);
+        if (!AskUser(BKWLang.Get("Enter new vector group name"), name))
+            return;
+        const BlobRef groupRef = active->GetBlobs().CreateVectorGroup(name)->GetRef();
+        BeginSelection(SelectionMode::PickLocations154, nullptr, FALSE);
+        document->m_pSelection->picks.Add(new BlobRef(groupRef));
+        document->RepaintTreeAndUpdateView();
+    });
+    MapCommand(ID_POINT_GROUP_NEW, [this] {
+        CTDoc* document = GetDocument();
+        Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+        if (!active)
+            return;
+        RecordLastCommand(TRUE);
+        CString name = active->GetBlobs().MakeUniqueGroupName("Group", TRUE);
+        if (!AskUser(BKWLang.Get("Name for new group"), name))
+            return;
+        active->GetBlobs().CreateGroup(name);
+        document->UpdateTreeAndView();
     });
     MapCommand(ID_POINTS_LAYOUT_RANDOM, [this] {
         CTDoc* document = GetDocument();

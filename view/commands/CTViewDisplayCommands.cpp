@@ -32,6 +32,7 @@ constexpr ModeCommand kViewModes[] = {
     {ID_VIEW_HIDE_OBJECTS, SelectionMode::ViewObjectVisibilityHideObjects},
     {ID_VIEW_SHOW_OBJECTS, SelectionMode::ViewObjectVisibilityShowObjects},
     {ID_VIEW_TRANSPARENT_TOGGLE, SelectionMode::ViewObjectVisibilityTransparentToggle},
+    {ID_VIEW_POINT_LISTS_FOR_GROUPS, SelectionMode::ViewPointListsForGroups},
 };
 } // namespace
 

@@ -69,6 +69,7 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_FILE_EXPORT_DXF, SelectionMode::ExportPointsToDXF},
     {ID_FILE_EXPORT_STL, SelectionMode::ExportSTL},
     {ID_FILE_EXPORT_POLYWORKS, SelectionMode::ExportPolyworksPOL},
+    {ID_FILE_EXPORT_VECTOR_GROUP, SelectionMode::ExportVectorGroup},
     // File > Export > "Selected Objects" of "Step File", "IGES File" and "VDA File".
     {ID_FILE_EXPORT_STEP_SELECTED, SelectionMode::ExportSelectedObjectsCAD},
     {ID_FILE_EXPORT_IGES_SELECTED, SelectionMode::FileExportIGESFileSelectedObjects},

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "instruments/dialogs/DCollimationOptions.h"
 #include "instruments/dialogs/DSyncMeas.h"
+#include "instruments/WatchItem.h"
 #include "instruments/dialogs/DVIConnectStatus.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
@@ -69,6 +70,8 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_WATCH_ADD_CLOSEST_POINT, SelectionMode::ViewWatchWindowAddClosestPoint},
     {ID_WATCH_ADD_OBSERVER_POINT_TO, SelectionMode::ViewWatchWindowAddTheodoliteObserverPointToPoint},
     {ID_WATCH_ADD_POINT_VIEW_ZOOMING, SelectionMode::InstrumentWatchPointToSurfacePick},
+    {ID_WATCH_ADD_THREE_POINT_FRAME, SelectionMode::ViewWatchWindowAddThreePointFrame},
+    {ID_WATCH_TWO_POINT_AXIS, SelectionMode::ViewWatchWindowWatchTwoPointAxisAlignment},
 };
 } // namespace
 
@@ -89,6 +92,20 @@ void CTView::MapInstrumentCommands()
                 (document->*operation)();
             }
         });
+    // Every watch of the job opens its window and shows its values again.
+    MapCommand(ID_WATCH_DISPLAY_ALL, [this] {
+        CTDoc* document = GetDocument();
+        if (!document)
+            return;
+        RecordLastCommand(TRUE);
+        BKWObArray<WatchItem> watches;
+        if (document->GetAllWatchItems(watches))
+            for (unsigned long i = 0; i < watches.GetSize(); ++i) {
+                watches.GetAt(i)->OpenWindow();
+                watches.GetAt(i)->Refresh();
+            }
+        watches.RemoveAll(); // the instruments own their watches
+    });
     MapCommand(ID_INSTRUMENT_THEODOLITE_OBSERVER, [this] {
         if (CTDoc* document = GetDocument()) {
             RecordLastCommand(TRUE);

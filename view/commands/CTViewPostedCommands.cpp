@@ -1,8 +1,10 @@
 // Commands that no menu item carries: other windows post them to the view, which starts their
-// selection mode as for any menu command.
+// selection mode as for any menu command; and the message the view posts itself after a recorded
+// command.
 #include <iterator>
 
 #include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
@@ -24,4 +26,15 @@ constexpr ModeCommand kPostedCommands[] = {
 void CTView::MapPostedCommands()
 {
     MapModeCommands(kPostedCommands, std::size(kPostedCommands));
+    // Posted after every recorded command.
+    MapMessage(kMsgCommandRecorded, [this](WPARAM, LPARAM) -> LRESULT {
+        ShowAutoSaveMessage();
+        return 0;
+    });
+}
+
+void CTView::ShowAutoSaveMessage()
+{
+    if (CTDoc* document = GetDocument(); document && document->AutoSaveBeforeAction())
+        ShowStatusText(BKWLang.Get("Model Auto-Saved before action."));
 }

@@ -1,4 +1,4 @@
-// "Repeat Command" and "Command History" of the Edit menu: the view's recorded commands run again.
+// "Repeat Command" and "Command History" of the Scripts menu: the view's recorded commands run again.
 #include "app/LastCommandWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CCmdUI.h"
@@ -10,14 +10,23 @@ void CTView::MapRecentCommands()
     MapCommand(ID_EDIT_REPEAT_COMMAND, &CTView::OnRepeatCommand);
     MapUpdate(ID_EDIT_REPEAT_COMMAND, &CTView::OnUpdateRepeatCommand);
     MapCommand(ID_EDIT_COMMAND_HISTORY, &CTView::OnCommandHistory);
+    MapUpdate(ID_EDIT_COMMAND_HISTORY, &CTView::OnUpdateCommandHistory);
 }
 
 void CTView::OnRepeatCommand() { m_pLastCommand->RunCommand(m_pLastCommand->GetLastCommand()); }
 
+// Until a command is recorded the item keeps its own text; then it names the command.
 void CTView::OnUpdateRepeatCommand(CCmdUI* cmdUI)
 {
-    cmdUI->SetText(BKWLang.Get("Repeat Command") + ": " + m_pLastCommand->GetLastCommandText() + "\tCtrl+Tab");
-    cmdUI->Enable(m_pLastCommand->HasLastCommand());
+    const bool hasLast = m_pLastCommand->HasLastCommand();
+    cmdUI->Enable(hasLast);
+    if (!hasLast)
+        return;
+    CString text;
+    text.Format("%s:%s", BKWLang.Get("Repeat Command").GetString(), m_pLastCommand->GetLastCommandText().GetString());
+    cmdUI->SetText(text);
 }
+
+void CTView::OnUpdateCommandHistory(CCmdUI* cmdUI) { cmdUI->Enable(m_pLastCommand->HasLastCommand()); }
 
 void CTView::OnCommandHistory() { m_pLastCommand->ShowHistoryMenu(); }

@@ -21,11 +21,14 @@
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "objects/GVector.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "surfacing/CTDocAxisSurfacePoints.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 #include "view/selection/PickKind.h"
@@ -204,6 +207,17 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
         AdvanceSelection(1);
         return;
     }
+    if (kind == PickKind::SurfaceLocations && selection->mode == SelectionMode::PickLocations) {
+        AddClickedSurfacePoint(point);
+        return;
+    }
+    if (kind == PickKind::SurfaceLocations && selection->mode == SelectionMode::PickLocations154) {
+        if (AddClickedSurfaceVector(point)) {
+            GetDocument()->UpdateView();
+            DrawSelectionPrompt();
+        }
+        return;
+    }
     // Clicking points on the picked curves: the curve point nearest the pick ray joins the group.
     if (kind == PickKind::SurfaceLocations && selection->mode == SelectionMode::PickCurveLocations) {
         const int window[2] = {point.x, point.y};
@@ -211,6 +225,11 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
         ScreenToWorld(window, nullptr, front, 2);
         ScreenToWorld(window, nullptr, back, 1);
         GetDocument()->AddPointOnCurveAtCursor(front, back, added);
+        GetDocument()->UpdateView();
+        DrawSelectionPrompt();
+        return;
+    }
+    if (kind == PickKind::SurfaceLocations) {
         GetDocument()->UpdateView();
         DrawSelectionPrompt();
         return;
@@ -259,6 +278,52 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
         return;
     }
     PickSingleOrOpen(kind, point);
+}
+
+// The point group or vector group that the click commands put first among the picks; null when it
+// is gone.
+namespace
+{
+Blob* ClickTarget(CTDoc& document, SelectionWrapper& selection)
+{
+    auto* reference = selection.GetSelectedCount() ? dynamic_cast<BlobRef*>(selection.GetSelectedRef(0)) : nullptr;
+    CollectionArray& database = document.GetDatabase();
+    return reference && database.IsValidBlobRef(*reference) ? database.GetBlob(*reference) : nullptr;
+}
+} // namespace
+
+void CTView::AddClickedSurfacePoint(CPoint point)
+{
+    CTDoc& document = *GetDocument();
+    CWaitCursor wait;
+    Vector hit;
+    if (!HitSurfaceAt(*this, document, point, hit, nullptr))
+        return;
+    auto* group = dynamic_cast<Container*>(ClickTarget(document, *Selection()));
+    if (!group)
+        return;
+    document.m_strNextPointName = group->GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
+    group->AddTarget(hit, document.m_strNextPointName, 0.0);
+    StringHelper::IncrementName(document.m_strNextPointName, 1);
+    document.UpdateTreeAndView();
+}
+
+bool CTView::AddClickedSurfaceVector(CPoint point)
+{
+    CTDoc& document = *GetDocument();
+    CWaitCursor wait;
+    Vector hit, normal;
+    if (!HitSurfaceAt(*this, document, point, hit, nullptr, &normal))
+        return false;
+    auto* group = dynamic_cast<VectorContainer*>(ClickTarget(document, *Selection()));
+    if (!group)
+        return false;
+    normal.Normalize();
+    CString name;
+    name.Format("P%d", int(group->GetVectors().GetSize()));
+    group->AddVector(new GVector(name, hit, normal));
+    group->UpdateGeometry();
+    return true;
 }
 
 void CTView::PickSingleOrOpen(PickKind kind, CPoint point)

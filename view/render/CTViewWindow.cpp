@@ -85,6 +85,7 @@ CTView::CTView()
     MapRelationshipCommands();
     MapQueryCommands();
     MapPostedCommands();
+    MapFileCommands();
     MapImportCommands();
     MapConstructCommands();
     MapShapeEntryCommands();

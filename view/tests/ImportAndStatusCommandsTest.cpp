@@ -215,3 +215,65 @@ TEST_F(ImportAndStatusCommands, ConnectionStatusListsNothingForAJobWithoutInstru
 }
 
 } // namespace import_and_status_commands_test
+
+namespace import_and_status_commands_test
+{
+// The scripted operator, keeping the requests of the file choosers.
+class FileRequestsUi : public platform::testing::ScriptedUi
+{
+public:
+    bool ChooseFile(platform::FileDialogRequest& request) override
+    {
+        files.push_back(request);
+        return ScriptedUi::ChooseFile(request);
+    }
+    std::vector<platform::FileDialogRequest> files;
+};
+
+// Each native CAD import asks for several files with its own extension, name, filters and title.
+TEST(NativeCadImportDialogs, EachFormatAsksWithItsOwnFiltersAndTitle)
+{
+    FileRequestsUi ui;
+    ViewTestJob job;
+    SetCurrentDoc(&job.document);
+    const struct {
+        UINT command;
+        const char* extension;
+        const char* name;
+        std::vector<const char*> filters;
+        const char* title;
+    } rows[] = {
+        {ID_FILE_IMPORT_CATIA_V4, "Model File", "*.model",
+         {"CATIA V4 File (*.model;*.session)", "Model File (*.model)", "Session File (*.session)", "All Files (*.*)"},
+         "Select CATIA files to import"},
+        {ID_FILE_IMPORT_CATIA_V5, "CATPart", "*.CATPart",
+         {"CATIA V5 File (*.CATProduct;*.CATPart;)", "Product File (*.CATProduct)", "Part File (*.CATPart;)",
+          "All Files (*.*)"},
+         "Select CATIA files to import"},
+        {ID_FILE_IMPORT_CATIA_CGR, "CGR File", "*.cgr", {"CATIA CGR File (*.cgr)", "All Files (*.*)"},
+         "Select CATIA files to import"},
+        {ID_FILE_IMPORT_UNIGRAPHICS, "Unigraphics File", "*.prt",
+         {"Unigraphics File (*.prt)", "Unigraphics File (*.prt)", "All Files (*.*)"}, "Select UG files to import"},
+        {ID_FILE_IMPORT_PROENGINEER, "Pro-Engineer File", "*.pro",
+         {"Pro-Engineer File (*.pro)", "Pro-Engineer File (*.pro)", "All Files (*.*)"},
+         "Select Pro-Engineer files to import"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        ui.files.clear();
+        ui.AnswerFile(std::vector<CString>{});
+        job.view.SendMessage(WM_COMMAND, row.command, 0);
+        ASSERT_EQ(ui.files.size(), 1u);
+        const platform::FileDialogRequest& asked = ui.files[0];
+        EXPECT_TRUE(asked.open);
+        EXPECT_TRUE(asked.multiple);
+        EXPECT_EQ(asked.defaultExt, row.extension);
+        EXPECT_EQ(asked.fileName, row.name);
+        EXPECT_EQ(asked.title, row.title);
+        ASSERT_EQ(asked.filters.size(), row.filters.size());
+        for (size_t i = 0; i < row.filters.size(); ++i)
+            EXPECT_EQ(asked.filters[i].first, row.filters[i]) << i;
+    }
+    SetCurrentDoc(nullptr);
+}
+} // namespace import_and_status_commands_test
