@@ -121,6 +121,37 @@ TEST_F(TextImportReader, BadSourcesHandOnNothingAndSayWhy)
     }
 }
 
+// A source of several megabytes, read a block at a time: lines of many lengths, some ending in CR LF,
+// come whole and in order wherever a block ends, up to a last line of the longest length allowed
+// and without a line end; one character more is refused, with its line's number, far into the file.
+TEST_F(TextImportReader, LinesAcrossBlocksComeWholeAndInOrder)
+{
+    std::string text;
+    std::vector<std::string> names;
+    for (int i = 0; text.size() < 3'000'000; ++i) {
+        names.push_back("P" + std::string(size_t(i % 97), 'x') + std::to_string(i));
+        text += names.back() + " " + std::to_string(i) + " " + std::to_string(-i) + " 0.5" + (i % 2 ? "\r\n" : "\n");
+    }
+    const std::string longest = std::string(size_t(TextImport::kMaxLineLength) - 6, 'L') + " 1 2 3";
+    ASSERT_EQ(1, Import(text + longest, "Name X Y Z", TextImport::Millimetres));
+    ASSERT_EQ(names.size() + 1, import.entities.size());
+    EXPECT_EQ(int(names.size()) + 1, import.m_nLines);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const TextImportEntity& entity = import.entities[i];
+        ASSERT_EQ(names[i], entity.m_strName.str()) << i;
+        ASSERT_EQ(0.001 * double(i), entity.m_position.x) << i;
+        ASSERT_EQ(-0.001 * double(i), entity.m_position.y) << i;
+        ASSERT_EQ(0.0005, entity.m_position.z) << i;
+    }
+    EXPECT_EQ(size_t(TextImport::kMaxLineLength) - 6, import.entities.back().m_strName.str().size());
+
+    import.entities.clear();
+    EXPECT_EQ(0, Import(text + "L" + longest + "\n", "Name X Y Z"));
+    EXPECT_TRUE(import.entities.empty());
+    EXPECT_EQ("Line " + std::to_string(names.size() + 1) + " is longer than 4096 characters.",
+              import.GetError().str());
+}
+
 TEST_F(TextImportReader, MissingFileAndUnknownFormatsAreRefused)
 {
     import.SetFileDataSource((folder / "absent.txt").c_str());
