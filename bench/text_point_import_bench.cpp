@@ -1,11 +1,12 @@
-// A file of 10^6 "X Y Z" lines: imported into a point group by the plan command "Import ASCII:
-// Predefined Formats" through the run engine, against one read of the file and a parse of its numbers
-// with from_chars, timed alternately in one run.
+// A file of 10^6 "X Y Z" lines: imported into a cloud, and into a point group, by the plan command
+// "Import ASCII: Predefined Formats" through the run engine, against one read of the file and a parse
+// of its numbers with from_chars, timed alternately in one run.
 #include "bench/SilentPlanJob.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
+#include "surfacing/Cloud.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,18 +64,27 @@ double ReadAndParse(const std::string& path, long& numbers)
     return sum;
 }
 
-// The group "Pts" of the first collection holds the imported points.
-size_t ImportedPoints(CTDoc& document)
+// The points of the cloud or the group "Pts" of the first collection.
+size_t ImportedPoints(CTDoc& document, bool cloud)
 {
     Collection* collection = document.GetDatabase().GetActiveCollection();
-    BlobIndex found;
-    if (!collection || !collection->GetBlobs().FindGroup("Pts", found))
+    if (!collection)
         return 0;
-    return static_cast<Container*>(collection->GetBlobs().GetAt(found))->GetTargets().GetSize();
+    CollectionBlobs& objects = collection->GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = objects.GetAt(BlobIndex(int(i)));
+        if (auto* points = dynamic_cast<Cloud*>(object); cloud && points && points->GetName() == "Pts")
+            return size_t(points->GetPointCount());
+        if (auto* group = dynamic_cast<Container*>(object); !cloud && group && group->GetName() == "Pts")
+            return group->GetTargets().GetSize();
+    }
+    return 0;
 }
 
+// Argument 1: into a cloud; 0: into a point group.
 void PlanImportAgainstReadAndParse(benchmark::State& state)
 {
+    const bool cloud = state.range(0) != 0;
     const std::string& file = PointFile();
     using Clock = std::chrono::steady_clock;
     Clock::duration programTime{}, peerTime{};
@@ -95,7 +105,7 @@ void PlanImportAgainstReadAndParse(benchmark::State& state)
             const bool set = step->GetArgumentAt(0)->SetValueText(file.c_str()) &&
                              step->GetArgumentAt(1)->SetChoice("X Y Z") && step->GetArgumentAt(2)->SetChoice("mm") &&
                              step->GetArgumentAt(3)->SetValueText("Pts") &&
-                             step->GetArgumentAt(4)->SetValueText("FALSE");
+                             step->GetArgumentAt(4)->SetValueText(cloud ? "TRUE" : "FALSE");
             plan->AddStep(step);
             if (!set) {
                 delete plan;
@@ -110,7 +120,7 @@ void PlanImportAgainstReadAndParse(benchmark::State& state)
             programTime += t1 - t0;
             peerTime += t2 - t1;
             state.PauseTiming();
-            imported = ImportedPoints(job.document);
+            imported = ImportedPoints(job.document, cloud);
         }
         state.ResumeTiming();
         if (imported != size_t(kPoints) || numbers != 3L * kPoints) {
@@ -127,6 +137,6 @@ void PlanImportAgainstReadAndParse(benchmark::State& state)
     state.counters["sum"] = sum;
 }
 
-BENCHMARK(PlanImportAgainstReadAndParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PlanImportAgainstReadAndParse)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace text_point_import_bench

@@ -68,8 +68,11 @@ bool HoldsControlCharacters(std::string_view line)
 
 bool IsBlankOrComment(std::string_view line)
 {
-    const size_t first = line.find_first_not_of(" \t");
-    return first == std::string_view::npos || line[first] == '#' || line.compare(first, 2, "//") == 0;
+    size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    return first == line.size() || line[first] == '#' ||
+           (line[first] == '/' && first + 1 < line.size() && line[first + 1] == '/');
 }
 
 bool IsText(TextColumn column)
@@ -285,9 +288,9 @@ bool TextImport::GetNewLine(CString& line)
     return true;
 }
 
-bool TextImport::ReadFields(const std::vector<std::string_view>& fields, CString& reason)
+bool TextImport::ReadFields(const TextImportFormat& format, const std::vector<std::string_view>& fields,
+                            CString& reason)
 {
-    const TextImportFormat& format = GetCurrentFormat();
     if (fields.size() != format.m_columns.size()) {
         reason.Format(BKWLang.Get("%d values expected, %d found").GetString(), int(format.m_columns.size()),
                       int(fields.size()));
@@ -327,6 +330,80 @@ bool TextImport::ReadFields(const std::vector<std::string_view>& fields, CString
     return false;
 }
 
+bool TextImport::ReadLine(const TextImportFormat& format, std::string_view line)
+{
+    const size_t numbers = m_entities.numbers.size(), texts = m_entities.texts.size(),
+                 textEnds = m_entities.textEnds.size();
+    const size_t columns = format.m_columns.size();
+    const char* const end = line.data() + line.size();
+    const char* at = line.data();
+    size_t column = 0;
+    Vector direction;
+    bool read = true;
+    for (;;) {
+        while (at != end && IsSeparator(*at))
+            ++at;
+        if (at == end)
+            break;
+        if (column == columns) {
+            read = false;
+            break;
+        }
+        const TextColumn kind = format.m_columns[column++];
+        double value = 0;
+        if (*at == '"' || IsText(kind)) {
+            const char* first = at;
+            const char* last = nullptr;
+            if (*at == '"') {
+                ++first;
+                last = static_cast<const char*>(std::memchr(first, '"', size_t(end - first)));
+                if (!last) {
+                    read = false;
+                    break;
+                }
+                at = last + 1;
+            } else {
+                last = first;
+                while (last != end && !IsSeparator(*last))
+                    ++last;
+                at = last;
+            }
+            const std::string_view field(first, size_t(last - first));
+            if (IsText(kind)) {
+                m_entities.texts += field;
+                m_entities.textEnds.push_back(m_entities.texts.size());
+                continue;
+            }
+            if (!ToNumber(field, value)) {
+                read = false;
+                break;
+            }
+        } else {
+            // The number is read where it stands; it must fill its field.
+            const char* first = *at == '+' ? at + 1 : at;
+            const auto [stop, error] = std::from_chars(first, end, value);
+            if (error != std::errc() || (stop != end && !IsSeparator(*stop)) || !std::isfinite(value)) {
+                read = false;
+                break;
+            }
+            at = stop;
+        }
+        m_entities.numbers.push_back(value);
+        if (kind == TextColumn::I)
+            direction.x = value;
+        else if (kind == TextColumn::J)
+            direction.y = value;
+        else if (kind == TextColumn::K)
+            direction.z = value;
+    }
+    if (read && column == columns && !(format.m_bDirection && direction.Length() == 0))
+        return true;
+    m_entities.numbers.resize(numbers);
+    m_entities.texts.resize(texts);
+    m_entities.textEnds.resize(textEnds);
+    return false;
+}
+
 bool TextImport::Scan()
 {
     m_nEntities = m_nLines = m_nSkipped = 0;
@@ -336,6 +413,7 @@ bool TextImport::Scan()
         m_strError.Format(BKWLang.Get("The file %s cannot be opened.").GetString(), m_strSourcePath.GetString());
         return false;
     }
+    const TextImportFormat& format = GetCurrentFormat();
     std::vector<std::string_view> fields;
     CString line;
     while (GetNewLine(line)) {
@@ -350,7 +428,8 @@ bool TextImport::Scan()
             ++m_nSkipped;
             continue;
         }
-        if (reason.IsEmpty() && SplitFields(text, fields, reason) && ReadFields(fields, reason)) {
+        if (reason.IsEmpty() &&
+            (ReadLine(format, text) || (SplitFields(text, fields, reason) && ReadFields(format, fields, reason)))) {
             ++m_nEntities;
             continue;
         }

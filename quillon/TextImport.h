@@ -81,8 +81,11 @@ private:
     bool OpenSource();
     // Reads the source into m_entities.
     bool Scan();
+    // Keeps the fields of a line that fits the format, read as they are found; false, keeping nothing,
+    // for any other line, which ReadFields then tells about.
+    bool ReadLine(const TextImportFormat& format, std::string_view line);
     // Keeps the fields of a line; false with the reason, keeping nothing.
-    bool ReadFields(const std::vector<std::string_view>& fields, CString& reason);
+    bool ReadFields(const TextImportFormat& format, const std::vector<std::string_view>& fields, CString& reason);
     // Hands the entities read to ProcessEntity.
     void Deliver();
 

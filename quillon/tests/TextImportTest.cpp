@@ -92,6 +92,29 @@ TEST_F(TextImportReader, UncertaintiesTolerancesAndSignsAreHandedOnAsWritten)
     EXPECT_FALSE(import.entities.at(2).m_bTolerance);
 }
 
+// Numbers in quotes, with a plus sign or an exponent, between any of the separators, are read whole.
+TEST_F(TextImportReader, NumbersAreReadWholeWhateverSeparatesThem)
+{
+    const struct
+    {
+        const char* line;
+        double x, y, z;
+    } cases[] = {
+        {"\"1.5\" 2;3", 1.5, 2, 3},   {"+1e1,\t-2.5E-1 ; 0", 10, -0.25, 0}, {"  7 8 9  ", 7, 8, 9},
+        {"1,,,2;;;3", 1, 2, 3},         {"-0 .5 5.", -0.0, 0.5, 5},
+    };
+    for (const auto& c : cases) {
+        import.entities.clear();
+        ASSERT_EQ(1, Import(std::string(c.line) + "\n", "X Y Z")) << c.line << ": " << import.GetError().str();
+        ASSERT_EQ(1u, import.entities.size()) << c.line;
+        EXPECT_EQ(c.x, import.entities[0].m_position.x) << c.line;
+        EXPECT_EQ(c.y, import.entities[0].m_position.y) << c.line;
+        EXPECT_EQ(c.z, import.entities[0].m_position.z) << c.line;
+    }
+    EXPECT_EQ(0, Import("1.5x 2 3\n", "X Y Z"));
+    EXPECT_EQ("Line 1: \"1.5x\" is not a number.", import.GetError().str());
+}
+
 // A source with any bad line hands on nothing, even the good lines before it, and says where.
 TEST_F(TextImportReader, BadSourcesHandOnNothingAndSayWhy)
 {
