@@ -134,23 +134,8 @@ struct OpenFile {
     CString path;
 };
 
-void JobFileOpen(benchmark::State& state)
-{
-    LargeJob& job = Job();
-    const OpenFile file("open.dov");
-    for (auto _ : state) {
-        auto opened = std::make_unique<CTDoc>();
-        if (!opened->OnOpenDocument(file.path))
-            state.SkipWithError("open failed");
-        state.PauseTiming();
-        opened.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
-}
-BENCHMARK(JobFileOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// One open with every allocation counted: its peak of heap memory over the file's size.
+// One open with every allocation counted: its peak of heap memory over the file's size. It runs before
+// the timed opens, whose points, once deleted, leave their blocks in the points' pool for later opens.
 void JobFileOpenPeakMemory(benchmark::State& state)
 {
     LargeJob& job = Job();
@@ -176,6 +161,22 @@ void JobFileOpenPeakMemory(benchmark::State& state)
     state.counters["allocations_per_point"] = perPoint;
 }
 BENCHMARK(JobFileOpenPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void JobFileOpen(benchmark::State& state)
+{
+    LargeJob& job = Job();
+    const OpenFile file("open.dov");
+    for (auto _ : state) {
+        auto opened = std::make_unique<CTDoc>();
+        if (!opened->OnOpenDocument(file.path))
+            state.SkipWithError("open failed");
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
+}
+BENCHMARK(JobFileOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor: the saved job's bytes written with one write.
 void JobFilePlainWrite(benchmark::State& state)

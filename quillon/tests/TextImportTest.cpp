@@ -180,6 +180,11 @@ TEST_F(TextImportReader, MissingFileAndUnknownFormatsAreRefused)
     import.SetFileDataSource((folder / "absent.txt").c_str());
     EXPECT_EQ(0, import.ImportNow());
     EXPECT_NE(-1, import.GetError().Find("cannot be opened"));
+    // A path that opens but cannot be read (a folder) is a failure, not an empty source.
+    import.SetFileDataSource(folder.path().c_str());
+    EXPECT_EQ(0, import.ImportNow());
+    EXPECT_EQ("The file " + folder.path() + " cannot be read.", import.GetError().str());
+    EXPECT_EQ(0, import.m_nEntities);
 
     int index = -1;
     EXPECT_EQ(0, import.FindFormatByName("No Such Format", index));
