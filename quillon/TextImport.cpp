@@ -60,10 +60,11 @@ bool ToNumber(std::string_view text, double& value)
 
 bool HoldsControlCharacters(std::string_view line)
 {
-    for (unsigned char c : line)
-        if (c < 0x20 && c != '\t')
-            return true;
-    return false;
+    // Without an early exit, so that the loop runs many characters at a time.
+    bool found = false;
+    for (const char c : line)
+        found |= static_cast<unsigned char>(c) < 0x20 && c != '\t';
+    return found;
 }
 
 bool IsBlankOrComment(std::string_view line)
