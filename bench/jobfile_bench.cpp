@@ -1,5 +1,6 @@
 // Saving and opening a job of 1,000,000 points in 100 groups, next to one plain write and read of
-// the same bytes; opening also reports its peak of heap memory over the file's size.
+// the same bytes; opening also reports its peak of heap memory over the file's size and its heap
+// allocations per point.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -33,6 +34,7 @@ namespace
 std::atomic<bool> counting{false};
 std::atomic<long long> liveBytes{0};
 std::atomic<long long> peakBytes{0};
+std::atomic<long long> allocations{0};
 
 void* Counted(void* block)
 {
@@ -40,6 +42,7 @@ void* Counted(void* block)
         throw std::bad_alloc();
     if (!counting.load(std::memory_order_relaxed))
         return block;
+    allocations.fetch_add(1, std::memory_order_relaxed);
     const auto size = (long long)malloc_usable_size(block);
     const long long now = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
     if (now > peakBytes.load(std::memory_order_relaxed))
@@ -131,6 +134,34 @@ struct OpenFile {
     CString path;
 };
 
+// One open with every allocation counted: its peak of heap memory over the file's size. It runs before
+// the timed opens, whose points, once deleted, leave their blocks in the points' pool for later opens.
+void JobFileOpenPeakMemory(benchmark::State& state)
+{
+    LargeJob& job = Job();
+    const OpenFile file("open-peak.dov");
+    double peakOverFile = 0;
+    double perPoint = 0;
+    for (auto _ : state) {
+        liveBytes = 0;
+        peakBytes = 0;
+        allocations = 0;
+        counting = true;
+        auto opened = std::make_unique<CTDoc>();
+        if (!opened->OnOpenDocument(file.path))
+            state.SkipWithError("open failed");
+        counting = false;
+        peakOverFile = double(peakBytes) / double(job.bytes.size());
+        perPoint = double(allocations) / double(kGroups * kPointsPerGroup);
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_heap_over_file"] = peakOverFile;
+    state.counters["allocations_per_point"] = perPoint;
+}
+BENCHMARK(JobFileOpenPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void JobFileOpen(benchmark::State& state)
 {
     LargeJob& job = Job();
@@ -146,29 +177,6 @@ void JobFileOpen(benchmark::State& state)
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
 }
 BENCHMARK(JobFileOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// One open with every allocation counted: its peak of heap memory over the file's size.
-void JobFileOpenPeakMemory(benchmark::State& state)
-{
-    LargeJob& job = Job();
-    const OpenFile file("open-peak.dov");
-    double peakOverFile = 0;
-    for (auto _ : state) {
-        liveBytes = 0;
-        peakBytes = 0;
-        counting = true;
-        auto opened = std::make_unique<CTDoc>();
-        if (!opened->OnOpenDocument(file.path))
-            state.SkipWithError("open failed");
-        counting = false;
-        peakOverFile = double(peakBytes) / double(job.bytes.size());
-        state.PauseTiming();
-        opened.reset();
-        state.ResumeTiming();
-    }
-    state.counters["peak_heap_over_file"] = peakOverFile;
-}
-BENCHMARK(JobFileOpenPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor: the saved job's bytes written with one write.
 void JobFilePlainWrite(benchmark::State& state)

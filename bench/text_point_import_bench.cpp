@@ -1,22 +1,22 @@
-// A file of 10^6 "X Y Z" lines: imported into a point group by the plan command "Import ASCII:
-// Predefined Formats" through the run engine, against a plain parse of the same file.
-#include "app/CTApp.h"
-#include "document/CTDoc.h"
+// A file of 10^6 "X Y Z" lines: imported into a cloud, and into a point group, by the plan command
+// "Import ASCII: Predefined Formats" through the run engine, against one read of the file and a parse
+// of its numbers with from_chars, timed alternately in one run.
+#include "bench/SilentPlanJob.h"
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "olmarek/packets/VXIPUserInteractionMode.h"
-#include "plans/MPWrapper.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/ui/ConsoleUiHost.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "surfacing/Cloud.h"
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <string>
+#include <vector>
 
 namespace text_point_import_bench
 {
@@ -35,64 +35,108 @@ const std::string& PointFile()
     return path;
 }
 
-void PlanImport(benchmark::State& state)
+// The floor: the file read with one fread, its numbers parsed with from_chars and summed; the sum and
+// the count of numbers come back.
+double ReadAndParse(const std::string& path, long& numbers)
 {
-    static std::ostream nowhere(nullptr);
-    static platform::ConsoleUiHost host(&nowhere);
-    static platform::UiHost* installed = platform::UiHost::Install(&host);
-    (void)installed;
-    const std::string& file = PointFile();
-    for (auto _ : state) {
-        state.PauseTiming();
-        CTApp app;
-        CTDoc document;
-        SetCurrentDoc(&document);
-        document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
-        document.SetJobLogging(false);
-        document.GetDatabase().CreateDefaultCollection();
-        auto* plan = new MPWrapper;
-        int command = -1;
-        plan->FindCommandById(2102, command);
-        auto* step = new MPStep(plan);
-        step->CreateArguments(command);
-        step->GetArgumentAt(0)->SetValueText(file.c_str());
-        step->GetArgumentAt(1)->SetValueText("X Y Z");
-        step->GetArgumentAt(2)->SetValueText("mm");
-        step->GetArgumentAt(3)->SetValueText("Pts");
-        step->GetArgumentAt(4)->SetValueText("FALSE");
-        plan->AddStep(step);
-        app.SetCurrentMP(plan);
-        state.ResumeTiming();
-        plan->Run(1);
-        platform::EventLoop::Get().RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::minutes(10));
-        state.PauseTiming();
-        SetCurrentDoc(nullptr);
-        state.ResumeTiming();
-    }
-    state.counters["points_per_second"] =
-        benchmark::Counter(double(kPoints) * double(state.iterations()), benchmark::Counter::kIsRate);
-}
-
-// Three numbers a line with strtod, summed so the parse cannot be left out.
-void PlainParse(benchmark::State& state)
-{
-    const std::string& file = PointFile();
-    for (auto _ : state) {
-        std::ifstream in(file);
-        double sum = 0;
-        for (std::string line; std::getline(in, line);) {
-            const char* text = line.c_str();
-            char* end = nullptr;
-            for (int axis = 0; axis < 3; ++axis, text = end)
-                sum += std::strtod(text, &end);
+    std::vector<char> bytes(std::filesystem::file_size(path));
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    const size_t read = file ? std::fread(bytes.data(), 1, bytes.size(), file) : 0;
+    if (file)
+        std::fclose(file);
+    double sum = 0;
+    numbers = 0;
+    const char* at = bytes.data();
+    const char* end = at + read;
+    while (at < end) {
+        if (*at == ' ' || *at == '\n') {
+            ++at;
+            continue;
         }
-        benchmark::DoNotOptimize(sum);
+        double value = 0;
+        const auto parsed = std::from_chars(at, end, value);
+        if (parsed.ec != std::errc())
+            break;
+        sum += value;
+        ++numbers;
+        at = parsed.ptr;
     }
-    state.counters["points_per_second"] =
-        benchmark::Counter(double(kPoints) * double(state.iterations()), benchmark::Counter::kIsRate);
+    return sum;
 }
 
-BENCHMARK(PlanImport)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(PlainParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The points of the cloud or the group "Pts" of the first collection.
+size_t ImportedPoints(CTDoc& document, bool cloud)
+{
+    Collection* collection = document.GetDatabase().GetActiveCollection();
+    if (!collection)
+        return 0;
+    CollectionBlobs& objects = collection->GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = objects.GetAt(BlobIndex(int(i)));
+        if (auto* points = dynamic_cast<Cloud*>(object); cloud && points && points->GetName() == "Pts")
+            return size_t(points->GetPointCount());
+        if (auto* group = dynamic_cast<Container*>(object); !cloud && group && group->GetName() == "Pts")
+            return group->GetTargets().GetSize();
+    }
+    return 0;
+}
+
+// Argument 1: into a cloud; 0: into a point group.
+void PlanImportAgainstReadAndParse(benchmark::State& state)
+{
+    const bool cloud = state.range(0) != 0;
+    const std::string& file = PointFile();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration programTime{}, peerTime{};
+    size_t imported = 0;
+    long numbers = 0;
+    double sum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            SilentPlanJob job;
+            job.document.GetDatabase().CreateDefaultCollection();
+            auto* plan = new MPWrapper;
+            int command = -1;
+            plan->FindCommandById(2102, command);
+            auto* step = new MPStep(plan);
+            step->CreateArguments(command);
+            // The format and the units are choices: a value text leaves them unset, and the step fails.
+            const bool set = step->GetArgumentAt(0)->SetValueText(file.c_str()) &&
+                             step->GetArgumentAt(1)->SetChoice("X Y Z") && step->GetArgumentAt(2)->SetChoice("mm") &&
+                             step->GetArgumentAt(3)->SetValueText("Pts") &&
+                             step->GetArgumentAt(4)->SetValueText(cloud ? "TRUE" : "FALSE");
+            plan->AddStep(step);
+            if (!set) {
+                delete plan;
+                state.SkipWithError("the step's arguments could not be set");
+                break;
+            }
+            const Clock::time_point t0 = Clock::now();
+            job.RunTimed(plan, state);
+            const Clock::time_point t1 = Clock::now();
+            sum = ReadAndParse(file, numbers);
+            const Clock::time_point t2 = Clock::now();
+            programTime += t1 - t0;
+            peerTime += t2 - t1;
+            state.PauseTiming();
+            imported = ImportedPoints(job.document, cloud);
+        }
+        state.ResumeTiming();
+        if (imported != size_t(kPoints) || numbers != 3L * kPoints) {
+            state.SkipWithError("the import did not make every point");
+            break;
+        }
+    }
+    const double program = std::chrono::duration<double, std::milli>(programTime).count() / double(state.iterations());
+    const double peer = std::chrono::duration<double, std::milli>(peerTime).count() / double(state.iterations());
+    state.counters["program_ms"] = program;
+    state.counters["peer_ms"] = peer;
+    state.counters["ratio"] = program / peer;
+    state.counters["points"] = double(imported);
+    state.counters["sum"] = sum;
+}
+
+BENCHMARK(PlanImportAgainstReadAndParse)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace text_point_import_bench

@@ -181,13 +181,13 @@ int VXTextImport::ProcessEntity(const TextImportEntity& entity)
     if (format.m_bPointNames)
         m_strPointName = entity.m_strName;
     if (m_bPoints)
-        AddPoint(entity, world);
+        AddPoint(format, entity, world);
     else if (m_bVectors)
-        AddVector(entity, world);
+        AddVector(format, entity, world);
     else if (m_bPlanes)
         AddPlane(entity, world);
     else if (m_bCloudPoints)
-        AddCloudPoint(entity, world);
+        AddCloudPoint(format, entity, world);
     else if (m_bMeasurements)
         AddMeasurement(entity, working);
     else if (m_bFrames)
@@ -197,9 +197,8 @@ int VXTextImport::ProcessEntity(const TextImportEntity& entity)
     return 1;
 }
 
-void VXTextImport::AddPoint(const TextImportEntity& entity, const Vector& world)
+void VXTextImport::AddPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
-    const TextImportFormat& format = GetCurrentFormat();
     CTDoc& document = DocumentOf(*m_pCollection);
     CollectionArray& database = document.GetDatabase();
     Collection* collection = m_pCollection;
@@ -233,10 +232,10 @@ void VXTextImport::AddPoint(const TextImportEntity& entity, const Vector& world)
     }
 }
 
-void VXTextImport::AddVector(const TextImportEntity& entity, const Vector& world)
+void VXTextImport::AddVector(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
     auto* group = dynamic_cast<VectorContainer*>(m_pTarget);
-    if (GetCurrentFormat().m_bGroupNames) {
+    if (format.m_bGroupNames) {
         CollectionBlobs& blobs = m_pCollection->GetBlobs();
         group = static_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(entity.m_strGroup)));
     }
@@ -264,10 +263,10 @@ void VXTextImport::AddPlane(const TextImportEntity& entity, const Vector& world)
     document.AddNamedPlane(added, placement, name, size);
 }
 
-void VXTextImport::AddCloudPoint(const TextImportEntity& entity, const Vector& world)
+void VXTextImport::AddCloudPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
     auto* cloud = dynamic_cast<Cloud*>(m_pTarget);
-    if (GetCurrentFormat().m_bGroupNames) {
+    if (format.m_bGroupNames) {
         CollectionBlobs& blobs = m_pCollection->GetBlobs();
         cloud = static_cast<Cloud*>(blobs.GetAt(blobs.FindOrCreateCloud(entity.m_strGroup)));
     }

@@ -42,10 +42,10 @@ private:
     Blob* FindOrCreateTarget();
     void Log(int result);
 
-    void AddPoint(const TextImportEntity& entity, const Vector& world);
-    void AddVector(const TextImportEntity& entity, const Vector& world);
+    void AddPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world);
+    void AddVector(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world);
     void AddPlane(const TextImportEntity& entity, const Vector& world);
-    void AddCloudPoint(const TextImportEntity& entity, const Vector& world);
+    void AddCloudPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world);
     void AddMeasurement(const TextImportEntity& entity, const Vector& working);
     void AddFrame(const TextImportEntity& entity, const Vector& working);
 };

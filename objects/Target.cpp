@@ -12,6 +12,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/SlotPool.h"
 #include "platform/ui/CTreeCtrl.h"
 
 #include <algorithm>
@@ -23,6 +24,43 @@
 #include <utility>
 
 IMPLEMENT_SERIAL(Target, CObject, 0)
+
+namespace
+{
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kTargetsPooled = false; // each point its own heap block, so that the sanitizer watches it
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kTargetsPooled = false;
+#else
+constexpr bool kTargetsPooled = true;
+#endif
+#else
+constexpr bool kTargetsPooled = true;
+#endif
+
+platform::SlotPool& TargetPool()
+{
+    // Never destroyed: points deleted while the program ends still give their blocks back.
+    static auto* pool = new platform::SlotPool(sizeof(Target));
+    return *pool;
+}
+} // namespace
+
+void* Target::operator new(std::size_t size)
+{
+    if (!kTargetsPooled || size != sizeof(Target))
+        return ::operator new(size);
+    return TargetPool().Allocate();
+}
+
+void Target::operator delete(void* block, std::size_t size) noexcept
+{
+    if (!kTargetsPooled || size != sizeof(Target))
+        ::operator delete(block);
+    else
+        TargetPool().Free(block);
+}
 
 bool Target::Extras::IsEmpty() const
 {

@@ -11,6 +11,7 @@
 #include "platform/core/Arrays.h"
 #include "uncertainty/TarvoUncertaintyField.h"
 
+#include <cstddef>
 #include <memory>
 
 class BlobRef;
@@ -35,6 +36,11 @@ public:
     Target& operator=(const Target&) = delete;
 
     void Serialize(CArchive& ar) override;
+
+    // Points are made and destroyed by the million (a job opened, a file imported): their blocks come
+    // from a pool of their size rather than one heap call each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // The node shows the name, with image 4 when measured and 3 when not.
     void UpdateTreeLabel() override;

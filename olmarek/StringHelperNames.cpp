@@ -132,6 +132,19 @@ int StringHelper::NumberedNameCompare(const CString& a, const CString& b)
 
 void StringHelper::IncrementName(CString& name, int step)
 {
+    // A step of one on a trailing number that is not all nines changes its digits in place.
+    if (step == 1) {
+        char* text = name.GetBuffer();
+        int i = name.GetLength();
+        while (i > 0 && text[i - 1] == '9')
+            --i;
+        if (i > 0 && IsDigit(text[i - 1])) {
+            ++text[i - 1];
+            for (int k = i; k < name.GetLength(); ++k)
+                text[k] = '0';
+            return;
+        }
+    }
     std::string text = name.str();
     std::size_t start = text.size();
     while (start > 0 && IsDigit(text[start - 1]))

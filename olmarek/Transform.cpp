@@ -169,7 +169,9 @@ Vector Transform::Multiply(const Vector& point) const
 
 Vector Transform::MultiplyRot(const Vector& d) const
 {
-    return GetRotationMatrix() * d;
+    // The rotation matrix times d, read in place rather than through a copy of the matrix.
+    return {m_m[0][0] * d.x + m_m[0][1] * d.y + m_m[0][2] * d.z, m_m[1][0] * d.x + m_m[1][1] * d.y + m_m[1][2] * d.z,
+            m_m[2][0] * d.x + m_m[2][1] * d.y + m_m[2][2] * d.z};
 }
 
 void Transform::Invert()

@@ -6,10 +6,11 @@
 #include "platform/ui/UiHost.h"
 #include "quillon/DTextImportOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,7 +20,7 @@ bool IsSeparator(char c)
 }
 
 // Splits a line at blanks, tabs, commas and semicolons; a field in double quotes may hold them.
-bool SplitFields(const std::string& line, std::vector<std::string>& fields, CString& reason)
+bool SplitFields(std::string_view line, std::vector<std::string_view>& fields, CString& reason)
 {
     fields.clear();
     size_t i = 0;
@@ -30,7 +31,7 @@ bool SplitFields(const std::string& line, std::vector<std::string>& fields, CStr
         }
         if (line[i] == '"') {
             const size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) {
+            if (end == std::string_view::npos) {
                 reason = BKWLang.Get("a quoted name is not closed");
                 return false;
             }
@@ -47,7 +48,7 @@ bool SplitFields(const std::string& line, std::vector<std::string>& fields, CStr
     return true;
 }
 
-bool ToNumber(const std::string& text, double& value)
+bool ToNumber(std::string_view text, double& value)
 {
     const char* first = text.data();
     const char* last = first + text.size();
@@ -57,18 +58,64 @@ bool ToNumber(const std::string& text, double& value)
     return error == std::errc() && end == last && std::isfinite(value);
 }
 
-bool HoldsControlCharacters(const std::string& line)
+bool HoldsControlCharacters(std::string_view line)
 {
-    for (unsigned char c : line)
-        if (c < 0x20 && c != '\t')
-            return true;
-    return false;
+    // Without an early exit, so that the loop runs many characters at a time.
+    bool found = false;
+    for (const char c : line)
+        found |= static_cast<unsigned char>(c) < 0x20 && c != '\t';
+    return found;
 }
 
-bool IsBlankOrComment(const std::string& line)
+bool IsBlankOrComment(std::string_view line)
 {
-    const size_t first = line.find_first_not_of(" \t");
-    return first == std::string::npos || line[first] == '#' || line.compare(first, 2, "//") == 0;
+    size_t first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    return first == line.size() || line[first] == '#' ||
+           (line[first] == '/' && first + 1 < line.size() && line[first + 1] == '/');
+}
+
+bool IsText(TextColumn column)
+{
+    return column == TextColumn::Collection || column == TextColumn::Group || column == TextColumn::Name;
+}
+
+// Sets the entity's field of a numeric column; lengths go in metres.
+void SetNumber(TextImportEntity& entity, TextColumn column, double value, double metres)
+{
+    switch (column) {
+    case TextColumn::X: entity.m_position.x = value * metres; break;
+    case TextColumn::Y: entity.m_position.y = value * metres; break;
+    case TextColumn::Z: entity.m_position.z = value * metres; break;
+    case TextColumn::I: entity.m_vector.x = value; break;
+    case TextColumn::J: entity.m_vector.y = value; break;
+    case TextColumn::K: entity.m_vector.z = value; break;
+    case TextColumn::Offset1: entity.m_offset1 = value * metres; break;
+    case TextColumn::Offset2: entity.m_offset2 = value * metres; break;
+    case TextColumn::Rx: entity.m_rotation.x = value; break;
+    case TextColumn::Ry: entity.m_rotation.y = value; break;
+    case TextColumn::Rz: entity.m_rotation.z = value; break;
+    case TextColumn::TolX: entity.m_tolerance.x = value; break;
+    case TextColumn::TolY: entity.m_tolerance.y = value; break;
+    case TextColumn::TolZ: entity.m_tolerance.z = value; break;
+    case TextColumn::Tol: entity.m_dTolerance = value; break;
+    case TextColumn::Signed: entity.m_dSigned = value; break;
+    case TextColumn::W1: entity.m_weights[0] = value; break;
+    case TextColumn::W2: entity.m_weights[1] = value; break;
+    case TextColumn::W3: entity.m_weights[2] = value; break;
+    case TextColumn::W4: entity.m_weights[3] = value; break;
+    default: break;
+    }
+}
+
+void SetText(TextImportEntity& entity, TextColumn column, std::string_view text)
+{
+    CString& field = column == TextColumn::Collection ? entity.m_strCollection
+                     : column == TextColumn::Group    ? entity.m_strGroup
+                                                      : entity.m_strName;
+    // Written into the field's own room, which the next entity reuses.
+    std::copy(text.begin(), text.end(), field.GetBufferSetLength(int(text.size())));
 }
 
 } // namespace
@@ -126,17 +173,96 @@ int TextImport::ShowOptions()
     return dialog.DoModal() == IDOK ? 1 : 0;
 }
 
+// The lines of a file, read a block at a time, or of a text held whole.
+class TextImport::LineSource
+{
+public:
+    enum class Next { Line, End, TooLong, Failed };
+
+    explicit LineSource(std::FILE* file) : m_file(file), m_buffer(kBlock, '\0') {}
+    explicit LineSource(std::string text) : m_buffer(std::move(text)), m_end(m_buffer.size()), m_atEnd(true) {}
+    ~LineSource()
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    LineSource(const LineSource&) = delete;
+    LineSource& operator=(const LineSource&) = delete;
+
+    // The next line without its '\n', valid until the next call; TooLong when more than `limit`
+    // characters come before the line end.
+    Next Read(std::string_view& line, size_t limit)
+    {
+        for (;;) {
+            const char* first = m_buffer.data() + m_begin;
+            const size_t held = m_end - m_begin;
+            if (const void* end = std::memchr(first, '\n', std::min(held, limit + 1))) {
+                const size_t length = size_t(static_cast<const char*>(end) - first);
+                line = std::string_view(first, length);
+                m_begin += length + 1;
+                return Next::Line;
+            }
+            if (held > limit)
+                return Next::TooLong;
+            if (m_atEnd) {
+                if (held == 0)
+                    return Next::End;
+                line = std::string_view(first, held);
+                m_begin = m_end;
+                return Next::Line;
+            }
+            if (!Fill())
+                return Next::Failed;
+        }
+    }
+
+private:
+    // A block holds many lines of the longest length read.
+    static constexpr size_t kBlock = size_t(1) << 20;
+    static_assert(kBlock > size_t(kMaxLineLength) + 1);
+
+    // The unread rest moved to the front, then as much of the file behind it as fits; false on a
+    // read error.
+    bool Fill()
+    {
+        const size_t held = m_end - m_begin;
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, held);
+        m_begin = 0;
+        m_end = held;
+        const size_t read = std::fread(m_buffer.data() + m_end, 1, m_buffer.size() - m_end, m_file);
+        m_end += read;
+        if (read == 0) {
+            if (std::ferror(m_file))
+                return false;
+            m_atEnd = true;
+        }
+        return true;
+    }
+
+    std::FILE* m_file = nullptr;
+    std::string m_buffer;
+    size_t m_begin = 0;
+    size_t m_end = 0;
+    bool m_atEnd = false;
+};
+
+void TextImport::Entities::Clear()
+{
+    numbers.clear();
+    texts.clear();
+    textEnds.clear();
+}
+
 bool TextImport::OpenSource()
 {
     if (m_bClipboard) {
-        m_clipboardText = platform::UiHost::Get().GetClipboardText().GetString();
-        m_source = std::make_unique<std::istringstream>(m_clipboardText);
+        m_source = std::make_unique<LineSource>(platform::UiHost::Get().GetClipboardText().str());
         return true;
     }
-    auto file = std::make_unique<std::ifstream>(m_strSourcePath.GetString(), std::ios::binary);
-    if (!*file)
+    std::FILE* file = std::fopen(m_strSourcePath.GetString(), "rb");
+    if (!file)
         return false;
-    m_source = std::move(file);
+    m_source = std::make_unique<LineSource>(file);
     return true;
 }
 
@@ -144,95 +270,158 @@ bool TextImport::GetNewLine(CString& line)
 {
     if (!m_source)
         return false;
-    std::string text;
-    int c;
-    while ((c = m_source->get()) != std::char_traits<char>::eof() && c != '\n') {
-        if (text.size() == size_t(kMaxLineLength)) {
-            m_strError.Format(BKWLang.Get("Line %d is longer than %d characters.").GetString(), m_nLines + 1,
-                              kMaxLineLength);
-            return false;
-        }
-        text.push_back(char(c));
-    }
-    if (c == std::char_traits<char>::eof() && text.empty())
+    std::string_view text;
+    switch (m_source->Read(text, size_t(kMaxLineLength))) {
+    case LineSource::Next::Line: break;
+    case LineSource::Next::End: return false;
+    case LineSource::Next::TooLong:
+        m_strError.Format(BKWLang.Get("Line %d is longer than %d characters.").GetString(), m_nLines + 1,
+                          kMaxLineLength);
         return false;
+    case LineSource::Next::Failed:
+        m_strError.Format(BKWLang.Get("The file %s cannot be read.").GetString(), m_strSourcePath.GetString());
+        return false;
+    }
     if (!text.empty() && text.back() == '\r')
-        text.pop_back();
-    line = CString(std::move(text));
+        text.remove_suffix(1);
+    // Into the line's own room, which the next line reuses.
+    std::copy(text.begin(), text.end(), line.GetBufferSetLength(int(text.size())));
     return true;
 }
 
-bool TextImport::ReadFields(const std::vector<std::string>& fields, TextImportEntity& entity, CString& reason) const
+bool TextImport::ReadFields(const TextImportFormat& format, const std::vector<std::string_view>& fields,
+                            CString& reason)
 {
-    const TextImportFormat& format = GetCurrentFormat();
     if (fields.size() != format.m_columns.size()) {
         reason.Format(BKWLang.Get("%d values expected, %d found").GetString(), int(format.m_columns.size()),
                       int(fields.size()));
         return false;
     }
-    const double metres = MetresPerUnit(m_nUnits);
+    const size_t numbers = m_entities.numbers.size(), texts = m_entities.texts.size(),
+                 textEnds = m_entities.textEnds.size();
+    Vector direction;
     for (size_t i = 0; i < fields.size(); ++i) {
         const TextColumn column = format.m_columns[i];
-        const std::string& field = fields[i];
-        switch (column) {
-        case TextColumn::Collection: entity.m_strCollection = field; continue;
-        case TextColumn::Group: entity.m_strGroup = field; continue;
-        case TextColumn::Name: entity.m_strName = field; continue;
-        default: break;
+        const std::string_view field = fields[i];
+        if (IsText(column)) {
+            m_entities.texts += field;
+            m_entities.textEnds.push_back(m_entities.texts.size());
+            continue;
         }
         double value = 0;
         if (!ToNumber(field, value)) {
-            reason.Format(BKWLang.Get("\"%s\" is not a number").GetString(), field.c_str());
-            return false;
+            reason.Format(BKWLang.Get("\"%s\" is not a number").GetString(), std::string(field).c_str());
+            break;
         }
-        switch (column) {
-        case TextColumn::X: entity.m_position.x = value * metres; break;
-        case TextColumn::Y: entity.m_position.y = value * metres; break;
-        case TextColumn::Z: entity.m_position.z = value * metres; break;
-        case TextColumn::I: entity.m_vector.x = value; break;
-        case TextColumn::J: entity.m_vector.y = value; break;
-        case TextColumn::K: entity.m_vector.z = value; break;
-        case TextColumn::Offset1: entity.m_offset1 = value * metres; break;
-        case TextColumn::Offset2: entity.m_offset2 = value * metres; break;
-        case TextColumn::Rx: entity.m_rotation.x = value; break;
-        case TextColumn::Ry: entity.m_rotation.y = value; break;
-        case TextColumn::Rz: entity.m_rotation.z = value; break;
-        case TextColumn::TolX: entity.m_tolerance.x = value; break;
-        case TextColumn::TolY: entity.m_tolerance.y = value; break;
-        case TextColumn::TolZ: entity.m_tolerance.z = value; break;
-        case TextColumn::Tol: entity.m_dTolerance = value; break;
-        case TextColumn::Signed: entity.m_dSigned = value; break;
-        case TextColumn::W1: entity.m_weights[0] = value; break;
-        case TextColumn::W2: entity.m_weights[1] = value; break;
-        case TextColumn::W3: entity.m_weights[2] = value; break;
-        case TextColumn::W4: entity.m_weights[3] = value; break;
-        default: break;
-        }
+        m_entities.numbers.push_back(value);
+        if (column == TextColumn::I)
+            direction.x = value;
+        else if (column == TextColumn::J)
+            direction.y = value;
+        else if (column == TextColumn::K)
+            direction.z = value;
     }
-    if (format.m_bDirection && entity.m_vector.Length() == 0) {
+    if (reason.IsEmpty() && format.m_bDirection && direction.Length() == 0)
         reason = BKWLang.Get("the direction has no length");
-        return false;
-    }
-    entity.m_bTolerance = format.HasColumn(TextColumn::Tol);
-    entity.m_bSigned = format.HasColumn(TextColumn::Signed);
-    return true;
+    if (reason.IsEmpty())
+        return true;
+    m_entities.numbers.resize(numbers);
+    m_entities.texts.resize(texts);
+    m_entities.textEnds.resize(textEnds);
+    return false;
 }
 
-bool TextImport::Scan(bool deliver)
+bool TextImport::ReadLine(const TextImportFormat& format, std::string_view line)
+{
+    const size_t numbers = m_entities.numbers.size(), texts = m_entities.texts.size(),
+                 textEnds = m_entities.textEnds.size();
+    const size_t columns = format.m_columns.size();
+    const char* const end = line.data() + line.size();
+    const char* at = line.data();
+    size_t column = 0;
+    Vector direction;
+    bool read = true;
+    for (;;) {
+        while (at != end && IsSeparator(*at))
+            ++at;
+        if (at == end)
+            break;
+        if (column == columns) {
+            read = false;
+            break;
+        }
+        const TextColumn kind = format.m_columns[column++];
+        double value = 0;
+        if (*at == '"' || IsText(kind)) {
+            const char* first = at;
+            const char* last = nullptr;
+            if (*at == '"') {
+                ++first;
+                last = static_cast<const char*>(std::memchr(first, '"', size_t(end - first)));
+                if (!last) {
+                    read = false;
+                    break;
+                }
+                at = last + 1;
+            } else {
+                last = first;
+                while (last != end && !IsSeparator(*last))
+                    ++last;
+                at = last;
+            }
+            const std::string_view field(first, size_t(last - first));
+            if (IsText(kind)) {
+                m_entities.texts += field;
+                m_entities.textEnds.push_back(m_entities.texts.size());
+                continue;
+            }
+            if (!ToNumber(field, value)) {
+                read = false;
+                break;
+            }
+        } else {
+            // The number is read where it stands; it must fill its field.
+            const char* first = *at == '+' ? at + 1 : at;
+            const auto [stop, error] = std::from_chars(first, end, value);
+            if (error != std::errc() || (stop != end && !IsSeparator(*stop)) || !std::isfinite(value)) {
+                read = false;
+                break;
+            }
+            at = stop;
+        }
+        m_entities.numbers.push_back(value);
+        if (kind == TextColumn::I)
+            direction.x = value;
+        else if (kind == TextColumn::J)
+            direction.y = value;
+        else if (kind == TextColumn::K)
+            direction.z = value;
+    }
+    if (read && column == columns && !(format.m_bDirection && direction.Length() == 0))
+        return true;
+    m_entities.numbers.resize(numbers);
+    m_entities.texts.resize(texts);
+    m_entities.textEnds.resize(textEnds);
+    return false;
+}
+
+bool TextImport::Scan()
 {
     m_nEntities = m_nLines = m_nSkipped = 0;
     m_strError.Empty();
+    m_entities.Clear();
     if (!OpenSource()) {
         m_strError.Format(BKWLang.Get("The file %s cannot be opened.").GetString(), m_strSourcePath.GetString());
         return false;
     }
-    std::vector<std::string> fields;
+    const TextImportFormat& format = GetCurrentFormat();
+    std::vector<std::string_view> fields;
     CString line;
     while (GetNewLine(line)) {
         ++m_nLines;
-        std::string text = line.str();
-        if (m_nLines == 1 && text.rfind("\xEF\xBB\xBF", 0) == 0)
-            text.erase(0, 3);
+        std::string_view text = line.view();
+        if (m_nLines == 1 && text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
         CString reason;
         if (HoldsControlCharacters(text))
             reason = BKWLang.Get("the line holds characters that are not text");
@@ -240,36 +429,65 @@ bool TextImport::Scan(bool deliver)
             ++m_nSkipped;
             continue;
         }
-        TextImportEntity entity;
-        if (reason.IsEmpty() && SplitFields(text, fields, reason) && ReadFields(fields, entity, reason)) {
+        if (reason.IsEmpty() &&
+            (ReadLine(format, text) || (SplitFields(text, fields, reason) && ReadFields(format, fields, reason)))) {
             ++m_nEntities;
-            if (deliver)
-                ProcessEntity(entity);
             continue;
         }
         m_strError.Format(BKWLang.Get("Line %d: %s.").GetString(), m_nLines, reason.GetString());
         break;
     }
     m_source.reset();
-    m_clipboardText.clear();
     return m_strError.IsEmpty();
 }
 
 bool TextImport::Check()
 {
     GetCurrentFormat();
-    m_bChecked = Scan(false);
-    if (!m_bChecked)
+    m_bChecked = Scan();
+    m_nCheckedFormat = m_nFormat;
+    if (!m_bChecked) {
         m_nEntities = 0; // none was imported
+        m_entities.Clear();
+    }
     return m_bChecked;
+}
+
+void TextImport::Deliver()
+{
+    const TextImportFormat& format = GetCurrentFormat();
+    const double metres = MetresPerUnit(m_nUnits);
+    TextImportEntity entity;
+    entity.m_bTolerance = format.HasColumn(TextColumn::Tol);
+    entity.m_bSigned = format.HasColumn(TextColumn::Signed);
+    // Every entity sets the same columns, so the fields of the one before are all overwritten.
+    const double* number = m_entities.numbers.data();
+    size_t text = 0, textStart = 0;
+    for (int i = 0; i < m_nEntities; ++i) {
+        for (const TextColumn column : format.m_columns) {
+            if (IsText(column)) {
+                const size_t textEnd = m_entities.textEnds[text++];
+                SetText(entity, column, std::string_view(m_entities.texts).substr(textStart, textEnd - textStart));
+                textStart = textEnd;
+            } else {
+                SetNumber(entity, column, *number++, metres);
+            }
+        }
+        ProcessEntity(entity);
+    }
 }
 
 int TextImport::ImportNow()
 {
-    if (!m_bChecked && !Check())
+    if ((!m_bChecked || m_nCheckedFormat != m_nFormat) && !Check())
         return 0;
     m_bChecked = false;
-    return Scan(true) ? 1 : 0;
+    Deliver();
+    m_entities.Clear();
+    m_entities.numbers.shrink_to_fit();
+    m_entities.texts.shrink_to_fit();
+    m_entities.textEnds.shrink_to_fit();
+    return 1;
 }
 
 int TextImport::ProcessEntity(const TextImportEntity&)

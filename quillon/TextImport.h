@@ -1,15 +1,16 @@
 #pragma once
 // Reads points and other items from a text file or the clipboard by a predefined column layout
-// and hands each to ProcessEntity. The whole source is checked before the first item is handed
-// on, so a source with a bad line gives no items at all; lines are read up to a bounded length.
+// and hands each to ProcessEntity. The whole source is read and checked, once, before the first item
+// is handed on, so a source with a bad line gives no items at all; lines are read up to a bounded
+// length, a file a block at a time.
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "quillon/TextImportEntity.h"
 #include "quillon/TextImportFormat.h"
 
-#include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TextImport : public CObject
@@ -61,19 +62,36 @@ public:
     int m_nSkipped = 0;
 
 protected:
-    // Checks every line of the source and counts lines, skipped lines and entities; false with
-    // GetError set at the first line that does not fit the format.
+    // Reads and checks every line of the source, keeping what its entities hold for ImportNow, and
+    // counts lines, skipped lines and entities; false with GetError set at the first line that does
+    // not fit the format.
     bool Check();
 
 private:
-    bool OpenSource();
-    // Reads the source; with deliver set each entity goes to ProcessEntity.
-    bool Scan(bool deliver);
-    // Fills the entity from the fields of a line; false with the reason.
-    bool ReadFields(const std::vector<std::string>& fields, TextImportEntity& entity, CString& reason) const;
+    class LineSource;
+    // The fields of the entities read, in source order: the numbers of the format's numeric columns
+    // as written, and the texts of its name columns end to end.
+    struct Entities {
+        std::vector<double> numbers;
+        std::string texts;
+        std::vector<size_t> textEnds;
+        void Clear();
+    };
 
-    std::unique_ptr<std::istream> m_source;
-    std::string m_clipboardText;
+    bool OpenSource();
+    // Reads the source into m_entities.
+    bool Scan();
+    // Keeps the fields of a line that fits the format, read as they are found; false, keeping nothing,
+    // for any other line, which ReadFields then tells about.
+    bool ReadLine(const TextImportFormat& format, std::string_view line);
+    // Keeps the fields of a line; false with the reason, keeping nothing.
+    bool ReadFields(const TextImportFormat& format, const std::vector<std::string_view>& fields, CString& reason);
+    // Hands the entities read to ProcessEntity.
+    void Deliver();
+
+    std::unique_ptr<LineSource> m_source;
+    Entities m_entities;
     CString m_strError;
     bool m_bChecked = false;
+    int m_nCheckedFormat = -1; // the format the kept entities were read by
 };

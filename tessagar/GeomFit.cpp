@@ -78,9 +78,14 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     ClearShape();
     if (restoreAll)
         std::fill(m_used.begin(), m_used.end(), 1);
+    if (!m_set)
+        m_set = std::make_unique<tessagar::PointSet>();
+    tessagar::PointSet& set = *m_set;
+    const bool fromMoments = SolvesFromMomentsAlone() && !AnyOffset();
     Vector sum;
-    tessagar::PointSet& set = FillPointSet(sum);
-    const int used = int(set.p.size());
+    if (!fromMoments)
+        FillPointSet(sum);
+    const int used = fromMoments ? int(std::count(m_used.begin(), m_used.end(), 1)) : int(set.p.size());
     CString title;
     title.Format(BKWLang.Get("Fitting %s...").GetString(), BKWLang.Get(GetShapeName()));
     FitProgress progress(m_showProgress != 0, title);
@@ -88,8 +93,8 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     if (used < GetMinPoints()) {
         m_reason.Format(BKWLang.Get("A %s fit needs at least %d points; %d are used.").GetString(),
                         BKWLang.Get(GetShapeName()), GetMinPoints(), used);
-    } else if (progress.KeepGoing() && set.Build(tessagar::ToVec3(sum)) && Solve(set, m_reason) &&
-               progress.KeepGoing()) {
+    } else if (progress.KeepGoing() && (fromMoments ? BuildSetFromMoments(set) : set.Build(tessagar::ToVec3(sum))) &&
+               Solve(set, m_reason) && progress.KeepGoing()) {
         m_fitted = true;
         ComputeResiduals();
     }
@@ -115,8 +120,6 @@ bool GeomFit::AnyOffset() const
 
 tessagar::PointSet& GeomFit::FillPointSet(Vector& sum)
 {
-    if (!m_set)
-        m_set = std::make_unique<tessagar::PointSet>();
     tessagar::PointSet& set = *m_set;
     const size_t n = m_positions.size();
     // Without offsets the solvers read no directions or offsets: the set carries positions alone.
@@ -145,8 +148,56 @@ tessagar::PointSet& GeomFit::FillPointSet(Vector& sum)
     return set;
 }
 
+bool GeomFit::BuildSetFromMoments(tessagar::PointSet& set)
+{
+    const size_t n = m_positions.size();
+    const Vector* positions = m_positions.data();
+    const char* used = m_used.data();
+    double x = 0.0, y = 0.0, z = 0.0;
+    size_t count = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (used[i]) {
+            x += positions[i].x;
+            y += positions[i].y;
+            z += positions[i].z;
+            ++count;
+        }
+    if (count == 0)
+        return false;
+    // About the mean, so that far-away data keep their digits; six sums, the moments being symmetric.
+    const Vector mean(x / double(count), y / double(count), z / double(count));
+    double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        if (used[i]) {
+            const double dx = positions[i].x - mean.x, dy = positions[i].y - mean.y, dz = positions[i].z - mean.z;
+            xx += dx * dx;
+            xy += dx * dy;
+            xz += dx * dz;
+            yy += dy * dy;
+            yz += dy * dz;
+            zz += dz * dz;
+        }
+    Eigen::Matrix3d moments;
+    moments << xx, xy, xz, xy, yy, yz, xz, yz, zz;
+    return set.BuildFromMoments(count, tessagar::ToVec3(mean), moments);
+}
+
 void GeomFit::ComputeResiduals()
 {
+    Vector point, normal;
+    if (GetResidualPlane(point, normal)) {
+        const bool profileOffset = m_profile->m_bUseProfileOffset;
+        const double profile = m_profile->m_dOffset;
+        for (size_t i = 0; i < m_positions.size(); ++i) {
+            const Vector& p = m_positions[i];
+            double target = profileOffset ? profile : m_offsets[i];
+            if (target != 0.0 && m_directions[i].Dot(normal) > 0.0)
+                target = -target;
+            m_residuals[i] = (p.x - point.x) * normal.x + (p.y - point.y) * normal.y + (p.z - point.z) * normal.z -
+                             target;
+        }
+        return;
+    }
     for (size_t i = 0; i < m_positions.size(); ++i) {
         Vector foot, normal;
         if (!Project(m_positions[i], foot, normal)) {

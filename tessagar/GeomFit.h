@@ -104,6 +104,12 @@ protected:
     // The signed residual of a point from its projection, with its offset signed to the side the
     // probe came from: the distance along the normal less that offset.
     virtual double Residual(const Vector& point, const Vector& foot, const Vector& normal, double target) const;
+    // A shape whose residuals are signed distances from one plane gives that plane (a point on it and
+    // its unit normal), so that the residuals are taken in one plain pass; false for any other shape.
+    virtual bool GetResidualPlane(Vector&, Vector&) const { return false; }
+    // Whether Solve, for points without offsets, reads only the set's centre, scale and axes: the set
+    // is then built from the points' moments, without a copy of the points.
+    virtual bool SolvesFromMomentsAlone() const { return false; }
     virtual void ClearShape() = 0;
     virtual void ReportShape(CStringArray& lines) const = 0;
     virtual void AddCardinalPoints(VectorNamedArray& points) const = 0;
@@ -128,6 +134,9 @@ private:
     // The used points into the solvers' set, which keeps its buffers from one fit to the next; with
     // their sum.
     tessagar::PointSet& FillPointSet(Vector& sum);
+    // The set's centre, scale and axes from the used points' sum and moments about their mean, the
+    // points left in place; false without used points.
+    bool BuildSetFromMoments(tessagar::PointSet& set);
     void FillSummary(FitSummary& summary) const;
 
     std::unique_ptr<GFitProfile> m_profile;

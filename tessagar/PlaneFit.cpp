@@ -131,6 +131,15 @@ bool PlaneFit::Solve(const PointSet& set, CString& reason)
     return true;
 }
 
+bool PlaneFit::GetResidualPlane(Vector& point, Vector& normal) const
+{
+    if (!m_shape)
+        return false;
+    point = m_shape->point;
+    normal = m_shape->normal;
+    return true;
+}
+
 bool PlaneFit::Project(const Vector& point, Vector& foot, Vector& normal) const
 {
     if (!m_shape)

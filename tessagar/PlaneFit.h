@@ -23,6 +23,9 @@ public:
 
 protected:
     bool Solve(const tessagar::PointSet& points, CString& reason) override;
+    bool GetResidualPlane(Vector& point, Vector& normal) const override;
+    // Without offsets the answer is the smallest principal axis through the mean.
+    bool SolvesFromMomentsAlone() const override { return true; }
     void ReportShape(CStringArray& lines) const override;
     void AddCardinalPoints(VectorNamedArray& points) const override;
 };

@@ -209,6 +209,29 @@ TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
     EXPECT_TRUE(Embedded().GetSize() == 1u); // the embedded source stays, its temporary copy goes
 }
 
+// A source that cannot be read, missing or a folder, fails the step and is logged as failed; nothing is
+// made. A source of comments only is an import of nothing that succeeds.
+TEST_F(FileImportCommands, AnUnreadableSourceFailsTheStep)
+{
+    ScratchFolder::Write(folder / "comments.txt", "# none\n// here\n");
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2102, {(folder / "absent.txt"), "X Y Z", "mm", "Part::Absent", "TRUE"});
+    Step(plan, 2102, {folder.path(), "X Y Z", "mm", "Part::Folder", "TRUE"});
+    Step(plan, 2102, {(folder / "comments.txt"), "X Y Z", "mm", "Part::Empty", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), kFailure);
+    EXPECT_EQ(Status(plan, 1), kFailure);
+    EXPECT_EQ(Status(plan, 2), kSuccess);
+    EXPECT_EQ(Log(225), (std::vector<std::string>{
+                            "ASCII Import (0 entities): " + (folder / "absent.txt") + "  FAILED.",
+                            "ASCII Import (0 entities): " + folder.path() + "  FAILED.",
+                            "ASCII Import (0 entities): " + (folder / "comments.txt")}));
+    BlobIndex found;
+    EXPECT_FALSE(Part().GetBlobs().FindCloud("Absent", found));
+    EXPECT_FALSE(Part().GetBlobs().FindCloud("Folder", found));
+}
+
 TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
 {
     ScratchFolder::Write(folder / "cloud.txt", "1 2 3\n4 5 6\n7 8 9\n");

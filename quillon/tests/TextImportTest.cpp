@@ -92,6 +92,29 @@ TEST_F(TextImportReader, UncertaintiesTolerancesAndSignsAreHandedOnAsWritten)
     EXPECT_FALSE(import.entities.at(2).m_bTolerance);
 }
 
+// Numbers in quotes, with a plus sign or an exponent, between any of the separators, are read whole.
+TEST_F(TextImportReader, NumbersAreReadWholeWhateverSeparatesThem)
+{
+    const struct
+    {
+        const char* line;
+        double x, y, z;
+    } cases[] = {
+        {"\"1.5\" 2;3", 1.5, 2, 3},   {"+1e1,\t-2.5E-1 ; 0", 10, -0.25, 0}, {"  7 8 9  ", 7, 8, 9},
+        {"1,,,2;;;3", 1, 2, 3},         {"-0 .5 5.", -0.0, 0.5, 5},
+    };
+    for (const auto& c : cases) {
+        import.entities.clear();
+        ASSERT_EQ(1, Import(std::string(c.line) + "\n", "X Y Z")) << c.line << ": " << import.GetError().str();
+        ASSERT_EQ(1u, import.entities.size()) << c.line;
+        EXPECT_EQ(c.x, import.entities[0].m_position.x) << c.line;
+        EXPECT_EQ(c.y, import.entities[0].m_position.y) << c.line;
+        EXPECT_EQ(c.z, import.entities[0].m_position.z) << c.line;
+    }
+    EXPECT_EQ(0, Import("1.5x 2 3\n", "X Y Z"));
+    EXPECT_EQ("Line 1: \"1.5x\" is not a number.", import.GetError().str());
+}
+
 // A source with any bad line hands on nothing, even the good lines before it, and says where.
 TEST_F(TextImportReader, BadSourcesHandOnNothingAndSayWhy)
 {
@@ -121,11 +144,47 @@ TEST_F(TextImportReader, BadSourcesHandOnNothingAndSayWhy)
     }
 }
 
+// A source of several megabytes, read a block at a time: lines of many lengths, some ending in CR LF,
+// come whole and in order wherever a block ends, up to a last line of the longest length allowed
+// and without a line end; one character more is refused, with its line's number, far into the file.
+TEST_F(TextImportReader, LinesAcrossBlocksComeWholeAndInOrder)
+{
+    std::string text;
+    std::vector<std::string> names;
+    for (int i = 0; text.size() < 3'000'000; ++i) {
+        names.push_back("P" + std::string(size_t(i % 97), 'x') + std::to_string(i));
+        text += names.back() + " " + std::to_string(i) + " " + std::to_string(-i) + " 0.5" + (i % 2 ? "\r\n" : "\n");
+    }
+    const std::string longest = std::string(size_t(TextImport::kMaxLineLength) - 6, 'L') + " 1 2 3";
+    ASSERT_EQ(1, Import(text + longest, "Name X Y Z", TextImport::Millimetres));
+    ASSERT_EQ(names.size() + 1, import.entities.size());
+    EXPECT_EQ(int(names.size()) + 1, import.m_nLines);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const TextImportEntity& entity = import.entities[i];
+        ASSERT_EQ(names[i], entity.m_strName.str()) << i;
+        ASSERT_EQ(0.001 * double(i), entity.m_position.x) << i;
+        ASSERT_EQ(-0.001 * double(i), entity.m_position.y) << i;
+        ASSERT_EQ(0.0005, entity.m_position.z) << i;
+    }
+    EXPECT_EQ(size_t(TextImport::kMaxLineLength) - 6, import.entities.back().m_strName.str().size());
+
+    import.entities.clear();
+    EXPECT_EQ(0, Import(text + "L" + longest + "\n", "Name X Y Z"));
+    EXPECT_TRUE(import.entities.empty());
+    EXPECT_EQ("Line " + std::to_string(names.size() + 1) + " is longer than 4096 characters.",
+              import.GetError().str());
+}
+
 TEST_F(TextImportReader, MissingFileAndUnknownFormatsAreRefused)
 {
     import.SetFileDataSource((folder / "absent.txt").c_str());
     EXPECT_EQ(0, import.ImportNow());
     EXPECT_NE(-1, import.GetError().Find("cannot be opened"));
+    // A path that opens but cannot be read (a folder) is a failure, not an empty source.
+    import.SetFileDataSource(folder.path().c_str());
+    EXPECT_EQ(0, import.ImportNow());
+    EXPECT_EQ("The file " + folder.path() + " cannot be read.", import.GetError().str());
+    EXPECT_EQ(0, import.m_nEntities);
 
     int index = -1;
     EXPECT_EQ(0, import.FindFormatByName("No Such Format", index));

@@ -35,9 +35,7 @@ bool PointSet::Build(const Vec3& sum)
     }
     Eigen::Matrix3d moments;
     moments << xx, xy, xz, xy, yy, yz, xz, yz, zz;
-    scale = std::sqrt(moments.trace() / double(n));
-    if (!(scale > 0.0))
-        scale = 1.0;
+    SetScaleAndAxes(n, moments);
     anyOffset = false;
     for (Vec3& w : p)
         w /= scale;
@@ -47,6 +45,27 @@ bool PointSet::Build(const Vec3& sum)
         const double length = direction[i].norm();
         direction[i] = length > 0.0 ? Vec3(direction[i] / length) : Vec3::Zero();
     }
+    return true;
+}
+
+bool PointSet::BuildFromMoments(size_t n, const Vec3& mean, const Eigen::Matrix3d& moments)
+{
+    p.clear();
+    offset.clear();
+    direction.clear();
+    anyOffset = false;
+    if (n == 0)
+        return false;
+    centre = mean;
+    SetScaleAndAxes(n, moments);
+    return true;
+}
+
+void PointSet::SetScaleAndAxes(size_t n, const Eigen::Matrix3d& moments)
+{
+    scale = std::sqrt(moments.trace() / double(n));
+    if (!(scale > 0.0))
+        scale = 1.0;
     Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d> eigen(moments / (double(n) * scale * scale));
     for (int k = 0; k < 3; ++k) {
         axes.col(k) = eigen.eigenvectors().col(2 - k);
@@ -54,7 +73,6 @@ bool PointSet::Build(const Vec3& sum)
     }
     if (axes.determinant() < 0.0)
         axes.col(2) = -axes.col(2);
-    return true;
 }
 
 Eigen::Matrix3d FrameAbout(const Vec3& axis)

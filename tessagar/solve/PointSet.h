@@ -26,6 +26,11 @@ struct PointSet {
     bool Build();
     // The same, given the sum of the points in p, in their order.
     bool Build(const Vec3& sum);
+    // Centre, scale and axes alone, from n points' mean and their moments about it; the set holds no
+    // points, offsets or directions.
+    bool BuildFromMoments(size_t n, const Vec3& mean, const Eigen::Matrix3d& moments);
+    // Scale, axes and spread from the moments of n points about their mean.
+    void SetScaleAndAxes(size_t n, const Eigen::Matrix3d& moments);
     Vec3 ToWorld(const Vec3& q) const { return centre + scale * q; }
     Vec3 FromWorld(const Vec3& w) const { return (w - centre) / scale; }
 

@@ -148,6 +148,36 @@ TEST(GeomFitOffsets, APlaneTakesItsOffsetsOffAndWithoutThemPassesThroughThePoint
     }
 }
 
+// Points rippled by +-0.05 in a checkerboard about z = 2 (the least-squares plane), probed from above
+// or from below, with one point 1 above the plane left out: every point, used or not, has the residual
+// of its signed distance along the fitted normal less its offset, with and without the profile's offset.
+TEST(GeomFitResiduals, APlanesResidualsAreSignedDistancesLessTheOffsets)
+{
+    for (const double probe : {-1.0, 1.0})
+        for (const double offset : {0.0, 0.3}) {
+            PlaneFit fit;
+            std::vector<double> ripple;
+            for (int i = 0; i < 36; ++i) {
+                const int x = i % 6, y = i / 6;
+                ripple.push_back((x + y) % 2 ? 0.05 : -0.05);
+                fit.AddData("P", Vector(x, y, 2.0 + ripple.back()), Vector(0, 0, probe), 0.0, 0.0);
+            }
+            fit.AddData("Out", Vector(2.5, 2.5, 3.0), Vector(0, 0, probe), 0.0, 0.0);
+            ripple.push_back(1.0);
+            fit.SetPointUsed(36, false);
+            fit.Getfp()->m_bUseProfileOffset = offset != 0.0;
+            fit.Getfp()->m_dOffset = offset;
+            ASSERT_EQ(fit.Fit(0, nullptr), 1) << offset;
+            const GFPlane& plane = *fit.GetGeometry();
+            ASSERT_NEAR(std::fabs(plane.normal.z), 1.0, 1e-15);
+            // The surface lies the offset from the ball centres, on the side the probe came from.
+            EXPECT_NEAR(plane.point.z, 2.0 + probe * offset, 1e-12) << probe << " " << offset;
+            for (int i = 0; i < 37; ++i)
+                EXPECT_NEAR(fit.GetResidual(i), ripple[size_t(i)] * plane.normal.z, 1e-12)
+                    << probe << " " << offset << " " << i;
+        }
+}
+
 // Exact points on cylinders whose axis is the largest, the smallest and the middle principal axis
 // of the points: the fit finds each whatever start is its cheapest.
 TEST(CylinderFitStarts, TheAxisIsFoundWhicheverPrincipalAxisItIs)
