@@ -3,11 +3,13 @@
 #include "MeasuredPlate.h"
 #include "controls/grid/CGridControl.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
+#include "gdt/GDTDatumAlignmentCheck.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "app/CTApp.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
+#include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/excel/XlsxDocument.h"
@@ -354,6 +356,65 @@ TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)
     EXPECT_GE(html.Find("GD&amp;T True Position Check Feature Results - Bores"), 0);
     EXPECT_GE(html.Find("Feature Summary"), 0);
     EXPECT_GE(html.Find("Actual Data"), 0);
+}
+
+// A quick report (the report bar's pages, "Generate Quick Report") evaluates the check again, so a check
+// whose results were never computed, or not kept in the job file, is reported with its value and colour.
+// The report also carries the check's result box, coloured by its verdict.
+TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgainAndShowsItsResultBox)
+{
+    MeasuredPlate plate(doc);
+    const struct {
+        double tolerance;
+        COLORREF table;
+        COLORREF box;
+    } cases[] = {{0.35, kPass, RGB(100, 255, 100)}, {0.25, kFail, RGB(255, 100, 100)}};
+    ScratchFolder program;
+    ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    ScratchFolder::Write(program / "BKW_GDT2.ttf", "font");
+    std::vector<DatumBase*> datums = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
+    for (const auto& c : cases) {
+        GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", c.tolerance, datums);
+        ASSERT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+        VXReport report;
+        report.SetOwnerList(&plate.collection->GetReportTemplates());
+        ASSERT_TRUE(report.MakeQuickReport(check));
+        EXPECT_NE(check->GetStatus(), FeatureCheckBase::incomplete) << "evaluated";
+
+        BKWObArray<CObject>& instructions = report.GetInstructions();
+        ASSERT_GE(instructions.GetSize(), 3u);
+        auto* reference = dynamic_cast<ReportItem*>(instructions.GetAt(instructions.GetSize() - 1));
+        ASSERT_NE(reference, nullptr);
+        GReportTable results;
+        reference->GetDetailReportTable(results);
+        const UINT row = RowOf(results, "ASME Y14.5 Measured Deviation for Check");
+        EXPECT_EQ(Text(results, row, 1), "0.300") << "the worst bore's position, twice its 0.15 offset";
+        EXPECT_EQ(Colour(results, row, 1), c.table) << c.tolerance;
+
+        auto* box = dynamic_cast<ReportView*>(instructions.GetAt(instructions.GetSize() - 2));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->m_nKind, ReportView::CheckImage);
+        const CDibSection& image = box->GetImage();
+        ASSERT_FALSE(image.IsEmpty());
+        bool verdictColour = false;
+        for (int y = 0; y < image.GetHeight() && !verdictColour; ++y)
+            for (int x = 0; x < image.GetWidth() && !verdictColour; ++x)
+                verdictColour = image.GetPixel(x, y) == c.box;
+        EXPECT_TRUE(verdictColour) << c.tolerance;
+    }
+    ::unsetenv("VELTRANE_PROGRAM_DIR");
+
+    // The document's datum alignment check is reported under the results' name, without a result box.
+    auto* alignment = new GDTDatumAlignmentCheck;
+    alignment->SetName("Datum Alignment Check");
+    plate.collection->GetFeatureChecks().Add(alignment);
+    VXReport report;
+    report.SetOwnerList(&plate.collection->GetReportTemplates());
+    ASSERT_TRUE(report.MakeQuickReport(alignment));
+    EXPECT_EQ(report.GetName(), CString("GD&T Datum Alignment Results"));
+    EXPECT_EQ(alignment->GetStatus(), FeatureCheckBase::incomplete) << "not evaluated by the report";
+    ASSERT_EQ(report.GetInstructions().GetSize(), 3u);
+    EXPECT_NE(dynamic_cast<ReportItem*>(report.GetInstructions().GetAt(2)), nullptr);
 }
 
 TEST_F(CheckReports, ValueCellsTakeTheColourOfTheirTiersStatus)
