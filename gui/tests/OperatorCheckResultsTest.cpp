@@ -33,9 +33,10 @@ constexpr const char* kResultRow = "ASME Y14.5 Measured Deviation for Check";
 // above their plane allows, and the corners' plane attains it).
 constexpr const char* kTopFace = "C1 0 0 0\nC2 40 0 0\nC3 40 40 0\nC4 0 40 0\nM1 20 20 0.001\nM2 10 30 0.003\n";
 
-class OperatorCheckResults : public operatordesk::OperatorDesk {
+// The desktop with the simulated tracker shooting the given targets, and what a check's results need.
+class CheckDesk : public operatordesk::OperatorDesk {
 protected:
-    OperatorCheckResults() : OperatorDesk(kTopFace)
+    explicit CheckDesk(const char* targets) : OperatorDesk(targets)
     {
         // The frame's symbol font, so that the reports carry the check's result box.
         ScratchFolder::Write(program / "BKW_GDT2.ttf", "font");
@@ -43,11 +44,20 @@ protected:
 
     double Inches(double value) const { return value * GetCurrentDoc()->InchesToUnitsFactor(); }
 
-    // The job's flatness check of the top face: its plane feature on z = 0, 0.002 in of tolerance.
-    GDTCheckFlatness* AddFlatnessCheck()
+    // The tracker added from the dialog and connected.
+    void ConnectTracker()
+    {
+        AddTrackerFromTheDialog({"tracker_simulator"}, true);
+        Instrument* tracker = Tracker();
+        ASSERT_NE(tracker, nullptr);
+        ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
+    }
+
+    // The job's flatness check of the face on z = 0: its plane feature, 0.002 in of tolerance.
+    GDTCheckFlatness* AddFlatnessCheck(const char* name)
     {
         auto* check = new GDTCheckFlatness;
-        check->SetName("Flatness Top");
+        check->SetName(name);
         check->SetTolerance(Inches(0.002));
         auto* feature = new GDTFeaturePlane;
         feature->SetPlane(Vector(0, 0, 0), Vector(0, 0, 1));
@@ -109,6 +119,55 @@ protected:
                 }
         return false;
     }
+
+    // Another node first, then the check's: the report bar's page is the check's, evaluated now. Its
+    // result value and colour.
+    void ReadOnTheReportBar(FeatureCheckBase& check, double& value, COLORREF& colour)
+    {
+        MouseOn(*Tree(), FindNode(QString::fromLocal8Bit(Tracker()->GetTreeLabel().GetString())), false);
+        Settle();
+        MouseOn(*Tree(), FindNode(QString::fromLocal8Bit(check.GetTreeLabel().GetString())), false);
+        DQuickReportGrid* page = PageOf(&check);
+        ASSERT_NE(page, nullptr) << "the check's page on the report bar";
+        QWidget* shown = gui::TheRenderer().WidgetOf(page);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        ASSERT_TRUE(ResultInGrid(page->GetGrid(), value, colour));
+    }
+
+    // "Generate Quick Report" from the check's menu with the reports set to an embedded workbook ("Excel
+    // Workbook" on the reporting page of the options): the value right of the result row of the workbook
+    // the job then holds, or -1.
+    double ReportToWorkbook(FeatureCheckBase& check)
+    {
+        ReportOptions::Get()->m_outputMethod = ReportOutput::EmbeddedWorkbook;
+        ChooseFromNodeMenu(FindNode(QString::fromLocal8Bit(check.GetTreeLabel().GetString())), ID_QUICK_REPORT);
+        CollectionEmbeddedFiles& files = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
+        EXPECT_EQ(files.GetSize(), 1ul);
+        if (files.GetSize() != 1)
+            return -1;
+        EmbeddedFile* file = files.GetAt(EmbeddedFileIndex(0));
+        EXPECT_EQ(file->GetName().Find(check.GetName()), 0) << "named after the check";
+        const std::vector<BYTE> content = file->GetContent();
+        const std::filesystem::path copy = home / "report.xlsx";
+        std::ofstream(copy, std::ios::binary)
+            .write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size()));
+        Excel::XlsxDocument workbook;
+        std::string reason;
+        EXPECT_TRUE(workbook.Open(copy.string(), reason)) << reason;
+        for (auto& [row, cells] : workbook.GetSheet(0).rows)
+            for (auto& [column, cell] : cells)
+                if (cell.text == kResultRow && cells.count(column + 1)) {
+                    const Excel::Cell& next = cells.at(column + 1);
+                    return next.kind == Excel::Cell::Number ? next.number : std::atof(next.text.c_str());
+                }
+        return -1;
+    }
+};
+
+class OperatorCheckResults : public CheckDesk {
+protected:
+    OperatorCheckResults() : CheckDesk(kTopFace) {}
 };
 
 // The operator measures the face, associates the points with the check and selects the check: its page
@@ -120,11 +179,9 @@ TEST_F(OperatorCheckResults, TheReportBarAndTheWorkbookShowTheValueAndVerdictOfT
     ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
     Start();
     GetCurrentDoc()->m_nDecimalPlaces = 5;
-    AddTrackerFromTheDialog({"tracker_simulator"}, true);
-    Instrument* tracker = Tracker();
-    ASSERT_NE(tracker, nullptr);
-    ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
-    GDTCheckFlatness* check = AddFlatnessCheck();
+    ConnectTracker();
+    ASSERT_FALSE(HasFailure());
+    GDTCheckFlatness* check = AddFlatnessCheck("Flatness Top");
 
     const struct {
         int shots;
@@ -139,48 +196,14 @@ TEST_F(OperatorCheckResults, TheReportBarAndTheWorkbookShowTheValueAndVerdictOfT
         Choose(ID_VIEW_AUTOSCALE);
         AssociateInTheView(*check, measured);
         ASSERT_EQ(check->GetMeasuredPoints().GetPointCount(), measured.size());
-
-        // Another node first, then the check: the bar's page is the check's, evaluated now.
-        MouseOn(*Tree(), FindNode(QString::fromLocal8Bit(Tracker()->GetTreeLabel().GetString())), false);
-        Settle();
-        MouseOn(*Tree(), FindNode(QString::fromLocal8Bit(check->GetTreeLabel().GetString())), false);
-        DQuickReportGrid* page = PageOf(check);
-        ASSERT_NE(page, nullptr) << "the check's page on the report bar";
-        QWidget* shown = gui::TheRenderer().WidgetOf(page);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_TRUE(shown->isVisible());
         double value = -1;
         COLORREF colour = 0;
-        ASSERT_TRUE(ResultInGrid(page->GetGrid(), value, colour));
+        ReadOnTheReportBar(*check, value, colour);
         EXPECT_NEAR(value, Inches(step.flatness), 1e-5) << step.flatness;
         EXPECT_EQ(colour, step.colour) << step.flatness;
     }
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
-
-    // "Generate Quick Report" with the reports set to an embedded workbook ("Excel Workbook" on the
-    // reporting page of the options).
-    ReportOptions::Get()->m_outputMethod = ReportOutput::EmbeddedWorkbook;
-    ChooseFromNodeMenu(FindNode(QString::fromLocal8Bit(check->GetTreeLabel().GetString())), ID_QUICK_REPORT);
-    CollectionEmbeddedFiles& files = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
-    ASSERT_EQ(files.GetSize(), 1ul);
-    EmbeddedFile* workbookFile = files.GetAt(EmbeddedFileIndex(0));
-    EXPECT_EQ(workbookFile->GetName().Find("Flatness Top"), 0) << "named after the check";
-    const std::vector<BYTE> content = workbookFile->GetContent();
-    const std::filesystem::path copy = home / "report.xlsx";
-    std::ofstream(copy, std::ios::binary).write(reinterpret_cast<const char*>(content.data()), std::streamsize(content.size()));
-    Excel::XlsxDocument workbook;
-    std::string reason;
-    ASSERT_TRUE(workbook.Open(copy.string(), reason)) << reason;
-    bool found = false;
-    for (auto& [row, cells] : workbook.GetSheet(0).rows)
-        for (auto& [column, cell] : cells)
-            if (cell.text == kResultRow && cells.count(column + 1)) {
-                const Excel::Cell& next = cells.at(column + 1);
-                const double value = next.kind == Excel::Cell::Number ? next.number : std::atof(next.text.c_str());
-                EXPECT_NEAR(value, Inches(0.003), 1e-5);
-                found = true;
-            }
-    EXPECT_TRUE(found) << "the check's result row in the workbook";
+    EXPECT_NEAR(ReportToWorkbook(*check), Inches(0.003), 1e-5);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 

@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -43,6 +44,20 @@
 namespace operatordesk {
 
 namespace fs = std::filesystem;
+
+// The path typed into the next file dialog, which is then accepted.
+inline void ChooseInFileDialog(const std::string& path)
+{
+    qtdriving::WhenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                         [path](QWidget& dialog) {
+                             auto& files = static_cast<QFileDialog&>(dialog);
+                             files.selectFile(QString::fromStdString(path));
+                             // A focused name field keeps its text through selectFile: type the path there.
+                             if (auto* name = files.findChild<QLineEdit*>("fileNameEdit"))
+                                 name->setText(QString::fromStdString(path));
+                             static_cast<QDialog&>(files).accept(); // the dialog's own checks run
+                         });
+}
 
 // The simulator shoots `targets` (its targets file, "name x y z" in inches) in turn.
 class OperatorDesk : public ::testing::Test {
