@@ -10,6 +10,9 @@
 #include "gdt/GDTFormChecks.h"
 #include "gui/tests/OperatorDesk.h"
 #include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/Plane.h"
+#include "platform/core/FileSystem.h"
 #include "reports/DQuickReportGrid.h"
 #include "reports/QuickReportControlBar.h"
 #include "reports/ReportOptions.h"
@@ -43,6 +46,19 @@ protected:
     }
 
     double Inches(double value) const { return value * GetCurrentDoc()->InchesToUnitsFactor(); }
+
+    // A point group of the job's active collection.
+    Container* AddGroup(const char* name, const std::vector<std::pair<const char*, Vector>>& points)
+    {
+        auto* group = new Container;
+        group->SetName(name);
+        for (const auto& [point, at] : points)
+            group->AddTarget(at, point, 0.0);
+        GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+        GetCurrentDoc()->UpdateTreeAndView();
+        Settle(50);
+        return group;
+    }
 
     // The tracker added from the dialog and connected.
     void ConnectTracker()
@@ -163,6 +179,27 @@ protected:
                 }
         return -1;
     }
+
+    // The fit command's picks double-clicked in the view, Enter, then "Fit" and "Accept" in its dialog: the
+    // object it made, of the class.
+    template <class Made> Made* FitFromViewPicks(UINT command, const std::vector<Vector>& points)
+    {
+        CollectionBlobs& objects = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs();
+        const unsigned long before = objects.GetSize();
+        Choose(command);
+        PickInTheView(points);
+        WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [](QWidget& dialog) {
+            Press(dialog, "Fit");
+            Pump(100);
+            if (!Press(dialog, "Accept"))
+                static_cast<QDialog&>(dialog).reject();
+        });
+        EnterInTheView();
+        Made* made = nullptr;
+        for (unsigned long i = before; i < objects.GetSize() && !made; ++i)
+            made = dynamic_cast<Made*>(objects.GetAt(BlobIndex(int(i))));
+        return made;
+    }
 };
 
 class OperatorCheckResults : public CheckDesk {
@@ -204,6 +241,139 @@ TEST_F(OperatorCheckResults, TheReportBarAndTheWorkbookShowTheValueAndVerdictOfT
     }
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
     EXPECT_NEAR(ReportToWorkbook(*check), Inches(0.003), 1e-5);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+
+// The part as the simulated tracker measures it, in inches: four reference balls, the top face (four
+// corners on z = 0, a fifth point 0.001 above them: flatness 0.001) and a bore of radius 5 on the axis
+// x = 70, y = 40 (two rings of four points).
+std::string WholePart()
+{
+    std::string targets = "R1 0 0 0\nR2 80 0 0\nR3 0 60 0\nR4 0 0 30\n";
+    targets += "F1 10 10 0\nF2 50 10 0\nF3 50 50 0\nF4 10 50 0\nF5 30 30 0.001\n";
+    for (int k = 0; k < 8; ++k) {
+        const double angle = k * M_PI / 4;
+        targets += "B" + std::to_string(k + 1) + " " + std::to_string(70 + 5 * std::cos(angle)) + " " +
+                   std::to_string(40 + 5 * std::sin(angle)) + " " + (k % 2 ? "-15" : "-5") + "\n";
+    }
+    return targets;
+}
+
+class OperatorInspection : public CheckDesk {
+protected:
+    OperatorInspection() : CheckDesk(targets.c_str()) {}
+    static inline const std::string targets = WholePart();
+};
+
+// The operator's whole inspection from the desktop: the tracker added and connected from the dialog,
+// located by a best fit of its shots of the reference balls to their nominals, the face and the bore
+// measured, a plane and a cylinder fitted to points double-clicked in the view, their properties opened,
+// the face's flatness check associated and read on the report bar, its quick report written as a
+// workbook, the job saved, opened again, and the check read once more from the reopened job.
+TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
+{
+    ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
+    Start();
+    GetCurrentDoc()->m_nDecimalPlaces = 5;
+    AddGroup("Reference", {{"P1", {0, 0, 0}}, {"P2", {80, 0, 0}}, {"P3", {0, 60, 0}}, {"P4", {0, 0, 30}}});
+    GDTCheckFlatness* check = AddFlatnessCheck("Flatness Face");
+    ConnectTracker();
+    ASSERT_FALSE(HasFailure());
+
+    // The balls, then Instrument > Locate > Best Fit: the tracker, the nominals and the shots picked in
+    // the tree, and the fit accepted.
+    std::vector<Vector> shots;
+    for (int i = 0; i < 4; ++i)
+        shots.push_back(Shoot());
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(SettleUntil([this] { return FindNode("Simulated", Qt::MatchStartsWith) != nullptr; }))
+        << "the shots' group in the tree";
+    bool fitShown = false;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [&fitShown](QWidget& dialog) {
+        fitShown = true;
+        auto* refit = dialog.findChild<QAbstractButton*>(QString::number(IDC_BFP_REFIT));
+        auto* ok = dialog.findChild<QAbstractButton*>(QString::number(IDOK));
+        if (!refit || !ok)
+            return static_cast<QDialog&>(dialog).reject();
+        refit->click();
+        Pump(100);
+        ok->click();
+    });
+    Choose(ID_INSTRUMENT_LOCATE_BEST_FIT);
+    ASSERT_TRUE(GetCurrentDoc()->m_pSelection->IsActive());
+    // The job's only instrument is taken without asking; the groups are picked in the tree.
+    MouseOn(*Tree(), FindNode("Reference", Qt::MatchStartsWith), true);
+    Settle();
+    MouseOn(*Tree(), FindNode("Simulated", Qt::MatchStartsWith), true);
+    Settle(300);
+    EXPECT_TRUE(fitShown) << "the best fit dialog";
+    const InstrumentRef& located = GetCurrentDoc()->GetLastLocatedInstrument();
+    EXPECT_TRUE(located.IsValid()) << "the tracker was located";
+    EXPECT_NEAR((Tracker()->GetPlacement().GetTranslation() - Vector(0, 0, 0)).Length(), 0.0, 1e-6)
+        << "the shots lie on their nominals where the tracker stands";
+
+    // The face and the bore, then the fits to points picked in the view.
+    std::vector<Vector> face, bore;
+    for (int i = 0; i < 5; ++i)
+        face.push_back(Shoot());
+    for (int i = 0; i < 8; ++i)
+        bore.push_back(Shoot());
+    ASSERT_FALSE(HasFailure());
+    Choose(ID_VIEW_AUTOSCALE);
+    Plane* plane = FitFromViewPicks<Plane>(ID_KEY_ALT_P, face);
+    ASSERT_NE(plane, nullptr) << messages.join("|").toStdString();
+    EXPECT_NEAR(std::fabs(plane->GetTransform().GetZAxis().z), 1.0, 1e-6);
+    EXPECT_NEAR(plane->GetTransform().GetTranslation().z, 0.0002, 1e-6) << "the least-squares plane of the face";
+    Cylinder* cylinder = FitFromViewPicks<Cylinder>(ID_CYLINDER_FIT, bore);
+    ASSERT_NE(cylinder, nullptr) << messages.join("|").toStdString();
+    EXPECT_NEAR(cylinder->m_diameter, 10.0, 1e-4);
+    EXPECT_NEAR(std::fabs(cylinder->GetAxisDirection().z), 1.0, 1e-6);
+
+    // The properties of what was made: a double click on each node opens its window with its name.
+    for (Blob* made : std::initializer_list<Blob*>{plane, cylinder}) {
+        MouseOn(*Tree(), FindNode(QString::fromLocal8Bit(made->GetName().GetString())), true);
+        Settle();
+        CDialog* properties = made->GetPropertiesTracker().GetDlg();
+        ASSERT_NE(properties, nullptr) << made->GetName().GetString();
+        QWidget* shown = gui::TheRenderer().WidgetOf(properties);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        bool named = false;
+        for (QLineEdit* edit : shown->findChildren<QLineEdit*>())
+            named = named || edit->text() == QString::fromLocal8Bit(made->GetName().GetString());
+        EXPECT_TRUE(named) << made->GetName().GetString();
+        made->GetPropertiesTracker().CloseDialog();
+        Settle(50);
+    }
+
+    // The check: the face's points associated, its value and verdict on the report bar and in its report.
+    AssociateInTheView(*check, face);
+    double value = -1;
+    COLORREF colour = 0;
+    ReadOnTheReportBar(*check, value, colour);
+    EXPECT_NEAR(value, Inches(0.001), 1e-5);
+    EXPECT_EQ(colour, kPassColour);
+    EXPECT_NEAR(ReportToWorkbook(*check), Inches(0.001), 1e-5);
+
+    // Saved, and opened again: the check, whose results the job file does not keep, is evaluated anew.
+    const std::string job = std::string(home / "inspection.dov");
+    operatordesk::ChooseInFileDialog(job);
+    Choose(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(platform::FileExists(job.c_str()));
+    Choose(ID_FILE_NEW);
+    ASSERT_EQ(FindNode("Flatness Face (5 meas)"), nullptr);
+    operatordesk::ChooseInFileDialog(job);
+    Choose(ID_FILE_OPEN);
+    Settle(300);
+    CollectionFeatureChecks& checks = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetFeatureChecks();
+    ASSERT_EQ(checks.GetSize(), 1ul);
+    FeatureCheckBase* reopened = checks.GetAt(FeatureCheckIndex(0));
+    ASSERT_NE(FindNode("Flatness Face (5 meas)"), nullptr);
+    ASSERT_NE(Tracker(), nullptr);
+    ReadOnTheReportBar(*reopened, value, colour);
+    EXPECT_NEAR(value, Inches(0.001), 1e-5);
+    EXPECT_EQ(colour, kPassColour);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 

@@ -133,10 +133,12 @@ protected:
         ::unsetenv("VELTRANE_PROGRAM_DIR");
     }
 
+    // Lets the loops work, then the idle work run as the program's loop runs it after events, up to the
+    // count at which the document's deferred refreshes run.
     void Settle(int ms = 200)
     {
         Pump(ms);
-        for (LONG count = 0; app.OnIdle(count) && count < 1000; ++count) {
+        for (LONG count = 0; app.OnIdle(count) && count <= app.GetDeferredUpdatePeriod(); ++count) {
         }
         Pump(0);
     }
@@ -194,12 +196,13 @@ protected:
     {
         return dynamic_cast<QTreeWidget*>(gui::TheRenderer().WidgetOf(&frame->GetTreeBar().GetTree()));
     }
-    QTreeWidgetItem* FindNode(const QString& text) const
+    // The first node of the text (by default the whole label).
+    QTreeWidgetItem* FindNode(const QString& text, Qt::MatchFlags match = Qt::MatchExactly) const
     {
         QTreeWidget* tree = Tree();
         if (!tree)
             return nullptr;
-        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto found = tree->findItems(text, match | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.front();
     }
     // The entry of the node's popup menu, chosen with the right mouse button and the keyboard.
