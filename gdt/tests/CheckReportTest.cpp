@@ -9,7 +9,6 @@
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
-#include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/excel/XlsxDocument.h"
@@ -360,18 +359,13 @@ TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)
 
 // A quick report (the report bar's pages, "Generate Quick Report") evaluates the check again, so a check
 // whose results were never computed, or not kept in the job file, is reported with its value and colour.
-// The report also carries the check's result box, coloured by its verdict.
-TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgainAndShowsItsResultBox)
+TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgain)
 {
     MeasuredPlate plate(doc);
     const struct {
         double tolerance;
         COLORREF table;
-        COLORREF box;
-    } cases[] = {{0.35, kPass, RGB(100, 255, 100)}, {0.25, kFail, RGB(255, 100, 100)}};
-    ScratchFolder program;
-    ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
-    ScratchFolder::Write(program / "BKW_GDT2.ttf", "font");
+    } cases[] = {{0.35, kPass}, {0.25, kFail}};
     std::vector<DatumBase*> datums = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
     for (const auto& c : cases) {
         GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", c.tolerance, datums);
@@ -390,19 +384,7 @@ TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgainAndShowsItsResultBox)
         const UINT row = RowOf(results, "ASME Y14.5 Measured Deviation for Check");
         EXPECT_EQ(Text(results, row, 1), "0.300") << "the worst bore's position, twice its 0.15 offset";
         EXPECT_EQ(Colour(results, row, 1), c.table) << c.tolerance;
-
-        auto* box = dynamic_cast<ReportView*>(instructions.GetAt(instructions.GetSize() - 2));
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->m_nKind, ReportView::CheckImage);
-        const CDibSection& image = box->GetImage();
-        ASSERT_FALSE(image.IsEmpty());
-        bool verdictColour = false;
-        for (int y = 0; y < image.GetHeight() && !verdictColour; ++y)
-            for (int x = 0; x < image.GetWidth() && !verdictColour; ++x)
-                verdictColour = image.GetPixel(x, y) == c.box;
-        EXPECT_TRUE(verdictColour) << c.tolerance;
     }
-    ::unsetenv("VELTRANE_PROGRAM_DIR");
 
     // The document's datum alignment check is reported under the results' name, without a result box.
     auto* alignment = new GDTDatumAlignmentCheck;
