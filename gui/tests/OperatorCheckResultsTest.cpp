@@ -1,7 +1,7 @@
 // A check's results as the operator reads them on the desktop: the points measured by the simulated
 // tracker, associated with a flatness check through its menu and picks in the view, the check's page on
 // the report bar with its measured value coloured by the verdict, the page following a further shot, and
-// the check's quick report written as a workbook into the job.
+// the check's quick report written as a workbook into the job and as a PDF from the report window.
 #include "document/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionFeatureChecks.h"
@@ -20,6 +20,7 @@
 #include "reports/outputs/excel/XlsxDocument.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,46 @@ protected:
         return -1;
     }
 
+    // "Generate Quick Report" from the check's menu with the reports set to a report of the job ("VX Report"):
+    // its window's "PDF Export" into the file; the text of the PDF written, read back with poppler's tool.
+    std::string ReportToPdf(FeatureCheckBase& check, const std::string& path)
+    {
+        ReportOptions::Get()->m_outputMethod = ReportOutput::ReportDocument;
+        // The window's one-time hint about editing its title is read and closed.
+        bool hinted = false;
+        WhenShown(
+            [] {
+                QWidget* modal = QApplication::activeModalWidget();
+                return qobject_cast<QDialog*>(modal) && !qobject_cast<QFileDialog*>(modal) ? modal : nullptr;
+            },
+            [&hinted](QWidget& hint) {
+                if (auto* ok = hint.findChild<QAbstractButton*>(QString::number(IDOK)))
+                    hinted = true, ok->click();
+            });
+        ChooseFromNodeMenu(FindNode(QString::fromLocal8Bit(check.GetTreeLabel().GetString())), ID_QUICK_REPORT);
+        SettleUntil([&hinted] { return hinted; }, 3000);
+        QAbstractButton* pdf = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible())
+                if (auto* button = top->findChild<QAbstractButton*>(QString::number(IDC_GRID_REPORT_PDF)))
+                    pdf = button;
+        EXPECT_NE(pdf, nullptr) << "the report window";
+        if (!pdf)
+            return "";
+        operatordesk::ChooseInFileDialog(path);
+        pdf->click();
+        Settle();
+        EXPECT_TRUE(platform::FileExists(path.c_str()));
+        std::string text;
+        if (FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                text.append(buffer, n);
+            pclose(pipe);
+        }
+        return text;
+    }
+
     // The fit command's picks double-clicked in the view, Enter, then "Fit" and "Accept" in its dialog: the
     // object it made, of the class.
     template <class Made> Made* FitFromViewPicks(UINT command, const std::vector<Vector>& points)
@@ -270,7 +311,7 @@ protected:
 // located by a best fit of its shots of the reference balls to their nominals, the face and the bore
 // measured, a plane and a cylinder fitted to points double-clicked in the view, their properties opened,
 // the face's flatness check associated and read on the report bar, its quick report written as a
-// workbook, the job saved, opened again, and the check read once more from the reopened job.
+// workbook and, from the report window, as a PDF, the job saved, opened again, and the check read once more from the reopened job.
 TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
 {
     ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
@@ -355,6 +396,13 @@ TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
     EXPECT_NEAR(value, Inches(0.001), 1e-5);
     EXPECT_EQ(colour, kPassColour);
     EXPECT_NEAR(ReportToWorkbook(*check), Inches(0.001), 1e-5);
+    const std::string pdf = ReportToPdf(*check, std::string(home / "flatness.pdf"));
+    // The page wraps the result row's label; its value follows the label's first word.
+    const size_t title = pdf.find("GD&T Flatness Check - Flatness Face");
+    ASSERT_NE(title, std::string::npos) << pdf;
+    const size_t row = pdf.find("ASME", title);
+    ASSERT_NE(row, std::string::npos) << pdf;
+    EXPECT_NEAR(std::atof(pdf.substr(row + 4).c_str()), Inches(0.001), 1e-5) << pdf.substr(row, 40);
 
     // Saved, and opened again: the check, whose results the job file does not keep, is evaluated anew.
     const std::string job = std::string(home / "inspection.dov");
