@@ -25,7 +25,8 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
+namespace
+{
 
 constexpr COLORREF kPassColour = 6618980;
 constexpr COLORREF kFailColour = 255;
@@ -38,7 +39,8 @@ constexpr const char* kResultRow = "ASME Y14.5 Measured Deviation for Check";
 constexpr const char* kTopFace = "C1 0 0 0\nC2 40 0 0\nC3 40 40 0\nC4 0 40 0\nM1 20 20 0.001\nM2 10 30 0.003\n";
 
 // The desktop with the simulated tracker shooting the given targets, and what a check's results need.
-class CheckDesk : public operatordesk::OperatorDesk {
+class CheckDesk : public operatordesk::OperatorDesk
+{
 protected:
     explicit CheckDesk(const char* targets) : OperatorDesk(targets)
     {
@@ -229,12 +231,13 @@ protected:
         const unsigned long before = objects.GetSize();
         Choose(command);
         PickInTheView(points);
-        WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [](QWidget& dialog) {
-            Press(dialog, "Fit");
-            Pump(100);
-            if (!Press(dialog, "Accept"))
-                static_cast<QDialog&>(dialog).reject();
-        });
+        WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+                  [](QWidget& dialog) {
+                      Press(dialog, "Fit");
+                      Pump(100);
+                      if (!Press(dialog, "Accept"))
+                          static_cast<QDialog&>(dialog).reject();
+                  });
         EnterInTheView();
         Made* made = nullptr;
         for (unsigned long i = before; i < objects.GetSize() && !made; ++i)
@@ -243,7 +246,8 @@ protected:
     }
 };
 
-class OperatorCheckResults : public CheckDesk {
+class OperatorCheckResults : public CheckDesk
+{
 protected:
     OperatorCheckResults() : CheckDesk(kTopFace) {}
 };
@@ -285,7 +289,6 @@ TEST_F(OperatorCheckResults, TheReportBarAndTheWorkbookShowTheValueAndVerdictOfT
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
-
 // The part as the simulated tracker measures it, in inches: four reference balls, the top face (four
 // corners on z = 0, a fifth point 0.001 above them: flatness 0.001) and a bore of radius 5 on the axis
 // x = 70, y = 40 (two rings of four points).
@@ -301,7 +304,8 @@ std::string WholePart()
     return targets;
 }
 
-class OperatorInspection : public CheckDesk {
+class OperatorInspection : public CheckDesk
+{
 protected:
     OperatorInspection() : CheckDesk(targets.c_str()) {}
     static inline const std::string targets = WholePart();
@@ -311,7 +315,8 @@ protected:
 // located by a best fit of its shots of the reference balls to their nominals, the face and the bore
 // measured, a plane and a cylinder fitted to points double-clicked in the view, their properties opened,
 // the face's flatness check associated and read on the report bar, its quick report written as a
-// workbook and, from the report window, as a PDF, the job saved, opened again, and the check read once more from the reopened job.
+// workbook and, from the report window, as a PDF, the job saved and opened again, and the check read once
+// more from the reopened job.
 TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
 {
     ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
@@ -331,16 +336,17 @@ TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
     ASSERT_TRUE(SettleUntil([this] { return FindNode("Simulated", Qt::MatchStartsWith) != nullptr; }))
         << "the shots' group in the tree";
     bool fitShown = false;
-    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [&fitShown](QWidget& dialog) {
-        fitShown = true;
-        auto* refit = dialog.findChild<QAbstractButton*>(QString::number(IDC_BFP_REFIT));
-        auto* ok = dialog.findChild<QAbstractButton*>(QString::number(IDOK));
-        if (!refit || !ok)
-            return static_cast<QDialog&>(dialog).reject();
-        refit->click();
-        Pump(100);
-        ok->click();
-    });
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&fitShown](QWidget& dialog) {
+                  fitShown = true;
+                  auto* refit = dialog.findChild<QAbstractButton*>(QString::number(IDC_BFP_REFIT));
+                  auto* ok = dialog.findChild<QAbstractButton*>(QString::number(IDOK));
+                  if (!refit || !ok)
+                      return static_cast<QDialog&>(dialog).reject();
+                  refit->click();
+                  Pump(100);
+                  ok->click();
+              });
     Choose(ID_INSTRUMENT_LOCATE_BEST_FIT);
     ASSERT_TRUE(GetCurrentDoc()->m_pSelection->IsActive());
     // The job's only instrument is taken without asking; the groups are picked in the tree.

@@ -41,7 +41,8 @@
 #include <functional>
 #include <string>
 
-namespace operatordesk {
+namespace operatordesk
+{
 
 namespace fs = std::filesystem;
 
@@ -60,7 +61,8 @@ inline void ChooseInFileDialog(const std::string& path)
 }
 
 // The simulator shoots `targets` (its targets file, "name x y z" in inches) in turn.
-class OperatorDesk : public ::testing::Test {
+class OperatorDesk : public ::testing::Test
+{
 protected:
     static constexpr const char* kTrackerModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 
@@ -212,16 +214,17 @@ protected:
         ASSERT_NE(tree, nullptr);
         ASSERT_NE(node, nullptr);
         bool chosen = false;
-        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, [id, &chosen](QWidget& popup) {
-            auto& menu = static_cast<QMenu&>(popup);
-            for (QAction* action : menu.actions())
-                if (!action->menu() && action->data().toUInt() == id && action->isEnabled()) {
-                    chosen = true;
-                    menu.setActiveAction(action);
-                }
-            QKeyEvent key(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&menu, &key);
-        });
+        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [id, &chosen](QWidget& popup) {
+                      auto& menu = static_cast<QMenu&>(popup);
+                      for (QAction* action : menu.actions())
+                          if (!action->menu() && action->data().toUInt() == id && action->isEnabled()) {
+                              chosen = true;
+                              menu.setActiveAction(action);
+                          }
+                      QKeyEvent key(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+                      QApplication::sendEvent(&menu, &key);
+                  });
         tree->scrollToItem(node);
         const QPoint at = tree->visualItemRect(node).center();
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -239,37 +242,41 @@ protected:
     void AddTrackerFromTheDialog(const QStringList& programs, bool runInterface)
     {
         QStringList* shownMessages = &messages;
-        WhenShown([] { return ModalTitled("Add Instrument to VX"); }, [=](QWidget& dialog) {
-            auto* tree = dialog.findChild<QTreeWidget*>();
-            if (!tree)
-                return static_cast<QDialog&>(dialog).reject();
-            const auto models = tree->findItems("Laser Tracker", Qt::MatchExactly | Qt::MatchRecursive);
-            if (models.isEmpty())
-                return static_cast<QDialog&>(dialog).reject();
-            MouseOn(*tree, models.front(), false);
-            WhenShown([] { return ModalTitled("Add Instrument Options"); }, [=](QWidget& options) {
-                auto* name = options.findChild<QLineEdit*>(QString::number(IDC_ADD_OPTIONS_INTERFACE_PROGRAM));
-                auto* run = options.findChild<QAbstractButton*>(QString::number(IDC_ADD_OPTIONS_RUN_INTERFACE));
-                if (!name || !run)
-                    return static_cast<QDialog&>(options).reject();
-                if (run->isChecked() != runInterface)
-                    run->click();
-                for (const QString& program : programs) {
-                    name->setText(program);
-                    emit name->textEdited(program);
-                    // A refusal is a message box (answered by the fixture), and the options stay.
-                    const qsizetype before = shownMessages->size();
-                    Press(options, "OK");
-                    Pump(100);
-                    if (shownMessages->size() == before)
-                        return;
-                }
-                static_cast<QDialog&>(options).reject();
-            });
-            Press(dialog, "Options");
-            Pump(100);
-            Press(dialog, "Add Instrument");
-        });
+        WhenShown([] { return ModalTitled("Add Instrument to VX"); },
+                  [=](QWidget& dialog) {
+                      auto* tree = dialog.findChild<QTreeWidget*>();
+                      if (!tree)
+                          return static_cast<QDialog&>(dialog).reject();
+                      const auto models = tree->findItems("Laser Tracker", Qt::MatchExactly | Qt::MatchRecursive);
+                      if (models.isEmpty())
+                          return static_cast<QDialog&>(dialog).reject();
+                      MouseOn(*tree, models.front(), false);
+                      WhenShown([] { return ModalTitled("Add Instrument Options"); },
+                                [=](QWidget& options) {
+                                    auto* name = options.findChild<QLineEdit*>(
+                                        QString::number(IDC_ADD_OPTIONS_INTERFACE_PROGRAM));
+                                    auto* run = options.findChild<QAbstractButton*>(
+                                        QString::number(IDC_ADD_OPTIONS_RUN_INTERFACE));
+                                    if (!name || !run)
+                                        return static_cast<QDialog&>(options).reject();
+                                    if (run->isChecked() != runInterface)
+                                        run->click();
+                                    for (const QString& program : programs) {
+                                        name->setText(program);
+                                        emit name->textEdited(program);
+                                        // A refusal is a message box (answered by the fixture), and the options stay.
+                                        const qsizetype before = shownMessages->size();
+                                        Press(options, "OK");
+                                        Pump(100);
+                                        if (shownMessages->size() == before)
+                                            return;
+                                    }
+                                    static_cast<QDialog&>(options).reject();
+                                });
+                      Press(dialog, "Options");
+                      Pump(100);
+                      Press(dialog, "Add Instrument");
+                  });
         Choose(ID_INSTRUMENT_ADD);
         Settle();
     }
@@ -310,8 +317,8 @@ protected:
             const QPointF local(at[0], at[1]);
             ASSERT_TRUE(gl->rect().contains(local.toPoint())) << at[0] << ", " << at[1];
             const QPointF global(gl->mapToGlobal(local));
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                      QEvent::MouseButtonRelease}) {
                 const bool down = type != QEvent::MouseButtonRelease;
                 QMouseEvent event(type, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
                                   Qt::NoModifier);
