@@ -2,6 +2,7 @@
 // evaluated, then reported through a report item, the report grid and the HTML table writer.
 #include "MeasuredPlate.h"
 #include "controls/grid/CGridControl.h"
+#include "document/guide/Guide.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
@@ -385,8 +386,13 @@ TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgain)
         EXPECT_EQ(Text(results, row, 1), "0.300") << "the worst bore's position, twice its 0.15 offset";
         EXPECT_EQ(Colour(results, row, 1), c.table) << c.tolerance;
     }
+}
 
-    // The document's datum alignment check is reported under the results' name, without a result box.
+// The document's datum alignment check and the guided workflows' quick align are reported under the names
+// of their results; the alignment check is not evaluated by the report.
+TEST_F(CheckReports, TheDatumAlignmentCheckAndTheQuickAlignAreReportedUnderTheirResultsNames)
+{
+    MeasuredPlate plate(doc);
     auto* alignment = new GDTDatumAlignmentCheck;
     alignment->SetName("Datum Alignment Check");
     plate.collection->GetFeatureChecks().Add(alignment);
@@ -394,9 +400,21 @@ TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgain)
     report.SetOwnerList(&plate.collection->GetReportTemplates());
     ASSERT_TRUE(report.MakeQuickReport(alignment));
     EXPECT_EQ(report.GetName(), CString("GD&T Datum Alignment Results"));
-    EXPECT_EQ(alignment->GetStatus(), FeatureCheckBase::incomplete) << "not evaluated by the report";
+    EXPECT_EQ(alignment->GetStatus(), FeatureCheckBase::incomplete);
     ASSERT_EQ(report.GetInstructions().GetSize(), 3u);
     EXPECT_NE(dynamic_cast<ReportItem*>(report.GetInstructions().GetAt(2)), nullptr);
+
+    // The quick align, under the active collection.
+    Guide guide(doc);
+    VXReport aligned;
+    aligned.SetOwnerList(&plate.collection->GetReportTemplates());
+    ASSERT_TRUE(aligned.MakeQuickReport(&guide));
+    EXPECT_EQ(aligned.GetName(), CString("Quick Align Results"));
+    ASSERT_EQ(aligned.GetInstructions().GetSize(), 3u);
+    auto* reference = dynamic_cast<ReportItem*>(aligned.GetInstructions().GetAt(2));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->GetObject(), &guide);
+    EXPECT_EQ(reference->m_strCollection, CString(plate.collection->GetName()));
 }
 
 TEST_F(CheckReports, ValueCellsTakeTheColourOfTheirTiersStatus)
