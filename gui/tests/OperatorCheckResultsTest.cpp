@@ -289,17 +289,26 @@ TEST_F(OperatorCheckResults, TheReportBarAndTheWorkbookShowTheValueAndVerdictOfT
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
-// The part as the simulated tracker measures it, in inches: four reference balls, the top face (four
-// corners on z = 0, a fifth point 0.001 above them: flatness 0.001) and a bore of radius 5 on the axis
-// x = 70, y = 40 (two rings of four points).
+// Where the tracker stands in the part's frame, in inches; the job does not know it until it is located.
+const Vector kTrackerStands(100, 50, 20);
+
+// The part as the simulated tracker measures it, in inches of the tracker's own frame: four reference
+// balls, the top face (four corners on z = 0, a fifth point 0.001 above them: flatness 0.001) and a bore of
+// radius 5 on the axis x = 70, y = 40 (two rings of four points), all in the part's frame seen from where
+// the tracker stands.
 std::string WholePart()
 {
-    std::string targets = "R1 0 0 0\nR2 80 0 0\nR3 0 60 0\nR4 0 0 30\n";
-    targets += "F1 10 10 0\nF2 50 10 0\nF3 50 50 0\nF4 10 50 0\nF5 30 30 0.001\n";
+    std::vector<Vector> part = {{0, 0, 0},   {80, 0, 0},  {0, 60, 0},  {0, 0, 30},     {10, 10, 0},
+                                {50, 10, 0}, {50, 50, 0}, {10, 50, 0}, {30, 30, 0.001}};
     for (int k = 0; k < 8; ++k) {
         const double angle = k * M_PI / 4;
-        targets += "B" + std::to_string(k + 1) + " " + std::to_string(70 + 5 * std::cos(angle)) + " " +
-                   std::to_string(40 + 5 * std::sin(angle)) + " " + (k % 2 ? "-15" : "-5") + "\n";
+        part.push_back({70 + 5 * std::cos(angle), 40 + 5 * std::sin(angle), k % 2 ? -15.0 : -5.0});
+    }
+    std::string targets;
+    for (size_t i = 0; i < part.size(); ++i) {
+        const Vector seen = part[i] - kTrackerStands;
+        targets += "T" + std::to_string(i + 1) + " " + std::to_string(seen.x) + " " + std::to_string(seen.y) + " " +
+                   std::to_string(seen.z) + "\n";
     }
     return targets;
 }
@@ -357,8 +366,12 @@ TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
     EXPECT_TRUE(fitShown) << "the best fit dialog";
     const InstrumentRef& located = GetCurrentDoc()->GetLastLocatedInstrument();
     EXPECT_TRUE(located.IsValid()) << "the tracker was located";
-    EXPECT_NEAR((Tracker()->GetPlacement().GetTranslation() - Vector(0, 0, 0)).Length(), 0.0, 1e-6)
-        << "the shots lie on their nominals where the tracker stands";
+    EXPECT_NEAR((Tracker()->GetPlacement().GetTranslation() -
+                 Vector(Inches(kTrackerStands.x), Inches(kTrackerStands.y), Inches(kTrackerStands.z)))
+                    .Length(),
+                0.0, 1e-5)
+        << "the tracker stands where it does";
+    EXPECT_NEAR(std::fabs(Tracker()->GetPlacement().GetZAxis().z), 1.0, 1e-9);
 
     // The face and the bore, then the fits to points picked in the view.
     std::vector<Vector> face, bore;
