@@ -42,10 +42,10 @@ DatumBase* AssociationDatum(SelectionBodyCall& call)
 const bool g_datumPickBodiesRegistered = [] {
     SelectionBodies::Register("DatumBase::TakePointPicks", [](SelectionBodyCall& call) {
         DatumBase* datum = AssociationDatum(call);
-        const SelectionWrapper& selection = *call.doc.m_pSelection;
-        for (int i = 0; datum && i < selection.GetSelectedCount(); ++i)
-            if (const CollectionRef* pick = selection.GetSelectedRef(i))
-                datum->AddAssociation(*pick);
+        // Points picked in the view or the tree are the selection's point picks.
+        const BKWObArray<TargetRef>& points = call.doc.m_pSelection->pointPicks;
+        for (unsigned long i = 0; datum && i < points.GetSize(); ++i)
+            datum->AddAssociation(points[i]);
     });
     SelectionBodies::Register("DatumBase::TakeCloudPicks", [](SelectionBodyCall& call) {
         DatumBase* datum = AssociationDatum(call);

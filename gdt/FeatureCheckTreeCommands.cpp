@@ -40,12 +40,8 @@ const bool g_checkPickBodiesRegistered = [] {
         FeatureCheckBase* check = AssociationCheck(call);
         if (!check)
             return;
-        const SelectionWrapper& selection = *call.doc.m_pSelection;
-        BKWObArray<TargetRef> targets;
-        for (int i = 0; i < selection.GetSelectedCount(); ++i)
-            if (const auto* target = dynamic_cast<const TargetRef*>(selection.GetSelectedRef(i)))
-                targets.Add(*target);
-        check->SetCurrentBucketTargets(targets);
+        // Points picked in the view or the tree are the selection's point picks.
+        check->SetCurrentBucketTargets(call.doc.m_pSelection->pointPicks);
     });
     SelectionBodies::Register("FeatureCheckBase::TakeCloudPicks", [](SelectionBodyCall& call) {
         FeatureCheckBase* check = AssociationCheck(call);

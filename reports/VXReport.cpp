@@ -10,9 +10,12 @@
 #include "document/CollectionInstruments.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/DatabaseBranchItem.h"
+#include "document/display/PresetView.h"
+#include "document/guide/Guide.h"
 #include "document/tree/JobTreePopup.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/GDTDatumAlignmentCheck.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "objects/PictureItem.h"
@@ -20,6 +23,7 @@
 #include "olmarek/ObArrayHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/Relationship.h"
@@ -203,10 +207,32 @@ void VXReport::AddTitleAndSummary()
 namespace
 {
 // Datums and checks with a saved view of their own bring that view instead of the current one.
-// Waiting: the saved views of datums and checks; until they exist none has one.
-bool HasOwnView(DatabaseItem*)
+bool HasOwnView(DatabaseItem* item)
 {
+    PresetView view;
+    if (auto* datum = dynamic_cast<DatumBase*>(item))
+        return datum->GetPresetView(view) != 0;
+    if (auto* check = dynamic_cast<FeatureCheckBase*>(item))
+        return check->GetPresetView(view);
     return false;
+}
+
+// The check's feature control frame with its status and results, measured and then drawn into an
+// image; false when either drawing fails.
+bool DrawResultBox(FeatureCheckBase& check, CDibSection& image)
+{
+    CImageDC measuring(1, 1);
+    CRect size;
+    if (!check.DrawControlFrame(&measuring, size, 0, 1) || size.Width() <= 0 || size.Height() <= 0)
+        return false;
+    CImageDC drawn(size.Width(), size.Height());
+    CRect area(0, 0, size.Width(), size.Height());
+    if (!check.DrawControlFrame(&drawn, area, 1, 1) || !image.Create(size.Width(), size.Height()))
+        return false;
+    for (int y = 0; y < size.Height(); ++y)
+        for (int x = 0; x < size.Width(); ++x)
+            image.SetPixel(x, y, drawn.GetPixel(x, y));
+    return true;
 }
 
 void AddCurrentView(BKWObArray<CObject>& instructions)
@@ -300,6 +326,15 @@ bool VXReport::AddItemInstructions(DatabaseItem* item)
             m_instructions.Add(view);
         }
         m_instructions.Add(DirectReference(item, name, collection));
+    } else if (auto* alignment = dynamic_cast<GDTDatumAlignmentCheck*>(item)) {
+        name = "GD&T Datum Alignment Results";
+        CollectionFeatureChecks* list = alignment->GetCollectionFeatureChecks();
+        m_instructions.Add(DirectReference(item, name, CollectionName(list ? list->GetCollection() : nullptr)));
+    } else if (dynamic_cast<Guide*>(item)) {
+        name = "Quick Align Results";
+        CTDoc* doc = GetCurrentDoc();
+        m_instructions.Add(
+            DirectReference(item, name, CollectionName(doc ? doc->GetDatabase().GetActiveCollection() : nullptr)));
     } else if (auto* check = dynamic_cast<FeatureCheckBase*>(item)) {
         name = check->GetName();
         CString collection = CollectionName(check->GetCollectionFeatureChecks() ? check->GetCollectionFeatureChecks()->GetCollection() : nullptr);
@@ -311,7 +346,15 @@ bool VXReport::AddItemInstructions(DatabaseItem* item)
             view->m_strInspectionItem = name;
             m_instructions.Add(view);
         }
-        // Waiting: evaluating the check again and the picture of its result box.
+        // The report shows the check as its measurements make it now.
+        check->Evaluate();
+        CDibSection box;
+        if (DrawResultBox(*check, box)) {
+            auto* view = new ReportView;
+            view->m_nKind = ReportView::CheckImage;
+            view->SetImage(box);
+            m_instructions.Add(view);
+        }
         m_instructions.Add(DirectReference(item, name, collection));
     } else {
         return false;

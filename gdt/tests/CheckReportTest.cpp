@@ -2,7 +2,9 @@
 // evaluated, then reported through a report item, the report grid and the HTML table writer.
 #include "MeasuredPlate.h"
 #include "controls/grid/CGridControl.h"
+#include "document/guide/Guide.h"
 #include "gdt/GDTCheckSurfaceProfileComposite.h"
+#include "gdt/GDTDatumAlignmentCheck.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "app/CTApp.h"
 #include "reports/GReportTable.h"
@@ -354,6 +356,65 @@ TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)
     EXPECT_GE(html.Find("GD&amp;T True Position Check Feature Results - Bores"), 0);
     EXPECT_GE(html.Find("Feature Summary"), 0);
     EXPECT_GE(html.Find("Actual Data"), 0);
+}
+
+// A quick report (the report bar's pages, "Generate Quick Report") evaluates the check again, so a check
+// whose results were never computed, or not kept in the job file, is reported with its value and colour.
+TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgain)
+{
+    MeasuredPlate plate(doc);
+    const struct {
+        double tolerance;
+        COLORREF table;
+    } cases[] = {{0.35, kPass}, {0.25, kFail}};
+    std::vector<DatumBase*> datums = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
+    for (const auto& c : cases) {
+        GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", c.tolerance, datums);
+        ASSERT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+        VXReport report;
+        report.SetOwnerList(&plate.collection->GetReportTemplates());
+        ASSERT_TRUE(report.MakeQuickReport(check));
+        EXPECT_NE(check->GetStatus(), FeatureCheckBase::incomplete) << "evaluated";
+
+        BKWObArray<CObject>& instructions = report.GetInstructions();
+        ASSERT_GE(instructions.GetSize(), 3u);
+        auto* reference = dynamic_cast<ReportItem*>(instructions.GetAt(instructions.GetSize() - 1));
+        ASSERT_NE(reference, nullptr);
+        GReportTable results;
+        reference->GetDetailReportTable(results);
+        const UINT row = RowOf(results, "ASME Y14.5 Measured Deviation for Check");
+        EXPECT_EQ(Text(results, row, 1), "0.300") << "the worst bore's position, twice its 0.15 offset";
+        EXPECT_EQ(Colour(results, row, 1), c.table) << c.tolerance;
+    }
+}
+
+// The document's datum alignment check and the guided workflows' quick align are reported under the names
+// of their results; the alignment check is not evaluated by the report.
+TEST_F(CheckReports, TheDatumAlignmentCheckAndTheQuickAlignAreReportedUnderTheirResultsNames)
+{
+    MeasuredPlate plate(doc);
+    auto* alignment = new GDTDatumAlignmentCheck;
+    alignment->SetName("Datum Alignment Check");
+    plate.collection->GetFeatureChecks().Add(alignment);
+    VXReport report;
+    report.SetOwnerList(&plate.collection->GetReportTemplates());
+    ASSERT_TRUE(report.MakeQuickReport(alignment));
+    EXPECT_EQ(report.GetName(), CString("GD&T Datum Alignment Results"));
+    EXPECT_EQ(alignment->GetStatus(), FeatureCheckBase::incomplete);
+    ASSERT_EQ(report.GetInstructions().GetSize(), 3u);
+    EXPECT_NE(dynamic_cast<ReportItem*>(report.GetInstructions().GetAt(2)), nullptr);
+
+    // The quick align, under the active collection.
+    Guide guide(doc);
+    VXReport aligned;
+    aligned.SetOwnerList(&plate.collection->GetReportTemplates());
+    ASSERT_TRUE(aligned.MakeQuickReport(&guide));
+    EXPECT_EQ(aligned.GetName(), CString("Quick Align Results"));
+    ASSERT_EQ(aligned.GetInstructions().GetSize(), 3u);
+    auto* reference = dynamic_cast<ReportItem*>(aligned.GetInstructions().GetAt(2));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->GetObject(), &guide);
+    EXPECT_EQ(reference->m_strCollection, CString(plate.collection->GetName()));
 }
 
 TEST_F(CheckReports, ValueCellsTakeTheColourOfTheirTiersStatus)

@@ -112,8 +112,9 @@ TEST_F(DatumCommands, PickedPointsAndCloudsBecomeTheDatumsMeasurements)
     ASSERT_TRUE(selection.GetDatumRef(target));
     EXPECT_TRUE(target == a->GetRef());
 
-    selection.SetSelectedRefAt(0, TargetRef(plate.FaceGroup('C'), TargetIndex(0)));
-    selection.SetSelectedRefAt(1, TargetRef(plate.FaceGroup('C'), TargetIndex(1)));
+    // Points picked in the view arrive as the selection's point picks.
+    selection.pointPicks.Add(TargetRef(plate.FaceGroup('C'), TargetIndex(0)));
+    selection.pointPicks.Add(TargetRef(plate.FaceGroup('C'), TargetIndex(1)));
     SelectionBodyCall points(doc, view, SelectionMode::DatumPoints);
     ASSERT_TRUE(SelectionBodies::Run("DatumBase::TakePointPicks", points));
     EXPECT_EQ(a->GetMeasuredPoints().GetPointCount(), 11u);

@@ -224,8 +224,9 @@ TEST_F(CheckCommands, PicksReplaceTheCurrentBucketAndPointsJoinSharingItems)
     SelectionWrapper& selection = *doc.m_pSelection;
     FeatureCheckRef target;
     ASSERT_TRUE(selection.GetFeatureCheckRef(target));
-    selection.SetSelectedRefAt(0, TargetRef(plate.FaceGroup('C'), TargetIndex(0)));
-    selection.SetSelectedRefAt(1, TargetRef(plate.FaceGroup('C'), TargetIndex(1)));
+    // Points picked in the view arrive as the selection's point picks.
+    selection.pointPicks.Add(TargetRef(plate.FaceGroup('C'), TargetIndex(0)));
+    selection.pointPicks.Add(TargetRef(plate.FaceGroup('C'), TargetIndex(1)));
     SelectionBodyCall picks(doc, view, SelectionMode::FeatureCheckPoints);
     ASSERT_TRUE(SelectionBodies::Run("FeatureCheckBase::TakePointPicks", picks));
     EXPECT_EQ(two->GetTreeLabel(), CString("Two (9/2 meas)")) << "bucket 1 holds the two picks only";

@@ -9,6 +9,11 @@
 #include "gdt/GDTFormChecks.h"
 #include "gdt/editors/DEditGDTCheck.h"
 #include "gdt/editors/GDTEditorMgr.h"
+#include "MeasuredPlate.h"
+#include "document/CollectionReportTemplates.h"
+#include "reports/ReportItem.h"
+#include "reports/ReportView.h"
+#include "reports/VXReport.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CFont.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -286,6 +291,47 @@ TEST_F(ControlFrameLayout, TheCheckEditorShowsTheFrameDrawnToItsMeasuredSize)
     EXPECT_EQ(picture->GetHeight(), size.Height());
     EXPECT_TRUE(Dark(picture->GetPixel(0, size.Height() / 2))) << "the symbol cell's border";
     editors.CloseAllEditors();
+    SetCurrentDoc(nullptr);
+}
+} // namespace control_frame_layout
+
+namespace control_frame_layout
+{
+// A quick report of a check carries, before the check's tables, its frame with the status and results
+// of the evaluation the report runs, coloured by the verdict.
+TEST_F(ControlFrameLayout, AQuickReportCarriesTheEvaluatedChecksResultBox)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    MeasuredPlate plate(doc);
+    std::vector<DatumBase*> datums = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
+    // The worst bore lies 0.3 off its position.
+    for (const auto& [tolerance, verdict] : {std::pair{0.35, kPassed}, std::pair{0.25, kFailed}}) {
+        GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", tolerance, datums);
+        VXReport report;
+        report.SetOwnerList(&plate.collection->GetReportTemplates());
+        ASSERT_TRUE(report.MakeQuickReport(check));
+        BKWObArray<CObject>& instructions = report.GetInstructions();
+        ASSERT_GE(instructions.GetSize(), 4u);
+        EXPECT_NE(dynamic_cast<ReportItem*>(instructions.GetAt(instructions.GetSize() - 1)), nullptr);
+        auto* box = dynamic_cast<ReportView*>(instructions.GetAt(instructions.GetSize() - 2));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->m_nKind, ReportView::CheckImage);
+        const CDibSection& image = box->GetImage();
+        ASSERT_FALSE(image.IsEmpty());
+        // The frame drawn as the check draws it once evaluated: same size, the verdict's colour in it.
+        CImageDC measuring(1, 1);
+        CRect size;
+        ASSERT_EQ(check->DrawControlFrame(&measuring, size, 0, 1), 1);
+        EXPECT_EQ(image.GetWidth(), size.Width());
+        EXPECT_EQ(image.GetHeight(), size.Height());
+        bool coloured = false;
+        for (int y = 0; y < image.GetHeight() && !coloured; ++y)
+            for (int x = 0; x < image.GetWidth() && !coloured; ++x)
+                coloured = image.GetPixel(x, y) == verdict;
+        EXPECT_TRUE(coloured) << tolerance;
+    }
     SetCurrentDoc(nullptr);
 }
 } // namespace control_frame_layout

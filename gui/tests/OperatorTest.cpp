@@ -14,6 +14,7 @@
 #include "gui/GLView.h"
 #include "gui/GridView.h"
 #include "gui/TreeView.h"
+#include "gui/tests/OperatorDesk.h"
 #include "gui/tests/QtDriving.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
@@ -84,18 +85,7 @@ private:
 };
 
 // Chooses the path in the next file dialog.
-void ChooseInFileDialog(const std::string& path)
-{
-    WhenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-              [path](QWidget& dialog) {
-                  auto& files = static_cast<QFileDialog&>(dialog);
-                  files.selectFile(QString::fromStdString(path));
-                  // A focused name field keeps its text through selectFile: type the path there.
-                  if (auto* name = files.findChild<QLineEdit*>("fileNameEdit"))
-                      name->setText(QString::fromStdString(path));
-                  static_cast<QDialog&>(files).accept(); // the dialog's own checks run
-              });
-}
+using operatordesk::ChooseInFileDialog;
 
 class Operator : public ::testing::Test {
 protected:

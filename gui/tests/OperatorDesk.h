@@ -1,0 +1,349 @@
+#pragma once
+// The desktop as an operator works it in tests: a program folder holding the tracker model and the
+// simulator under a name of its own, the main window started, message boxes read and answered, menu
+// commands chosen as the operator chooses them, the job tree clicked, the simulated tracker added from
+// the add-instrument dialog, and points double-clicked in the 3-D view.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "document/selection/SelectionWrapper.h"
+#include "gui/Desktop.h"
+#include "gui/GLView.h"
+#include "gui/tests/QtDriving.h"
+#include "instruments/Instrument.h"
+#include "platform/ui/CWinApp.h"
+#include "res/resource.h"
+#include "testsupport/app/ServerPorts.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "view/CTView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace operatordesk
+{
+
+namespace fs = std::filesystem;
+
+// The path typed into the next file dialog, which is then accepted.
+inline void ChooseInFileDialog(const std::string& path)
+{
+    qtdriving::WhenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                         [path](QWidget& dialog) {
+                             auto& files = static_cast<QFileDialog&>(dialog);
+                             files.selectFile(QString::fromStdString(path));
+                             // A focused name field keeps its text through selectFile: type the path there.
+                             if (auto* name = files.findChild<QLineEdit*>("fileNameEdit"))
+                                 name->setText(QString::fromStdString(path));
+                             static_cast<QDialog&>(files).accept(); // the dialog's own checks run
+                         });
+}
+
+// The simulator shoots `targets` (its targets file, "name x y z" in inches) in turn.
+class OperatorDesk : public ::testing::Test
+{
+protected:
+    static constexpr const char* kTrackerModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+
+    // The simulator the build puts beside the program.
+    static std::string BuiltSimulator()
+    {
+        std::error_code error;
+        for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+             !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+            if (fs::is_regular_file(folder / "app" / "xyz_simulator"))
+                return (folder / "app" / "xyz_simulator").string();
+        return "";
+    }
+
+    static QWidget* ModalTitled(const QString& title)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->windowTitle().trimmed() == title ? modal : nullptr;
+    }
+
+    static bool Press(QWidget& dialog, const QString& text)
+    {
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (button->text() == text && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        return false;
+    }
+
+    // A left click on the node, or a double click.
+    static void MouseOn(QTreeWidget& tree, QTreeWidgetItem* item, bool twice)
+    {
+        tree.scrollToItem(item);
+        const QPointF at = tree.visualItemRect(item).center();
+        const QPointF global = tree.viewport()->mapToGlobal(at);
+        QList<QEvent::Type> types{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+        if (twice)
+            types << QEvent::MouseButtonDblClick << QEvent::MouseButtonRelease;
+        for (QEvent::Type type : types) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(tree.viewport(), &event);
+        }
+        Pump();
+    }
+    static void Pump(int ms = 50) { qtdriving::Pump(ms); }
+    static void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act)
+    {
+        qtdriving::WhenShown(std::move(find), std::move(act));
+    }
+
+    explicit OperatorDesk(const char* targets = "P1 1 2 3\nP2 -4 0 10.5\n")
+    {
+        fs::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", kTrackerModels);
+        ScratchFolder::Write(program / "xyz_simulator.txt", targets);
+        if (!BuiltSimulator().empty())
+            fs::create_symlink(BuiltSimulator(), program / "tracker_simulator");
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        UseAnyFreeServerPorts();
+    }
+    ~OperatorDesk() override
+    {
+        if (app.m_pMainWnd) {
+            app.m_pMainWnd->DestroyWindow();
+            app.m_pMainWnd = nullptr;
+            app.ExitInstance();
+        }
+        ::unsetenv("VELTRANE_PROGRAM_DIR");
+    }
+
+    // Lets the loops work, then the idle work run as the program's loop runs it after events, up to the
+    // count at which the document's deferred refreshes run.
+    void Settle(int ms = 200)
+    {
+        Pump(ms);
+        for (LONG count = 0; app.OnIdle(count) && count <= app.GetDeferredUpdatePeriod(); ++count) {
+        }
+        Pump(0);
+    }
+    // Lets the loops work until the condition holds or the time is up.
+    bool SettleUntil(const std::function<bool()>& done, int ms = 10000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && std::chrono::steady_clock::now() < end)
+            Settle(50);
+        return done();
+    }
+
+    void Start()
+    {
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_TRUE(gui::OpenMainWindow(app));
+        frame = GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
+        ASSERT_NE(window, nullptr);
+        window->resize(1100, 760);
+        // Every message box is read and answered.
+        QObject::connect(&boxTimer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        boxTimer.start(20);
+        Settle();
+    }
+
+    void Choose(UINT id)
+    {
+        QAction* found = nullptr;
+        for (QAction* top : window->menuBar()->actions()) {
+            QMenu* popup = top->menu();
+            if (!popup || found)
+                continue;
+            emit popup->aboutToShow();
+            QList<QMenu*> menus = popup->findChildren<QMenu*>();
+            menus << popup;
+            for (QMenu* menu : menus)
+                for (QAction* action : menu->actions())
+                    if (!action->menu() && action->data().toUInt() == id)
+                        found = action;
+        }
+        ASSERT_NE(found, nullptr) << id;
+        ASSERT_TRUE(found->isEnabled()) << found->text().toStdString();
+        found->trigger();
+        Settle();
+    }
+
+    QTreeWidget* Tree() const
+    {
+        return dynamic_cast<QTreeWidget*>(gui::TheRenderer().WidgetOf(&frame->GetTreeBar().GetTree()));
+    }
+    // The first node of the text (by default the whole label).
+    QTreeWidgetItem* FindNode(const QString& text, Qt::MatchFlags match = Qt::MatchExactly) const
+    {
+        QTreeWidget* tree = Tree();
+        if (!tree)
+            return nullptr;
+        const auto found = tree->findItems(text, match | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    // The entry of the node's popup menu, chosen with the right mouse button and the keyboard.
+    void ChooseFromNodeMenu(QTreeWidgetItem* node, UINT id)
+    {
+        QTreeWidget* tree = Tree();
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(node, nullptr);
+        bool chosen = false;
+        WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                  [id, &chosen](QWidget& popup) {
+                      auto& menu = static_cast<QMenu&>(popup);
+                      for (QAction* action : menu.actions())
+                          if (!action->menu() && action->data().toUInt() == id && action->isEnabled()) {
+                              chosen = true;
+                              menu.setActiveAction(action);
+                          }
+                      QKeyEvent key(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+                      QApplication::sendEvent(&menu, &key);
+                  });
+        tree->scrollToItem(node);
+        const QPoint at = tree->visualItemRect(node).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at), Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(tree->viewport(), &event);
+        }
+        Settle();
+        ASSERT_TRUE(chosen) << "entry " << id << " of the node's menu";
+    }
+
+    // "Add..." from the Instrument menu: the tracker chosen in the dialog's tree, its options set (the
+    // program named, the interface run or not), then "Add Instrument". A named program that is refused is
+    // followed by the next of the list.
+    void AddTrackerFromTheDialog(const QStringList& programs, bool runInterface)
+    {
+        QStringList* shownMessages = &messages;
+        WhenShown([] { return ModalTitled("Add Instrument to VX"); },
+                  [=](QWidget& dialog) {
+                      auto* tree = dialog.findChild<QTreeWidget*>();
+                      if (!tree)
+                          return static_cast<QDialog&>(dialog).reject();
+                      const auto models = tree->findItems("Laser Tracker", Qt::MatchExactly | Qt::MatchRecursive);
+                      if (models.isEmpty())
+                          return static_cast<QDialog&>(dialog).reject();
+                      MouseOn(*tree, models.front(), false);
+                      WhenShown([] { return ModalTitled("Add Instrument Options"); },
+                                [=](QWidget& options) {
+                                    auto* name = options.findChild<QLineEdit*>(
+                                        QString::number(IDC_ADD_OPTIONS_INTERFACE_PROGRAM));
+                                    auto* run = options.findChild<QAbstractButton*>(
+                                        QString::number(IDC_ADD_OPTIONS_RUN_INTERFACE));
+                                    if (!name || !run)
+                                        return static_cast<QDialog&>(options).reject();
+                                    if (run->isChecked() != runInterface)
+                                        run->click();
+                                    for (const QString& program : programs) {
+                                        name->setText(program);
+                                        emit name->textEdited(program);
+                                        // A refusal is a message box (answered by the fixture), and the options stay.
+                                        const qsizetype before = shownMessages->size();
+                                        Press(options, "OK");
+                                        Pump(100);
+                                        if (shownMessages->size() == before)
+                                            return;
+                                    }
+                                    static_cast<QDialog&>(options).reject();
+                                });
+                      Press(dialog, "Options");
+                      Pump(100);
+                      Press(dialog, "Add Instrument");
+                  });
+        Choose(ID_INSTRUMENT_ADD);
+        Settle();
+    }
+
+    Instrument* Tracker(unsigned long index = 0) const
+    {
+        Collection* active = GetCurrentDoc()->GetDatabase().GetActiveCollection();
+        return active && active->GetInstruments().GetSize() > index ? active->GetInstruments().GetAt(index) : nullptr;
+    }
+
+    // A double click on the tracker's node when a command's "Select Instrument" prompt asks for it (a
+    // command takes the job's only instrument without asking).
+    void PickTrackerInTheTree(unsigned long index = 0)
+    {
+        Settle(50);
+        if (!GetCurrentDoc()->m_pSelection->IsActive())
+            return;
+        QTreeWidget* tree = Tree();
+        ASSERT_NE(tree, nullptr);
+        const auto found = tree->findItems(QString::fromLocal8Bit(Tracker(index)->GetTreeLabel().GetString()),
+                                           Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << Tracker(index)->GetTreeLabel().GetString();
+        MouseOn(*tree, found.front(), true);
+        Settle();
+    }
+
+    CTView* View() const { return dynamic_cast<CTView*>(frame->GetActiveView()); }
+    // The pick gesture on each point where the view shows it: a double click.
+    void PickInTheView(const std::vector<Vector>& points)
+    {
+        CTView* view = View();
+        ASSERT_NE(view, nullptr);
+        auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+        ASSERT_NE(gl, nullptr);
+        for (const Vector& p : points) {
+            double at[2];
+            view->WorldToScreenD(p, at);
+            const QPointF local(at[0], at[1]);
+            ASSERT_TRUE(gl->rect().contains(local.toPoint())) << at[0] << ", " << at[1];
+            const QPointF global(gl->mapToGlobal(local));
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                      QEvent::MouseButtonRelease}) {
+                const bool down = type != QEvent::MouseButtonRelease;
+                QMouseEvent event(type, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(gl, &event);
+            }
+            Settle(50);
+        }
+    }
+    // Enter in the view, which ends a selection.
+    void EnterInTheView()
+    {
+        auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(View()));
+        ASSERT_NE(gl, nullptr);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(gl, &enter);
+        Settle(300);
+    }
+
+    ScratchFolder home{true};
+    ScratchFolder program;
+    CTApp app;
+    CMainFrame* frame = nullptr;
+    QMainWindow* window = nullptr;
+    QTimer boxTimer;
+    QStringList messages;
+};
+
+} // namespace operatordesk
