@@ -1,0 +1,24 @@
+// CTDoc: the refresh of the open object property dialogs after the job changed elsewhere.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Blob.h"
+#include "objects/DynamicDialogUpdate.h"
+#include "platform/ui/CDialog.h"
+
+void CTDoc::RefreshObjectDialogs()
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            ModelessDialogTracker& tracker = objects.GetAt(BlobIndex(int(i)))->GetPropertiesTracker();
+            if (!tracker.IsAlreadyPopped(false))
+                continue;
+            if (auto* live = dynamic_cast<DynamicDialogUpdate*>(tracker.GetDlg()))
+                live->RefreshFromObject();
+        }
+    }
+}
