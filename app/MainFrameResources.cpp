@@ -250,7 +250,8 @@ const platform::MenuRegistration mainMenu(
      MenuPopup(
          "&Construct",
          {MenuPopup("Point(s)",
-                    {MenuPopup("Center", {MenuItem(ID_POINTS_CENTER_CIRCLE, "Circle"),
+                    {MenuItem(ID_KEY_CTRL_P, "Enter\tCtrl+P"),
+                     MenuPopup("Center", {MenuItem(ID_POINTS_CENTER_CIRCLE, "Circle"),
                                           MenuItem(ID_POINTS_CENTER_CYLINDER, "Cylinder"),
                                           MenuItem(ID_POINTS_CENTER_LINE, "Line"),
                                           MenuItem(ID_POINTS_CENTER_SPHERE, "Sphere")}),
@@ -708,6 +709,7 @@ const platform::StringRegistration strings({
     {IDC_WORKING_COLOR, "Working color\nWorking Color"},
     {IDC_WORKING_FRAME, "Working frame\nWorking Frame"},
     {IDC_UI_PROFILES, "User interface profiles\nUI Profiles"},
+    {ID_KEY_CTRL_P, "Enter XYZ\nEnter XYZ"},
     {ID_POINTS_CENTER_CIRCLE, "Point Center of Circle\nPoint Center of Circle"},
     {ID_POINTS_CENTER_LINE, "Point Middle of Line\nPoint Middle of Line"},
     {ID_POINT_INTERSECTION_3_PLANES, "Point from 3 Planes\nPoint from 3 Planes"},

@@ -3966,3 +3966,21 @@ inline constexpr UINT ID_BSPLINE_FROM_SURFACE = 32892;
 inline constexpr UINT ID_BSPLINE_FROM_BSPLINES = 32890;
 inline constexpr UINT ID_BSPLINE_INTERSECT_PLANE_AND_SURFACE = 32855;
 inline constexpr UINT ID_BSPLINE_INTERSECT_SURFACES = 32856;
+// ---- "Add Points to Model" ----
+inline constexpr UINT IDD_ADD_POINTS = 176;
+inline constexpr UINT IDC_ADD_POINTS_GROUP = 4492;
+inline constexpr UINT IDC_ADD_POINTS_NAME = 4826;
+inline constexpr UINT IDC_ADD_POINTS_CARTESIAN = 4100;
+inline constexpr UINT IDC_ADD_POINTS_CYLINDRIC = 4252;
+inline constexpr UINT IDC_ADD_POINTS_SPHERIC = 5071;
+inline constexpr UINT IDC_ADD_POINTS_VALUE1 = 5334;
+inline constexpr UINT IDC_ADD_POINTS_VALUE2 = 5351;
+inline constexpr UINT IDC_ADD_POINTS_VALUE3 = 5362;
+inline constexpr UINT IDC_ADD_POINTS_LABEL1 = 5335;
+inline constexpr UINT IDC_ADD_POINTS_LABEL2 = 5352;
+inline constexpr UINT IDC_ADD_POINTS_LABEL3 = 5363;
+// ---- "Perimeter Properties" ----
+inline constexpr UINT IDD_PERIMETER_PROPERTIES = 442;
+inline constexpr UINT IDC_PERIMETER_NAME = 6371;
+inline constexpr UINT IDC_PERIMETER_CLOSED = 6372;
+inline constexpr UINT IDC_PERIMETER_COUNT = 6373;

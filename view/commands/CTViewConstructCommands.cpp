@@ -6,6 +6,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DAddPoints.h"
 #include "document/DGridOfPoints.h"
 #include "document/DLayoutCircle.h"
 #include "document/DRandomPoints.h"
@@ -137,6 +138,13 @@ void CTView::MapConstructCommands()
             return;
         RecordLastCommand(TRUE);
         document->m_pFramesByPointsAndVectors->StartPicking(*document);
+    });
+    // Points typed one after another; the dialog adds them itself.
+    MapCommand(ID_KEY_CTRL_P, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            DAddPoints::RunCommand(*document);
+        }
     });
     // Point layouts: grid and circle are recorded before their dialog, random points and random
     // cloud data only once they made points.
