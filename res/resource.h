@@ -3984,3 +3984,10 @@ inline constexpr UINT IDD_PERIMETER_PROPERTIES = 442;
 inline constexpr UINT IDC_PERIMETER_NAME = 6371;
 inline constexpr UINT IDC_PERIMETER_CLOSED = 6372;
 inline constexpr UINT IDC_PERIMETER_COUNT = 6373;
+// ---- "1-D Data Set" and "1-D Data Item" ----
+inline constexpr UINT IDD_ONED_SET = 431;
+inline constexpr UINT IDD_ONED_ITEM = 433;
+inline constexpr UINT IDC_ONED_NAME = 6374;
+inline constexpr UINT IDC_ONED_NOTES = 6375;
+inline constexpr UINT IDC_ONED_ITEM_NAME = 6376;
+inline constexpr UINT IDC_ONED_ITEM_VALUE = 6377;

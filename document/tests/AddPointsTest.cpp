@@ -9,6 +9,7 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 
