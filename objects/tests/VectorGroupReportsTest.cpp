@@ -13,6 +13,8 @@
 #include "reports/ReportHelperPointCompare.h"
 #include "reports/ReportOptionsABDelta.h"
 #include "testsupport/olmarek/ExpectVector.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/WordDocumentReader.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,28 @@ TEST_F(VectorGroupReports, TheSummaryCoversEveryVectorWhateverTheFilter)
     group->GetReportOptions().m_bSummaryTable = 0;
     EXPECT_TRUE(group->GetDetailReportTable(none));
     EXPECT_EQ(none.GetDimensions(rows, columns), 0);
+}
+
+TEST_F(VectorGroupReports, TheTextReportTableHasARowPerVectorAndLeavesFilteredRowsEmpty)
+{
+    group->m_bOutOfToleranceOnly = 1;
+    ScratchFolder folder;
+    const std::string path = folder / "vectors.docx";
+    {
+        ReportWord report;
+        ASSERT_TRUE(report.Initialize(path.c_str()));
+        EXPECT_TRUE(group->WriteTextReport(report));
+        ASSERT_TRUE(report.Close());
+    }
+    const std::string body = ReadWordPackageEntry(path, "word/document.xml");
+    int rows = 0;
+    for (auto at = body.find("<w:tr>"); at != std::string::npos; at = body.find("<w:tr>", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, 6); // the headings and all five vectors
+    for (const char* shown : {"Mag.", "V2", "V3", "-3.000000"})
+        EXPECT_NE(body.find(shown), std::string::npos) << shown;
+    for (const char* filtered : {"V0", "V1", "V4"})
+        EXPECT_EQ(body.find(filtered), std::string::npos) << filtered;
 }
 
 TEST_F(VectorGroupReports, ATextReportThatRefusesTheTableSaysSo)
