@@ -10,9 +10,9 @@ namespace
 const platform::DialogRegistration
     constructTargetDialog(platform::DialogTemplate(DConstructTarget::IDD, "Construct New Point", CRect(0, 0, 200, 130))
                               .Static(-1, "Collection:")
-                              .Combo(IDC_CONSTRUCT_COLLECTION, CBS_DROPDOWN)
+                              .Combo(IDC_CONSTRUCT_COLLECTION, CBS_DROPDOWN | CBS_SORT)
                               .Static(-1, "Group:")
-                              .Combo(IDC_CONSTRUCT_GROUP, CBS_DROPDOWN)
+                              .Combo(IDC_CONSTRUCT_GROUP, CBS_DROPDOWN | CBS_SORT)
                               .Static(-1, "Point Name:")
                               .Edit(IDC_CONSTRUCT_POINT_NAME)
                               .Static(-1, "X:")
