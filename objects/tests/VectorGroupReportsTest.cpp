@@ -197,5 +197,6 @@ TEST_F(VectorGroupReports, ATextReportThatRefusesTheTableSaysSo)
     ReportWord closed; // never initialised: it takes no table
     host.AnswerMessageBox(IDOK, "Problem creating Vector Group report.");
     EXPECT_FALSE(group->WriteTextReport(closed));
+    host.VerifyAllAnswersUsed();
 }
 } // namespace vector_group_reports_test
