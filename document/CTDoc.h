@@ -192,6 +192,8 @@ public:
     void RepaintTree();
     void RepaintTreeAndUpdateView();
     void RefreshMainFrameCaption(bool refreshTreeBar);
+    // Every open object property dialog that updates itself shows its object's data again.
+    void RefreshObjectDialogs();
 
     // Asks for the name of a new collection (proposing the next free one) and whether it becomes the
     // active collection; on OK adds it as the last collection without filing it in a folder.
@@ -406,9 +408,6 @@ public:
     void QueryPointsToObjects();
     void QueryPointsToCurves();
     void QueryCloudsToObjects();
-    // True with the first cloud's planar offset when every listed cloud has its planar and radial
-    // offsets; false, planar untouched, when they differ or the list is empty.
-    bool CloudsShareOffsets(const BKWObArray<BlobRef>& clouds, double& planar) const;
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
     // A new frame of the active collection named "Frame <position>" (made unique); its property
@@ -1185,6 +1184,9 @@ public:
     // True with the first and second offsets when every listed point has the same pair (0 and 0 for
     // none); false, outputs untouched, when they differ.
     bool GetCommonTargetOffsets(const BKWObArray<TargetRef>& points, double& first, double& second) const;
+    // The same with the planar and radial offsets of the listed point clouds; a listed object that is
+    // no cloud makes them not common.
+    bool GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& planar, double& radial) const;
     // The point moved against the unit normal of the plane fitted to the patch (turned towards the
     // instrument of the first patch point's first active measurement, else the working frame's
     // origin) by the offset; false with fewer than 3 patch points or when the fit fails.

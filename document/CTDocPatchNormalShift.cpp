@@ -9,6 +9,7 @@
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "surfacing/Cloud.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "tessagar/CircleFit.h"
 #include "tessagar/PlaneFit.h"
@@ -81,6 +82,29 @@ bool CTDoc::GetCommonTargetOffsets(const BKWObArray<TargetRef>& points, double& 
     }
     first = common[0];
     second = common[1];
+    return true;
+}
+
+bool CTDoc::GetCommonCloudOffsets(const BKWObArray<BlobRef>& clouds, double& planar, double& radial) const
+{
+    double common[2] = {0.0, 0.0};
+    bool started = false;
+    for (unsigned long i = 0; i < clouds.GetSize(); ++i) {
+        const CollectionArray& database = *m_pCollections;
+        const auto* cloud = database.IsValidBlobRef(clouds[i]) ? dynamic_cast<const Cloud*>(database.GetBlob(clouds[i]))
+                                                               : nullptr;
+        if (!cloud)
+            return false;
+        if (!started) {
+            common[0] = cloud->GetPlanarOffset();
+            common[1] = cloud->GetRadialOffset();
+            started = true;
+        } else if (cloud->GetPlanarOffset() != common[0] || cloud->GetRadialOffset() != common[1]) {
+            return false;
+        }
+    }
+    planar = common[0];
+    radial = common[1];
     return true;
 }
 

@@ -159,7 +159,7 @@ void CTDoc::RefreshAfterWorkingFrameChange()
             if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(i)))))
                 group->RefreshTargetDisplay(nullptr);
     }
-    UpdateOpenObjectDialogs();
+    RefreshObjectDialogs();
     RefreshQuickReports(true);
 }
 

@@ -1,44 +1,32 @@
 #pragma once
 // "Add Points to Model": points typed one after another in Cartesian, cylindrical or spherical
-// coordinates of the working frame, each added to a collection and point group of the operator's
-// choice. The dialog stays open until "Done".
-#include "platform/ui/CDialog.h"
+// coordinates of the working frame, each added to the chosen collection and point group at once;
+// the dialog stays open until "Done".
+#include "document/PointEntryDialog.h"
 #include "res/resource.h"
 
-class CTDoc;
-class CollectionRef;
-
-class DAddPoints : public CDialog
+class DAddPoints : public PointEntryDialog
 {
 public:
     static constexpr UINT IDD = IDD_ADD_POINTS;
-    enum Kind { cartesian = 0, cylindric = 1, spheric = 2 };
+    enum Kind { Cartesian = 0, Cylindric = 1, Spheric = 2 };
 
-    explicit DAddPoints(CWnd* parent = nullptr);
+    explicit DAddPoints(CTDoc& document, CWnd* parent = nullptr);
 
-    // Set by the caller before the dialog runs.
-    CTDoc* m_pDocument = nullptr;
-    CString m_strCollection;
-    CString m_strGroup;
-    CString m_strName;
+    // Construct > Point(s) > Enter: the dialog on the document; it adds the points itself.
+    static void RunCommand(CTDoc& document);
+
     double m_values[3] = {0.0, 0.0, 0.0};
-    int m_kind = cartesian;
-
-    // The three values, read as coordinates of one kind, as those of another.
-    static void Convert(const double in[3], int from, int to, double out[3]);
+    int m_kind = Cartesian;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    // "Add Point": adds the point and stays open.
+    // "Add Point": the values made Cartesian, taken from the working frame and added under the
+    // name; then the name advances and the values are cleared.
     void OnOK() override;
-    void OnShowWindow(BOOL show, UINT status) override;
-    void OnDestroy() override;
 
 private:
-    void OnCollectionChanged();
     void OnKind(int kind);
-    void Relabel();
-    void FillCollections();
-    void FillGroups(const CollectionRef& collection);
+    void ShowLabels();
 };

@@ -34,7 +34,7 @@ const platform::DialogRegistration
                    .Static(-1, "Point prefix:")
                    .Edit(IDC_GRID_PREFIX)
                    .Static(-1, "The grid will be created in the XY plane of the working frame.")
-                   .DefButton(IDOK, "OK")
+                   .DefButton(IDOK, "Create Points")
                    .Button(IDCANCEL, "Cancel"));
 } // namespace
 

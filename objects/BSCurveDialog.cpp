@@ -179,7 +179,7 @@ void BSCurveDialog::OnTransformChanged(const Transform& transform)
         document->UpdateTreeAndView();
 }
 
-void BSCurveDialog::UpdateDialog()
+void BSCurveDialog::RefreshFromObject()
 {
     if (!editedCurve)
         return;

@@ -39,7 +39,7 @@ public:
     static bool WriteDumpFile(const BSCurve& curve, const CTDoc* document, const CString& path);
 
     // The job changed: the curve shown again, and its placement in the placement dialog.
-    void UpdateDialog() override;
+    void RefreshFromObject() override;
     void OnTransformChanged(const Transform& transform) override;
 
     CString nameText;

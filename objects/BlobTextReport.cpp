@@ -2,9 +2,9 @@
 #include "objects/Blob.h"
 
 #include "platform/core/Arrays.h"
-#include "quillon/ReportBase.h"
+#include "quillon/ReportWord.h"
 
-bool Blob::WriteTextReport(ReportBase& report)
+bool Blob::WriteTextReport(ReportWord& report)
 {
     CString heading;
     heading.Format("%s:  %s\n", GetTypeNameTranslated().GetString(), GetName().GetString());

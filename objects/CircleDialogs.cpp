@@ -1,16 +1,11 @@
 #include "objects/CircleDialogs.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
 #include "document/UserDefaultParameters.h"
-#include "document/transform/DTrans.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Ellips.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ui/DlgFontCode.h"
-#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -21,7 +16,6 @@
 
 namespace
 {
-constexpr const char* kPlacementSection = "windows";
 constexpr DWORD kNotesStyle = ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
 
 const platform::DialogRegistration circleDialog(platform::DialogTemplate(IDD_CIRCLE, "Circle", CRect(0, 0, 200, 220))
@@ -95,13 +89,6 @@ const platform::DialogRegistration ballDialog(platform::DialogTemplate(IDD_BALL,
                                                   .Button(IDC_BALL_MENU, "Menu")
                                                   .Button(IDCANCEL, "Close"));
 
-CString CollectionNameOf(const Blob& object)
-{
-    const CollectionBlobs* list = object.GetOwnerList();
-    const Collection* collection = list ? list->GetCollection() : nullptr;
-    return collection ? collection->GetName() : CString();
-}
-
 // A facet count as the sphere keeps it. The counts are not range checked, so a negative count
 // becomes 0 (which the sphere raises to its least) instead of wrapping round to a huge mesh.
 WORD StoredCount(int count)
@@ -109,136 +96,13 @@ WORD StoredCount(int count)
     return WORD(std::clamp(count, 0, 0xFFFF));
 }
 
-// Opens the dialog on the object's properties tracker unless it is open already.
-template <class Dialog, class Object> void OpenOn(Object* object, void (Dialog::*set)(Object*))
-{
-    ModelessDialogTracker& tracker = object->GetPropertiesTracker();
-    if (tracker.IsAlreadyPopped(true))
-        return;
-    auto* dialog = new Dialog(&tracker);
-    (dialog->*set)(object);
-    if (!DlgFontCode::PreModelessWithFont(dialog, Dialog::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
-}
 } // namespace
-
-// ---- shared ----
-
-RoundObjectDialog::RoundObjectDialog(UINT templateId, ModelessDialogTracker* tracker, Layout layout)
-    : CDialog(templateId), ModelessDialogHelper(tracker, this), m_layout(layout)
-{
-    MapCommand(m_layout.transform, &RoundObjectDialog::OnTransform);
-    if (m_layout.menu)
-        MapCommand(m_layout.menu, &RoundObjectDialog::OnMenu);
-}
-
-void RoundObjectDialog::LoadCommon(Blob* object)
-{
-    m_pObject = object;
-    m_strName = object->GetName();
-    m_strCollection = CollectionNameOf(*object);
-}
-
-BOOL RoundObjectDialog::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    m_notesEdit.SetTextAndStyles(m_pObject->GetNoteLines());
-    m_collectionStatic.SetWindowText(m_strCollection);
-    return TRUE;
-}
-
-void RoundObjectDialog::DoDataExchange(CDataExchange* dx)
-{
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, int(m_layout.notes), m_notesEdit);
-    DDX_Control(dx, IDC_OBJECT_COLLECTION, m_collectionStatic);
-}
-
-void RoundObjectDialog::ApplyEdits()
-{
-    m_notesEdit.GetText(m_pObject->GetNoteLines());
-    ApplyValues();
-    if (CTDoc* doc = GetCurrentDoc()) {
-        doc->SetModifiedFlag(TRUE);
-        doc->UpdateTreeAndView();
-    }
-}
-
-void RoundObjectDialog::UpdateDialog()
-{
-    Reload();
-    UpdateData(FALSE);
-    m_collectionStatic.SetWindowText(m_strCollection);
-    UpdateTransform(m_pObject->GetTransform());
-}
-
-void RoundObjectDialog::OnTransformChanged(const Transform& transform)
-{
-    m_pObject->SetTransform(transform);
-    ApplyEdits();
-}
-
-void RoundObjectDialog::OnOK()
-{
-    if (UpdateData(TRUE))
-        ApplyEdits();
-}
-
-void RoundObjectDialog::OnCancel()
-{
-    if (!UpdateData(TRUE))
-        return;
-    ApplyEdits();
-    DestroyWindow();
-}
-
-void RoundObjectDialog::OnShowWindow(BOOL show, UINT status)
-{
-    CDialog::OnShowWindow(show, status);
-    if (show)
-        PersistentWnd::RestoreWndRect(kPlacementSection, m_layout.placementKey, this, 9);
-}
-
-void RoundObjectDialog::OnDestroy()
-{
-    PersistentWnd::SaveWndRect(kPlacementSection, m_layout.placementKey, this, 9);
-    CDialog::OnDestroy();
-}
-
-void RoundObjectDialog::PostNcDestroy()
-{
-    delete this;
-}
-
-void RoundObjectDialog::OnTransform()
-{
-    if (TransformDialogTracker::IsAlreadyPopped(true))
-        return;
-    auto* dialog = new DTrans(this);
-    dialog->SetAnchorWindow(this);
-    dialog->SetTransformAndReference(m_pObject->GetTransform());
-    if (!DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
-    dialog->SetWindowText(BKWLang.Get(m_layout.positionTitle));
-}
-
-void RoundObjectDialog::OnMenu()
-{
-    m_pObject->ShowContextMenuAtCursor();
-}
 
 // ---- circle ----
 
 CircleDialog::CircleDialog(ModelessDialogTracker* tracker)
-    : RoundObjectDialog(IDD, tracker,
-                        {"CircleDialog", "Circle Position", IDC_CIRCLE_NOTES, IDC_CURVE_TRANSFORM, IDC_CIRCLE_MENU})
+    : ObjectPropertiesDialog(IDD, tracker,
+                        {"CircleDialog", "Circle Position", IDC_CURVE_TRANSFORM, IDC_CIRCLE_MENU, IDC_CIRCLE_NOTES})
 {
     MapCommand(IDC_CIRCLE_DRAW_ARROW, &CircleDialog::OnDrawArrow);
     MapCommand(IDC_COLOR, &CircleDialog::OnColor);
@@ -262,7 +126,7 @@ void CircleDialog::Reload()
 
 void CircleDialog::DoDataExchange(CDataExchange* dx)
 {
-    RoundObjectDialog::DoDataExchange(dx);
+    ObjectPropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_CURVE_NAME, m_strName);
     DDX_Text(dx, IDC_CURVE_RADIUS, m_radius);
     DDX_Check(dx, IDC_CIRCLE_DRAW_ARROW, m_drawArrow);
@@ -309,13 +173,13 @@ void CircleDialog::OnProjectedAngles()
 
 void Circle::OpenPropertiesDialog()
 {
-    OpenOn(this, &CircleDialog::SetCircle);
+    ObjectPropertiesDialog::OpenOn<CircleDialog>(this, &CircleDialog::SetCircle);
 }
 
 // ---- ellipse ----
 
 EllipsDialog::EllipsDialog(ModelessDialogTracker* tracker)
-    : RoundObjectDialog(IDD, tracker, {"EllipsDialog", "Ellipse Position", IDC_NOTES, IDC_CURVE_TRANSFORM, 0})
+    : ObjectPropertiesDialog(IDD, tracker, {"EllipsDialog", "Ellipse Position", IDC_CURVE_TRANSFORM, 0, IDC_NOTES})
 {
     MapCommand(IDC_COLOR, &EllipsDialog::OnColor);
 }
@@ -335,7 +199,7 @@ void EllipsDialog::Reload()
 
 void EllipsDialog::DoDataExchange(CDataExchange* dx)
 {
-    RoundObjectDialog::DoDataExchange(dx);
+    ObjectPropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_CURVE_NAME, m_strName);
     DDX_Text(dx, IDC_CURVE_RADIUS, m_major);
     DDX_Text(dx, IDC_ELLIPSE_MINOR_RADIUS, m_minor);
@@ -360,13 +224,13 @@ void EllipsDialog::OnColor()
 
 void Ellips::OpenPropertiesDialog()
 {
-    OpenOn(this, &EllipsDialog::SetEllipse);
+    ObjectPropertiesDialog::OpenOn<EllipsDialog>(this, &EllipsDialog::SetEllipse);
 }
 
 // ---- sphere ----
 
 BallDialog::BallDialog(ModelessDialogTracker* tracker)
-    : RoundObjectDialog(IDD, tracker, {"BallDialog", "Ball Position", IDC_BALL_NOTES, IDC_TRANSFORM, IDC_BALL_MENU})
+    : ObjectPropertiesDialog(IDD, tracker, {"BallDialog", "Ball Position", IDC_TRANSFORM, IDC_BALL_MENU, IDC_BALL_NOTES})
 {
     MapCommand(IDC_COLOR, &BallDialog::OnColor);
     for (UINT spin : {IDC_BALL_RADIUS_SPIN, IDC_BALL_PHI_SPIN, IDC_BALL_THETA_SPIN})
@@ -392,7 +256,7 @@ void BallDialog::Reload()
 
 void BallDialog::DoDataExchange(CDataExchange* dx)
 {
-    RoundObjectDialog::DoDataExchange(dx);
+    ObjectPropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_BALL_NAME, m_strName);
     DDX_Text(dx, IDC_BALL_THETA_FACETS, m_thetaFacets);
     DDX_Text(dx, IDC_BALL_PHI_FACETS, m_phiFacets);
@@ -441,5 +305,5 @@ void BallDialog::OnSpin(UINT id, NMHDR* header, LRESULT* result)
 
 void Ball::OpenPropertiesDialog()
 {
-    OpenOn(this, &BallDialog::SetBall);
+    ObjectPropertiesDialog::OpenOn<BallDialog>(this, &BallDialog::SetBall);
 }

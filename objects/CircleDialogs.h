@@ -3,75 +3,14 @@
 // tracker: the name, the collection, the notes, the dimensions, the placement dialog and the colour.
 // Values reach the object when they are applied ("Update", closing, and the buttons that say so);
 // closing applies the edits.
-#include "document/transform/TransformDialogTracker.h"
-#include "objects/DynamicDialogUpdate.h"
-#include "olmarek/ui/CForceFitStatic.h"
-#include "olmarek/ui/ModelessDialogHelper.h"
-#include "olmarek/ui/MultiLineEdit.h"
-#include "platform/ui/CDialog.h"
+#include "objects/ObjectPropertiesDialog.h"
 #include "res/resource.h"
 
 class Ball;
-class Blob;
 class Circle;
 class Ellips;
 
-// What the three dialogs share.
-class RoundObjectDialog : public CDialog,
-                          public TransformDialogTracker,
-                          public DynamicDialogUpdate,
-                          public ModelessDialogHelper
-{
-public:
-    // The notes into the object, ApplyValues, then the current job marked modified and its tree
-    // and view refreshed.
-    void ApplyEdits();
-    // The dialog's values into the object, its display and its notice.
-    virtual void ApplyValues() = 0;
-    // The object's values again in the controls, and its placement in an open placement dialog.
-    void UpdateDialog() override;
-    // The placement dialog applied a placement: the object takes it, then ApplyEdits.
-    void OnTransformChanged(const Transform& transform) override;
-
-    CString m_strName;
-    CString m_strCollection;
-
-protected:
-    struct Layout {
-        const char* placementKey;  // the window rectangle's key under "windows"
-        const char* positionTitle; // the placement dialog's caption
-        UINT notes;
-        UINT transform;
-        UINT menu; // 0: no "Menu" button
-    };
-    RoundObjectDialog(UINT templateId, ModelessDialogTracker* tracker, Layout layout);
-
-    // Keeps the object and copies its name and its collection's name.
-    void LoadCommon(Blob* object);
-    virtual void Reload() = 0;
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
-    // "Update": read the controls; when they read, ApplyEdits. The dialog stays.
-    void OnOK() override;
-    // "Close", Escape and the close box: read, ApplyEdits and close; a failed read keeps it open.
-    void OnCancel() override;
-    void OnShowWindow(BOOL show, UINT status) override;
-    void OnDestroy() override;
-    void PostNcDestroy() override;
-
-    Blob* m_pObject = nullptr;
-    MultiLineEdit m_notesEdit;
-    CForceFitStatic m_collectionStatic;
-
-private:
-    void OnTransform();
-    void OnMenu();
-
-    Layout m_layout;
-};
-
-class CircleDialog : public RoundObjectDialog
+class CircleDialog : public ObjectPropertiesDialog
 {
 public:
     static constexpr UINT IDD = IDD_CIRCLE;
@@ -100,7 +39,7 @@ private:
     Circle* m_pCircle = nullptr;
 };
 
-class EllipsDialog : public RoundObjectDialog
+class EllipsDialog : public ObjectPropertiesDialog
 {
 public:
     static constexpr UINT IDD = IDD_ELLIPSE;
@@ -124,7 +63,7 @@ private:
     Ellips* m_pEllipse = nullptr;
 };
 
-class BallDialog : public RoundObjectDialog
+class BallDialog : public ObjectPropertiesDialog
 {
 public:
     static constexpr UINT IDD = IDD_BALL;

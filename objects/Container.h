@@ -118,6 +118,8 @@ public:
     ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
+    // The common lines, then a table of every point's name and working-frame coordinates.
+    bool WriteTextReport(ReportWord& report) override;
     // The report sheets list every point of the group past the job's row limit ("-More-"); clear for a
     // new group, not stored.
     bool IsShowAll() const { return m_showAll; }

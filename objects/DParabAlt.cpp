@@ -137,7 +137,7 @@ bool DParabAlt::ApplyToParaboloid()
     m_owner->UpdateData(FALSE);
     UpdateData(FALSE);
     m_owner->UpdateTransform(paraboloid.GetTransform());
-    m_owner->Apply();
+    m_owner->ApplyEdits();
     return true;
 }
 
@@ -174,7 +174,7 @@ void DParabAlt::OnSetVertex()
     paraboloid.SetTranslation(paraboloid.GetTranslation() + delta);
     m_owner->LoadFromObject(&paraboloid);
     m_owner->UpdateData(FALSE);
-    m_owner->Apply();
+    m_owner->ApplyEdits();
     FillFromParaboloid();
 }
 

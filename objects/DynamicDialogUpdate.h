@@ -8,9 +8,5 @@ public:
     virtual ~DynamicDialogUpdate() = default;
 
     // Re-read the object, show its values and, when its placement dialog is open, the placement.
-    virtual void UpdateDialog() {}
+    virtual void RefreshFromObject() {}
 };
-
-// Every object of every collection of the current job whose property dialog is open and updates
-// itself gets UpdateDialog; other open dialogs are passed over. Nothing without a current job.
-void UpdateOpenObjectDialogs();

@@ -193,7 +193,7 @@ void LineDialog::DoDataExchange(CDataExchange* dx)
     DDX_Radio(dx, IDC_LINE_RAY_METHOD, m_rayRadio);
 }
 
-void LineDialog::UpdateDialog()
+void LineDialog::RefreshFromObject()
 {
     LoadFromObject(m_pLine);
     UpdateData(FALSE);

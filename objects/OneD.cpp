@@ -2,7 +2,7 @@
 
 #include "platform/archive/CArchive.h"
 
-IMPLEMENT_SERIAL(OneDItem, CObject, 0)
+IMPLEMENT_SERIAL(OneDItem, DatabaseItem, 0)
 IMPLEMENT_SERIAL(OneD, DatabaseItem, 0)
 
 void OneDItem::Serialize(CArchive& ar)

@@ -1,5 +1,6 @@
 #pragma once
-// A 1-D data set of a collection: named values with notes.
+// A 1-D data set of a collection: named values with notes, shown in the job tree under the
+// collection's "1-D Data" folder with one node per value.
 #include "document/DatabaseItem.h"
 #include "objects/OneDItem.h"
 #include "olmarek/BKWObArray.h"
@@ -16,6 +17,17 @@ public:
     void SetName(const CString& name) { m_name = name; }
     BKWObArray<OneDItem>& GetItems() { return m_items; }
     CStringArray& GetNoteLines() { return m_notes; }
+
+    // "Add Entry": a new value (no name, 0.0), the tree refreshed and its properties opened.
+    void AddNew() override;
+    void UpdateTreeLabel() override;
+    // Its node under the parent, once, then every value's under it.
+    int InsertIntoTree(HTREEITEM parent) override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // "1-D Data Set" on the name and notes, then the tree refreshed.
+    void ShowProperties() override;
+    // Asks (and logs the question); on Yes the set leaves its collection.
+    void Delete() override;
 
 private:
     CString m_name;

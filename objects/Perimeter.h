@@ -20,6 +20,8 @@ public:
     // A vertex per point, an edge between neighbours and, when closed, from the last back to the first.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override { m_points.Scale(factor); }
+    // "Perimeter Properties", unless it is open for this perimeter already.
+    void OpenPropertiesDialog() override;
     // A laser projector draws the polyline: one outline of its points in world coordinates, back to
     // the first when closed.
     int HasProjectionPoints() override { return m_points.GetSize() != 0; }

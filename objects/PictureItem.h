@@ -5,6 +5,8 @@
 #include "olmarek/CDibSection.h"
 
 class CollectionPictures;
+class CTDoc;
+class PictureRef;
 
 class PictureItem : public DatabaseItem
 {
@@ -33,6 +35,30 @@ public:
     void SetOwnerList(CollectionPictures* list) { m_ownerList = list; }
     PictureIndex GetIndex() const { return m_index; }
     void SetIndex(const PictureIndex& index) { m_index = index; }
+
+    // ---- Job-tree commands (objects/PictureItemCommands.cpp) ----
+    // "%s::%s" of the collection's name and the picture's.
+    CString GetFullName() const;
+    // Through the owner list; null for a picture in no list.
+    CTDoc* GetDocument() const;
+    // The picture's collection and position; the picture must be in a list.
+    PictureRef GetRef() const;
+    bool NewRef(CollectionRef*& ref) override;
+    CString GetTypeName() const { return "Picture"; }
+    // A new picture with a copy of the image and the name, in no list.
+    PictureItem* Clone() const;
+    // "Copy to Clipboard", "Rename", "Delete".
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // The image onto the clipboard; an empty image puts nothing there.
+    void Copy() override;
+    // Asks for the new name; Cancel keeps the old one.
+    void Rename() override;
+    // After the operator agrees, the picture leaves the job (references to it are told) and the
+    // tree and view are refreshed.
+    void Delete() override;
+    // Pictures have no property dialog.
+    void ShowProperties() override {}
+    bool HasReportTable() override { return true; }
 
 protected:
     CDibSection m_image;

@@ -114,7 +114,7 @@ void PlaneDialog::RefreshTransformDialog()
     UpdateTransform(m_pPlane->GetTransform());
 }
 
-void PlaneDialog::UpdateDialog()
+void PlaneDialog::RefreshFromObject()
 {
     LoadFromObject(m_pPlane);
     UpdateData(FALSE);

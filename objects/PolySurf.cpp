@@ -4,7 +4,6 @@
 #include "kernel/IwBrep.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurfDialog.h"
-#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "surfacing/KernelValues.h"
 #include "surfacing/SurfUtils.h"
@@ -45,15 +44,7 @@ void PolySurf::Clear()
 
 void PolySurf::OpenPropertiesDialog()
 {
-    if (GetPropertiesTracker().IsAlreadyPopped(true))
-        return;
-    auto* dialog = new PolySurfDialog(&GetPropertiesTracker());
-    dialog->SetSurface(this);
-    if (!DlgFontCode::PreModelessWithFont(dialog, PolySurfDialog::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
+    ObjectPropertiesDialog::OpenOn<PolySurfDialog>(this, &PolySurfDialog::SetSurface);
 }
 
 void PolySurf::OnColorScaleEdit()

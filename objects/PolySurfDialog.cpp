@@ -1,21 +1,15 @@
 #include "objects/PolySurfDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/transform/DTrans.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/ColorSurfDisplayOpt.h"
 #include "objects/PolySurf.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ui/DlgFontCode.h"
-#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
-constexpr const char* kPolySurfPlacementSection = "windows";
-constexpr const char* kPolySurfPlacementKey = "PolySurfDialog";
-
 const platform::DialogRegistration polySurfDialog(platform::DialogTemplate(PolySurfDialog::IDD, "PolySurf",
                                                                            CRect(0, 0, 186, 108))
                                                       .Static(-1, "Name:")
@@ -30,46 +24,30 @@ const platform::DialogRegistration polySurfDialog(platform::DialogTemplate(PolyS
                                                       .Button(IDCANCEL, "Close"));
 } // namespace
 
-PolySurfDialog::PolySurfDialog(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)
+PolySurfDialog::PolySurfDialog(ModelessDialogTracker* tracker)
+    : SurfacePropertiesDialog(IDD, tracker, {"PolySurfDialog", "PolySurf Position", IDC_TRANSFORM, kMenuId})
 {
     MapCommand(IDC_POLY_SURF_DISPLAY_OPTIONS, &PolySurfDialog::OnDisplayOptions);
-    MapCommand(IDC_TRANSFORM, &PolySurfDialog::OnTransform);
     MapCommand(IDC_COLOR, &PolySurfDialog::OnColor);
-    MapCommand(kMenuId, &PolySurfDialog::OnMenu);
 }
 
 void PolySurfDialog::SetSurface(PolySurf* surface)
 {
     m_surface = surface;
-    m_nameText = surface->GetName();
+    LoadCommon(surface);
     CString source;
     surface->GetSourceName(source);
     m_sourceText = BKWLang.Get("Source: ") + source;
 }
 
-void PolySurfDialog::UpdateDialog()
+void PolySurfDialog::Reload()
 {
-    if (!m_surface)
-        return;
     SetSurface(m_surface);
-    UpdateData(FALSE);
-    UpdateTransform(m_surface->GetTransform());
-}
-
-void PolySurfDialog::OnTransformChanged(const Transform& transform)
-{
-    if (!m_surface)
-        return;
-    m_surface->SetTransform(transform);
-    m_surface->UpdateGeometry();
-    if (CTDoc* document = m_surface->GetDoc())
-        document->UpdateTreeAndView();
 }
 
 BOOL PolySurfDialog::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
+    SurfacePropertiesDialog::OnInitDialog();
     if (!m_surface)
         return TRUE;
     const IwPolyBrep* mesh = m_surface->GetMesh();
@@ -91,21 +69,6 @@ void PolySurfDialog::EditLegend()
     Update();
 }
 
-void PolySurfDialog::OnTransform()
-{
-    if (!m_surface || TransformDialogTracker::IsAlreadyPopped(true))
-        return;
-    auto* dialog = new DTrans(this);
-    dialog->SetAnchorWindow(this);
-    dialog->SetTransformAndReference(m_surface->GetTransform());
-    if (!DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
-    dialog->SetWindowText(BKWLang.Get("PolySurf Position"));
-}
-
 void PolySurfDialog::OnColor()
 {
     if (!m_surface)
@@ -118,24 +81,16 @@ void PolySurfDialog::OnColor()
         document->UpdateView();
 }
 
-void PolySurfDialog::OnMenu()
-{
-    if (m_surface)
-        m_surface->ShowContextMenuAtCursor();
-}
-
 void PolySurfDialog::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_POLY_SURF_NAME, m_nameText);
+    SurfacePropertiesDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_POLY_SURF_NAME, m_strName);
     DDX_Text(dx, IDC_POLY_SURF_SOURCE, m_sourceText);
 }
 
-void PolySurfDialog::Update()
+void PolySurfDialog::ApplyEdits()
 {
-    if (!m_surface || !UpdateData(TRUE))
-        return;
-    m_surface->SetName(m_nameText);
+    m_surface->SetName(m_strName);
     m_surface->UpdateGeometry();
     m_surface->UpdateTreeLabel();
     m_surface->BuildDisplayList();
@@ -163,28 +118,4 @@ void PolySurfDialog::OnDisplayOptions()
     options.SetSurfaceDialog(this);
     if (options.EditDialog())
         ApplyDisplayOptions(options);
-}
-
-void PolySurfDialog::OnCancel()
-{
-    Update();
-    DestroyWindow();
-}
-
-void PolySurfDialog::PostNcDestroy()
-{
-    delete this;
-}
-
-void PolySurfDialog::OnShowWindow(BOOL show, UINT status)
-{
-    CDialog::OnShowWindow(show, status);
-    if (show)
-        PersistentWnd::RestoreWndRect(kPolySurfPlacementSection, kPolySurfPlacementKey, this, 9);
-}
-
-void PolySurfDialog::OnDestroy()
-{
-    PersistentWnd::SaveWndRect(kPolySurfPlacementSection, kPolySurfPlacementKey, this, 9);
-    CDialog::OnDestroy();
 }

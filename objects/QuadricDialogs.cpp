@@ -1,17 +1,13 @@
 #include "objects/QuadricDialogs.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
 #include "document/UserDefaultParameters.h"
-#include "document/transform/DTrans.h"
 #include "objects/Cone.h"
 #include "objects/Cylinder.h"
 #include "objects/DParabAlt.h"
 #include "objects/Paraboloid.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
-#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -23,7 +19,6 @@
 
 namespace
 {
-constexpr const char* kPlacementSection = "windows";
 
 struct SpunField {
     const char* label;
@@ -106,142 +101,33 @@ const platform::DialogRegistration coneDialog(DishTemplate(ConeDialog::IDD, "Con
 const platform::DialogRegistration paraboloidDialog(DishTemplate(ParaboloidDialog::IDD, "Paraboloid", "Focal Length",
                                                                  true));
 
-CString CollectionNameOf(const Blob& object)
-{
-    const CollectionBlobs* list = object.GetOwnerList();
-    const Collection* collection = list ? list->GetCollection() : nullptr;
-    return collection ? collection->GetName() : CString();
-}
-
 const UserDefaultParameters* SpinSteps()
 {
     const CTDoc* doc = GetCurrentDoc();
     return doc ? doc->m_pUserDefaults.get() : nullptr;
 }
 
-// Opens the dialog on the object's properties tracker unless it is open already.
-template <class Dialog, class Object> void OpenOn(Object* object)
-{
-    ModelessDialogTracker& tracker = object->GetPropertiesTracker();
-    if (tracker.IsAlreadyPopped(true))
-        return;
-    auto* dialog = new Dialog(&tracker);
-    dialog->LoadFromObject(object);
-    if (!DlgFontCode::PreModelessWithFont(dialog, Dialog::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
-}
 } // namespace
 
 // ---- shared ----
 
 QuadricDialog::QuadricDialog(UINT templateId, const char* placementKey, const char* positionTitle,
                              ModelessDialogTracker* tracker)
-    : CDialog(templateId), ModelessDialogHelper(tracker, this), m_placementKey(placementKey),
-      m_positionTitle(positionTitle)
+    : ObjectPropertiesDialog(templateId, tracker, {placementKey, positionTitle, IDC_TRANSFORM, IDC_QUADRIC_MENU, IDC_NOTES})
 {
-    MapCommand(IDC_TRANSFORM, &QuadricDialog::OnTransform);
     MapCommand(IDC_COLOR, &QuadricDialog::OnColor);
-    MapCommand(IDC_QUADRIC_MENU, &QuadricDialog::OnMenu);
-}
-
-void QuadricDialog::LoadCommon(Blob* object)
-{
-    m_pObject = object;
-    m_strName = object->GetName();
-    m_strCollection = CollectionNameOf(*object);
-}
-
-BOOL QuadricDialog::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    if (m_pObject)
-        m_notesEdit.SetTextAndStyles(m_pObject->GetNoteLines());
-    m_collectionStatic.SetWindowText(m_strCollection);
-    return TRUE;
 }
 
 void QuadricDialog::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_NOTES, m_notesEdit);
-    DDX_Control(dx, IDC_OBJECT_COLLECTION, m_collectionStatic);
+    ObjectPropertiesDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_QUADRIC_NORMALS_INWARD, m_normalsInward);
 }
 
-void QuadricDialog::Apply()
+void QuadricDialog::ApplyEdits()
 {
-    CTDoc* doc = GetCurrentDoc();
-    if (!doc)
-        return;
-    m_notesEdit.GetText(m_pObject->GetNoteLines());
-    ApplyToObject();
-    doc->SetModifiedFlag(TRUE);
-    doc->UpdateTreeAndView();
-}
-
-void QuadricDialog::UpdateDialog()
-{
-    Reload();
-    UpdateData(FALSE);
-    m_collectionStatic.SetWindowText(m_strCollection);
-    UpdateTransform(m_pObject->GetTransform());
-}
-
-void QuadricDialog::OnTransformChanged(const Transform& transform)
-{
-    m_pObject->SetTransform(transform);
-    Apply();
-}
-
-void QuadricDialog::OnOK()
-{
-    if (UpdateData(TRUE))
-        Apply();
-}
-
-void QuadricDialog::OnCancel()
-{
-    if (!UpdateData(TRUE))
-        return;
-    Apply();
-    DestroyWindow();
-}
-
-void QuadricDialog::PostNcDestroy()
-{
-    delete this;
-}
-
-void QuadricDialog::OnShowWindow(BOOL show, UINT status)
-{
-    CDialog::OnShowWindow(show, status);
-    if (show)
-        PersistentWnd::RestoreWndRect(kPlacementSection, m_placementKey, this, 9);
-}
-
-void QuadricDialog::OnDestroy()
-{
-    PersistentWnd::SaveWndRect(kPlacementSection, m_placementKey, this, 9);
-    CDialog::OnDestroy();
-}
-
-void QuadricDialog::OnTransform()
-{
-    if (TransformDialogTracker::IsAlreadyPopped(true))
-        return;
-    auto* dialog = new DTrans(this);
-    dialog->SetAnchorWindow(this);
-    dialog->SetTransformAndReference(m_pObject->GetTransform());
-    if (!DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
-    dialog->SetWindowText(BKWLang.Get(m_positionTitle));
+    if (GetCurrentDoc())
+        ObjectPropertiesDialog::ApplyEdits();
 }
 
 void QuadricDialog::OnColor()
@@ -249,11 +135,6 @@ void QuadricDialog::OnColor()
     m_pObject->GetColor().ChooseColor();
     if (CTDoc* doc = m_pObject->GetDoc())
         doc->UpdateView();
-}
-
-void QuadricDialog::OnMenu()
-{
-    m_pObject->ShowContextMenuAtCursor();
 }
 
 int QuadricDialog::SpinDelta(NMHDR* header)
@@ -306,7 +187,7 @@ void CylinderDialog::Reload()
 
 BOOL CylinderDialog::OnInitDialog()
 {
-    QuadricDialog::OnInitDialog();
+    ObjectPropertiesDialog::OnInitDialog();
     ShowMethod();
     return TRUE;
 }
@@ -329,7 +210,7 @@ void CylinderDialog::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IDC_CYL_DRAW_AXIS, m_drawAxis);
 }
 
-void CylinderDialog::ApplyToObject()
+void CylinderDialog::ApplyValues()
 {
     if (m_method == EndPointMethod) {
         Vector begin = m_begin, end = m_end;
@@ -379,7 +260,7 @@ void CylinderDialog::OnMethod()
 void CylinderDialog::OnReverse()
 {
     m_pCylinder->Reverse();
-    Apply();
+    ApplyEdits();
 }
 
 void CylinderDialog::OnProjectedAngles()
@@ -390,7 +271,7 @@ void CylinderDialog::OnProjectedAngles()
 void CylinderDialog::OnDrawAxis()
 {
     UpdateData(TRUE);
-    Apply();
+    ApplyEdits();
 }
 
 void CylinderDialog::OnSpin(UINT id, NMHDR* header, LRESULT* result)
@@ -406,13 +287,13 @@ void CylinderDialog::OnSpin(UINT id, NMHDR* header, LRESULT* result)
     else
         m_facets = std::max(3, m_facets - delta * int(steps->m_nCountSpinStep));
     UpdateData(FALSE);
-    Apply();
+    ApplyEdits();
     *result = 0;
 }
 
 void Cylinder::OpenPropertiesDialog()
 {
-    OpenOn<CylinderDialog>(this);
+    ObjectPropertiesDialog::OpenOn<CylinderDialog>(this, &CylinderDialog::LoadFromObject);
 }
 
 // ---- cone and paraboloid ----
@@ -488,7 +369,7 @@ void DishDialog::OnSpin(UINT id, NMHDR* header, LRESULT* result)
         break;
     }
     UpdateData(FALSE);
-    Apply();
+    ApplyEdits();
     *result = 0;
 }
 
@@ -518,7 +399,7 @@ bool ConeDialog::CheckShape() const
     return false;
 }
 
-void ConeDialog::ApplyToObject()
+void ConeDialog::ApplyValues()
 {
     if (!CheckShape())
         return;
@@ -531,7 +412,7 @@ void ConeDialog::ApplyToObject()
 
 void Cone::OpenPropertiesDialog()
 {
-    OpenOn<ConeDialog>(this);
+    ObjectPropertiesDialog::OpenOn<ConeDialog>(this, &ConeDialog::LoadFromObject);
 }
 
 ParaboloidDialog::ParaboloidDialog(ModelessDialogTracker* tracker)
@@ -562,7 +443,7 @@ bool ParaboloidDialog::CheckShape() const
     return false;
 }
 
-void ParaboloidDialog::ApplyToObject()
+void ParaboloidDialog::ApplyValues()
 {
     if (!CheckShape())
         return;
@@ -588,10 +469,10 @@ void ParaboloidDialog::OnAlternative()
     m_pParaboloid->m_parameter = parameter;
     LoadFromObject(m_pParaboloid);
     UpdateData(FALSE);
-    Apply();
+    ApplyEdits();
 }
 
 void Paraboloid::OpenPropertiesDialog()
 {
-    OpenOn<ParaboloidDialog>(this);
+    ObjectPropertiesDialog::OpenOn<ParaboloidDialog>(this, &ParaboloidDialog::LoadFromObject);
 }

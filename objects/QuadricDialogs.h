@@ -4,71 +4,34 @@
 // reverse), and "Cone" and "Paraboloid", which share one layout (length, facets, angular range,
 // thickness and the cone's included angle or the paraboloid's focal length). Every change is applied
 // to the object at once; closing applies the edits.
-#include "document/transform/TransformDialogTracker.h"
-#include "objects/DynamicDialogUpdate.h"
+#include "objects/ObjectPropertiesDialog.h"
 #include "olmarek/Vector.h"
-#include "olmarek/ui/CForceFitStatic.h"
-#include "olmarek/ui/ModelessDialogHelper.h"
-#include "olmarek/ui/MultiLineEdit.h"
-#include "platform/ui/CDialog.h"
 #include "platform/ui/WinMessages.h"
 #include "res/resource.h"
 
 #include <algorithm>
 
-class Blob;
 class Cone;
 class Cylinder;
 class Paraboloid;
 
-// What the three dialogs share: name, collection, notes, normals inward, the placement dialog,
-// colour, the context menu and the window placement.
-class QuadricDialog : public CDialog,
-                      public TransformDialogTracker,
-                      public DynamicDialogUpdate,
-                      public ModelessDialogHelper
+// What the three dialogs share beyond the base: normals inward, the colour, the spin steps, and
+// edits that reach the object only with a current job.
+class QuadricDialog : public ObjectPropertiesDialog
 {
 public:
     QuadricDialog(UINT templateId, const char* placementKey, const char* positionTitle, ModelessDialogTracker* tracker);
 
-    // With a current job: the notes into the object, ApplyToObject, the job marked modified and
-    // its tree and view refreshed. Without one nothing changes.
-    void Apply();
-    // The members into the object, its display and notice, then the members shown again.
-    virtual void ApplyToObject() = 0;
-    void UpdateDialog() override;
-    void OnTransformChanged(const Transform& transform) override;
+    // With a current job: the base's ApplyEdits. Without one nothing changes.
+    void ApplyEdits() override;
 
-    CString m_strName;
-    CString m_strCollection;
     int m_normalsInward = 0;
 
 protected:
-    // Copies the name and the collection's name; the caller keeps the object.
-    void LoadCommon(Blob* object);
-    virtual void Reload() = 0;
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
-    // "Update": read and apply; the dialog stays.
-    void OnOK() override;
-    // "Close": read, apply and close; a failed read keeps the dialog open.
-    void OnCancel() override;
-    void PostNcDestroy() override;
-    void OnShowWindow(BOOL show, UINT status) override;
-    void OnDestroy() override;
-    void OnTransform();
     void OnColor();
-    void OnMenu();
-    // The signed steps of a spin notification; 0 without a current job.
+    // The signed steps of a spin notification.
     static int SpinDelta(NMHDR* header);
-
-    Blob* m_pObject = nullptr;
-    MultiLineEdit m_notesEdit;
-    CForceFitStatic m_collectionStatic;
-
-private:
-    const char* m_placementKey;
-    const char* m_positionTitle;
 };
 
 class CylinderDialog : public QuadricDialog
@@ -81,7 +44,7 @@ public:
 
     // Keeps the cylinder and copies its fields, its end points in the working frame and its arrow flag.
     void LoadFromObject(Cylinder* cylinder);
-    void ApplyToObject() override;
+    void ApplyValues() override;
 
     double m_diameter = 0.0;
     double m_length = 0.0;
@@ -163,7 +126,7 @@ public:
 
     void LoadFromObject(Cone* cone);
     // Refused with "K must be greater than zero" when the included angle is not positive.
-    void ApplyToObject() override;
+    void ApplyValues() override;
 
 protected:
     void Reload() override;
@@ -183,7 +146,7 @@ public:
     // The focal length shown is a quarter of the parameter P.
     void LoadFromObject(Paraboloid* paraboloid);
     // Refused with "Focal Length must be greater than zero" when the focal length is not positive.
-    void ApplyToObject() override;
+    void ApplyValues() override;
     Paraboloid* GetParaboloid() const { return m_pParaboloid; }
 
 protected:

@@ -116,13 +116,13 @@ public:
     // 0. False without a model.
     bool FindHoles(double tolerance, double rMin, double rMax, BKWObArray<HoleFeature>& holes) const;
     // The same holes as named centres appended to the list.
-    bool FindHoleCentres(double tolerance, double rMin, double rMax, NamedVectorArray& centres) const;
+    bool FindHoleCenters(double tolerance, double rMin, double rMax, NamedVectorArray& centres) const;
     // An a x b grid over each face's parameter box: the points inside a face or on its edges as
     // points "pt<n>" of point groups of the job's active collection named from name: one group per
     // face (the unique form of name, stored back), or with perRow one per grid row ("<name>_<i>",
     // made unique, on the row's first point). The progress runs from a*b*done to a*b*total. False
     // without a model or a job.
-    bool CreateGridPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done);
+    bool MakeUVPoints(int a, int b, CString& name, bool perRow, BKWProgress* progress, int total, int done);
     // Places the plane through the three display vertices farthest apart (job coordinates) and returns
     // the largest distance of the vertices from it; 1000 when no such plane exists.
     double FitPlane(Plane& plane);

@@ -4,11 +4,9 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/transform/DTrans.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -33,36 +31,20 @@ const platform::DialogRegistration
                           .Button(TrimmedSurfDialog::kDetailsId, "Details", WS_DISABLED)
                           .Button(IDC_TRIMMED_SURF_VALIDATE, "Validate", WS_DISABLED)
                           .Button(IDC_TRIMMED_SURF_VALIDATE_ALL, "Validate All", WS_DISABLED));
-
-CString CollectionNameOf(const Blob& object)
-{
-    const CollectionBlobs* list = object.GetOwnerList();
-    const Collection* collection = list ? list->GetCollection() : nullptr;
-    return collection ? collection->GetName() : CString();
-}
 } // namespace
 
 void TrimmedSurf::OpenPropertiesDialog()
 {
-    if (GetPropertiesTracker().IsAlreadyPopped(true))
-        return;
-    auto* dialog = new TrimmedSurfDialog(&GetPropertiesTracker());
-    dialog->SetSurface(this);
-    if (!DlgFontCode::PreModelessWithFont(dialog, TrimmedSurfDialog::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
+    ObjectPropertiesDialog::OpenOn<TrimmedSurfDialog>(this, &TrimmedSurfDialog::SetSurface);
 }
 
-TrimmedSurfDialog::TrimmedSurfDialog(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)
+TrimmedSurfDialog::TrimmedSurfDialog(ModelessDialogTracker* tracker)
+    : SurfacePropertiesDialog(IDD, tracker, {nullptr, "Trim Surf Position", IDC_TRANSFORM, kMenuId})
 {
-    MapCommand(IDC_TRIMMED_SURF_UPDATE, &TrimmedSurfDialog::OnUpdate);
-    MapCommand(IDC_TRANSFORM, &TrimmedSurfDialog::OnTransform);
+    MapCommand(IDC_TRIMMED_SURF_UPDATE, std::function<void()>([this] { OnOK(); }));
     MapCommand(IDC_COLOR, &TrimmedSurfDialog::OnColor);
     MapCommand(kReverseId, &TrimmedSurfDialog::OnReverse);
     MapCommand(IDC_TRIMMED_SURF_STATS, &TrimmedSurfDialog::OnPhysicalStats);
-    MapCommand(kMenuId, &TrimmedSurfDialog::OnMenu);
     MapCommand(kDetailsId, &TrimmedSurfDialog::OnDetails);
     MapCommand(IDC_TRIMMED_SURF_VALIDATE, &TrimmedSurfDialog::OnValidate);
     MapCommand(IDC_TRIMMED_SURF_VALIDATE_ALL, &TrimmedSurfDialog::OnValidateAll);
@@ -71,85 +53,38 @@ TrimmedSurfDialog::TrimmedSurfDialog(ModelessDialogTracker* tracker) : CDialog(I
 void TrimmedSurfDialog::SetSurface(TrimmedSurf* surface)
 {
     m_surface = surface;
-    m_nameText = surface->GetName();
-    m_collectionName = CollectionNameOf(*surface);
+    LoadCommon(surface);
     CString source;
     surface->GetSourceName(source);
     m_sourceText = "Source: " + source;
 }
 
+void TrimmedSurfDialog::Reload()
+{
+    SetSurface(m_surface);
+}
+
 BOOL TrimmedSurfDialog::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
+    SurfacePropertiesDialog::OnInitDialog();
     for (UINT hidden : {UINT(IDC_TRIMMED_SURF_VALIDATE), UINT(IDC_TRIMMED_SURF_VALIDATE_ALL), kDetailsId})
         if (CWnd* button = GetDlgItem(int(hidden)))
             button->ShowWindow(SW_HIDE);
-    m_collectionStatic.SetWindowText(m_collectionName);
     return TRUE;
 }
 
 void TrimmedSurfDialog::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_OBJECT_COLLECTION, m_collectionStatic);
-    DDX_Text(dx, kNameId, m_nameText);
+    SurfacePropertiesDialog::DoDataExchange(dx);
+    DDX_Text(dx, kNameId, m_strName);
     DDX_Text(dx, IDC_TRIMMED_SURF_SOURCE, m_sourceText);
 }
 
-void TrimmedSurfDialog::UpdateDialog()
+void TrimmedSurfDialog::ApplyEdits()
 {
-    if (!m_surface)
-        return;
-    SetSurface(m_surface);
-    UpdateData(FALSE);
-    m_collectionStatic.SetWindowText(m_collectionName);
-    UpdateTransform(m_surface->GetTransform());
-}
-
-void TrimmedSurfDialog::OnTransformChanged(const Transform& transform)
-{
-    if (!m_surface)
-        return;
-    m_surface->SetTransform(transform);
-    m_surface->UpdateGeometry();
-    if (CTDoc* document = m_surface->GetDoc())
-        document->UpdateTreeAndView();
-}
-
-void TrimmedSurfDialog::OnUpdate()
-{
-    if (!m_surface || !UpdateData(TRUE))
-        return;
-    m_surface->SetName(m_nameText);
+    m_surface->SetName(m_strName);
     m_surface->UpdateGeometry();
     m_surface->UpdateTreeLabel();
-}
-
-void TrimmedSurfDialog::OnCancel()
-{
-    OnUpdate();
-    DestroyWindow();
-}
-
-void TrimmedSurfDialog::PostNcDestroy()
-{
-    delete this;
-}
-
-void TrimmedSurfDialog::OnTransform()
-{
-    if (!m_surface || TransformDialogTracker::IsAlreadyPopped(true))
-        return;
-    auto* dialog = new DTrans(this);
-    dialog->SetAnchorWindow(this);
-    dialog->SetTransformAndReference(m_surface->GetTransform());
-    if (!DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD)) {
-        delete dialog;
-        return;
-    }
-    dialog->ShowWindow(SW_SHOW);
-    dialog->SetWindowText(BKWLang.Get("Trim Surf Position"));
 }
 
 void TrimmedSurfDialog::OnColor()
@@ -197,12 +132,6 @@ void TrimmedSurfDialog::OnPhysicalStats()
         text += line;
     }
     AfxMessageBox(text, MB_OK);
-}
-
-void TrimmedSurfDialog::OnMenu()
-{
-    if (m_surface)
-        m_surface->ShowContextMenuAtCursor();
 }
 
 void TrimmedSurfDialog::OnDetails()

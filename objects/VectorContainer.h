@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class GReportTable;
+class ReportHelperPointCompare;
 class ReportOptionsABDelta;
 
 class VectorContainer : public Blob
@@ -83,6 +85,20 @@ public:
     void ShowReportOptions() override;
     bool HasReportTable() override { return true; }
     bool HasDetailReportTable() override { return true; }
+
+    // ---- Reports (objects/VectorContainerReports.cpp) ----
+    // The common lines, then a table of every vector's name, base point, vector and signed length in
+    // the working frame (rows of vectors left out by the tolerance filter stay empty).
+    bool WriteTextReport(ReportWord& report) override;
+    // The comparison of every start and end that passes the filter, in the table's row limit.
+    bool GetReportTable(GReportTable& table) override;
+    // The summary of every vector, whatever the filter.
+    bool GetDetailReportTable(GReportTable& table) override;
+    // One entry per vector that passes the filter, up to the table's row limit (then marked
+    // truncated); the magnitude checked against the colour scale's tolerance. Returns 1.
+    int FillPointCompare(ReportHelperPointCompare& compare, GReportTable& table) const;
+    // Out-of-tolerance only is off or the vector is out of tolerance.
+    bool PassesToleranceFilter(const GVector& vector) const;
     int HasProjectionPoints() override { return m_vectors->GetCount() > 0; }
     // The base point and tip of every visible vector, with arrowheads when asked for.
     void GetProjectionPoints(BKWObArray<ProjectorPoints>& list) override;

@@ -4016,9 +4016,21 @@ inline constexpr UINT IDC_ADD_POINTS_NAME = 4826;
 inline constexpr UINT IDC_ADD_POINTS_CARTESIAN = 4100;
 inline constexpr UINT IDC_ADD_POINTS_CYLINDRIC = 4252;
 inline constexpr UINT IDC_ADD_POINTS_SPHERIC = 5071;
-inline constexpr UINT IDC_ADD_POINTS_LABEL_1 = 5335;
-inline constexpr UINT IDC_ADD_POINTS_LABEL_2 = 5352;
-inline constexpr UINT IDC_ADD_POINTS_LABEL_3 = 5363;
-inline constexpr UINT IDC_ADD_POINTS_VALUE_1 = 5334;
-inline constexpr UINT IDC_ADD_POINTS_VALUE_2 = 5351;
-inline constexpr UINT IDC_ADD_POINTS_VALUE_3 = 5362;
+inline constexpr UINT IDC_ADD_POINTS_VALUE1 = 5334;
+inline constexpr UINT IDC_ADD_POINTS_VALUE2 = 5351;
+inline constexpr UINT IDC_ADD_POINTS_VALUE3 = 5362;
+inline constexpr UINT IDC_ADD_POINTS_LABEL1 = 5335;
+inline constexpr UINT IDC_ADD_POINTS_LABEL2 = 5352;
+inline constexpr UINT IDC_ADD_POINTS_LABEL3 = 5363;
+// ---- "Perimeter Properties" ----
+inline constexpr UINT IDD_PERIMETER_PROPERTIES = 442;
+inline constexpr UINT IDC_PERIMETER_NAME = 6371;
+inline constexpr UINT IDC_PERIMETER_CLOSED = 6372;
+inline constexpr UINT IDC_PERIMETER_COUNT = 6373;
+// ---- "1-D Data Set" and "1-D Data Item" ----
+inline constexpr UINT IDD_ONED_SET = 431;
+inline constexpr UINT IDD_ONED_ITEM = 433;
+inline constexpr UINT IDC_ONED_NAME = 6374;
+inline constexpr UINT IDC_ONED_NOTES = 6375;
+inline constexpr UINT IDC_ONED_ITEM_NAME = 6376;
+inline constexpr UINT IDC_ONED_ITEM_VALUE = 6377;

@@ -79,25 +79,6 @@ void CTDoc::QueryPointsToCurves()
                            nullptr, nullptr, nullptr);
 }
 
-bool CTDoc::CloudsShareOffsets(const BKWObArray<BlobRef>& clouds, double& planar) const
-{
-    const Cloud* first = nullptr;
-    for (unsigned long i = 0; i < clouds.GetSize(); ++i) {
-        const auto* cloud = dynamic_cast<const Cloud*>(GetDatabase().GetBlob(*clouds.GetAt(i)));
-        if (!cloud)
-            return false;
-        if (!first)
-            first = cloud;
-        else if (cloud->GetPlanarOffset() != first->GetPlanarOffset() ||
-                 cloud->GetRadialOffset() != first->GetRadialOffset())
-            return false;
-    }
-    if (!first)
-        return false;
-    planar = first->GetPlanarOffset();
-    return true;
-}
-
 void CTDoc::QueryCloudsToObjects()
 {
     BKWObArray<BlobRef> clouds;
@@ -112,8 +93,8 @@ void CTDoc::QueryCloudsToObjects()
     SurfProjOpts& options = *m_pSurfProjOpts;
     ProposeResultsPrefix(*this, options);
     const double keptOverride = options.m_dOverrideValue;
-    double planar = 0.0;
-    if (CloudsShareOffsets(clouds, planar))
+    double planar = 0.0, radial = 0.0;
+    if (GetCommonCloudOffsets(clouds, planar, radial))
         options.m_dOverrideValue = planar;
     if (!EditProjectionOptions(options, false)) {
         options.m_dOverrideValue = keptOverride;

@@ -5,6 +5,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "fitting/FitKind.h"
 #include "fitting/FitReportItem.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
@@ -24,6 +25,7 @@
 #include "tessagar/DBaseFitDlg.h"
 #include "tessagar/FitSummary.h"
 #include "tessagar/GFitProfileWrapper.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -328,4 +330,53 @@ TEST_F(GeomFitCommand, DeviationPlotsShowEachUsedPointAgainstTheFittedShape)
                     1e-9);
     }
 }
+// A plane fitted through the command takes the outline of its points, and the saved job gives the
+// same corners back.
+TEST_F(GeomFitCommand, AFittedPlaneKeepsTheCornersOfItsPointsThroughASavedJob)
+{
+    const std::vector<Vector> corners{{0, 0, 5}, {6, 0, 5}, {6, 3, 5}, {0, 3, 5}};
+    for (const Vector& corner : corners)
+        AddPoint(corner);
+    AddPoint(Vector(3, 1.5, 5)); // inside
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        doc.m_pSelection->pointPicks.Add(points[i]);
+    ui.AnswerModal<DBaseFitDlg>([](DBaseFitDlg& dialog) { UserActions::Click(dialog, IDOK); });
+    SelectionBodyCall call(doc, view, SelectionMode::FitPlane);
+    call.values = {double(static_cast<int>(FitKind::Plane))};
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::FitPointsToNewObject", call));
+    ui.VerifyAllAnswersUsed();
+    const Plane* fitted = Last<Plane>();
+    ASSERT_NE(fitted, nullptr);
+    const CString name = fitted->GetName();
+
+    auto worldCorners = [](const Plane& plane) {
+        std::vector<Vector> world;
+        for (const Vector2D& corner : plane.GetOutline())
+            world.push_back(plane.GetTransform() * Vector(corner.x, corner.y, 0.0));
+        return world;
+    };
+    auto expectTheRectangle = [&](const Plane& plane) {
+        const std::vector<Vector> world = worldCorners(plane);
+        ASSERT_EQ(world.size(), corners.size());
+        for (const Vector& corner : corners)
+            EXPECT_TRUE(std::any_of(world.begin(), world.end(),
+                                    [&](const Vector& w) { return w.Distance(corner) < 1e-7; }))
+                << corner.x << " " << corner.y;
+    };
+    expectTheRectangle(*fitted);
+
+    ScratchFolder folder;
+    const CString path = (folder / "fitted-plane.dov").c_str();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    BlobIndex found;
+    CollectionBlobs& objects = reopened.GetDatabase().GetActiveCollection()->GetBlobs();
+    ASSERT_TRUE(objects.FindByName(name, found, RUNTIME_CLASS(Plane)));
+    const auto* read = dynamic_cast<const Plane*>(objects.GetAt(found));
+    ASSERT_NE(read, nullptr);
+    expectTheRectangle(*read);
+    EXPECT_EQ(read->IsOutlineCounterClockwise(), fitted->IsOutlineCounterClockwise());
+}
+
 } // namespace

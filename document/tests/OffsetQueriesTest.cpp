@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
+#include "surfacing/Cloud.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,46 @@ TEST_F(OffsetQueries, CommonPointOffsetsAreWrittenOnlyWhenEveryPointSharesThem)
     EXPECT_TRUE(doc.GetCommonTargetOffsets(Points({}), first, second));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 0);
+}
+
+TEST_F(OffsetQueries, CloudsShareTheirOffsetsOnlyWhenBothAgreeAndAllAreClouds)
+{
+    CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    auto cloudsWith = [&](const std::vector<std::pair<double, double>>& offsets) {
+        BKWObArray<BlobRef> clouds;
+        for (const auto& [planar, radial] : offsets) {
+            auto* cloud = new Cloud;
+            cloud->SetTargetingOffsets(planar, radial);
+            objects.Add(cloud);
+            clouds.Add(new BlobRef(cloud->GetRef()));
+        }
+        return clouds;
+    };
+    struct Case {
+        std::vector<std::pair<double, double>> offsets;
+        bool common;
+        double planar, radial;
+    };
+    const Case cases[] = {
+        {{{0.25, 0.1}, {0.25, 0.1}}, true, 0.25, 0.1},
+        {{{0.25, 0.1}, {0.25, 0.2}}, false, 7, 7}, // the radial offsets differ
+        {{{0.25, 0.1}, {0.5, 0.1}}, false, 7, 7},
+        {{}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const BKWObArray<BlobRef> clouds = cloudsWith(c.offsets);
+        double planar = 7, radial = 7;
+        EXPECT_EQ(doc.GetCommonCloudOffsets(clouds, planar, radial), c.common) << c.offsets.size();
+        EXPECT_EQ(planar, c.planar) << c.offsets.size();
+        EXPECT_EQ(radial, c.radial) << c.offsets.size();
+    }
+    // A point group among the clouds: not common.
+    BKWObArray<BlobRef> mixed = cloudsWith({{0.25, 0.1}});
+    auto* group = new Container;
+    objects.Add(group);
+    mixed.Add(new BlobRef(group->GetRef()));
+    double planar = 7, radial = 7;
+    EXPECT_FALSE(doc.GetCommonCloudOffsets(mixed, planar, radial));
 }
 
 } // namespace offset_queries_test

@@ -280,7 +280,7 @@ void ShapeDialog::OnTransformChanged(const Transform& transform)
     Apply();
 }
 
-void ShapeDialog::UpdateDialog()
+void ShapeDialog::RefreshFromObject()
 {
     LoadFromObject(m_pShape);
     UpdateData(FALSE);

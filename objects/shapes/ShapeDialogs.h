@@ -25,7 +25,7 @@ public:
     // The placement dialog applied a placement: the shape takes it, then Apply with the values as
     // they stand.
     void OnTransformChanged(const Transform& transform) override;
-    void UpdateDialog() override;
+    void RefreshFromObject() override;
 
     Blob* GetShape() const { return m_pShape; }
 

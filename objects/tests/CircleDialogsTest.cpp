@@ -66,7 +66,7 @@ protected:
         window.GetWindowText(caption);
         return caption;
     }
-    static DTrans* PlacementDialog(RoundObjectDialog& dialog)
+    static DTrans* PlacementDialog(ObjectPropertiesDialog& dialog)
     {
         return dynamic_cast<DTrans*>(static_cast<TransformDialogTracker&>(dialog).GetDlg());
     }
@@ -202,7 +202,7 @@ TEST_F(CircleDialogs, TheCirclesPlacementDialogMovesItAndTheRefreshShowsOutsideC
     circle.m_radius = 2.5;
     circle.SetName("Moved");
     circle.SetTransform(At(Vector(-1, 0, 8)));
-    UpdateOpenObjectDialogs();
+    doc.RefreshObjectDialogs();
     EXPECT_EQ(Number(dialog, IDC_CURVE_RADIUS), 2.5);
     EXPECT_EQ(Text(dialog, IDC_CURVE_NAME), "Moved");
     EXPECT_NEAR((placement->GetTransform().GetTranslation() - Vector(-1, 0, 8)).Length(), 0.0, kTol);

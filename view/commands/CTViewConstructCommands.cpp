@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "document/CTDoc.h"
-#include "document/DAddPoints.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DAddPoints.h"
 #include "document/DGridOfPoints.h"
 #include "document/DLayoutCircle.h"
 #include "document/DRandomPoints.h"
@@ -17,7 +17,6 @@
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
-#include "olmarek/ui/DlgFontCode.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
@@ -169,6 +168,13 @@ void CTView::MapConstructCommands()
         RecordLastCommand(TRUE);
         document->m_pFramesByPointsAndVectors->StartPicking(*document);
     });
+    // Points typed one after another; the dialog adds them itself.
+    MapCommand(ID_KEY_CTRL_P, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            DAddPoints::RunCommand(*document);
+        }
+    });
     // Point layouts: grid and circle are recorded before their dialog, random points and random
     // cloud data only once they made points.
     MapCommand(ID_POINTS_LAYOUT_GRID, [this] {
@@ -203,17 +209,6 @@ void CTView::MapConstructCommands()
         selection.Clear();
         selection.firstStagePicks.Add(new BlobRef(groupRef));
         document->RepaintTreeAndUpdateView();
-    });
-    // Points typed by their coordinates; the dialog adds each one itself.
-    MapCommand(ID_KEY_CTRL_P, [this] {
-        CTDoc* document = GetDocument();
-        if (!document)
-            return;
-        RecordLastCommand(TRUE);
-        DAddPoints dialog;
-        dialog.m_pDocument = document;
-        if (DlgFontCode::PreModalWithFont(&dialog, DAddPoints::IDD))
-            dialog.DoModal();
     });
     // Points clicked on surfaces or vertices: recorded before the questions; the group is made and
     // its mode started, unremembered, once both names are given.

@@ -57,7 +57,7 @@ protected:
     {
         UserActions::Type(dialog, IDC_ADD_POINTS_GROUP, group);
         UserActions::Type(dialog, IDC_ADD_POINTS_NAME, name);
-        const UINT values[3] = {IDC_ADD_POINTS_VALUE_1, IDC_ADD_POINTS_VALUE_2, IDC_ADD_POINTS_VALUE_3};
+        const UINT values[3] = {IDC_ADD_POINTS_VALUE1, IDC_ADD_POINTS_VALUE2, IDC_ADD_POINTS_VALUE3};
         const double typed[3] = {a, b, c};
         for (int i = 0; i < 3; ++i) {
             CString text;
@@ -85,12 +85,12 @@ TEST_F(AddPointsCommand, ACylindricPointLiesInTheWorkingFrameAndTheDialogStaysOp
     Enter([this](DAddPoints& dialog) {
         EXPECT_EQ(static_cast<CButton&>(UserActions::Control(dialog, IDC_ADD_POINTS_CARTESIAN)).GetCheck(), 1);
         UserActions::Click(dialog, IDC_ADD_POINTS_CYLINDRIC);
-        EXPECT_EQ(Shown(dialog, IDC_ADD_POINTS_LABEL_1), "R");
-        EXPECT_EQ(Shown(dialog, IDC_ADD_POINTS_LABEL_2), "Theta");
+        EXPECT_EQ(Shown(dialog, IDC_ADD_POINTS_LABEL1), "R");
+        EXPECT_EQ(Shown(dialog, IDC_ADD_POINTS_LABEL2), "Theta");
         Type(dialog, "Typed", "p1", 10, 0, 0);
         UserActions::Click(dialog, IDOK); // "Add Point"
         EXPECT_EQ(Shown(dialog, IDC_ADD_POINTS_NAME), "p2");
-        for (UINT id : {IDC_ADD_POINTS_VALUE_1, IDC_ADD_POINTS_VALUE_2, IDC_ADD_POINTS_VALUE_3})
+        for (UINT id : {IDC_ADD_POINTS_VALUE1, IDC_ADD_POINTS_VALUE2, IDC_ADD_POINTS_VALUE3})
             EXPECT_EQ(Value(dialog, int(id)), 0.0);
         EXPECT_EQ(static_cast<CButton&>(UserActions::Control(dialog, IDC_ADD_POINTS_CYLINDRIC)).GetCheck(), 1);
         UserActions::Click(dialog, IDOK); // p2 at the working origin
@@ -109,19 +109,19 @@ TEST_F(AddPointsCommand, ACylindricPointLiesInTheWorkingFrameAndTheDialogStaysOp
 TEST_F(AddPointsCommand, SwitchingTheKindKeepsThePoint)
 {
     Enter([](DAddPoints& dialog) {
-        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE_1, "3");
-        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE_2, "4");
-        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE_3, "12");
+        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE1, "3");
+        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE2, "4");
+        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE3, "12");
         UserActions::Click(dialog, IDC_ADD_POINTS_CYLINDRIC);
-        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE_1), 5.0, 1e-6); // the radius about z
-        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE_3), 12.0, 1e-6);
+        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE1), 5.0, 1e-6); // the radius about z
+        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE3), 12.0, 1e-6);
         UserActions::Click(dialog, IDC_ADD_POINTS_SPHERIC);
-        EXPECT_EQ(Shown(dialog, IDC_ADD_POINTS_LABEL_3), "Phi");
-        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE_1), 13.0, 1e-6); // the range
+        EXPECT_EQ(Shown(dialog, IDC_ADD_POINTS_LABEL3), "Phi");
+        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE1), 13.0, 1e-6); // the range
         UserActions::Click(dialog, IDC_ADD_POINTS_CARTESIAN);
-        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE_1), 3.0, 1e-5);
-        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE_2), 4.0, 1e-5);
-        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE_3), 12.0, 1e-5);
+        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE1), 3.0, 1e-5);
+        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE2), 4.0, 1e-5);
+        EXPECT_NEAR(Value(dialog, IDC_ADD_POINTS_VALUE3), 12.0, 1e-5);
     });
 }
 

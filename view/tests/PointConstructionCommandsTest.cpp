@@ -1,6 +1,7 @@
 // Construct > Point(s) and Point Cloud commands from their menu ids to the object made: the mode's
 // steps answered by double-clicks in the view (and Enter), the construction's dialogs by a script,
 // the result checked against positions worked out here in closed form.
+#include "document/DAddPoints.h"
 #include "document/DConstructTarget.h"
 #include "document/DPointNaming.h"
 #include "document/DProbeOffset.h"
@@ -171,6 +172,26 @@ TEST_F(PointConstructionCommands, CentresOfACircleAndALineAreOfferedAndWritten)
     Command(ID_POINTS_CENTER_LINE, SelectionMode::ConstructPointsCenterLine);
     Pick(from + (to - from) * 0.2);
     ExpectPoint("Centres", "Of line", (from + to) * 0.5);
+}
+
+// Construct > Point(s) > Enter (Ctrl+P): typed points go in one after another until "Done".
+TEST_F(PointConstructionCommands, EnterAddsTypedPointsUntilDone)
+{
+    ui.AnswerModal<DAddPoints>([](DAddPoints& dialog) {
+        UserActions::Type(dialog, IDC_ADD_POINTS_GROUP, "Typed");
+        UserActions::Type(dialog, IDC_ADD_POINTS_NAME, "t1");
+        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE1, "1");
+        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE2, "2");
+        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE3, "3");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Type(dialog, IDC_ADD_POINTS_VALUE1, "4");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.view.SendMessage(WM_COMMAND, ID_KEY_CTRL_P, 0);
+    ui.VerifyAllAnswersUsed();
+    ExpectPoint("Typed", "t1", {1, 2, 3});
+    ExpectPoint("Typed", "t2", {4, 0, 0});
 }
 
 TEST_F(PointConstructionCommands, PointsClickedOnCurvesLandOnTheNearestPickedCurve)

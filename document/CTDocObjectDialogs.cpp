@@ -1,18 +1,16 @@
-#include "objects/DynamicDialogUpdate.h"
-
+// CTDoc: the refresh of the open object property dialogs after the job changed elsewhere.
 #include "document/CTDoc.h"
+
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Blob.h"
+#include "objects/DynamicDialogUpdate.h"
 #include "platform/ui/CDialog.h"
 
-void UpdateOpenObjectDialogs()
+void CTDoc::RefreshObjectDialogs()
 {
-    CTDoc* doc = GetCurrentDoc();
-    if (!doc)
-        return;
-    CollectionArray& database = doc->GetDatabase();
+    CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
         for (unsigned long i = 0; i < objects.GetSize(); ++i) {
@@ -20,7 +18,7 @@ void UpdateOpenObjectDialogs()
             if (!tracker.IsAlreadyPopped(false))
                 continue;
             if (auto* live = dynamic_cast<DynamicDialogUpdate*>(tracker.GetDlg()))
-                live->UpdateDialog();
+                live->RefreshFromObject();
         }
     }
 }

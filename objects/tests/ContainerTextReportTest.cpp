@@ -1,0 +1,72 @@
+// A point group's text report: a table of its points in the working frame, and the refusal.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "quillon/ReportWord.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/WordDocumentReader.h"
+
+#include <gtest/gtest.h>
+
+namespace container_text_report_test
+{
+class ContainerTextReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+        auto* frame = new Frame;
+        Transform placement;
+        placement.SetTranslation(Vector(100, 0, 0));
+        frame->SetTransform(placement);
+        objects.Add(frame);
+        ASSERT_TRUE(doc.SetWorkingFrame(frame->GetRef()));
+        group = new Container;
+        group->SetName("Holes");
+        objects.Add(group);
+        group->AddTarget(Vector(101.5, 2, 3), "H1", 0.0);
+        group->AddTarget(Vector(104, 5, 6), "H2", 0.0);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    Container* group = nullptr;
+};
+
+TEST_F(ContainerTextReport, EveryPointIsARowInWorkingFrameCoordinates)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "points.docx";
+    {
+        ReportWord report;
+        ASSERT_TRUE(report.Initialize(path.c_str()));
+        EXPECT_TRUE(group->WriteTextReport(report));
+        ASSERT_TRUE(report.Close());
+    }
+    const std::string body = ReadWordPackageEntry(path, "word/document.xml");
+    int rows = 0;
+    for (auto at = body.find("<w:tr>"); at != std::string::npos; at = body.find("<w:tr>", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, 3);
+    for (const char* shown : {"H1", "1.500000", "H2", "4.000000", "6.000000"})
+        EXPECT_NE(body.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(body.find("101.500000"), std::string::npos) << "world coordinates";
+}
+
+TEST_F(ContainerTextReport, AReportThatRefusesTheTableSaysSo)
+{
+    ReportWord closed;
+    host.AnswerMessageBox(IDOK, "Problem creating Point Group report.");
+    EXPECT_FALSE(group->WriteTextReport(closed));
+    host.VerifyAllAnswersUsed();
+}
+} // namespace container_text_report_test
