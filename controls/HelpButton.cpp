@@ -8,6 +8,7 @@
 #include "res/resource.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 IMPLEMENT_DYNAMIC(HelpButton, PictureButton)
@@ -28,7 +29,9 @@ void HelpButton::OnClick()
     CString caption;
     GetWindowText(caption);
     const CString path = PagePath(caption);
-    if (std::ifstream(path.GetString()).good())
+    // Only a page opens: an empty caption names the folder itself.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path.GetString(), error) && std::ifstream(path.GetString()).good())
         platform::ShellOpen(path.GetString());
     else
         AfxMessageBox(BKWLang.Get("Could not find Help file:\n") + path, MB_OK);

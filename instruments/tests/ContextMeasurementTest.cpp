@@ -133,6 +133,30 @@ TEST_F(ContextMeasurement, ADeletedSelectionIsWithdrawnAndNotMeasured)
     EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
 }
 
+TEST_F(ContextMeasurement, ASelectionInARemovedCollectionIsWithdrawnAndNotMeasured)
+{
+    // The selected group lies in another collection than the instrument's; that collection goes.
+    auto* other = new Collection;
+    other->SetName("Other");
+    const CollectionRef otherRef = job.doc.GetDatabase().AddCollection(other);
+    auto* elsewhere = new Container;
+    elsewhere->SetName("Far");
+    elsewhere->AddTarget(Vector(5, 0, 0), "F1", 0.0);
+    other->GetBlobs().Add(elsewhere);
+    ASSERT_TRUE(FromProgram(1, 0));
+    Select(elsewhere);
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 1; }));
+    ASSERT_EQ(tracker->GetContextMeasurement().GetCurrentObject(), elsewhere);
+
+    ASSERT_TRUE(job.doc.GetDatabase().RemoveCollection(otherRef));
+    EXPECT_EQ(tracker->GetContextMeasurement().GetCurrentObject(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 2; }));
+    EXPECT_TRUE(Told()[1]->m_className.IsEmpty());
+    ASSERT_TRUE(FromProgram(1, 1, 1));
+    Settle();
+    EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());
+}
+
 TEST_F(ContextMeasurement, APointGroupIsMeasuredIntoTheNextFreeMeasuredName)
 {
     AddObject(new Container, "Holes_measured");
