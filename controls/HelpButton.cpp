@@ -16,7 +16,6 @@ IMPLEMENT_DYNAMIC(HelpButton, PictureButton)
 HelpButton::HelpButton()
 {
     SetIcon(reinterpret_cast<void*>(static_cast<std::uintptr_t>(IDI_HELP_BUTTON)));
-    MapReflectControl(BN_CLICKED, &HelpButton::OnClick);
 }
 
 CString HelpButton::PagePath(const CString& caption)

@@ -16,6 +16,8 @@
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Perimeter.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/packets/VXIPContextSensitiveMeasurement.h"
 #include "olmarek/packets/VXIPGeomCircle.h"
@@ -155,6 +157,24 @@ TEST_F(ContextMeasurement, ASelectionInARemovedCollectionIsWithdrawnAndNotMeasur
     ASSERT_TRUE(FromProgram(1, 1, 1));
     Settle();
     EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());
+}
+
+TEST_F(ContextMeasurement, ASelectedPointIsAnnouncedButNeverHeldForARequest)
+{
+    ASSERT_TRUE(FromProgram(1, 0));
+    Select(group->GetTargets().GetAt(0ul));
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 1; }));
+    EXPECT_EQ(Told()[0]->m_className, "Target");
+    EXPECT_TRUE(Told()[0]->m_objectName.IsEmpty()) << "a point is no geometric object";
+    EXPECT_EQ(tracker->GetContextMeasurement().GetCurrentObject(), nullptr);
+    // The point goes without the job announcing it; a request afterwards touches nothing.
+    BKWObArray<TargetRef> points;
+    group->GetTargets().GetTargetRefs(points);
+    job.doc.GetDatabase().RemoveTargets(points);
+    ASSERT_TRUE(FromProgram(1, 1, 1));
+    Settle();
+    EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());
+    EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
 }
 
 TEST_F(ContextMeasurement, APointGroupIsMeasuredIntoTheNextFreeMeasuredName)
