@@ -3,6 +3,9 @@
 #include "app/CTApp.h"
 #include "platform/ui/CWnd.h"
 
+#include <cfloat>
+#include <cmath>
+
 void DDX_TextString(CDataExchange* dx, int id, CString& value)
 {
     DDX_Text(dx, id, value);
@@ -38,7 +41,8 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value)
     CString text;
     edit->GetWindowText(text);
     double parsed = 0.0;
-    if (!platform::ParseStrictDouble(text, parsed))
+    // "inf", "nan" and numbers beyond a double are no numbers to take.
+    if (!platform::ParseStrictDouble(text, parsed) || !std::isfinite(parsed))
         dx->FailWithMessage("Please enter a number.");
     value = parsed;
 }
@@ -47,5 +51,8 @@ void DDX_TextFloat(CDataExchange* dx, int id, float& value)
 {
     double wide = value;
     DDX_TextDouble(dx, id, wide);
+    // Beyond what a float holds is no number either.
+    if (dx->m_bSaveAndValidate && std::fabs(wide) > double(FLT_MAX))
+        dx->FailWithMessage("Please enter a number.");
     value = float(wide);
 }

@@ -9,7 +9,9 @@ public:
     DegMinSec() = default;
     virtual ~DegMinSec() = default;
 
-    // Fills the parts; a negative argument is made positive in place and sets the sign.
+    // Fills the parts; a negative argument is made positive in place and sets the sign. More degrees
+    // than an int holds give the most it holds without minutes or seconds; not a number shows in the
+    // seconds.
     void FromDecimal(double& degrees);
     // Seconds rounded to the decimals; seconds that round to 60 carry into the minutes (and degrees).
     CString FormatDegMinSec(int decimals) const;

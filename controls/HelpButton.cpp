@@ -8,6 +8,7 @@
 #include "res/resource.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 IMPLEMENT_DYNAMIC(HelpButton, PictureButton)
@@ -15,7 +16,6 @@ IMPLEMENT_DYNAMIC(HelpButton, PictureButton)
 HelpButton::HelpButton()
 {
     SetIcon(reinterpret_cast<void*>(static_cast<std::uintptr_t>(IDI_HELP_BUTTON)));
-    MapReflectControl(BN_CLICKED, &HelpButton::OnClick);
 }
 
 CString HelpButton::PagePath(const CString& caption)
@@ -28,7 +28,9 @@ void HelpButton::OnClick()
     CString caption;
     GetWindowText(caption);
     const CString path = PagePath(caption);
-    if (std::ifstream(path.GetString()).good())
+    // Only a page opens: an empty caption names the folder itself.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path.GetString(), error) && std::ifstream(path.GetString()).good())
         platform::ShellOpen(path.GetString());
     else
         AfxMessageBox(BKWLang.Get("Could not find Help file:\n") + path, MB_OK);

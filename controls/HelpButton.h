@@ -10,7 +10,7 @@ public:
     HelpButton();
 
     // The page the caption names; a missing page is reported with the path that was tried.
-    void OnClick();
+    void OnClick() override;
     // The page file of a caption.
     static CString PagePath(const CString& caption);
 };

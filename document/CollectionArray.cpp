@@ -109,24 +109,23 @@ CollectionRef CollectionArray::AddCollection(Collection* collection)
     return CollectionRef(index);
 }
 
-// The windows let go of a removed collection's objects, instruments and relationships before they are
-// deleted with it (the quick report pages that show them close).
+// The windows and the other collections' instruments let go of a removed collection's objects,
+// instruments and relationships before they are deleted with it (the quick report pages that show
+// them close; an instrument's context-sensitive measurement forgets its selection).
 void CollectionArray::ReleaseItemsOf(Collection& doomed)
 {
-    if (!m_document)
-        return;
     CollectionBlobs& objects = doomed.GetBlobs();
     for (unsigned long i = 0; i < objects.GetSize(); ++i)
         if (Blob* object = objects.GetAt(BlobIndex(int(i))))
-            m_document->OnItemDeleting(object);
+            OnItemDeleting(object);
     CollectionInstruments& instruments = doomed.GetInstruments();
     for (unsigned long i = 0; i < instruments.GetSize(); ++i)
         if (Instrument* instrument = instruments.GetAt(InstrumentIndex(int(i))))
-            m_document->OnItemDeleting(instrument);
+            OnItemDeleting(instrument);
     RelationshipWrapper& relationships = doomed.GetRelationships();
     for (int i = 0; i < relationships.GetCount(); ++i)
         if (Relationship* relationship = relationships.GetAt(i))
-            m_document->OnItemDeleting(relationship);
+            OnItemDeleting(relationship);
 }
 
 bool CollectionArray::RemoveCollection(const CollectionRef& collection)

@@ -66,8 +66,8 @@ public:
     CollectionRef AddCollection(Collection* collection);
     // The last collection is never removed.
     bool RemoveCollection(const CollectionRef& collection);
-    // Before a removed collection is deleted: the document hears of each of its objects, instruments
-    // and relationships as of an item about to go.
+    // Before a removed collection is deleted: the document and the other collections hear of each of
+    // its objects, instruments and relationships as of an item about to go.
     void ReleaseItemsOf(Collection& doomed);
     // Removes the listed collections; the caller's later references are adjusted as it goes.
     bool DeleteCollections(const BKWObArray<CollectionRef>& collections, CString& error);

@@ -34,7 +34,9 @@ void ContextSensitiveMeasurementWrapper::OnObjectSelected(DatabaseItem* item)
         packet.m_className += perimeter->IsClosed() ? " CLOSED" : " OPEN";
     if (auto* object = dynamic_cast<Blob*>(item))
         packet.m_objectName = object->GetFullName();
-    if (m_instrument.GetQuickSock().SendPacket(packet))
+    // Only objects are kept: the job announces their removal (OnItemDeleting), and no other kind is
+    // ever measured; a point held here could go without a word and leave the pointer dangling.
+    if (m_instrument.GetQuickSock().SendPacket(packet) && dynamic_cast<Blob*>(item))
         m_currentObject = item;
 }
 

@@ -16,7 +16,7 @@ public:
     ContextSensitiveMeasurementWrapper& operator=(const ContextSensitiveMeasurementWrapper&) = delete;
 
     // The operator selected the item in the job tree: the program hears of it while the mode is on and the
-    // program connected; the item becomes the current object once that was sent.
+    // program connected; an object (not a point) becomes the current object once that was sent.
     void OnObjectSelected(DatabaseItem* item);
     // The item is about to leave the job: when it is the current object, the program hears that nothing is
     // selected.

@@ -183,8 +183,7 @@ private:
     int SumOfRowHeights(ROWCOL first, ROWCOL last) const;
     int SumOfColWidths(ROWCOL first, ROWCOL last) const;
     void PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
-    void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line, UINT page,
-                    UINT pages);
+    void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line);
 
     CGridProperties m_properties;
     std::vector<ROWCOL> m_rowBreaks;

@@ -11,6 +11,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/ui/CWinApp.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,10 +150,12 @@ BOOL CGridControl::BeginPrint(CPrintDC* dc, CPrintInfo* info)
     ComputePrintExtents(dc);
     PreparePrintDC(dc, info);
     const UINT pages = UINT(m_rowBreaks.size() - 1) * UINT(m_colBreaks.size() - 1);
-    info->SetMaxPage(WORD(pages));
-    CString count;
-    count.Format(" / %u", pages);
-    info->m_strPageDesc += count;
+    if (info) {
+        info->SetMaxPage(WORD(pages));
+        CString count;
+        count.Format(" / %u", pages);
+        info->m_strPageDesc += count;
+    }
     SetPrinting(false);
     return TRUE;
 }
@@ -290,8 +293,20 @@ void CGridControl::OnEndPrinting(CPrintDC*, CPrintInfo*)
 
 void CGridControl::OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info)
 {
-    const UINT pages = info->GetMaxPage();
-    const UINT page = info->m_nCurPage;
+    // The tokens' values for this page; a first page number counts the pages from it.
+    CString number;
+    m_properties.SetTokenValue(0, CString());
+    const char* application = AfxGetAppName();
+    m_properties.SetTokenValue(CGridProperties::kAppNameToken, application ? CString(application) : CString());
+    number.Format("%d", int(info->GetMaxPage()));
+    m_properties.SetTokenValue(CGridProperties::kPageCountToken, number);
+    long long page = info->m_nCurPage;
+    if (m_properties.m_firstPageNumber != -1)
+        page += m_properties.m_firstPageNumber - (long long)info->GetMinPage();
+    number.Format("%lld", page);
+    m_properties.SetTokenValue(CGridProperties::kPageToken, number);
+    // These grids are never sheets of a tabbed window: no sheet name.
+    m_properties.SetTokenValue(CGridProperties::kSheetNameToken, CString());
     int top, left, bottom, right;
     m_properties.GetMargins(top, left, bottom, right);
     const int pageWidth = dc->GetDeviceCaps(CPrintDC::HORZRES), pageHeight = dc->GetDeviceCaps(CPrintDC::VERTRES);
@@ -302,8 +317,8 @@ void CGridControl::OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info)
                      pageHeight - int(bottom * m_printScaleY));
     // The header ends at the top of the body, the footer starts below it.
     const int headerTop = body.top - line * m_properties.GetHeader().GetRowCount();
-    PrintBlock(*dc, m_properties.GetHeader(), CRect(body.left, headerTop, body.right, body.top), line, page, pages);
-    PrintBlock(*dc, m_properties.GetFooter(), CRect(body.left, body.bottom, body.right, pageHeight), line, page, pages);
+    PrintBlock(*dc, m_properties.GetHeader(), CRect(body.left, headerTop, body.right, body.top), line);
+    PrintBlock(*dc, m_properties.GetFooter(), CRect(body.left, body.bottom, body.right, pageHeight), line);
 }
 
 void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top)
@@ -418,8 +433,7 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
     }
 }
 
-void CGridControl::PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line,
-                              UINT page, UINT pages)
+void CGridControl::PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line)
 {
     const int cols = block.GetColCount();
     if (cols == 0)
@@ -432,7 +446,7 @@ void CGridControl::PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& b
             const UINT align = c == 1 ? CPrintDC::DT_LEFT : c == cols ? CPrintDC::DT_RIGHT : CPrintDC::DT_CENTER;
             const int cellLeft = area.left + (c - 1) * width;
             const int cellTop = area.top + (r - 1) * line;
-            dc.DrawText(m_properties.SubstTokenText(block.GetText(r, c), page, pages),
+            dc.DrawText(m_properties.SubstTokenText(block.GetText(r, c)),
                         CRect(cellLeft, cellTop, cellLeft + width, cellTop + line), align, font);
         }
     }

@@ -6,6 +6,7 @@
 #include "olmarek/StringHelper.h"
 
 #include <algorithm>
+#include <iterator>
 
 CString CGridProperties::PrintBlock::GetText(int row, int col) const
 {
@@ -21,23 +22,52 @@ int CGridProperties::PrintBlock::GetColCount() const
     return cols;
 }
 
-CString CGridProperties::ExpandPageTokens(const CString& text, UINT page, UINT pages)
+CGridProperties::CGridProperties(CGXGridCore& grid) : m_grid(grid)
 {
-    CString expanded = text;
-    CString number;
-    number.Format("%u", page);
-    expanded.Replace("$P", number);
-    number.Format("%u", pages);
-    expanded.Replace("$N", number);
-    return expanded;
+    for (const char* name : {"$F", "$A", "$P", "$N", "$D", "$R"})
+        AddToken(name);
+    m_workFrameToken = AddToken(kWorkFrameToken);
+    m_unitsToken = AddToken(kUnitsToken);
 }
 
-CString CGridProperties::SubstTokenText(const CString& text, UINT page, UINT pages) const
+int CGridProperties::AddToken(const CString& name)
 {
-    CString expanded = text;
-    expanded.Replace(kWorkFrameToken, "");
-    expanded.Replace(kUnitsToken, "");
-    return ExpandPageTokens(expanded, page, pages);
+    m_tokens.emplace_back(name, CString());
+    return int(m_tokens.size()) - 1;
+}
+
+void CGridProperties::SetTokenValue(int token, const CString& value)
+{
+    if (token >= 0 && token < int(m_tokens.size()))
+        m_tokens[size_t(token)].second = value;
+}
+
+CString CGridProperties::GetTokenValue(int token) const
+{
+    return token >= 0 && token < int(m_tokens.size()) ? m_tokens[size_t(token)].second : CString();
+}
+
+CString CGridProperties::SubstTokenText(const CString& text) const
+{
+    CString result;
+    int at = 0;
+    while (at < text.GetLength()) {
+        // The longest token that starts here.
+        const std::pair<CString, CString>* found = nullptr;
+        if (text[at] == '$')
+            for (const auto& token : m_tokens)
+                if (text.Mid(at, token.first.GetLength()) == token.first &&
+                    (!found || token.first.GetLength() > found->first.GetLength()))
+                    found = &token;
+        if (found) {
+            result += found->second;
+            at += found->first.GetLength();
+        } else {
+            result += text.Mid(at, 1);
+            ++at;
+        }
+    }
+    return result;
 }
 
 void CGridProperties::SetupFooter(const CString& text)
@@ -52,7 +82,7 @@ void CGridProperties::SetupFooter(const CString& text)
     CString product;
     product.Format("%s %s", BKWLang.Get("Veltrane").GetString(), text.GetString());
     m_footer.SetText(2, 1, product);
-    const bool known = doc && doc->m_nUnits < 5;
+    const bool known = doc && size_t(doc->m_nUnits) < std::size(CTDoc::m_strUnitNames);
     m_footer.SetText(2, 2, "UNITS: " + CString(known ? CTDoc::m_strUnitNames[doc->m_nUnits] : ""));
     SetMargins(54, 36, 54, 36);
     m_blackWhite = false;

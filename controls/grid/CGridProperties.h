@@ -1,12 +1,13 @@
 #pragma once
 // A grid's print properties: the print header and footer (small blocks of texts printed on every
-// page; "$P" prints as the page number and "$N" as the page count; the tokens "$WORKFRAME" and
-// "$UNITS" may be used and print empty, nothing gives them a value), margins, the print frame,
+// page, which may hold tokens such as "$P" for the page number and "$N" for the page count), margins,
+// the print frame,
 // colour or black-and-white printing, horizontal centring and the grid-line switches.
 #include "platform/grid/CGXGridCore.h"
 
 #include <map>
 #include <utility>
+#include <vector>
 
 class CGridProperties
 {
@@ -25,7 +26,7 @@ public:
         std::map<std::pair<int, int>, CString> m_cells;
     };
 
-    explicit CGridProperties(CGXGridCore& grid) : m_grid(grid) {}
+    explicit CGridProperties(CGXGridCore& grid);
 
     PrintBlock& GetHeader() { return m_header; }
     PrintBlock& GetFooter() { return m_footer; }
@@ -41,12 +42,22 @@ public:
     void SetDisplayHorzLines(bool on) { m_grid.m_displayHorzLines = m_grid.m_printHorzLines = on; }
     void SetDisplayVertLines(bool on) { m_grid.m_displayVertLines = m_grid.m_printVertLines = on; }
 
-    // The header or footer text with "$P" and "$N" replaced.
-    static CString ExpandPageTokens(const CString& text, UINT page, UINT pages);
-    // The same, with the properties' own tokens replaced by their values (none: empty).
-    CString SubstTokenText(const CString& text, UINT page, UINT pages) const;
+    // The tokens a header or footer text may hold, by number: the grid's own six, "$F" (0), "$A" (1,
+    // the application's name), "$P" (2, the page), "$N" (3, the page count), "$D" (4) and "$R" (5, the
+    // sheet's name), to which printing gives their values, then "$WORKFRAME" and "$UNITS", which
+    // nothing gives a value. A token without a value prints empty.
+    int AddToken(const CString& name);
+    void SetTokenValue(int token, const CString& value);
+    CString GetTokenValue(int token) const;
+    // The text with every token replaced by its value, in one pass (a value is never read again).
+    CString SubstTokenText(const CString& text) const;
+    static constexpr int kAppNameToken = 1, kPageToken = 2, kPageCountToken = 3, kSheetNameToken = 5;
     static constexpr const char* kWorkFrameToken = "$WORKFRAME";
     static constexpr const char* kUnitsToken = "$UNITS";
+    int GetWorkFrameToken() const { return m_workFrameToken; }
+    int GetUnitsToken() const { return m_unitsToken; }
+    // The number the first page shows; -1: each page shows its own number.
+    int m_firstPageNumber = -1;
 
     // The standard footer: time, working frame and "$P/$N" on its first line, the product's name with
     // the text and the job's length unit on its second; no header; margins 54, 36, 54, 36, colour,
@@ -67,4 +78,7 @@ private:
     int m_left = 72;
     int m_bottom = 72;
     int m_right = 72;
+    std::vector<std::pair<CString, CString>> m_tokens; // name and value
+    int m_workFrameToken = -1;
+    int m_unitsToken = -1;
 };

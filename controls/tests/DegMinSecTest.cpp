@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace
@@ -50,6 +53,36 @@ TEST(DegMinSec, TextsRoundAndCarry)
         EXPECT_EQ(std::string(value.FormatDegMinSec(c.decimals).GetString()), c.dms);
         EXPECT_EQ(std::string(value.FormatDegMin(c.decimals).GetString()), c.dm);
     }
+}
+
+TEST(DegMinSec, AnglesBeyondAnIntOrNotANumberNeitherWrapNorPassForZero)
+{
+    // Angles from a plan's variables may be anything a double holds.
+    for (double huge : {1e60, -1e60, std::numeric_limits<double>::infinity(), 2147483648.0}) {
+        SCOPED_TRACE(huge);
+        double angle = huge;
+        DegMinSec value;
+        value.FromDecimal(angle);
+        EXPECT_EQ(value.m_degrees, INT_MAX);
+        EXPECT_EQ(value.m_minutes, 0);
+        EXPECT_EQ(value.m_seconds, 0.0);
+        EXPECT_EQ(value.m_negative, huge < 0 ? 1 : 0);
+        const std::string sign = huge < 0 ? "-" : "";
+        EXPECT_EQ(std::string(value.FormatDegMinSec(1).GetString()), sign + "2147483647\u00B0 00' 00.0''");
+    }
+    // The last whole degree an int holds, with seconds that round up: the carry goes past it.
+    double edge = 2147483647.0 + (59.0 + 59.99 / 60.0) / 60.0;
+    DegMinSec top;
+    top.FromDecimal(edge);
+    EXPECT_EQ(top.m_degrees, INT_MAX);
+    EXPECT_EQ(std::string(top.FormatDegMin(0).GetString()), "2147483648\u00B0 000'");
+
+    double missing = std::nan("");
+    DegMinSec none;
+    none.FromDecimal(missing);
+    EXPECT_EQ(none.m_degrees, 0);
+    EXPECT_NE(std::string(none.FormatDegMinSec(2).GetString()).find("nan"), std::string::npos)
+        << "not shown as a zero angle";
 }
 
 } // namespace

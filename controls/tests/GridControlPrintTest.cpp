@@ -10,6 +10,7 @@
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinStyles.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -319,7 +320,7 @@ TEST(GridPrintProperties, TheStandardFooterPrintsPageOfPagesAndItsTokensPrintEmp
     EXPECT_TRUE(properties.m_centerHorizontal);
     EXPECT_FALSE(properties.m_blackWhite);
     EXPECT_FALSE(grid.m_printHorzLines || grid.m_printVertLines || grid.m_displayHorzLines || grid.m_displayVertLines);
-    EXPECT_EQ(properties.SubstTokenText("[$WORKFRAME|$UNITS] $P of $N", 2, 7), "[|] 2 of 7");
+    EXPECT_EQ(properties.SubstTokenText("[$WORKFRAME|$UNITS] $P of $N"), "[|]  of ") << "nothing printed yet";
 
     ScratchFolder folder;
     const std::string path = folder / "grid.pdf";
@@ -361,6 +362,47 @@ TEST(GridPrintProperties, TheStandardFooterPrintsPageOfPagesAndItsTokensPrintEmp
     EXPECT_NE(pages.back().find("row120"), std::string::npos);
 }
 
+TEST(GridPrintProperties, PagesCountFromTheFirstPageNumberAndTokensAreReplacedOnce)
+{
+    CGridControl grid;
+    grid.SetColCount(1);
+    grid.SetRowCount(3);
+    CGridProperties& properties = grid.GetProperties();
+    ScratchFolder folder;
+    CPdfDocument pdf;
+    ASSERT_TRUE(pdf.BeginDoc((folder / "pages.pdf").c_str()));
+    std::unique_ptr<CPrintDC> dc = pdf.StartPage();
+    ASSERT_TRUE(dc);
+    CPrintInfo info;
+    grid.OnBeginPrinting(dc.get(), &info);
+    info.SetMaxPage(9);
+    info.SetMinPage(2);
+    info.m_nCurPage = 4;
+    info.m_rectDraw = CRect(0, 0, dc->GetDeviceCaps(CPrintDC::HORZRES), dc->GetDeviceCaps(CPrintDC::VERTRES));
+
+    struct Case {
+        int first;
+        const char* shown;
+    };
+    // Without a first page number the page shows its own; with one, the lowest page shows it.
+    for (const Case c : {Case{-1, "4/9"}, Case{10, "12/9"}, Case{0, "2/9"}}) {
+        SCOPED_TRACE(c.first);
+        properties.m_firstPageNumber = c.first;
+        grid.OnPrintHeaderAndFooter(dc.get(), &info);
+        EXPECT_EQ(properties.SubstTokenText("$P/$N"), c.shown);
+    }
+    EXPECT_EQ(properties.SubstTokenText("$A"), CString(AfxGetAppName()));
+    EXPECT_EQ(properties.SubstTokenText("$F$R"), "");
+    // A token's value is not read for tokens again, and "$PAGE" is the page followed by "AGE".
+    const int custom = properties.AddToken("$COST");
+    properties.SetTokenValue(custom, "$N");
+    EXPECT_EQ(properties.SubstTokenText("$COST $PAGE $"), "$N 2AGE $");
+    EXPECT_EQ(properties.GetTokenValue(properties.GetWorkFrameToken()), "");
+    EXPECT_EQ(properties.GetTokenValue(properties.GetUnitsToken()), "");
+    pdf.EndPage(*dc);
+    ASSERT_TRUE(pdf.EndDoc());
+}
+
 TEST(GridHandlerBase, FillsNothingAndLeavesRightClicksToTheWindow)
 {
     GridHandler handler;
@@ -368,7 +410,7 @@ TEST(GridHandlerBase, FillsNothingAndLeavesRightClicksToTheWindow)
     grid.SetRowCount(2);
     grid.SetColCount(2);
     handler.FillGrid(&grid);
-    handler.AdjustRows(&grid);
+    handler.FinishGrid(&grid);
     EXPECT_EQ(grid.GetRowCount(), 2u);
     EXPECT_EQ(grid.GetValueRowCol(1, 1), "");
     EXPECT_FALSE(handler.OnContextMenu(1, 1, CPoint(4, 4), &grid));

@@ -111,6 +111,13 @@ TEST_F(HelpPages, AMissingPageIsNamedWithTheWholePathTried)
                                   "/ButtonHelp/robotkinematics.htm");
     ASSERT_TRUE(UserActions::Click(dialog, kHelp));
     EXPECT_FALSE(std::filesystem::exists(opened));
+
+    // A caption naming a folder names no page: the folder is not opened either.
+    std::filesystem::create_directories(program.path() + "/ButtonHelp/robotkinematics.htm");
+    ui.AnswerMessageBox(IDOK, CString("Could not find Help file:\n") + program.path().c_str() +
+                                  "/ButtonHelp/robotkinematics.htm");
+    ASSERT_TRUE(UserActions::Click(dialog, kHelp));
+    EXPECT_FALSE(std::filesystem::exists(opened));
 }
 
 class ObjectDialogRefresh : public ::testing::Test

@@ -194,9 +194,6 @@ TEST_F(HoverButtonTest, TheTipHasNoToolUntilItsFirstTextAndFollowsItsTexts)
     button.SetToolTipText(kEmptyTipText);
     EXPECT_EQ(platform::AskToolTip(button), CString("Capture Current View"));
     EXPECT_EQ(button.GetToolTip().GetToolCount(), 1);
-
-    button.PreTranslateMessage(&move);
-    EXPECT_EQ(button.GetToolTip().GetCurrentTool(), &button) << "the tip hears the button's mouse first";
 }
 
 } // namespace

@@ -143,18 +143,22 @@ TEST_F(MatrixDialog, TypingThenUntickingOrCancellingLeavesTheTarget)
 
 TEST_F(MatrixDialog, AFieldThatIsNoNumberSaysSoAndKeepsItsValueAndTheFollowingOnes)
 {
-    host.AnswerModal<DMatrix>([&](DMatrix& dialog) {
-        UserActions::Click(dialog, IDC_MATRIX_ALLOW_EDITING);
-        TypeMatrix(dialog, kTyped);
-        UserActions::Type(dialog, FieldId(1, 0), "two"); // field 1: field 0 is read, the rest keep theirs
-        host.AnswerMessageBox(IDOK, "Please enter a number.");
-        UserActions::Click(dialog, IDOK);
-        EXPECT_EQ(Text(dialog, IDOK), "OK"); // normalised all the same, still open
-        EXPECT_NEAR(Field(dialog, 0, 3), before.Get(0, 3), 1e-5);
-        UserActions::Click(dialog, IDCANCEL);
-    });
-    EXPECT_FALSE(DMatrix::Edit(target));
-    EXPECT_EQ(host.PendingAnswers(), 0);
+    // Beyond a single-precision number, infinite or not a number counts as no number too.
+    for (const char* typed : {"two", "1e60", "-1e39", "inf", "nan"}) {
+        SCOPED_TRACE(typed);
+        host.AnswerModal<DMatrix>([&](DMatrix& dialog) {
+            UserActions::Click(dialog, IDC_MATRIX_ALLOW_EDITING);
+            TypeMatrix(dialog, kTyped);
+            UserActions::Type(dialog, FieldId(1, 0), typed); // field 1: field 0 is read, the rest keep theirs
+            host.AnswerMessageBox(IDOK, "Please enter a number.");
+            UserActions::Click(dialog, IDOK);
+            EXPECT_EQ(Text(dialog, IDOK), "OK"); // normalised all the same, still open
+            EXPECT_NEAR(Field(dialog, 0, 3), before.Get(0, 3), 1e-5);
+            UserActions::Click(dialog, IDCANCEL);
+        });
+        EXPECT_FALSE(DMatrix::Edit(target));
+        EXPECT_EQ(host.PendingAnswers(), 0);
+    }
 }
 
 TEST(ViewMatrix, TheTransformDialogShowsItsTransformInTheWorkingFrameAndAppliesTheAcceptedOne)

@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/Exceptions.h"
 
 IMPLEMENT_SERIAL(GridOptions, CObject, 0)
 
@@ -30,12 +31,27 @@ void GridOptions::Serialize(CArchive& ar)
         m_columnWidths.Serialize(ar);
         return;
     }
+    // Read whole before anything changes; a record of a later layout is not guessed at.
     BYTE version;
     ar >> version;
-    m_font.Serialize(ar);
-    ar >> m_textColor >> m_backgroundColor >> m_nValue1 >> m_nValue2;
+    if (version > 2)
+        throw CArchiveException(CArchiveException::badSchema, "The grid options were written by a newer program.");
+    CGXFont font;
+    font.Serialize(ar);
+    COLORREF text = 0, background = 0;
+    int value1 = 0, value2 = 0, value3 = m_nValue3;
+    ar >> text >> background >> value1 >> value2;
     if (version >= 1)
-        ar >> m_nValue3;
+        ar >> value3;
+    CDWordArray widths;
     if (version >= 2)
-        m_columnWidths.Serialize(ar);
+        widths.Serialize(ar);
+    m_font = font;
+    m_textColor = text;
+    m_backgroundColor = background;
+    m_nValue1 = value1;
+    m_nValue2 = value2;
+    m_nValue3 = value3;
+    if (version >= 2)
+        m_columnWidths.Copy(widths);
 }

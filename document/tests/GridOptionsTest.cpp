@@ -1,5 +1,6 @@
 #include "document/display/GridOptions.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/Exceptions.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
@@ -79,6 +80,34 @@ TEST(GridOptionsRecord, VersionZeroKeepsTheThirdValueAndHasNoWidths)
     Load(Golden().Byte(1).Bytes(FontBytes("Arial", 8, true, false)).Dword(1).Dword(2).Int(6).Int(7).Int(8), v1);
     EXPECT_EQ(v1.m_nValue3, 8);
     EXPECT_EQ(v1.m_columnWidths.GetSize(), 0);
+}
+
+TEST(GridOptionsRecord, ALaterOrBrokenRecordLeavesTheOptionsAsTheyWere)
+{
+    GridOptions stored;
+    stored.m_textColor = 0x123456;
+    stored.m_nValue1 = 9;
+    stored.m_columnWidths.Add(33);
+    const RecordBytes whole = Store(stored);
+    EXPECT_TRUE(EveryPrefixThrows<GridOptions>(whole));
+
+    auto untouched = [](const GridOptions& options) {
+        EXPECT_EQ(options.m_textColor, 0u);
+        EXPECT_EQ(options.m_nValue1, 4);
+        EXPECT_EQ(options.m_columnWidths.GetSize(), 0);
+    };
+    // Cut inside the widths: nothing of the record is taken.
+    RecordBytes cut(whole.begin(), whole.end() - 2);
+    GridOptions partly;
+    EXPECT_THROW(LoadRecord(cut, [&](CArchive& ar) { partly.Serialize(ar); }), CArchiveException);
+    untouched(partly);
+
+    // A version this reader does not know, whatever follows it.
+    RecordBytes later = whole;
+    later[0] = 3;
+    GridOptions newer;
+    EXPECT_THROW(LoadRecord(later, [&](CArchive& ar) { newer.Serialize(ar); }), CArchiveException);
+    untouched(newer);
 }
 
 TEST(GridOptionsRecord, SetDefaultsLeavesTheThirdValueAndWidths)

@@ -16,6 +16,8 @@
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Perimeter.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/packets/VXIPContextSensitiveMeasurement.h"
 #include "olmarek/packets/VXIPGeomCircle.h"
@@ -127,6 +129,48 @@ TEST_F(ContextMeasurement, ADeletedSelectionIsWithdrawnAndNotMeasured)
     ASSERT_TRUE(RunUntil([&] { return Told().size() == 2; }));
     EXPECT_TRUE(Told()[1]->m_className.IsEmpty());
     EXPECT_TRUE(Told()[1]->m_objectName.IsEmpty());
+    ASSERT_TRUE(FromProgram(1, 1, 1));
+    Settle();
+    EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());
+    EXPECT_EQ(job.doc.GetStreamAutoMeas(), nullptr);
+}
+
+TEST_F(ContextMeasurement, ASelectionInARemovedCollectionIsWithdrawnAndNotMeasured)
+{
+    // The selected group lies in another collection than the instrument's; that collection goes.
+    auto* other = new Collection;
+    other->SetName("Other");
+    const CollectionRef otherRef = job.doc.GetDatabase().AddCollection(other);
+    auto* elsewhere = new Container;
+    elsewhere->SetName("Far");
+    elsewhere->AddTarget(Vector(5, 0, 0), "F1", 0.0);
+    other->GetBlobs().Add(elsewhere);
+    ASSERT_TRUE(FromProgram(1, 0));
+    Select(elsewhere);
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 1; }));
+    ASSERT_EQ(tracker->GetContextMeasurement().GetCurrentObject(), elsewhere);
+
+    ASSERT_TRUE(job.doc.GetDatabase().RemoveCollection(otherRef));
+    EXPECT_EQ(tracker->GetContextMeasurement().GetCurrentObject(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 2; }));
+    EXPECT_TRUE(Told()[1]->m_className.IsEmpty());
+    ASSERT_TRUE(FromProgram(1, 1, 1));
+    Settle();
+    EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());
+}
+
+TEST_F(ContextMeasurement, ASelectedPointIsAnnouncedButNeverHeldForARequest)
+{
+    ASSERT_TRUE(FromProgram(1, 0));
+    Select(group->GetTargets().GetAt(0ul));
+    ASSERT_TRUE(RunUntil([&] { return Told().size() == 1; }));
+    EXPECT_EQ(Told()[0]->m_className, "Target");
+    EXPECT_TRUE(Told()[0]->m_objectName.IsEmpty()) << "a point is no geometric object";
+    EXPECT_EQ(tracker->GetContextMeasurement().GetCurrentObject(), nullptr);
+    // The point goes without the job announcing it; a request afterwards touches nothing.
+    BKWObArray<TargetRef> points;
+    group->GetTargets().GetTargetRefs(points);
+    job.doc.GetDatabase().RemoveTargets(points);
     ASSERT_TRUE(FromProgram(1, 1, 1));
     Settle();
     EXPECT_TRUE(program.Received<VXIPMeasGroup>().empty());

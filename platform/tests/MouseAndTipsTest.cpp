@@ -141,27 +141,4 @@ TEST_F(Mouse, AnActiveTipControlGivesTheTipOfItsToolsWindow)
     EXPECT_EQ(platform::AskToolTip(first), CString()) << "the control is gone";
 }
 
-TEST_F(Mouse, RelayedMovesFollowTheToolUnderThePointerUntilAPressOrLeave)
-{
-    CToolTipCtrl tips;
-    ASSERT_TRUE(tips.Create(&first));
-    CRect area(0, 0, 20, 30);
-    tips.AddTool(&first, "Tip", &area, 1);
-    MSG move;
-    move.hwnd = first.m_hWnd;
-    move.message = WM_MOUSEMOVE;
-    move.lParam = MAKELPARAM(5, 5);
-    tips.SendMessage(TTM_RELAYEVENT, 0, LPARAM(&move));
-    EXPECT_EQ(tips.GetCurrentTool(), &first);
-    move.lParam = MAKELPARAM(25, 5);
-    tips.RelayEvent(&move);
-    EXPECT_EQ(tips.GetCurrentTool(), nullptr) << "outside the tool's rectangle";
-    move.lParam = MAKELPARAM(5, 5);
-    tips.RelayEvent(&move);
-    MSG press = move;
-    press.message = WM_LBUTTONDOWN;
-    tips.RelayEvent(&press);
-    EXPECT_EQ(tips.GetCurrentTool(), nullptr);
-}
-
 } // namespace

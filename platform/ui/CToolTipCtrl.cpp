@@ -83,43 +83,10 @@ void CToolTipCtrl::Activate(BOOL activate)
     if (m_active == bool(activate))
         return;
     m_active = activate;
-    if (!m_active)
-        m_current = nullptr;
     TellHost();
 }
 
-void CToolTipCtrl::RelayEvent(const MSG* msg)
-{
-    if (!msg)
-        return;
-    switch (msg->message) {
-    case WM_MOUSEMOVE: {
-        m_current = nullptr;
-        const CWnd* wnd = CWnd::FromHandle(msg->hwnd);
-        const CPoint at(SHORT(LOWORD(DWORD(msg->lParam))), SHORT(HIWORD(DWORD(msg->lParam))));
-        for (const Tool& tool : m_tools) {
-            if (!wnd || tool.window != msg->hwnd)
-                continue;
-            CRect area = tool.rect;
-            if (tool.wholeClient)
-                wnd->GetClientRect(&area);
-            if (area.PtInRect(at))
-                m_current = tool.window;
-        }
-        break;
-    }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_MOUSELEAVE:
-        m_current = nullptr;
-        break;
-    default:
-        break;
-    }
-}
-
-CWnd* CToolTipCtrl::GetCurrentTool() const { return IsWindow(m_current) ? CWnd::FromHandle(m_current) : nullptr; }
+void CToolTipCtrl::RelayEvent(const MSG*) {}
 
 LRESULT CToolTipCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {

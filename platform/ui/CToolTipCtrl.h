@@ -2,8 +2,8 @@
 // The tool tip control: a popup owned by a window that holds tools (a window, or a rectangle of
 // it, with a number) and their texts. While the control is active and has a tool for a window,
 // that tool's text is the window's tip, which the host shows when the pointer rests on the window
-// (platform::AskToolTip). The windows hand it their mouse messages (RelayEvent): it follows which
-// tool the pointer is over, and hides its tip on a button press or when the pointer leaves.
+// (platform::AskToolTip). The windows hand it their mouse messages (RelayEvent); the host shows and
+// hides the tip itself, so the relayed messages change nothing here.
 #include "platform/ui/CWnd.h"
 
 #include <vector>
@@ -25,11 +25,8 @@ public:
     int GetToolCount() const { return int(m_tools.size()); }
     void Activate(BOOL activate);
     bool IsActive() const { return m_active; }
-    // A mouse message of a tool's window: a move over one of its tools makes that tool the
-    // current one; a button press or the pointer leaving ends it.
+    // A mouse message of a tool's window.
     void RelayEvent(const MSG* msg);
-    // The tool the pointer is over (its window), or null.
-    CWnd* GetCurrentTool() const;
 
     // The tip of the window from the active controls that have a tool for it; empty when none.
     static CString TipFor(const CWnd& wnd);
@@ -53,5 +50,4 @@ private:
 
     std::vector<Tool> m_tools;
     bool m_active = true;
-    HWND m_current = nullptr;
 };

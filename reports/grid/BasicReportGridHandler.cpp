@@ -34,7 +34,7 @@ void BasicReportGridHandler::SetupHeaderFooter(CGridProperties* properties)
     properties->m_printFrame = true;
 }
 
-void BasicReportGridHandler::AdjustRows(CGridControl* grid)
+void BasicReportGridHandler::FinishGrid(CGridControl* grid)
 {
     for (ROWCOL row : refitRows) {
         grid->ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax));

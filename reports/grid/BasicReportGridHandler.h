@@ -12,7 +12,7 @@ class BasicReportGridHandler : public GridHandler
 public:
     void SetupHeaderFooter(CGridProperties* properties) override;
     // Each row of refitRows: its fitted height plus 28 pixels.
-    void AdjustRows(CGridControl* grid) override;
+    void FinishGrid(CGridControl* grid) override;
     // The three-row header section at the first row, which the caller appended with the two rows
     // below it: one line goes into the middle row, else the first three lines one a row.
     void AddHeaderSection(CGridControl* grid, ROWCOL firstRow, const CStringArray& lines);
