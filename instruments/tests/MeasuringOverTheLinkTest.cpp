@@ -183,7 +183,8 @@ TEST_F(MeasuringOverTheLink, ObjectsOfTheTranslationMoverFollowTheLiveReadings)
 
     // The last reading, (29.5, 20, 30) in the tracker's frame, lies at (80, 29.5, 30) in the job.
     const Vector last(80, 29.5, 30);
-    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return tracker->GetLivePoint().Distance(last) < 1e-9; }, 10s));
+    ASSERT_TRUE(
+        platform::EventLoop::Get().RunUntil([&] { return tracker->GetLivePoint().Distance(last) < 1e-9; }, 10s));
     platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
     ASSERT_GT(start.Distance(last), 0.1) << "the stream ended before the mover opened";
     EXPECT_NEAR(carried->GetTranslation().Distance(last - start), 0.0, 1e-9);
