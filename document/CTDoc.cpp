@@ -275,7 +275,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
 }
 
-void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
+bool CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnInstrumentRemoved(removed);
@@ -298,9 +298,9 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         stream->OnInstrumentRemoved(removed);
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnInstrumentRemoved(removed);
-    m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
+    return m_pCribSheetHandler->OnInstrumentRemoved(removed);
 }
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)

@@ -213,7 +213,8 @@ public:
     // Told by the object database before an item is deleted and after items were removed or moved.
     void OnItemDeleting(DatabaseItem* item);
     void OnCollectionRemoved(const CollectionRef& removed);
-    void OnInstrumentRemoved(const InstrumentRef& removed);
+    // An instrument left the job; true when a crib sheet was bound to it.
+    bool OnInstrumentRemoved(const InstrumentRef& removed);
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
     void OnMeasurementRemoved(const MeasurementRef& removed);
     void OnObjectRemoved(const BlobRef& removed);
@@ -1921,6 +1922,20 @@ public:
                            const CString* group, const VectorTolerance* tolerance, Collection* collection);
     // The selection's picks: the instrument, the axis's beginning and ending points (CTDocAxisWatchFromPicks.cpp).
     void WatchTwoPointAxisFromSelection();
+
+    // ---- Vector group text export (VectorGroupTextExport.cpp) ----
+    // No header; per vector: name, base point in the working frame, the vector in the working frame's
+    // axes and its signed length, at the job's decimal places plus two ("%s, x, y, z,  dx, dy, dz,  m").
+    // Written through a temporary file, so a failed write leaves an earlier file; false when not written
+    // or when the reference designates no vector group.
+    bool ExportVectorGroupToTextFile(const BlobRef& group, const CString& path) const;
+    // File > Export > Vector Group: the save dialog, the file, then the file opened with the desktop's
+    // program for it. False on Cancel, and after "Unable to export file." when it was not written.
+    bool ExportVectorGroupWithDialog(const BlobRef& group);
+    // The first pick, when a trimmed surface: one curve along each edge of it (CTDocCurvesFromPicks.cpp).
+    void MakeCurvesFromSurfaceEdges();
+    // The first pick, when a trimmed surface: a polygonized mesh of it (surfacing/CTDocMeshFromSurface.cpp).
+    void MakeMeshFromSurface();
 
     // ---- Plan results (CTDocPlanResults.cpp) ----
     // The main window's message that carries a heap MPResult (WPARAM) to the running plan.
