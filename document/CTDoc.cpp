@@ -275,7 +275,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
 }
 
-void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
+bool CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnInstrumentRemoved(removed);
@@ -298,9 +298,9 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         stream->OnInstrumentRemoved(removed);
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnInstrumentRemoved(removed);
-    m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
+    return m_pCribSheetHandler->OnInstrumentRemoved(removed);
 }
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
@@ -326,7 +326,7 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
 }
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
-void CTDoc::OnBlobRemoved(const BlobRef& removed)
+void CTDoc::OnObjectRemoved(const BlobRef& removed)
 {
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnObjectRemoved(removed);
@@ -342,7 +342,7 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
 }
 
-void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+void CTDoc::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 {
     if (DQuickAlign* quickAlign = GetQuickAlign())
         quickAlign->OnObjectMoved(from, to);
@@ -357,18 +357,24 @@ void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
     ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });
 }
 
-void CTDoc::OnBlobChanged(const BlobRef& changed)
+void CTDoc::OnObjectChanged(const BlobRef& changed)
 {
     ForEachWatchItem(*this, [&changed](WatchItem& item) { item.OnObjectChanged(changed); });
 }
 
 void CTDoc::OnTargetRemoved(const TargetRemoval& removed) { m_pMeasWrap->OnTargetRemoved(removed); }
-void CTDoc::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
+void CTDoc::OnTargetsReordered(const TargetRef& first, const TargetIndex& second)
 {
     m_pMeasWrap->OnTargetsSwapped(first, second);
 }
 
-void CTDoc::RemapCollectionIndices(MergeHelper& tables)
+void CTDoc::OnCalloutViewRemoved(const CalloutViewRef& removed) { m_pCallouts->OnCalloutViewRemoved(removed); }
+void CTDoc::OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to)
+{
+    m_pCallouts->OnCalloutViewMoved(from, to);
+}
+
+void CTDoc::OnJobMerged(MergeHelper& tables)
 {
     tables.ConvertCollectionRef(m_workingFrameRef);
     if (auto* mover = dynamic_cast<DSlaveObjsToMultInstUpdates*>(m_multiInstrumentTracker.GetDlg()))

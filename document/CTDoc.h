@@ -215,15 +215,20 @@ public:
     // Told by the object database before an item is deleted and after items were removed or moved.
     void OnItemDeleting(DatabaseItem* item);
     void OnCollectionRemoved(const CollectionRef& removed);
-    void OnInstrumentRemoved(const InstrumentRef& removed);
+    // An instrument left the job; true when a crib sheet was bound to it.
+    bool OnInstrumentRemoved(const InstrumentRef& removed);
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
     void OnMeasurementRemoved(const MeasurementRef& removed);
-    void OnBlobRemoved(const BlobRef& removed);
-    void OnBlobMoved(const BlobRef& from, const BlobRef& to);
-    void OnBlobChanged(const BlobRef& changed);
+    void OnObjectRemoved(const BlobRef& removed);
+    void OnObjectMoved(const BlobRef& from, const BlobRef& to);
+    void OnObjectChanged(const BlobRef& changed);
     void OnTargetRemoved(const TargetRemoval& removed);
-    void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
-    void RemapCollectionIndices(MergeHelper& tables);
+    void OnTargetsReordered(const TargetRef& first, const TargetIndex& second);
+    // Collections of another job were merged in: references follow the merge's conversion tables.
+    void OnJobMerged(MergeHelper& tables);
+    // The callout pages follow a removed or moved callout view.
+    void OnCalloutViewRemoved(const CalloutViewRef& removed);
+    void OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to);
 
     CollectionArray& GetDatabase() const { return *m_pCollections; }
     CalloutWrapper& GetCalloutManager() const { return *m_pCallouts; }
@@ -640,8 +645,8 @@ public:
     void OnRefreshQuickReports();
     // Every quick report page refills; with rebuild every page counts as stale first.
     void RefreshQuickReports(bool rebuild);
-    // The quick report pages of the relationship close.
-    void CloseRelationshipQuickReports(Relationship* relationship);
+    // A relationship deletes itself: the quick report pages that show it close.
+    void OnRelationshipDeleted(Relationship* relationship);
     // Copies the report options into every item of their kinds in every collection: A/B delta options
     // into vector groups and group-to-group relationships, axis options into circles, cylinders, lines
     // and planes, frame options into frames, instrument options into instruments, XYZ options into
@@ -1918,8 +1923,24 @@ public:
     // "AxisCheck" when none), a copy of the rotational tolerance and the collection (the active one when
     // none); when the instrument already has one, says so and brings it forward instead. Nothing opens
     // when a point reference is not valid.
-    void MonitorTwoPointAxis(const InstrumentRef& instrument, const TargetRef& first, const TargetRef& second,
-                             const CString* group, const VectorTolerance* tolerance, Collection* collection);
+    void WatchTwoPointAxis(const InstrumentRef& instrument, const TargetRef& first, const TargetRef& second,
+                           const CString* group, const VectorTolerance* tolerance, Collection* collection);
+    // The selection's picks: the instrument, the axis's beginning and ending points (CTDocAxisWatchFromPicks.cpp).
+    void WatchTwoPointAxisFromSelection();
+
+    // ---- Vector group text export (VectorGroupTextExport.cpp) ----
+    // No header; per vector: name, base point in the working frame, the vector in the working frame's
+    // axes and its signed length, at the job's decimal places plus two ("%s, x, y, z,  dx, dy, dz,  m").
+    // Written through a temporary file, so a failed write leaves an earlier file; false when not written
+    // or when the reference designates no vector group.
+    bool ExportVectorGroupToTextFile(const BlobRef& group, const CString& path) const;
+    // File > Export > Vector Group: the save dialog, the file, then the file opened with the desktop's
+    // program for it. False on Cancel, and after "Unable to export file." when it was not written.
+    bool ExportVectorGroupWithDialog(const BlobRef& group);
+    // The first pick, when a trimmed surface: one curve along each edge of it (CTDocCurvesFromPicks.cpp).
+    void MakeCurvesFromSurfaceEdges();
+    // The first pick, when a trimmed surface: a polygonized mesh of it (surfacing/CTDocMeshFromSurface.cpp).
+    void MakeMeshFromSurface();
 
     // ---- Plan results (CTDocPlanResults.cpp) ----
     // The main window's message that carries a heap MPResult (WPARAM) to the running plan.

@@ -7,22 +7,22 @@
 
 namespace
 {
-void WatchTwoPointAxisFromSelection(CTDoc& doc)
-{
-    doc.EndSelectionMode();
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    const auto* instrument =
-        selection.GetSelectedCount() > 0 ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(0)) : nullptr;
-    const TargetRef* first = picked::PointRef(doc, 1);
-    const TargetRef* second = picked::PointRef(doc, 2);
-    if (!instrument || !doc.GetDatabase().IsValidInstrumentRef(*instrument) || !first || !second)
-        return;
-    doc.MonitorTwoPointAxis(*instrument, *first, *second, nullptr, nullptr, nullptr);
-}
-
 const bool g_axisWatchBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::OnViewWatchWindowWatchTwoPointAxisAlignment",
-                              [](SelectionBodyCall& call) { WatchTwoPointAxisFromSelection(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.WatchTwoPointAxisFromSelection(); });
     return true;
 }();
 } // namespace
+
+void CTDoc::WatchTwoPointAxisFromSelection()
+{
+    EndSelectionMode();
+    const SelectionWrapper& selection = *m_pSelection;
+    const auto* instrument =
+        selection.GetSelectedCount() > 0 ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(0)) : nullptr;
+    const TargetRef* first = picked::PointRef(*this, 1);
+    const TargetRef* second = picked::PointRef(*this, 2);
+    if (!instrument || !GetDatabase().IsValidInstrumentRef(*instrument) || !first || !second)
+        return;
+    WatchTwoPointAxis(*instrument, *first, *second, nullptr, nullptr, nullptr);
+}

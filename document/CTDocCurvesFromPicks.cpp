@@ -28,13 +28,6 @@ bool AskIntersectionTolerance(CTDoc& doc, double& tolerance)
     return AskUser(BKWLang.Get("Approximation Tolerance?"), tolerance) != 0;
 }
 
-// Pick: a surface; one curve along each edge of it, on its placement, in its collection.
-void CurvesAlongPickedSurfaceEdges(CTDoc& doc)
-{
-    if (auto* surface = picked::ObjectOfKind<TrimmedSurf>(doc, 0))
-        surface->CreateCurvesFromEdges();
-}
-
 const bool g_curvesFromPicksRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructBSplineIntersectSurfaces",
                               [](SelectionBodyCall& call) { call.doc.IntersectSurfacesCommand(); });
@@ -43,12 +36,20 @@ const bool g_curvesFromPicksRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructBSplineFromACollectionOfBSplines",
                               [](SelectionBodyCall& call) { call.doc.MergeBSplinesCommand(); });
     SelectionBodies::Register("CTDoc::OnConstructBSplineFromSurface",
-                              [](SelectionBodyCall& call) { CurvesAlongPickedSurfaceEdges(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.MakeCurvesFromSurfaceEdges(); });
     SelectionBodies::Register("CTDoc::OnConstructPerimeter",
                               [](SelectionBodyCall& call) { call.doc.ConstructPerimeter(); });
     return true;
 }();
 } // namespace
+
+// Pick: a surface; one curve along each edge of it, on its placement, in its collection. Any other
+// object does nothing.
+void CTDoc::MakeCurvesFromSurfaceEdges()
+{
+    if (auto* surface = picked::ObjectOfKind<TrimmedSurf>(*this, 0))
+        surface->CreateCurvesFromEdges();
+}
 
 // Picks: two surfaces; the curves where they meet, named from "B-Spline", in the active collection.
 void CTDoc::IntersectSurfacesCommand()

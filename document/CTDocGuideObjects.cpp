@@ -93,8 +93,8 @@ void CTDoc::GuideObjectsUsingPointMeasurements(const InstrumentRef& instrumentRe
     }
 }
 
-void CTDoc::MonitorTwoPointAxis(const InstrumentRef& instrumentRef, const TargetRef& first, const TargetRef& second,
-                                const CString* group, const VectorTolerance* tolerance, Collection* collection)
+void CTDoc::WatchTwoPointAxis(const InstrumentRef& instrumentRef, const TargetRef& first, const TargetRef& second,
+                              const CString* group, const VectorTolerance* tolerance, Collection* collection)
 {
     CollectionArray& database = GetDatabase();
     Instrument* instrument =

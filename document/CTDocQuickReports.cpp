@@ -42,7 +42,7 @@ void CTDoc::RefreshQuickReports(bool rebuild)
     JobWindowObserver::NotifyAll([rebuild](JobWindowObserver& window) { window.RefreshAllQuickReports(rebuild); });
 }
 
-void CTDoc::CloseRelationshipQuickReports(Relationship* relationship)
+void CTDoc::OnRelationshipDeleted(Relationship* relationship)
 {
     if (relationship)
         JobWindowObserver::NotifyAll([relationship](JobWindowObserver& window) {

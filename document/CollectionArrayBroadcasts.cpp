@@ -233,14 +233,14 @@ void CollectionArray::OnBlobRemoved(const BlobRef& removed)
 {
     ForEachCollection(*this, [&](Collection& c) { c.OnBlobRemoved(removed); });
     if (m_document)
-        m_document->OnBlobRemoved(removed);
+        m_document->OnObjectRemoved(removed);
 }
 
 void CollectionArray::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
     ForEachCollection(*this, [&](Collection& c) { c.OnBlobMoved(from, to); });
     if (m_document)
-        m_document->OnBlobMoved(from, to);
+        m_document->OnObjectMoved(from, to);
 }
 
 void CollectionArray::OnTargetRemoved(const TargetRemoval& removed)
@@ -254,7 +254,7 @@ void CollectionArray::OnTargetsSwapped(const TargetRef& first, const TargetIndex
 {
     ForEachCollection(*this, [&](Collection& c) { c.OnTargetsSwapped(first, second); });
     if (m_document)
-        m_document->OnTargetsSwapped(first, second);
+        m_document->OnTargetsReordered(first, second);
 }
 
 void CollectionArray::RemapCollectionIndices(MergeHelper& tables)
@@ -262,14 +262,14 @@ void CollectionArray::RemapCollectionIndices(MergeHelper& tables)
     tables.ConvertCollectionRef(m_activeCollection);
     ForEachCollection(*this, [&](Collection& c) { c.RemapCollectionIndices(tables); });
     if (m_document)
-        m_document->RemapCollectionIndices(tables);
+        m_document->OnJobMerged(tables);
 }
 
 void CollectionArray::NotifyBlobChanged(const BlobRef& changed)
 {
     ForEachCollection(*this, [&](Collection& c) { c.NotifyBlobChanged(changed); });
     if (m_document)
-        m_document->OnBlobChanged(changed);
+        m_document->OnObjectChanged(changed);
 }
 
 void CollectionArray::NotifyTargetChanged(const TargetRef& changed)
@@ -311,7 +311,7 @@ void CollectionArray::OnCalloutViewRemoved(const CalloutViewRef& removed)
 {
     ForEachCollection(*this, [&](Collection& c) { c.OnCalloutViewRemoved(removed); });
     if (m_document)
-        m_document->GetCalloutManager().OnCalloutViewRemoved(removed);
+        m_document->OnCalloutViewRemoved(removed);
 }
 
 void CollectionArray::OnVectorRemoved(const VectorRef& removed)
@@ -322,7 +322,7 @@ void CollectionArray::OnVectorRemoved(const VectorRef& removed)
 void CollectionArray::OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to)
 {
     if (m_document)
-        m_document->GetCalloutManager().OnCalloutViewMoved(from, to);
+        m_document->OnCalloutViewMoved(from, to);
 }
 
 void CollectionArray::RefreshRelationshipReports()

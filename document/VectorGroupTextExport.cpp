@@ -1,5 +1,4 @@
 // A vector group written to a text file, one vector a line.
-#include "document/VectorGroupTextExport.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
@@ -16,27 +15,36 @@
 
 namespace
 {
+bool IsVectorGroup(const CollectionArray& job, const BlobRef& group)
+{
+    return job.IsValidBlobRef(group) && DYNAMIC_DOWNCAST(VectorContainer, job.GetBlob(group));
+}
+
 const bool g_vectorGroupExportBodyRegistered = [] {
     SelectionBodies::Register("CTDoc::ExportVectorGroup", [](SelectionBodyCall& call) {
         const SelectionWrapper& selection = *call.doc.m_pSelection;
         if (const BlobRef* group =
                 selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr)
-            ExportVectorGroupWithDialog(call.doc, *group);
+            call.doc.ExportVectorGroupWithDialog(*group);
     });
     return true;
 }();
 } // namespace
 
-bool ExportVectorGroupToTextFile(const CTDoc& doc, const VectorContainer& group, const CString& path)
+bool CTDoc::ExportVectorGroupToTextFile(const BlobRef& reference, const CString& path) const
 {
-    const int digits = doc.m_nDecimalPlaces + 2;
+    const CollectionArray& job = GetDatabase();
+    if (!IsVectorGroup(job, reference))
+        return false;
+    const VectorContainer* group = job.GetVectorGroup(reference);
+    const int digits = m_nDecimalPlaces + 2;
     std::string text;
-    const VectorContainerGVectorArray& list = group.GetVectors();
+    const VectorContainerGVectorArray& list = group->GetVectors();
     for (int i = 0; i < list.GetCount(); ++i) {
         const GVector& vector = *list.GetAt(i);
         Vector base, delta;
-        doc.ToWorking(vector.m_base, base);
-        doc.ToWorkingRot(vector.m_vector, delta);
+        ToWorking(vector.m_base, base);
+        ToWorkingRot(vector.m_vector, delta);
         CString line;
         line.Format("%s, %.*f, %.*f, %.*f,  %.*f, %.*f, %.*f,  %.*f\n", vector.m_name.GetString(), digits, base.x,
                     digits, base.y, digits, base.z, digits, delta.x, digits, delta.y, digits, delta.z, digits,
@@ -46,11 +54,9 @@ bool ExportVectorGroupToTextFile(const CTDoc& doc, const VectorContainer& group,
     return platform::WriteFileAtomically(path, text);
 }
 
-bool ExportVectorGroupWithDialog(CTDoc& doc, const BlobRef& group)
+bool CTDoc::ExportVectorGroupWithDialog(const BlobRef& group)
 {
-    const CollectionArray& job = doc.GetDatabase();
-    const auto* vectors = job.IsValidBlobRef(group) ? DYNAMIC_DOWNCAST(VectorContainer, job.GetBlob(group)) : nullptr;
-    if (!vectors)
+    if (!IsVectorGroup(GetDatabase(), group))
         return false;
     CFileDialog dialog(FALSE, "txt", "*.txt", OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
                        "Vector Group File (*.txt)|*.txt|All Files (*.*)|*.*||");
@@ -59,7 +65,7 @@ bool ExportVectorGroupWithDialog(CTDoc& doc, const BlobRef& group)
     if (dialog.DoModal() != IDOK)
         return false;
     const CString path = dialog.GetPathName();
-    if (!ExportVectorGroupToTextFile(doc, *vectors, path)) {
+    if (!ExportVectorGroupToTextFile(group, path)) {
         AfxMessageBox(BKWLang.Get("Unable to export file."), MB_OK);
         return false;
     }

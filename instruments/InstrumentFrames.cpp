@@ -64,7 +64,9 @@ void Instrument::OnGeomFramePacket(const VXIPGeomFrame& packet)
     m_readingArrived = 1;
     UpdateModelPose();
     UpdateWatchWindows();
+    // The frame's own followers first, then everything that follows the live point.
     NotifyFrameUpdate();
+    NotifyLiveReading();
     if (document)
         document->DeferViewUpdate();
 }

@@ -374,7 +374,7 @@ void Relationship::Delete()
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
     // Its pages close while it still exists; removing deletes this relationship.
-    doc->CloseRelationshipQuickReports(this);
+    doc->OnRelationshipDeleted(this);
     doc->GetDatabase().RemoveRelationship(GetRef());
     doc->UpdateTreeAndView();
 }

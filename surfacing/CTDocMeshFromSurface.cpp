@@ -68,20 +68,6 @@ PolySurf* MeshOfSurface(CTDoc& doc, const TrimmedSurf& surface, Collection& coll
     return polygons;
 }
 
-// Pick: a surface; a mesh of it in its collection, named after it. Cancel makes nothing.
-void MeshFromPickedSurface(CTDoc& doc)
-{
-    const SelectionWrapper& selection = *doc.m_pSelection;
-    const auto* ref = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0))
-                                                       : nullptr;
-    auto* surface = ref && doc.GetDatabase().IsValidBlobRef(*ref)
-                        ? dynamic_cast<TrimmedSurf*>(doc.GetDatabase().GetBlob(*ref))
-                        : nullptr;
-    Collection* collection = surface ? doc.GetDatabase().GetCollection(*ref) : nullptr;
-    if (collection && MeshOfSurface(doc, *surface, *collection))
-        doc.UpdateTreeAndView();
-}
-
 // The probe offset all the points share (within 0.0001), else 0.
 double CommonOffset(CTDoc& doc, const BKWObArray<TargetRef>& picks)
 {
@@ -103,12 +89,26 @@ double CommonOffset(CTDoc& doc, const BKWObArray<TargetRef>& picks)
 
 const bool g_meshFromSurfaceRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructPolygonizedMeshFromSurfaces",
-                              [](SelectionBodyCall& call) { MeshFromPickedSurface(call.doc); });
+                              [](SelectionBodyCall& call) { call.doc.MakeMeshFromSurface(); });
     SelectionBodies::Register("CTDoc::OnConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd",
                               [](SelectionBodyCall& call) { call.doc.DeviationMeshFromFace(); });
     return true;
 }();
 } // namespace
+
+// Pick: a surface; a mesh of it in its collection, named after it. Cancel, or a pick of another kind,
+// makes nothing.
+void CTDoc::MakeMeshFromSurface()
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    const auto* ref = selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0))
+                                                       : nullptr;
+    auto* surface =
+        ref && GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<TrimmedSurf*>(GetDatabase().GetBlob(*ref)) : nullptr;
+    Collection* collection = surface ? GetDatabase().GetCollection(*ref) : nullptr;
+    if (collection && MeshOfSurface(*this, *surface, *collection))
+        UpdateTreeAndView();
+}
 
 // Picks: a nominal face, then at least ten measured points. The face is meshed, and each mesh vertex
 // takes its deviation from the surface fitted through the points (positive where the measured surface

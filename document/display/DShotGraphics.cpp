@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CColorDialog.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -17,12 +18,9 @@ const platform::DialogRegistration shotGraphicsDialog(
         .Radio(IDC_SHOTS_INACTIVE_ONLY, "Draw only inactive (disabled) shots")
         .EndGroup()
         .Group("Colors")
-        .Static(-1, "Active Shots")
-        .Button(IDC_SHOTS_ACTIVE_COLOR, "")
-        .Static(-1, "Inactive Shots")
-        .Button(IDC_SHOTS_INACTIVE_COLOR, "")
-        .Static(-1, "Current Update")
-        .Button(IDC_SHOTS_CURRENT_COLOR, "")
+        .Button(IDC_SHOTS_ACTIVE_COLOR, "Active Shots")
+        .Button(IDC_SHOTS_INACTIVE_COLOR, "Inactive Shots")
+        .Button(IDC_SHOTS_CURRENT_COLOR, "Current Update")
         .EndGroup()
         .Group("Angle only shots")
         .Static(-1, "Default Length")
@@ -39,13 +37,13 @@ DShotGraphics::DShotGraphics(const ShotGraphicsOptions& options, CWnd* parent) :
     m_options.m_activeColor = options.m_activeColor;
     m_options.m_inactiveColor = options.m_inactiveColor;
     m_options.m_currentColor = options.m_currentColor;
+    MapCommand(IDC_SHOTS_ACTIVE_COLOR, &DShotGraphics::OnActiveColour);
+    MapCommand(IDC_SHOTS_INACTIVE_COLOR, &DShotGraphics::OnInactiveColour);
+    MapCommand(IDC_SHOTS_CURRENT_COLOR, &DShotGraphics::OnCurrentUpdateColour);
 }
 
 BOOL DShotGraphics::OnInitDialog()
 {
-    m_activeColor.SubclassDlgItem(IDC_SHOTS_ACTIVE_COLOR, this);
-    m_inactiveColor.SubclassDlgItem(IDC_SHOTS_INACTIVE_COLOR, this);
-    m_currentColor.SubclassDlgItem(IDC_SHOTS_CURRENT_COLOR, this);
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     return TRUE;
@@ -56,16 +54,18 @@ void DShotGraphics::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Radio(dx, IDC_SHOTS_LAST_ONLY, m_options.m_nMode);
     DDX_Text(dx, IDC_SHOTS_DEFAULT_LENGTH, m_options.m_dDefaultLength);
-    if (dx->m_bSaveAndValidate) {
-        m_options.m_activeColor = m_activeColor.GetColor();
-        m_options.m_inactiveColor = m_inactiveColor.GetColor();
-        m_options.m_currentColor = m_currentColor.GetColor();
-    } else {
-        m_activeColor.SetColor(m_options.m_activeColor);
-        m_inactiveColor.SetColor(m_options.m_inactiveColor);
-        m_currentColor.SetColor(m_options.m_currentColor);
-    }
 }
+
+void DShotGraphics::ChooseColour(COLORREF& colour)
+{
+    CColorDialog chooser(colour, CC_FULLOPEN, this);
+    if (chooser.DoModal() == IDOK)
+        colour = chooser.GetColor();
+}
+
+void DShotGraphics::OnActiveColour() { ChooseColour(m_options.m_activeColor); }
+void DShotGraphics::OnInactiveColour() { ChooseColour(m_options.m_inactiveColor); }
+void DShotGraphics::OnCurrentUpdateColour() { ChooseColour(m_options.m_currentColor); }
 
 bool ShotGraphicsOptions::EditDialog()
 {

@@ -2,7 +2,6 @@
 // "Graphical Depiction of Shots": which measurement shots the view draws, their three colours and
 // the drawn length of angle-only shots, edited on a copy that is written back only on OK.
 #include "document/display/ShotGraphicsOptions.h"
-#include "platform/ui/CColorBox.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -20,7 +19,9 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
-    CColorBox m_activeColor;
-    CColorBox m_inactiveColor;
-    CColorBox m_currentColor;
+    // Each colour button runs the colour chooser on its colour; OK there replaces it.
+    void OnActiveColour();
+    void OnInactiveColour();
+    void OnCurrentUpdateColour();
+    void ChooseColour(COLORREF& colour);
 };

@@ -208,7 +208,7 @@ TEST_F(TransformDialogMove, ASpinStepChangesItsFieldByTheUserStepAndApplies)
 TEST_F(TransformDialogMove, RemovingEveryMovingObjectClosesTheDialog)
 {
     Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
-    doc.OnBlobRemoved(lineRef);
+    doc.OnObjectRemoved(lineRef);
     EXPECT_FALSE(doc.GetMoveObjectsHandler().IsPopped());
 }
 

@@ -34,7 +34,7 @@ const platform::DialogRegistration syncMeasDialog(
 bool IsAuxiliaryDevice(const Instrument* instrument)
 {
     const CRuntimeClass* auxiliary = CRuntimeClass::FromName("AuxiliaryDevice");
-    return instrument && auxiliary && instrument->GetRuntimeClass() == auxiliary;
+    return instrument && auxiliary && instrument->IsKindOf(auxiliary);
 }
 } // namespace
 

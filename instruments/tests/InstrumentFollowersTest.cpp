@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -263,6 +264,92 @@ TEST_F(InstrumentFollowers, InSixDTheFirstFrameIsTheReferenceAndEachFrameAsksFor
     platform::UserActions::Click(*tracker.GetSlaveObjectsDialog(), IDOK);
     EXPECT_EQ(tracker.GetSlaveObjectsDialog(), nullptr);
     EXPECT_NEAR(a.GetTranslation().Distance(Vector(10, -8, 0)), 0.0, 1e-9);
+}
+
+// The tracker stands 100 mm along X, turned 90 degrees about Z; the program reports frames in inches.
+Transform TurnedPlacement()
+{
+    Transform placement;
+    placement.SetRotation(Vector(0, 0, 1), 90.0);
+    placement.SetTranslation(100, 0, 0);
+    return placement;
+}
+
+TEST_F(InstrumentFollowers, FramesFromTheProgramMoveTranslatedObjectsByTheLivePoint)
+{
+    job.doc.m_nUnits = 2; // millimetres
+    XYZDevice& tracker = job.AddTracker(true);
+    tracker.SetPlacement(TurnedPlacement());
+    InterfaceProgram program;
+    ASSERT_TRUE(LinkProgram(program, tracker));
+    auto send = [&](const Vector& inches) {
+        VXIPGeomFrame packet;
+        packet.m_transform.SetTranslation(inches);
+        ASSERT_TRUE(program.Send(packet));
+    };
+    send({1, 2, 3});
+    // Where the tracker sees (1, 2, 3) inches: turned, in millimetres, then moved by its position.
+    const Vector first(100 - 2 * 25.4, 25.4, 3 * 25.4);
+    ASSERT_TRUE(RunUntil([&] { return tracker.GetLivePoint().Distance(first) < 1e-9; }));
+
+    Frame& a = AddFrame(job, "A");
+    const InstrumentRef trackerRef = tracker.GetRef();
+    const BlobRef aRef = a.GetRef();
+    Run("CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
+        SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates, {&trackerRef, &aRef});
+    DSlaveObjsToInst* mover = tracker.GetSlaveObjectsDialog();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_LT(mover->GetStartPoint().Distance(first), 1e-9);
+
+    // The part moved (3, 4, 0) inches in the tracker's frame: (-4, 3, 0) inches in the job's.
+    send({4, 6, 3});
+    const Vector moved(-4 * 25.4, 3 * 25.4, 0);
+    EXPECT_TRUE(RunUntil([&] { return a.GetTranslation().Distance(moved) < 1e-9; }))
+        << a.GetTranslation().x << " " << a.GetTranslation().y << " " << a.GetTranslation().z;
+    EXPECT_NEAR(a.GetTransform().GetXAxis().Distance(Vector(1, 0, 0)), 0.0, 1e-12); // translated only
+    EXPECT_EQ(mover->GetMotionList().GetItemText(4, 1), "127.0000"); // |(-4, 3, 0)| inches
+    platform::UserActions::Click(*mover, IDOK);
+    EXPECT_NEAR(a.GetTranslation().Distance(moved), 0.0, 1e-9);
+}
+
+TEST_F(InstrumentFollowers, InSixDTheProgramAnswersEachRequestWithTheNextFrame)
+{
+    job.doc.m_nUnits = 2; // millimetres
+    XYZDevice& tracker = job.AddTracker(true);
+    tracker.SetPlacement(TurnedPlacement());
+    InterfaceProgram program;
+    // Three poses in the tracker's frame (inches): the reference, a turn of 45 degrees and one of 90
+    // degrees about the tracker's Z, each at (1, 0, 0).
+    std::vector<Transform> poses(3);
+    for (int i = 0; i < 3; ++i) {
+        poses[i].SetRotation(Vector(0, 0, 1), 45.0 * i);
+        poses[i].SetTranslation(1, 0, 0);
+    }
+    size_t answered = 0;
+    program.onPacket = [&](InterfaceProgram& self, CObject& packet) {
+        if (DYNAMIC_DOWNCAST(VXIPMeasRequest, &packet) && answered < poses.size()) {
+            VXIPGeomFrame frame;
+            frame.m_transform = poses[answered++];
+            self.Send(frame);
+        }
+    };
+    Frame& a = AddFrame(job, "A");
+    const InstrumentRef trackerRef = tracker.GetRef();
+    const BlobRef aRef = a.GetRef();
+    ASSERT_TRUE(LinkProgram(program, tracker));
+    Run("CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates",
+        SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates177, {&trackerRef, &aRef});
+    ASSERT_NE(tracker.GetSlaveObjectsDialog(), nullptr);
+    // One request at opening and one after each frame.
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPMeasRequest>().size() == 4; }));
+    // The reference pose sits at (100, 25.4, 0) in the job; the part turned 90 degrees about the job's Z
+    // around that point, carrying the frame A from the origin to (125.4, -74.6, 0).
+    EXPECT_NEAR(a.GetTranslation().Distance(Vector(125.4, -74.6, 0)), 0.0, 1e-9)
+        << a.GetTranslation().x << " " << a.GetTranslation().y << " " << a.GetTranslation().z;
+    EXPECT_NEAR(a.GetTransform().GetXAxis().Distance(Vector(0, 1, 0)), 0.0, 1e-9);
+    platform::UserActions::Click(*tracker.GetSlaveObjectsDialog(), IDCANCEL);
+    EXPECT_NEAR(a.GetTranslation().Length(), 0.0, 1e-12);
+    EXPECT_NEAR(a.GetTransform().GetXAxis().Distance(Vector(1, 0, 0)), 0.0, 1e-12);
 }
 
 TEST_F(InstrumentFollowers, AVectorBatchGoesToTheProgramInTheInstrumentsFrameAndInches)

@@ -1,6 +1,10 @@
 // Measuring with the simulated instrument program as a separate process: stored records, the points
 // computed from them, the read-out, an open wizard's samples and the live readings it is told of.
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/WatchItemList.h"
@@ -8,6 +12,7 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/modes/DWatchWindow.h"
+#include "instruments/modes/DSlaveObjsToInst.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/wizards/IMeas.h"
 #include "instruments/wizards/IMeas2PtPinHole.h"
@@ -16,6 +21,7 @@
 #include "instruments/wizards/IMeasRoundSlot.h"
 #include "instruments/wizards/IMeasSquareSlot.h"
 #include "instruments/wizards/IMeasWrap.h"
+#include "objects/Frame.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/net/LinkToken.h"
@@ -24,6 +30,7 @@
 #include "platform/process/Process.h"
 #include "platform/ui/UserActions.h"
 #include "reports/TextBox.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +153,46 @@ TEST_F(MeasuringOverTheLink, EveryReadingOfAThousandIsTakenAndTheWatchShowsTheLa
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GetTextBoxes()[1].m_lines[0], CString("   10.9990"));
     job.doc.ClearAllWatchWindows();
+}
+
+TEST_F(MeasuringOverTheLink, ObjectsOfTheTranslationMoverFollowTheLiveReadings)
+{
+    // Forty readings 5 ms apart, reading k half an inch times k along X from T1 at (10, 20, 30).
+    Start({"--live-interval", "5", "--live-count", "40", "--live-step", "0.5"});
+    // The tracker stands at (100, 0, 0), turned 90 degrees about Z.
+    Transform placement;
+    placement.SetRotation(Vector(0, 0, 1), 90.0);
+    placement.SetTranslation(100, 0, 0);
+    tracker->SetPlacement(placement);
+    auto* carried = new Frame;
+    carried->SetName("Carried");
+    job.ActiveCollection().GetBlobs().Add(carried);
+    carried->UpdateGeometry();
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return tracker->HasReadingArrived(); }, 10s));
+
+    SelectionWrapper& selection = *job.doc.m_pSelection;
+    selection.Clear();
+    selection.SetSelectedRefAt(0, tracker->GetRef());
+    selection.SetSelectedRefAt(1, carried->GetRef());
+    CTView view;
+    SelectionBodyCall call(job.doc, view, SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnEditMoveObjectsTranslateUsingInstrumentUpdates", call));
+    DSlaveObjsToInst* mover = tracker->GetSlaveObjectsDialog();
+    ASSERT_NE(mover, nullptr);
+    const Vector start = mover->GetStartPoint();
+
+    // The last reading, (29.5, 20, 30) in the tracker's frame, lies at (80, 29.5, 30) in the job.
+    const Vector last(80, 29.5, 30);
+    ASSERT_TRUE(
+        platform::EventLoop::Get().RunUntil([&] { return tracker->GetLivePoint().Distance(last) < 1e-9; }, 10s));
+    platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
+    ASSERT_GT(start.Distance(last), 0.1) << "the stream ended before the mover opened";
+    EXPECT_NEAR(carried->GetTranslation().Distance(last - start), 0.0, 1e-9);
+    // Along the job's Y only: the readings move along the tracker's X.
+    EXPECT_NEAR(carried->GetTranslation().x, 0.0, 1e-9);
+    EXPECT_NEAR(carried->GetTranslation().z, 0.0, 1e-9);
+    platform::UserActions::Click(*mover, IDCANCEL);
+    EXPECT_NEAR(carried->GetTranslation().Length(), 0.0, 1e-12);
 }
 
 // Three planes meeting at (10, 20, 30): z = 30, x = 10 and y = 20, three points on each.

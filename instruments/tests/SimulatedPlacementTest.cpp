@@ -9,6 +9,7 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
@@ -268,6 +269,21 @@ TEST_F(SimulatedPlacement, LocatingByMeasuringNominalsFindsTheHiddenPlacement)
         name.Format("T%zu", i + 1);
         reference->AddTarget(nominals[i], name, 0.0);
     }
+    // A fixture bound to the tracker goes where the tracker goes; a loose ball stays.
+    auto addBall = [&](const char* name, bool bound) {
+        auto* ball = new Ball;
+        ball->SetName(name);
+        ball->m_radius = 20.0;
+        Transform at;
+        at.SetTranslation(300, 200, 100);
+        ball->SetTransform(at);
+        job.ActiveCollection().GetBlobs().Add(ball);
+        if (bound)
+            ball->SetInstrumentAssociation(tracker->GetRef());
+        return ball;
+    };
+    Ball* fixture = addBall("Fixture", true);
+    Ball* loose = addBall("Loose", false);
 
     // Instrument > Locate > Measure Nominal Points, the instrument and the group picked.
     CTView view;
@@ -298,6 +314,11 @@ TEST_F(SimulatedPlacement, LocatingByMeasuringNominalsFindsTheHiddenPlacement)
         ASSERT_TRUE(point) << name.GetString();
         EXPECT_NEAR(point->GetPosition()->Distance(nominals[i]), 0.0, 10 * sigma);
     }
+    // The tracker started at the identity: the fixture now stands where the located placement puts it.
+    EXPECT_NEAR(fixture->GetSphereCenter().Distance(tracker->GetPlacement() * Vector(300, 200, 100)), 0.0, 1e-9);
+    EXPECT_GT(fixture->GetSphereCenter().Distance(Vector(300, 200, 100)), 10.0);
+    EXPECT_NEAR(fixture->m_radius, 20.0, 1e-12);
+    EXPECT_NEAR(loose->GetSphereCenter().Distance(Vector(300, 200, 100)), 0.0, 1e-12);
 
     platform::UserActions::Click(*dialog, IDOK);
     platform::EventLoop::Get().PumpWaiting();

@@ -58,7 +58,7 @@ int AlignTwoTargetsWithAxis(CTDoc& doc, MPStep& step)
         doc.SetMPResult(pending);
     }
     const CString& groupName = group->m_value.m_object;
-    doc.MonitorTwoPointAxis(instrument, first, second, groupName.IsEmpty() ? nullptr : &groupName,
+    doc.WatchTwoPointAxis(instrument, first, second, groupName.IsEmpty() ? nullptr : &groupName,
                             &tolerance->m_value, collection);
     if (busy || !monitoring->GetAxisMonitor())
         return StepFailedWithoutText(step);

@@ -6,7 +6,6 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/VectorGroupTextExport.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
@@ -243,7 +242,7 @@ int ExportVectorGroupText(CTDoc& doc, MPStep& step)
     if (!overwrite->m_value && RefuseExisting(doc, step, file))
         return 0;
     const CString path = OutputPath(file);
-    if (!ExportVectorGroupToTextFile(doc, *static_cast<VectorContainer*>(group), path)) {
+    if (!doc.ExportVectorGroupToTextFile(group->GetRef(), path)) {
         if (file.embedded)
             platform::DeleteFile(path);
         return FailStep(doc, step, BKWLang.Get("Error writing ascii file"));

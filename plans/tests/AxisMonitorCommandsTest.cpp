@@ -184,7 +184,7 @@ TEST_F(AxisMonitorCommands, ASecondMonitorForTheInstrumentFailsAndLeavesTheOpenO
     TargetRef first, second;
     ASSERT_TRUE(document.FindTarget("", "Axis1", "P1", nullptr, &first));
     ASSERT_TRUE(document.FindTarget("", "Axis1", "P2", nullptr, &second));
-    document.MonitorTwoPointAxis(tracker->GetRef(), first, second, nullptr, nullptr, nullptr);
+    document.WatchTwoPointAxis(tracker->GetRef(), first, second, nullptr, nullptr, nullptr);
     DMonitorTwoPointAxis* open = tracker->GetAxisMonitor();
     ASSERT_NE(open, nullptr);
     MPWrapper& plan = NewCurrentPlan();
@@ -200,7 +200,7 @@ TEST_F(AxisMonitorCommands, RemovingTheInstrumentClosesItsMonitor)
     TargetRef first, second;
     ASSERT_TRUE(document.FindTarget("", "Axis1", "P1", nullptr, &first));
     ASSERT_TRUE(document.FindTarget("", "Axis1", "P2", nullptr, &second));
-    document.MonitorTwoPointAxis(tracker->GetRef(), first, second, nullptr, nullptr, nullptr);
+    document.WatchTwoPointAxis(tracker->GetRef(), first, second, nullptr, nullptr, nullptr);
     const CWnd* monitor = tracker->GetAxisMonitor();
     ASSERT_NE(monitor, nullptr);
     ASSERT_TRUE(document.RemoveInstrument(tracker->GetRef(), true));
