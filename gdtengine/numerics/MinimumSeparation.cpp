@@ -77,11 +77,12 @@ bool CMinimumSeparation::FitPlane(const Points& points, CPlane& plane, CVector& 
     CPlane fitted(CPoint(), start.GetNormal());
     auto make = [&](const CPlane& s) { return CFlatnessObjectiveFunction(points, s.GetNormal()); };
     auto convert = [](const CFlatnessObjectiveFunction& f, const std::vector<double>& p) { return f.GetPlane(p); };
-    if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
+    // The narrowest slab comes exactly from its contacts; points that span no plane are left to the search.
+    CVector normal = start.GetNormal();
+    if (!keepNormal && NarrowestSlab(points, normal))
+        fitted = convert(make(CPlane(CPoint(), normal)), {0.0, 0.0});
+    else if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
         return false;
-    // The search only nears the zone; its contacts give the exact one.
-    if (!keepNormal && fitted.IsValid())
-        fitted = convert(make(CPlane(CPoint(), NarrowestSlabNormal(points, fitted.GetNormal()))), {0.0, 0.0});
     if (fitted.IsValid())
         fitted = CPlane(ProjectPointOnPlane(start.GetPoint(), fitted)[0], fitted.GetNormal());
     plane = fitted;
