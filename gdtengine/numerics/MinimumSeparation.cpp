@@ -245,11 +245,14 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
         projected.push_back(plane.IsValid() ? ProjectPointOnPlane(p, plane)[0] : p);
     CCircle fitted = start;
     auto make = [&](const CCircle& s) { return CCircularityObjectiveFunction(projected, s); };
-    // The search only nears the zone; its contacts give the exact one.
-    auto convert = [keepCentre](const CCircularityObjectiveFunction& f, const std::vector<double>& p) {
-        return f.GetCircle(keepCentre ? p : f.Exact(p));
-    };
-    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    auto convert = [](const CCircularityObjectiveFunction& f, const std::vector<double>& p) { return f.GetCircle(p); };
+    // The narrowest annulus comes exactly from its contacts; points that span no circle are left to the search.
+    const CCircularityObjectiveFunction objective = make(start);
+    const std::optional<std::vector<double>> exact =
+        keepCentre ? std::nullopt : objective.Exact(std::vector<double>{0.0, 0.0});
+    if (exact)
+        fitted = objective.GetCircle(*exact);
+    bool ok = exact || MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)
         circle = CCircle(ok ? fitted.GetCenter() : circle.GetCenter(), ok ? fitted.GetNormal() : circle.GetNormal(),
                          start.GetRadius());

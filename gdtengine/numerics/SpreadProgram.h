@@ -53,6 +53,8 @@ private:
 struct SpreadSearch {
     bool solved = false;
     int programs = 0;
+    // The last program's contacts (CSpreadProgram::Contacts).
+    std::vector<size_t> contacts;
 };
 
 // Narrows the spread of a shape's measures by solving the linear program of its measures about
@@ -68,7 +70,6 @@ SpreadSearch NarrowSpread(Shape& shape, int parameters, int maxPrograms = 100)
     SpreadSearch search;
     CSpreadProgram program(parameters);
     std::vector<double> values, slopes;
-    std::vector<size_t> contacts;
     double spread = shape.Spread();
     const double tolerance = 1e-14 * shape.Scale();
     for (int round = 0; round < maxPrograms; ++round) {
@@ -81,8 +82,8 @@ SpreadSearch NarrowSpread(Shape& shape, int parameters, int maxPrograms = 100)
         search.solved = true;
         ++search.programs;
         std::vector<size_t> now = program.Contacts();
-        const bool repeated = now == contacts;
-        contacts = std::move(now);
+        const bool repeated = now == search.contacts;
+        search.contacts = std::move(now);
         double size = 0.0;
         for (double s : program.Step())
             size = std::max(size, std::fabs(s));
