@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/MinimumSeparation.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/SlabContacts.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
@@ -144,7 +145,13 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     auto convert = [](const CCylindricityObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCylinder(p);
     };
-    if (!MinimiseZone(fitted, make, convert))
+    // The narrowest radial zone comes from its contacts; points whose programs have no bounded
+    // step, and a kept axis, are left to the search.
+    CPoint axisPoint = start.GetAxisPoint();
+    CVector axis = start.GetAxis();
+    if (!keepAxis && NarrowestCylinder(points, axisPoint, axis))
+        fitted = convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0));
+    else if (!MinimiseZone(fitted, make, convert))
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), start.GetRadius());
