@@ -16,6 +16,7 @@ set(veltrane_unity_excluded
     app/tests/RemoteViewTest.cpp
     bench/clouds_bench.cpp
     bench/gdtengine_bench.cpp
+    bench/zone_peer_bench.cpp
     document/CollectionArrayBroadcasts.cpp
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp

@@ -8,6 +8,7 @@
 #include "gdtengine/tolerances/FormTolerances.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace GDTAnalysis
 {
@@ -62,10 +63,15 @@ bool CFittingGDT::EvaluateCircularity(IGDTCircularity* tolerance, const std::vec
         if (!fit.FitCircle(flattened, circle, false, false))
             continue;
         CCircularityObjectiveFunction objective(flattened, circle);
-        ZoneSolution solution = MinimiseZone(objective);
-        if (solution.solved) {
-            solution.parameters = objective.Exact(solution.parameters);
+        // The narrowest annulus comes exactly from its contacts; a section that spans no circle is
+        // left to the search.
+        ZoneSolution solution;
+        if (const std::optional<std::vector<double>> exact = objective.Exact(std::vector<double>{0.0, 0.0})) {
+            solution.solved = true;
+            solution.parameters = *exact;
             solution.value = objective.Evaluate(solution.parameters.data());
+        } else {
+            solution = MinimiseZone(objective);
         }
         lastSolved = solution.solved;
         if (solution.solved)

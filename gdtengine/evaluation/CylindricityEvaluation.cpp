@@ -2,6 +2,7 @@
 #include "gdtengine/evaluation/ZoneMinimisation.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 
@@ -26,19 +27,34 @@ bool CFittingGDT::EvaluateCylindricity(IGDTCylindricity* tolerance, const std::v
         tolerance->SetStatus(3);
         return false;
     }
-    CCylindricityObjectiveFunction objective(points, start, axis, false);
-    std::vector<int> kinds;
-    const int count = objective.Initialise(kinds);
-    CMinimizeFunction minimiser(count, kinds, &objective);
-    minimiser.SetSingleRun(true);
-    const bool solved = minimiser.Minimize();
-    if (!solved)
-        GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());
-    const std::vector<double> solution = minimiser.GetSolution();
-    const double value = minimiser.GetValue(solution);
+    // The narrowest radial zone comes from its contacts; points whose programs have no bounded
+    // step are left to the search.
+    CPoint axisPoint = start;
+    CVector direction = axis;
+    bool solved = NarrowestCylinder(points, axisPoint, direction);
+    double value = 0.0;
+    CCylinder cylinder;
+    if (solved) {
+        CCylindricityObjectiveFunction exact(points, axisPoint, direction, false);
+        const std::vector<double> unmoved(4, 0.0);
+        value = exact.Evaluate(unmoved.data());
+        cylinder = exact.GetCylinder(unmoved);
+    } else {
+        CCylindricityObjectiveFunction objective(points, start, axis, false);
+        std::vector<int> kinds;
+        const int count = objective.Initialise(kinds);
+        CMinimizeFunction minimiser(count, kinds, &objective);
+        minimiser.SetSingleRun(true);
+        solved = minimiser.Minimize();
+        if (!solved)
+            GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());
+        const std::vector<double> solution = minimiser.GetSolution();
+        value = minimiser.GetValue(solution);
+        cylinder = objective.GetCylinder(solution);
+    }
     tolerance->SetMeasuredValue(value);
     tolerance->SetStatus(value > tolerance->GetTolerance() + PassAllowance ? 2 : 1);
-    tolerance->SetResults({CCylindricityResult(tolerance->GetFeature(), objective.GetCylinder(solution), value)});
+    tolerance->SetResults({CCylindricityResult(tolerance->GetFeature(), cylinder, value)});
     if (solved)
         return true;
     tolerance->SetStatus(3);

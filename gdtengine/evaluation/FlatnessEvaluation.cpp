@@ -60,14 +60,19 @@ bool CFittingGDT::EvaluateFlatness(IGDTFlatness* tolerance, const std::vector<CP
     bool lastSolved = false;
     double measured = -HugeValue;
     for (const auto& window : windows) {
-        CFlatnessObjectiveFunction objective(window, plane.GetNormal());
-        const ZoneSolution zone = MinimiseZone(objective);
-        lastSolved = zone.solved;
-        if (!zone.solved)
-            continue;
-        // The search only nears the zone; its contacts give the exact one.
-        CFlatnessObjectiveFunction exact(window,
-                                         NarrowestSlabNormal(window, objective.GetPlane(zone.parameters).GetNormal()));
+        // The narrowest slab is a chain of linear programs whose contacts give it exactly; a window
+        // that spans no plane is left to the search.
+        CVector normal = plane.GetNormal();
+        lastSolved = NarrowestSlab(window, normal);
+        if (!lastSolved) {
+            CFlatnessObjectiveFunction objective(window, plane.GetNormal());
+            const ZoneSolution zone = MinimiseZone(objective);
+            lastSolved = zone.solved;
+            if (!zone.solved)
+                continue;
+            normal = objective.GetPlane(zone.parameters).GetNormal();
+        }
+        CFlatnessObjectiveFunction exact(window, normal);
         std::vector<double> untilted{0.0, 0.0};
         const double value = exact.Evaluate(untilted.data());
         results.emplace_back(tolerance->GetFeature(), exact.GetPlane(untilted), value);

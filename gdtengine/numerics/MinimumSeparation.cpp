@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/MinimumSeparation.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/SlabContacts.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
@@ -77,11 +78,12 @@ bool CMinimumSeparation::FitPlane(const Points& points, CPlane& plane, CVector& 
     CPlane fitted(CPoint(), start.GetNormal());
     auto make = [&](const CPlane& s) { return CFlatnessObjectiveFunction(points, s.GetNormal()); };
     auto convert = [](const CFlatnessObjectiveFunction& f, const std::vector<double>& p) { return f.GetPlane(p); };
-    if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
+    // The narrowest slab comes exactly from its contacts; points that span no plane are left to the search.
+    CVector normal = start.GetNormal();
+    if (!keepNormal && NarrowestSlab(points, normal))
+        fitted = convert(make(CPlane(CPoint(), normal)), {0.0, 0.0});
+    else if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
         return false;
-    // The search only nears the zone; its contacts give the exact one.
-    if (!keepNormal && fitted.IsValid())
-        fitted = convert(make(CPlane(CPoint(), NarrowestSlabNormal(points, fitted.GetNormal()))), {0.0, 0.0});
     if (fitted.IsValid())
         fitted = CPlane(ProjectPointOnPlane(start.GetPoint(), fitted)[0], fitted.GetNormal());
     plane = fitted;
@@ -143,7 +145,13 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     auto convert = [](const CCylindricityObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCylinder(p);
     };
-    if (!MinimiseZone(fitted, make, convert))
+    // The narrowest radial zone comes from its contacts; points whose programs have no bounded
+    // step, and a kept axis, are left to the search.
+    CPoint axisPoint = start.GetAxisPoint();
+    CVector axis = start.GetAxis();
+    if (!keepAxis && NarrowestCylinder(points, axisPoint, axis))
+        fitted = convert(make(CCylinder(axisPoint, axis, start.GetRadius())), std::vector<double>(4, 0.0));
+    else if (!MinimiseZone(fitted, make, convert))
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), start.GetRadius());
@@ -244,11 +252,14 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
         projected.push_back(plane.IsValid() ? ProjectPointOnPlane(p, plane)[0] : p);
     CCircle fitted = start;
     auto make = [&](const CCircle& s) { return CCircularityObjectiveFunction(projected, s); };
-    // The search only nears the zone; its contacts give the exact one.
-    auto convert = [keepCentre](const CCircularityObjectiveFunction& f, const std::vector<double>& p) {
-        return f.GetCircle(keepCentre ? p : f.Exact(p));
-    };
-    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    auto convert = [](const CCircularityObjectiveFunction& f, const std::vector<double>& p) { return f.GetCircle(p); };
+    // The narrowest annulus comes exactly from its contacts; points that span no circle are left to the search.
+    const CCircularityObjectiveFunction objective = make(start);
+    const std::optional<std::vector<double>> exact =
+        keepCentre ? std::nullopt : objective.Exact(std::vector<double>{0.0, 0.0});
+    if (exact)
+        fitted = objective.GetCircle(*exact);
+    bool ok = exact || MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)
         circle = CCircle(ok ? fitted.GetCenter() : circle.GetCenter(), ok ? fitted.GetNormal() : circle.GetNormal(),
                          start.GetRadius());

@@ -1,5 +1,7 @@
 #include "gdtengine/numerics/PlanarCircles.h"
 
+#include "gdtengine/numerics/SpreadProgram.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -24,10 +26,6 @@ constexpr int MaxClimbSteps = 1000;
 // at most this many vertices.
 constexpr double ExploreFloor = 0.9;
 constexpr size_t MaxExploredVertices = 256;
-// Bands about the two circles of the annulus, as fractions of its width; the last takes every point.
-constexpr double AnnulusBands[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1.0};
-constexpr double MaxAnnulusConfigurations = 2e6;
-constexpr int MaxAnnulusPasses = 8;
 
 PlanarPoint Minus(PlanarPoint a, PlanarPoint b)
 {
@@ -105,136 +103,73 @@ PlanarPoint Unit(PlanarPoint d)
     return length > 0.0 ? PlanarPoint{d.x / length, d.y / length} : PlanarPoint{1.0, 0.0};
 }
 
-class CAnnulusSearch
+// Distances from a centre; the program's slopes move the centre.
+class CAnnulusShape
 {
 public:
-    CAnnulusSearch(const std::vector<PlanarPoint>& points, PlanarPoint start)
-        : m_points(points), m_best(start), m_tolerance(RelativeContact * Extent(points, start))
+    CAnnulusShape(const std::vector<PlanarPoint>& points, PlanarPoint centre)
+        : m_points(&points), m_centre(centre), m_extent(Extent(points, centre))
     {
-        m_bestWidth = Width(m_best);
     }
 
-    PlanarPoint Best() const { return m_best; }
-
-    void Run()
+    void Linearise(std::vector<double>& values, std::vector<double>& slopes) const
     {
-        if (!(m_bestWidth > m_tolerance))
-            return;
-        for (double band : AnnulusBands) {
-            bool improved = true;
-            const int passes = band < 1.0 ? MaxAnnulusPasses : 1;
-            for (int pass = 0; improved && pass < passes; ++pass) {
-                const double before = m_bestWidth;
-                if (!Pass(band * m_bestWidth))
-                    return;
-                improved = m_bestWidth < before;
-            }
-            if (Minimal(m_best))
-                return;
+        for (const PlanarPoint& p : *m_points) {
+            const double d = Distance(m_centre, p);
+            const PlanarPoint away = d > 0.0 ? PlanarPoint{(p.x - m_centre.x) / d, (p.y - m_centre.y) / d} : PlanarPoint{};
+            values.push_back(d);
+            slopes.push_back(-away.x);
+            slopes.push_back(-away.y);
         }
     }
 
-private:
-    double Width(PlanarPoint centre) const
+    void Move(const std::vector<double>& step, double scale)
+    {
+        m_centre.x += step[0] * scale;
+        m_centre.y += step[1] * scale;
+    }
+
+    double Spread() const { return SpreadAbout(m_centre); }
+
+    double SpreadAbout(PlanarPoint centre) const
     {
         double low = Infinite, high = -Infinite;
-        for (const PlanarPoint& p : m_points) {
-            const double r = Distance(p, centre);
-            low = std::min(low, r);
-            high = std::max(high, r);
+        for (const PlanarPoint& p : *m_points) {
+            const double d = Distance(centre, p);
+            low = std::min(low, d);
+            high = std::max(high, d);
         }
         return high - low;
     }
 
-    // No move narrows the annulus when the directions from the outer contacts and towards the inner
-    // ones leave no open half-plane empty.
-    bool Minimal(PlanarPoint centre) const
-    {
-        double low = Infinite, high = -Infinite;
-        for (const PlanarPoint& p : m_points) {
-            const double r = Distance(p, centre);
-            low = std::min(low, r);
-            high = std::max(high, r);
-        }
-        std::vector<PlanarPoint> directions;
-        for (const PlanarPoint& p : m_points) {
-            const double r = Distance(p, centre);
-            const PlanarPoint u = Unit(Minus(centre, p));
-            if (r >= high - m_tolerance)
-                directions.push_back(u);
-            if (r <= low + m_tolerance)
-                directions.push_back({-u.x, -u.y});
-        }
-        return LargestGap(directions).size <= std::numbers::pi;
-    }
+    double Scale() const { return m_extent; }
+    double Resolution() const { return 1e-12 * m_extent; }
+    PlanarPoint Centre() const { return m_centre; }
+    void SetCentre(PlanarPoint centre) { m_centre = centre; }
 
-    bool Pass(double band)
-    {
-        std::vector<double> radii;
-        for (const PlanarPoint& p : m_points)
-            radii.push_back(Distance(p, m_best));
-        auto [lowest, highest] = std::minmax_element(radii.begin(), radii.end());
-        const double low = *lowest, high = *highest;
-        std::vector<size_t> outer, inner, rest;
-        m_order.clear();
-        for (size_t i = 0; i < radii.size(); ++i) {
-            const bool out = radii[i] >= high - band, in = radii[i] <= low + band;
-            if (out)
-                outer.push_back(i);
-            if (in)
-                inner.push_back(i);
-            (out || in ? m_order : rest).push_back(i);
-        }
-        m_order.insert(m_order.end(), rest.begin(), rest.end());
-        const double o = static_cast<double>(outer.size()), n = static_cast<double>(inner.size());
-        const double configurations = o * (o - 1) * (o - 2) / 6 * n + n * (n - 1) * (n - 2) / 6 * o +
-                                      o * (o - 1) / 2 * n * (n - 1) / 2;
-        if (configurations > MaxAnnulusConfigurations)
-            return false;
-        ThreeOnOne(outer, inner);
-        ThreeOnOne(inner, outer);
-        for (size_t i = 0; i < outer.size(); ++i)
-            for (size_t j = i + 1; j < outer.size(); ++j)
-                for (size_t k = 0; k < inner.size(); ++k)
-                    for (size_t l = k + 1; l < inner.size(); ++l)
-                        if (auto centre = BisectorsMeet(m_points[outer[i]], m_points[outer[j]], m_points[inner[k]],
-                                                        m_points[inner[l]]))
-                            Try(*centre);
-        return true;
-    }
-
-    void ThreeOnOne(const std::vector<size_t>& three, const std::vector<size_t>& one)
-    {
-        if (one.empty())
-            return;
-        for (size_t i = 0; i < three.size(); ++i)
-            for (size_t j = i + 1; j < three.size(); ++j)
-                for (size_t k = j + 1; k < three.size(); ++k)
-                    if (auto centre = Circumcentre(m_points[three[i]], m_points[three[j]], m_points[three[k]]))
-                        Try(*centre);
-    }
-
-    // Keeps the centre when its annulus is narrower than the best; the band points come first so
-    // that most centres are given up early.
-    void Try(PlanarPoint centre)
-    {
-        double low = Infinite, high = -Infinite;
-        for (size_t i : m_order) {
-            const double r = Distance(m_points[i], centre);
-            low = std::min(low, r);
-            high = std::max(high, r);
-            if (high - low >= m_bestWidth)
-                return;
-        }
-        m_bestWidth = high - low;
-        m_best = centre;
-    }
-
-    const std::vector<PlanarPoint>& m_points;
-    PlanarPoint m_best;
-    double m_tolerance = 0.0, m_bestWidth = 0.0;
-    std::vector<size_t> m_order;
+private:
+    const std::vector<PlanarPoint>* m_points;
+    PlanarPoint m_centre;
+    double m_extent;
 };
+
+// The centre the four contacts define: equally far from the two outer and from the two inner
+// points, or the circumcentre of three on one circle.
+std::optional<PlanarPoint> ContactCentre(const std::vector<PlanarPoint>& points, const std::vector<size_t>& contacts)
+{
+    const size_t n = points.size();
+    std::vector<PlanarPoint> outer, inner;
+    for (size_t c : contacts)
+        (c < n ? outer : inner).push_back(points[c < n ? c : c - n]);
+    if (outer.size() == 2 && inner.size() == 2)
+        return BisectorsMeet(outer[0], outer[1], inner[0], inner[1]);
+    if (outer.size() == 3)
+        return Circumcentre(outer[0], outer[1], outer[2]);
+    if (inner.size() == 3)
+        return Circumcentre(inner[0], inner[1], inner[2]);
+    return std::nullopt;
+}
+
 // The distance from a centre to its nearest points, and walks along the bisectors of those points.
 class CNearestPointMap
 {
@@ -410,14 +345,20 @@ std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint
     return std::nullopt;
 }
 
-PlanarPoint NarrowestAnnulusCentre(const std::vector<PlanarPoint>& points, PlanarPoint start)
+std::optional<PlanarPoint> NarrowestAnnulusCentre(const std::vector<PlanarPoint>& points, PlanarPoint start)
 {
     using namespace PlanarCircleDetail;
     if (points.size() < 3)
-        return start;
-    CAnnulusSearch search(points, start);
-    search.Run();
-    return search.Best();
+        return std::nullopt;
+    CAnnulusShape shape(points, start);
+    const SpreadSearch search = NarrowSpread(shape, 2);
+    if (!search.solved)
+        return std::nullopt;
+    // The chain ends at the contacts' own centre up to its resolution; their closed form ends it exactly.
+    if (const std::optional<PlanarPoint> exact = ContactCentre(points, search.contacts))
+        if (shape.SpreadAbout(*exact) <= shape.Spread())
+            shape.SetCentre(*exact);
+    return shape.Centre();
 }
 
 } // namespace GDTAnalysis

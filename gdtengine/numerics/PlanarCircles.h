@@ -26,11 +26,11 @@ std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoin
 // open on one side (an arc of half a turn or less), so no largest circle exists.
 std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint>& points, PlanarPoint start);
 
-// The centre of the narrowest annulus that holds every point, found about the annulus centred at
-// `start`: its width is set by two points on each circle, or three on one and one on the other, so
-// those configurations of the points near the circles are tried, in a band widened until the
-// narrowest is one that no move narrows. Returns `start` when nothing narrower is found or the
-// configurations grow too many.
-PlanarPoint NarrowestAnnulusCentre(const std::vector<PlanarPoint>& points, PlanarPoint start);
+// The centre of the narrowest annulus that holds every point, reached from the annulus centred at
+// `start`: the spread of the distances linearised about a centre is a linear program, chained from
+// centre to centre until its contacts repeat; the four contacts (two on each circle, or three on one
+// and one on the other) then give the centre in closed form. Nothing with fewer than three points
+// or when the points span no circle.
+std::optional<PlanarPoint> NarrowestAnnulusCentre(const std::vector<PlanarPoint>& points, PlanarPoint start);
 
 } // namespace GDTAnalysis

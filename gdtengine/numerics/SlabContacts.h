@@ -5,12 +5,11 @@
 namespace GDTAnalysis
 {
 
-// The normal of the narrowest slab that holds every point, found about the slab across `start`:
-// that slab's width is set by three points on one face and one on the other, or by two on each, so
-// the points near the faces are tried in those configurations, in a band widened until the
-// narrowest slab among those holding every point is one that no tilt narrows. Returns `start` (as
-// a unit vector) when nothing narrower is found or the configurations grow too many. The normal
-// keeps the side of `start`.
-CVector NarrowestSlabNormal(const Points& points, const CVector& start);
+// The normal of the narrowest slab that holds every point, reached from the slab across `normal`:
+// the spread of the heights along the normal tilted by two slopes is a linear program, whose
+// contacts (three points on one face and one on the other, or two on each) give the exact slab;
+// its programs are chained until the contacts repeat. The normal keeps its side. False, with
+// `normal` untouched, when the points span no plane.
+bool NarrowestSlab(const Points& points, CVector& normal);
 
 } // namespace GDTAnalysis

@@ -262,7 +262,7 @@ CCircle CCircularityObjectiveFunction::GetCircle(const std::vector<double>& p) c
     return CCircle(centre, m_frame.d, (low + high) / 2.0);
 }
 
-std::vector<double> CCircularityObjectiveFunction::Exact(const std::vector<double>& p) const
+std::optional<std::vector<double>> CCircularityObjectiveFunction::Exact(const std::vector<double>& p) const
 {
     const CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
     std::vector<PlanarPoint> planar;
@@ -270,8 +270,10 @@ std::vector<double> CCircularityObjectiveFunction::Exact(const std::vector<doubl
         const CVector offset(centre, q);
         planar.push_back({offset.Dot(m_frame.u), offset.Dot(m_frame.v)});
     }
-    const PlanarPoint best = NarrowestAnnulusCentre(planar, {});
-    return {p[0] + best.x, p[1] + best.y};
+    const std::optional<PlanarPoint> best = NarrowestAnnulusCentre(planar, {});
+    if (!best)
+        return std::nullopt;
+    return std::vector<double>{p[0] + best->x, p[1] + best->y};
 }
 
 int CClosedSlotMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)

@@ -6,6 +6,8 @@
 #include "gdtengine/numerics/Statistics.h"
 #include "gdtengine/numerics/Torus.h"
 
+#include <optional>
+
 namespace GDTAnalysis
 {
 
@@ -145,9 +147,9 @@ public:
     double Evaluate(const double* p) override;
     int Initialise(std::vector<int>& kinds) override;
     CCircle GetCircle(const std::vector<double>& p) const;
-    // The parameters of the narrowest annulus about the one at `p`, from the points' contacts:
-    // the search only nears it.
-    std::vector<double> Exact(const std::vector<double>& p) const;
+    // The parameters of the narrowest annulus reached from the one at `p`, exact from the points'
+    // contacts; nothing when the points span no circle.
+    std::optional<std::vector<double>> Exact(const std::vector<double>& p) const;
 
 private:
     Points m_points;

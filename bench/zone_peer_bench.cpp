@@ -1,0 +1,179 @@
+// Minimum-zone form evaluations against exact peers run on the same points: CGAL's width of a
+// point set for flatness, CGAL's annulus for circularity (it narrows R² - r², so its R - r is an
+// upper bound of the narrowest annulus), and the engine's least-squares cylinder for cylindricity.
+// Each benchmark reports ours / peer as "ratio" and both zones.
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/numerics/MinimumSeparation.h"
+#include "gdtengine/tolerances/FormTolerances.h"
+
+#include <CGAL/Homogeneous.h>
+#include <CGAL/Gmpz.h>
+#include <CGAL/Min_annulus_d.h>
+#include <CGAL/Min_sphere_annulus_d_traits_2.h>
+#include <CGAL/Width_3.h>
+#include <CGAL/Width_default_traits_3.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+using Kernel = CGAL::Homogeneous<CGAL::Gmpz>;
+// The peers take integer coordinates: the points are rounded to this many units per millimetre,
+// and ours measure the same rounded points.
+constexpr double Grid = 1e6;
+
+double Rounded(double x)
+{
+    return std::round(x * Grid);
+}
+
+template <typename Run>
+double Seconds(Run run)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// A slightly wavy face, 100 x 100, with 0.01 of noise, far from the origin.
+Points FacePoints(int n)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        const double x = 100 * unit(random), y = 100 * unit(random);
+        const double z = 0.002 * x - 0.001 * y + 0.003 * std::sin(x / 7) + 0.01 * unit(random);
+        points.emplace_back(Rounded(500 + x) / Grid, Rounded(-200 + y) / Grid, Rounded(300 + z) / Grid);
+    }
+    return points;
+}
+
+// A ring of radius 25 with three lobes of 0.005 and 0.01 of noise, in the xy plane.
+Points RingPoints(int n)
+{
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * unit(random), r = 25 + 0.005 * std::cos(3 * a) + 0.01 * unit(random);
+        points.emplace_back(Rounded(40 + r * std::cos(a)) / Grid, Rounded(-30 + r * std::sin(a)) / Grid, 0.0);
+    }
+    return points;
+}
+
+// A pin of radius 10 and length 60 on a leaning axis, slightly tapered, with 0.01 of noise.
+Points PinPoints(int n)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const CVector d = CUnitVector(CVector(0.1, -0.05, 1)), u = CUnitVector(d.GetPerpendicular()),
+                  v = CUnitVector(d.Cross(u));
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * unit(random), z = 60 * unit(random);
+        const double r = 10 + 0.0001 * z + 0.01 * unit(random);
+        points.push_back(CPoint(100, 50, -20) + u * (r * std::cos(a)) + v * (r * std::sin(a)) + d * z);
+    }
+    return points;
+}
+
+void Report(benchmark::State& state, double ours, double peer, double ourZone, double peerZone)
+{
+    state.counters["ratio"] = ours / peer;
+    state.counters["ours_ms"] = ours * 1e3;
+    state.counters["peer_ms"] = peer * 1e3;
+    state.counters["zone"] = ourZone;
+    state.counters["zone_minus_peer"] = ourZone - peerZone;
+}
+
+void FlatnessVersusWidth(benchmark::State& state)
+{
+    const Points points = FacePoints(static_cast<int>(state.range(0)));
+    std::vector<Kernel::Point_3> exact;
+    for (const CPoint& p : points)
+        exact.emplace_back(Rounded(p.GetX()), Rounded(p.GetY()), Rounded(p.GetZ()), 1);
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    double ours = 0.0, peer = 0.0, ourZone = 0.0, peerZone = 0.0;
+    for (auto _ : state) {
+        CGDTFlatness flatness;
+        flatness.SetTolerance(0.1);
+        ours += Seconds([&] { CFittingGDT().EvaluateFlatness(&flatness, points); });
+        ourZone = flatness.GetMeasuredValue();
+        peer += Seconds([&] {
+            CGAL::Width_3<CGAL::Width_default_traits_3<Kernel>> width(exact.begin(), exact.end());
+            Kernel::RT num, den;
+            width.get_squared_width(num, den);
+            peerZone = std::sqrt(CGAL::to_double(num) / CGAL::to_double(den)) / Grid;
+        });
+    }
+    benchmark::DoNotOptimize(ourZone);
+    Report(state, ours, peer, ourZone, peerZone);
+}
+
+void CircularityVersusAnnulus(benchmark::State& state)
+{
+    const Points points = RingPoints(static_cast<int>(state.range(0)));
+    std::vector<Kernel::Point_2> exact;
+    for (const CPoint& p : points)
+        exact.emplace_back(Rounded(p.GetX()), Rounded(p.GetY()), 1);
+    double ours = 0.0, peer = 0.0, ourZone = 0.0, peerZone = 0.0;
+    for (auto _ : state) {
+        ours += Seconds([&] {
+            CMinimumSeparation fit;
+            CCircle circle;
+            fit.FitCircle(points, circle, false, false);
+            ourZone = fit.GetRange();
+        });
+        peer += Seconds([&] {
+            CGAL::Min_annulus_d<CGAL::Min_sphere_annulus_d_traits_2<Kernel>> annulus(exact.begin(), exact.end());
+            const double den = CGAL::to_double(annulus.squared_radii_denominator());
+            peerZone = (std::sqrt(CGAL::to_double(annulus.squared_outer_radius_numerator()) / den) -
+                        std::sqrt(CGAL::to_double(annulus.squared_inner_radius_numerator()) / den)) /
+                       Grid;
+        });
+    }
+    benchmark::DoNotOptimize(ourZone);
+    Report(state, ours, peer, ourZone, peerZone);
+}
+
+void CylindricityVersusLeastSquares(benchmark::State& state)
+{
+    const Points points = PinPoints(static_cast<int>(state.range(0)));
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    double ours = 0.0, peer = 0.0, ourZone = 0.0, spread = 0.0;
+    for (auto _ : state) {
+        CCylinder fitted;
+        peer += Seconds([&] {
+            CLeastSquares fit;
+            fit.FitCylinder(points, CVector(0, 0, 1), fitted, false, false);
+            spread = fit.GetRange();
+        });
+        CGDTCylindricity cylindricity;
+        cylindricity.SetTolerance(0.1);
+        ours += Seconds([&] {
+            CFittingGDT().EvaluateCylindricity(&cylindricity, points, fitted.GetAxisPoint(), fitted.GetAxis());
+        });
+        ourZone = cylindricity.GetMeasuredValue();
+    }
+    benchmark::DoNotOptimize(ourZone);
+    Report(state, ours, peer, ourZone, spread);
+}
+
+} // namespace
+
+BENCHMARK(FlatnessVersusWidth)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CircularityVersusAnnulus)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CylindricityVersusLeastSquares)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);

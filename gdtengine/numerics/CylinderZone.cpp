@@ -1,0 +1,98 @@
+#include "gdtengine/numerics/CylinderZone.h"
+
+#include "gdtengine/numerics/SpreadProgram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+// Distances from an axis. The program's steps are two shifts of the axis point and two tilts
+// given as the shifts they make at the points' farthest height, so that all four are lengths.
+class CCylinderShape
+{
+public:
+    CCylinderShape(const Points& points, const CPoint& axisPoint, const CVector& axis)
+        : m_points(&points), m_point(axisPoint), m_axis(CUnitVector(axis))
+    {
+        // The axis point at the points' mean height keeps the tilts apart from the shifts.
+        double mean = 0.0;
+        for (const CPoint& p : points)
+            mean += m_axis.Dot(CVector(m_point, p));
+        m_point = m_point + m_axis * (mean / static_cast<double>(points.size()));
+        for (const CPoint& p : points) {
+            const CVector q(m_point, p);
+            m_extent = std::max(m_extent, q.Length());
+            m_reach = std::max(m_reach, std::fabs(m_axis.Dot(q)));
+        }
+        if (!(m_reach > 0.0))
+            m_reach = std::max(m_extent, 1.0);
+    }
+
+    void Linearise(std::vector<double>& values, std::vector<double>& slopes) const
+    {
+        const auto [u, v] = Frame();
+        for (const CPoint& p : *m_points) {
+            const CVector q(m_point, p);
+            const double x = u.Dot(q), y = v.Dot(q), z = m_axis.Dot(q) / m_reach, r = std::hypot(x, y);
+            const double cx = r > 0.0 ? x / r : 0.0, cy = r > 0.0 ? y / r : 0.0;
+            values.push_back(r);
+            slopes.insert(slopes.end(), {-cx, -cy, -cx * z, -cy * z});
+        }
+    }
+
+    void Move(const std::vector<double>& step, double scale)
+    {
+        const auto [u, v] = Frame();
+        m_point = m_point + (u * step[0] + v * step[1]) * scale;
+        m_axis = CUnitVector(m_axis + (u * step[2] + v * step[3]) * (scale / m_reach));
+    }
+
+    double Spread() const
+    {
+        double low = HugeValue, high = -HugeValue;
+        for (const CPoint& p : *m_points) {
+            const CVector q(m_point, p);
+            const double d = (q - m_axis * m_axis.Dot(q)).Length();
+            low = std::min(low, d);
+            high = std::max(high, d);
+        }
+        return high - low;
+    }
+
+    double Scale() const { return m_extent; }
+    double Resolution() const { return 1e-12 * m_extent; }
+    CPoint Point() const { return m_point; }
+    CVector Axis() const { return m_axis; }
+
+private:
+    std::pair<CVector, CVector> Frame() const
+    {
+        const CVector u = CUnitVector(m_axis.GetPerpendicular());
+        return {u, CUnitVector(m_axis.Cross(u))};
+    }
+
+    const Points* m_points;
+    CPoint m_point;
+    CVector m_axis;
+    double m_extent = 0.0, m_reach = 0.0;
+};
+} // namespace
+
+bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis)
+{
+    if (points.size() < 5 || !CUnitVector(axis).IsValid())
+        return false;
+    CCylinderShape shape(points, axisPoint, axis);
+    if (!(shape.Scale() > 0.0) || !NarrowSpread(shape, 4).solved)
+        return false;
+    axisPoint = shape.Point();
+    axis = shape.Axis();
+    return true;
+}
+
+} // namespace GDTAnalysis

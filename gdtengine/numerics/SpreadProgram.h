@@ -1,0 +1,110 @@
+#pragma once
+// The narrowest spread of measures that are linear in a few parameters, and the search that
+// chains such programs into a minimum zone.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// The smallest high - low over the step x with low <= a_i + g_i · x <= high for every measure i.
+// Solved by the simplex method on its dual (two weightings of the measures with equal mean
+// slopes), whose basis is the k + 2 contacts: measures on the high or on the low side.
+class CSpreadProgram
+{
+public:
+    explicit CSpreadProgram(int parameters) : m_k(parameters), m_m(parameters + 2) {}
+
+    // One value and k slopes per measure, the slopes row by row.
+    void Set(std::vector<double> values, std::vector<double> slopes);
+    // From the last basis when it still holds, else from a fresh one. False when the slopes do
+    // not span the parameters (no bounded program) or the method does not end; `tolerance` is
+    // the smallest gain, in the measures' unit, still worth a pivot.
+    bool Solve(double tolerance);
+
+    const std::vector<double>& Step() const { return m_step; }
+    double High() const { return m_high; }
+    double Low() const { return m_low; }
+    // The contacts, sorted: measure i on the high side is i, on the low side n + i.
+    std::vector<size_t> Contacts() const;
+
+private:
+    bool FreshBasis();
+    bool Factor();
+    void SolveColumn(std::vector<double>& x) const;
+    void SolveRow(std::vector<double>& x) const;
+    double Entry(size_t column, int row) const;
+    double Cost(size_t column) const;
+
+    int m_k, m_m;
+    size_t m_n = 0;
+    std::vector<double> m_values, m_slopes;
+    std::vector<size_t> m_basis;
+    std::vector<double> m_lu;
+    std::vector<int> m_pivots;
+    std::vector<double> m_step;
+    double m_high = 0.0, m_low = 0.0;
+};
+
+// The zone a search ends in.
+struct SpreadSearch {
+    bool solved = false;
+    int programs = 0;
+    // The last program's contacts (CSpreadProgram::Contacts).
+    std::vector<size_t> contacts;
+};
+
+// Narrows the spread of a shape's measures by solving the linear program of its measures about
+// the shape and moving it by the program's step, halved while the spread grows, until the
+// contacts repeat and the step is below the shape's resolution. `Shape` offers
+//   void Linearise(std::vector<double>& values, std::vector<double>& slopes) const,
+//   void Move(const std::vector<double>& step, double scale),
+//   double Spread() const, double Scale() const (the measures' size), double Resolution() const
+// and is copied for trial moves.
+template <typename Shape>
+SpreadSearch NarrowSpread(Shape& shape, int parameters, int maxPrograms = 100)
+{
+    SpreadSearch search;
+    CSpreadProgram program(parameters);
+    std::vector<double> values, slopes;
+    double spread = shape.Spread();
+    const double tolerance = 1e-14 * shape.Scale();
+    for (int round = 0; round < maxPrograms; ++round) {
+        shape.Linearise(values, slopes);
+        program.Set(std::move(values), std::move(slopes));
+        values.clear();
+        slopes.clear();
+        if (!program.Solve(tolerance))
+            return search;
+        search.solved = true;
+        ++search.programs;
+        std::vector<size_t> now = program.Contacts();
+        const bool repeated = now == search.contacts;
+        search.contacts = std::move(now);
+        double size = 0.0;
+        for (double s : program.Step())
+            size = std::max(size, std::fabs(s));
+        if (!(size > 0.0))
+            return search;
+        bool moved = false;
+        for (double scale = 1.0; scale > 1e-6; scale /= 2.0) {
+            Shape trial = shape;
+            trial.Move(program.Step(), scale);
+            const double narrowed = trial.Spread();
+            if (narrowed <= spread) {
+                shape = trial;
+                spread = narrowed;
+                moved = true;
+                break;
+            }
+        }
+        if (!moved || (repeated && size <= shape.Resolution()))
+            return search;
+    }
+    return search;
+}
+
+} // namespace GDTAnalysis
