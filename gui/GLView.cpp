@@ -4,6 +4,7 @@
 #include "gui/MouseKeys.h"
 #include "gui/PictureView.h"
 #include "gui/QtUiHost.h"
+#include "gui/Renderer.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/WinSystem.h"
@@ -139,6 +140,8 @@ GLView::~GLView()
 
 std::unique_ptr<render::GLSurface> GLView::MakeSurface(CTView& view) { return std::make_unique<WidgetSurface>(view); }
 
+bool GLView::ViewAlive() const { return TheRenderer().WidgetOf(&m_view) == this; }
+
 void GLView::initializeGL()
 {
     m_view.TearDownOpenGL();
@@ -148,6 +151,8 @@ void GLView::initializeGL()
 
 void GLView::resizeGL(int width, int height)
 {
+    if (!ViewAlive())
+        return;
     m_view.MoveWindow(0, 0, width, height, FALSE);
 }
 
@@ -159,6 +164,8 @@ void GLView::RequestPaint(bool showLast)
 
 void GLView::paintGL()
 {
+    if (!ViewAlive())
+        return;
     m_painting = true;
     if (std::exchange(m_showLast, false))
         m_view.ShowLastFrame();
@@ -169,7 +176,10 @@ void GLView::paintGL()
 
 void GLView::SendMouse(UINT message, QMouseEvent* event)
 {
-    const QPoint local = event->position().toPoint();
+    if (!ViewAlive())
+        return;
+    // The view's client area is the frame buffer's: device pixels, as its viewport.
+    const QPoint local = (event->position() * devicePixelRatioF()).toPoint();
     const QPoint global = event->globalPosition().toPoint();
     platform::SetMessagePos(POINT{global.x(), global.y()});
     platform::SetKeyDown(VK_SHIFT, event->modifiers() & Qt::ShiftModifier);
@@ -185,6 +195,8 @@ void GLView::SendMouse(UINT message, QMouseEvent* event)
 
 void GLView::mousePressEvent(QMouseEvent* event)
 {
+    if (!ViewAlive())
+        return;
     setFocus();
     QtUiHost::OperatorPress press(event->globalPosition().toPoint());
     switch (event->button()) {
@@ -197,6 +209,8 @@ void GLView::mousePressEvent(QMouseEvent* event)
 
 void GLView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (!ViewAlive())
+        return;
     QtUiHost::OperatorPress press(event->globalPosition().toPoint());
     switch (event->button()) {
     case Qt::LeftButton: SendMouse(WM_LBUTTONUP, event); break;
@@ -217,6 +231,8 @@ void GLView::enterEvent(QEnterEvent* event)
 
 void GLView::leaveEvent(QEvent* event)
 {
+    if (!ViewAlive())
+        return;
     m_view.SendMessage(WM_MOUSELEAVE, 0, 0);
     QOpenGLWidget::leaveEvent(event);
 }
@@ -228,6 +244,8 @@ void GLView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void GLView::wheelEvent(QWheelEvent* event)
 {
+    if (!ViewAlive())
+        return;
     const QPoint global = event->globalPosition().toPoint();
     platform::SetMessagePos(POINT{global.x(), global.y()});
     const short delta = short(event->angleDelta().y());
@@ -236,7 +254,9 @@ void GLView::wheelEvent(QWheelEvent* event)
     msg.hwnd = m_view.m_hWnd;
     msg.message = WM_MOUSEWHEEL;
     msg.wParam = MAKEWPARAM(WORD(MouseKeys(event->buttons(), event->modifiers())), WORD(delta));
-    msg.lParam = MAKELPARAM(WORD(global.x()), WORD(global.y()));
+    // A screen point that the view's ScreenToClient turns into its device-pixel client point.
+    const QPoint screen = mapToGlobal(QPoint(0, 0)) + (event->position() * devicePixelRatioF()).toPoint();
+    msg.lParam = MAKELPARAM(WORD(screen.x()), WORD(screen.y()));
     CWinApp* app = AfxGetApp();
     if (!app || !app->PreTranslateMessage(&msg))
         m_view.SendMessage(msg.message, msg.wParam, msg.lParam);
@@ -245,6 +265,8 @@ void GLView::wheelEvent(QWheelEvent* event)
 
 void GLView::keyReleaseEvent(QKeyEvent* event)
 {
+    if (!ViewAlive())
+        return;
     if (event->key() != Qt::Key_Shift || event->isAutoRepeat()) {
         QOpenGLWidget::keyReleaseEvent(event);
         return;
@@ -257,6 +279,8 @@ void GLView::keyReleaseEvent(QKeyEvent* event)
 
 void GLView::keyPressEvent(QKeyEvent* event)
 {
+    if (!ViewAlive())
+        return;
     if (const UINT key = VirtualKey(event->key()))
         DeliverKey(m_view, key, event->modifiers());
     else

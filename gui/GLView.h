@@ -43,6 +43,8 @@ protected:
 
 private:
     void SendMouse(UINT message, QMouseEvent* event);
+    // False once the view's window is destroyed: the widget waits for its deletion and speaks to nothing.
+    bool ViewAlive() const;
 
     CTView& m_view;
     bool m_painting = false;

@@ -194,11 +194,16 @@ void CTView::OnLButtonUp(UINT flags, CPoint point)
     double boxWidth = std::fabs(double(point.x - m_dragPoint.x));
     double boxHeight = std::fabs(double(point.y - m_dragPoint.y));
     if (boxWidth < 0.0001 || boxHeight < 0.0001) {
-        AfxMessageBox(BKWLang.Get("Sorry! I cannot zoom that far."), MB_OK);
+        // Said in the status bar: a modal box here would take the mouse in the middle of its gesture.
         ForceUpdate(ViewHint::Redraw);
+        ShowStatusText(BKWLang.Get("Sorry! I cannot zoom that far."));
         return;
     }
+    // The client area in the pixels of the mouse points: the viewport's once the projection was set up
+    // (a window on a scaled screen has more of them than its size in screen units).
     CSize client = GetClientSize();
+    if (m_viewportWidth > 0 && m_viewportHeight > 0)
+        client = CSize(m_viewportWidth, m_viewportHeight);
     m_center[0] += ((m_dragPoint.x + point.x) / 2.0 - client.cx / 2.0) / m_scale;
     m_center[1] -= ((m_dragPoint.y + point.y) / 2.0 - client.cy / 2.0) / m_scale;
     m_scale *= std::min(client.cx / boxWidth, client.cy / boxHeight);

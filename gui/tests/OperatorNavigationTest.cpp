@@ -1,0 +1,276 @@
+// Navigating the view as an operator does it in the running window: Autoscale, the wheel and the
+// left-button zoom box, all through the widgets.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "gui/Desktop.h"
+#include "gui/GLView.h"
+#include "gui/tests/QtDriving.h"
+#include "objects/Container.h"
+#include "objects/Blob.h"
+#include "res/resource.h"
+#include "testsupport/app/ServerPorts.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "view/CTView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using qtdriving::Pump;
+
+// The corners of a part lying away from the origin.
+const std::vector<Vector> kPart = {{500, 300, 20}, {620, 300, 20}, {620, 380, 20}, {500, 380, 60}, {560, 340, 40}};
+
+class OperatorNavigation : public ::testing::Test {
+protected:
+    OperatorNavigation()
+    {
+        std::filesystem::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        UseAnyFreeServerPorts();
+        // Every modal box that opens is recorded and closed.
+        QObject::connect(&m_boxes, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                modalTexts << box->text();
+                box->reject();
+            }
+        });
+        m_boxes.start(20);
+    }
+    ~OperatorNavigation() override
+    {
+        if (app.m_pMainWnd) {
+            app.m_pMainWnd->DestroyWindow();
+            app.m_pMainWnd = nullptr;
+            app.ExitInstance();
+        }
+        ::unsetenv("VELTRANE_PROGRAM_DIR");
+    }
+
+    void Settle(int ms = 200)
+    {
+        Pump(ms);
+        for (LONG count = 0; app.OnIdle(count) && count < 1000; ++count) {
+        }
+        Pump(0);
+    }
+
+    void Start()
+    {
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_TRUE(gui::OpenMainWindow(app));
+        frame = GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
+        ASSERT_NE(window, nullptr);
+        window->resize(1100, 760);
+        Settle();
+        view = dynamic_cast<CTView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+        ASSERT_NE(gl, nullptr);
+        auto* group = new Container;
+        group->SetName("Part");
+        for (size_t i = 0; i < kPart.size(); ++i)
+            group->AddTarget(kPart[i], CString(("C" + std::to_string(i + 1)).c_str()), 0.0);
+        GetCurrentDoc()->GetDatabase().GetAt(0)->GetBlobs().Add(group);
+        GetCurrentDoc()->UpdateTreeAndView();
+        Settle(50);
+    }
+
+    void Choose(UINT id)
+    {
+        for (QAction* top : window->menuBar()->actions()) {
+            QMenu* popup = top->menu();
+            if (!popup)
+                continue;
+            emit popup->aboutToShow();
+            QList<QMenu*> menus = popup->findChildren<QMenu*>();
+            menus << popup;
+            for (QMenu* menu : menus)
+                for (QAction* action : menu->actions())
+                    if (!action->menu() && action->data().toUInt() == id && action->isEnabled()) {
+                        action->trigger();
+                        Settle();
+                        return;
+                    }
+        }
+        ADD_FAILURE() << "no enabled menu item " << id;
+    }
+
+    QPointF At(const Vector& p) const
+    {
+        double at[2];
+        view->WorldToScreenD(p, at);
+        const qreal ratio = gl->devicePixelRatioF();
+        return QPointF(at[0] / ratio, at[1] / ratio);
+    }
+    // The window box of the part's corners and of the further points given.
+    QRectF PartBox(std::vector<Vector> more = {}) const
+    {
+        double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        more.insert(more.end(), kPart.begin(), kPart.end());
+        for (const Vector& p : more) {
+            const QPointF q = At(p);
+            left = std::min(left, q.x()), right = std::max(right, q.x());
+            top = std::min(top, q.y()), bottom = std::max(bottom, q.y());
+        }
+        return QRectF(QPointF(left, top), QPointF(right, bottom));
+    }
+
+    void Mouse(QEvent::Type type, QPointF where, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QMouseEvent event(type, where, QPointF(gl->mapToGlobal(where)), button, held, keys);
+        QApplication::sendEvent(gl, &event);
+    }
+    void Wheel(QPointF where, int delta)
+    {
+        QWheelEvent event(where, QPointF(gl->mapToGlobal(where)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(gl, &event);
+        Settle(50);
+    }
+    // A left-button drag from a to b, with the moves between.
+    void LeftDrag(QPointF a, QPointF b)
+    {
+        Mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            Mouse(QEvent::MouseMove, a + (b - a) * step / 4.0, Qt::NoButton, Qt::LeftButton);
+        Mouse(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+        Settle(50);
+    }
+
+    ScratchFolder home{true};
+    ScratchFolder program;
+    CTApp app;
+    CMainFrame* frame = nullptr;
+    QMainWindow* window = nullptr;
+    CTView* view = nullptr;
+    gui::GLView* gl = nullptr;
+    QStringList modalTexts;
+
+private:
+    QTimer m_boxes;
+};
+
+// Autoscale after the part was panned out of sight: everything shown is in the middle of the window
+// and fills the usage factor (0.9) of it in its tighter direction. The job's world frame at the origin
+// is shown and counts; hidden, the part alone is fitted.
+TEST_F(OperatorNavigation, AutoscaleCentresWhatIsShownAndFillsTheWindow)
+{
+    Start();
+    Blob* world = GetCurrentDoc()->GetDatabase().GetAt(0)->GetBlobs().GetAt(0ul);
+    ASSERT_EQ(world->GetName(), CString("WORLD"));
+    const QPointF middle(gl->width() / 2.0, gl->height() / 2.0);
+    for (const bool worldShown : {true, false}) {
+        world->SetVisible(worldShown, false);
+        GetCurrentDoc()->UpdateTreeAndView();
+        const QPointF corner(gl->width() - 5, gl->height() - 5);
+        Wheel(corner, -600);
+        for (int click = 0; click < 2; ++click) { // recentres far off
+            Mouse(QEvent::MouseButtonPress, corner, Qt::MiddleButton, Qt::MiddleButton);
+            Mouse(QEvent::MouseButtonRelease, corner, Qt::MiddleButton, Qt::NoButton);
+        }
+        Settle(50);
+        ASSERT_GT(std::hypot(PartBox().center().x() - middle.x(), PartBox().center().y() - middle.y()), 200.0);
+
+        Choose(ID_VIEW_AUTOSCALE);
+        // The frame's axes, 10 units long, from the origin.
+        const std::vector<Vector> axes = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 10}};
+        const QRectF box = PartBox(worldShown ? axes : std::vector<Vector>());
+        EXPECT_NEAR(box.center().x(), middle.x(), 1.5) << worldShown;
+        EXPECT_NEAR(box.center().y(), middle.y(), 1.5) << worldShown;
+        const double fill = std::max(box.width() / gl->width(), box.height() / gl->height());
+        EXPECT_NEAR(fill, 0.9, 0.01) << worldShown;
+    }
+    EXPECT_TRUE(modalTexts.isEmpty()) << modalTexts.join("|").toStdString();
+}
+
+// The wheel zooms about the cursor: the corner under it stays there, one notch is 10 %.
+TEST_F(OperatorNavigation, TheWheelZoomsAboutTheCursor)
+{
+    Start();
+    Choose(ID_VIEW_AUTOSCALE);
+    struct Case {
+        int delta;
+        double factor;
+    };
+    for (const Case& turn : {Case{120, 1.1}, Case{-120, 0.9}, Case{240, 1.2}}) {
+        for (const Vector& corner : {kPart[0], kPart[2]}) {
+            const QPointF cursor = At(corner);
+            const double scale = view->GetScale();
+            Wheel(cursor, turn.delta);
+            EXPECT_NEAR(view->GetScale(), scale * turn.factor, 1e-9 * scale) << turn.delta;
+            const QPointF after = At(corner);
+            EXPECT_NEAR(after.x(), cursor.x(), 1.0) << turn.delta;
+            EXPECT_NEAR(after.y(), cursor.y(), 1.0) << turn.delta;
+        }
+    }
+}
+
+// A left drag draws a zoom box: the box's middle becomes the window's middle and the box fills the
+// window in its tighter direction. A drag without height cannot zoom: the view stays, the operator is
+// told in the status bar, and no modal box interrupts the mouse.
+TEST_F(OperatorNavigation, ALeftDragZoomsToItsBoxAndAFlatOneSaysItCannot)
+{
+    Start();
+    Choose(ID_VIEW_AUTOSCALE);
+    const QPointF a(200, 150), b(400, 250);
+    // The model point under the box's middle, by the window mapping before the zoom.
+    const QPointF boxMiddle = (a + b) / 2.0;
+    const double scale = view->GetScale();
+    const Vector probe = kPart[4];
+    const QPointF probeAt = At(probe);
+    LeftDrag(a, b);
+    const double expected = scale * std::min(gl->width() / 200.0, gl->height() / 100.0);
+    EXPECT_NEAR(view->GetScale(), expected, 1e-6 * expected);
+    // The probe moved as the box's middle went to the window's middle, scaled by the zoom.
+    const QPointF middle(gl->width() / 2.0, gl->height() / 2.0);
+    const QPointF probeNow = At(probe);
+    const double zoom = expected / scale;
+    EXPECT_NEAR(probeNow.x(), middle.x() + (probeAt.x() - boxMiddle.x()) * zoom, 1.5);
+    EXPECT_NEAR(probeNow.y(), middle.y() + (probeAt.y() - boxMiddle.y()) * zoom, 1.5);
+    EXPECT_TRUE(modalTexts.isEmpty()) << modalTexts.join("|").toStdString();
+
+    const double zoomed = view->GetScale();
+    LeftDrag(QPointF(300, 300), QPointF(420, 300));
+    EXPECT_DOUBLE_EQ(view->GetScale(), zoomed) << "a flat box leaves the view";
+    EXPECT_NEAR(At(probe).x(), probeNow.x(), 1e-6);
+    EXPECT_NEAR(At(probe).y(), probeNow.y(), 1e-6);
+    EXPECT_TRUE(modalTexts.isEmpty()) << modalTexts.join("|").toStdString();
+    Settle(50);
+    bool told = false;
+    for (QLabel* pane : window->statusBar()->findChildren<QLabel*>())
+        told = told || pane->text() == "Sorry! I cannot zoom that far.";
+    EXPECT_TRUE(told) << "the status bar says why the box did not zoom";
+
+    // A short press and release neither zooms nor speaks.
+    LeftDrag(QPointF(300, 300), QPointF(304, 303));
+    EXPECT_DOUBLE_EQ(view->GetScale(), zoomed);
+    EXPECT_TRUE(modalTexts.isEmpty());
+}
+
+} // namespace
