@@ -361,4 +361,17 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
         << ScratchFolder::Read(home / "out.txt");
 }
 
+// The program starts without the desktop host: Qt and what it loads come only when the windows open.
+TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheDesktopHost)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string listing = home / "loaded.txt";
+    const std::string command = "LD_TRACE_LOADED_OBJECTS=1 '" + BuiltProgram() + "' >'" + listing + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string loaded = ScratchFolder::Read(listing);
+    EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
+    for (const char* library : {"libveltrane_gui", "libQt6"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
+}
+
 } // namespace
