@@ -361,8 +361,9 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
         << ScratchFolder::Read(home / "out.txt");
 }
 
-// The program starts without the desktop host: Qt and what it loads come only when the windows open.
-TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheDesktopHost)
+// The program starts without the desktop host and the CAD writer's module: Qt, Open CASCADE's document
+// and visualisation libraries and the image codecs they load come only when windows open or a file is written.
+TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
     const std::string listing = home / "loaded.txt";
@@ -370,7 +371,8 @@ TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheDesktopHost)
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string loaded = ScratchFolder::Read(listing);
     EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
-    for (const char* library : {"libveltrane_gui", "libQt6"})
+    EXPECT_NE(loaded.find("libkernel"), std::string::npos) << loaded;
+    for (const char* library : {"libveltrane_gui", "libQt6", "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage"})
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
 }
 
