@@ -5,7 +5,7 @@
 #include "app/VXCommandLine.h"
 #include "platform/ui/CCommandLineInfo.h"
 #ifdef VELTRANE_DESKTOP
-#include "gui/Desktop.h"
+#include "gui/loader/DesktopLoader.h"
 #endif
 
 #include <cstring>
@@ -77,10 +77,17 @@ int main(int argc, char** argv)
     platform::SetCommandLineArguments(arguments);
     CTApp app;
 #ifdef VELTRANE_DESKTOP
-    if (!headless && gui::HasDisplay())
-        return gui::RunDesktop(app, argc, argv);
-    if (!headless)
+    if (!headless && gui::HasDisplay()) {
+        bool loaded = false;
+        const char* error = nullptr;
+        const int exitCode = gui::LoadAndRunDesktop(app, argc, argv, loaded, error);
+        if (loaded)
+            return exitCode;
+        std::cerr << "Veltrane: the desktop host cannot be loaded (" << (error ? error : "no reason given")
+                  << "); running without windows (--headless).\n";
+    } else if (!headless) {
         std::cerr << "Veltrane: no display; running without windows (--headless).\n";
+    }
 #else
     if (!headless)
         std::cerr << "Veltrane: the desktop window is not part of this build; running without windows "

@@ -12,16 +12,7 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-
 namespace gui {
-
-bool HasDisplay()
-{
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display && *display) || (wayland && *wayland);
-}
 
 bool OpenMainWindow(CWinApp& app)
 {
@@ -59,3 +50,9 @@ int RunDesktop(CWinApp& app, int argc, char** argv)
 }
 
 } // namespace gui
+
+// The entry point the program's loader finds by name (gui/loader/DesktopLoader.cpp).
+extern "C" __attribute__((visibility("default"))) int veltrane_run_desktop(CWinApp* app, int argc, char** argv)
+{
+    return gui::RunDesktop(*app, argc, argv);
+}

@@ -11,6 +11,7 @@
 #include "plans/editor/DMPEditor.h"
 #include "plans/tests/PlanTestSupport.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -21,8 +22,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -305,6 +310,70 @@ TEST_F(HeadlessPlanRun, LoopsRunToTheirEndAndStandingRunsEndAsStopped)
         EXPECT_EQ(RunProgram("/MP '" + (plans / c.file) + "'"), c.code) << c.file << "\n" << Errors();
         EXPECT_NE(Errors().find(c.says), std::string::npos) << c.file << "\n" << Errors();
     }
+}
+
+
+// Another program holding the ports of the portal and the SDK server does not stop a headless plan run
+// on its job: the servers say they cannot listen, the job opens and the plan runs to its end.
+TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    struct HeldPort {
+        HeldPort()
+        {
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            if (socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                ::listen(socket, 1) == 0 && ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+                port = ntohs(address.sin_port);
+        }
+        ~HeldPort() { ::close(socket); }
+        int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        int port = 0;
+    } portal, sdk;
+    ASSERT_NE(portal.port, 0);
+    ASSERT_NE(sdk.port, 0);
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "Portal Port", portal.port);
+        settings.WriteProfileInt("Networking", "SDK Port", sdk.port);
+    }
+    {
+        CTApp app;
+        CTDoc job;
+        ASSERT_TRUE(job.OnNewDocument());
+        ASSERT_TRUE(job.SaveTo((plans / "job.dov").c_str()));
+    }
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 1002), 0, "7");
+    SavePlan(plan, plans / "plan.mp");
+
+    EXPECT_EQ(RunProgram("'" + (plans / "job.dov") + "' /MP '" + (plans / "plan.mp") + "'"), headless_plan::kCompleted)
+        << Errors();
+    EXPECT_NE(Errors().find("the portal cannot listen on port " + std::to_string(portal.port)), std::string::npos)
+        << Errors();
+    EXPECT_NE(Errors().find("the plan ran to its end."), std::string::npos) << Errors();
+    EXPECT_EQ(Errors().find("Unable to read"), std::string::npos) << Errors();
+    EXPECT_EQ(Errors().find("could not be opened"), std::string::npos) << Errors();
+    EXPECT_NE(ScratchFolder::Read(home / "out.txt").find("from " + (plans / "job.dov")), std::string::npos)
+        << ScratchFolder::Read(home / "out.txt");
+}
+
+// The program starts without the desktop host and the CAD writer's module: Qt, Open CASCADE's document
+// and visualisation libraries and the image codecs they load come only when windows open or a file is written.
+TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string listing = home / "loaded.txt";
+    const std::string command = "LD_TRACE_LOADED_OBJECTS=1 '" + BuiltProgram() + "' >'" + listing + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string loaded = ScratchFolder::Read(listing);
+    EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("libkernel"), std::string::npos) << loaded;
+    for (const char* library : {"libveltrane_gui", "libQt6", "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
 }
 
 } // namespace
