@@ -57,7 +57,7 @@ public:
     void SetInCompositeReport(bool include) override { m_inCompositeReport = include ? 1 : 0; }
     bool GetNotes(CStringArray& lines) override;
     // The object's kind and name ("%s:  %s\n") and its notes into the report; false when it failed.
-    bool WriteTextReport(ReportBase& report);
+    virtual bool WriteTextReport(ReportBase& report);
     bool IsHidden() override { return !IsVisible(); }
     bool IsHighlighted() override { return m_highlighted != 0; }
     // A new heap copy of GetRef; the caller owns it.

@@ -27,6 +27,13 @@ public:
     void Serialize(CArchive& ar) override;
     int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
+    // ---- Reports (ContainerReport.cpp) ----
+    bool HasReportTable() override { return true; }
+    // The points' rows after the group's XYZ report options, in the working frame.
+    bool GetReportTable(GReportTable& table) override;
+    // The object's heading and notes, then a Name, X, Y, Z table of the points.
+    bool WriteTextReport(ReportBase& report) override;
+
     bool IsHidden() override;
     int HasProjectionPoints() override { return m_targets.GetSize() != 0; }
     // Each segment of each shown target's marker, at twice the job's target size.

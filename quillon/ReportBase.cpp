@@ -14,3 +14,8 @@ bool ReportBase::AddBlankLine()
 {
     return AddText(CString("\n"));
 }
+
+bool ReportBase::AddTable(const ReportTable&)
+{
+    return false;
+}

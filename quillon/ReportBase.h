@@ -3,6 +3,7 @@
 #include "platform/core/CString.h"
 
 class CStringArray;
+class ReportTable;
 
 class ReportBase
 {
@@ -14,6 +15,8 @@ public:
     // One paragraph per line.
     bool AddText(const CStringArray& lines);
     bool AddBlankLine();
+    // Adds the table after the text; false when the writer takes no tables or it failed.
+    virtual bool AddTable(const ReportTable& table);
 
     // Whether the first row of tables added from now on is a header row (1) or not (0).
     void SetTableHeaderFormatting(int on) { m_bTableHeader = on != 0; }

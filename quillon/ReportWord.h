@@ -49,7 +49,7 @@ public:
     bool SetPageOrientation(int orientation);
     // The table after the text, with grid lines for table type 1 and a header row as set by
     // SetTableHeaderFormatting; false when the report is closed or the table is empty.
-    bool AddTable(const ReportTable& table);
+    bool AddTable(const ReportTable& table) override;
 
     // The formats of SaveReport.
     enum DocFormat { kWordPackage = 0, kRtf = 6 };
