@@ -4022,3 +4022,4 @@ inline constexpr UINT IDC_ADD_POINTS_LABEL_3 = 5363;
 inline constexpr UINT IDC_ADD_POINTS_VALUE_1 = 5334;
 inline constexpr UINT IDC_ADD_POINTS_VALUE_2 = 5351;
 inline constexpr UINT IDC_ADD_POINTS_VALUE_3 = 5362;
+inline constexpr UINT IDD_SELECT_FOLDERS = 894;
