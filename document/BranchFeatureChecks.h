@@ -10,6 +10,8 @@ public:
     explicit BranchFeatureChecks(Collection* collection);
 
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
+    // "Clear All Point Associations": after asking, every item's measured points are emptied.
+    void ClearAssociations() override;
     // Delete All, then the folder's Quick Reports.
     void Delete() override;
     // "Design", "Rehearse" and "Inspect": the job's guide runs its workflow for the folder's feature checks.

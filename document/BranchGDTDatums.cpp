@@ -6,6 +6,8 @@
 #include "document/CTDoc.h"
 #include "gdt/DatumRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "gdt/DatumBase.h"
+#include "platform/ui/CWinApp.h"
 
 BranchGDTDatums::BranchGDTDatums(Collection* collection)
     : BranchItemList(BKWLang.Get("GD&T Datums"), 23, RUNTIME_CLASS(DatumBase), collection, collection->GetDatums())
@@ -46,4 +48,23 @@ void BranchGDTDatums::DeleteItems()
     }
     while (m_items.GetSize() > 0)
         database->RemoveDatum(DatumRef(m_collection->GetIndex(), DatumIndex(0)));
+}
+
+void BranchGDTDatums::ClearAssociations()
+{
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to clear all point associations for all Datums?"), MB_YESNO) != IDYES)
+        return;
+    BKWObArray<DatabaseItem> children;
+    GetChildItems(children);
+    for (unsigned long i = 0; i < children.GetSize(); ++i) {
+        if (auto* check = dynamic_cast<DatumBase*>(children.GetAt(i))) {
+            check->GetMeasuredPoints().DeleteAll();
+            check->UpdateQuickReports();
+            check->UpdateTreeLabel();
+        }
+    }
+    children.RemoveAll(); // the list does not own the items
+    UpdateQuickReports();
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTree();
 }

@@ -10,6 +10,8 @@ public:
     explicit BranchGDTDatums(Collection* collection);
 
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
+    // "Clear All Point Associations": after asking, every item's measured points are emptied.
+    void ClearAssociations() override;
     // Delete All, then the folder's Quick Reports.
     void Delete() override;
     // The job's GD&T datum alignment.

@@ -72,6 +72,10 @@ public:
     void ShowAll() override;
     void HideAll() override;
     void Copy() override;
+    // "Move Collection to Folder": files the collection's entry in the folder chosen.
+    void Move() override;
+    // "Move Up" (0) and "Move Down" (1) within its folder.
+    void ChangeOrder(int code) override;
     // "Move": moves the whole collection through the transform dialog.
     void MoveToCollection() override;
     TransformCollectionHelper& GetTransformHelper() const { return *m_pTransformHelper; }

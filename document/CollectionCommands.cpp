@@ -5,6 +5,8 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
 #include "document/ProgramRights.h"
+#include "document/selection/DSelectFolders.h"
+#include "platform/core/Arrays.h"
 #include "document/tree/JobTreePopup.h"
 #include "document/transform/TransformCollectionHelper.h"
 #include "objects/DCollectionProperties.h"
@@ -26,8 +28,6 @@ int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
     JobTreePopup popup(CollectionPopup);
     if (!screenPos || !popup.Get())
         return 0;
-    // Waiting: its place in the list.
-    popup.GreyWaiting({ID_MOVE_UP, ID_MOVE_DOWN});
     return popup.Track(*screenPos, tree);
 }
 
@@ -38,6 +38,28 @@ void Collection::AddNew()
         return;
     doc->GetRootFolder().AddCollectionRef(m_owner->GetAt(m_owner->GetUpperBound())->GetRef());
     doc->UpdateTree();
+}
+
+void Collection::Move()
+{
+    CTDoc* doc = m_owner ? m_owner->GetDocument() : nullptr;
+    if (!doc)
+        return;
+    CStringArray folders;
+    DSelectFolders dialog(&doc->GetRootFolder(), &folders);
+    dialog.SetSingleChoice(true);
+    DlgFontCode::PreModalWithFont(&dialog, DSelectFolders::IDD);
+    if (dialog.DoModal() != IDOK || folders.GetSize() == 0)
+        return;
+    doc->GetRootFolder().MoveCollectionToFolder(GetRef(), folders[0]);
+    doc->UpdateTree();
+}
+
+void Collection::ChangeOrder(int code)
+{
+    CTDoc* doc = m_owner ? m_owner->GetDocument() : nullptr;
+    if (doc)
+        doc->GetRootFolder().MoveCollectionInList(GetRef(), code);
 }
 
 void Collection::MoveToCollection()

@@ -1,7 +1,9 @@
 #include "document/CollectionFolder.h"
 
 #include "document/CTDoc.h"
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionRefFolderItem.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
@@ -114,6 +116,64 @@ bool CollectionFolder::RemoveCollectionRef(const CollectionRef& collection)
         return false;
     owner->DeleteAt(index);
     return true;
+}
+
+namespace
+{
+// Swaps the item at the index with its neighbour in the list: 0 the previous one, 1 the next one.
+bool SwapFolderNeighbours(CollectionFolder& list, unsigned long index, int direction)
+{
+    if (list.GetSize() < 2 || (direction != 0 && direction != 1))
+        return false;
+    if (direction == 0 && index == 0)
+        return false;
+    if (direction == 1 && index + 1 >= list.GetSize())
+        return false;
+    list.Swap(index, direction == 0 ? index - 1 : index + 1);
+    return true;
+}
+} // namespace
+
+bool CollectionFolder::MoveCollectionToFolder(const CollectionRef& collection, const CString& folderName)
+{
+    CollectionFolder* target = nullptr;
+    CollectionRefFolderItem* entry = nullptr;
+    if (!FindFolderByName(folderName, target) || !FindCollectionEntry(collection, entry))
+        return false;
+    CollectionFolder* parent = entry->GetParentFolder();
+    if (!parent || parent == target)
+        return false;
+    unsigned long index = 0;
+    while (index < parent->GetSize() && parent->GetAt(index) != entry)
+        ++index;
+    if (index == parent->GetSize())
+        return false;
+    parent->RemoveAt(index);
+    CTDoc* doc = GetDocument();
+    if (doc && doc->GetDatabase().IsValidCollection(collection))
+        doc->GetDatabase().GetCollection(collection)->RemoveAllFromTree();
+    entry->SetParentFolder(target);
+    target->Add(entry);
+    return true;
+}
+
+bool CollectionFolder::MoveCollectionInList(const CollectionRef& collection, int direction)
+{
+    CollectionFolder* owner = nullptr;
+    unsigned long index = 0;
+    return FindEntryPlace(collection, owner, index) && SwapFolderNeighbours(*owner, index, direction);
+}
+
+void CollectionFolder::ChangeOrder(int code)
+{
+    CollectionFolder* parent = GetParentFolder();
+    if (!parent)
+        return;
+    for (unsigned long i = 0; i < parent->GetSize(); ++i)
+        if (parent->GetAt(i) == this) {
+            SwapFolderNeighbours(*parent, i, code);
+            return;
+        }
 }
 
 void CollectionFolder::InitRoot()

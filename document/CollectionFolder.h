@@ -37,6 +37,13 @@ public:
     bool FindFolderByName(const CString& name, CollectionFolder*& folder);
     // Deletes the first entry of the collection, searched as FindCollectionEntry does.
     bool RemoveCollectionRef(const CollectionRef& collection);
+    // Called on the root: moves the collection's entry to the end of the first folder of that name
+    // (depth first, the root itself first); false when either is missing or the entry lies there already.
+    bool MoveCollectionToFolder(const CollectionRef& collection, const CString& folderName);
+    // Swaps the collection's entry with its previous (0) or next (1) neighbour in its folder.
+    bool MoveCollectionInList(const CollectionRef& collection, int direction);
+    // "Move Up" (0) and "Move Down" (1) of the folder within its parent's list.
+    void ChangeOrder(int code) override;
     // Names this folder "ROOT" and appends an empty sub-folder "Default Folder".
     void InitRoot();
     // Sets every item's parent, recursively (after loading).

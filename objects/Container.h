@@ -27,6 +27,13 @@ public:
     void Serialize(CArchive& ar) override;
     int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
+    // ---- Reports (ContainerReport.cpp) ----
+    bool HasReportTable() override { return true; }
+    // The points' rows after the group's XYZ report options, in the working frame.
+    bool GetReportTable(GReportTable& table) override;
+    // The object's heading and notes, then a Name, X, Y, Z table of the points.
+    bool WriteTextReport(ReportWord& report) override;
+
     bool IsHidden() override;
     int HasProjectionPoints() override { return m_targets.GetSize() != 0; }
     // Each segment of each shown target's marker, at twice the job's target size.
@@ -118,8 +125,6 @@ public:
     ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
     // The tree command "Report Options": the options' dialog on this item's options.
     void ShowReportOptions() override { m_reportOptions.ShowDialog(); }
-    // The common lines, then a table of every point's name and working-frame coordinates.
-    bool WriteTextReport(ReportWord& report) override;
     // The report sheets list every point of the group past the job's row limit ("-More-"); clear for a
     // new group, not stored.
     bool IsShowAll() const { return m_showAll; }

@@ -4034,3 +4034,4 @@ inline constexpr UINT IDC_ONED_NAME = 6374;
 inline constexpr UINT IDC_ONED_NOTES = 6375;
 inline constexpr UINT IDC_ONED_ITEM_NAME = 6376;
 inline constexpr UINT IDC_ONED_ITEM_VALUE = 6377;
+inline constexpr UINT IDD_SELECT_FOLDERS = 894;

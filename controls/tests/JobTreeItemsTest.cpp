@@ -11,8 +11,10 @@
 #include "document/DRenameGroup.h"
 #include "document/DRenamePoint.h"
 #include "document/CollectionFolder.h"
+#include "document/CollectionRefFolderItem.h"
 #include "document/DatabaseBranchItem.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
+#include "document/selection/DSelectFolders.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTrans.h"
@@ -445,8 +447,9 @@ TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
           ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW}},
         {&frameObject, {ID_REPORT_OPTIONS}, {ID_PROPERTIES}},
         {&collection,
-         {ID_MOVE_UP, ID_MOVE_DOWN},
-         {ID_RENAME, ID_MOVE_TO_COLLECTION, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT}},
+         {},
+         {ID_RENAME, ID_MOVE_TO_COLLECTION, ID_MOVE_UP, ID_MOVE_DOWN, ID_MOVE, ID_INSPECTION_DESIGN,
+          ID_INSPECTION_REHEARSE, ID_INSPECT}},
     };
     for (const auto& c : cases) {
         for (UINT id : c.greyed)
@@ -520,6 +523,45 @@ TEST_F(JobTreeItems, TheCollectionChooserShowsFoldersAndTakesOnlyCollections)
     ASSERT_EQ(several.GetSize(), 2u);
     EXPECT_EQ(*several.GetAt(0), b);
     EXPECT_EQ(*several.GetAt(1), c);
+}
+
+TEST_F(JobTreeItems, MoveCollectionToFolderFilesTheCollectionInTheFolderChosen)
+{
+    CollectionArray& database = document.GetDatabase();
+    const CollectionRef b = database.FindOrCreateCollection("B");
+    auto* fixtures = new CollectionFolder("Fixtures");
+    ASSERT_TRUE(document.GetRootFolder().AddItem(fixtures));
+    auto* sub = new CollectionFolder("Sub");
+    ASSERT_TRUE(fixtures->AddItem(sub));
+    Collection& collection = *database.GetCollection(b);
+
+    // Cancelled: nothing moves.
+    ui.AnswerModal<DSelectFolders>([](DSelectFolders& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    Command(collection, ID_MOVE);
+    CollectionRefFolderItem* entry = nullptr;
+    ASSERT_TRUE(document.GetRootFolder().FindCollectionEntry(b, entry));
+    EXPECT_EQ(entry->GetParentFolder(), &document.GetRootFolder());
+
+    ui.AnswerModal<DSelectFolders>([&](DSelectFolders& dialog) {
+        CTreeCtrl& tree = dialog.GetTree();
+        EXPECT_FALSE(tree.GetStyle() & TVS_CHECKBOXES);
+        // The root folder is shown, folders only: no collection node.
+        EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), document.GetRootFolder().GetName());
+        EXPECT_EQ(FindNode(tree, "B", tree.GetRootItem()), nullptr);
+        EXPECT_NE(FindNode(tree, "Sub", tree.GetRootItem()), nullptr);
+        tree.SelectItem(nullptr);
+        UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded()); // no folder chosen yet
+        tree.ClickByOperator(FindNode(tree, "Sub", tree.GetRootItem()));
+        UserActions::Click(dialog, IDOK);
+    });
+    Command(collection, ID_MOVE);
+    ASSERT_TRUE(document.GetRootFolder().FindCollectionEntry(b, entry));
+    EXPECT_EQ(entry->GetParentFolder(), sub);
+    ASSERT_EQ(sub->GetSize(), 1u);
+    EXPECT_EQ(sub->GetAt(0), entry);
+    EXPECT_NE(NodeOf(collection), nullptr); // shown again, now under its new folder
+    EXPECT_EQ(tree->GetParentItem(collection.GetTreeItem()), sub->GetTreeItem());
 }
 
 TEST_F(JobTreeItems, AnObjectMovedToAnotherCollectionIsFollowedByTheReferencesToItAndBehindIt)

@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
+#include "document/CollectionRefFolderItem.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
@@ -19,6 +20,10 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -181,4 +186,94 @@ TEST_F(CollectionCommands, PropertiesShowNameAndCountsAndKeepEditedNotes)
     EXPECT_EQ(At(1).GetNoteLines().GetSize(), 2);
 }
 
+} // namespace
+
+namespace
+{
+// root: entry A, entry B, folder F1 (holding folder F2).
+class FolderMoves : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        root.SetName("ROOT");
+        root.AddCollectionRef(a);
+        root.AddCollectionRef(b);
+        root.AddItem(f1);
+        f1->AddItem(f2);
+    }
+    CollectionFolder* ParentOf(const CollectionRef& collection)
+    {
+        CollectionRefFolderItem* entry = nullptr;
+        return root.FindCollectionEntry(collection, entry) ? entry->GetParentFolder() : nullptr;
+    }
+    // The root's items: collection entries by index, folders by name.
+    std::vector<std::string> RootOrder()
+    {
+        std::vector<std::string> order;
+        for (unsigned long i = 0; i < root.GetSize(); ++i) {
+            if (auto* folder = dynamic_cast<CollectionFolder*>(root.GetAt(i)))
+                order.push_back(folder->GetName().GetString());
+            else if (auto* entry = dynamic_cast<CollectionRefFolderItem*>(root.GetAt(i)))
+                order.push_back(std::to_string(entry->GetCollectionRef().GetCollectionIndex().GetIndex()));
+        }
+        return order;
+    }
+
+    const CollectionRef a{CollectionIndex(0)};
+    const CollectionRef b{CollectionIndex(1)};
+    CollectionFolder root;
+    CollectionFolder* f1 = new CollectionFolder("F1");
+    CollectionFolder* f2 = new CollectionFolder("F2");
+};
+
+TEST_F(FolderMoves, ACollectionMovesToTheFirstFolderOfTheNameAndOnlyWhenItChangesFolder)
+{
+    EXPECT_TRUE(root.MoveCollectionToFolder(b, "f2")); // names compare without case
+    EXPECT_EQ(ParentOf(b), f2);
+    EXPECT_EQ(RootOrder(), (std::vector<std::string>{"0", "F1"}));
+    EXPECT_FALSE(root.MoveCollectionToFolder(b, "F2")); // already there
+    EXPECT_FALSE(root.MoveCollectionToFolder(b, "Nowhere"));
+    EXPECT_FALSE(root.MoveCollectionToFolder(CollectionRef(CollectionIndex(7)), "F1"));
+    EXPECT_EQ(ParentOf(b), f2);
+    EXPECT_TRUE(root.MoveCollectionToFolder(b, "ROOT")); // the root itself is a folder to move to
+    EXPECT_EQ(RootOrder(), (std::vector<std::string>{"0", "F1", "1"}));
+}
+
+TEST_F(FolderMoves, UpAndDownSwapWithTheNeighbourInsideTheFolderOnly)
+{
+    const struct {
+        const char* what;
+        std::function<bool(FolderMoves&)> step;
+        bool moved;
+        std::vector<std::string> order;
+    } steps[] = {
+        {"A up at the top", [](FolderMoves& t) { return t.root.MoveCollectionInList(t.a, 0); }, false, {"0", "1", "F1"}},
+        {"A down", [](FolderMoves& t) { return t.root.MoveCollectionInList(t.a, 1); }, true, {"1", "0", "F1"}},
+        {"A down again", [](FolderMoves& t) { return t.root.MoveCollectionInList(t.a, 1); }, true, {"1", "F1", "0"}},
+        {"A down at the bottom", [](FolderMoves& t) { return t.root.MoveCollectionInList(t.a, 1); }, false,
+         {"1", "F1", "0"}},
+        {"another code", [](FolderMoves& t) { return t.root.MoveCollectionInList(t.b, 2); }, false, {"1", "F1", "0"}},
+        {"folder up",
+         [](FolderMoves& t) {
+             t.f1->ChangeOrder(0);
+             return true;
+         },
+         true,
+         {"F1", "1", "0"}},
+        {"folder up at the top",
+         [](FolderMoves& t) {
+             t.f1->ChangeOrder(0);
+             t.root.ChangeOrder(1); // the root has no place to change
+             return true;
+         },
+         true,
+         {"F1", "1", "0"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(s.step(*this), s.moved);
+        EXPECT_EQ(RootOrder(), s.order);
+    }
+}
 } // namespace

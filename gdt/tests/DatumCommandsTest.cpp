@@ -3,6 +3,7 @@
 #include "MeasuredPlate.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
+#include "document/BranchGDTDatums.h"
 #include "document/display/PresetView.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
@@ -54,6 +55,31 @@ protected:
     CTDoc doc;
     platform::ScriptedUiHost host;
 };
+
+TEST_F(DatumCommands, TheDatumFolderClearsThePointsOfEveryDatumAfterYes)
+{
+    MeasuredPlate plate(doc);
+    DatumBase* a = plate.AddDatum("A");
+    DatumBase* b = plate.AddDatum("B");
+    BranchGDTDatums* folder = nullptr;
+    BKWObArray<DatabaseBranchItem>& branches = plate.collection->GetBranches();
+    for (unsigned long i = 0; i < branches.GetSize() && !folder; ++i)
+        folder = dynamic_cast<BranchGDTDatums*>(branches.GetAt(i));
+    ASSERT_NE(folder, nullptr);
+    ASSERT_GT(a->GetMeasuredPoints().GetPointCount(), 0u);
+    ASSERT_GT(b->GetMeasuredPoints().GetPointCount(), 0u);
+
+    host.AnswerMessageBox(IDNO, "Are you sure you want to clear all point associations for all Datums?");
+    folder->ClearAssociations();
+    EXPECT_GT(a->GetMeasuredPoints().GetPointCount(), 0u);
+
+    host.AnswerMessageBox(IDYES, "Are you sure you want to clear all point associations for all Datums?");
+    folder->ClearAssociations();
+    EXPECT_EQ(a->GetMeasuredPoints().GetPointCount(), 0u);
+    EXPECT_EQ(b->GetMeasuredPoints().GetPointCount(), 0u);
+    EXPECT_EQ(plate.collection->GetDatums().GetSize(), 2u); // the datums themselves stay
+    host.VerifyAllAnswersUsed();
+}
 
 TEST_F(DatumCommands, DeleteAndClearActOnlyAfterYes)
 {

@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionReportTemplates.h"
+#include "objects/Box.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "plans/arguments/MPNameArguements.h"
@@ -168,10 +169,13 @@ TEST_F(ReportItemCommands, QuickReportsFailWhenTheyFindOrReportNothing)
         const char* name;
     };
     const Case cases[] = {
-        {"Objects", "Part", "G"}, // a point group has no report table
+        {"Objects", "Part", "Shape"}, // a box has no report table
         {"Objects", "Part", "Missing"}, {"Relationships", "Part", "Missing"}, {"Relationships", "Nowhere", "Gap"},
         {"Callouts", "Part", "Gap"},
     };
+    auto* box = new Box;
+    box->SetName("Shape");
+    document.GetDatabase().GetActiveCollection()->GetBlobs().Add(box);
     MPWrapper& plan = NewCurrentPlan();
     for (const Case& c : cases) {
         MPStep& step = AddCommandStep(plan, 4014);
@@ -183,7 +187,7 @@ TEST_F(ReportItemCommands, QuickReportsFailWhenTheyFindOrReportNothing)
     for (int i = 0; i < int(std::size(cases)); ++i)
         EXPECT_EQ(Status(plan, i), kItemStepFailed) << i;
     EXPECT_EQ(Errors(),
-              (std::vector<std::string>{"Unable to make a quick report of G", "Unable to locate object Missing",
+              (std::vector<std::string>{"Unable to make a quick report of Shape", "Unable to locate object Missing",
                                         "Unable to locate relationship Missing"}));
 }
 

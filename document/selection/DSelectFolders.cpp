@@ -1,0 +1,108 @@
+#include "document/selection/DSelectFolders.h"
+
+#include "document/CollectionFolder.h"
+#include "document/selection/ChooserTree.h"
+#include "document/selection/JobTreeImages.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
+#include "platform/core/Arrays.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWaitCursor.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinSystem.h"
+
+namespace
+{
+const platform::DialogRegistration selectFoldersDialog(
+    platform::DialogTemplate(DSelectFolders::IDD, "Folder Selection", CRect(0, 0, 272, 319))
+        .Group("Tree")
+        .Button(IDC_SELECT_OBJECTS_EXPAND, "Expand")
+        .Button(IDC_SELECT_OBJECTS_COLLAPSE, "Collapse")
+        .EndGroup()
+        .Tree(IDC_SELECT_OBJECTS_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+              CRect(7, 40, 265, 290))
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DSelectFolders::DSelectFolders(CollectionFolder* root, CStringArray* result, CWnd* parent)
+    : CDialog(IDD, parent), m_tree(std::make_unique<SelectionTreeCtrl>()), m_result(result), m_root(root)
+{
+    MapCommand(IDC_SELECT_OBJECTS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
+    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
+    MapNotify(NM_DBLCLK, IDC_SELECT_OBJECTS_TREE, &DSelectFolders::OnDoubleClick);
+    MapNotify(TVN_ITEMEXPANDED, IDC_SELECT_OBJECTS_TREE, &DSelectFolders::OnItemExpanded);
+}
+
+DSelectFolders::~DSelectFolders() = default;
+
+void DSelectFolders::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SELECT_OBJECTS_TREE, *m_tree);
+}
+
+BOOL DSelectFolders::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    ChooserTree::Prepare(*m_tree, m_images, m_single);
+    CWaitCursor wait;
+    m_tree->SetRedraw(FALSE);
+    if (m_root)
+        FillFolder(*m_root, TVI_ROOT);
+    m_tree->SetRedraw(TRUE);
+    return TRUE;
+}
+
+// Every folder, the root included, with its sub-folders below it; collections are not shown.
+void DSelectFolders::FillFolder(CollectionFolder& folder, HTREEITEM parent)
+{
+    const int image = folder.IsExpanded() ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
+    HTREEITEM node = m_tree->InsertItem(folder.GetName(), image, image, parent, TVI_LAST);
+    m_tree->SetItemData(node, DWORD_PTR(&folder));
+    for (unsigned long i = 0; i < folder.GetSize(); ++i)
+        if (auto* sub = dynamic_cast<CollectionFolder*>(folder.GetAt(i)))
+            FillFolder(*sub, node);
+    m_tree->Expand(node, TVE_EXPAND);
+}
+
+void DSelectFolders::OnOK()
+{
+    m_result->RemoveAll();
+    if (m_single) {
+        HTREEITEM selected = m_tree->GetSelectedItem();
+        auto* folder = selected ? reinterpret_cast<CollectionFolder*>(m_tree->GetItemData(selected)) : nullptr;
+        if (!folder)
+            return; // nothing chosen: the dialog stays open
+        m_result->Add(folder->GetName());
+    }
+    EndDialog(IDOK);
+}
+
+void DSelectFolders::OnDoubleClick(NMHDR*, LRESULT* result)
+{
+    *result = 1;
+    OnOK();
+}
+
+void DSelectFolders::OnItemExpanded(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    const auto* change = reinterpret_cast<const NMTREEVIEW*>(header);
+    const int image = change->action == TVE_EXPAND ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
+    m_tree->SetItemImage(change->itemNew.hItem, image, image);
+}
+
+void DSelectFolders::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DSelectFolders", this, 9);
+}
+
+void DSelectFolders::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DSelectFolders", this, 9);
+    CDialog::OnDestroy();
+}
