@@ -1,38 +1,16 @@
 // Navigating the view as an operator does it in the running window: Autoscale, the wheel and the
 // left-button zoom box, all through the widgets.
-#include "app/CMainFrame.h"
-#include "app/CTApp.h"
-#include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "gui/Desktop.h"
-#include "gui/GLView.h"
-#include "gui/tests/QtDriving.h"
-#include "objects/Container.h"
+#include "gui/tests/OperatorDesk.h"
 #include "objects/Blob.h"
-#include "res/resource.h"
-#include "testsupport/app/ServerPorts.h"
-#include "testsupport/platform/ScratchFolder.h"
-#include "view/CTView.h"
+#include "objects/Container.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QStatusBar>
-#include <QTimer>
 #include <QWheelEvent>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -42,52 +20,12 @@ using qtdriving::Pump;
 // The corners of a part lying away from the origin.
 const std::vector<Vector> kPart = {{500, 300, 20}, {620, 300, 20}, {620, 380, 20}, {500, 380, 60}, {560, 340, 40}};
 
-class OperatorNavigation : public ::testing::Test {
+class OperatorNavigation : public operatordesk::OperatorDesk {
 protected:
-    OperatorNavigation()
-    {
-        std::filesystem::create_directories(program / "Instrument Models");
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
-        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
-        UseAnyFreeServerPorts();
-        // Every modal box that opens is recorded and closed.
-        QObject::connect(&m_boxes, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                modalTexts << box->text();
-                box->reject();
-            }
-        });
-        m_boxes.start(20);
-    }
-    ~OperatorNavigation() override
-    {
-        if (app.m_pMainWnd) {
-            app.m_pMainWnd->DestroyWindow();
-            app.m_pMainWnd = nullptr;
-            app.ExitInstance();
-        }
-        ::unsetenv("VELTRANE_PROGRAM_DIR");
-    }
-
-    void Settle(int ms = 200)
-    {
-        Pump(ms);
-        for (LONG count = 0; app.OnIdle(count) && count < 1000; ++count) {
-        }
-        Pump(0);
-    }
-
     void Start()
     {
-        ASSERT_TRUE(app.InitInstance());
-        ASSERT_TRUE(gui::OpenMainWindow(app));
-        frame = GetMainFrame();
-        ASSERT_NE(frame, nullptr);
-        window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
-        ASSERT_NE(window, nullptr);
-        window->resize(1100, 760);
-        Settle();
-        view = dynamic_cast<CTView*>(frame->GetActiveView());
+        OperatorDesk::Start();
+        view = View();
         ASSERT_NE(view, nullptr);
         gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
         ASSERT_NE(gl, nullptr);
@@ -98,26 +36,6 @@ protected:
         GetCurrentDoc()->GetDatabase().GetAt(0)->GetBlobs().Add(group);
         GetCurrentDoc()->UpdateTreeAndView();
         Settle(50);
-    }
-
-    void Choose(UINT id)
-    {
-        for (QAction* top : window->menuBar()->actions()) {
-            QMenu* popup = top->menu();
-            if (!popup)
-                continue;
-            emit popup->aboutToShow();
-            QList<QMenu*> menus = popup->findChildren<QMenu*>();
-            menus << popup;
-            for (QMenu* menu : menus)
-                for (QAction* action : menu->actions())
-                    if (!action->menu() && action->data().toUInt() == id && action->isEnabled()) {
-                        action->trigger();
-                        Settle();
-                        return;
-                    }
-        }
-        ADD_FAILURE() << "no enabled menu item " << id;
     }
 
     QPointF At(const Vector& p) const
@@ -163,17 +81,8 @@ protected:
         Settle(50);
     }
 
-    ScratchFolder home{true};
-    ScratchFolder program;
-    CTApp app;
-    CMainFrame* frame = nullptr;
-    QMainWindow* window = nullptr;
     CTView* view = nullptr;
     gui::GLView* gl = nullptr;
-    QStringList modalTexts;
-
-private:
-    QTimer m_boxes;
 };
 
 // Autoscale after the part was panned out of sight: everything shown is in the middle of the window
@@ -206,7 +115,7 @@ TEST_F(OperatorNavigation, AutoscaleCentresWhatIsShownAndFillsTheWindow)
         const double fill = std::max(box.width() / gl->width(), box.height() / gl->height());
         EXPECT_NEAR(fill, 0.9, 0.01) << worldShown;
     }
-    EXPECT_TRUE(modalTexts.isEmpty()) << modalTexts.join("|").toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
 // The wheel zooms about the cursor: the corner under it stays there, one notch is 10 %.
@@ -253,14 +162,14 @@ TEST_F(OperatorNavigation, ALeftDragZoomsToItsBoxAndAFlatOneSaysItCannot)
     const double zoom = expected / scale;
     EXPECT_NEAR(probeNow.x(), middle.x() + (probeAt.x() - boxMiddle.x()) * zoom, 1.5);
     EXPECT_NEAR(probeNow.y(), middle.y() + (probeAt.y() - boxMiddle.y()) * zoom, 1.5);
-    EXPECT_TRUE(modalTexts.isEmpty()) << modalTexts.join("|").toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 
     const double zoomed = view->GetScale();
     LeftDrag(QPointF(300, 300), QPointF(420, 300));
     EXPECT_DOUBLE_EQ(view->GetScale(), zoomed) << "a flat box leaves the view";
     EXPECT_NEAR(At(probe).x(), probeNow.x(), 1e-6);
     EXPECT_NEAR(At(probe).y(), probeNow.y(), 1e-6);
-    EXPECT_TRUE(modalTexts.isEmpty()) << modalTexts.join("|").toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     Settle(50);
     bool told = false;
     for (QLabel* pane : window->statusBar()->findChildren<QLabel*>())
@@ -270,7 +179,7 @@ TEST_F(OperatorNavigation, ALeftDragZoomsToItsBoxAndAFlatOneSaysItCannot)
     // A short press and release neither zooms nor speaks.
     LeftDrag(QPointF(300, 300), QPointF(304, 303));
     EXPECT_DOUBLE_EQ(view->GetScale(), zoomed);
-    EXPECT_TRUE(modalTexts.isEmpty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace

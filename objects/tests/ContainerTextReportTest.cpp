@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace container_text_report_test
 {
 class ContainerTextReport : public ::testing::Test
@@ -57,9 +59,15 @@ TEST_F(ContainerTextReport, EveryPointIsARowInWorkingFrameCoordinates)
     for (auto at = body.find("<w:tr>"); at != std::string::npos; at = body.find("<w:tr>", at + 1))
         ++rows;
     EXPECT_EQ(rows, 3);
-    for (const char* shown : {"H1", "1.500000", "H2", "4.000000", "6.000000"})
-        EXPECT_NE(body.find(shown), std::string::npos) << shown;
-    EXPECT_EQ(body.find("101.500000"), std::string::npos) << "world coordinates";
+    // At the job's decimal places.
+    auto number = [this](double value) {
+        CString text;
+        text.Format("%.*f", doc.m_nDecimalPlaces, value);
+        return std::string(text.GetString());
+    };
+    for (const std::string& shown : {std::string("H1"), number(1.5), std::string("H2"), number(4), number(6)})
+        EXPECT_NE(body.find(">" + shown + "<"), std::string::npos) << shown;
+    EXPECT_EQ(body.find(number(101.5)), std::string::npos) << "world coordinates";
 }
 
 TEST_F(ContainerTextReport, AReportThatRefusesTheTableSaysSo)
