@@ -4,11 +4,9 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionRefFolderItem.h"
-#include "document/selection/ChooserTree.h"
 #include "document/selection/JobTreeImages.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
-#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinSystem.h"
@@ -34,34 +32,13 @@ FolderItemObject* NodeItem(const CTreeCtrl& tree, HTREEITEM node)
 
 DSelectCollectionFromFolder::DSelectCollectionFromFolder(CollectionArray* database, CollectionFolder* root,
                                                          BKWObArray<CollectionRef>* result, CWnd* parent)
-    : CDialog(IDD, parent), m_tree(std::make_unique<SelectionTreeCtrl>()), m_root(root), m_database(database),
-      m_result(result)
+    : FolderTreeDialog(IDD, root, "DSelectCollectionFromFolder", parent), m_database(database), m_result(result)
 {
-    MapCommand(IDC_SELECT_OBJECTS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
-    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
-    MapNotify(NM_DBLCLK, IDC_SELECT_OBJECTS_TREE, &DSelectCollectionFromFolder::OnDoubleClick);
-    MapNotify(TVN_ITEMEXPANDED, IDC_SELECT_OBJECTS_TREE, &DSelectCollectionFromFolder::OnItemExpanded);
 }
 
-DSelectCollectionFromFolder::~DSelectCollectionFromFolder() = default;
-
-void DSelectCollectionFromFolder::DoDataExchange(CDataExchange* dx)
+bool DSelectCollectionFromFolder::IsFolderNode(HTREEITEM node) const
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_SELECT_OBJECTS_TREE, *m_tree);
-}
-
-BOOL DSelectCollectionFromFolder::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    ChooserTree::Prepare(*m_tree, m_images, m_single);
-    CWaitCursor wait;
-    m_tree->SetRedraw(FALSE);
-    if (m_root)
-        FillFolder(*m_root, TVI_ROOT);
-    m_tree->SetRedraw(TRUE);
-    return TRUE;
+    return dynamic_cast<CollectionFolder*>(NodeItem(*m_tree, node)) != nullptr;
 }
 
 void DSelectCollectionFromFolder::FillFolder(CollectionFolder& folder, HTREEITEM parent)
@@ -128,37 +105,4 @@ void DSelectCollectionFromFolder::CollectChecked(HTREEITEM parent)
         if (entry && m_tree->GetCheck(child))
             m_result->Add(entry->GetCollectionRef());
     }
-}
-
-void DSelectCollectionFromFolder::OnDoubleClick(NMHDR*, LRESULT* result)
-{
-    *result = 0;
-    if (m_single) {
-        *result = 1;
-        OnOK();
-    }
-}
-
-void DSelectCollectionFromFolder::OnItemExpanded(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    const auto* change = reinterpret_cast<const NMTREEVIEW*>(header);
-    HTREEITEM node = change->itemNew.hItem;
-    if (!dynamic_cast<CollectionFolder*>(NodeItem(*m_tree, node)))
-        return;
-    const int image = change->action == TVE_EXPAND ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
-    m_tree->SetItemImage(node, image, image);
-}
-
-void DSelectCollectionFromFolder::OnShowWindow(BOOL show, UINT status)
-{
-    CDialog::OnShowWindow(show, status);
-    if (show)
-        PersistentWnd::RestoreWndRect("windows", "DSelectCollectionFromFolder", this, 9);
-}
-
-void DSelectCollectionFromFolder::OnDestroy()
-{
-    PersistentWnd::SaveWndRect("windows", "DSelectCollectionFromFolder", this, 9);
-    CDialog::OnDestroy();
 }

@@ -1,12 +1,10 @@
 #include "document/selection/DSelectFolders.h"
 
 #include "document/CollectionFolder.h"
-#include "document/selection/ChooserTree.h"
 #include "document/selection/JobTreeImages.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/core/Arrays.h"
-#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinSystem.h"
@@ -26,33 +24,13 @@ const platform::DialogRegistration selectFoldersDialog(
 } // namespace
 
 DSelectFolders::DSelectFolders(CollectionFolder* root, CStringArray* result, CWnd* parent)
-    : CDialog(IDD, parent), m_tree(std::make_unique<SelectionTreeCtrl>()), m_result(result), m_root(root)
+    : FolderTreeDialog(IDD, root, "DSelectFolders", parent), m_result(result)
 {
-    MapCommand(IDC_SELECT_OBJECTS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
-    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
-    MapNotify(NM_DBLCLK, IDC_SELECT_OBJECTS_TREE, &DSelectFolders::OnDoubleClick);
-    MapNotify(TVN_ITEMEXPANDED, IDC_SELECT_OBJECTS_TREE, &DSelectFolders::OnItemExpanded);
 }
 
-DSelectFolders::~DSelectFolders() = default;
-
-void DSelectFolders::DoDataExchange(CDataExchange* dx)
+bool DSelectFolders::IsFolderNode(HTREEITEM) const
 {
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_SELECT_OBJECTS_TREE, *m_tree);
-}
-
-BOOL DSelectFolders::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    ChooserTree::Prepare(*m_tree, m_images, m_single);
-    CWaitCursor wait;
-    m_tree->SetRedraw(FALSE);
-    if (m_root)
-        FillFolder(*m_root, TVI_ROOT);
-    m_tree->SetRedraw(TRUE);
-    return TRUE;
+    return true;
 }
 
 // Every folder, the root included, with its sub-folders below it; collections are not shown.
@@ -78,31 +56,4 @@ void DSelectFolders::OnOK()
         m_result->Add(folder->GetName());
     }
     EndDialog(IDOK);
-}
-
-void DSelectFolders::OnDoubleClick(NMHDR*, LRESULT* result)
-{
-    *result = 1;
-    OnOK();
-}
-
-void DSelectFolders::OnItemExpanded(NMHDR* header, LRESULT* result)
-{
-    *result = 0;
-    const auto* change = reinterpret_cast<const NMTREEVIEW*>(header);
-    const int image = change->action == TVE_EXPAND ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
-    m_tree->SetItemImage(change->itemNew.hItem, image, image);
-}
-
-void DSelectFolders::OnShowWindow(BOOL show, UINT status)
-{
-    CDialog::OnShowWindow(show, status);
-    if (show)
-        PersistentWnd::RestoreWndRect("windows", "DSelectFolders", this, 9);
-}
-
-void DSelectFolders::OnDestroy()
-{
-    PersistentWnd::SaveWndRect("windows", "DSelectFolders", this, 9);
-    CDialog::OnDestroy();
 }
