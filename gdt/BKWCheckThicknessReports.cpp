@@ -11,7 +11,6 @@
 namespace
 {
 constexpr COLORREF kThicknessWarningColour = RGB(255, 255, 0);
-constexpr COLORREF kThicknessTitleColour = RGB(200, 200, 200);
 
 void PaintThicknessCell(GReportTable& table, int row, int column, COLORREF colour)
 {
@@ -83,35 +82,6 @@ bool BKWCheckThickness::GetDetailReportTable(GReportTable& table)
     if (!m_aligned)
         return true;
 
-    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Datum Alignment Results"), 7, ReportCells::kLineBelow);
-    PaintThicknessCell(table, row++, 0, kThicknessTitleColour);
-    static const char* const kHeadings[] = {"", "Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
-    for (UINT column = 0; column < 7; ++column)
-        table.AddTextCell(UINT(row), column, column ? BKWLang.Get(kHeadings[column]) : CString());
-    ++row;
-    Vector translation(0, 0, 0), rotation(0, 0, 0);
-    if (const CTDoc* document = GetDocument())
-        document->GetMotionInWorkingFrame(m_alignmentTransform, translation, rotation);
-    table.AddTextCell(UINT(row), 0, BKWLang.Get("Fit Transform"));
-    const double motion[] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
-    for (UINT column = 1; column <= 6; ++column)
-        table.AddDoubleCell(UINT(row), column, motion[column - 1]);
-    for (UINT column = 2; column <= 4; ++column)
-        table.SetCellBorders(UINT(row), column, ReportCells::kLineBelow);
-    ++row;
-    ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datum Alignment Residuals"), 3, ReportCells::kLineBelow);
-    const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
-    for (int t = 0; t < 3; ++t)
-        ReportCells::AddCentredText(table, row, 2 + t, tiers[t]->GetNamesText(), 1, ReportCells::kLineBelow);
-    ++row;
-    double statistics[3][3] = {};
-    for (int t = 0; t < 3; ++t)
-        GetDatumFitStatistics(t, statistics[0][t], statistics[1][t], statistics[2][t]);
-    static const char* const kResidualLabels[] = {"Fit Residuals Max", "Fit Residuals Avg", "Fit Residuals StdDev"};
-    for (int r = 0; r < 3; ++r, ++row) {
-        table.AddTextCell(UINT(row), 0, BKWLang.Get(kResidualLabels[r]));
-        for (int t = 0; t < 3; ++t)
-            table.AddDoubleCell(UINT(row), UINT(2 + t), statistics[r][t]);
-    }
+    AddDatumAlignmentRows(table, row, m_alignmentTransform, true);
     return true;
 }

@@ -174,7 +174,8 @@ void BKWFeatureCheckBase::GetDatumFitStatistics(int compartment, double& largest
     deviation = m_datumResidualStdDev[c];
 }
 
-void BKWFeatureCheckBase::AddDatumAlignmentRows(GReportTable& table, int& row, const Transform& alignment) const
+void BKWFeatureCheckBase::AddDatumAlignmentRows(GReportTable& table, int& row, const Transform& alignment,
+                                                bool tierNames) const
 {
     ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Datum Alignment Results"), 7, ReportCells::kLineBelow);
     GReportTableCell* title = nullptr;
@@ -198,7 +199,8 @@ void BKWFeatureCheckBase::AddDatumAlignmentRows(GReportTable& table, int& row, c
     ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datum Alignment Residuals"), 3, ReportCells::kLineBelow);
     const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
     for (int t = 0; t < 3; ++t)
-        ReportCells::AddCentredText(table, row, 2 + t, tiers[t]->GetText(), 1, ReportCells::kLineBelow);
+        ReportCells::AddCentredText(table, row, 2 + t, tierNames ? tiers[t]->GetNamesText() : tiers[t]->GetText(), 1,
+                                    ReportCells::kLineBelow);
     ++row;
     const char* const labels[] = {"Fit Residuals Max", "Fit Residuals Avg", "Fit Residuals StdDev"};
     const double* values[] = {m_datumResidualMax, m_datumResidualMean, m_datumResidualStdDev};

@@ -62,6 +62,7 @@ protected:
     // Shows a store in the grid as every layer does: variables shown, grid as owner.
     static bool ShowStore(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid);
     // The datum alignment block of a results table from row on: its title, the alignment's motion
-    // in the working frame, the compartments and the residual statistics of each.
-    void AddDatumAlignmentRows(GReportTable& table, int& row, const Transform& alignment) const;
+    // in the working frame, the compartments (their labels, or their datums' names) and the residual
+    // statistics of each.
+    void AddDatumAlignmentRows(GReportTable& table, int& row, const Transform& alignment, bool tierNames = false) const;
 };
