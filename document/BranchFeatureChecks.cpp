@@ -4,9 +4,9 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
+#include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "gdt/FeatureCheckBase.h"
 #include "platform/ui/CWinApp.h"
 
 BranchFeatureChecks::BranchFeatureChecks(Collection* collection)
@@ -47,21 +47,13 @@ void BranchFeatureChecks::DeleteItems()
 
 void BranchFeatureChecks::ClearAssociations()
 {
-    if (AfxMessageBox(BKWLang.Get("Are you sure you want to clear all point associations for all Feature Checks?"), MB_YESNO) != IDYES)
-        return;
-    BKWObArray<DatabaseItem> children;
-    GetChildItems(children);
-    for (unsigned long i = 0; i < children.GetSize(); ++i) {
-        if (auto* check = dynamic_cast<FeatureCheckBase*>(children.GetAt(i))) {
-            PointBucketArray& buckets = check->GetMeasuredPoints();
-            for (unsigned long b = 0; b < buckets.GetBucketCount(); ++b)
-                buckets.GetBucket(int(b))->DeleteAll();
-            check->UpdateQuickReports();
-            check->UpdateTreeLabel();
-        }
-    }
-    children.RemoveAll(); // the list does not own the items
-    UpdateQuickReports();
-    if (CTDoc* doc = GetCurrentDoc())
-        doc->RepaintTree();
+    ClearAssociationsAfterAsking(
+        BKWLang.Get("Are you sure you want to clear all point associations for all Feature Checks?"),
+        [](DatabaseItem& item) {
+            if (auto* check = dynamic_cast<FeatureCheckBase*>(&item)) {
+                PointBucketArray& buckets = check->GetMeasuredPoints();
+                for (unsigned long b = 0; b < buckets.GetBucketCount(); ++b)
+                    buckets.GetBucket(int(b))->DeleteAll();
+            }
+        });
 }

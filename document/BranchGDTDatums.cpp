@@ -1,12 +1,12 @@
 #include "document/BranchGDTDatums.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionGDTDatums.h"
-#include "document/CTDoc.h"
+#include "gdt/DatumBase.h"
 #include "gdt/DatumRef.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "gdt/DatumBase.h"
 #include "platform/ui/CWinApp.h"
 
 BranchGDTDatums::BranchGDTDatums(Collection* collection)
@@ -52,19 +52,9 @@ void BranchGDTDatums::DeleteItems()
 
 void BranchGDTDatums::ClearAssociations()
 {
-    if (AfxMessageBox(BKWLang.Get("Are you sure you want to clear all point associations for all Datums?"), MB_YESNO) != IDYES)
-        return;
-    BKWObArray<DatabaseItem> children;
-    GetChildItems(children);
-    for (unsigned long i = 0; i < children.GetSize(); ++i) {
-        if (auto* check = dynamic_cast<DatumBase*>(children.GetAt(i))) {
-            check->GetMeasuredPoints().DeleteAll();
-            check->UpdateQuickReports();
-            check->UpdateTreeLabel();
-        }
-    }
-    children.RemoveAll(); // the list does not own the items
-    UpdateQuickReports();
-    if (CTDoc* doc = GetCurrentDoc())
-        doc->RepaintTree();
+    ClearAssociationsAfterAsking(BKWLang.Get("Are you sure you want to clear all point associations for all Datums?"),
+                                 [](DatabaseItem& item) {
+                                     if (auto* datum = dynamic_cast<DatumBase*>(&item))
+                                         datum->GetMeasuredPoints().DeleteAll();
+                                 });
 }

@@ -98,3 +98,18 @@ int DatabaseBranchItem::ShowContextMenu(POINT* screenPos, CWnd* tree)
     AdjustPopup(*popup.Get());
     return popup.Track(*screenPos, tree);
 }
+
+void DatabaseBranchItem::ClearAssociationsAfterAsking(const CString& question,
+                                                      const std::function<void(DatabaseItem&)>& clearPoints)
+{
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    ForEachItem([&clearPoints](DatabaseItem& item) {
+        clearPoints(item);
+        item.UpdateQuickReports();
+        item.UpdateTreeLabel();
+    });
+    UpdateQuickReports();
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTree();
+}

@@ -49,6 +49,9 @@ protected:
     // Asks the Yes/No question; on Yes deletes the items, then the folder's node, and refreshes the
     // tree (and the view). True when all of it was done.
     bool DeleteAllAfterAsking(const CString& question, const std::function<void()>& deleteItems, bool updateView);
+    // "Clear All Point Associations": asks the Yes/No question; on Yes empties each item's measured
+    // points, refreshes its reports and label, then the folder's reports and the tree.
+    void ClearAssociationsAfterAsking(const CString& question, const std::function<void(DatabaseItem&)>& clearPoints);
 
     CString m_label;
     int m_image = -1;
