@@ -9,16 +9,6 @@
 
 namespace
 {
-constexpr COLORREF kHoleTitleColour = RGB(200, 200, 200);
-constexpr COLORREF kHoleMessageColour = RGB(255, 255, 0);
-constexpr COLORREF kHoleFailColour = RGB(255, 0, 0);
-
-void PaintHoleCell(GReportTable& table, int row, int column, COLORREF colour)
-{
-    GReportTableCell* cell = nullptr;
-    if (table.FindCell(UINT(row), UINT(column), cell))
-        cell->SetBackgroundColor(colour);
-}
 
 // The error labels in characteristic order.
 const char* const kHoleErrorLabels[BKWCheckHole::CharacteristicCount] = {
@@ -48,7 +38,7 @@ bool BKWCheckHole::GetReportTable(GReportTable& table)
 
         ReportCells::AddCentredText(table, row, 0, result.NominalCylinder.GetName() + " " + BKWLang.Get("Results"), 5,
                                     ReportCells::kLineAbove);
-        PaintHoleCell(table, row++, 0, kHoleTitleColour);
+        ReportCells::Paint(table, row++, 0, ReportCells::kTitleColour);
         table.AddTextCell(UINT(row), 1, BKWLang.Get("Error"));
         table.AddTextCell(UINT(row), 2, BKWLang.Get("Distance OOT"));
         ++row;
@@ -66,12 +56,12 @@ bool BKWCheckHole::GetReportTable(GReportTable& table)
             if (excess != 0.0) {
                 outside = true;
                 for (int column = 0; column < 3; ++column)
-                    PaintHoleCell(table, row, column, kHoleFailColour);
+                    ReportCells::Paint(table, row, column, ReportCells::kFailColour);
             }
             ++row;
         }
         if (outside)
-            PaintHoleCell(table, firstRow, 0, kHoleFailColour);
+            ReportCells::Paint(table, firstRow, 0, ReportCells::kFailColour);
     }
     return true;
 }
@@ -81,12 +71,7 @@ bool BKWCheckHole::GetDetailReportTable(GReportTable& table)
     ReportCells::StartTable(table, BKWLang.Get("BKW Hole Check Results") + " - " + m_name);
     table.SetHeaderRowCount(1);
     int row = 0;
-    for (INT_PTR m = 0; m < m_messages.GetSize(); ++m) {
-        ReportCells::AddCentredText(table, row, 0, m_messages[m], 7, 0);
-        PaintHoleCell(table, row++, 0, kHoleMessageColour);
-    }
-    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Measurement Distribution"), 7, ReportCells::kLineBelow);
-    PaintHoleCell(table, row++, 0, kHoleTitleColour);
+    ReportCells::AddMessagesAndDistributionTitle(table, row, m_messages);
     for (unsigned long i = 0; i < m_results.GetSize(); ++i, ++row) {
         const HoleResult& result = m_results[i];
         table.AddTextCell(UINT(row), 0, result.NominalCylinder.GetName());
@@ -96,7 +81,7 @@ bool BKWCheckHole::GetDetailReportTable(GReportTable& table)
         table.AddIntCell(UINT(row), 4, int(result.SurfacePoints.GetSize()));
         if (result.HolePoints.GetSize() == 0)
             for (int column = 0; column < 5; ++column)
-                PaintHoleCell(table, row, column, kHoleFailColour);
+                ReportCells::Paint(table, row, column, ReportCells::kFailColour);
     }
     table.AddTextCell(UINT(row), 0, BKWLang.Get("unassigned"));
     table.AddIntCell(UINT(row), 1, int(m_unassignedPoints->GetSize()));

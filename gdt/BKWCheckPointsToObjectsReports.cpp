@@ -12,16 +12,6 @@
 
 namespace
 {
-constexpr COLORREF kPointsToObjectsTitleColour = RGB(200, 200, 200);
-constexpr COLORREF kPointsToObjectsMessageColour = RGB(255, 255, 0);
-constexpr COLORREF kPointsToObjectsFailColour = RGB(255, 0, 0);
-
-void PaintPointsToObjectsCell(GReportTable& table, int row, int column, COLORREF colour)
-{
-    GReportTableCell* cell = nullptr;
-    if (table.FindCell(UINT(row), UINT(column), cell))
-        cell->SetBackgroundColor(colour);
-}
 
 // The statistic rows of an object's block: label and tolerance index, in report order.
 struct PointsToObjectsRow {
@@ -52,7 +42,7 @@ void BKWCheckPointsToObjects::AddToleranceRow(GReportTable& table, int& row, con
     if (excess != 0.0) {
         inTolerance = false;
         for (int column = 0; column < 3; ++column)
-            PaintPointsToObjectsCell(table, row, column, kPointsToObjectsFailColour);
+            ReportCells::Paint(table, row, column, ReportCells::kFailColour);
     }
     ++row;
 }
@@ -71,10 +61,10 @@ bool BKWCheckPointsToObjects::GetReportTable(GReportTable& table)
         const int titleRow = row;
         ReportCells::AddCentredText(table, row, 0, type.CompareNoCase(name) == 0 ? name : type + " - " + name, 5,
                                     ReportCells::kLineAbove | ReportCells::kLineBelow);
-        PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsTitleColour);
+        ReportCells::Paint(table, row++, 0, ReportCells::kTitleColour);
         for (INT_PTR m = 0; m < result.Messages.GetSize(); ++m) {
             table.AddTextCell(UINT(row), 0, result.Messages[m], 5);
-            PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsMessageColour);
+            ReportCells::Paint(table, row++, 0, ReportCells::kMessageColour);
         }
         if (object) {
             GReportTable own;
@@ -91,7 +81,7 @@ bool BKWCheckPointsToObjects::GetReportTable(GReportTable& table)
             AddToleranceRow(table, row, m_tolerances[size_t(line.statistic)], BKWLang.Get(line.label), result,
                             line.statistic, inTolerance);
         if (!inTolerance)
-            PaintPointsToObjectsCell(table, titleRow, 0, kPointsToObjectsFailColour);
+            ReportCells::Paint(table, titleRow, 0, ReportCells::kFailColour);
     }
     return true;
 }
@@ -101,12 +91,7 @@ bool BKWCheckPointsToObjects::GetDetailReportTable(GReportTable& table)
     ReportCells::StartTable(table, BKWLang.Get("BKW Points to Objects Results") + " - " + m_name);
     table.SetHeaderRowCount(1);
     int row = 0;
-    for (INT_PTR m = 0; m < m_messages.GetSize(); ++m) {
-        ReportCells::AddCentredText(table, row, 0, m_messages[m], 7, 0);
-        PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsMessageColour);
-    }
-    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Measurement Distribution"), 7, ReportCells::kLineBelow);
-    PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsTitleColour);
+    ReportCells::AddMessagesAndDistributionTitle(table, row, m_messages);
     CTDoc* document = GetDocument();
     for (unsigned long j = 0; j < m_objects.GetSize() && j < m_results.GetSize(); ++j, ++row) {
         const Blob* object = document ? document->GetDatabase().GetBlob(m_objects[j]) : nullptr;
@@ -114,8 +99,8 @@ bool BKWCheckPointsToObjects::GetDetailReportTable(GReportTable& table)
         table.AddTextCell(UINT(row), 0, object ? object->GetName() : CString());
         table.AddIntCell(UINT(row), 1, count);
         if (count == 0) {
-            PaintPointsToObjectsCell(table, row, 0, kPointsToObjectsFailColour);
-            PaintPointsToObjectsCell(table, row, 1, kPointsToObjectsFailColour);
+            ReportCells::Paint(table, row, 0, ReportCells::kFailColour);
+            ReportCells::Paint(table, row, 1, ReportCells::kFailColour);
         }
     }
     table.AddTextCell(UINT(row), 0, BKWLang.Get("unassigned"));

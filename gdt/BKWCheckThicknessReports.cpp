@@ -12,13 +12,6 @@ namespace
 {
 constexpr COLORREF kThicknessWarningColour = RGB(255, 255, 0);
 
-void PaintThicknessCell(GReportTable& table, int row, int column, COLORREF colour)
-{
-    GReportTableCell* cell = nullptr;
-    if (table.FindCell(UINT(row), UINT(column), cell))
-        cell->SetBackgroundColor(colour);
-}
-
 CString ThicknessReportTitle(const char* heading, const CString& name)
 {
     CString title;
@@ -46,8 +39,8 @@ bool BKWCheckThickness::GetReportTable(GReportTable& table)
     for (unsigned long i = 0; i < m_unmatched.GetSize(); ++i, ++row) {
         table.AddTextCell(UINT(row), 0, m_unmatched[i].m_name, 2);
         table.AddTextCell(UINT(row), 2, BKWLang.Get("NONE"), 2);
-        PaintThicknessCell(table, row, 0, kThicknessWarningColour);
-        PaintThicknessCell(table, row, 2, kThicknessWarningColour);
+        ReportCells::Paint(table, row, 0, kThicknessWarningColour);
+        ReportCells::Paint(table, row, 2, kThicknessWarningColour);
     }
     return true;
 }
@@ -60,7 +53,7 @@ bool BKWCheckThickness::GetDetailReportTable(GReportTable& table)
     for (INT_PTR m = 0; m < m_messages.GetSize(); ++m, ++row) {
         table.AddTextCell(UINT(row), 0, m_messages[m], 7);
         table.SetCellAlignment(UINT(row), 0, ReportCells::kCentre);
-        PaintThicknessCell(table, row, 0, kThicknessWarningColour);
+        ReportCells::Paint(table, row, 0, kThicknessWarningColour);
     }
     table.AddTextCell(UINT(row), 0, BKWLang.Get("Nominal Thickness"));
     table.AddDoubleCell(UINT(row), 1, m_pickedValue);

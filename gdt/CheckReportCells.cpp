@@ -2,10 +2,29 @@
 
 #include "document/CTDoc.h"
 #include "gdt/DatumList.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/Arrays.h"
 #include "reports/GReportTable.h"
 
 namespace ReportCells
 {
+
+void Paint(GReportTable& table, int row, int column, COLORREF colour)
+{
+    GReportTableCell* cell = nullptr;
+    if (table.FindCell(UINT(row), UINT(column), cell))
+        cell->SetBackgroundColor(colour);
+}
+
+void AddMessagesAndDistributionTitle(GReportTable& table, int& row, const CStringArray& messages)
+{
+    for (INT_PTR m = 0; m < messages.GetSize(); ++m) {
+        AddCentredText(table, row, 0, messages[m], 7, 0);
+        Paint(table, row++, 0, kMessageColour);
+    }
+    AddCentredText(table, row, 0, BKWLang.Get("Measurement Distribution"), 7, kLineBelow);
+    Paint(table, row++, 0, kTitleColour);
+}
 
 void StartTable(GReportTable& table, const CString& title)
 {
