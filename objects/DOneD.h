@@ -1,6 +1,7 @@
 #pragma once
 // "1-D Data Set" (the name and the notes of a data set) and "1-D Data Item" (the name and the value
 // of one of its values): modal; OK writes the fields back to the caller's members.
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

@@ -594,9 +594,11 @@ TEST_P(BundleReportOptions, TheReportStatesTheOptionsAndTheBarErrors)
     ASSERT_GT(lines.GetSize(), 4);
     EXPECT_EQ(lines[0], "Bundle Options:");
     INT_PTR at = 1;
-    for (const char* expected : c.barLines)
-        if (expected)
+    for (const char* expected : c.barLines) {
+        if (expected) {
             EXPECT_EQ(lines[at++], expected);
+        }
+    }
     EXPECT_EQ(lines[at++], c.verticalLine);
     EXPECT_EQ(lines[at++], "   Measurement Weighting:  Angle 1.000000, Distance 1.000000");
 
