@@ -153,7 +153,9 @@ protected:
         return done();
     }
 
-    void Start()
+    // With `answerBoxes` every message box is read into `messages` and accepted; without, the test
+    // answers them itself.
+    void Start(bool answerBoxes = true)
     {
         ASSERT_TRUE(app.InitInstance());
         ASSERT_TRUE(gui::OpenMainWindow(app));
@@ -162,7 +164,13 @@ protected:
         window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
         ASSERT_NE(window, nullptr);
         window->resize(1100, 760);
-        // Every message box is read and answered.
+        if (answerBoxes)
+            AnswerMessageBoxes();
+        Settle();
+        Settle(); // the first activation lays the bars out again from a posted message
+    }
+    void AnswerMessageBoxes()
+    {
         QObject::connect(&boxTimer, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 messages << box->text();
@@ -170,15 +178,14 @@ protected:
             }
         });
         boxTimer.start(20);
-        Settle();
     }
 
-    void Choose(UINT id)
+    // The menu command as the operator chooses it: its popup opens (update handlers run), then the item.
+    QAction* MenuAction(UINT id)
     {
-        QAction* found = nullptr;
         for (QAction* top : window->menuBar()->actions()) {
             QMenu* popup = top->menu();
-            if (!popup || found)
+            if (!popup)
                 continue;
             emit popup->aboutToShow();
             QList<QMenu*> menus = popup->findChildren<QMenu*>();
@@ -186,8 +193,13 @@ protected:
             for (QMenu* menu : menus)
                 for (QAction* action : menu->actions())
                     if (!action->menu() && action->data().toUInt() == id)
-                        found = action;
+                        return action;
         }
+        return nullptr;
+    }
+    void Choose(UINT id)
+    {
+        QAction* found = MenuAction(id);
         ASSERT_NE(found, nullptr) << id;
         ASSERT_TRUE(found->isEnabled()) << found->text().toStdString();
         found->trigger();

@@ -57,9 +57,6 @@
 
 namespace {
 
-using qtdriving::Pump;
-using qtdriving::WhenShown;
-
 // Every message box shown meanwhile, answered with the button of the given text.
 class MessageBoxes {
 public:
@@ -87,79 +84,11 @@ private:
 // Chooses the path in the next file dialog.
 using operatordesk::ChooseInFileDialog;
 
-class Operator : public ::testing::Test {
+// Message boxes are answered by each test.
+class Operator : public operatordesk::OperatorDesk {
 protected:
-    Operator()
-    {
-        std::filesystem::create_directories(program / "Instrument Models");
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
-        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
-        UseAnyFreeServerPorts();
-    }
-    ~Operator() override
-    {
-        if (app.m_pMainWnd) { // a test that stopped half-way
-            app.m_pMainWnd->DestroyWindow();
-            app.m_pMainWnd = nullptr;
-            app.ExitInstance();
-        }
-        ::unsetenv("VELTRANE_PROGRAM_DIR");
-    }
+    void Start() { OperatorDesk::Start(false); }
 
-    // Lets the loops work, then the idle work run as the program's loop runs it after events.
-    void Settle(int ms = 200)
-    {
-        Pump(ms);
-        for (LONG count = 0; app.OnIdle(count) && count < 1000; ++count) {
-        }
-        Pump(0);
-    }
-
-    void Start()
-    {
-        ASSERT_TRUE(app.InitInstance());
-        ASSERT_TRUE(gui::OpenMainWindow(app));
-        frame = GetMainFrame();
-        ASSERT_NE(frame, nullptr);
-        window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
-        ASSERT_NE(window, nullptr);
-        window->resize(1100, 760);
-        Settle();
-    }
-
-    // The menu command as the operator chooses it: its popup opens (update handlers run), then the item.
-    QAction* MenuAction(UINT id)
-    {
-        for (QAction* top : window->menuBar()->actions()) {
-            QMenu* popup = top->menu();
-            if (!popup)
-                continue;
-            emit popup->aboutToShow();
-            QList<QMenu*> menus = popup->findChildren<QMenu*>();
-            menus << popup;
-            for (QMenu* menu : menus)
-                for (QAction* action : menu->actions())
-                    if (!action->menu() && action->data().toUInt() == id)
-                        return action;
-        }
-        return nullptr;
-    }
-    void Choose(UINT id)
-    {
-        QAction* action = MenuAction(id);
-        ASSERT_NE(action, nullptr) << id;
-        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
-        action->trigger();
-        Settle();
-    }
-    QTreeWidgetItem* FindNode(const QString& text) const
-    {
-        auto* tree = dynamic_cast<QTreeWidget*>(gui::TheRenderer().WidgetOf(&frame->GetTreeBar().GetTree()));
-        if (!tree)
-            return nullptr;
-        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.front();
-    }
     // A point group of three points in the job's first collection.
     void MeasurePoints(const char* name)
     {
@@ -200,11 +129,6 @@ protected:
         window->grab().save(shot); // kept beside the test executable
     }
 
-    ScratchFolder home{true};
-    ScratchFolder program;
-    CTApp app;
-    CMainFrame* frame = nullptr;
-    QMainWindow* window = nullptr;
 };
 
 TEST_F(Operator, SavesOpensAndExitsFromTheWindowAlone)
