@@ -1,46 +1,14 @@
 #include "kernel/HwCadReaders.h"
 
-#include "kernel/BrepData.h"
-#include "kernel/CurveData.h"
-#include "kernel/HwStepStyles.h"
-#include "kernel/IwBSplineCurve.h"
+#include "kernel/HwCadReaderModule.h"
+#include "kernel/KernelModule.h"
 
-#include <APIHeaderSection_MakeHeader.hxx>
-#include <BRepAdaptor_Curve.hxx>
-#include <BRepBuilderAPI_Transform.hxx>
-#include <BRep_Tool.hxx>
-#include <GeomConvert.hxx>
-#include <Geom_TrimmedCurve.hxx>
-#include <IGESControl_Reader.hxx>
-#include <IGESData_GlobalSection.hxx>
-#include <IGESData_IGESEntity.hxx>
-#include <IGESData_IGESModel.hxx>
-#include <IGESGeom_TransformationMatrix.hxx>
-#include <Interface_EntityIterator.hxx>
-#include <Interface_Graph.hxx>
-#include <gp_GTrsf.hxx>
-#include <IGESGraph_Color.hxx>
-#include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
-#include <STEPControl_Reader.hxx>
-#include <Standard_Failure.hxx>
-#include <StepData_StepModel.hxx>
-#include <StepRepr_RepresentationItem.hxx>
-#include <TColStd_SequenceOfAsciiString.hxx>
-#include <TCollection_HAsciiString.hxx>
-#include <TopExp.hxx>
-#include <TopoDS.hxx>
-#include <TopoDS_Iterator.hxx>
-#include <Transfer_TransientProcess.hxx>
-#include <XSControl_TransferReader.hxx>
-#include <XSControl_WorkSession.hxx>
+
 #include <cstdio>
-#include <memory>
-#include <gp_Circ.hxx>
-#include <numbers>
-#include <vector>
+#include <fstream>
 
 HwMessageLogger::HwMessageLogger(const std::string& path, bool append)
 {
@@ -80,261 +48,37 @@ int HwDetectCadFormat(const std::string& path)
     return 0;
 }
 
-namespace {
+namespace
+{
 
-// The readers report through their own log, not the console.
+// The translators report through their own log, not the console.
 [[maybe_unused]] const bool quietTranslators = [] {
     Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
     return true;
 }();
 
-// A coordinate system: origin in file units and unit axes.
-struct CoordinateSystem
+// The reader's module, loaded on first use and kept to the program's end: its entry, or null with the
+// reason.
+ReadCadFile LoadReaderModule(std::string& error)
 {
-    IwVector3d origin, xAxis, yAxis, zAxis;
-};
-
-// A shape, or (with no shape) a coordinate system.
-struct Entity
-{
-    TopoDS_Shape shape;
-    HwAttributes attributes;
-    CoordinateSystem frame;
-};
-
-std::string Text(const Handle(TCollection_HAsciiString)& text) { return text.IsNull() ? "" : text->ToCString(); }
-
-// Millimetres per unit of a header unit code, 0 for an unknown code.
-double MillimetresPerUnit(int code)
-{
-    switch (code) {
-    case 0: return 25.4;
-    case 1: return 1.0;
-    case 2: return 304.8;
-    case 4: return 1000.0;
-    case 8: return 10.0;
-    default: return 0.0;
-    }
+    static std::string failure;
+    static const auto read = reinterpret_cast<ReadCadFile>(
+        kernel::LoadModuleEntry(VELTRANE_CAD_READER_MODULE, VELTRANE_CAD_READER_MODULE_NAME,
+                                "veltrane_read_cad_file", failure));
+    error = failure;
+    return read;
 }
 
-// The transfer gives millimetres; hand geometry over in the file's own unit.
-TopoDS_Shape ToFileUnits(const TopoDS_Shape& shape, int unitCode)
+IwStatus ReadThroughModule(int format, const char* formatName, const std::string& path, HwMessageLogger& logger,
+                           HwTSLibReceptacleInterface& receptacle)
 {
-    double mm = MillimetresPerUnit(unitCode);
-    if (mm == 0.0 || mm == 1.0)
-        return shape;
-    gp_Trsf scaling;
-    scaling.SetScaleFactor(1.0 / mm);
-    return BRepBuilderAPI_Transform(shape, scaling, true).Shape();
-}
-
-// Walks the entities and hands each to the receptacle; stops at the first answer other than success.
-class EntityPasser
-{
-public:
-    EntityPasser(HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger)
-        : m_receptacle(receptacle), m_logger(logger)
-    {}
-
-    void Count(const TopoDS_Shape& shape)
-    {
-        switch (shape.ShapeType()) {
-        case TopAbs_COMPOUND:
-            for (TopoDS_Iterator it(shape); it.More(); it.Next())
-                Count(it.Value());
-            break;
-        case TopAbs_VERTEX: ++m_points; break;
-        case TopAbs_EDGE: ++m_curves; break;
-        case TopAbs_WIRE:
-            for (TopoDS_Iterator it(shape); it.More(); it.Next())
-                ++m_curves;
-            break;
-        default: ++m_breps; break;
-        }
+    std::string error;
+    const ReadCadFile read = LoadReaderModule(error);
+    if (!read) {
+        logger.Log(std::string("The ") + formatName + " reader is not installed: " + error);
+        return IW_ERR_NOT_SUPPORTED;
     }
-
-    IwStatus PassCounts() { return m_receptacle.PassEntityCounts(m_points, m_curves, 0, m_breps); }
-
-    IwStatus PassFrame(const CoordinateSystem& frame, const HwAttributes& attributes)
-    {
-        return m_receptacle.PassCoordinateSystem(++m_id, frame.origin, frame.xAxis, frame.yAxis, frame.zAxis,
-                                                 attributes);
-    }
-
-    IwStatus Pass(const TopoDS_Shape& shape, const HwAttributes& attributes)
-    {
-        IwStatus status = IW_SUCCESS;
-        switch (shape.ShapeType()) {
-        case TopAbs_COMPOUND:
-            for (TopoDS_Iterator it(shape); it.More() && status == IW_SUCCESS; it.Next())
-                status = Pass(it.Value(), attributes);
-            return status;
-        case TopAbs_VERTEX:
-            if (!m_receptacle.WantsPoints())
-                return IW_SUCCESS;
-            return m_receptacle.PassPoint(++m_id, kernel::FromXYZ(BRep_Tool::Pnt(TopoDS::Vertex(shape)).XYZ()),
-                                          attributes);
-        case TopAbs_WIRE:
-            for (TopoDS_Iterator it(shape); it.More() && status == IW_SUCCESS; it.Next())
-                status = Pass(it.Value(), attributes);
-            return status;
-        case TopAbs_EDGE: return m_receptacle.WantsCurves() ? PassEdge(TopoDS::Edge(shape), attributes) : IW_SUCCESS;
-        default: {
-            if (!m_receptacle.WantsSurfaces())
-                return IW_SUCCESS;
-            auto* brep = new IwBrep();
-            brep->Data().SetShape(shape);
-            return m_receptacle.PassBrep(++m_id, brep, attributes);
-        }
-        }
-    }
-
-private:
-    IwStatus PassEdge(const TopoDS_Edge& edge, const HwAttributes& attributes)
-    {
-        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
-            return IW_SUCCESS;
-        try {
-            BRepAdaptor_Curve curve(edge);
-            double first = curve.FirstParameter(), last = curve.LastParameter();
-            if (curve.GetType() == GeomAbs_Line)
-                return m_receptacle.PassLine(++m_id, kernel::FromXYZ(curve.Value(first).XYZ()),
-                                             kernel::FromXYZ(curve.Value(last).XYZ()), attributes);
-            if (curve.GetType() == GeomAbs_Circle) {
-                gp_Circ circle = curve.Circle();
-                gp_Ax2 axes = circle.Position();
-                // The arc starts on the x axis: turn the axes to the first parameter.
-                if (edge.Orientation() == TopAbs_REVERSED)
-                    std::swap(first, last), axes = gp_Ax2(axes.Location(), axes.Direction().Reversed(), axes.XDirection());
-                axes.Rotate(gp_Ax1(axes.Location(), axes.Direction()), edge.Orientation() == TopAbs_REVERSED ? -first : first);
-                return m_receptacle.PassCircle(++m_id, kernel::FromXYZ(axes.Location().XYZ()),
-                                               kernel::FromXYZ(axes.XDirection().XYZ()),
-                                               kernel::FromXYZ(axes.YDirection().XYZ()), circle.Radius(),
-                                               std::abs(last - first), attributes);
-            }
-            TopLoc_Location location;
-            Handle(Geom_Curve) geometry = BRep_Tool::Curve(edge, location, first, last);
-            if (geometry.IsNull())
-                return IW_SUCCESS;
-            auto kernelCurve = std::make_unique<IwBSplineCurve>();
-            kernelCurve->Data().curve = GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(geometry, first, last));
-            if (!location.IsIdentity())
-                kernelCurve->Data().curve->Transform(location.Transformation());
-            return m_receptacle.PassCurve(++m_id, kernelCurve.release(), attributes);
-        } catch (const Standard_Failure& failure) {
-            m_logger.Log(std::string("Curve skipped: ") + failure.GetMessageString());
-            return IW_SUCCESS;
-        }
-    }
-
-    HwTSLibReceptacleInterface& m_receptacle;
-    HwMessageLogger& m_logger;
-    long m_id = 0, m_points = 0, m_curves = 0, m_breps = 0;
-};
-
-IwStatus PassAll(std::vector<Entity>& entities, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger)
-{
-    if (entities.empty()) {
-        logger.Log("No geometry could be read from the file.");
-        return IW_ERR_FILE;
-    }
-    EntityPasser passer(receptacle, logger);
-    for (const Entity& entity : entities)
-        if (!entity.shape.IsNull())
-            passer.Count(entity.shape);
-    IwStatus status = passer.PassCounts();
-    for (size_t i = 0; i < entities.size() && status == IW_SUCCESS; ++i)
-        status = entities[i].shape.IsNull() ? passer.PassFrame(entities[i].frame, entities[i].attributes)
-                                            : passer.Pass(entities[i].shape, entities[i].attributes);
-    return status;
-}
-
-int IgesUnitCode(int flag)
-{
-    switch (flag) {
-    case 1: return 0;
-    case 2: return 1;
-    case 4: return 2;
-    case 6: return 4;
-    case 10: return 8;
-    default: return 10;
-    }
-}
-
-void IgesAttributes(const Handle(IGESData_IGESEntity)& entity, HwAttributes& attributes)
-{
-    if (entity.IsNull())
-        return;
-    // Labels fill fixed 8-column fields: the blanks after them are no part of the name.
-    auto trimmed = [](std::string text) {
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text;
-    };
-    if (entity->HasName())
-        attributes.name = trimmed(Text(entity->NameValue()));
-    if (entity->HasShortLabel())
-        attributes.label = trimmed(Text(entity->ShortLabel()));
-    if (entity->DefLevel() == IGESData_DefOne)
-        attributes.levels.push_back(entity->Level());
-    attributes.blanked = entity->BlankStatus() == 1;
-    static const double ranks[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
-                                       {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
-    if (entity->DefColor() == IGESData_DefValue && entity->RankColor() >= 1 && entity->RankColor() <= 8) {
-        const double* rgb = ranks[entity->RankColor() - 1];
-        attributes.hasColor = true;
-        attributes.red = rgb[0], attributes.green = rgb[1], attributes.blue = rgb[2];
-    } else if (entity->DefColor() == IGESData_DefReference) {
-        Handle(IGESGraph_Color) color = Handle(IGESGraph_Color)::DownCast(entity->Color());
-        if (!color.IsNull()) {
-            double r, g, b;
-            color->RGBIntensity(r, g, b);
-            attributes.hasColor = true;
-            attributes.red = r / 100.0, attributes.green = g / 100.0, attributes.blue = b / 100.0;
-        }
-    }
-}
-
-// A transformation matrix that defines a coordinate system: one of the coordinate-system forms (10 to
-// 12), or a plain transformation (forms 0 and 1) that no entity of the file uses.
-bool IsIgesCoordinateSystem(const Handle(IGESGeom_TransformationMatrix)& matrix, const Interface_Graph& graph)
-{
-    if (matrix.IsNull())
-        return false;
-    const int form = matrix->FormNumber();
-    return form >= 10 || (form <= 1 && !graph.Sharings(matrix).More());
-}
-
-// The coordinate systems the file's transformation matrices define.
-void IgesCoordinateSystems(const IGESControl_Reader& reader, std::vector<Entity>& entities)
-{
-    Handle(IGESData_IGESModel) model = reader.IGESModel();
-    const Interface_Graph& graph = reader.WS()->Graph();
-    for (int i = 1; i <= model->NbEntities(); ++i) {
-        Handle(IGESGeom_TransformationMatrix) matrix = Handle(IGESGeom_TransformationMatrix)::DownCast(model->Value(i));
-        if (!IsIgesCoordinateSystem(matrix, graph))
-            continue;
-        const gp_GTrsf placement = matrix->Value();
-        auto column = [&](int c) {
-            gp_XYZ axis(placement.Value(1, c), placement.Value(2, c), placement.Value(3, c));
-            const double length = axis.Modulus();
-            return length > 0.0 ? kernel::FromXYZ(axis / length) : IwVector3d();
-        };
-        Entity entity;
-        entity.frame.origin = kernel::FromXYZ(placement.TranslationPart());
-        entity.frame.xAxis = column(1);
-        entity.frame.yAxis = column(2);
-        entity.frame.zAxis = column(3);
-        if (entity.frame.xAxis.Length() == 0.0 || entity.frame.yAxis.Length() == 0.0 || entity.frame.zAxis.Length() == 0.0)
-            continue;
-        IgesAttributes(matrix, entity.attributes);
-        entities.push_back(entity);
-    }
-}
-
-IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format)
-{
-    logger.Log("The file " + path + " could not be read as " + format + ".");
-    return IW_ERR_FILE;
+    return read(format, &path, &logger, &receptacle);
 }
 
 } // namespace
@@ -342,115 +86,13 @@ IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char
 IwStatus hwiges_ReadIges(IwContext&, const std::string& path, int, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle)
 {
-    if (HwDetectCadFormat(path) != 1)
-        return ReadFailed(logger, path, "IGES");
-    try {
-        IGESControl_Reader reader;
-        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
-            return ReadFailed(logger, path, "IGES");
-        const IGESData_GlobalSection& global = reader.IGESModel()->GlobalSection();
-        HwHeader header;
-        header.softwareSource = Text(global.SendName());
-        header.preprocessor = Text(global.SystemId());
-        header.author = Text(global.AuthorName());
-        header.organization = Text(global.CompanyName());
-        header.hasUnits = true;
-        header.unitCode = IgesUnitCode(global.UnitFlag());
-        header.scaleModifier = 1.0;
-        header.hasTolerance = global.Resolution() > 0.0;
-        header.tolerance = global.Resolution();
-        IwStatus status = receptacle.PassHeader(header);
-        if (status != IW_SUCCESS)
-            return status;
-
-        std::vector<Entity> entities;
-        int roots = reader.NbRootsForTransfer();
-        for (int i = 1; i <= roots; ++i) {
-            if (reader.RootForTransfer(i)->IsKind(STANDARD_TYPE(IGESGeom_TransformationMatrix)))
-                continue; // a coordinate system, passed below
-            int before = reader.NbShapes();
-            if (!reader.TransferOneRoot(i) || reader.NbShapes() == before) {
-                logger.Log("Entity " + std::to_string(i) + " could not be transferred.");
-                continue;
-            }
-            Entity entity;
-            entity.shape = ToFileUnits(reader.Shape(reader.NbShapes()), header.unitCode);
-            IgesAttributes(Handle(IGESData_IGESEntity)::DownCast(reader.RootForTransfer(i)), entity.attributes);
-            entities.push_back(entity);
-        }
-        IgesCoordinateSystems(reader, entities);
-        return PassAll(entities, receptacle, logger);
-    } catch (const Standard_Failure& failure) {
-        logger.Log(std::string("IGES reading failed: ") + failure.GetMessageString());
-        return IW_ERR_FILE;
-    }
+    return ReadThroughModule(1, "IGES", path, logger, receptacle);
 }
 
 IwStatus HwTSLibStepRead(IwContext&, const std::string& path, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle)
 {
-    if (HwDetectCadFormat(path) != 3)
-        return ReadFailed(logger, path, "STEP");
-    try {
-        STEPControl_Reader reader;
-        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
-            return ReadFailed(logger, path, "STEP");
-        APIHeaderSection_MakeHeader made(reader.StepModel());
-        HwHeader header;
-        if (made.IsDone()) {
-            header.softwareSource = Text(made.OriginatingSystem());
-            header.preprocessor = Text(made.PreprocessorVersion());
-            if (made.NbAuthor() > 0)
-                header.author = Text(made.AuthorValue(1));
-            if (made.NbOrganization() > 0)
-                header.organization = Text(made.OrganizationValue(1));
-        }
-        TColStd_SequenceOfAsciiString lengths, angles, solidAngles;
-        reader.FileUnits(lengths, angles, solidAngles);
-        if (!lengths.IsEmpty()) {
-            TCollection_AsciiString unit = lengths.First();
-            unit.UpperCase();
-            header.hasUnits = true;
-            header.unitCode = unit == "MM" || unit == "MILLIMETRE" ? 1
-                              : unit == "INCH" || unit == "IN"  ? 0
-                              : unit == "FT" || unit == "FOOT"  ? 2
-                              : unit == "M" || unit == "METRE"  ? 4
-                              : unit == "CM" || unit == "CENTIMETRE" ? 8
-                                                                 : 10;
-        }
-        IwStatus status = receptacle.PassHeader(header);
-        if (status != IW_SUCCESS)
-            return status;
-
-        if (reader.TransferRoots() == 0)
-            {
-            std::vector<Entity> none;
-            return PassAll(none, receptacle, logger);
-        }
-        std::vector<Entity> entities;
-        Handle(XSControl_TransferReader) transfers = reader.WS()->TransferReader();
-        const kernel::StepColours colours(reader.WS());
-        const kernel::StepLevels levels(reader.WS());
-        for (int i = 1; i <= reader.NbShapes(); ++i) {
-            Entity entity;
-            entity.shape = ToFileUnits(reader.Shape(i), header.unitCode);
-            Quantity_Color colour;
-            if (colours.Find(reader.Shape(i), colour)) {
-                entity.attributes.hasColor = true;
-                colour.Values(entity.attributes.red, entity.attributes.green, entity.attributes.blue, Quantity_TOC_RGB);
-            }
-            entity.attributes.levels = levels.Find(reader.Shape(i));
-            Handle(StepRepr_RepresentationItem) item =
-                Handle(StepRepr_RepresentationItem)::DownCast(transfers->EntityFromShapeResult(reader.Shape(i), 1));
-            if (!item.IsNull())
-                entity.attributes.name = Text(item->Name());
-            entities.push_back(entity);
-        }
-        return PassAll(entities, receptacle, logger);
-    } catch (const Standard_Failure& failure) {
-        logger.Log(std::string("STEP reading failed: ") + failure.GetMessageString());
-        return IW_ERR_FILE;
-    }
+    return ReadThroughModule(3, "STEP", path, logger, receptacle);
 }
 
 IwStatus HwTSLibSatRead(IwContext&, const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface&)

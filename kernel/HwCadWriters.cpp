@@ -1,8 +1,7 @@
 #include "kernel/HwCadWriters.h"
 
 #include "kernel/HwCadWriterSession.h"
-
-#include <dlfcn.h>
+#include "kernel/KernelModule.h"
 
 namespace
 {
@@ -14,19 +13,9 @@ constexpr int kIges = 1, kStep = 3;
 MakeCadWriterSession LoadWriterModule(std::string& error)
 {
     static std::string failure;
-    static const MakeCadWriterSession make = []() -> MakeCadWriterSession {
-        void* module = dlopen(VELTRANE_CAD_WRITER_MODULE, RTLD_NOW | RTLD_LOCAL);
-        if (!module)
-            module = dlopen(VELTRANE_CAD_WRITER_MODULE_NAME, RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            failure = dlerror();
-            return nullptr;
-        }
-        auto* found = reinterpret_cast<MakeCadWriterSession>(dlsym(module, "veltrane_make_cad_writer_session"));
-        if (!found)
-            failure = dlerror();
-        return found;
-    }();
+    static const auto make = reinterpret_cast<MakeCadWriterSession>(
+        kernel::LoadModuleEntry(VELTRANE_CAD_WRITER_MODULE, VELTRANE_CAD_WRITER_MODULE_NAME,
+                                "veltrane_make_cad_writer_session", failure));
     error = failure;
     return make;
 }

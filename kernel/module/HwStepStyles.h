@@ -1,6 +1,6 @@
 #pragma once
 // The colours a STEP file's styled items and the levels its layers give to the shapes read from
-// it; kernel .cpp files only.
+// it; the CAD reader module only.
 #include <NCollection_DataMap.hxx>
 #include <Quantity_Color.hxx>
 #include <TopTools_ShapeMapHasher.hxx>

@@ -1,4 +1,4 @@
-#include "kernel/HwStepStyles.h"
+#include "kernel/module/HwStepStyles.h"
 
 #include <STEPConstruct_Styles.hxx>
 #include <Standard_Failure.hxx>
