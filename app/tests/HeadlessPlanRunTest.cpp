@@ -361,8 +361,9 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
         << ScratchFolder::Read(home / "out.txt");
 }
 
-// The program starts without the desktop host and the CAD writer's module: Qt, Open CASCADE's document
-// and visualisation libraries and the image codecs they load come only when windows open or a file is written.
+// The program starts without the desktop host, the CAD modules and the offscreen OpenGL library: Qt, Open
+// CASCADE's data exchange, document and visualisation libraries, the image codecs they load, OSMesa and
+// LLVM come only when windows open, a CAD file is read or written or a view is drawn.
 TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -372,7 +373,8 @@ TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
     const std::string loaded = ScratchFolder::Read(listing);
     EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
     EXPECT_NE(loaded.find("libkernel"), std::string::npos) << loaded;
-    for (const char* library : {"libveltrane_gui", "libQt6", "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage"})
+    for (const char* library : {"libveltrane_gui", "libQt6", "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage",
+                                "libkernel_cadreader", "libTKIGES", "libTKSTEP", "libOSMesa", "libLLVM"})
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
 }
 
