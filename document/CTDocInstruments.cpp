@@ -215,7 +215,7 @@ Transform CTDoc::ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int 
             standing.push_back(instrument->GetPlacement().GetTranslation());
 
     Transform place;
-    if (standing.empty()) {
+    if (refs.GetSize() == 0) {
         if (relativeToWorkingFrame)
             place.SetRotation(working);
         place.SetTranslation(start + direction * step);
