@@ -1376,6 +1376,11 @@ public:
     // options ask. The new instrument, or none after telling the operator why.
     Instrument* AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collection = nullptr,
                               const Transform* placement = nullptr, bool redraw = true);
+    // Where a new instrument stands when no placement is given: a whole number of spacing steps (inches;
+    // negative means 50) along the world X, Y or Z axis (0, 1, 2), or along the working frame's axis, the
+    // first step at least 10 inches from every instrument of the job; the origin when the step is not
+    // positive. Turned like the working frame, except the job's first instrument along a world axis.
+    Transform ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int axis, double spacingInches) const;
     // /QUICK: adds an instrument of the named type to the active collection and starts its interface
     // program; false, after telling the operator, when the name or its kind is unknown.
     bool QuickStartInstrument(const CString& typeName);

@@ -23,6 +23,11 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 namespace
 {
 
@@ -166,21 +171,9 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     if (!collection)
         return nullptr;
 
-    Transform place;
-    if (placement) {
-        place = *placement;
-    } else {
-        // Instruments already in the collection stand one spacing apart along the chosen axis.
-        Vector axis(options.m_placementAxis == 0, options.m_placementAxis == 1, options.m_placementAxis == 2);
-        double offset =
-            double(collection->GetInstruments().GetSize()) * options.GetEffectiveSpacing() * InchesToUnitsFactor();
-        if (options.m_inWorkingFrame) {
-            place = GetWorkingTransform();
-            place.SetTranslation(GetWorkingTransform() * (axis * offset));
-        } else {
-            place.SetTranslation(axis * offset);
-        }
-    }
+    const Transform place = placement ? *placement
+                                      : ComputeNewInstrumentPlacement(options.m_inWorkingFrame != 0,
+                                                                      options.m_placementAxis, options.m_spacing);
 
     auto* instrument = static_cast<Instrument*>(cls->CreateObject());
     collection->GetInstruments().Add(instrument);
@@ -200,6 +193,65 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     if (redraw)
         UpdateTreeAndView();
     return instrument;
+}
+
+Transform CTDoc::ComputeNewInstrumentPlacement(bool relativeToWorkingFrame, int axis, double spacingInches) const
+{
+    const double spacing = spacingInches < 0 ? 50.0 : spacingInches;
+    // A spacing that is no number at all steps nowhere.
+    const double step = std::isfinite(spacing) ? spacing * InchesToUnitsFactor() : 0.0;
+    // The options come from stored favourites too; an axis outside X, Y and Z is taken as X.
+    const Vector unit(axis == 1 ? 0.0 : axis == 2 ? 0.0 : 1.0, axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0);
+    const Transform& working = GetWorkingTransform();
+    // Points offset along the chosen axis: start + offset * direction.
+    const Vector start = relativeToWorkingFrame ? working.GetTranslation() : Vector(0, 0, 0);
+    const Vector direction = relativeToWorkingFrame ? working.MultiplyRot(unit) : unit;
+
+    BKWObArray<InstrumentRef> refs;
+    GetDatabase().GetAllInstrumentRefs(refs);
+    std::vector<Vector> standing;
+    for (unsigned long i = 0; i < refs.GetSize(); ++i)
+        if (const Instrument* instrument = GetDatabase().GetInstrument(*refs.GetAt(i)))
+            standing.push_back(instrument->GetPlacement().GetTranslation());
+
+    Transform place;
+    if (refs.GetSize() == 0) {
+        if (relativeToWorkingFrame)
+            place.SetRotation(working);
+        place.SetTranslation(start + direction * step);
+        return place;
+    }
+    place.SetRotation(working);
+    if (!(step > 0))
+        return place;
+
+    // The first whole step at least 10 inches from every instrument. Rather than walking step by step
+    // (a tiny spacing would take forever), jump past each instrument that is too close: the offsets
+    // within the clearance of an instrument at p are those between the roots of |start + t d - p| = r.
+    const double clearance = 10.0 * InchesToUnitsFactor();
+    const double a = direction.Dot(direction);
+    double offset = step;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Vector& p : standing) {
+            const Vector point = start + direction * offset;
+            if (!(point.Distance(p) < clearance))
+                continue;
+            const Vector from = start - p;
+            const double b = direction.Dot(from);
+            const double c = from.Dot(from) - clearance * clearance;
+            const double beyond = (-b + std::sqrt(std::max(0.0, b * b - a * c))) / a;
+            double next = std::ceil(beyond / step) * step;
+            if (!(next > offset))
+                next = offset + step;
+            if (!(next > offset))
+                next = std::nextafter(offset, std::numeric_limits<double>::infinity());
+            offset = next;
+            moved = true;
+        }
+    }
+    place.SetTranslation(start + direction * offset);
+    return place;
 }
 
 void CTDoc::EndInstrumentDrag()

@@ -12,8 +12,6 @@ public:
     AddInstrumentOptions& operator=(const AddInstrumentOptions&) = default;
 
     void Reset();
-    // Inches between automatically placed instruments; a negative spacing means 50.
-    double GetEffectiveSpacing() const { return m_spacing < 0 ? 50.0 : m_spacing; }
 
     // Version byte 0, type code, model code, launch, working frame and axis (32-bit), spacing.
     void Serialize(CArchive& ar) override;
@@ -23,5 +21,5 @@ public:
     LONG m_launchInterface;
     LONG m_inWorkingFrame;
     LONG m_placementAxis;
-    double m_spacing;
+    double m_spacing; // inches between automatically placed instruments; negative means 50
 };

@@ -123,6 +123,10 @@ TEST_F(AddInstrument, FirstUseListsAllModelsAndAddsTheChosenOneWithItsOptions)
     EXPECT_EQ(added.GetTypeCode(), 42);
     EXPECT_EQ(added.GetModelCode(), 40);
     EXPECT_EQ(added.GetName(), "Vantage Tracker");
+    // Placed by the chosen wishes: one 25-inch step along the working frame's Y axis.
+    const double inch = Job().InchesToUnitsFactor();
+    const Vector firstAt = Job().GetWorkingTransform() * Vector(0, 25 * inch, 0);
+    EXPECT_NEAR(added.GetPlacement().GetTranslation().Distance(firstAt), 0.0, 1e-9);
     const LogWrapper& log = added.GetLog();
     ASSERT_GT(log.GetCount(), 0);
     EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), "Instrument added to job");
@@ -139,6 +143,8 @@ TEST_F(AddInstrument, FirstUseListsAllModelsAndAddsTheChosenOneWithItsOptions)
     AddFromMenu();
     ASSERT_EQ(Instruments().GetSize(), 2u);
     EXPECT_EQ(Instruments().GetAt(1)->GetModelCode(), 40);
+    const Vector secondAt = Job().GetWorkingTransform() * Vector(0, 50 * inch, 0);
+    EXPECT_NEAR(Instruments().GetAt(1)->GetPlacement().GetTranslation().Distance(secondAt), 0.0, 1e-9);
     EXPECT_EQ(host.PendingAnswers(), 0);
 }
 

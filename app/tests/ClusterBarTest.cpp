@@ -432,13 +432,20 @@ protected:
         pose.SetTranslation(Vector(20, -7, 3));
         platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_LOCATE);
     }
-    // The tracker, standing at the pose, measures the tie-in point (the job still thinks it at the origin).
+    // The tracker, standing at the pose, measures the tie-in point; the job puts the reading where it
+    // thinks the tracker stands (where a new instrument is put, 50 inches along X).
     void MeasureTieIn(int index)
     {
         const CString name = ("T" + std::to_string(index + 1)).c_str();
-        Measured("TIE", name, pose.GetInverse() * kNominals[index]);
+        Measured("TIE", name, bar->GetTracker()->GetPlacement() * (pose.GetInverse() * kNominals[index]));
     }
     const TPoint& TieIn(int index) { return *Session().m_Measurements[0]->m_points[index]; }
+    static void ExpectSamePlacement(const Transform& actual, const Transform& expected)
+    {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(actual.Get(r, c), expected.Get(r, c)) << r << "," << c;
+    }
 
     static inline const Vector kNominals[5] = {{0, 0, 0}, {50, 0, 0}, {0, 40, 0}, {10, 10, 30}, {5, 5, 5}};
     Transform pose;
@@ -476,21 +483,23 @@ TEST_F(ClusterBarTieIn, TheWeightedFitFindsThePoseTheJobDidNotKnow)
 TEST_F(ClusterBarTieIn, TooFewConstraintsOrADeclinedFitChangeNothing)
 {
     StartWith({"111", "110"}, false);
+    const Transform before = bar->GetTracker()->GetPlacement();
     ui.AnswerMessageBox(IDOK, "Insufficient information to locate instrument\n\tContact Administrator!");
     MeasureTieIn(0);
     MeasureTieIn(1);
     EXPECT_EQ(bar->m_located, 0);
-    EXPECT_EQ(bar->GetTracker()->GetPlacement().GetTranslation(), Vector());
+    ExpectSamePlacement(bar->GetTracker()->GetPlacement(), before);
 }
 
 TEST_F(ClusterBarTieIn, AFitWithoutTheActualsGroupMovesTheTrackerButEvaluatesNothing)
 {
     StartWith({"111", "111", "111"});
+    const Transform before = bar->GetTracker()->GetPlacement();
     ui.AnswerModal<DResiduals>([](DResiduals& dialog) { dialog.EndDialog(IDCANCEL); });
     for (int i = 0; i < 3; ++i)
         MeasureTieIn(i);
     EXPECT_EQ(bar->m_located, 0);
-    EXPECT_EQ(bar->GetTracker()->GetPlacement().GetTranslation(), Vector());
+    ExpectSamePlacement(bar->GetTracker()->GetPlacement(), before);
 
     BlobIndex actuals;
     CollectionBlobs& blobs = job->GetDatabase().GetActiveCollection()->GetBlobs();

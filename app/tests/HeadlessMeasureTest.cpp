@@ -102,9 +102,11 @@ TEST_F(HeadlessMeasureRun, MeasuresThePointsThroughTheSimulatorAndSavesTheJob)
               0)
         << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_NE(out.str().find("Measured::P1  1.0000 2.0000 3.0000 in\n"
-                             "  Measured::P2  -4.0000 0.0000 10.5000 in\n"
-                             "  Measured::P3  0.0000 0.0000 -7.0000 in\n"),
+    // The simulator's targets are in the tracker's frame; the job's first instrument stands one 50-inch
+    // step along X.
+    EXPECT_NE(out.str().find("Measured::P1  51.0000 2.0000 3.0000 in\n"
+                             "  Measured::P2  46.0000 0.0000 10.5000 in\n"
+                             "  Measured::P3  50.0000 0.0000 -7.0000 in\n"),
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("Saved the job as " + jobPath), std::string::npos);
@@ -116,7 +118,7 @@ TEST_F(HeadlessMeasureRun, MeasuresThePointsThroughTheSimulatorAndSavesTheJob)
     EXPECT_EQ(saved.GetDatabase().CountInstruments(), 1u);
     Vector p2;
     ASSERT_TRUE(saved.FindTarget("", HeadlessMeasure::kGroupName, "P2", &p2));
-    EXPECT_EQ(p2, Vector(-4, 0, 10.5));
+    EXPECT_EQ(p2, Vector(46, 0, 10.5));
 }
 
 TEST_F(HeadlessMeasureRun, FailuresEndTheRunWithACodeAndTheReasonAndSaveNothing)

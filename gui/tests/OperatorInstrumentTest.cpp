@@ -52,10 +52,12 @@ TEST_F(OperatorInstrument, TheTrackerAddedFromTheDialogConnectsAndItsShotReaches
     ASSERT_NE(tracker->HitMeasureButton(false), 0);
     Vector measured;
     ASSERT_TRUE(SettleUntil([&] { return GetCurrentDoc()->FindTarget("", "Simulated", "P1", &measured); }));
+    // The program's point is in the tracker's frame; the job has it where the tracker's placement puts it.
     const double factor = GetCurrentDoc()->InchesToUnitsFactor();
-    EXPECT_NEAR(measured.x, 1 * factor, 1e-9);
-    EXPECT_NEAR(measured.y, 2 * factor, 1e-9);
-    EXPECT_NEAR(measured.z, 3 * factor, 1e-9);
+    const Vector expected = tracker->GetPlacement() * (Vector(1, 2, 3) * factor);
+    EXPECT_NEAR(measured.x, expected.x, 1e-9);
+    EXPECT_NEAR(measured.y, expected.y, 1e-9);
+    EXPECT_NEAR(measured.z, expected.z, 1e-9);
 
     // The read-out followed: its X value is the shot's, and the window on screen changed with it.
     Settle();

@@ -638,7 +638,8 @@ TEST(Arm, MotionSimulationMovesTheProbeAndMeasuresFabricatedPoints)
     EXPECT_LT(head.GetTranslation().Distance(start.GetTranslation() + Vector(1, 0.5, -0.5)), 1e-3);
     auto* live = DYNAMIC_DOWNCAST(CMMShot, job.arm->GetMeasurements().GetAt(0ul));
     ASSERT_TRUE(live);
-    EXPECT_LT(live->GetReading().Distance(head.GetTranslation()), 1e-9);
+    // The live reading is the probe tip in the arm's own frame.
+    EXPECT_LT(live->GetReading().Distance(job.arm->GetPlacement().GetInverse() * head.GetTranslation()), 1e-9);
 
     // A turn keeps the tip in place.
     ASSERT_TRUE(job.arm->UpdateMotionSimulation(false, Vector(), true, Vector(0, 0, 1), 5.0));

@@ -118,7 +118,6 @@ TEST(AddInstrumentOptions, DefaultsAndStoredForm)
     EXPECT_EQ(options.m_modelCode, 39);
     EXPECT_EQ(options.m_spacing, 50.0);
     options.m_spacing = -1;
-    EXPECT_EQ(options.GetEffectiveSpacing(), 50.0);
     options.m_typeCode = 42;
     options.m_launchInterface = 1;
     options.m_placementAxis = 2;

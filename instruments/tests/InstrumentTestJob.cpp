@@ -65,7 +65,9 @@ Instrument* Add(CTDoc& doc, WORD code, bool link)
     AddInstrumentOptions options;
     options.m_typeCode = code;
     doc.SetInstrumentLinksPermitted(link);
-    return doc.AddInstrument(options, nullptr, nullptr, false);
+    // The tests' instruments stand at the world origin.
+    const Transform origin;
+    return doc.AddInstrument(options, nullptr, &origin, false);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DBestFitPoints.h"
-#include "instruments/AddInstrumentOptions.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/BuildPointGrid.h"
@@ -48,9 +47,7 @@ protected:
         for (int i = 0; i < kPoints; ++i)
             group->AddTarget(Nominal(i), ("N" + std::to_string(i + 1)).c_str(), 0.0);
         plate = group->GetRef();
-        AddInstrumentOptions options;
-        options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddTrackerAtOrigin();
     }
     ~AutoMeasureMode() override
     {

@@ -3,7 +3,6 @@
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
-#include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Circle.h"
@@ -33,9 +32,7 @@ protected:
         for (size_t i = 0; i < kNominals.size(); ++i)
             group->AddTarget(kNominals[i], ("N" + std::to_string(i + 1)).c_str(), 0.0);
         blobs.FindOrCreateGroup("Meas1", true); // taken: the steps measure into "Meas2", "Meas3"
-        AddInstrumentOptions options;
-        options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddTrackerAtOrigin();
         PlaceSimulator("0,0,0,0,0,0");
     }
 

@@ -5,7 +5,9 @@
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
+#include "document/CollectionInstruments.h"
 #include "document/EmbeddedFile.h"
+#include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 
@@ -65,13 +67,18 @@ protected:
         return points;
     }
 
+    // The cloud's points (inches in the tracker's frame) sent to the job stand where the tracker's
+    // placement puts them.
     void ExpectPoints(const char* group, const std::vector<Vector>& expected)
     {
         const auto points = GroupPoints(group);
         ASSERT_EQ(points.size(), expected.size()) << group;
+        ASSERT_EQ(Active().GetInstruments().GetSize(), 1u);
+        const Transform& tracker = Active().GetInstruments().GetAt(0ul)->GetPlacement();
         for (size_t i = 0; i < expected.size(); ++i) {
+            const Vector inJob = tracker * (expected[i] * document.InchesToUnitsFactor()) * document.UnitsToInchesFactor();
             EXPECT_EQ(points[i].first, "C" + std::to_string(i + 1)) << group;
-            EXPECT_NEAR(points[i].second.Distance(expected[i]), 0.0, 1e-9) << group << " " << i;
+            EXPECT_NEAR(points[i].second.Distance(inJob), 0.0, 1e-9) << group << " " << i;
         }
     }
 

@@ -5,7 +5,9 @@
 // interface program, with the targets it measures.
 #include "RunFixture.h"
 #include "document/CollectionArray.h"
+#include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "olmarek/Transform.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWnd.h"
@@ -56,6 +58,16 @@ protected:
             plan->Finish();
         app.m_pMainWnd = nullptr;
         ::unsetenv("VELTRANE_PROGRAM_DIR");
+    }
+
+    // A laser tracker that the job knows standing at the world origin, where the simulator stands unless
+    // it is placed elsewhere.
+    Instrument* AddTrackerAtOrigin()
+    {
+        AddInstrumentOptions options;
+        options.m_typeCode = 6;
+        const Transform origin;
+        return document.AddInstrument(options, nullptr, &origin, false);
     }
 
     // The targets the simulator measures: "name x y z" lines in its frame, inches.

@@ -3,6 +3,8 @@
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 
@@ -45,13 +47,16 @@ TEST_F(ConfiguredMeasurementCommands, StepsAreMeasuredInTheirModeOrNameTheNextMe
     const std::vector<LONG> statuses = {2, 3, 3, 2, 2, 2, 3, 2, 2, 3};
     for (int i = 0; i < int(statuses.size()); ++i)
         EXPECT_EQ(Status(plan, i), statuses[size_t(i)]) << "step " << i;
+    // The simulator's targets are in the tracker's frame; the job has them where its placement puts them.
     const double units = document.InchesToUnitsFactor();
+    ASSERT_EQ(Active().GetInstruments().GetSize(), 1u);
+    const Transform& tracker = Active().GetInstruments().GetAt(0ul)->GetPlacement();
     Vector position;
     ASSERT_TRUE(Measured("G", "T2", position));
-    EXPECT_NEAR(position.Distance(Vector(4, 5, 6) * units), 0.0, 1e-9);
+    EXPECT_NEAR(position.Distance(tracker * (Vector(4, 5, 6) * units)), 0.0, 1e-9);
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return Measured("G", "T1", position); },
                                                     std::chrono::seconds(10)));
-    EXPECT_NEAR(position.Distance(Vector(1, 2, 3) * units), 0.0, 1e-9);
+    EXPECT_NEAR(position.Distance(tracker * (Vector(1, 2, 3) * units)), 0.0, 1e-9);
     EXPECT_FALSE(Measured("G", "X9", position));
     EXPECT_TRUE(Measured("Next", "Here", position));
     EXPECT_TRUE(Log(150).empty());

@@ -8,7 +8,6 @@
 #include "document/guide/Guide.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeaturePlane.h"
-#include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "objects/Container.h"
@@ -33,9 +32,7 @@ protected:
         document.AddView(&view);
         view.Create(nullptr, "3-D view", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0);
         SetCurrentView(&view);
-        AddInstrumentOptions options;
-        options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddTrackerAtOrigin();
 
         Collection& active = *document.GetDatabase().GetActiveCollection();
         CollectionBlobs& blobs = active.GetBlobs();

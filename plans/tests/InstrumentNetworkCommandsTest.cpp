@@ -53,13 +53,16 @@ protected:
             nominals.Add(new TargetRef(group->GetRef(), group->AddTarget(point.position, point.name, 0.0)));
     }
 
-    // A tracker that the job believes at the identity; it measured every nominal from where it truly
-    // stands, each reading off by the given amount along a fixed uneven pattern.
+    // A tracker that measured every nominal from where it truly stands, each reading off by the given
+    // amount along a fixed uneven pattern. The job believes the first one at the identity; the others
+    // stand where a new instrument is put when no placement is given, clear of it along X.
     XYZDevice& AddTracker(const Transform& truePlacement, double disturbance = 0.0)
     {
         AddInstrumentOptions options;
         options.m_typeCode = 6;
-        auto* tracker = DYNAMIC_DOWNCAST(XYZDevice, document.AddInstrument(options, nullptr, nullptr, false));
+        const Transform identity;
+        auto* tracker = DYNAMIC_DOWNCAST(
+            XYZDevice, document.AddInstrument(options, nullptr, trackers == 0 ? &identity : nullptr, false));
         EXPECT_NE(tracker, nullptr);
         const Transform toTracker = truePlacement.GetInverse();
         for (unsigned long i = 0; i < nominals.GetSize(); ++i) {

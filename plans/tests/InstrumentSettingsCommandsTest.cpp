@@ -157,12 +157,14 @@ TEST_F(InstrumentSettingsCommands, NamesProjectorAndActuatorCommandsReachTheInte
 TEST_F(InstrumentSettingsCommands, AScanMeasuresIntoTheGroupWithinANamedPerimeter)
 {
     SetSimulatorTargets("T1 1 2 3\nT2 4 5 6\n");
-    // A square about T1 (inches in the tracker's frame, which is the job's).
+    // A square about T1 (inches in the tracker's frame). The plan adds the job's first instrument, which
+    // stands one 50-inch step along X; the perimeter is a job object, in the job's frame.
     const double inches = document.UnitsToInchesFactor();
+    const Vector trackerAt(50, 0, 0);
     auto* outline = new Perimeter;
     outline->SetName("Outline");
     for (const Vector& corner : {Vector(0, 1, 0), Vector(2, 1, 0), Vector(2, 3, 0), Vector(0, 3, 0)})
-        outline->AddPoint(corner / inches);
+        outline->AddPoint((trackerAt + corner) / inches);
     Active().GetBlobs().Add(outline);
     const std::string collection = Active().GetName().GetString();
     MPWrapper& plan = PlanWithStartedTracker();

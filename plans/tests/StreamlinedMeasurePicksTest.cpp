@@ -6,7 +6,6 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Container.h"
@@ -34,9 +33,7 @@ protected:
             group->AddTarget(kNominals[i], ("N" + std::to_string(i + 1)).c_str(), 0.0);
         plate = group->GetRef();
         blobs.FindOrCreateGroup("Plate_meas", true); // taken: the offer is "Plate_meas*"
-        AddInstrumentOptions options;
-        options.m_typeCode = 6;
-        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        tracker = AddTrackerAtOrigin();
         PlaceSimulator("0,0,0,0,0,0");
     }
 
