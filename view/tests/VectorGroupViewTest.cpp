@@ -110,11 +110,11 @@ TEST_F(VectorGroupView, ADoubleClickOutsideAModeOpensTheNearestItemsProperties)
     platform::ScriptedUiHost host;
     host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
     SetCurrentDoc(&job.document);
-    Container& points = job.AddGroup("Nominals", {Vector(30, 0, 0), Vector(30, 20, 0)});
+    Container& points = job.AddGroup("Nominals", {Vector(0, 0, 0), Vector(30, 20, 0)});
     job.view.OnInitialUpdate();
     job.Selection().vectorPicks.Add(new VectorRef(group->GetRef(), VectorIndex(ArrayIndex(0))));
 
-    // The first point lies on the vector: both are at distance 0.
+    // The first point is the vector's begin point: both are at distance 0.
     host.AnswerModal<DVectorProps>([&](DVectorProps& dialog) {
         CString name;
         dialog.GetDlgItemText(IDC_VECTOR_NAME, name);
@@ -122,7 +122,7 @@ TEST_F(VectorGroupView, ADoubleClickOutsideAModeOpensTheNearestItemsProperties)
         EXPECT_EQ(FirstVector(*group).m_highlighted, 1);
         platform::UserActions::Click(dialog, IDOK);
     });
-    job.view.OnLButtonDblClk(0, job.Screen(Vector(30, 0, 0)));
+    job.view.OnLButtonDblClk(0, job.Screen(Vector(0, 0, 0)));
     EXPECT_EQ(FirstVector(*group).m_highlighted, 0);
     EXPECT_EQ(job.Selection().vectorPicks.GetSize(), 0u);
 
