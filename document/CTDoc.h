@@ -1420,6 +1420,8 @@ public:
     bool PickVectors(BKWObArray<VectorRef>& vectors, bool singleChoice);
     // The point's "Target Information".
     void ShowTargetInfo(const TargetRef& point);
+    // The vector's "Vector Properties"; nothing for a reference that designates no vector.
+    void ShowVectorProperties(const VectorRef& vector);
     // Every measurement of the point takes the point's two offsets; the number of its measurements.
     int ApplyTargetOffsetsToMeasurements(const TargetRef& point);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);

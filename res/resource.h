@@ -1369,6 +1369,26 @@ inline constexpr UINT IDC_VT_DISABLE_ALL = 5641;
 inline constexpr UINT IDC_VT_SET_ALL_HIGH = 5642;
 inline constexpr UINT IDC_VT_SET_ALL_LOW = 5643;
 inline constexpr UINT IDC_VT_SET_ALL_PLUS_MINUS = 5644;
+// "Vector Properties" of a vector value: its three components.
+inline constexpr UINT IDD_VECTOR_VALUE = 551;
+inline constexpr UINT IDC_VECTOR_VALUE_X = 4384;
+inline constexpr UINT IDC_VECTOR_VALUE_Y = 4388;
+inline constexpr UINT IDC_VECTOR_VALUE_Z = 4393;
+// "Vector Properties" of one vector of a vector group.
+inline constexpr UINT IDD_VECTOR_PROPERTIES = 651;
+inline constexpr UINT IDC_VECTOR_NAME = 4700;
+inline constexpr UINT IDC_VECTOR_GROUP = 5563;
+inline constexpr UINT IDC_VECTOR_COLLECTION = 5564;
+inline constexpr UINT IDC_VECTOR_BEGIN_X = 4095;
+inline constexpr UINT IDC_VECTOR_BEGIN_Y = 4096;
+inline constexpr UINT IDC_VECTOR_BEGIN_Z = 4097;
+inline constexpr UINT IDC_VECTOR_DELTA_X = 4300;
+inline constexpr UINT IDC_VECTOR_DELTA_Y = 4301;
+inline constexpr UINT IDC_VECTOR_DELTA_Z = 4302;
+inline constexpr UINT IDC_VECTOR_MAGNITUDE = 4616;
+inline constexpr UINT IDC_VECTOR_NOTES = 4716;
+inline constexpr UINT IDC_VECTOR_GROUP_PROPERTIES = 4499;
+inline constexpr UINT IDC_VECTOR_MAKE_LINE = 4622;
 
 // ---- "Enter User Note" ----
 inline constexpr UINT IDD_ADD_LOG_ENTRY = 633;

@@ -58,6 +58,10 @@ class MPVectorArguement : public MPNumbersArguement
     DECLARE_SERIAL(MPVectorArguement)
 public:
     MPVectorArguement();
+    // The value cell is not typed into: it has a button for the vector dialog.
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    // "Enter Value": the vector in its dialog.
+    void Edit() override;
 
 protected:
     MPNumbersArguement* MakeEmpty() const override { return new MPVectorArguement; }

@@ -1,6 +1,7 @@
-// The Edit of the list and transform arguments: their value dialogs on a copy of the value, which
-// is taken back only after OK.
+// The Edit of the list, vector and transform arguments: their value dialogs on a copy of the value,
+// which is taken back only after OK.
 #include "controls/grid/GridDialog.h"
+#include "objects/DVectorDlg.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/arguments/MPArgReturnDoubleList.h"
 #include "plans/arguments/MPArgReturnIntList.h"
@@ -61,6 +62,24 @@ void MPBaseIntListArguement::Edit()
     dialog.m_values = Own().m_value;
     if (RunValueDialog(dialog))
         Own().m_value = dialog.m_values;
+}
+
+int MPVectorArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    return ButtonCell(grid, row, column);
+}
+
+void MPVectorArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Enter Value"))
+        return;
+    Vector& value = static_cast<MPArgReturnVector*>(m_value)->m_value;
+    DVectorDlg dialog;
+    dialog.m_vector = value;
+    if (RunValueDialog(dialog))
+        value = dialog.m_vector;
 }
 
 int MPTransformArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)

@@ -6,10 +6,12 @@
 #include "document/CollectionEmbeddedMPs.h"
 #include "document/JobPassword.h"
 #include "document/PasswordDialogs.h"
+#include "objects/DVectorDlg.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
+#include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "controls/common/CSplitterControl.h"
 #include "controls/grid/CGridControl.h"
@@ -508,6 +510,38 @@ TEST_F(PlanEditor, AMessageFontIsTypedInItsCellOrChosenInTheFontDialog)
     EXPECT_TRUE(grid.PressCellByOperator(fontRow, 5));
     pump();
     EXPECT_EQ(font.GetValueText(), CString("Georgia::14"));
+}
+
+// A vector is not typed into its cell: the cell's button opens the vector dialog on a copy of the
+// value, which is taken back on OK only.
+TEST_F(PlanEditor, AVectorIsEnteredInItsDialogFromTheValueCell)
+{
+    constexpr ROWCOL vectorRow = GridStepEditWrapper::kFirstArgumentRow + 1;
+    auto pump = [] { platform::EventLoop::Get().PumpWaiting(); };
+    Open();
+    CGridControl& grid = editor->GetStepGrid();
+    MPStep& construct = Add(2520); // "Construct a Point in Working Coordinates": name, vector
+    const Vector& value = static_cast<MPArgReturnVector*>(construct.GetArgumentAt(1)->GetOwnValue())->m_value;
+    EXPECT_EQ(grid.GetStyleRowCol(vectorRow, 5).control, CGridControl::kHotSpotCell);
+
+    ui.AnswerModal<DVectorDlg>([](DVectorDlg& dialog) {
+        EXPECT_EQ(dialog.m_vector, Vector(0, 0, 0));
+        platform::UserActions::Type(dialog, IDC_VECTOR_VALUE_X, "1.5");
+        platform::UserActions::Type(dialog, IDC_VECTOR_VALUE_Z, "-2");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(grid.PressCellByOperator(vectorRow, 5));
+    pump();
+    EXPECT_EQ(value, Vector(1.5, 0, -2));
+
+    ui.AnswerModal<DVectorDlg>([](DVectorDlg& dialog) {
+        EXPECT_EQ(dialog.m_vector, Vector(1.5, 0, -2));
+        platform::UserActions::Type(dialog, IDC_VECTOR_VALUE_Y, "7");
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_TRUE(grid.PressCellByOperator(vectorRow, 5));
+    pump();
+    EXPECT_EQ(value, Vector(1.5, 0, -2));
 }
 
 TEST_F(PlanEditor, TheStepGridIsEditedThroughItsCells)

@@ -181,6 +181,42 @@ bool PickFaceAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoi
     return true;
 }
 
+// Outside a selection mode: the properties of the nearest point or vector, the vector at an equal
+// distance. The item is drawn highlighted while its dialog is open.
+void ShowNearestItemProperties(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
+{
+    TargetRef target;
+    VectorRef vector;
+    double targetDistance = 1000000.0, vectorDistance = 1000000.0;
+    const bool foundTarget = view.PickNearestTarget(point, target, &targetDistance);
+    const bool foundVector = view.PickNearestVector(point, vector, &vectorDistance);
+    CollectionArray& database = document.GetDatabase();
+    if (vectorDistance <= targetDistance) {
+        if (!foundVector)
+            return;
+        database.GetVector(vector)->m_highlighted = 1;
+        document.RepaintTreeAndUpdateView();
+        document.ShowVectorProperties(vector);
+        selection.Clear();
+        document.RepaintTreeAndUpdateView();
+        // The dialog's "Make Line" or the group's own dialog may have changed the job.
+        auto* group = database.IsValidBlobRef(vector) ? DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(vector))
+                                                      : nullptr;
+        const int index = vector.GetVectorIndex().GetIndex();
+        if (group && index >= 0 && index < group->GetVectors().GetCount())
+            database.GetVector(vector)->m_highlighted = 0;
+        return;
+    }
+    if (!foundTarget)
+        return;
+    database.GetTarget(target)->SetHighlighted(true);
+    document.RepaintTreeAndUpdateView();
+    document.ShowTargetInfo(target);
+    selection.Clear();
+    document.RepaintTreeAndUpdateView();
+    database.GetTarget(target)->SetHighlighted(false);
+}
+
 } // namespace
 
 void CTView::OnLButtonDblClk(UINT, CPoint point)
@@ -193,8 +229,12 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
             return;
         }
     SelectionWrapper* selection = Selection();
-    if (!selection || !selection->IsActive())
-        return; // point and vector information outside a mode comes with their dialogs
+    if (!selection || !selection->IsActive()) {
+        CTDoc* document = GetDocument();
+        if (document && selection && !document->GetGuide().WantsDoubleClick())
+            ShowNearestItemProperties(*this, *document, *selection, point);
+        return;
+    }
     const PickKind kind = GetExpectedPickKind();
     if (kind == PickKind::MoveInstrument || kind == PickKind::MoveObjects)
         return;

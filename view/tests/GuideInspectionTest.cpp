@@ -13,6 +13,7 @@
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/PointBucket.h"
 #include "instruments/TrapMeasurementsWrapper.h"
+#include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Ball.h"
 #include "objects/Target.h"
 #include "res/resource.h"
@@ -219,10 +220,12 @@ TEST_F(GuideInspection, DesignDoubleClicksMakeTheStepsNominalPointsAndLeavingSto
     EXPECT_TRUE(check->GetCurrentFeatureView(view));
     EXPECT_EQ(guide().GetFirstPointNames()[0], CString("FC1-InspNomPt3"));
 
-    // Unticking point creation turns double clicks back into ordinary clicks.
+    // Unticking point creation turns double clicks back into ordinary clicks: the nearest point's
+    // information opens, no point is made.
     check->InspectionDesign();
     bar().SetCheck("optionCreateNomPts", false);
     EXPECT_FALSE(guide().WantsDoubleClick());
+    ui.AnswerModal<DTargetInfo>([](DTargetInfo& dialog) { dialog.EndDialog(IDCANCEL); });
     DoubleClick(CPoint(2, 2));
     EXPECT_EQ(created->GetTargets().GetSize(), 3u);
 }

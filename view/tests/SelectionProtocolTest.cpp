@@ -10,6 +10,7 @@
 #include "document/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
+#include "instruments/dialogs/DTargetInfo.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "objects/Target.h"
@@ -153,9 +154,12 @@ TEST_F(SelectionProtocol, EscapeCancelsWithoutTheBodyAndKeepsThePicks)
     EXPECT_TRUE(body.calls.empty());
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
-    // A double click after the cancel picks nothing.
+    // A double click after the cancel is no pick: it opens the nearest point's information, and the
+    // selection is emptied when that closes.
+    host.AnswerModal<DTargetInfo>([](DTargetInfo& dialog) { dialog.EndDialog(IDCANCEL); });
     DoubleClick(Vector(0, 0, 0));
-    EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
 }
 
 TEST_F(SelectionProtocol, BackspaceOnTheFirstStepEndsTheMode)

@@ -6,12 +6,25 @@
 
 #include "document/BlobRef.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/dialogs/DTargetInfo.h"
+#include "objects/DVectorProps.h"
+#include "objects/GVector.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
 {
+
+// The (single) vector group's first vector.
+GVector& FirstVector(VectorContainer& group)
+{
+    return *group.GetVectors().GetVector(VectorIndex(ArrayIndex(0)));
+}
 
 // One vector from (0, 0, 0) drawn 100 times its length, to (60, 0, 0), and a segment object above it.
 class VectorGroupView : public testing::Test
@@ -88,6 +101,45 @@ TEST_F(VectorGroupView, VectorPicksToggleAndHighlightThePickedVector)
     job.view.OnLButtonDblClk(0, atSecond);
     EXPECT_EQ(job.Selection().vectorPicks.GetSize(), 0u);
     EXPECT_EQ(group->GetVectors().GetVector(VectorIndex(ArrayIndex(1)))->m_highlighted, 0);
+}
+
+// Outside a selection mode a double click opens the properties of the nearest point or vector, the
+// vector when both are as near; the item is highlighted only while its dialog is open.
+TEST_F(VectorGroupView, ADoubleClickOutsideAModeOpensTheNearestItemsProperties)
+{
+    platform::ScriptedUiHost host;
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    SetCurrentDoc(&job.document);
+    Container& points = job.AddGroup("Nominals", {Vector(0, 0, 0), Vector(30, 20, 0)});
+    job.view.OnInitialUpdate();
+    job.Selection().vectorPicks.Add(new VectorRef(group->GetRef(), VectorIndex(ArrayIndex(0))));
+
+    // The first point is the vector's begin point: both are at distance 0.
+    host.AnswerModal<DVectorProps>([&](DVectorProps& dialog) {
+        CString name;
+        dialog.GetDlgItemText(IDC_VECTOR_NAME, name);
+        EXPECT_EQ(name, "V1");
+        EXPECT_EQ(FirstVector(*group).m_highlighted, 1);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    job.view.OnLButtonDblClk(0, job.Screen(Vector(0, 0, 0)));
+    EXPECT_EQ(FirstVector(*group).m_highlighted, 0);
+    EXPECT_EQ(job.Selection().vectorPicks.GetSize(), 0u);
+
+    Target& second = *points.GetTargets().GetAt(1);
+    host.AnswerModal<DTargetInfo>([&](DTargetInfo& dialog) {
+        EXPECT_TRUE(second.IsHighlighted());
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    job.view.OnLButtonDblClk(0, job.Screen(Vector(30, 17, 0)));
+    EXPECT_FALSE(second.IsHighlighted());
+
+    // Beyond the vector's end and with points hidden nothing is found: no dialog.
+    job.document.SetShowPoints(false);
+    job.view.OnLButtonDblClk(0, job.Screen(Vector(90, 0, 0)));
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(host.Prompts().size(), 2u);
+    SetCurrentDoc(nullptr);
 }
 
 } // namespace
