@@ -506,6 +506,10 @@ public:
     Transform GetViewFacingFrame() const;
     // The viewing placement in job coordinates: the eye's frame, its Z axis pointing to the viewer.
     Transform GetViewPlacement() const { return m_viewTransform.GetInverse(); }
+    // The document's point and vector choosers ("Target/Point Selection") for dialogs that pick by
+    // name: true when at least one item was chosen. Single choice takes the item current in the tree.
+    bool PickTargets(BKWObArray<TargetRef>& refs, bool singleChoice);
+    bool SelectVectorRefs(BKWObArray<VectorRef>& refs, bool singleChoice);
 
     // ---- Restore points and backups (CTViewBackupCommands.cpp) ----
     void OnUndoToRestorePoint();

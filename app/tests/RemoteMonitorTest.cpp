@@ -3,6 +3,8 @@
 // open one, and a download that fails leaves the open job as it was.
 #include "StartedApp.h"
 
+#include "app/CMainFrame.h"
+#include "app/LastCommandWrapper.h"
 #include "app/remote/DSniff.h"
 #include "app/remote/ListenForSniffer.h"
 #include "olmarek/net/CBrowseableDevice.h"
@@ -13,6 +15,8 @@
 #include "platform/core/CMemFile.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/app/RemoteTestPeers.h"
+#include "res/resource.h"
+#include "view/CTView.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <chrono>
@@ -78,6 +82,80 @@ protected:
 UINT PortWithoutServer()
 {
     return ReplayServer({}).GetPort();
+}
+
+// File > "Remote Monitor another Veltrane" from the main window: recorded for Repeat Command and
+// logged under its menu chain whether the operator cancels the options or a job arrives.
+class RemoteMonitorCommand : public RemoteMonitor
+{
+protected:
+    void SetUp() override
+    {
+        RemoteMonitor::SetUp();
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CTView);
+        context.m_pCurrentDoc = &Job();
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
+        if (!frame.GetActiveView())
+            frame.SetActiveView(dynamic_cast<CView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST)));
+        ASSERT_NE(View(), nullptr);
+        app.m_pMainWnd = &frame;
+        View()->GetLastCommandWrapper().SetLastCommand(ID_VIEW_USER_OPTIONS);
+    }
+    void TearDown() override
+    {
+        app.m_pMainWnd = nullptr;
+        frame.DestroyWindow();
+        RemoteMonitor::TearDown();
+    }
+    CTView* View() { return dynamic_cast<CTView*>(frame.GetActiveView()); }
+    void Command() { frame.SendMessage(WM_COMMAND, ID_FILE_REMOTE_MONITOR, 0); }
+    UINT Recorded() { return View()->GetLastCommandWrapper().GetLastCommand(); }
+    // The job log's lines from the index on, with their significance.
+    std::vector<std::pair<std::string, int>> LinesFrom(int first) const
+    {
+        std::vector<std::pair<std::string, int>> lines;
+        for (int i = first; i < Job().GetJobLog().GetCount(); ++i) {
+            const LogEntry& line = Job().GetJobLog().GetEntry(i);
+            lines.emplace_back(line.GetTitle().GetString(), int(line.GetSignificance()));
+        }
+        return lines;
+    }
+
+    const std::pair<std::string, int> commandLine{"Command: File->Remote Monitor another Veltrane", 50};
+    CMainFrame frame;
+};
+
+TEST_F(RemoteMonitorCommand, ACancelledChoiceIsRecordedAndLogged)
+{
+    const int before = Job().GetJobLog().GetCount();
+    host.AnswerModal<DSniff>([](DSniff& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    Command();
+    EXPECT_EQ(LinesFrom(before), std::vector{commandLine});
+    EXPECT_EQ(Recorded(), UINT(ID_FILE_REMOTE_MONITOR));
+    EXPECT_FALSE(Job().IsRemoteMonitored());
+}
+
+// The line is written after the download, so the job now shown keeps it after its own log.
+TEST_F(RemoteMonitorCommand, ADownloadedJobCarriesTheCommandLine)
+{
+    Job().AddLogEntry("Served job", LogEntry::eStep);
+    ReplayServer source(Served());
+    Job().AddLogEntry("Only here", LogEntry::eStep);
+    const int served = Job().GetJobLog().GetCount() - 1;
+    host.AnswerModal<DSniff>([&](DSniff& dialog) {
+        platform::UserActions::Click(dialog, IDC_SNIFF_MANUAL_ENTRY);
+        platform::UserActions::Type(dialog, IDC_SNIFF_MANUAL_COMPUTER, "127.0.0.1");
+        platform::UserActions::Type(dialog, IDC_SNIFF_MANUAL_PORT, CString(std::to_string(source.GetPort()).c_str()));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    Command();
+    ASSERT_TRUE(Job().IsRemoteMonitored());
+    EXPECT_FALSE(LogHas(Job(), "Only here"));
+    ASSERT_EQ(Job().GetJobLog().GetCount(), served + 1);
+    EXPECT_TRUE(LogHas(Job(), "Served job"));
+    EXPECT_EQ(LinesFrom(served), std::vector{commandLine});
+    EXPECT_EQ(Recorded(), UINT(ID_FILE_REMOTE_MONITOR));
 }
 
 TEST_F(RemoteMonitor, TheDownloadedJobIsTheServedJobWithItsUnsavedChanges)

@@ -13,6 +13,7 @@
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "view/CTView.h"
 
 namespace
 {
@@ -60,20 +61,21 @@ void DMPPointName::DoDataExchange(CDataExchange* dx)
 void DMPPointName::OnPickFromTree()
 {
     UpdateData(TRUE);
-    CTDoc* doc = GetCurrentDoc();
+    CTView* view = GetCurrentView();
+    CTDoc* doc = view ? view->GetDocument() : nullptr;
     if (!doc)
         return;
     CollectionArray& database = doc->GetDatabase();
     if (m_vectorForm) {
         BKWObArray<VectorRef> vectors;
-        if (!doc->PickVectors(vectors, true) || vectors.GetSize() == 0)
+        if (!view->SelectVectorRefs(vectors, true) || vectors.GetSize() == 0)
             return;
         m_point = database.GetVector(vectors[0])->m_name;
         m_group = database.GetBlob(vectors[0])->GetName();
         m_collection = database.GetCollection(vectors[0])->GetName();
     } else {
         BKWObArray<TargetRef> points;
-        if (!doc->PickTargets(points, true) || points.GetSize() == 0)
+        if (!view->PickTargets(points, true) || points.GetSize() == 0)
             return;
         m_point = database.GetTarget(points[0])->GetName();
         m_group = database.GetBlob(points[0])->GetName();

@@ -25,6 +25,7 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/TreeSearch.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,7 @@ TEST_F(ValueDialogs, AWorldTransformOperatorKeepsItsScale)
     EXPECT_NEAR(moved.z, 5.0, 1e-9);
 }
 
+// "Pick from Tree" chooses through the current 3-D view.
 class NameDialogs : public ValueDialogs
 {
 protected:
@@ -209,7 +211,17 @@ protected:
         points->SetName("Nominals");
         points->AddTarget(Vector(), "P1", 0.0);
         part.GetBlobs().Add(points);
+        auto* vectors = new VectorContainer;
+        vectors->SetName("Devs");
+        vectors->AddNamedVector("V1", Vector(), Vector(0, 0, 1));
+        vectors->AddNamedVector("V2", Vector(), Vector(0, 0, 2));
+        part.GetBlobs().Add(vectors);
+        document.AddView(&view);
+        SetCurrentView(&view);
     }
+    void TearDown() override { SetCurrentView(nullptr); }
+
+    CTView view;
 };
 
 TEST_F(NameDialogs, APointNameIsTypedOrPickedFromTheJob)
@@ -258,6 +270,46 @@ TEST_F(NameDialogs, TheVectorFormRenamesItsTitles)
     });
     argument.Edit();
     EXPECT_EQ(argument.GetValueText(), "Part::Devs::V1");
+}
+
+TEST_F(NameDialogs, TheVectorFormPicksOneVectorFromTheJob)
+{
+    auto& argument = Make<MPVectorNameArguement>("Dialog Entry");
+    ui.AnswerModal<DMPPointName>([&](DMPPointName& dialog) {
+        UserActions::Type(dialog, int(IDC_NAME_COLLECTION), "Elsewhere");
+        ui.AnswerModal<DSelectVectors>([](DSelectVectors& chooser) { chooser.EndDialog(IDCANCEL); });
+        UserActions::Click(dialog, int(IDC_NAME_PICK));
+        EXPECT_EQ(Text(dialog, IDC_NAME_COLLECTION), "Elsewhere") << "a cancelled chooser changes nothing";
+        ui.AnswerModal<DSelectVectors>([](DSelectVectors& chooser) {
+            EXPECT_TRUE(chooser.IsSingleSelection());
+            EXPECT_FALSE(platform::testing::FindLabel(chooser.GetTree(), "Nominals")) << "only vector groups";
+            chooser.GetTree().SelectItem(platform::testing::FindLabel(chooser.GetTree(), "V2"));
+            UserActions::Click(chooser, IDOK);
+        });
+        UserActions::Click(dialog, int(IDC_NAME_PICK));
+        EXPECT_EQ(Text(dialog, IDC_NAME_POINT), "V2");
+        UserActions::Click(dialog, IDOK);
+    });
+    argument.Edit();
+    EXPECT_EQ(argument.GetValueText(), "Part::Devs::V2");
+}
+
+// Without a 3-D view there is nothing to choose through: no chooser opens and the names stay.
+TEST_F(NameDialogs, WithoutAViewPickFromTreeOpensNoChooser)
+{
+    SetCurrentView(nullptr);
+    for (const bool vectorForm : {false, true}) {
+        MPArguement* argument = vectorForm ? static_cast<MPArguement*>(&Make<MPVectorNameArguement>("Dialog Entry"))
+                                           : &Make<MPPointNameArguement>("Dialog Entry");
+        ui.AnswerModal<DMPPointName>([&](DMPPointName& dialog) {
+            UserActions::Type(dialog, int(IDC_NAME_POINT), "typed");
+            UserActions::Click(dialog, int(IDC_NAME_PICK));
+            EXPECT_EQ(Text(dialog, IDC_NAME_POINT), "typed");
+            UserActions::Click(dialog, IDOK);
+        });
+        argument->Edit();
+        EXPECT_EQ(argument->GetValueText(), "::::typed") << vectorForm;
+    }
 }
 
 TEST_F(NameDialogs, AnObjectNamesTypeIsChosenFromTheListUnlessLocked)

@@ -1,12 +1,10 @@
 // File > "Remote Monitor another Veltrane" and the stamp a downloaded job's picture carries.
 #include "view/CTView.h"
 
-#include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
-#include "res/resource.h"
 
 #include <algorithm>
 
@@ -17,7 +15,8 @@ void CTView::OnRemoteMonitor()
         return;
     if (document->ChooseRemoteJob() && document->DownloadRemoteJob())
         RestoreJobView();
-    m_pLastCommand->SetLastCommand(ID_FILE_REMOTE_MONITOR);
+    // Recorded whatever came of it; after a download the line goes into the job now shown.
+    RecordLastCommand(TRUE);
 }
 
 void CTView::RestoreJobView()
