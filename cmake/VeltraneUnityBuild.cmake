@@ -21,6 +21,7 @@ set(veltrane_unity_excluded
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
     gdt/tests/OrientationCheckTest.cpp
+    gdt/tests/SymbolFontGlyphsTest.cpp
     gdt/tests/TruePositionCheckTest.cpp
     gdtengine/features/CylinderFeature.cpp
     gdtengine/features/PlaneFeature.cpp
@@ -31,6 +32,7 @@ set(veltrane_unity_excluded
     objects/Circle.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
+    platform/gdi/PrivateFonts.cpp
     platform/ui/CTreeCtrl.cpp
     view/render/items/CameraXYZNetworkDeviceDraw.cpp
     view/tests/ArmRobotViewTest.cpp
