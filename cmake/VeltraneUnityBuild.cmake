@@ -36,7 +36,8 @@ set(veltrane_unity_excluded
     platform/ui/CTreeCtrl.cpp
     view/render/items/CameraXYZNetworkDeviceDraw.cpp
     view/tests/ArmRobotViewTest.cpp
-    view/tests/CameraNetworkDrawTest.cpp)
+    view/tests/CameraNetworkDrawTest.cpp
+    view/tests/SceneFontOutlineTest.cpp)
 
 # Puts the sources of one target into batches by folder.
 function(veltrane_unity_batches_of target)

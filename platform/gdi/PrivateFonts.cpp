@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <map>
 #include <mutex>
@@ -45,6 +46,57 @@ Registry& TheRegistry()
     static Registry* registry = new Registry;
     return *registry;
 }
+
+// Collects the contours of an outline, curves cut into straight pieces.
+struct OutlineCollector
+{
+    GlyphOutline& outline;
+    double scale;
+    double x = 0, y = 0;
+
+    void Point(double px, double py)
+    {
+        outline.contours.back().emplace_back(px * scale, py * scale);
+        x = px;
+        y = py;
+    }
+    static int MoveTo(const FT_Vector* to, void* user)
+    {
+        auto& self = *static_cast<OutlineCollector*>(user);
+        self.outline.contours.emplace_back();
+        self.Point(double(to->x), double(to->y));
+        return 0;
+    }
+    static int LineTo(const FT_Vector* to, void* user)
+    {
+        static_cast<OutlineCollector*>(user)->Point(double(to->x), double(to->y));
+        return 0;
+    }
+    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user)
+    {
+        auto& self = *static_cast<OutlineCollector*>(user);
+        const double x0 = self.x, y0 = self.y;
+        constexpr int kPieces = 6;
+        for (int i = 1; i <= kPieces; ++i) {
+            const double t = double(i) / kPieces, u = 1 - t;
+            self.Point(u * u * x0 + 2 * u * t * double(control->x) + t * t * double(to->x),
+                       u * u * y0 + 2 * u * t * double(control->y) + t * t * double(to->y));
+        }
+        return 0;
+    }
+    static int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
+    {
+        auto& self = *static_cast<OutlineCollector*>(user);
+        const double x0 = self.x, y0 = self.y;
+        constexpr int kPieces = 8;
+        for (int i = 1; i <= kPieces; ++i) {
+            const double t = double(i) / kPieces, u = 1 - t;
+            self.Point(u * u * u * x0 + 3 * u * u * t * double(c1->x) + 3 * u * t * t * double(c2->x) + t * t * t * double(to->x),
+                       u * u * u * y0 + 3 * u * u * t * double(c1->y) + 3 * u * t * t * double(c2->y) + t * t * t * double(to->y));
+        }
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -90,6 +142,35 @@ std::vector<unsigned> MissingGlyphs(const CString& family, const std::vector<uns
         if (found == registry.families.end() || FT_Get_Char_Index(found->second.ft, code) == 0)
             missing.push_back(code);
     return missing;
+}
+
+bool GetGlyphOutline(const CString& family, unsigned code, GlyphOutline& outline)
+{
+    outline = GlyphOutline();
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    const auto found = registry.families.find(family.GetString());
+    if (found == registry.families.end())
+        return false;
+    FT_Face face = found->second.ft;
+    const FT_UInt index = FT_Get_Char_Index(face, code);
+    if (index == 0 || face->units_per_EM == 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    const double scale = 1.0 / face->units_per_EM;
+    OutlineCollector collector{outline, scale};
+    FT_Outline_Funcs funcs = {};
+    funcs.move_to = &OutlineCollector::MoveTo;
+    funcs.line_to = &OutlineCollector::LineTo;
+    funcs.conic_to = &OutlineCollector::ConicTo;
+    funcs.cubic_to = &OutlineCollector::CubicTo;
+    if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &collector) != 0) {
+        outline = GlyphOutline();
+        return false;
+    }
+    outline.advance = double(face->glyph->metrics.horiAdvance) * scale;
+    return true;
 }
 
 cairo_font_face_t* PrivateFontFace(const char* family)
