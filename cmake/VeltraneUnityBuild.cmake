@@ -21,6 +21,7 @@ set(veltrane_unity_excluded
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
     gdt/tests/OrientationCheckTest.cpp
+    gdt/tests/SymbolFontGlyphsTest.cpp
     gdt/tests/TruePositionCheckTest.cpp
     gdtengine/features/CylinderFeature.cpp
     gdtengine/features/PlaneFeature.cpp
@@ -31,10 +32,12 @@ set(veltrane_unity_excluded
     objects/Circle.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
+    platform/gdi/PrivateFonts.cpp
     platform/ui/CTreeCtrl.cpp
     view/render/items/CameraXYZNetworkDeviceDraw.cpp
     view/tests/ArmRobotViewTest.cpp
-    view/tests/CameraNetworkDrawTest.cpp)
+    view/tests/CameraNetworkDrawTest.cpp
+    view/tests/SceneFontOutlineTest.cpp)
 
 # Puts the sources of one target into batches by folder.
 function(veltrane_unity_batches_of target)

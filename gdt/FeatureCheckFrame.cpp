@@ -2,9 +2,9 @@
 // drawn, or only measured, in a device context with the GD&T symbol font.
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckBase.h"
-#include "platform/core/FileSystem.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
+#include "platform/gdi/PrivateFonts.h"
 #include "platform/paths/AppFolders.h"
 
 #include <algorithm>
@@ -29,7 +29,9 @@ FrameFonts* GetFrameFonts(CDC& dc)
     static FrameFonts fonts;
     if (fonts.made)
         return &fonts;
-    if (!platform::FileExists(platform::AppFolderPath(platform::AppFolder::Program) + "BKW_GDT2.ttf"))
+    // The file in the program's folder must be a font of the family the frame names.
+    if (!platform::AddPrivateFont(platform::AppFolderPath(platform::AppFolder::Program) + "BKW_GDT2.ttf") ||
+        !platform::HasPrivateFont("BKW_GDT2"))
         return nullptr;
     int pixelsPerInch = dc.GetDeviceCaps(kLogPixelsY);
     if (pixelsPerInch <= 0)

@@ -17,6 +17,8 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CFont.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/SymbolFont.h"
+#include "gdt/GDTSymbolFont.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -33,10 +38,48 @@ bool Dark(COLORREF colour)
     return GetRValue(colour) < 128 && GetGValue(colour) < 128 && GetBValue(colour) < 128;
 }
 
-TEST(FeatureControlFrame, MeasuredAndDrawnOnlyWithTheSymbolFont)
+// The answer of measuring a frame with the given file as the program folder's symbol font (none when
+// null): 0 when the frame answered 0 and left the rectangle as it was, else 1.
+int MeasuredWithFontFile(const std::string* bytes)
 {
     ScratchFolder program;
     ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    if (bytes)
+        ScratchFolder::Write(program / "BKW_GDT2.ttf", *bytes);
+    CTDoc doc;
+    if (!doc.OnNewDocument())
+        return 2;
+    SetCurrentDoc(&doc);
+    auto* check = new BKWCheckPointsToObjects;
+    doc.GetDatabase().GetActiveCollection()->GetFeatureChecks().Add(check);
+    CImageDC measuring(10, 10);
+    CRect untouched(1, 2, 3, 4);
+    const int answer = check->DrawControlFrame(&measuring, untouched, 0, 0);
+    return answer == 0 && untouched == CRect(1, 2, 3, 4) ? 0 : 1;
+}
+
+// The frame's fonts live as long as the program, so each case runs in a process of its own.
+TEST(FeatureControlFrameDeathTest, NoFrameWithoutAUsableSymbolFontFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(MeasuredWithFontFile(nullptr)), ::testing::ExitedWithCode(0), "") << "no file";
+    const std::string notAFont = "font";
+    EXPECT_EXIT(std::_Exit(MeasuredWithFontFile(&notAFont)), ::testing::ExitedWithCode(0), "") << "not a font";
+    // A font of another family under the expected file name.
+    const std::string otherFamily = ScratchFolder::Read("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (!otherFamily.empty())
+        EXPECT_EXIT(std::_Exit(MeasuredWithFontFile(&otherFamily)), ::testing::ExitedWithCode(0), "")
+            << "another family";
+    const std::string built = ScratchFolder::Read(BuiltSymbolFontPath());
+    ASSERT_FALSE(built.empty()) << "the build puts the font beside the test program";
+    EXPECT_EXIT(std::_Exit(MeasuredWithFontFile(&built)), ::testing::ExitedWithCode(1), "") << "the symbol font";
+}
+
+TEST(FeatureControlFrame, MeasuredAndDrawnWithTheSymbolFont)
+{
+    ScratchFolder program;
+    ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    PlaceSymbolFont(program);
     CTDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     SetCurrentDoc(&doc);
@@ -45,11 +88,6 @@ TEST(FeatureControlFrame, MeasuredAndDrawnOnlyWithTheSymbolFont)
     check->GetTolerance(3).Set(-0.25, 0.25);
     CImageDC measuring(10, 10);
 
-    CRect untouched(1, 2, 3, 4);
-    EXPECT_EQ(check->DrawControlFrame(&measuring, untouched, 0, 0), 0);
-    EXPECT_EQ(untouched, CRect(1, 2, 3, 4));
-
-    ScratchFolder::Write(program / "BKW_GDT2.ttf", "font");
     CRect frame, withStatus;
     ASSERT_EQ(check->DrawControlFrame(&measuring, frame, 0, 0), 1);
     ASSERT_EQ(check->DrawControlFrame(&measuring, withStatus, 0, 1), 1);
@@ -70,6 +108,67 @@ TEST(FeatureControlFrame, MeasuredAndDrawnOnlyWithTheSymbolFont)
     // White between the frame and the status cell, which is white too while incomplete.
     EXPECT_EQ(image.GetPixel(frame.right + 10, frame.bottom / 2), RGB(255, 255, 255));
     EXPECT_EQ(image.GetPixel(frame.right + 35, 1), RGB(255, 255, 255));
+    SetCurrentDoc(nullptr);
+    ::unsetenv("VELTRANE_PROGRAM_DIR");
+}
+
+// The dark pixels inside a box, the box's edges left out.
+std::vector<std::pair<int, int>> InkInside(const CImageDC& image, int left, int top, int right, int bottom)
+{
+    std::vector<std::pair<int, int>> ink;
+    for (int y = top + 2; y < bottom - 2; ++y)
+        for (int x = left + 2; x < right - 2; ++x)
+            if (Dark(image.GetPixel(x, y)))
+                ink.emplace_back(x, y);
+    return ink;
+}
+
+// A flatness check's frame: its symbol cell holds the flatness glyph of the symbol font, not blank and
+// not the letter that shares the glyph's code in an ordinary font.
+TEST(FeatureControlFrame, TheSymbolCellOfAFlatnessFrameShowsTheFlatnessGlyph)
+{
+    ScratchFolder program;
+    ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    PlaceSymbolFont(program);
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    auto* check = new GDTCheckFlatness;
+    check->SetTolerance(0.05);
+    doc.GetDatabase().GetActiveCollection()->GetFeatureChecks().Add(check);
+
+    CImageDC measuring(10, 10);
+    CRect size;
+    ASSERT_EQ(check->DrawControlFrame(&measuring, size, 0, 0), 1);
+    CImageDC image(size.right, size.bottom);
+    CRect area(0, 0, size.right, size.bottom);
+    ASSERT_EQ(check->DrawControlFrame(&image, area, 1, 0), 1);
+
+    CheckAnnotationData record;
+    check->UpdateAnnotation(record);
+    ASSERT_EQ(record.SymbolText, " " + GDTSymbolChar(234) + " ");
+    LOGFONT face;
+    face.lfHeight = -(14 * 96 / 72);
+    std::strncpy(face.lfFaceName, "BKW_GDT2", sizeof face.lfFaceName - 1);
+    CFont main;
+    main.CreateFontIndirect(&face);
+    measuring.SelectObject(&main);
+    const int symbolWidth = measuring.GetTextExtent(record.SymbolText).cx + 10;
+    // The cell's right border is where the tolerance cell starts.
+    ASSERT_TRUE(Dark(image.GetPixel(symbolWidth - 1, size.bottom / 2)));
+    const auto symbol = InkInside(image, 0, 0, symbolWidth, size.bottom);
+    EXPECT_GT(symbol.size(), 20u) << "the symbol cell is not blank";
+
+    // The same cell drawn with the glyph's code in an ordinary font.
+    CImageDC plain(symbolWidth, size.bottom);
+    std::strncpy(face.lfFaceName, "DejaVu Sans", sizeof face.lfFaceName - 1);
+    CFont ordinary;
+    ordinary.CreateFontIndirect(&face);
+    plain.SelectObject(&ordinary);
+    plain.SetBkMode(TRANSPARENT);
+    const CSize extent = plain.GetTextExtent(record.SymbolText);
+    plain.TextOut((symbolWidth - extent.cx) / 2, (size.bottom - extent.cy) / 2, record.SymbolText);
+    EXPECT_NE(InkInside(plain, 0, 0, symbolWidth, size.bottom), symbol);
     SetCurrentDoc(nullptr);
     ::unsetenv("VELTRANE_PROGRAM_DIR");
 }
@@ -114,7 +213,7 @@ protected:
     void SetUp() override
     {
         ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
-        ScratchFolder::Write(program / "BKW_GDT2.ttf", "font");
+        PlaceSymbolFont(program);
         check.texts.SymbolText = "S";
         check.texts.ToleranceTexts = {"T1"};
         check.texts.PrimaryDatumText = "A";

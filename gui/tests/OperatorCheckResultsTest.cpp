@@ -18,6 +18,7 @@
 #include "reports/ReportOptions.h"
 #include "reports/ReportOutput.h"
 #include "reports/outputs/excel/XlsxDocument.h"
+#include "testsupport/platform/SymbolFont.h"
 
 #include <cmath>
 #include <cstdio>
@@ -45,7 +46,7 @@ protected:
     explicit CheckDesk(const char* targets) : OperatorDesk(targets)
     {
         // The frame's symbol font, so that the reports carry the check's result box.
-        ScratchFolder::Write(program / "BKW_GDT2.ttf", "font");
+        PlaceSymbolFont(program);
     }
 
     double Inches(double value) const { return value * GetCurrentDoc()->InchesToUnitsFactor(); }

@@ -41,15 +41,15 @@ namespace
 {
 
 const platform::DialogRegistration editorDialog(
-    platform::DialogTemplate(IDD_MP_EDITOR, "Measurement Plan Editor", CRect(0, 0, 960, 560))
-        .Button(IDC_MPE_NEW, "New MP", 0, CRect(6, 6, 118, 30))
-        .Button(IDC_MPE_SAVE, "Save MP [F2]", 0, CRect(122, 6, 234, 30))
-        .Button(IDC_MPE_ADD_STEP, "Add Step [F3]", 0, CRect(238, 6, 350, 30))
-        .Button(IDC_MPE_MOVE_UP, "Move the step up", 0, CRect(354, 6, 466, 30))
-        .Button(IDC_MPE_MOVE_DOWN, "Move the step down", 0, CRect(470, 6, 582, 30))
-        .Button(IDC_MPE_DETAILED_VIEW, "Detailed View", 0, CRect(586, 6, 698, 30))
-        .Button(IDC_MPE_RUN, "Run [F5]", 0, CRect(702, 6, 814, 30))
-        .Button(IDC_MPE_SDK_CODE, "SDK Code Generation", 0, CRect(818, 6, 930, 30))
+    platform::DialogTemplate(IDD_MP_EDITOR, "Measurement Plan Editor", CRect(0, 0, 1072, 560))
+        .Button(IDC_MPE_NEW, "New MP", 0, CRect(6, 6, 96, 30))
+        .Button(IDC_MPE_SAVE, "Save MP [F2]", 0, CRect(100, 6, 210, 30))
+        .Button(IDC_MPE_ADD_STEP, "Add Step [F3]", 0, CRect(214, 6, 324, 30))
+        .Button(IDC_MPE_MOVE_UP, "Move the step up", 0, CRect(328, 6, 462, 30))
+        .Button(IDC_MPE_MOVE_DOWN, "Move the step down", 0, CRect(466, 6, 616, 30))
+        .Button(IDC_MPE_DETAILED_VIEW, "Detailed View", 0, CRect(620, 6, 730, 30))
+        .Button(IDC_MPE_RUN, "Run [F5]", 0, CRect(734, 6, 824, 30))
+        .Button(IDC_MPE_SDK_CODE, "SDK Code Generation", 0, CRect(828, 6, 988, 30))
         .Group("Step List", int(IDC_MPE_STEP_LIST_GROUP), CRect(6, 36, 240, 554))
         .ListView(IDC_MPE_STEP_LIST, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(12, 54, 234, 548))
         .EndGroup()
@@ -159,7 +159,7 @@ BOOL DMPEditor::OnInitDialog()
     SetMenu(&m_menu);
     if (CWnd* run = GetDlgItem(int(IDC_MPE_RUN)))
         run->ShowWindow(m_plan->IsSubroutine() ? SW_HIDE : SW_SHOW);
-    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(248, 36, 954, 554), this,
+    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(248, 36, 1066, 554), this,
                   IDC_MPE_STEP_GRID);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();

@@ -1,6 +1,7 @@
 #include "platform/gdi/CDC.h"
 
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/PrivateFonts.h"
 
 #include <cairo.h>
 
@@ -395,8 +396,12 @@ void CDC::ApplyFont() const
     LOGFONT font;
     m_font.GetLogFont(&font);
     const char* face = font.lfFaceName[0] ? font.lfFaceName : "sans-serif";
-    cairo_select_font_face(m_cr, face, font.lfItalic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           font.lfWeight >= FW_SEMIBOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    // A font the program added from a file of its own draws with that file's glyphs.
+    if (cairo_font_face_t* added = platform::PrivateFontFace(face))
+        cairo_set_font_face(m_cr, added);
+    else
+        cairo_select_font_face(m_cr, face, font.lfItalic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                               font.lfWeight >= FW_SEMIBOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     // Negative heights are character heights, positive ones cell heights (ascent and descent).
     double height = DeviceLength(font.lfHeight == 0 ? 13 : std::abs(double(font.lfHeight)));
     if (font.lfHeight > 0) {

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <utility>
+
 #include "view/render/BitmapFont.h"
 #include "view/render/GDTGlyphs.h"
 
@@ -42,7 +44,44 @@ void DrawBitmapGlyph(int left, unsigned char c)
     }
     glEnd();
 }
+// A TrueType outline in a character cell whose lower-left corner is at left: the em 10 glyph pixels
+// high, shrunk evenly where the glyph is wider than the cell, centred in the cell.
+void DrawOutlineGlyph(int left, const platform::GlyphOutline& outline)
+{
+    constexpr double kEm = 10.0;
+    const double cell = render::BitmapFont::kCellWidth;
+    const double scale = outline.advance * kEm > cell ? cell / outline.advance : kEm;
+    const double x0 = left + (cell - outline.advance * scale) / 2;
+    for (const auto& contour : outline.contours) {
+        glBegin(GL_LINE_LOOP);
+        for (const auto& [x, y] : contour)
+            glVertex3d(x0 + x * scale, y * scale, 0);
+        glEnd();
+    }
+}
 } // namespace
+
+bool CGLFont::CreateFontW(const CString& fileName, const CString& faceName)
+{
+    SetFontFile(fileName, faceName);
+    m_outlines.clear();
+    m_loaded = platform::AddPrivateFont(fileName) && platform::HasPrivateFont(faceName);
+    return m_loaded;
+}
+
+const platform::GlyphOutline* CGLFont::Outline(int code) const
+{
+    if (!m_loaded || code < 0)
+        return nullptr;
+    auto found = m_outlines.find(code);
+    if (found == m_outlines.end()) {
+        platform::GlyphOutline outline;
+        if (!platform::GetGlyphOutline(m_faceName, unsigned(code), outline))
+            outline.advance = -1.0; // no glyph: remembered as such
+        found = m_outlines.emplace(code, std::move(outline)).first;
+    }
+    return found->second.advance < 0 ? nullptr : &found->second;
+}
 
 void CGLFont::GetStringMetrics(const CString& text, double& height, double& width) const
 {
@@ -60,10 +99,14 @@ void CGLFont::GLDrawText(int) const
     glRotated(m_rotation[1], 0, 1, 0);
     glRotated(m_rotation[2], 0, 0, 1);
     glScaled(m_scale[0] * kPixel, m_scale[1] * kPixel, m_scale[2]);
-    ForEachCodePoint(m_text, [](int index, int code) {
+    ForEachCodePoint(m_text, [this](int index, int code) {
         const int left = index * render::BitmapFont::kCellWidth;
         if (code < 0x80) {
             DrawBitmapGlyph(left, static_cast<unsigned char>(code));
+            return;
+        }
+        if (const platform::GlyphOutline* outline = Outline(code)) {
+            DrawOutlineGlyph(left, *outline);
             return;
         }
         const auto& strokes = render::GDTGlyph(code);

@@ -11,6 +11,7 @@
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
+#include "platform/paths/AppFolders.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "view/render/CGLFont.h"
@@ -177,6 +178,8 @@ void CTView::SetUpOpenGL()
     m_glVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
     m_glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     m_glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    // The 3-D texts' symbols come from the GD&T symbol font in the program's folder.
+    m_glFont->CreateFontW(platform::AppFolderPath(platform::AppFolder::Program) + "BKW_GDT2.ttf", "BKW_GDT2");
 }
 
 // Mesa's software rasterisers name themselves in the renderer string.
