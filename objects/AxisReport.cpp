@@ -33,3 +33,31 @@ unsigned AddProjectedAngleRows(GReportTable& table, unsigned row, const Vector& 
     AddAxisVectorRow(table, row + 1, degreesLabel, angles);
     return row + 2;
 }
+
+void StartXYZTable(GReportTable& table, CTDoc* doc, const CString& kind, const CString& fullName)
+{
+    StartObjectTable(table, doc, kind, fullName);
+    table.AddEmptyCell(0, 0);
+    table.AddTextCell(0, 1, BKWLang.Get("X"));
+    table.AddTextCell(0, 2, BKWLang.Get("Y"));
+    table.AddTextCell(0, 3, BKWLang.Get("Z"));
+    table.SetHeaderRowCount(1);
+}
+
+unsigned AddAxisRows(GReportTable& table, CTDoc* doc, Vector begin, Vector end, Vector direction, bool showDirection,
+                     bool showAngles)
+{
+    if (doc) {
+        doc->ToWorking(begin, begin);
+        doc->ToWorking(end, end);
+        doc->ToWorkingRot(direction, direction);
+    }
+    unsigned row = 1;
+    AddAxisVectorRow(table, row++, BKWLang.Get("Begin"), begin);
+    AddAxisVectorRow(table, row++, BKWLang.Get("End"), end);
+    if (showDirection)
+        AddAxisVectorRow(table, row++, BKWLang.Get("Direction"), direction);
+    if (showAngles)
+        row = AddProjectedAngleRows(table, row, direction);
+    return row;
+}

@@ -192,12 +192,7 @@ bool Circle::IntersectCurve(const Vector& start, const Vector& end, Vector& poin
 bool Circle::GetReportTable(GReportTable& table)
 {
     CTDoc* doc = GetDoc();
-    StartObjectTable(table, doc, GetTypeNameTranslated(), GetFullName());
-    table.AddEmptyCell(0, 0);
-    table.AddTextCell(0, 1, BKWLang.Get("X"));
-    table.AddTextCell(0, 2, BKWLang.Get("Y"));
-    table.AddTextCell(0, 3, BKWLang.Get("Z"));
-    table.SetHeaderRowCount(1);
+    StartXYZTable(table, doc, GetTypeNameTranslated(), GetFullName());
     Transform working = m_transform;
     if (doc)
         doc->ToWorkingTransform(m_transform, working);

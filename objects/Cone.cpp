@@ -143,12 +143,7 @@ void Cone::Mirror(const Transform& frame)
 bool Cone::GetReportTable(GReportTable& table)
 {
     CTDoc* doc = GetDoc();
-    StartObjectTable(table, doc, GetTypeNameTranslated(), GetFullName());
-    table.AddEmptyCell(0, 0);
-    table.AddTextCell(0, 1, BKWLang.Get("X"));
-    table.AddTextCell(0, 2, BKWLang.Get("Y"));
-    table.AddTextCell(0, 3, BKWLang.Get("Z"));
-    table.SetHeaderRowCount(1);
+    StartXYZTable(table, doc, GetTypeNameTranslated(), GetFullName());
     Vector apex = GetApex(), direction = GetAxisDirection();
     if (doc) {
         doc->ToWorking(apex, apex);

@@ -103,27 +103,11 @@ void Line::Mirror(const Transform& frame)
 bool Line::GetReportTable(GReportTable& table)
 {
     CTDoc* doc = GetDoc();
-    StartObjectTable(table, doc, GetTypeNameTranslated(), GetFullName());
-    table.AddEmptyCell(0, 0);
-    table.AddTextCell(0, 1, BKWLang.Get("X"));
-    table.AddTextCell(0, 2, BKWLang.Get("Y"));
-    table.AddTextCell(0, 3, BKWLang.Get("Z"));
-    table.SetHeaderRowCount(1);
-
-    Vector begin, end, direction = GetAxisDirection();
+    StartXYZTable(table, doc, GetTypeNameTranslated(), GetFullName());
+    Vector begin, end;
     GetEndPoints(begin, end);
-    if (doc) {
-        doc->ToWorking(begin, begin);
-        doc->ToWorking(end, end);
-        doc->ToWorkingRot(direction, direction);
-    }
-    unsigned row = 1;
-    AddAxisVectorRow(table, row++, BKWLang.Get("Begin"), begin);
-    AddAxisVectorRow(table, row++, BKWLang.Get("End"), end);
-    if (m_reportOptions.m_bShowNormal)
-        AddAxisVectorRow(table, row++, BKWLang.Get("Direction"), direction);
-    if (m_reportOptions.m_bShowProjectedAngles)
-        row = AddProjectedAngleRows(table, row, direction);
+    const unsigned row = AddAxisRows(table, doc, begin, end, GetAxisDirection(), m_reportOptions.m_bShowNormal,
+                                     m_reportOptions.m_bShowProjectedAngles);
     table.AddTextCell(row, 0, BKWLang.Get("Length"));
     table.AddDoubleCell(row, 1, m_length);
     return true;

@@ -1,5 +1,6 @@
 // Adding an instrument from the Instruments menu: the model tree, favourites kept between openings,
 // the add options, and the choices that are refused.
+#include "app/tests/MainFrameFixture.h"
 #include "app/tests/StartedApp.h"
 
 #include "app/CMainFrame.h"
@@ -66,10 +67,7 @@ protected:
     void SetUp() override
     {
         StartedApp::SetUp();
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CTView);
-        context.m_pCurrentDoc = &Job();
-        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
+        LoadMainFrameOnJob(frame, &Job());
         app.m_pMainWnd = &frame;
         Job().SetInstrumentLinksPermitted(false);
     }

@@ -1,5 +1,6 @@
 // The started program's job commands: restore points and backups from the menus, the password
 // commands of the job's command map, and what a new, saved or reopened job carries.
+#include "app/tests/MainFrameFixture.h"
 #include "app/tests/StartedApp.h"
 
 #include "app/CMainFrame.h"
@@ -54,12 +55,7 @@ protected:
     void SetUp() override
     {
         StartedApp::SetUp();
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CTView);
-        context.m_pCurrentDoc = &Job();
-        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
-        if (!frame.GetActiveView())
-            frame.SetActiveView(dynamic_cast<CView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST)));
+        LoadMainFrameOnJob(frame, &Job());
         ASSERT_NE(frame.GetActiveView(), nullptr);
         app.m_pMainWnd = &frame;
     }

@@ -9,6 +9,17 @@
 
 #include <gtest/gtest.h>
 
+// Loads the main window with a 3-D view on the job and makes that view the active one.
+inline void LoadMainFrameOnJob(CMainFrame& frame, CDocument* job)
+{
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CTView);
+    context.m_pCurrentDoc = job;
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
+    if (!frame.GetActiveView())
+        frame.SetActiveView(dynamic_cast<CView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST)));
+}
+
 class MainFrameCommands : public ::testing::Test
 {
 protected:

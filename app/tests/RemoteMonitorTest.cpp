@@ -7,6 +7,7 @@
 #include "app/LastCommandWrapper.h"
 #include "app/remote/DSniff.h"
 #include "app/remote/ListenForSniffer.h"
+#include "app/tests/MainFrameFixture.h"
 #include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/net/GetMyIP.h"
 #include "platform/loop/EventLoop.h"
@@ -92,12 +93,7 @@ protected:
     void SetUp() override
     {
         RemoteMonitor::SetUp();
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CTView);
-        context.m_pCurrentDoc = &Job();
-        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
-        if (!frame.GetActiveView())
-            frame.SetActiveView(dynamic_cast<CView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST)));
+        LoadMainFrameOnJob(frame, &Job());
         ASSERT_NE(View(), nullptr);
         app.m_pMainWnd = &frame;
         View()->GetLastCommandWrapper().SetLastCommand(ID_VIEW_USER_OPTIONS);

@@ -8,6 +8,7 @@
 #include "app/security/DSecurityType.h"
 #include "app/security/DUserProp.h"
 #include "app/security/Security.h"
+#include "app/tests/MainFrameFixture.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -231,12 +232,7 @@ protected:
     void Start()
     {
         ASSERT_TRUE(app.InitInstance());
-        CCreateContext context;
-        context.m_pNewViewClass = RUNTIME_CLASS(CTView);
-        context.m_pCurrentDoc = GetCurrentDoc();
-        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
-        if (!frame.GetActiveView())
-            frame.SetActiveView(dynamic_cast<CView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST)));
+        LoadMainFrameOnJob(frame, GetCurrentDoc());
         app.m_pMainWnd = &frame;
     }
     void TearDown() override
