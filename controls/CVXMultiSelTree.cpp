@@ -2,29 +2,21 @@
 
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "document/CollectionFolder.h"
-#include "document/DatabaseBranchItem.h"
 #include "document/DatabaseItem.h"
 #include "document/JobWindowObserver.h"
 #include "document/tree/JobTreePopup.h"
-#include "objects/Container.h"
-#include "platform/ui/CImageList.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 
 #include <algorithm>
-#include <utility>
 
 IMPLEMENT_DYNAMIC(CVXMultiSelTree, CMultiSelTreeCtrl)
 
 namespace {
 constexpr const char* kMultipleSelectionPopup = "40_MultipleSelection";
-// Member choices 0 to 9 of the sub-popups of checks and datums with several members.
-constexpr int kMemberChoices = 10;
 // Commands of the items' popups that this tree leaves alone.
 constexpr UINT kMultiTreeNotHandled[] = {ID_HIDE_ALL_SUBROUTINES, ID_SHOW_FIELD_OF_VIEW, ID_MAKE_SURFACE, ID_SUBDIVIDE_GROUP};
 
@@ -35,75 +27,19 @@ CPoint MessagePosition()
 }
 } // namespace
 
-CVXMultiSelTree::CVXMultiSelTree() : m_imageList(std::make_unique<CImageList>())
+CVXMultiSelTree::CVXMultiSelTree()
 {
     MapReflectNotifyEx(TVN_SELCHANGED, &CVXMultiSelTree::OnSelChanged);
     MapReflectNotify(NM_RCLICK, &CVXMultiSelTree::OnRightClick);
     MapReflectNotify(NM_DBLCLK, &CVXMultiSelTree::OnDoubleClick);
     MapReflectNotifyEx(TVN_ITEMEXPANDING, &CVXMultiSelTree::OnItemExpanding);
     MapReflectNotify(NM_CUSTOMDRAW, &CVXMultiSelTree::OnCustomDraw);
-    for (UINT id : CVXTree::GetItemCommandIds()) {
-        if (std::find(std::begin(kMultiTreeNotHandled), std::end(kMultiTreeNotHandled), id) != std::end(kMultiTreeNotHandled))
-            continue;
-        if (id == ID_HIGHLIGHT || id == ID_DELETE) {
-            MapCommand(id, [this, id] { OnEachSelected(id); });
-            continue;
-        }
-        MapCommand(id, [this, id] {
-            if (m_currentItem)
-                CVXTree::RunItemCommand(id, *m_currentItem);
-        });
-    }
-    // The item commands with a member choice, the point lists, the order, the re-picks.
-    for (int choice = 0; choice < kMemberChoices; ++choice) {
-        MapCommand(ID_ASSOCIATE_POINTS_MEMBER_FIRST + UINT(choice), [this, choice] {
-            if (m_currentItem)
-                m_currentItem->AssociatePoints(choice);
-        });
-        MapCommand(ID_ASSOCIATE_CLOUDS_MEMBER_FIRST + UINT(choice), [this, choice] {
-            if (m_currentItem)
-                m_currentItem->AssociateClouds(choice);
-        });
-        MapCommand(ID_TRAP_MEASUREMENTS_MEMBER_FIRST + UINT(choice), [this, choice] {
-            if (m_currentItem)
-                m_currentItem->TrapMeasurements(true, choice);
-        });
-    }
-    MapCommand(ID_EDIT_POINT_LIST, [this] {
-        if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
-            group->EditPointList();
-    });
-    MapCommand(ID_VIEW_POINT_LIST, [this] {
-        if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
-            group->ShowPointList(0);
-    });
-    for (const auto& [id, code] : {std::pair{ID_MOVE_UP, 0}, {ID_MOVE_DOWN, 1}, {ID_MOVE_TOP, 2}, {ID_MOVE_BOTTOM, 3}})
-        MapCommand(id, [this, code = code] {
-            if (!m_currentItem)
-                return;
-            m_currentItem->ChangeOrder(code);
-            Rebuild();
-        });
-    for (UINT id : {ID_REPICK_FIRST, ID_REPICK_SECOND, ID_REPICK_OBJECTS})
-        MapCommand(id, [this, id] {
-            if (!m_currentItem)
-                return;
-            int commandId = int(id);
-            m_currentItem->HandleCommand(commandId);
-        });
-    // The tree options.
-    MapCommand(ID_HIDE_EMPTY_CATEGORIES, [this] {
-        if (CTDoc* document = GetCurrentDoc()) {
-            document->SetHideEmptyCategories(!document->GetHideEmptyCategories());
-            Rebuild();
-        }
-    });
-    MapCommand(ID_NEW_FOLDER, [] {
-        if (CTDoc* document = GetCurrentDoc()) {
-            document->GetRootFolder().AddNew();
-            document->UpdateTree();
-        }
-    });
+    MapJobTreeCommands({std::begin(kMultiTreeNotHandled), std::end(kMultiTreeNotHandled)});
+    for (UINT id : RePickCommands)
+        MapCommandEx(id, &CVXMultiSelTree::OnRePick);
+    // These two act on every selected item.
+    for (UINT id : {ID_HIGHLIGHT, ID_DELETE})
+        MapCommand(id, [this, id] { OnEachSelected(id); });
 }
 
 CVXMultiSelTree::~CVXMultiSelTree()
@@ -112,33 +48,10 @@ CVXMultiSelTree::~CVXMultiSelTree()
         DestroyWindow();
 }
 
-bool CVXMultiSelTree::Create(CWnd* parent)
-{
-    m_parent = parent;
-    if (!CVXTree::CreateJobTreeWindow(*this, parent, *m_imageList))
-        return false;
-    RegisterJobWindow();
-    return true;
-}
-
 void CVXMultiSelTree::OnDestroy()
 {
     UnregisterJobWindow();
     CMultiSelTreeCtrl::OnDestroy();
-}
-
-void CVXMultiSelTree::Rebuild() { CVXTree::RebuildFromJob(*this); }
-
-void CVXMultiSelTree::Refresh(bool repaintOnly) { CVXTree::RefreshFromJob(*this, repaintOnly); }
-
-void CVXMultiSelTree::RefreshFolders() { CVXTree::RefreshJobFolders(*this); }
-
-void CVXMultiSelTree::Repaint() { Invalidate(TRUE); }
-
-void CVXMultiSelTree::ReleaseItem(DatabaseItem* item)
-{
-    if (m_currentItem == item)
-        m_currentItem = nullptr;
 }
 
 bool CVXMultiSelTree::GetSelectedItems(std::vector<DatabaseItem*>& items) const
@@ -258,7 +171,7 @@ void CVXMultiSelTree::OnEachSelected(UINT id)
     std::vector<DatabaseItem*> items;
     GetSelectedItems(items);
     for (DatabaseItem* item : items)
-        CVXTree::RunItemCommand(id, *item);
+        RunItemCommand(id, *item);
     // The list only referred to the items.
     items.clear();
 }

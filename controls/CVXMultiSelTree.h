@@ -4,30 +4,21 @@
 // selected. Selecting a node selects its whole subtree; "Highlight" and "Delete" act on every selected
 // item, the other commands on the current item. No drag and drop of items.
 #include "controls/CMultiSelTreeCtrl.h"
-#include "document/VXTreeBase.h"
+#include "controls/JobTreeWindow.h"
 
 #include <memory>
 #include <vector>
 
-class CImageList;
 class DatabaseItem;
 
-class CVXMultiSelTree : public CMultiSelTreeCtrl, public VXTreeBase {
+class CVXMultiSelTree : public CMultiSelTreeCtrl, public JobTreeWindow {
     DECLARE_DYNAMIC(CVXMultiSelTree)
 public:
     CVXMultiSelTree();
     ~CVXMultiSelTree() override;
 
-    bool Create(CWnd* parent) override;
-    void Rebuild() override;
+    bool Create(CWnd* parent) override { return CreateTreeWindow(parent); }
     CTreeCtrl* GetTreeCtrl() override { return this; }
-    void RefreshFolders() override;
-    void Refresh(bool repaintOnly) override;
-    void Repaint() override;
-    void ClearCurrentItem() override { m_currentItem = nullptr; }
-    void ReleaseItem(DatabaseItem* item) override;
-    void SetCurrentItem(DatabaseItem* item) override { m_currentItem = item; }
-    DatabaseItem* GetCurrentItem() override { return m_currentItem; }
 
     // A right press at the screen point: "Delete All" for several selected nodes, else the node's
     // popup, or the tree options without a current item.
@@ -51,9 +42,7 @@ private:
     void OnCustomDraw(NMHDR* header, LRESULT* result);
     void OnEachSelected(UINT id);
     HTREEITEM HitTestNode() const;
+    BOOL OnRePick(UINT id) { return RePickForCurrent(id); }
 
-    DatabaseItem* m_currentItem = nullptr;
-    std::unique_ptr<CImageList> m_imageList;
-    CWnd* m_parent = nullptr;
     bool m_contextMenuOpen = false;
 };

@@ -11,7 +11,6 @@
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObHolder.h"
-#include "platform/ui/CImageList.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CustomDraw.h"
 #include "platform/ui/WinSystem.h"
@@ -33,7 +32,7 @@ CPoint LastMessagePos()
 }
 } // namespace
 
-CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>()), m_imageList(std::make_unique<CImageList>())
+CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>())
 {
     m_dragManager->AddFormat(DragFormat);
     MapReflectNotify(NM_CLICK, &CVXTree::OnClick);
@@ -43,7 +42,9 @@ CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>()), m_ima
     MapReflectNotify(TVN_ITEMEXPANDED, &CVXTree::OnItemExpanded);
     MapReflectNotify(TVN_BEGINDRAG, &CVXTree::OnBeginDrag);
     MapReflectNotify(NM_CUSTOMDRAW, &CVXTree::OnCustomDraw);
-    MapTreeCommands();
+    MapJobTreeCommands();
+    for (UINT id : RePickCommands)
+        MapCommandEx(id, &CVXTree::OnRePick);
 }
 
 CVXTree::~CVXTree()
@@ -52,87 +53,10 @@ CVXTree::~CVXTree()
         DestroyWindow();
 }
 
-bool CVXTree::Create(CWnd* parent)
-{
-    m_parent = parent;
-    if (!CreateJobTreeWindow(*this, parent, *m_imageList))
-        return false;
-    RegisterJobWindow();
-    return true;
-}
-
-bool CVXTree::CreateJobTreeWindow(CTreeCtrl& tree, CWnd* parent, CImageList& images)
-{
-    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | TVS_HASBUTTONS |
-                        TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_INFOTIP;
-    if (!tree.Create(style, CRect(0, 0, 0, 0), parent, UINT(-1)))
-        return false;
-    const int width = GetSystemMetrics(SM_CXICON) / 2;
-    const int height = GetSystemMetrics(SM_CYICON) / 2;
-    images.Create(width, height, ILC_MASK, 20, 0);
-    images.AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
-    tree.SetImageList(&images, TVSIL_NORMAL);
-    tree.SetIndent(3);
-    return true;
-}
-
 void CVXTree::OnDestroy()
 {
     UnregisterJobWindow();
     CTreeCtrl::OnDestroy();
-}
-
-void CVXTree::Rebuild() { RebuildFromJob(*this); }
-
-void CVXTree::RebuildFromJob(CTreeCtrl& tree)
-{
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    tree.SetRedraw(FALSE);
-    document->GetRootFolder().RefreshTree(false);
-    tree.SetRedraw(TRUE);
-}
-
-void CVXTree::Refresh(bool repaintOnly) { RefreshFromJob(*this, repaintOnly); }
-
-void CVXTree::RefreshFromJob(CTreeCtrl& tree, bool repaintOnly)
-{
-    if (repaintOnly) {
-        tree.Invalidate(TRUE);
-        return;
-    }
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    tree.SetRedraw(FALSE);
-    document->GetRootFolder().RefreshTree(true);
-    tree.Invalidate(FALSE);
-    tree.SetRedraw(TRUE);
-}
-
-void CVXTree::RefreshFolders() { RefreshJobFolders(*this); }
-
-void CVXTree::RefreshJobFolders(CTreeCtrl& tree)
-{
-    tree.Invalidate(TRUE);
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    CollectionArray& collections = document->GetDatabase();
-    for (unsigned long c = 0; c < collections.GetSize(); ++c) {
-        BKWObArray<DatabaseBranchItem>& branches = collections.GetAt(c)->GetBranches();
-        for (unsigned long b = 0; b < branches.GetSize(); ++b)
-            branches.GetAt(b)->RefreshTreeChildren();
-    }
-}
-
-void CVXTree::Repaint() { Invalidate(TRUE); }
-
-void CVXTree::ReleaseItem(DatabaseItem* item)
-{
-    if (m_currentItem == item)
-        m_currentItem = nullptr;
 }
 
 bool CVXTree::SelectItemAtCursor()

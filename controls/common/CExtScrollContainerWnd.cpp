@@ -1,7 +1,10 @@
 #include "controls/common/CExtScrollContainerWnd.h"
 
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
+#include "platform/ui/docking/CExtPaintManager.h"
 
 #include <algorithm>
 
@@ -102,4 +105,21 @@ bool CExtScrollContainerWnd::OnSwDoScrollBy(CSize sizeScroll, bool doScroll)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
     return true;
+}
+
+void CExtScrollContainerWnd::OnSwPaint(CDC& dc)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (m_backgroundColor != COLORREF(-1)) {
+        dc.FillSolidRect(&client, m_backgroundColor);
+        return;
+    }
+    if (!g_PaintManager->PaintDockerBkgnd(true, dc, this))
+        dc.FillSolidRect(&client, g_PaintManager->GetColor(COLOR_3DFACE, this));
+}
+
+void CExtScrollContainerWnd::OnSwPaintAreaBetweenScrollBarWindows(CDC& dc, const RECT& area)
+{
+    dc.FillSolidRect(&area, g_PaintManager->GetColor(COLOR_3DFACE, this));
 }

@@ -24,6 +24,11 @@ public:
     CRect OnSwRecalcLayout(bool doLayout, LPCRECT rectClientReal = nullptr) override;
     CPoint OnSwGetScrollPaintPos() const override { return {0, 0}; }
     bool OnSwDoScrollBy(CSize sizeScroll, bool doScroll = true) override;
+    // The background colour over the client area: the theme's docked-window background (or its
+    // 3-D face when it has none) while the colour is -1.
+    void OnSwPaint(CDC& dc) override;
+    // The corner between the bars in the theme's 3-D face.
+    void OnSwPaintAreaBetweenScrollBarWindows(CDC& dc, const RECT& area) override;
 
     // The first child that is not a scroll bar nor the corner label; null when there is none.
     CWnd* GetContainedWnd() const;

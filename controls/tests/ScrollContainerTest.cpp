@@ -1,7 +1,11 @@
 // The window that scrolls one child inside a smaller area: the child measured once, stretched to the
-// client area or scrolled to negative offsets, the corner between the bars, and a child that goes.
+// client area or scrolled to negative offsets, the corner between the bars, a child that goes, and
+// the background it paints.
 #include "controls/common/CExtScrollContainerWnd.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/docking/CExtPaintManager.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +113,55 @@ TEST_F(ScrollContainer, AContentThatGoesIsForgottenAndTheNextOneMeasuredAfresh)
     container.OnSwRecalcLayout(true);
     EXPECT_EQ(container.GetContentSize(), CSize(300, 250));
     EXPECT_EQ(Placement(next).Size(), CSize(300, 250));
+}
+
+TEST_F(ScrollContainer, TheBackgroundIsTheThemesOrTheOwnColourAndTheCornerTheThemesFace)
+{
+    const COLORREF face = GetSysColor(COLOR_3DFACE);
+    const COLORREF own = RGB(10, 200, 30);
+    struct Case {
+        const char* what;
+        CExtPaintManager* theme;
+        COLORREF colour;
+        COLORREF background;
+    };
+    const Case cases[] = {
+        {"a theme without a docked-window background", new CExtPaintManagerXP, COLORREF(-1), face},
+        {"a theme with one", new CExtPaintManagerOffice2003, COLORREF(-1), CExtPaintManagerOffice2003::DockerBackground()},
+        {"an own colour over the theme's background", new CExtPaintManagerOffice2003, own, own},
+        {"an own colour over the plain theme", new CExtPaintManager, own, own},
+    };
+    struct PlainThemeAfterwards {
+        ~PlainThemeAfterwards() { g_PaintManager.InstallPaintManager(new CExtPaintManager); }
+    } plainAfterwards;
+    ASSERT_NE(CExtPaintManagerOffice2003::DockerBackground(), face) << "the two themes must differ to tell them apart";
+    Content(500, 400); // both bars show
+    container.OnSwRecalcLayout(true);
+    const CRect client = container.CExtScrollWnd::OnSwRecalcLayout(false);
+    CRect whole;
+    container.GetClientRect(&whole);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(g_PaintManager.InstallPaintManager(c.theme));
+        container.m_backgroundColor = c.colour;
+        container.SendMessage(WM_PAINT);
+        const CImageDC* picture = container.GetPicture();
+        ASSERT_NE(picture, nullptr) << c.what;
+        ASSERT_EQ(CSize(picture->GetWidth(), picture->GetHeight()), whole.Size()) << c.what;
+        EXPECT_EQ(picture->GetPixel(3, 3), c.background) << c.what;
+        EXPECT_EQ(picture->GetPixel(client.right - 1, client.bottom - 1), c.background) << c.what;
+        // The corner between the bars.
+        EXPECT_EQ(picture->GetPixel(client.right, client.bottom), face) << c.what;
+        EXPECT_EQ(picture->GetPixel(whole.right - 1, whole.bottom - 1), face) << c.what;
+    }
+}
+
+TEST_F(ScrollContainer, WithoutBothBarsTheWholeClientAreaIsBackground)
+{
+    Content(500, 100); // the horizontal bar alone
+    container.OnSwRecalcLayout(true);
+    container.m_backgroundColor = RGB(90, 40, 160);
+    container.SendMessage(WM_PAINT);
+    const CImageDC* picture = container.GetPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetPixel(picture->GetWidth() - 1, picture->GetHeight() - 1), RGB(90, 40, 160));
 }

@@ -1,6 +1,9 @@
 #include "platform/ui/docking/CExtScrollWnd.h"
 
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/docking/CExtPaintManager.h"
 
 #include <algorithm>
 
@@ -12,6 +15,10 @@ BOOL CExtScrollBar::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create(nullptr, nullptr, style, rect, parent, id);
 }
+
+CExtScrollWnd::CExtScrollWnd() = default;
+
+CExtScrollWnd::~CExtScrollWnd() = default;
 
 CExtScrollBar* CExtScrollWnd::OnSwGetScrollBarCtrl(int) const
 {
@@ -97,4 +104,28 @@ void CExtScrollWnd::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
     OnSwRecalcLayout(true);
+}
+
+void CExtScrollWnd::OnSwPaint(CDC&) {}
+
+void CExtScrollWnd::OnSwPaintAreaBetweenScrollBarWindows(CDC& dc, const RECT& area)
+{
+    dc.FillSolidRect(&area, g_PaintManager->GetColor(COLOR_3DFACE, this));
+}
+
+void CExtScrollWnd::OnPaint()
+{
+    CRect client;
+    GetClientRect(&client);
+    auto picture = std::make_unique<CImageDC>(client.Width(), client.Height());
+    OnSwPaint(*picture);
+    const CExtScrollBar* horizontal = OnSwGetScrollBarCtrl(SB_HORZ);
+    const CExtScrollBar* vertical = OnSwGetScrollBarCtrl(SB_VERT);
+    if (horizontal && vertical && (horizontal->GetStyle() & WS_VISIBLE) && (vertical->GetStyle() & WS_VISIBLE)) {
+        const CRect content = ContentRect();
+        const CRect rest(content.right, content.bottom, client.right, client.bottom);
+        if (!rest.IsRectEmpty())
+            OnSwPaintAreaBetweenScrollBarWindows(*picture, rest);
+    }
+    m_picture = std::move(picture);
 }

@@ -5,6 +5,12 @@
 // the bars out along the right and bottom edges. Also the kit's themed scroll bar and label.
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/PictureWindow.h"
+
+#include <memory>
+
+class CDC;
+class CImageDC;
 
 constexpr DWORD SBS_HORZ = 0x0000;
 constexpr DWORD SBS_VERT = 0x0001;
@@ -37,10 +43,13 @@ class CExtLabel : public CStatic
     DECLARE_DYNAMIC(CExtLabel)
 };
 
-class CExtScrollWnd : public CWnd
+class CExtScrollWnd : public CWnd, public PictureWindow
 {
     DECLARE_DYNAMIC(CExtScrollWnd)
 public:
+    CExtScrollWnd();
+    ~CExtScrollWnd() override;
+
     // The window's own bar of a direction (SB_HORZ or SB_VERT), or null for none.
     virtual CExtScrollBar* OnSwGetScrollBarCtrl(int bar) const;
     virtual CSize OnSwGetTotalSize() const { return {0, 0}; }
@@ -52,6 +61,13 @@ public:
     virtual CPoint OnSwGetScrollPaintPos() const { return {0, 0}; }
     // Moves the scroll positions by the size, within the limits; whether they moved.
     virtual bool OnSwDoScrollBy(CSize sizeScroll, bool doScroll = true);
+    // The background of the client area; nothing of its own.
+    virtual void OnSwPaint(CDC& dc);
+    // The rest area: the corner right of the horizontal bar and below the vertical one while both
+    // show; filled with the theme's 3-D face.
+    virtual void OnSwPaintAreaBetweenScrollBarWindows(CDC& dc, const RECT& area);
+
+    const CImageDC* GetPicture() const override { return m_picture.get(); }
 
     LONG ScrollPos32Get(int bar) const { return bar == SB_HORZ ? m_position.cx : m_position.cy; }
     void ScrollPos32Set(int bar, LONG position);
@@ -60,9 +76,11 @@ public:
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
+    void OnPaint() override;
 
 private:
     CRect ContentRect() const;
 
     CSize m_position{0, 0};
+    std::unique_ptr<CImageDC> m_picture;
 };

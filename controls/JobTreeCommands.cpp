@@ -1,19 +1,23 @@
 // The commands of the job tree's context menus: each item command calls one operation of the
 // current item; the tree-wide commands act on the document.
-#include "controls/CVXTree.h"
+#include "controls/JobTreeWindow.h"
 
 #include "document/BranchObject.h"
 #include "document/CTDoc.h"
 #include "document/CollectionFolder.h"
 #include "document/DObjectReplace.h"
 #include "document/DatabaseItem.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentBranch.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -96,136 +100,138 @@ const std::map<UINT, ItemCommand>& ItemCommands()
     return commands;
 }
 
-// Compares two nodes of the tree by their labels in numbered-name order.
-int CompareLabels(LPARAM first, LPARAM second, LPARAM tree)
+// What the sort callback compares by: the nodes' labels in the tree, or the instruments' names.
+struct SortKey {
+    const CTreeCtrl* tree;
+    bool byInstrumentName;
+};
+
+CString SortText(const SortKey& key, LPARAM data)
 {
-    auto* control = reinterpret_cast<CTreeCtrl*>(tree);
-    auto* a = reinterpret_cast<DatabaseItem*>(first);
-    auto* b = reinterpret_cast<DatabaseItem*>(second);
-    if (!a || !b || !a->GetTreeItem() || !b->GetTreeItem())
-        return 0;
-    return StringHelper::NumberedNameCompare(control->GetItemText(a->GetTreeItem()),
-                                             control->GetItemText(b->GetTreeItem()));
+    auto* item = reinterpret_cast<DatabaseItem*>(data);
+    if (!item)
+        return CString();
+    if (key.byInstrumentName)
+        if (auto* instrument = DYNAMIC_DOWNCAST(Instrument, item))
+            return instrument->GetName();
+    return item->GetTreeItem() ? key.tree->GetItemText(item->GetTreeItem()) : CString();
+}
+
+int CompareNodes(LPARAM first, LPARAM second, LPARAM sortKey)
+{
+    const auto& key = *reinterpret_cast<const SortKey*>(sortKey);
+    return StringHelper::NumberedNameCompare(SortText(key, first), SortText(key, second));
 }
 
 } // namespace
 
-std::vector<UINT> CVXTree::GetItemCommandIds()
-{
-    std::vector<UINT> ids;
-    for (const auto& entry : ItemCommands())
-        ids.push_back(entry.first);
-    return ids;
-}
-
-void CVXTree::RunItemCommand(UINT id, DatabaseItem& item)
+void JobTreeWindow::RunItemCommand(UINT id, DatabaseItem& item)
 {
     if (auto it = ItemCommands().find(id); it != ItemCommands().end())
         it->second(item);
 }
 
-void CVXTree::MapTreeCommands()
+void JobTreeWindow::MapJobTreeCommands(const std::vector<UINT>& leftOut)
 {
-    for (const auto& [id, command] : ItemCommands())
-        MapCommand(id, [this, id = id] { OnItemCommand(id); });
+    CTreeCtrl& tree = *GetTreeCtrl();
+    auto map = [&tree, &leftOut](UINT id, std::function<void()> handler) {
+        if (std::find(leftOut.begin(), leftOut.end(), id) == leftOut.end())
+            tree.MapCommand(id, std::move(handler));
+    };
+    for (const auto& entry : ItemCommands())
+        map(entry.first, [this, id = entry.first] { RunOnCurrent(id); });
     for (int choice = 0; choice < MemberChoices; ++choice) {
-        MapCommand(ID_ASSOCIATE_POINTS_MEMBER_FIRST + UINT(choice), [this, choice] {
+        map(ID_ASSOCIATE_POINTS_MEMBER_FIRST + UINT(choice), [this, choice] {
             if (m_currentItem)
                 m_currentItem->AssociatePoints(choice);
         });
-        MapCommand(ID_ASSOCIATE_CLOUDS_MEMBER_FIRST + UINT(choice), [this, choice] {
+        map(ID_ASSOCIATE_CLOUDS_MEMBER_FIRST + UINT(choice), [this, choice] {
             if (m_currentItem)
                 m_currentItem->AssociateClouds(choice);
         });
-        MapCommand(ID_TRAP_MEASUREMENTS_MEMBER_FIRST + UINT(choice), [this, choice] {
+        map(ID_TRAP_MEASUREMENTS_MEMBER_FIRST + UINT(choice), [this, choice] {
             if (m_currentItem)
                 m_currentItem->TrapMeasurements(true, choice);
         });
     }
-    MapCommandRange(ID_MOVE_BOTTOM, ID_MOVE_UP, &CVXTree::OnChangeOrder);
-    for (UINT id : {ID_REPICK_FIRST, ID_REPICK_SECOND, ID_REPICK_OBJECTS})
-        MapCommandEx(id, &CVXTree::OnRePick);
-    MapCommand(ID_EDIT_POINT_LIST, [this] {
+    for (const auto& [id, code] : {std::pair{ID_MOVE_UP, 0}, {ID_MOVE_DOWN, 1}, {ID_MOVE_TOP, 2}, {ID_MOVE_BOTTOM, 3}})
+        map(id, [this, code = code] { ChangeCurrentOrder(code); });
+    map(ID_EDIT_POINT_LIST, [this] {
         if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
             group->EditPointList();
     });
-    MapCommand(ID_VIEW_POINT_LIST, [this] {
+    map(ID_VIEW_POINT_LIST, [this] {
         if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
             group->ShowPointList(0);
     });
-    MapCommand(ID_SORT, &CVXTree::OnSort);
-    MapCommand(ID_HIDE_EMPTY_CATEGORIES, &CVXTree::OnHideEmptyCategories);
-    MapCommand(ID_HIDE_ALL_SUBROUTINES, &CVXTree::OnHideAllSubroutines);
-    MapCommand(ID_NEW_FOLDER, &CVXTree::OnNewFolder);
-    MapCommand(ID_REPLACE_NAMES, &CVXTree::OnReplaceNames);
+    map(ID_SORT, [this] { SortCurrentChildren(); });
+    map(ID_REPLACE_NAMES, [this] { ReplaceNamesInCurrent(); });
+    // The tree-wide commands.
+    map(ID_HIDE_EMPTY_CATEGORIES, [this] {
+        if (CTDoc* document = GetCurrentDoc()) {
+            document->SetHideEmptyCategories(!document->GetHideEmptyCategories());
+            Rebuild();
+        }
+    });
+    map(ID_HIDE_ALL_SUBROUTINES, [this] {
+        if (CTDoc* document = GetCurrentDoc()) {
+            document->SetHideSubroutines(!document->GetHideSubroutines());
+            Rebuild();
+        }
+    });
+    map(ID_NEW_FOLDER, [] {
+        if (CTDoc* document = GetCurrentDoc()) {
+            document->GetRootFolder().AddNew();
+            document->UpdateTree();
+        }
+    });
 }
 
-void CVXTree::OnItemCommand(UINT id)
+BOOL JobTreeWindow::RePickForCurrent(UINT id)
+{
+    if (!m_currentItem)
+        return FALSE;
+    int commandId = int(id);
+    m_currentItem->HandleCommand(commandId);
+    return TRUE;
+}
+
+void JobTreeWindow::RunOnCurrent(UINT id)
 {
     DatabaseItem* item = m_currentItem;
     if (!item)
         return;
-    ItemCommands().at(id)(*item);
+    RunItemCommand(id, *item);
     if (id == ID_MAKE_ACTIVE && m_currentItem == item && item->GetTreeItem())
-        SetItemState(item->GetTreeItem(), 0, TVIS_SELECTED);
+        GetTreeCtrl()->SetItemState(item->GetTreeItem(), 0, TVIS_SELECTED);
 }
 
-void CVXTree::OnChangeOrder(UINT id)
+void JobTreeWindow::ChangeCurrentOrder(int code)
 {
-    DatabaseItem* item = m_currentItem;
-    if (!item)
+    if (!m_currentItem)
         return;
-    static const std::map<UINT, int> codes = {
-        {ID_MOVE_UP, 0}, {ID_MOVE_DOWN, 1}, {ID_MOVE_TOP, 2}, {ID_MOVE_BOTTOM, 3}};
-    item->ChangeOrder(codes.at(id));
+    m_currentItem->ChangeOrder(code);
     Rebuild();
 }
 
-// Orders the current node's children by their labels, in the control only.
-void CVXTree::OnSort()
+void JobTreeWindow::SortCurrentChildren()
 {
     if (!m_currentItem || !m_currentItem->GetTreeItem())
         return;
+    const SortKey key{GetTreeCtrl(), DYNAMIC_DOWNCAST(InstrumentBranch, m_currentItem) != nullptr};
     TVSORTCB sort;
     sort.hParent = m_currentItem->GetTreeItem();
-    sort.lpfnCompare = &CompareLabels;
-    sort.lParam = reinterpret_cast<LPARAM>(static_cast<CTreeCtrl*>(this));
-    SortChildrenCB(&sort);
+    sort.lpfnCompare = &CompareNodes;
+    sort.lParam = reinterpret_cast<LPARAM>(&key);
+    GetTreeCtrl()->SortChildrenCB(&sort);
 }
 
-void CVXTree::OnHideEmptyCategories()
-{
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    document->SetHideEmptyCategories(!document->GetHideEmptyCategories());
-    Rebuild();
-}
-
-void CVXTree::OnHideAllSubroutines()
-{
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    document->SetHideSubroutines(!document->GetHideSubroutines());
-    Rebuild();
-}
-
-void CVXTree::OnNewFolder()
-{
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    document->GetRootFolder().AddNew();
-    document->UpdateTree();
-}
-
-void CVXTree::OnReplaceNames()
+void JobTreeWindow::ReplaceNamesInCurrent()
 {
     auto* folder = DYNAMIC_DOWNCAST(BranchObject, m_currentItem);
     if (!folder)
         return;
-    DObjectReplace dialog(this);
+    DObjectReplace dialog(GetTreeCtrl());
     DlgFontCode::PreModalWithFont(&dialog, DObjectReplace::IDD);
     if (dialog.DoModal() != IDOK)
         return;
@@ -233,13 +239,4 @@ void CVXTree::OnReplaceNames()
     if (folder->Replace(dialog.m_strSearch, dialog.m_strReplace, confirm))
         if (CTDoc* document = GetCurrentDoc())
             document->UpdateTree();
-}
-
-BOOL CVXTree::OnRePick(UINT id)
-{
-    if (!m_currentItem)
-        return FALSE;
-    int commandId = int(id);
-    m_currentItem->HandleCommand(commandId);
-    return TRUE;
 }

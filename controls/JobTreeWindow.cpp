@@ -1,0 +1,82 @@
+#include "controls/JobTreeWindow.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFolder.h"
+#include "document/DatabaseBranchItem.h"
+#include "platform/ui/CImageList.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/WinSystem.h"
+#include "res/resource.h"
+
+JobTreeWindow::JobTreeWindow() : m_imageList(std::make_unique<CImageList>()) {}
+
+JobTreeWindow::~JobTreeWindow() = default;
+
+bool JobTreeWindow::CreateTreeWindow(CWnd* parent)
+{
+    m_parent = parent;
+    CTreeCtrl& tree = *GetTreeCtrl();
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | TVS_HASBUTTONS |
+                        TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_INFOTIP;
+    if (!tree.Create(style, CRect(0, 0, 0, 0), parent, UINT(-1)))
+        return false;
+    const int width = GetSystemMetrics(SM_CXICON) / 2;
+    const int height = GetSystemMetrics(SM_CYICON) / 2;
+    m_imageList->Create(width, height, ILC_MASK, 20, 0);
+    m_imageList->AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
+    tree.SetImageList(m_imageList.get(), TVSIL_NORMAL);
+    tree.SetIndent(3);
+    RegisterJobWindow();
+    return true;
+}
+
+void JobTreeWindow::Rebuild()
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CTreeCtrl& tree = *GetTreeCtrl();
+    tree.SetRedraw(FALSE);
+    document->GetRootFolder().RefreshTree(false);
+    tree.SetRedraw(TRUE);
+}
+
+void JobTreeWindow::Refresh(bool repaintOnly)
+{
+    CTreeCtrl& tree = *GetTreeCtrl();
+    if (repaintOnly) {
+        tree.Invalidate(TRUE);
+        return;
+    }
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    tree.SetRedraw(FALSE);
+    document->GetRootFolder().RefreshTree(true);
+    tree.Invalidate(FALSE);
+    tree.SetRedraw(TRUE);
+}
+
+void JobTreeWindow::RefreshFolders()
+{
+    GetTreeCtrl()->Invalidate(TRUE);
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CollectionArray& collections = document->GetDatabase();
+    for (unsigned long c = 0; c < collections.GetSize(); ++c) {
+        BKWObArray<DatabaseBranchItem>& branches = collections.GetAt(c)->GetBranches();
+        for (unsigned long b = 0; b < branches.GetSize(); ++b)
+            branches.GetAt(b)->RefreshTreeChildren();
+    }
+}
+
+void JobTreeWindow::Repaint() { GetTreeCtrl()->Invalidate(TRUE); }
+
+void JobTreeWindow::ReleaseItem(DatabaseItem* item)
+{
+    if (m_currentItem == item)
+        m_currentItem = nullptr;
+}

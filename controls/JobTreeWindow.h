@@ -1,0 +1,62 @@
+#pragma once
+// What the two job trees share: the current item that the context-menu commands act on, the node
+// pictures, the window's creation and refreshes from the job, and the commands of the job tree
+// menu. Each tree maps the commands on its own window, leaving out the ones it lacks, and may map
+// its own handler for a command afterwards (a later handler wins).
+#include "document/VXTreeBase.h"
+#include "res/resource.h"
+
+#include <memory>
+#include <vector>
+
+class CImageList;
+class CTreeCtrl;
+
+class JobTreeWindow : public VXTreeBase
+{
+public:
+    // The images of the tree's image strip.
+    static constexpr int ImageCount = 35;
+
+    ~JobTreeWindow() override;
+
+    void Rebuild() override;
+    void RefreshFolders() override;
+    void Refresh(bool repaintOnly) override;
+    void Repaint() override;
+    void ClearCurrentItem() override { m_currentItem = nullptr; }
+    void ReleaseItem(DatabaseItem* item) override;
+    void SetCurrentItem(DatabaseItem* item) override { m_currentItem = item; }
+    DatabaseItem* GetCurrentItem() override { return m_currentItem; }
+
+    // The call of an item command of the popups (one operation of the item); nothing for others.
+    static void RunItemCommand(UINT id, DatabaseItem& item);
+
+    // "Sort": orders the children of the current item's node in the control only, in numbered-name
+    // order of their labels, or of the instruments' names under an instrument folder.
+    void SortCurrentChildren();
+    // "Replace...": on an object folder, the replace dialog and then the folder's replacement in
+    // its objects' names; nothing on any other item.
+    void ReplaceNamesInCurrent();
+
+protected:
+    JobTreeWindow();
+
+    // Creates the tree window with the job tree's style and node pictures and registers it as the
+    // job's tree.
+    bool CreateTreeWindow(CWnd* parent);
+    // Maps the job tree menu's commands on the tree window, except the ones left out and the
+    // re-picks, which each tree maps to its own handler of RePickForCurrent.
+    void MapJobTreeCommands(const std::vector<UINT>& leftOut = {});
+    // A relationship's re-pick on the current item; false (the command passed on) without one.
+    BOOL RePickForCurrent(UINT id);
+    static constexpr UINT RePickCommands[] = {ID_REPICK_FIRST, ID_REPICK_SECOND, ID_REPICK_OBJECTS};
+
+    DatabaseItem* m_currentItem = nullptr;
+    std::unique_ptr<CImageList> m_imageList;
+    CWnd* m_parent = nullptr;
+
+private:
+    void RunOnCurrent(UINT id);
+    void ChangeCurrentOrder(int code);
+};

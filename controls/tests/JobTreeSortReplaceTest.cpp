@@ -1,0 +1,225 @@
+// "Sort" and "Replace..." from the folders' context menus, in the standard job tree and in the job
+// tree with multiple selection: the same commands on the current item in both.
+#include "controls/CVXMultiSelTree.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "document/DObjectReplace.h"
+#include "instruments/Instrument.h"
+#include "objects/GraphicalBlob.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinMessages.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace job_tree_sort_replace
+{
+
+class ShapeObject : public GraphicalBlob
+{
+};
+
+enum class TreeKind { Standard, MultipleSelection };
+
+class JobTreeSortReplace : public ::testing::TestWithParam<TreeKind>
+{
+protected:
+    void SetUp() override
+    {
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(pane.CreateEx(0, nullptr, "Pane", WS_POPUP, CRect(0, 0, 300, 900), nullptr, 0));
+        if (GetParam() == TreeKind::Standard) {
+            auto* standard = new CVXTree;
+            standardTree.reset(standard);
+            jobTree = standard;
+            control = standard;
+        } else {
+            auto* multiple = new CVXMultiSelTree;
+            multiTree.reset(multiple);
+            jobTree = multiple;
+            control = multiple;
+        }
+        ASSERT_TRUE(jobTree->Create(&pane));
+        control->MoveWindow(0, 0, 300, 900);
+        collection = document.GetDatabase().GetAt(0);
+        document.SetHideEmptyCategories(true);
+    }
+    void TearDown() override
+    {
+        pane.DestroyWindow();
+        SetCurrentDoc(nullptr);
+    }
+    void AddShapes(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names) {
+            auto* shape = new ShapeObject;
+            shape->SetName(name);
+            collection->GetBlobs().Add(shape);
+        }
+    }
+    void AddInstruments(std::initializer_list<const char*> names)
+    {
+        int index = 0;
+        for (const char* name : names) {
+            auto* instrument = new Instrument;
+            instrument->SetName(name);
+            instrument->SetIndex(InstrumentIndex(index++));
+            collection->GetInstruments().Add(instrument);
+        }
+    }
+    HTREEITEM Child(HTREEITEM node, const CString& label) const
+    {
+        for (HTREEITEM child = control->GetChildItem(node); child; child = control->GetNextSiblingItem(child))
+            if (control->GetItemText(child) == label)
+                return child;
+        return nullptr;
+    }
+    std::vector<CString> Children(HTREEITEM node) const
+    {
+        std::vector<CString> labels;
+        for (HTREEITEM child = control->GetChildItem(node); child; child = control->GetNextSiblingItem(child))
+            labels.push_back(control->GetItemText(child));
+        return labels;
+    }
+    HTREEITEM Folder(const CString& label) const { return Child(collection->GetTreeItem(), label); }
+    std::vector<CString> ShapeNames() const
+    {
+        std::vector<CString> names;
+        CollectionBlobs& blobs = collection->GetBlobs();
+        for (unsigned long i = 0; i < blobs.GetSize(); ++i)
+            if (dynamic_cast<ShapeObject*>(blobs.BKWObArray<Blob>::GetAt(i)))
+                names.push_back(blobs.BKWObArray<Blob>::GetAt(i)->GetName());
+        return names;
+    }
+    // The operator's right press on the node and choice of the command from its popup, then what
+    // the operator does in the dialog the command opens.
+    void Choose(HTREEITEM node, UINT command, std::function<void(DObjectReplace&)> inDialog = {})
+    {
+        ASSERT_NE(node, nullptr);
+        host.AnswerMenu(command);
+        if (inDialog)
+            host.AnswerModal<DObjectReplace>(inDialog);
+        control->RightClickByOperator(node);
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_EQ(host.PendingAnswers(), 0) << "the popup offered the command";
+    }
+    int ModalsShown() const
+    {
+        int count = 0;
+        for (const platform::Prompt& prompt : host.Prompts())
+            count += prompt.kind == platform::PromptKind::Modal;
+        return count;
+    }
+
+    platform::ScriptedUiHost host;
+    CTDoc document;
+    CWnd pane;
+    std::unique_ptr<CVXTree> standardTree;
+    std::unique_ptr<CVXMultiSelTree> multiTree;
+    VXTreeBase* jobTree = nullptr;
+    CTreeCtrl* control = nullptr;
+    Collection* collection = nullptr;
+};
+
+TEST_P(JobTreeSortReplace, SortOrdersAFoldersNodesByNumberedLabelsWithoutTouchingTheJob)
+{
+    AddShapes({"Box10", "Box2", "Zone", "Box1", "Alpha"});
+    document.UpdateTree();
+    const HTREEITEM folder = Folder("Graphical Entities");
+    ASSERT_EQ(Children(folder), (std::vector<CString>{"Box10", "Box2", "Zone", "Box1", "Alpha"}));
+
+    Choose(folder, ID_SORT);
+    EXPECT_EQ(Children(folder), (std::vector<CString>{"Alpha", "Box1", "Box2", "Box10", "Zone"}));
+    EXPECT_EQ(ShapeNames(), (std::vector<CString>{"Box10", "Box2", "Zone", "Box1", "Alpha"})) << "display only";
+    // Each node still stands for its own object.
+    for (HTREEITEM node = control->GetChildItem(folder); node; node = control->GetNextSiblingItem(node))
+        EXPECT_EQ(reinterpret_cast<Blob*>(control->GetItemData(node))->GetName(), control->GetItemText(node));
+}
+
+TEST_P(JobTreeSortReplace, SortOrdersAnInstrumentFolderByTheInstrumentsNamesNotTheirLabels)
+{
+    // The labels carry the instruments' numbers first, so that label order is the order of entry.
+    AddInstruments({"Zeta", "Alpha", "Beta10", "Beta9"});
+    document.UpdateTree();
+    const HTREEITEM folder = Folder("Instruments");
+    ASSERT_EQ(Children(folder), (std::vector<CString>{"0-Zeta", "1-Alpha", "2-Beta10", "3-Beta9"}));
+
+    Choose(folder, ID_SORT);
+    EXPECT_EQ(Children(folder), (std::vector<CString>{"1-Alpha", "3-Beta9", "2-Beta10", "0-Zeta"}));
+}
+
+TEST_P(JobTreeSortReplace, SortWithoutACurrentItemOrOnANodeWithoutChildrenChangesNothing)
+{
+    AddShapes({"B", "A"});
+    document.UpdateTree();
+    const HTREEITEM folder = Folder("Graphical Entities");
+    jobTree->ClearCurrentItem();
+    control->SendMessage(WM_COMMAND, ID_SORT, 0);
+    EXPECT_EQ(Children(folder), (std::vector<CString>{"B", "A"}));
+
+    jobTree->SetCurrentItem(reinterpret_cast<DatabaseItem*>(control->GetItemData(Child(folder, "B"))));
+    control->SendMessage(WM_COMMAND, ID_SORT, 0);
+    EXPECT_EQ(Children(folder), (std::vector<CString>{"B", "A"}));
+}
+
+TEST_P(JobTreeSortReplace, ReplaceRenamesTheFoldersObjectsAndTheTreeFollows)
+{
+    using platform::UserActions;
+    AddShapes({"Box1", "Other", "Box2"});
+    document.UpdateTree();
+    Choose(Folder("Graphical Entities"), ID_REPLACE_NAMES, [](DObjectReplace& dialog) {
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CONFIRM_REPLACE), 1u) << "confirmation is on at first";
+        UserActions::Type(dialog, IDC_SEARCH_TEXT, "Box");
+        UserActions::Type(dialog, IDC_REPLACE_TEXT, "Crate");
+        UserActions::Click(dialog, IDC_CONFIRM_REPLACE);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(ShapeNames(), (std::vector<CString>{"Crate1", "Other", "Crate2"}));
+    EXPECT_EQ(Children(Folder("Graphical Entities")), (std::vector<CString>{"Crate1", "Other", "Crate2"}));
+}
+
+TEST_P(JobTreeSortReplace, ReplaceIsRefusedOutsideObjectFoldersAndCancelChangesNothing)
+{
+    using platform::UserActions;
+    AddShapes({"Box1"});
+    AddInstruments({"Tracker"});
+    document.UpdateTree();
+
+    // Neither the instrument folder nor an object is an object folder: no dialog opens.
+    jobTree->SetCurrentItem(reinterpret_cast<DatabaseItem*>(control->GetItemData(Folder("Instruments"))));
+    control->SendMessage(WM_COMMAND, ID_REPLACE_NAMES, 0);
+    jobTree->SetCurrentItem(reinterpret_cast<DatabaseItem*>(control->GetItemData(Child(Folder("Graphical Entities"), "Box1"))));
+    control->SendMessage(WM_COMMAND, ID_REPLACE_NAMES, 0);
+    jobTree->ClearCurrentItem();
+    control->SendMessage(WM_COMMAND, ID_REPLACE_NAMES, 0);
+    EXPECT_EQ(ModalsShown(), 0);
+
+    Choose(Folder("Graphical Entities"), ID_REPLACE_NAMES, [](DObjectReplace& dialog) {
+        UserActions::Type(dialog, IDC_SEARCH_TEXT, "Box");
+        UserActions::Type(dialog, IDC_REPLACE_TEXT, "Crate");
+        UserActions::Click(dialog, IDC_CONFIRM_REPLACE);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(ModalsShown(), 1);
+    EXPECT_EQ(ShapeNames(), (std::vector<CString>{"Box1"}));
+    EXPECT_EQ(Children(Folder("Graphical Entities")), (std::vector<CString>{"Box1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTrees, JobTreeSortReplace,
+                         ::testing::Values(TreeKind::Standard, TreeKind::MultipleSelection),
+                         [](const ::testing::TestParamInfo<TreeKind>& info) {
+                             return info.param == TreeKind::Standard ? "Standard" : "MultipleSelection";
+                         });
+
+} // namespace job_tree_sort_replace
