@@ -1,5 +1,6 @@
 #include "controls/HelpButton.h"
 
+#include "document/ModelHelpButton.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/process/ShellOpen.h"
@@ -12,6 +13,14 @@
 #include <fstream>
 
 IMPLEMENT_DYNAMIC(HelpButton, PictureButton)
+
+namespace
+{
+const bool g_modelHelpButtonRegistered = [] {
+    ModelHelpButton::RegisterMaker([]() -> std::unique_ptr<PictureButton> { return std::make_unique<HelpButton>(); });
+    return true;
+}();
+} // namespace
 
 HelpButton::HelpButton()
 {

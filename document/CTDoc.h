@@ -2501,6 +2501,8 @@ public:
     void RemoveObsoleteObjects();
     // Removes every object of the kinds only older jobs hold (extrusions); nothing is said.
     void RemoveRetiredObjectKinds();
+    // Removes every prop from every collection: jobs before file version 4 kept instrument props there.
+    void RemoveLegacyProps();
     // Turns every B-spline object of an older job into a kernel curve object in the active collection
     // and hides it; one already turned (a curve of the same description is there) is left alone.
     // Returns the number of curves made.

@@ -80,6 +80,8 @@ Instrument* CTDoc::ConvertToNetworkDevice(Instrument* instrument)
 
 void CTDoc::RecallInstruments()
 {
+    if (m_bRemoveLegacyProps)
+        RemoveLegacyProps();
     if (ProgramServices* program = ProgramServices::Get()) {
         program->SetTransformCoordinates(m_nJobTransformCoordinates);
         program->SetTransformRotation(m_nJobTransformRotation);

@@ -3,23 +3,36 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "objects/Prop.h"
 #include "objects/shapes/Extrusion.h"
 
 #include <vector>
 
-void CTDoc::RemoveRetiredObjectKinds()
+namespace
+{
+void RemoveObjectsOfKind(CollectionArray& database, const CRuntimeClass* kind)
 {
     std::vector<BlobRef> retired;
-    CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
         for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
             Blob* object = blobs.GetAt(BlobIndex(int(b)));
-            if (object->IsKindOf(RUNTIME_CLASS(Extrusion)))
+            if (object->IsKindOf(kind))
                 retired.push_back(object->GetRef());
         }
     }
     // Later objects move down as earlier ones go, so remove from the back.
     for (auto it = retired.rbegin(); it != retired.rend(); ++it)
         database.RemoveBlob(*it);
+}
+} // namespace
+
+void CTDoc::RemoveRetiredObjectKinds()
+{
+    RemoveObjectsOfKind(GetDatabase(), RUNTIME_CLASS(Extrusion));
+}
+
+void CTDoc::RemoveLegacyProps()
+{
+    RemoveObjectsOfKind(GetDatabase(), RUNTIME_CLASS(Prop));
 }

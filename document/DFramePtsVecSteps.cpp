@@ -1,5 +1,6 @@
 #include "document/DFramePtsVecSteps.h"
 
+#include "document/ModelHelpButton.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -21,6 +22,7 @@ platform::DialogTemplate& AxisChoice(platform::DialogTemplate& dialog, const cha
         .Radio(IDC_FPV_PLUS_Z, "+ Z")
         .Radio(IDC_FPV_MINUS_Z, "-  Z")
         .EndGroup()
+        .Button(IDC_FPV_HELP, "FrameByPtsVec.htm")
         .DefButton(IDOK, "Continue")
         .Button(IDCANCEL, "Cancel");
 }
@@ -50,7 +52,7 @@ const platform::DialogRegistration anchorStepDialog(AnchorStep());
 const platform::DialogRegistration secondaryStepDialog(SecondaryStep());
 } // namespace
 
-DFramePtsVecStep1::DFramePtsVecStep1(CWnd* parent) : CDialog(IDD, parent) {}
+DFramePtsVecStep1::DFramePtsVecStep1(CWnd* parent) : CDialog(IDD, parent), m_help(ModelHelpButton::Make()) {}
 
 BOOL DFramePtsVecStep1::OnInitDialog()
 {
@@ -68,9 +70,10 @@ void DFramePtsVecStep1::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_FPV_ANCHOR_Z, m_anchorZ);
     DDX_Radio(dx, IDC_FPV_BY_POINT, m_nDefinedBy);
     DDX_Radio(dx, IDC_FPV_PLUS_X, m_nAxis);
+    DDX_Control(dx, IDC_FPV_HELP, *m_help);
 }
 
-DFramePtsVecStep2::DFramePtsVecStep2(CWnd* parent) : CDialog(IDD, parent) {}
+DFramePtsVecStep2::DFramePtsVecStep2(CWnd* parent) : CDialog(IDD, parent), m_help(ModelHelpButton::Make()) {}
 
 BOOL DFramePtsVecStep2::OnInitDialog()
 {
@@ -84,6 +87,7 @@ void DFramePtsVecStep2::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Radio(dx, IDC_FPV_BY_POINT, m_nDefinedBy);
     DDX_Radio(dx, IDC_FPV_PLUS_X, m_nAxis);
+    DDX_Control(dx, IDC_FPV_HELP, *m_help);
 }
 
 void DFramePtsVecStep2::OnOK()

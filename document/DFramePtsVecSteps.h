@@ -1,9 +1,13 @@
 #pragma once
 // The two steps of a frame from points and vectors: the anchor point's values in the new frame and
 // the primary axis, then the secondary axis. Each says whether its axis comes from a point (0) or
-// an object's direction (1); axes are 0 +X, 1 -X, 2 +Y, 3 -Y, 4 +Z, 5 -Z.
+// an object's direction (1); axes are 0 +X, 1 -X, 2 +Y, 3 -Y, 4 +Z, 5 -Z. Both carry the help
+// button of the "FrameByPtsVec.htm" page.
+#include "olmarek/ui/PictureButton.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
+
+#include <memory>
 
 class DFramePtsVecStep1 : public CDialog
 {
@@ -18,6 +22,7 @@ public:
     double m_anchorZ = 0.0;
     int m_nDefinedBy = 0;
     int m_nAxis = 0;
+    std::unique_ptr<PictureButton> m_help;
 
 protected:
     BOOL OnInitDialog() override;
@@ -34,6 +39,7 @@ public:
     int m_nPrimaryAxis = 0;
     int m_nDefinedBy = 1;
     int m_nAxis = 2;
+    std::unique_ptr<PictureButton> m_help;
 
 protected:
     BOOL OnInitDialog() override;

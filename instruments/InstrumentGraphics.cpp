@@ -1,7 +1,6 @@
 #include "instruments/InstrumentGraphics.h"
 
 #include "instruments/InstrumentListWrapper.h"
-#include "instruments/Prop.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -38,23 +37,31 @@ bool InstrumentGraphics::Group::ReadModelFile(const CString& path, double scale)
     for (WORD i = 0; i < count; ++i) {
         auto part = std::make_unique<Prop>();
         part->GetMaterial().Serialize(ar);
-        part->ReadModelGeometry(ar);
+        part->ReadModel(ar);
         part->Scale(scale);
-        m_parts.Add(part.release());
+        Prop* added = part.release();
+        m_parts.Add(added);
+        added->UpdateGeometry();
     }
     return true;
 }
 
 void InstrumentGraphics::Group::BuildGraphics(const Transform& transform)
 {
-    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
-        m_parts.GetAt(i)->BuildGraphics(transform);
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i) {
+        Prop* part = m_parts.GetAt(i);
+        part->BuildGraphics(transform);
+        part->UpdateGeometry();
+    }
 }
 
 void InstrumentGraphics::Group::SetTransform(const Transform& transform)
 {
-    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
-        m_parts.GetAt(i)->SetPlacement(transform);
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i) {
+        Prop* part = m_parts.GetAt(i);
+        part->SetTransform(transform);
+        part->UpdateGeometry();
+    }
     m_transform = transform;
 }
 
@@ -74,8 +81,10 @@ void InstrumentGraphics::Group::CopyFrom(const Group& other)
 {
     m_parts.DeleteAll();
     for (unsigned long i = 0; i < other.m_parts.GetSize(); ++i) {
-        Prop* copy = other.m_parts.GetAt(i)->Clone();
-        copy->SetHighlighted(false);
+        Prop* source = other.m_parts.GetAt(i);
+        Prop* copy = source->Clone();
+        copy->SetTransform(source->GetTransform());
+        copy->UpdateGeometry();
         m_parts.Add(copy);
     }
 }

@@ -2,7 +2,7 @@
 // An instrument's 3-D model: part groups, each read from one model file. Group 0 is the base; the
 // groups after it are the moving parts, which the devices pose as readings arrive. Drawing and
 // picking are in view/render/items/InstrumentGraphicsDraw.cpp.
-#include "instruments/Prop.h"
+#include "objects/Prop.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "platform/core/CObject.h"
@@ -19,17 +19,17 @@ public:
     {
     public:
         Group() = default;
-        // Reads the parts of a model file, scaled by the factor. A file that cannot be opened leaves the group
+        // Reads the props of a model file, scaled by the factor. A file that cannot be opened leaves the group
         // as it was after a warning; false. A truncated or malformed file raises CArchiveException.
         bool ReadModelFile(const CString& path, double scale);
-        // Moves every part's model geometry by the transform; the group's transform stays.
+        // Moves every prop's model by the transform; the group's transform stays.
         void BuildGraphics(const Transform& transform);
-        // Places every part at the transform and keeps it as the group's pose.
+        // Places every prop at the transform and keeps it as the group's pose.
         void SetTransform(const Transform& transform);
         Transform GetTransform() const { return m_transform; }
         void SetHighlighted(bool highlighted);
         void Scale(double factor);
-        // The parts become copies of the other group's, not highlighted.
+        // The props become copies of the other group's at their placements, not highlighted.
         void CopyFrom(const Group& other);
         void Draw(CTView& view, COLORREF contrast) const;
         double PickDistance(const CTView& view, CPoint point) const;

@@ -90,7 +90,8 @@ void Blob::ComputeFaceNormals(bool average)
                 normal += (c - b).Cross(a - b);
             }
             normal.Normalize();
-        } else {
+        } else if (n >= 3) {
+            // A face of fewer than three vertices has no normal.
             const Vector& p0 = GetVertex(face[0]);
             const Vector& p1 = GetVertex(face[1]);
             const Vector& p2 = GetVertex(face[2]);

@@ -3142,6 +3142,8 @@ inline constexpr UINT IDC_FPV_PLUS_Y = 4881;
 inline constexpr UINT IDC_FPV_MINUS_Y = 4882;
 inline constexpr UINT IDC_FPV_PLUS_Z = 4883;
 inline constexpr UINT IDC_FPV_MINUS_Z = 4884;
+// The help button of both steps; shares 4508 with the help buttons of other dialogs.
+inline constexpr UINT IDC_FPV_HELP = 4508;
 // "Scale Group": how the groups scaled about a frame are kept.
 inline constexpr UINT IDD_SCALE_GROUP = 560;
 inline constexpr UINT IDC_SCALE_GROUP_MESSAGE = 11891;

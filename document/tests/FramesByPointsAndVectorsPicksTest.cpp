@@ -1,5 +1,6 @@
 // The picks of a frame from points and vectors handed to the document's construction: an axis from
 // an object's direction, and the picks it refuses.
+#include "controls/HelpButton.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace frames_points_vectors_picks_test
 {
@@ -114,5 +117,28 @@ TEST_F(FramesByPointsAndVectorsPicks, RefusedPicksKeepTheStep)
     EXPECT_EQ(Construction().m_nStep, 1);
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(OnlyFrame(), nullptr);
+}
+// Both steps carry the help button of the "FrameByPtsVec.htm" page; without the page the operator is
+// told which file was looked for.
+TEST_F(FramesByPointsAndVectorsPicks, BothStepsHelpButtonsNameTheirPage)
+{
+    const CString page = HelpButton::PagePath("FrameByPtsVec.htm");
+    ASSERT_FALSE(std::ifstream(page.GetString()).good());
+    Construction().StartPicking(doc);
+    host.AnswerModal<DFramePtsVecStep1>([&](DFramePtsVecStep1& dialog) {
+        host.AnswerMessageBox(IDOK, "Could not find Help file:\n" + page);
+        EXPECT_TRUE(UserActions::Click(dialog, IDC_FPV_HELP));
+        EXPECT_EQ(host.PendingAnswers(), 0);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(Construction().OnPick(doc, true, Point(0)));
+    host.AnswerModal<DFramePtsVecStep2>([&](DFramePtsVecStep2& dialog) {
+        host.AnswerMessageBox(IDOK, "Could not find Help file:\n" + page);
+        EXPECT_TRUE(UserActions::Click(dialog, IDC_FPV_HELP));
+        EXPECT_EQ(host.PendingAnswers(), 0);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Construction().OnPick(doc, true, Point(1));
+    host.VerifyAllAnswersUsed();
 }
 } // namespace frames_points_vectors_picks_test

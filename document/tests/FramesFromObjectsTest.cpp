@@ -15,6 +15,7 @@
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "objects/Prop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/CTView.h"
 
@@ -184,7 +185,7 @@ TEST_F(FramesFromObjects, WorkingFrameOrientationGivesZOrTheWholeOrientation)
               "Frame \"" + oriented->GetFullName() + "\" Constructed Using Working Frame Orientation");
 }
 
-TEST_F(FramesFromObjects, AFrameOnAnObjectTakesItsPlacementButNotOnAPointGroup)
+TEST_F(FramesFromObjects, AFrameOnAnObjectTakesItsPlacementButNotOnAPointGroupOrAProp)
 {
     Transform placement;
     placement.SetRotation(10, 20, 30);
@@ -201,11 +202,14 @@ TEST_F(FramesFromObjects, AFrameOnAnObjectTakesItsPlacementButNotOnAPointGroup)
     EXPECT_EQ(LastLog().GetTitle(), "Frame \"" + frame->GetFullName() + "\" " + text);
     EXPECT_EQ(LastLog().GetLines().GetSize(), 0);
 
+    const BlobRef propRef = Add<Prop>("Tripod", placement).GetRef();
     const unsigned long before = Objects().GetSize();
-    Pick({&groupRef});
-    host.AnswerMessageBox(IDOK, "A frame cannot be created based on the selected object.");
-    Run("CTDoc::OnConstructFrameOnAnObject", SelectionMode::ConstructFrameOnAnObject);
-    EXPECT_EQ(Objects().GetSize(), before);
+    for (BlobRef refused : {groupRef, propRef}) {
+        Pick({&refused});
+        host.AnswerMessageBox(IDOK, "A frame cannot be created based on the selected object.");
+        Run("CTDoc::OnConstructFrameOnAnObject", SelectionMode::ConstructFrameOnAnObject);
+        EXPECT_EQ(Objects().GetSize(), before);
+    }
     host.VerifyAllAnswersUsed();
 }
 

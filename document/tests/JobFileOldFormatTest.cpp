@@ -8,6 +8,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionCallouts.h"
 #include "objects/Container.h"
+#include "objects/Prop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "relationships/RelationshipWrapper.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -340,6 +341,34 @@ TEST_F(JobFileOldFormatTest, LegacyListOfAnotherClassIsAnArchiveError)
     rows.legacyObject = &notAnObject;
     CTDoc doc;
     EXPECT_THROW(ReadInto(doc, OldJobFile(rows)), CArchiveException);
+}
+
+// Jobs before version 4 kept instrument props among their objects: recalling the instruments after
+// the read removes them. A later job keeps what it holds.
+TEST_F(JobFileOldFormatTest, PropsOfJobsBeforeVersionFourGoWhenInstrumentsAreRecalled)
+{
+    for (BYTE version : {BYTE(3), BYTE(4)}) {
+        SCOPED_TRACE(int(version));
+        Prop prop;
+        prop.SetName("Tripod");
+        OldJobRows rows;
+        rows.version = version;
+        rows.legacyObject = &prop;
+        CTDoc doc;
+        ReadInto(doc, OldJobFile(rows));
+        CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+        auto props = [&] {
+            int count = 0;
+            for (unsigned long i = 0; i < objects.GetSize(); ++i)
+                count += objects.GetAt(BlobIndex(int(i)))->IsKindOf(RUNTIME_CLASS(Prop)) ? 1 : 0;
+            return count;
+        };
+        ASSERT_EQ(props(), 1);
+        // The file's working frame names the job's first object, which is no frame.
+        m_host.AnswerMessageBox(IDOK, "Working frame object invalid!");
+        doc.RecallInstruments();
+        EXPECT_EQ(props(), version < 4 ? 0 : 1);
+    }
 }
 
 TEST_F(JobFileOldFormatTest, CutShortOldFileIsAnArchiveError)

@@ -33,13 +33,14 @@ TEST(InstrumentModel, ModelFileGivesItsPartsWithMaterialGeometryAndShading)
     const Prop& second = group.GetPart(1);
     EXPECT_EQ(first.GetMaterial().m_diffuseColor, RGB(10, 20, 30));
     EXPECT_EQ(second.GetMaterial().m_diffuseColor, RGB(40, 50, 60));
-    ASSERT_EQ(first.GetPolygonCount(), 1);
-    EXPECT_FALSE(first.GetPolygon(0).smooth);
-    EXPECT_TRUE(second.GetPolygon(0).smooth);
-    EXPECT_EQ(second.GetPolygon(0).indices, (std::vector<WORD>{0, 1, 2}));
-    // Scaled by the loader's factor; the face normal follows the winding.
-    EXPECT_EQ(second.GetPlacedVertex(1), Vector(2, 0, 10));
-    EXPECT_EQ(first.GetFaceNormal(0), Vector(0, 0, 1));
+    ASSERT_EQ(first.GetFaceCount(), 1);
+    EXPECT_EQ(first.GetSmoothFlags()[0], 0);
+    EXPECT_EQ(second.GetSmoothFlags()[0], 1);
+    const CWordArray& face = second.GetFace(0);
+    EXPECT_EQ(std::vector<WORD>(face.begin(), face.end()), (std::vector<WORD>{0, 1, 2}));
+    // Scaled by the loader's factor; the face normal follows the winding, twice the face's area long.
+    EXPECT_EQ(second.GetVertex(1), Vector(2, 0, 10));
+    EXPECT_EQ(first.GetFaceNormal(0), Vector(0, 0, 4));
 }
 
 TEST(InstrumentModel, BrokenModelFilesAreRefused)
@@ -109,13 +110,13 @@ TEST_F(InstrumentModelJob, ModelRowWithThreePartsGivesThreePosedGroups)
     InstrumentGraphics& model = tracker.GetGraphics();
     ASSERT_EQ(model.GetGroupCount(), 3);
     // Loading poses the model: the tracker's base and the next part sit at its placement.
-    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetVertex(1), Vector(1, 50, 0));
     EXPECT_EQ(model.GetGroup(1).GetTransform(), placement);
     EXPECT_TRUE(model.HasMovingParts());
     EXPECT_EQ(model.GetGroup(0).GetPart(0).GetMaterial().m_diffuseColor, RGB(1, 1, 1));
     EXPECT_EQ(model.GetGroup(1).GetPart(0).GetMaterial().m_diffuseColor, RGB(2, 2, 2));
     // The row placement is built into the part: (1, 0, 0) turned to (0, 1, 0), then moved.
-    const Vector head = model.GetGroup(2).GetPart(0).GetPlacedVertex(1);
+    const Vector head = model.GetGroup(2).GetPart(0).GetVertex(1);
     EXPECT_NEAR(head.Distance(Vector(1, 3, 3)), 0.0, 1e-9);
 
     // Posing one group moves only its parts.
@@ -123,22 +124,22 @@ TEST_F(InstrumentModelJob, ModelRowWithThreePartsGivesThreePosedGroups)
     pose.SetTranslation(100, 0, 0);
     tracker.SetModelPartTransform(1, pose);
     tracker.SetModelPartTransform(5, pose);
-    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
-    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetPlacedVertex(1), Vector(101, 0, 0));
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetVertex(1), Vector(1, 50, 0));
+    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetVertex(1), Vector(101, 0, 0));
     EXPECT_EQ(model.GetGroup(1).GetTransform(), pose);
 
     // The tracker has no moving head: its placement poses the base and the next part again.
     tracker.UpdateModelPose();
-    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
-    EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetPlacedVertex(1).Distance(Vector(1, 3, 3)), 0.0, 1e-9);
+    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetVertex(1), Vector(1, 50, 0));
+    EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetVertex(1).Distance(Vector(1, 3, 3)), 0.0, 1e-9);
 
     // Highlighting reaches every part; a change of length unit scales every part alike.
     tracker.ShowModel(true);
     EXPECT_TRUE(model.GetGroup(2).GetPart(0).IsHighlighted());
     tracker.ScaleLengths(25.4);
     tracker.UpdateModelPose();
-    EXPECT_NEAR(model.GetGroup(0).GetPart(0).GetPlacedVertex(1).Distance(Vector(25.4, 50 * 25.4, 0)), 0.0, 1e-9);
-    EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetPlacedVertex(1).Distance(Vector(25.4, 76.2, 76.2)), 0.0, 1e-9);
+    EXPECT_NEAR(model.GetGroup(0).GetPart(0).GetVertex(1).Distance(Vector(25.4, 50 * 25.4, 0)), 0.0, 1e-9);
+    EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetVertex(1).Distance(Vector(25.4, 76.2, 76.2)), 0.0, 1e-9);
 }
 
 TEST_F(InstrumentModelJob, MissingPartWarnsOnceAndTheOthersStay)

@@ -1,5 +1,5 @@
-// A part of an instrument's 3-D model drawn in the view, and its pick distance.
-#include "instruments/Prop.h"
+// A prop of an instrument's 3-D model drawn in the view, and its pick distance.
+#include "objects/Prop.h"
 
 #include <GL/gl.h>
 
@@ -12,18 +12,21 @@
 void Prop::Draw(CTView& view, COLORREF contrast) const
 {
     view.SetMaterialColor(m_highlighted ? contrast : m_material.m_diffuseColor, 1.0f, kInstrumentShininess);
-    for (std::size_t p = 0; p < m_polygons.size(); ++p) {
-        const Polygon& polygon = m_polygons[p];
-        const Vector& face = m_faceNormals[p];
+    for (int f = 0; f < GetFaceCount(); ++f) {
+        const CWordArray& face = GetFace(f);
+        // Smooth faces light each vertex with its own normal, where it has one.
+        const bool smooth = f < m_smoothFaces.GetSize() && m_smoothFaces.GetAt(f) != 0;
+        Vector faceNormal = f < m_faceNormals.GetSize() ? GetFaceNormal(f) : Vector();
+        faceNormal.Normalize();
         glBegin(GL_POLYGON);
-        if (!polygon.smooth)
-            glNormal3d(face.x, face.y, face.z);
-        for (WORD index : polygon.indices) {
-            if (polygon.smooth) {
-                const Vector& normal = m_placedNormals[index] == Vector() ? face : m_placedNormals[index];
-                glNormal3d(normal.x, normal.y, normal.z);
+        glNormal3d(faceNormal.x, faceNormal.y, faceNormal.z);
+        for (WORD index : face) {
+            if (smooth) {
+                const Vector* normal = GetVertexNormal(index);
+                const Vector& used = normal ? *normal : faceNormal;
+                glNormal3d(used.x, used.y, used.z);
             }
-            const Vector& point = m_placedPoints[index];
+            const Vector& point = GetVertex(index);
             glVertex3d(point.x, point.y, point.z);
         }
         glEnd();
@@ -34,8 +37,8 @@ double Prop::PickDistance(const CTView& view, CPoint point) const
 {
     double best = kNoPickDistance;
     int projected[2];
-    for (const Vector& vertex : m_placedPoints) {
-        view.WorldToScreen(vertex, projected);
+    for (int v = 0; v < GetVertexCount(); ++v) {
+        view.WorldToScreen(GetVertex(v), projected);
         best = std::min(best, std::hypot(double(projected[0] - point.x), double(projected[1] - point.y)));
     }
     return best;
