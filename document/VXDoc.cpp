@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWProgress.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "reports/outputs/rtf/CVXPadDocument.h"
 
 IMPLEMENT_SERIAL(VXDoc, DatabaseItem, 0)
@@ -51,6 +52,13 @@ void VXDoc::OpenInNotepad()
     BKWProgress progress("Extracting and opening VXDoc...", 0);
     m_pad->SetTitle(m_name);
     m_pad->Open();
+}
+
+void VXDoc::InsertIntoBranch(DatabaseItem& folder)
+{
+    if (!GetTreeCtrl() || m_treeItem)
+        return;
+    m_treeItem = InsertTreeItem(folder.GetTreeItem(), TVI_LAST, m_name, 0, this, false);
 }
 
 void VXDoc::StopEditing()
