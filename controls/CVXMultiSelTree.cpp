@@ -1,6 +1,7 @@
 #include "controls/CVXMultiSelTree.h"
 
 #include "controls/CVXTree.h"
+#include "controls/JobTreeOrder.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -81,8 +82,7 @@ CVXMultiSelTree::CVXMultiSelTree() : m_imageList(std::make_unique<CImageList>())
         MapCommand(id, [this, code = code] {
             if (!m_currentItem)
                 return;
-            m_currentItem->ChangeOrder(code);
-            Rebuild();
+            ChangeOrderInJobTree(*this, *m_currentItem, code);
         });
     for (UINT id : {ID_REPICK_FIRST, ID_REPICK_SECOND, ID_REPICK_OBJECTS})
         MapCommand(id, [this, id] {

@@ -2,6 +2,7 @@
 // current item; the tree-wide commands act on the document.
 #include "controls/CVXTree.h"
 
+#include "controls/JobTreeOrder.h"
 #include "document/BranchObject.h"
 #include "document/CTDoc.h"
 #include "document/CollectionFolder.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 
+#include <climits>
 #include <functional>
 #include <map>
 
@@ -108,7 +110,36 @@ int CompareLabels(LPARAM first, LPARAM second, LPARAM tree)
                                              control->GetItemText(b->GetTreeItem()));
 }
 
+// Compares two nodes of a collection folder's node by their items' places in the folder tree;
+// a node that has none goes last.
+int CompareListPositions(LPARAM first, LPARAM second, LPARAM root)
+{
+    auto* folders = reinterpret_cast<CollectionFolder*>(root);
+    int a = 0, b = 0;
+    if (!folders->GetListPosition(reinterpret_cast<DatabaseItem*>(first), a))
+        a = INT_MAX;
+    if (!folders->GetListPosition(reinterpret_cast<DatabaseItem*>(second), b))
+        b = INT_MAX;
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 } // namespace
+
+void ChangeOrderInJobTree(CTreeCtrl& tree, DatabaseItem& item, int code)
+{
+    item.ChangeOrder(code);
+    CVXTree::RebuildFromJob(tree);
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CollectionFolder& root = document->GetRootFolder();
+    TVSORTCB sort;
+    if (!root.GetParentNode(&item, sort.hParent))
+        return;
+    sort.lpfnCompare = &CompareListPositions;
+    sort.lParam = reinterpret_cast<LPARAM>(&root);
+    tree.SortChildrenCB(&sort);
+}
 
 std::vector<UINT> CVXTree::GetItemCommandIds()
 {
@@ -177,8 +208,7 @@ void CVXTree::OnChangeOrder(UINT id)
         return;
     static const std::map<UINT, int> codes = {
         {ID_MOVE_UP, 0}, {ID_MOVE_DOWN, 1}, {ID_MOVE_TOP, 2}, {ID_MOVE_BOTTOM, 3}};
-    item->ChangeOrder(codes.at(id));
-    Rebuild();
+    ChangeOrderInJobTree(*this, *item, codes.at(id));
 }
 
 // Orders the current node's children by their labels, in the control only.

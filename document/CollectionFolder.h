@@ -44,6 +44,12 @@ public:
     bool MoveCollectionInList(const CollectionRef& collection, int direction);
     // "Move Up" (0) and "Move Down" (1) of the folder within its parent's list.
     void ChangeOrder(int code) override;
+    // Called on the root, for a Collection or a folder of this tree: its entry's position, or the
+    // folder's, in the list of the folder holding it. False for anything else and for the root.
+    bool GetListPosition(const DatabaseItem* item, int& index);
+    // Called on the root: the tree node of the folder holding the collection's entry or the folder;
+    // the tree's root marker when that is the root. False when there is no such node.
+    bool GetParentNode(const DatabaseItem* item, HTREEITEM& node);
     // Names this folder "ROOT" and appends an empty sub-folder "Default Folder".
     void InitRoot();
     // Sets every item's parent, recursively (after loading).
@@ -70,7 +76,8 @@ public:
     bool AbsorbFolder(CollectionFolder& other);
 
 private:
-    // Visits the entries of the tree in walk order; a visitor answering false has the entry deleted.
+    // The folder holding the collection or folder item and the item's position in it.
+    bool FindItemPlace(const DatabaseItem* item, CollectionFolder*& owner, unsigned long& index);
     // The folder holding the collection's first entry (search order of FindCollectionEntry) and
     // the entry's position in it.
     bool FindEntryPlace(const CollectionRef& collection, CollectionFolder*& owner, unsigned long& index);
