@@ -17,6 +17,7 @@ set(veltrane_unity_excluded
     bench/clouds_bench.cpp
     bench/gdtengine_bench.cpp
     bench/zone_peer_bench.cpp
+    controls/tests/BranchFolderCommandsTest.cpp
     document/CollectionArrayBroadcasts.cpp
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
@@ -29,6 +30,7 @@ set(veltrane_unity_excluded
     instruments/tests/SurveylinkBridgeTest.cpp
     instruments/tests/SurveylinkDialogTest.cpp
     objects/Circle.cpp
+    objects/PictureFile.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
     platform/ui/CTreeCtrl.cpp
