@@ -22,7 +22,8 @@ constexpr LPARAM ScaleCamera = 3;
 constexpr LPARAM OpenUserOptions = 4;
 // Centre on the hint object's region (a Region) and zoom so that it fills the window.
 constexpr LPARAM ZoomOnRegion = 5;
-// Draw the view into the hint object's picture (a Capture); only the first view that sees it does.
+// Draw the view into the hint object's picture (a Capture): the current view does, or without one
+// the first view that sees the hint.
 constexpr LPARAM CaptureToPicture = 6;
 
 // A selection mode to begin, the item its first step starts with (none when null), and whether it is

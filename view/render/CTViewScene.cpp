@@ -60,8 +60,10 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
         return;
     }
     if (hint == ViewHint::CaptureToPicture) {
+        // The current view draws the picture; without one, the first view of the job.
         auto* capture = dynamic_cast<ViewHint::Capture*>(hintObject);
-        if (capture && !capture->m_tried) {
+        const CTView* current = GetCurrentView();
+        if (capture && !capture->m_tried && (!current || current == this)) {
             capture->m_tried = true;
             capture->m_rendered = RenderToDibSection(capture->m_picture, 0);
         }
