@@ -1,5 +1,6 @@
 #include "document/VXDoc.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -49,7 +50,7 @@ void VXDoc::Serialize(CArchive& ar)
 
 void VXDoc::OpenInNotepad()
 {
-    BKWProgress progress("Extracting and opening VXDoc...", 0);
+    BKWProgress progress(BKWLang.Get("Extracting and opening VXDoc..."), 0);
     m_pad->SetTitle(m_name);
     m_pad->Open();
 }
