@@ -19,6 +19,7 @@ set(veltrane_unity_excluded
     bench/zone_peer_bench.cpp
     controls/tests/BranchFolderCommandsTest.cpp
     document/CollectionArrayBroadcasts.cpp
+    document/CollectionFolderCommands.cpp
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
     gdt/tests/OrientationCheckTest.cpp

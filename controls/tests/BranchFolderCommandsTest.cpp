@@ -15,6 +15,8 @@
 #include "gdt/Annotation.h"
 #include "instruments/CribSheet.h"
 #include "instruments/cribsheets/CribWrapper.h"
+#include "objects/Container.h"
+#include "objects/DNewCollection.h"
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/ui/AskUser.h"
@@ -429,20 +431,12 @@ protected:
     CollectionFolder* AddFolder(const char* name, CollectionFolder& into)
     {
         auto* added = new CollectionFolder(name);
+        added->SetExpanded(true); // so that the nodes below it can be clicked
         into.AddItem(added);
         return added;
     }
-    // The order command on the item's node: a collection's from its popup; a folder has no popup
-    // yet, so the command goes to the tree with the folder as its current item.
-    void Order(DatabaseItem* item, UINT command)
-    {
-        if (dynamic_cast<Collection*>(item)) {
-            Choose(item->GetTreeItem(), command);
-            return;
-        }
-        tree->SetCurrentItem(item);
-        tree->SendMessage(WM_COMMAND, command, 0);
-    }
+    // The order command from the popup of the item's node.
+    void Order(DatabaseItem* item, UINT command) { Choose(item->GetTreeItem(), command); }
     // The names in the folder's list, as the job keeps them.
     std::vector<CString> Listed(CollectionFolder& folder)
     {
@@ -511,6 +505,187 @@ TEST_F(CollectionOrder, AFolderNamedLikeAFolderElsewhereIsSortedByItsOwnPlace)
     Order(parts, ID_MOVE_UP);
     EXPECT_EQ(TopLevel(), (std::vector<CString>{"A", "Default Folder", "Parts", "Outer", "B"}));
     EXPECT_EQ(Children(outer->GetTreeItem()), (std::vector<CString>{"Parts"}));
+}
+
+// ---- The folder's other commands
+
+// The prompt's offer, then what the operator types (nothing: the offer is kept).
+void AnswerName(MenuRecordingHost& host, const CString& question, const CString& offered, const char* typed)
+{
+    host.AnswerModal<DAskUser>([question, offered, typed](DAskUser& box) {
+        EXPECT_EQ(box.m_strPrompt, question);
+        EXPECT_EQ(box.m_strText, offered);
+        if (typed)
+            UserActions::Type(box, olmarek::IDC_ASK_VALUE, typed);
+        UserActions::Click(box, IDOK);
+    });
+}
+
+TEST_F(CollectionOrder, NewSubFolderOffersANameAndKeepsSiblingNamesApart)
+{
+    CollectionFolder& root = document.GetRootFolder();
+    CollectionFolder* jigs = AddFolder("Jigs", root);
+    CollectionFolder* inner = AddFolder("Jigs SubFolder", root);
+    document.UpdateTree();
+    struct Case {
+        CollectionFolder* folder;
+        const char* offered;
+        const char* typed;
+        const char* made;
+    };
+    const Case cases[] = {
+        {jigs, "Jigs SubFolder", nullptr, "Jigs SubFolder"},
+        {jigs, "Jigs SubFolder", nullptr, "Jigs SubFoldes"}, // the offer is taken now: advanced
+        {inner, "Jigs SubFolder_A", nullptr, "Jigs SubFolder_A"},
+        {inner, "Jigs SubFolder_A", "a/b:c*d?e\"f<g>h|i\\j", "abcdefghij"},
+    };
+    for (const Case& c : cases) {
+        Choose(c.folder->GetTreeItem(), ID_ASSOCIATE_POINTS,
+               [&] { AnswerName(host, "New Sub-Folder Name", c.offered, c.typed); });
+        ASSERT_GT(c.folder->GetSize(), 0UL);
+        auto* made = DYNAMIC_DOWNCAST(CollectionFolder, c.folder->GetAt(c.folder->GetSize() - 1));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetName(), c.made);
+        EXPECT_EQ(made->GetParentFolder(), c.folder);
+        EXPECT_EQ(Children(c.folder->GetTreeItem()), Listed(*c.folder));
+    }
+    // A blank name is refused.
+    Choose(jigs->GetTreeItem(), ID_ASSOCIATE_POINTS, [&] {
+        AnswerName(host, "New Sub-Folder Name", "Jigs SubFoldes", " ");
+        host.AnswerMessageBox(IDOK, "Blank names not allowed.");
+    });
+    EXPECT_EQ(jigs->GetSize(), 2UL);
+}
+
+TEST_F(CollectionOrder, NewFolderGoesBesideTheFolderAndTheTreesOwnNewFolderIntoTheRoot)
+{
+    CollectionFolder& root = document.GetRootFolder();
+    CollectionFolder* jigs = AddFolder("Jigs", root);
+    CollectionFolder* inner = AddFolder("Pins", *jigs);
+    document.UpdateTree();
+    Choose(inner->GetTreeItem(), ID_ADD_ITEM, [&] { AnswerName(host, "New Folder Name", "Pins", "Bolts"); });
+    EXPECT_EQ(Listed(*jigs), (std::vector<CString>{"Pins", "Bolts"}));
+    EXPECT_EQ(Children(jigs->GetTreeItem()), (std::vector<CString>{"Pins", "Bolts"}));
+
+    AnswerName(host, "New Folder Name", "Jigs", "Tools");
+    tree->SendMessage(WM_COMMAND, ID_NEW_FOLDER, 0);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(Listed(root), (std::vector<CString>{"A", "Default Folder", "Jigs", "Tools"}));
+    EXPECT_EQ(TopLevel(), Listed(root));
+}
+
+TEST_F(CollectionOrder, RenameKeepsTheNameApartFromItsSiblings)
+{
+    CollectionFolder& root = document.GetRootFolder();
+    CollectionFolder* jigs = AddFolder("Jigs", root);
+    document.UpdateTree();
+    Choose(jigs->GetTreeItem(), ID_RENAME, [&] { AnswerName(host, "Folder name", "Jigs", "Fix:tures"); });
+    EXPECT_EQ(jigs->GetName(), "Fixtures");
+    Choose(jigs->GetTreeItem(), ID_RENAME, [&] { AnswerName(host, "Folder name", "Fixtures", "default folder"); });
+    EXPECT_NE(jigs->GetName(), "default folder"); // the sibling "Default Folder" has it
+    EXPECT_EQ(TopLevel(), (std::vector<CString>{"A", "Default Folder", jigs->GetName()}));
+    const CString kept = jigs->GetName();
+    Choose(jigs->GetTreeItem(), ID_RENAME, [&] {
+        host.AnswerModal<DAskUser>([](DAskUser& box) {
+            UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Other");
+            UserActions::Click(box, IDCANCEL);
+        });
+    });
+    EXPECT_EQ(jigs->GetName(), kept);
+}
+
+TEST_F(CollectionOrder, DeleteRemovesTheFoldersCollectionsAndSubFoldersAfterAsking)
+{
+    CollectionFolder& root = document.GetRootFolder();
+    CollectionFolder* cell = AddFolder("Cell", root);
+    AddCollection("C", *cell);
+    CollectionFolder* inner = AddFolder("Cell", *cell); // named like its parent
+    AddCollection("D", *inner);
+    AddCollection("E", root);
+    document.UpdateTree();
+    const char* question = "Are you sure that you want to delete this folder?";
+
+    Choose(cell->GetTreeItem(), ID_DELETE, [&] { host.AnswerMessageBox(IDNO, question); });
+    EXPECT_EQ(document.GetDatabase().GetSize(), 4UL);
+
+    Choose(inner->GetTreeItem(), ID_DELETE, [&] { host.AnswerMessageBox(IDYES, question); });
+    EXPECT_EQ(Listed(*cell), (std::vector<CString>{"C"}));
+    EXPECT_EQ(Children(cell->GetTreeItem()), (std::vector<CString>{"C"}));
+    ASSERT_EQ(document.GetDatabase().GetSize(), 3UL);
+
+    Choose(cell->GetTreeItem(), ID_DELETE, [&] { host.AnswerMessageBox(IDYES, question); });
+    EXPECT_EQ(Listed(root), (std::vector<CString>{"A", "Default Folder", "E"}));
+    EXPECT_EQ(TopLevel(), Listed(root));
+    ASSERT_EQ(document.GetDatabase().GetSize(), 2UL);
+    EXPECT_EQ(document.GetDatabase().GetAt(1)->GetName(), "E");
+}
+
+TEST_F(CollectionOrder, DeletingTheFolderOfTheOnlyCollectionFailsAndKeepsIt)
+{
+    CollectionFolder& root = document.GetRootFolder();
+    CollectionFolder* defaults = nullptr;
+    ASSERT_TRUE(root.FindFolderByName("Default Folder", defaults));
+    AddFolder("Empty", *defaults);
+    ASSERT_TRUE(root.MoveCollectionToFolder(collection->GetRef(), "Default Folder"));
+    document.UpdateTree();
+    Choose(defaults->GetTreeItem(), ID_DELETE, [&] {
+        host.AnswerMessageBox(IDYES, "delete this folder?");
+        host.AnswerMessageBox(IDOK, "Failed to remove entire folder.");
+    });
+    ASSERT_EQ(document.GetDatabase().GetSize(), 1UL);
+    EXPECT_EQ(Listed(root), (std::vector<CString>{"Default Folder"}));
+    EXPECT_EQ(Listed(*defaults), (std::vector<CString>{"A"}));
+    EXPECT_EQ(TopLevel(), (std::vector<CString>{"Default Folder"}));
+    EXPECT_EQ(Children(defaults->GetTreeItem()), (std::vector<CString>{"A"}));
+}
+
+TEST_F(CollectionOrder, NewCollectionIsFiledInTheFolder)
+{
+    CollectionFolder& root = document.GetRootFolder();
+    CollectionFolder* cell = AddFolder("Cell", root);
+    document.UpdateTree();
+    Choose(cell->GetTreeItem(), ID_CLEAR_ASSOCIATIONS, [&] {
+        host.AnswerModal<DNewCollection>([](DNewCollection& dialog) {
+            UserActions::Type(dialog, IDC_COLLECTION_NAME, "Q");
+            UserActions::Click(dialog, IDOK);
+        });
+    });
+    ASSERT_EQ(document.GetDatabase().GetSize(), 2UL);
+    EXPECT_EQ(Listed(*cell), (std::vector<CString>{"Q"}));
+    EXPECT_EQ(Children(cell->GetTreeItem()), (std::vector<CString>{"Q"}));
+    EXPECT_EQ(Listed(root), (std::vector<CString>{"A", "Default Folder", "Cell"}));
+
+    Choose(cell->GetTreeItem(), ID_CLEAR_ASSOCIATIONS, [&] {
+        host.AnswerModal<DNewCollection>([](DNewCollection& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    });
+    EXPECT_EQ(document.GetDatabase().GetSize(), 2UL);
+}
+
+TEST_F(CollectionOrder, HideShowAndHighlightReachEveryCollectionBelowTheFolderOnly)
+{
+    CollectionFolder& root = document.GetRootFolder();
+    CollectionFolder* cell = AddFolder("Cell", root);
+    Collection* inside = AddCollection("C", *AddFolder("Deep", *cell));
+    auto groupIn = [](Collection& owner) {
+        auto* group = new Container;
+        group->SetName("G");
+        owner.GetBlobs().Add(group);
+        return group;
+    };
+    Container* deep = groupIn(*inside);
+    Container* outside = groupIn(*collection);
+    document.UpdateTree();
+
+    Choose(cell->GetTreeItem(), ID_HIDE_ALL);
+    EXPECT_FALSE(deep->IsVisible());
+    EXPECT_TRUE(outside->IsVisible());
+    Choose(cell->GetTreeItem(), ID_SHOW_ALL);
+    EXPECT_TRUE(deep->IsVisible());
+    Choose(cell->GetTreeItem(), ID_HIGHLIGHT);
+    EXPECT_TRUE(deep->IsHighlighted());
+    EXPECT_FALSE(outside->IsHighlighted());
+    Choose(cell->GetTreeItem(), ID_HIGHLIGHT); // only switches it on
+    EXPECT_TRUE(deep->IsHighlighted());
 }
 
 // ---- Hide All Subroutines is kept with the job
