@@ -17,7 +17,9 @@ set(veltrane_unity_excluded
     bench/clouds_bench.cpp
     bench/gdtengine_bench.cpp
     bench/zone_peer_bench.cpp
+    controls/tests/BranchFolderCommandsTest.cpp
     document/CollectionArrayBroadcasts.cpp
+    document/CollectionFolderCommands.cpp
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
     gdt/tests/OrientationCheckTest.cpp
@@ -30,6 +32,7 @@ set(veltrane_unity_excluded
     instruments/tests/SurveylinkBridgeTest.cpp
     instruments/tests/SurveylinkDialogTest.cpp
     objects/Circle.cpp
+    objects/PictureFile.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
     platform/gdi/PrivateFonts.cpp

@@ -18,6 +18,7 @@
 #include "res/resource.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <map>
 
@@ -123,6 +124,19 @@ int CompareNodes(LPARAM first, LPARAM second, LPARAM sortKey)
     return StringHelper::NumberedNameCompare(SortText(key, first), SortText(key, second));
 }
 
+// Compares two nodes of a collection folder's node by their items' places in the folder tree;
+// a node that has none goes last.
+int CompareListPositions(LPARAM first, LPARAM second, LPARAM root)
+{
+    auto* folders = reinterpret_cast<CollectionFolder*>(root);
+    int a = 0, b = 0;
+    if (!folders->GetListPosition(reinterpret_cast<DatabaseItem*>(first), a))
+        a = INT_MAX;
+    if (!folders->GetListPosition(reinterpret_cast<DatabaseItem*>(second), b))
+        b = INT_MAX;
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 } // namespace
 
 void JobTreeWindow::RunItemCommand(UINT id, DatabaseItem& item)
@@ -208,10 +222,22 @@ void JobTreeWindow::RunOnCurrent(UINT id)
 
 void JobTreeWindow::ChangeCurrentOrder(int code)
 {
-    if (!m_currentItem)
+    DatabaseItem* item = m_currentItem;
+    if (!item)
         return;
-    m_currentItem->ChangeOrder(code);
+    item->ChangeOrder(code);
     Rebuild();
+    // After a collection or a folder moved, its parent node's children follow the folder's list order.
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CollectionFolder& root = document->GetRootFolder();
+    TVSORTCB sort;
+    if (!root.GetParentNode(item, sort.hParent))
+        return;
+    sort.lpfnCompare = &CompareListPositions;
+    sort.lParam = reinterpret_cast<LPARAM>(&root);
+    GetTreeCtrl()->SortChildrenCB(&sort);
 }
 
 void JobTreeWindow::SortCurrentChildren()

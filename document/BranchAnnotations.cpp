@@ -7,6 +7,7 @@
 #include "document/MoveToCollection.h"
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "platform/doc/CView.h"
 #include "platform/ui/CMenu.h"
 #include "res/resource.h"
@@ -80,6 +81,19 @@ void BranchAnnotations::MakeFeatureCheck()
             qualifying.Add(new AnnotationRef(m_items.GetAt(i)->GetAnnotationRef()));
     if (qualifying.GetSize() != 0)
         doc->MakeFeatureChecksFromAnnotations(qualifying);
+}
+
+void BranchAnnotations::SetTextScale()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    double scale = m_items.GetSize() > 0 ? m_items.GetAt(0)->m_textHeight : 0.0;
+    if (!AskUser(BKWLang.Get("Enter new text scale"), scale))
+        return;
+    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
+        m_items.GetAt(i)->m_textHeight = scale;
+    doc->UpdateView();
 }
 
 void BranchAnnotations::CreateAnnotationForDatum()

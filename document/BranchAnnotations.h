@@ -19,6 +19,9 @@ public:
     void CreateAnnotationForDatum() override;
     void CreateAnnotationForFeatureCheck() override;
     void CreateAnnotationForBKWFeatureCheck() override;
+    // "Set Text Scale": asks for the scale, starting from the first annotation's, and gives it to
+    // every annotation of the folder.
+    void SetTextScale() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

@@ -1,8 +1,10 @@
 #include "document/BranchCribSheets.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionCribSheets.h"
 #include "document/MoveToCollection.h"
+#include "instruments/CribSheet.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchCribSheets::BranchCribSheets(Collection* collection)
@@ -20,4 +22,15 @@ CString BranchCribSheets::GetDeleteQuestion(int count) const
 void BranchCribSheets::MoveToCollection()
 {
     MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveCribSheet, false);
+}
+
+void BranchCribSheets::AddNew()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->AddCribSheet(*m_collection);
+}
+
+void BranchCribSheets::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<CribSheet&>(item).InsertTreeNode(*this);
 }

@@ -10,9 +10,12 @@ public:
     explicit BranchCribSheets(Collection* collection);
     // Move all to another collection.
     void MoveToCollection() override;
+    // "Add new CribSheet".
+    void AddNew() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
     int GetPopupIndex() const override { return 25; }
     bool PopupNeedsDocument() const override { return true; }
 };

@@ -1,8 +1,10 @@
 #include "document/BranchVXDocs.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionVXDocs.h"
 #include "document/MoveToCollection.h"
+#include "document/VXDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchVXDocs::BranchVXDocs(Collection* collection)
@@ -20,4 +22,15 @@ CString BranchVXDocs::GetDeleteQuestion(int count) const
 void BranchVXDocs::MoveToCollection()
 {
     MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveVXDoc, false);
+}
+
+void BranchVXDocs::AddNew()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->AddVXDoc(*m_collection);
+}
+
+void BranchVXDocs::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<VXDoc&>(item).InsertIntoBranch(*this);
 }

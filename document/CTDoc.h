@@ -2073,7 +2073,6 @@ public:
     BKWObArray<GeomRelTypeBase> m_geomRelTypes;
     std::unique_ptr<CloudDisplayProps> m_pCloudDisplayProps;
     std::unique_ptr<CloudThinner> m_pCloudThinner;
-    BYTE m_bEmbeddedPlanOption = 0;
     int m_bDrawSilhouettes = 0;
     // "Draw Probe Tip" of measurement shots.
     int m_bDrawProbeTip = 1;

@@ -65,7 +65,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     ReportOptionsInstrument::GetDefault() = ReportOptionsInstrument();
     ReportOptionsXYZUncert::GetDefault() = ReportOptionsXYZUncert();
 
-    m_bEmbeddedPlanOption = 0;
+    m_bHideSubroutines = false;
     m_bDrawSilhouettes = 0;
     m_bFitImmediately = 1;
     m_nJobOption65 = 0;

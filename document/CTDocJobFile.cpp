@@ -173,7 +173,7 @@ void CTDoc::Serialize(CArchive& ar)
         m_quickReportItems.SerializeObArray(ar);
         ar << DWORD(m_nQuickReportPage);
         m_pCTESettings->Serialize(ar);
-        ar << m_bEmbeddedPlanOption;
+        ar << BYTE(m_bHideSubroutines ? 1 : 0); // the embedded plans' option: Hide All Subroutines
         m_frameAxisLengths.Serialize(ar);
         for (Light& light : m_lights)
             light.Serialize(ar);
@@ -407,7 +407,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 89)
         m_pCTESettings->Serialize(ar);
     if (v >= 91)
-        ar >> m_bEmbeddedPlanOption;
+        m_bHideSubroutines = ReadValue<BYTE>(ar) != 0;
     m_frameAxisLengths.Serialize(ar);
     if (v < 42)
         DropOwnedObjects(ar); // materials

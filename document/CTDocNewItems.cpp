@@ -72,8 +72,12 @@ void CTDoc::AddDynamicReport(Collection& collection)
 
 void CTDoc::AddCribSheet(Collection& collection)
 {
-    CribSheet& sheet = AddNamed<CribSheet>(collection.GetCribSheets(), "CribSheet %d");
-    sheet.Rename();
+    // The operator may rename the sheet before it joins the list; it is added in any case.
+    CollectionCribSheets& sheets = collection.GetCribSheets();
+    auto* sheet = new CribSheet;
+    sheet->SetName(DefaultName(sheets, "CribSheet %d"));
+    sheet->Rename();
+    sheets.Add(sheet);
     UpdateTree();
-    sheet.ShowProperties();
+    sheet->ShowProperties();
 }

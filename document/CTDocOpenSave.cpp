@@ -310,7 +310,7 @@ void CTDoc::SwapJobContents(CTDoc& other)
     swap(m_nQuickReportPage, other.m_nQuickReportPage);
     swap(m_pCloudDisplayProps, other.m_pCloudDisplayProps);
     swap(m_pCloudThinner, other.m_pCloudThinner);
-    swap(m_bEmbeddedPlanOption, other.m_bEmbeddedPlanOption);
+    swap(m_bHideSubroutines, other.m_bHideSubroutines);
     swap(m_bDrawSilhouettes, other.m_bDrawSilhouettes);
     swap(m_bFitImmediately, other.m_bFitImmediately);
     swap(m_pFitProfiles, other.m_pFitProfiles);

@@ -5,6 +5,9 @@
 #include "document/CollectionRefFolderItem.h"
 #include "olmarek/BKWObArray.h"
 
+#include <functional>
+
+class Collection;
 class CTDoc;
 
 class CollectionFolder : public FolderItemObject, public BKWObArray<FolderItemObject>
@@ -44,6 +47,42 @@ public:
     bool MoveCollectionInList(const CollectionRef& collection, int direction);
     // "Move Up" (0) and "Move Down" (1) of the folder within its parent's list.
     void ChangeOrder(int code) override;
+    // ---- Tree commands of the folder's popup (CollectionFolderCommands.cpp) ----
+    // The popup "Folder" of the tree menu, unchanged.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // "New Folder": a new folder in this folder's parent (in this folder when it is the root).
+    void AddNew() override;
+    // "New Sub-Folder": a new folder in this folder.
+    void AssociatePoints(int choice) override;
+    // "New Collection": a new collection of the job, filed in this folder.
+    void ClearAssociations() override;
+    // Asks for the name; an entered name is made unique among the parent's sub-folders.
+    void Rename() override;
+    // After the operator agrees, the folder's collections leave the job and the folder with its
+    // sub-folders goes. The root folder stays.
+    void Delete() override;
+    // Every collection of the folder and its sub-folders shown, hidden, or highlighted.
+    void ShowAll() override;
+    void HideAll() override;
+    void ToggleHighlight() override;
+    // The name offered for a new folder inside this one: the last sub-folder's name; else this
+    // folder's name followed by " SubFolder" (or "_A" when it holds "SubFolder"); the root without
+    // sub-folders offers "Folder".
+    CString ProposeNewFolderName() const;
+    // The name without the characters no folder name holds, advanced until no sub-folder of this
+    // folder has it.
+    CString MakeUniqueSubFolderName(const CString& name) const;
+    // Removes the sub-folder of that name: every collection below it leaves the job, then the folder
+    // is deleted. False, with what was removed so far gone, when there is no such sub-folder or the
+    // job refused to remove a collection (the job keeps its last collection).
+    bool RemoveFolder(const CString& name);
+
+    // Called on the root, for a Collection or a folder of this tree: its entry's position, or the
+    // folder's, in the list of the folder holding it. False for anything else and for the root.
+    bool GetListPosition(const DatabaseItem* item, int& index);
+    // Called on the root: the tree node of the folder holding the collection's entry or the folder;
+    // the tree's root marker when that is the root. False when there is no such node.
+    bool GetParentNode(const DatabaseItem* item, HTREEITEM& node);
     // Names this folder "ROOT" and appends an empty sub-folder "Default Folder".
     void InitRoot();
     // Sets every item's parent, recursively (after loading).
@@ -70,7 +109,12 @@ public:
     bool AbsorbFolder(CollectionFolder& other);
 
 private:
-    // Visits the entries of the tree in walk order; a visitor answering false has the entry deleted.
+    // Takes out every item, removing the collections from the job; false when one was refused.
+    bool EmptyFolder();
+    // Every collection entry below this folder, in walk order, with its existing collection.
+    void ForEachCollection(const std::function<void(Collection&)>& action);
+    // The folder holding the collection or folder item and the item's position in it.
+    bool FindItemPlace(const DatabaseItem* item, CollectionFolder*& owner, unsigned long& index);
     // The folder holding the collection's first entry (search order of FindCollectionEntry) and
     // the entry's position in it.
     bool FindEntryPlace(const CollectionRef& collection, CollectionFolder*& owner, unsigned long& index);

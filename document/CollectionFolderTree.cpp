@@ -80,3 +80,38 @@ void CollectionFolder::UpdateTreeLabel()
     if (tree && m_treeItem && m_treeItem != TVI_ROOT)
         tree->SetItemText(m_treeItem, m_strName);
 }
+
+bool CollectionFolder::FindItemPlace(const DatabaseItem* item, CollectionFolder*& owner, unsigned long& index)
+{
+    if (const auto* collection = dynamic_cast<const Collection*>(item))
+        return FindEntryPlace(collection->GetRef(), owner, index);
+    // A folder by its own place: sub-folders of different folders may share a name.
+    const auto* folder = dynamic_cast<const CollectionFolder*>(item);
+    owner = folder ? folder->GetParentFolder() : nullptr;
+    if (!owner)
+        return false;
+    for (index = 0; index < owner->GetSize(); ++index)
+        if (owner->GetAt(index) == folder)
+            return true;
+    return false;
+}
+
+bool CollectionFolder::GetListPosition(const DatabaseItem* item, int& index)
+{
+    CollectionFolder* owner = nullptr;
+    unsigned long place = 0;
+    if (!FindItemPlace(item, owner, place))
+        return false;
+    index = int(place);
+    return true;
+}
+
+bool CollectionFolder::GetParentNode(const DatabaseItem* item, HTREEITEM& node)
+{
+    CollectionFolder* owner = nullptr;
+    unsigned long place = 0;
+    if (!FindItemPlace(item, owner, place))
+        return false;
+    node = owner->GetParentFolder() ? owner->GetTreeItem() : TVI_ROOT;
+    return node != nullptr;
+}

@@ -1,7 +1,9 @@
 #include "document/VXDoc.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "reports/outputs/rtf/CVXPadDocument.h"
 
 IMPLEMENT_SERIAL(VXDoc, DatabaseItem, 0)
@@ -48,9 +50,16 @@ void VXDoc::Serialize(CArchive& ar)
 
 void VXDoc::OpenInNotepad()
 {
-    BKWProgress progress("Extracting and opening VXDoc...", 0);
+    BKWProgress progress(BKWLang.Get("Extracting and opening VXDoc..."), 0);
     m_pad->SetTitle(m_name);
     m_pad->Open();
+}
+
+void VXDoc::InsertIntoBranch(DatabaseItem& folder)
+{
+    if (!GetTreeCtrl() || m_treeItem)
+        return;
+    m_treeItem = InsertTreeItem(folder.GetTreeItem(), TVI_LAST, m_name, 0, this, false);
 }
 
 void VXDoc::StopEditing()

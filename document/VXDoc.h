@@ -32,6 +32,8 @@ public:
     void OpenInNotepad();
     // Stops waiting for the document's editor.
     void StopEditing();
+    // With a job tree, a node labelled with the name, last under the folder's node, made once.
+    virtual void InsertIntoBranch(DatabaseItem& folder);
 
 protected:
     CString m_name;

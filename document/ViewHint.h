@@ -4,6 +4,7 @@
 #include "olmarek/Vector.h"
 #include "platform/core/CObject.h"
 
+class CDibSection;
 class CollectionRef;
 
 namespace ViewHint
@@ -21,6 +22,9 @@ constexpr LPARAM ScaleCamera = 3;
 constexpr LPARAM OpenUserOptions = 4;
 // Centre on the hint object's region (a Region) and zoom so that it fills the window.
 constexpr LPARAM ZoomOnRegion = 5;
+// Draw the view into the hint object's picture (a Capture): the current view does, or without one
+// the first view that sees the hint.
+constexpr LPARAM CaptureToPicture = 6;
 
 // A selection mode to begin, the item its first step starts with (none when null), and whether it is
 // recorded for Repeat Command.
@@ -57,6 +61,16 @@ public:
     Region(const Vector& centre, double radius) : m_centre(centre), m_radius(radius) {}
     Vector m_centre;
     double m_radius;
+};
+
+// A picture to draw the view into; the view notes that it tried and whether it succeeded.
+class Capture : public CObject
+{
+public:
+    explicit Capture(CDibSection& picture) : m_picture(picture) {}
+    CDibSection& m_picture;
+    bool m_tried = false;
+    bool m_rendered = false;
 };
 
 } // namespace ViewHint

@@ -60,6 +60,13 @@ CString CribSheet::GetFullName() const
     return text;
 }
 
+void CribSheet::InsertTreeNode(DatabaseItem& folder)
+{
+    if (!GetTreeCtrl() || m_treeItem)
+        return;
+    m_treeItem = InsertTreeItem(folder.GetTreeItem(), TVI_LAST, m_name, 0, this, false);
+}
+
 void CribSheet::UpdateTreeLabel()
 {
     CTreeCtrl* tree = GetTreeCtrl();

@@ -48,6 +48,8 @@ public:
     void MoveToCollection() override;
     void Rename() override;
     bool IsHighlighted() override { return false; }
+    // With a job tree, a node labelled with the name, last under the folder's node, made once.
+    virtual void InsertTreeNode(DatabaseItem& folder);
 
 protected:
     CString m_name;

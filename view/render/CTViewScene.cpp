@@ -59,6 +59,16 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
             ZoomOnRegion(region->m_centre, region->m_radius);
         return;
     }
+    if (hint == ViewHint::CaptureToPicture) {
+        // The current view draws the picture; without one, the first view of the job.
+        auto* capture = dynamic_cast<ViewHint::Capture*>(hintObject);
+        const CTView* current = GetCurrentView();
+        if (capture && !capture->m_tried && (!current || current == this)) {
+            capture->m_tried = true;
+            capture->m_rendered = RenderToDibSection(capture->m_picture, 0);
+        }
+        return;
+    }
     if (hint == ViewHint::ScaleCamera) {
         if (auto* scale = dynamic_cast<ViewHint::Factor*>(hintObject))
             ScaleCamera(scale->m_factor);
