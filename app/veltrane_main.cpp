@@ -3,6 +3,7 @@
 #include "app/CTApp.h"
 #include "app/HeadlessMeasure.h"
 #include "app/VXCommandLine.h"
+#include "olmarek/CMutexObj.h"
 #include "platform/ui/CCommandLineInfo.h"
 #ifdef VELTRANE_DESKTOP
 #include "gui/loader/DesktopLoader.h"
@@ -14,6 +15,10 @@
 
 namespace
 {
+
+// Held from before the application starts until after it has ended: other programs can see that
+// Veltrane runs. Nothing here tests it.
+const CMutexObj instanceMutex("VeltraneMutex");
 
 const char* const kProgramOptions = "Options of this program:\n"
                                     "--headless  run without windows (also when no display is there): every question "

@@ -3,6 +3,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/HashGen.h"
 #include "olmarek/ui/BoldFont.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -51,6 +52,7 @@ CString PromptForPassword(const CString& prompt)
 bool PromptSetPassword(const CString& prompt, CString& digest)
 {
     DSetPassword dialog(prompt);
+    DlgFontCode::PreModalWithFont(&dialog, IDD_SET_PASSWORD);
     if (dialog.DoModal() != IDOK)
         return false;
     if (dialog.m_strPassword.IsEmpty() || dialog.m_strPassword != dialog.m_strVerify) {

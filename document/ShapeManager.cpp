@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/VXLayerManager.h"
 #include "objects/CadFace.h"
 #include "surfacing/SurfAnalysisShape.h"
 
@@ -11,11 +12,19 @@ ShapeManager::ShapeManager(CTDoc& document, const double& tolerance)
 
 ShapeManager::~ShapeManager() = default;
 
-void ShapeManager::Invalidate(int) { m_built = false; }
+void ShapeManager::Invalidate(int quiet)
+{
+    if (!quiet)
+        m_document.GetLayerManager().RefreshLayerManager();
+    m_built = false;
+}
 
 bool ShapeManager::Build()
 {
-    m_shape->AddVisibleJobSurfaces(m_document.GetDatabase());
+    if (m_shape->AddVisibleJobSurfaces(m_document.GetDatabase()) < 0) {
+        m_built = false;
+        return false;
+    }
     m_shape->Build();
     m_built = m_shape->IsBuilt();
     return m_built;

@@ -5,7 +5,9 @@
 #include <vector>
 
 class CTDoc;
+class CTView;
 class SurfAnalysisShape;
+class CPoint;
 class Vector;
 struct CadFace;
 struct FaceHit;
@@ -18,8 +20,9 @@ public:
     ShapeManager(const ShapeManager&) = delete;
     ShapeManager& operator=(const ShapeManager&) = delete;
 
-    // Marks the shape as not built, so that the next query rebuilds it.
-    void Invalidate(int refresh);
+    // Marks the shape as not built, so that the next query rebuilds it; unless quiet, the open
+    // "Layer Manager" is refilled first.
+    void Invalidate(int quiet);
     // Collects the visible surfaces and builds the shape; false when there is nothing to build.
     bool Build();
     bool IsBuilt() const { return m_built; }
@@ -28,6 +31,10 @@ public:
     // The job's faces hit are appended when a list is given.
     bool ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal,
                       std::vector<CadFace>* faces = nullptr);
+    // The same for the view's pick ray under a window point. Defined with the view's picking, which
+    // the model does not see.
+    bool ProjectScreenPoint(CPoint point, const CTView& view, Vector& hit, Vector& normal,
+                            std::vector<CadFace>* faces = nullptr);
     // The closest point of the job's surfaces with its outward normal; false when there is none.
     bool ClosestPoint(const Vector& point, Vector& hit, Vector& normal);
     // The same with the job's faces that the closest point lies on.

@@ -58,6 +58,9 @@ void DSniff::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IDC_SNIFF_MANUAL_ENTRY, s_bManualEntry);
     DDX_Text(dx, IDC_SNIFF_MANUAL_COMPUTER, s_strManualComputer);
     DDX_Text(dx, IDC_SNIFF_MANUAL_PORT, s_nManualPort);
+    // A port beyond the 16 bits of a port number would reach another port; 0 reaches none.
+    if (s_bManualEntry)
+        DDV_MinMaxUInt(dx, s_nManualPort, 1, 65535);
 }
 
 void DSniff::OnShowOnlyValid()

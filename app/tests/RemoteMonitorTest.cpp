@@ -274,6 +274,13 @@ TEST_F(RemoteMonitor, TheOptionsRefuseThisProgramAndNoChoiceAndKeepTheManualEntr
         host.AnswerMessageBox(IDOK, "Sorry, you cannot remote monitor yourself!");
         platform::UserActions::Click(dialog, IDOK);
         EXPECT_FALSE(dialog.HasEnded());
+        // The same port plus 65536 would be truncated onto it: a typed port must be a port.
+        for (const char* port : {"0", "65536", "65536800"}) {
+            platform::UserActions::Type(dialog, IDC_SNIFF_MANUAL_PORT, port);
+            host.AnswerMessageBox(IDOK, "Please enter an integer between 1 and 65535.");
+            platform::UserActions::Click(dialog, IDOK);
+            EXPECT_FALSE(dialog.HasEnded()) << port;
+        }
         platform::UserActions::Type(dialog, IDC_SNIFF_MANUAL_PORT, CString(std::to_string(ServerPort() + 1).c_str()));
         platform::UserActions::Click(dialog, IDOK);
     }));

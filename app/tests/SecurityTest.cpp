@@ -371,6 +371,54 @@ TEST_F(SecurityPage, RemovingUsersKeepsTheLoggedInUserAndRefusesTheLastOne)
     });
 }
 
+TEST_F(SecurityPage, RemovingAClassRenumbersEveryUsersListAndTheListsFollowEachEdit)
+{
+    Security store;
+    store.m_bAutoLogin = 0;
+    store.m_classes.push_back(ClassGranting("Admins", {SecurityRight::EditSecurityOptions}));
+    store.m_classes.push_back(ClassGranting("Savers", {SecurityRight::SaveJobs}));
+    store.m_classes.push_back(ClassGranting("Printers", {SecurityRight::PrintJobs}));
+    store.m_users.push_back(UserWith("ann", "a", {2, 1, 0}));
+    store.m_users.push_back(UserWith("bob", "b", {1, 2}));
+    WriteUsersFile(store);
+    AnswerLogin("ann", "a");
+    Start();
+    Options([this](CMonsterPropSheet& sheet) {
+        CWnd& page = *sheet.GetActivePage();
+        EXPECT_EQ(Lines(page, IDC_SECURITY_USER_CLASSES), (std::vector<CString>{"Printers", "Savers", "Admins"}));
+        UserActions::Select(page, IDC_SECURITY_CLASSES, 1);
+        UserActions::Click(page, IDC_SECURITY_REMOVE_CLASS); // both users lose "Savers"
+        EXPECT_EQ(Lines(page, IDC_SECURITY_CLASSES), (std::vector<CString>{"Admins", "Printers"}));
+        EXPECT_EQ(Lines(page, IDC_SECURITY_USER_CLASSES), (std::vector<CString>{"Printers", "Admins"}));
+        EXPECT_EQ(Store().m_users[0]->m_classes, (std::vector<WORD>{1, 0}));
+        EXPECT_EQ(Store().m_users[1]->m_classes, (std::vector<WORD>{1}));
+
+        host.AnswerModal<DSecurityType>([](DSecurityType& dialog) {
+            UserActions::Type(dialog, IDC_SECURITY_CLASS_NAME, "Printing");
+            UserActions::Click(dialog, IDOK);
+        });
+        UserActions::Select(page, IDC_SECURITY_CLASSES, 1);
+        UserActions::Click(page, IDC_SECURITY_EDIT_CLASS);
+        EXPECT_EQ(Lines(page, IDC_SECURITY_USER_CLASSES), (std::vector<CString>{"Printing", "Admins"}));
+
+        UserActions::Select(page, IDC_SECURITY_USERS, 1);
+        EXPECT_EQ(Lines(page, IDC_SECURITY_USER_CLASSES), std::vector<CString>{"Printing"});
+        UserActions::Click(page, IDC_SECURITY_REMOVE_USER_CLASS); // nothing selected in the list: nothing
+        EXPECT_EQ(Store().m_users[1]->m_classes, (std::vector<WORD>{1}));
+        UserActions::Select(page, IDC_SECURITY_USER_CLASSES, 0);
+        UserActions::Click(page, IDC_SECURITY_REMOVE_USER_CLASS);
+        EXPECT_TRUE(Lines(page, IDC_SECURITY_USER_CLASSES).empty());
+        EXPECT_TRUE(Store().m_users[1]->m_classes.empty());
+
+        // "Login Now" asks at once; bob now has no class and so no right.
+        AnswerLogin("bob", "b");
+        UserActions::Click(page, IDC_SECURITY_LOGIN_NOW);
+        EXPECT_EQ(Store().m_nCurrentUser, 1);
+        EXPECT_FALSE(Store().IsGranted(SecurityRight::PrintJobs));
+        UserActions::Click(sheet, IDCANCEL);
+    });
+}
+
 TEST_F(SecurityPage, WithoutTheRightThePageIsLeftOutAndAMissingRightIsRefused)
 {
     WriteTwoUsers();

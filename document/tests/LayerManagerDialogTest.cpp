@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/DLayerManager.h"
+#include "document/ShapeManager.h"
 #include "document/VXLayerManager.h"
 #include "objects/shapes/CornerShapes.h"
 #include "olmarek/ui/AskUser.h"
@@ -179,5 +180,17 @@ TEST_F(LayerManagerDialog, RenameAsksForEachLayerButDefaultAndNewLayersHoldTheVi
     EXPECT_EQ(Layers().m_layers[3].m_nId, 4);
     EXPECT_EQ(Rows()[3], "New Layer 3 3"); // the frame, plain and onA; not the hidden one
     EXPECT_FALSE(onAandC->GetLayerData().IsOnLayer(4));
+}
+
+TEST_F(LayerManagerDialog, AnInvalidatedSurfaceShapeRefillsTheOpenListUnlessQuiet)
+{
+    plain->SetVisible(false, true); // sparing the list: its counts are now stale
+    ASSERT_EQ(Rows()[0], "Default 2 2");
+    doc.m_pShapeManager->Invalidate(1);
+    EXPECT_EQ(Rows()[0], "Default 2 2");
+    EXPECT_FALSE(doc.m_pShapeManager->IsBuilt());
+    doc.m_pShapeManager->Invalidate(0);
+    EXPECT_EQ(Rows()[0], "Default 2 1");
+    EXPECT_FALSE(doc.m_pShapeManager->IsBuilt());
 }
 } // namespace layer_manager_dialog_test

@@ -1,6 +1,7 @@
 // "Set Password" as the operator fills it: the two entries typed, the digest handed back, and the
 // refusals of an empty or mismatched entry.
 #include "document/PasswordDialogs.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/HashGen.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -48,7 +49,12 @@ TEST(SetPassword, TheTypedEntriesGiveTheDigestOrTheRefusal)
 TEST(SetPassword, CancelKeepsTheOldPassword)
 {
     platform::ScriptedUiHost host;
-    host.AnswerModal<DSetPassword>([](DSetPassword& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    host.AnswerModal<DSetPassword>([](DSetPassword& dialog) {
+        // Made in the language's dialog font.
+        EXPECT_EQ(dialog.GetTemplateFontFace(), BKWLang.GetFontName());
+        EXPECT_EQ(dialog.GetTemplateFontSize(), BKWLang.GetFontSize());
+        UserActions::Click(dialog, IDCANCEL);
+    });
     CString digest("old");
     EXPECT_FALSE(PromptSetPassword("p", digest));
     EXPECT_EQ(digest, "old");

@@ -131,6 +131,24 @@ TEST_F(TrimmedSurfTest, TheJobShapeFollowsVisibilityPlacementAndExistence)
     EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
 }
 
+TEST_F(TrimmedSurfTest, TheFirstQueryBuildsTheJobShapeFromTheVisibleSurfacesOnly)
+{
+    ShapeManager& shapes = *doc.m_pShapeManager;
+    EXPECT_FALSE(shapes.Build()); // nothing to build
+    EXPECT_FALSE(shapes.IsBuilt());
+    TrimmedSurf& first = Add(sample::Cylinder());
+    Add(sample::Cylinder());
+    EXPECT_FALSE(shapes.IsBuilt());
+    Vector hit, normal;
+    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_TRUE(shapes.IsBuilt());
+    EXPECT_EQ(shapes.GetSurfaceCount(), 2);
+    first.SetVisible(false, true);
+    EXPECT_FALSE(shapes.IsBuilt());
+    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_EQ(shapes.GetSurfaceCount(), 1);
+}
+
 TEST_F(TrimmedSurfTest, CloneGivesNewFaceIdsAndKeepsTheSource)
 {
     doc.m_nNextFaceId = 1;

@@ -108,11 +108,8 @@ void LocateInTree(CollectionArray& database, Annotation& annotation)
 bool HitSurfaceAt(CTView& view, CTDoc& document, CPoint point, Vector& hit, std::vector<CadFace>* faces,
                   Vector* hitNormal = nullptr)
 {
-    const int window[2] = {point.x, point.y};
-    Vector front, back, normal;
-    view.ScreenToWorld(window, nullptr, front, 2);
-    view.ScreenToWorld(window, nullptr, back, 1);
-    const bool found = document.m_pShapeManager->ProjectPoint(front, back, hit, normal, faces);
+    Vector normal;
+    const bool found = document.m_pShapeManager->ProjectScreenPoint(point, view, hit, normal, faces);
     if (hitNormal)
         *hitNormal = normal;
     return found;
@@ -493,4 +490,15 @@ void CTView::OnRButtonDblClk(UINT, CPoint point)
         }
     }
     Tell("There are no live instruments!\nCannot point at specified target.");
+}
+
+bool ShapeManager::ProjectScreenPoint(CPoint point, const CTView& view, Vector& hit, Vector& normal,
+                                      std::vector<CadFace>* faces)
+{
+    // From the view volume's second depth limit towards its first.
+    const int window[2] = {point.x, point.y};
+    Vector from, towards;
+    view.ScreenToWorld(window, nullptr, from, 2);
+    view.ScreenToWorld(window, nullptr, towards, 1);
+    return ProjectPoint(from, towards, hit, normal, faces);
 }
