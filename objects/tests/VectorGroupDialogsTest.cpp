@@ -20,6 +20,12 @@ TEST(VectorGroupDisplayOptionsDialog, OkReplacesTheEditedValuesAndKeepsTheCarrie
     platform::ScriptedUiHost host;
     host.AnswerModal<DVCDisplayOptions>([](DVCDisplayOptions& dialog) {
         EXPECT_FALSE(dialog.GetDlgItem(IDC_VG_UPDATE)->IsWindowVisible());
+        // The two sizes in the program's number format.
+        CString shown;
+        dialog.GetDlgItemText(IDC_VG_MAGNIFICATION, shown);
+        EXPECT_EQ(shown, "100.0");
+        dialog.GetDlgItemText(IDC_VG_BLOTCH_SIZE, shown);
+        EXPECT_EQ(shown, "1.0");
         UserActions::Type(dialog, IDC_VG_MAGNIFICATION, "7.5");
         UserActions::Type(dialog, IDC_VG_WIDTH, "4");
         UserActions::Select(dialog, IDC_VG_RENDER_AS, VectorContainerDisplayOpt::tubes);
