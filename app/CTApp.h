@@ -161,7 +161,7 @@ public:
     PlanEnd GetLastPlanEnd() const { return m_lastPlanEnd; }
     const CString& GetTitle() const { return m_strTitle; }
     int GetExecutions() const { return m_nExecutions; }
-    BYTE GetDisplayPrecision() const { return m_nDisplayPrecision; }
+    BYTE GetDisplayPrecision() const override { return m_nDisplayPrecision; }
     BYTE GetTransformCoordinates() const override { return m_nTransformCoordinates; }
     void SetTransformCoordinates(BYTE representation) override { m_nTransformCoordinates = representation; }
     BYTE GetTransformRotation() const override { return m_nTransformRotation; }

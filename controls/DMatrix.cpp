@@ -1,6 +1,6 @@
 #include "controls/DMatrix.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "document/transform/DTrans.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -47,6 +47,8 @@ public:
     virtual void EndClusterSessionPending() = 0;
     // The speech client that speaks the program's warnings.
     virtual TTS_Client& GetSpeech() const = 0;
+    // The decimal places the program's number fields show (DDX_TextDouble).
+    virtual BYTE GetDisplayPrecision() const = 0;
 
 protected:
     ~ProgramServices() = default;

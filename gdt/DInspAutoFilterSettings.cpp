@@ -1,7 +1,7 @@
 #include "gdt/DInspAutoFilterSettings.h"
 
-#include "app/TextExchange.h"
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "gdt/InspAutoFilterSettings.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,5 +1,6 @@
 #include "objects/DVCDisplayOptions.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -47,12 +48,12 @@ void DVCDisplayOptions::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_VG_INDICATE_VALUES, m_values.m_bIndicateValues);
-    DDX_Text(dx, IDC_VG_MAGNIFICATION, m_values.m_dMagnification);
+    DDX_TextDouble(dx, IDC_VG_MAGNIFICATION, m_values.m_dMagnification);
     DDX_Text(dx, IDC_VG_WIDTH, m_values.m_nVectorWidth);
     DDV_MinMaxInt(dx, m_values.m_nVectorWidth, 1, 20);
     DDX_Check(dx, IDC_VG_OUT_OF_TOLERANCE_ONLY, m_values.m_bOutOfToleranceOnly);
     DDX_CBIndex(dx, IDC_VG_RENDER_AS, m_values.m_nRenderStyle);
-    DDX_Text(dx, IDC_VG_BLOTCH_SIZE, m_values.m_dBlotchSize);
+    DDX_TextDouble(dx, IDC_VG_BLOTCH_SIZE, m_values.m_dBlotchSize);
     DDX_Check(dx, IDC_VG_SHOW_IN_VIEW, m_values.m_bShowColorBar);
     DDX_Check(dx, IDC_VG_SHOW_PERCENTAGES, m_values.m_bShowPercentages);
     DDX_Check(dx, IDC_VG_SHOW_FRACTIONS, m_values.m_bShowFractions);

@@ -1,10 +1,8 @@
 #include "objects/DVectorDlg.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
-
-#include <cmath>
 
 namespace
 {
@@ -18,14 +16,6 @@ const platform::DialogRegistration vectorValueDialog(platform::DialogTemplate(DV
                                                          .Edit(IDC_VECTOR_VALUE_Z)
                                                          .DefButton(IDOK, "OK")
                                                          .Button(IDCANCEL, "Cancel"));
-
-// A component: "inf" and "nan" read as numbers by the framework but are no coordinates.
-void ExchangeComponent(CDataExchange* dx, int id, double& value)
-{
-    DDX_Text(dx, id, value);
-    if (dx->m_bSaveAndValidate && !std::isfinite(value))
-        dx->FailWithMessage("Please enter a number.");
-}
 } // namespace
 
 DVectorDlg::DVectorDlg(CWnd* parent) : CDialog(IDD, parent) {}
@@ -43,9 +33,9 @@ BOOL DVectorDlg::OnInitDialog()
 void DVectorDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    ExchangeComponent(dx, IDC_VECTOR_VALUE_X, m_x);
-    ExchangeComponent(dx, IDC_VECTOR_VALUE_Y, m_y);
-    ExchangeComponent(dx, IDC_VECTOR_VALUE_Z, m_z);
+    DDX_TextDouble(dx, IDC_VECTOR_VALUE_X, m_x);
+    DDX_TextDouble(dx, IDC_VECTOR_VALUE_Y, m_y);
+    DDX_TextDouble(dx, IDC_VECTOR_VALUE_Z, m_z);
 }
 
 void DVectorDlg::OnOK()

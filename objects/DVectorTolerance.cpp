@@ -1,95 +1,84 @@
 #include "objects/DVectorTolerance.h"
 
-#include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CDataExchange.h"
+#include "document/TextExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
-constexpr const char* kRowNames[4] = {"X", "Y", "Z", "Magnitude"};
-
-int LimitId(int row, int field)
-{
-    return int(IDC_VT_FIRST_LIMIT) + 4 * row + field;
-}
-
-platform::DialogTemplate ToleranceTemplate()
-{
-    platform::DialogTemplate dialog(DVectorTolerance::IDD, "Vector Tolerance", CRect(0, 0, 260, 170));
-    for (int row = 0; row < 4; ++row) {
-        dialog.Group(kRowNames[row])
-            .Check(LimitId(row, 0), "High Tolerance")
-            .Edit(LimitId(row, 1))
-            .Check(LimitId(row, 2), "Low Tolerance")
-            .Edit(LimitId(row, 3))
-            .EndGroup();
-    }
-    dialog.Button(IDC_VT_ENABLE_ALL, "Enable All")
-        .Button(IDC_VT_DISABLE_ALL, "Disable All")
-        .Button(IDC_VT_SET_ALL_HIGH, "Set All High")
-        .Button(IDC_VT_SET_ALL_LOW, "Set All Low")
-        .Button(IDC_VT_SET_ALL_PLUS_MINUS, "Set All +/-")
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel");
-    return dialog;
-}
-
-const platform::DialogRegistration vectorToleranceDialog(ToleranceTemplate());
+const platform::DialogRegistration
+    vectorToleranceDialog(VectorLimitsDialog::Layout(DVectorTolerance::IDD, "Vector Tolerance", "High Tolerance",
+                                                     "Low Tolerance", {IDC_VECTOR_TOLERANCE_ENABLE_ALL, "Enable All"},
+                                                     {IDC_VECTOR_TOLERANCE_DISABLE_ALL, "Disable All"}));
 } // namespace
 
-DVectorTolerance::DVectorTolerance() : CDialog(IDD)
+DVectorTolerance::DVectorTolerance() : VectorLimitsDialog(IDD)
 {
-    MapCommand(IDC_VT_ENABLE_ALL, &DVectorTolerance::OnEnableAll);
-    MapCommand(IDC_VT_DISABLE_ALL, &DVectorTolerance::OnDisableAll);
-    MapCommand(IDC_VT_SET_ALL_HIGH, &DVectorTolerance::OnSetAllHigh);
-    MapCommand(IDC_VT_SET_ALL_LOW, &DVectorTolerance::OnSetAllLow);
-    MapCommand(IDC_VT_SET_ALL_PLUS_MINUS, &DVectorTolerance::OnSetAllPlusMinus);
+    MapCommand(IDC_VECTOR_TOLERANCE_ENABLE_ALL, &DVectorTolerance::OnEnableAll);
+    MapCommand(IDC_VECTOR_TOLERANCE_DISABLE_ALL, &DVectorTolerance::OnDisableAll);
+    MapCommand(IDC_VECTOR_LIMIT_SET_ALL_HIGH, &DVectorTolerance::OnSetAllHigh);
+    MapCommand(IDC_VECTOR_LIMIT_SET_ALL_LOW, &DVectorTolerance::OnSetAllLow);
+    MapCommand(IDC_VECTOR_LIMIT_SET_ALL_PLUS_MINUS, &DVectorTolerance::OnSetAllPlusMinus);
 }
 
-BOOL DVectorTolerance::OnInitDialog()
+void DVectorTolerance::ExchangeNumber(CDataExchange* dx, int id, double& value)
 {
-    CDialog::OnInitDialog();
-    BKWLang.Translate(this);
-    return TRUE;
+    DDX_TextDouble(dx, id, value);
 }
 
-void DVectorTolerance::DoDataExchange(CDataExchange* dx)
+const char* DVectorTolerance::InvertedMessage(Row row) const
 {
-    CDialog::DoDataExchange(dx);
-    for (int row = 0; row < 4; ++row)
-        m_rows[row].Exchange(dx, LimitId(row, 0), LimitId(row, 1), LimitId(row, 2), LimitId(row, 3));
-}
-
-template <class Change> void DVectorTolerance::ChangeAll(Change change)
-{
-    if (!UpdateData(TRUE))
-        return;
-    for (LimitValues& row : m_rows)
-        change(row);
-    UpdateData(FALSE);
+    switch (row) {
+    case x:
+        return "Impossible tolerance on X Value. Low > High";
+    case y:
+        return "Impossible tolerance on Y Value. Low > High";
+    case z:
+        return "Impossible tolerance on Z Value. Low > High";
+    case magnitude:
+        break;
+    }
+    return "Impossible tolerance on Magnitude Value. Low > High";
 }
 
 void DVectorTolerance::OnEnableAll()
 {
-    ChangeAll([](LimitValues& row) { row.highOn = row.lowOn = 1; });
+    Edit([this] {
+        for (LimitValues& row : m_rows)
+            row.highOn = row.lowOn = 1;
+    });
 }
 
 void DVectorTolerance::OnDisableAll()
 {
-    ChangeAll([](LimitValues& row) { row.highOn = row.lowOn = 0; });
+    Edit([this] {
+        for (LimitValues& row : m_rows)
+            row.highOn = row.lowOn = 0;
+    });
 }
 
 void DVectorTolerance::OnSetAllHigh()
 {
-    ChangeAll([this](LimitValues& row) { row.high = m_rows[0].high; });
+    Edit([this] {
+        SpreadHigh();
+        for (LimitValues& row : m_rows)
+            row.highOn = 1;
+    });
 }
 
 void DVectorTolerance::OnSetAllLow()
 {
-    ChangeAll([this](LimitValues& row) { row.low = m_rows[0].low; });
+    Edit([this] {
+        SpreadLow();
+        for (LimitValues& row : m_rows)
+            row.lowOn = 1;
+    });
 }
 
 void DVectorTolerance::OnSetAllPlusMinus()
 {
-    ChangeAll([](LimitValues& row) { row.low = -row.high; });
+    Edit([this] {
+        SpreadPlusMinus();
+        for (LimitValues& row : m_rows)
+            row.highOn = row.lowOn = 1;
+    });
 }

@@ -1,31 +1,25 @@
 #pragma once
-// "Vector Tolerance": the high and low limit with their switches for X, Y, Z and the magnitude.
-#include "document/LimitValues.h"
-#include "platform/ui/CDialog.h"
+// "Vector Tolerance": the high and low tolerance with their switches for X, Y, Z and the magnitude,
+// in the program's number format.
+#include "objects/VectorLimitsDialog.h"
 #include "res/resource.h"
 
-class DVectorTolerance : public CDialog
+class DVectorTolerance : public VectorLimitsDialog
 {
 public:
     static constexpr UINT IDD = IDD_VECTOR_TOLERANCE;
 
     DVectorTolerance();
 
-    // X, Y, Z, magnitude.
-    LimitValues m_rows[4];
-
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
+    void ExchangeNumber(CDataExchange* dx, int id, double& value) override;
+    const char* InvertedMessage(Row row) const override;
 
 private:
-    // Applies the change to every row with the values on screen, then shows the rows again.
-    template <class Change> void ChangeAll(Change change);
     void OnEnableAll();
     void OnDisableAll();
-    // The X row's limit becomes every row's.
+    // The set value becomes the high, the low or both tolerances of every row, all of them on.
     void OnSetAllHigh();
     void OnSetAllLow();
-    // Every low limit becomes minus its row's high limit.
     void OnSetAllPlusMinus();
 };

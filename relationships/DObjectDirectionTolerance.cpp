@@ -1,6 +1,6 @@
 #include "relationships/DObjectDirectionTolerance.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"

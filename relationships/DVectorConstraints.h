@@ -1,22 +1,27 @@
 #pragma once
-// "Vector Constraints": the high and low limit with their switches for X, Y, Z and the magnitude.
-#include "document/LimitValues.h"
-#include "platform/ui/CDialog.h"
+// "Vector Constraints": the high and low limit with their switches for X, Y, Z and the magnitude,
+// in the framework's plain number format.
+#include "objects/VectorLimitsDialog.h"
 #include "res/resource.h"
 
-class DVectorConstraints : public CDialog
+class DVectorConstraints : public VectorLimitsDialog
 {
 public:
     static constexpr UINT IDD = IDD_VECTOR_CONSTRAINTS;
 
     DVectorConstraints();
 
-    // X, Y, Z, magnitude.
-    LimitValues m_rows[4];
-    // The entry of a row's field: 0 high switch, 1 high limit, 2 low switch, 3 low limit.
-    static int LimitId(int row, int field) { return int(IDC_VC_FIRST_LIMIT) + 4 * row + field; }
-
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
+    void ExchangeNumber(CDataExchange* dx, int id, double& value) override;
+    const char* InvertedMessage(Row row) const override;
+
+private:
+    // Every value zero, the X, Y and Z limits on and the magnitude's off.
+    void OnNominal();
+    void OnNone();
+    // The set value becomes the high, the low or both limits of every row; X, Y and Z are switched
+    // on, the magnitude's switches stay as they are.
+    void OnSetAllHigh();
+    void OnSetAllLow();
+    void OnSetAllPlusMinus();
 };

@@ -1362,13 +1362,32 @@ inline constexpr UINT IDC_VG_SHOW_FRACTIONS = 5618;
 inline constexpr UINT IDC_VG_UPDATE = 5619;
 inline constexpr UINT IDC_VG_MAKE_CHART = 5279;
 inline constexpr UINT IDC_VG_UPDATE_CHART = 5280;
-// Per row X, Y, Z, Magnitude: high switch, high limit, low switch, low limit (base + 4 x row).
-inline constexpr UINT IDC_VT_FIRST_LIMIT = 5620;
-inline constexpr UINT IDC_VT_ENABLE_ALL = 5640;
-inline constexpr UINT IDC_VT_DISABLE_ALL = 5641;
-inline constexpr UINT IDC_VT_SET_ALL_HIGH = 5642;
-inline constexpr UINT IDC_VT_SET_ALL_LOW = 5643;
-inline constexpr UINT IDC_VT_SET_ALL_PLUS_MINUS = 5644;
+// "Vector Tolerance" and "Vector Constraints": the switches and values of the X, Y, Z and magnitude
+// limits, the set value and its buttons; the two presets differ between the dialogs.
+inline constexpr UINT IDC_VECTOR_LIMIT_X_HIGH_ON = 4109;
+inline constexpr UINT IDC_VECTOR_LIMIT_Y_HIGH_ON = 4113;
+inline constexpr UINT IDC_VECTOR_LIMIT_Z_HIGH_ON = 4114;
+inline constexpr UINT IDC_VECTOR_LIMIT_MAGNITUDE_HIGH_ON = 4115;
+inline constexpr UINT IDC_VECTOR_LIMIT_X_LOW_ON = 4116;
+inline constexpr UINT IDC_VECTOR_LIMIT_Y_LOW_ON = 4121;
+inline constexpr UINT IDC_VECTOR_LIMIT_Z_LOW_ON = 4122;
+inline constexpr UINT IDC_VECTOR_LIMIT_MAGNITUDE_LOW_ON = 4130;
+inline constexpr UINT IDC_VECTOR_LIMIT_X_HIGH = 4308;
+inline constexpr UINT IDC_VECTOR_LIMIT_Y_HIGH = 4324;
+inline constexpr UINT IDC_VECTOR_LIMIT_Z_HIGH = 4325;
+inline constexpr UINT IDC_VECTOR_LIMIT_MAGNITUDE_HIGH = 4326;
+inline constexpr UINT IDC_VECTOR_LIMIT_X_LOW = 4312;
+inline constexpr UINT IDC_VECTOR_LIMIT_Y_LOW = 4328;
+inline constexpr UINT IDC_VECTOR_LIMIT_Z_LOW = 4329;
+inline constexpr UINT IDC_VECTOR_LIMIT_MAGNITUDE_LOW = 4330;
+inline constexpr UINT IDC_VECTOR_LIMIT_SET_VALUE = 4309;
+inline constexpr UINT IDC_VECTOR_LIMIT_SET_ALL_HIGH = 4070;
+inline constexpr UINT IDC_VECTOR_LIMIT_SET_ALL_LOW = 4081;
+inline constexpr UINT IDC_VECTOR_LIMIT_SET_ALL_PLUS_MINUS = 4075;
+inline constexpr UINT IDC_VECTOR_TOLERANCE_ENABLE_ALL = 4069;
+inline constexpr UINT IDC_VECTOR_TOLERANCE_DISABLE_ALL = 4071;
+inline constexpr UINT IDC_VECTOR_CONSTRAINTS_NOMINAL = 4069;
+inline constexpr UINT IDC_VECTOR_CONSTRAINTS_NONE = 4071;
 // "Vector Properties" of a vector value: its three components.
 inline constexpr UINT IDD_VECTOR_VALUE = 551;
 inline constexpr UINT IDC_VECTOR_VALUE_X = 4384;
@@ -2673,9 +2692,8 @@ inline constexpr UINT IDC_FRAME_POSITION_STATUS = 4833;
 inline constexpr UINT IDC_FRAME_ORIENTATION_STATUS = 4834;
 inline constexpr UINT IDC_FRAME_EDIT_POSITION = 4069;
 inline constexpr UINT IDC_FRAME_EDIT_ORIENTATION = 4085;
-// "Vector Constraints": X, Y, Z and Magnitude rows of high switch, high limit, low switch, low limit.
+// "Vector Constraints" (its controls are those of "Vector Tolerance").
 inline constexpr UINT IDD_VECTOR_CONSTRAINTS = 648;
-inline constexpr UINT IDC_VC_FIRST_LIMIT = 11210; // to 11225
 // "QuickMP Assignments" and "Quick MP Assignment".
 inline constexpr UINT IDD_QUICK_MP_ASSIGNMENTS = 482;
 inline constexpr UINT IDD_QUICK_MP_ASSIGNMENT = 481;

@@ -1,7 +1,7 @@
 #include "surfacing/DBSFitOptions.h"
 
-#include "app/TextExchange.h"
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "objects/BSFitOptions.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

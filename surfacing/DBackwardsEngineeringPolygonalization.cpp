@@ -1,6 +1,6 @@
 #include "surfacing/DBackwardsEngineeringPolygonalization.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"

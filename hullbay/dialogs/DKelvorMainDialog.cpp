@@ -1,6 +1,6 @@
 #include "hullbay/dialogs/DKelvorMainDialog.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "hullbay/KelvorModuleWrapper.h"
 #include "hullbay/bucket/SKRV_Bucket.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -30,11 +29,6 @@ CString Text(CWnd& dialog, int id)
     CString text;
     dialog.GetDlgItemText(id, text);
     return text;
-}
-
-double Number(CWnd& dialog, int id)
-{
-    return std::strtod(Text(dialog, id).GetString(), nullptr);
 }
 
 class VectorValueDialog : public ::testing::Test
@@ -57,9 +51,10 @@ TEST_F(VectorValueDialog, ShowsTheComponentsAndOkTakesTheEditedOnes)
         CString caption;
         shown.GetWindowText(caption);
         EXPECT_EQ(caption, "Vector Properties");
-        EXPECT_DOUBLE_EQ(Number(shown, IDC_VECTOR_VALUE_X), 1.0);
-        EXPECT_DOUBLE_EQ(Number(shown, IDC_VECTOR_VALUE_Y), 2.5);
-        EXPECT_DOUBLE_EQ(Number(shown, IDC_VECTOR_VALUE_Z), -3.0);
+        // The program's number format keeps one decimal of a whole number.
+        EXPECT_EQ(Text(shown, IDC_VECTOR_VALUE_X), "1.0");
+        EXPECT_EQ(Text(shown, IDC_VECTOR_VALUE_Y), "2.5");
+        EXPECT_EQ(Text(shown, IDC_VECTOR_VALUE_Z), "-3.0");
         UserActions::Type(shown, IDC_VECTOR_VALUE_X, "-0.125");
         UserActions::Type(shown, IDC_VECTOR_VALUE_Z, "40");
         UserActions::Click(shown, IDOK);

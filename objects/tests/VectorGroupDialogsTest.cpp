@@ -1,8 +1,6 @@
 #include "objects/DVCDisplayOptions.h"
-#include "objects/DVectorTolerance.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorContainerDisplayOpt.h"
-#include "objects/VectorTolerance.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -14,39 +12,6 @@ namespace
 {
 using platform::UserActions;
 
-int LimitId(int row, int field)
-{
-    return int(IDC_VT_FIRST_LIMIT) + 4 * row + field;
-}
-
-TEST(VectorToleranceDialog, SetAllButtonsFillEveryRowAndOkStoresThem)
-{
-    VectorTolerance tolerance;
-    platform::ScriptedUiHost host;
-    host.AnswerModal<DVectorTolerance>([](DVectorTolerance& dialog) {
-        UserActions::Type(dialog, LimitId(0, 1), "0.5");
-        UserActions::Click(dialog, IDC_VT_SET_ALL_HIGH);
-        UserActions::Click(dialog, IDC_VT_SET_ALL_PLUS_MINUS);
-        UserActions::Click(dialog, IDC_VT_ENABLE_ALL);
-        UserActions::Type(dialog, LimitId(3, 3), "0.1");
-        UserActions::Click(dialog, IDOK);
-    });
-    tolerance.Edit();
-    for (int i = 0; i < 4; ++i) {
-        const Tolerance& row = tolerance.m_tolerance[i];
-        EXPECT_DOUBLE_EQ(row.m_dHigh, 0.5) << i;
-        EXPECT_DOUBLE_EQ(row.m_dLow, i == 3 ? 0.1 : -0.5) << i;
-        EXPECT_TRUE(row.m_bHighOn && row.m_bLowOn) << i;
-    }
-
-    host.AnswerModal<DVectorTolerance>([](DVectorTolerance& dialog) {
-        UserActions::Click(dialog, IDC_VT_DISABLE_ALL);
-        UserActions::Click(dialog, IDCANCEL);
-    });
-    tolerance.Edit();
-    EXPECT_EQ(tolerance.IsActive(), 1);
-}
-
 TEST(VectorGroupDisplayOptionsDialog, OkReplacesTheEditedValuesAndKeepsTheCarriedOnes)
 {
     VectorContainerDisplayOpt options;
@@ -55,6 +20,12 @@ TEST(VectorGroupDisplayOptionsDialog, OkReplacesTheEditedValuesAndKeepsTheCarrie
     platform::ScriptedUiHost host;
     host.AnswerModal<DVCDisplayOptions>([](DVCDisplayOptions& dialog) {
         EXPECT_FALSE(dialog.GetDlgItem(IDC_VG_UPDATE)->IsWindowVisible());
+        // The two sizes in the program's number format.
+        CString shown;
+        dialog.GetDlgItemText(IDC_VG_MAGNIFICATION, shown);
+        EXPECT_EQ(shown, "100.0");
+        dialog.GetDlgItemText(IDC_VG_BLOTCH_SIZE, shown);
+        EXPECT_EQ(shown, "1.0");
         UserActions::Type(dialog, IDC_VG_MAGNIFICATION, "7.5");
         UserActions::Type(dialog, IDC_VG_WIDTH, "4");
         UserActions::Select(dialog, IDC_VG_RENDER_AS, VectorContainerDisplayOpt::tubes);

@@ -1,6 +1,6 @@
 #include "plans/editor/DMPDoubleList.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "platform/ui/CDataExchange.h"
 
 namespace

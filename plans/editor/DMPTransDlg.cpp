@@ -1,6 +1,6 @@
 #include "plans/editor/DMPTransDlg.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"

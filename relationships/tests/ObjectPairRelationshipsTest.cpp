@@ -515,10 +515,9 @@ TEST_F(FrameToFrame, DialogCancelRulesDifferForToleranceAndConstraint)
         UserActions::Click(dialog, IDCANCEL);
     });
     host.AnswerModal<DVectorConstraints>([](DVectorConstraints& rows) {
-        for (int row = 0; row < 3; ++row) {
-            UserActions::Click(rows, DVectorConstraints::LimitId(row, 0));
-            UserActions::Click(rows, DVectorConstraints::LimitId(row, 2));
-        }
+        for (UINT id : {IDC_VECTOR_LIMIT_X_HIGH_ON, IDC_VECTOR_LIMIT_X_LOW_ON, IDC_VECTOR_LIMIT_Y_HIGH_ON,
+                        IDC_VECTOR_LIMIT_Y_LOW_ON, IDC_VECTOR_LIMIT_Z_HIGH_ON, IDC_VECTOR_LIMIT_Z_LOW_ON})
+            UserActions::Click(rows, int(id));
         UserActions::Click(rows, IDOK);
     });
     relationship->EditFitConstraints();
@@ -531,8 +530,8 @@ TEST_F(FrameToFrame, DialogCancelRulesDifferForToleranceAndConstraint)
         UserActions::Click(dialog, IDOK);
     });
     host.AnswerModal<DVectorConstraints>([](DVectorConstraints& rows) {
-        UserActions::Click(rows, DVectorConstraints::LimitId(3, 0));
-        UserActions::Type(rows, DVectorConstraints::LimitId(3, 1), "0.5");
+        UserActions::Click(rows, IDC_VECTOR_LIMIT_MAGNITUDE_HIGH_ON);
+        UserActions::Type(rows, IDC_VECTOR_LIMIT_MAGNITUDE_HIGH, "0.5");
         UserActions::Click(rows, IDOK);
     });
     relationship->EditFitConstraints();

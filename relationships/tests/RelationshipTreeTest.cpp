@@ -186,13 +186,12 @@ TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
 TEST_F(RelationshipTree, TheToleranceAndFitConstraintCommandsOpenTheirDialogs)
 {
     OpenNode();
-    const int magnitudeHighOn = int(IDC_VT_FIRST_LIMIT) + 4 * 3, magnitudeHigh = magnitudeHighOn + 1;
-    host.AnswerModal<DVectorTolerance>([=](DVectorTolerance& dialog) {
+    host.AnswerModal<DVectorTolerance>([](DVectorTolerance& dialog) {
         CString title;
         dialog.GetWindowText(title);
         EXPECT_EQ(title, "Vector Tolerance");
-        platform::UserActions::Click(dialog, magnitudeHighOn);
-        platform::UserActions::Type(dialog, magnitudeHigh, "4");
+        platform::UserActions::Click(dialog, IDC_VECTOR_LIMIT_MAGNITUDE_HIGH_ON);
+        platform::UserActions::Type(dialog, IDC_VECTOR_LIMIT_MAGNITUDE_HIGH, "4");
         platform::UserActions::Click(dialog, IDOK);
     });
     Command(relationship->GetTreeItem(), ID_TOLERANCE);
@@ -208,8 +207,8 @@ TEST_F(RelationshipTree, TheToleranceAndFitConstraintCommandsOpenTheirDialogs)
         CString title;
         dialog.GetWindowText(title);
         EXPECT_EQ(title, "Vector Constraints");
-        platform::UserActions::Click(dialog, DVectorConstraints::LimitId(3, 0));
-        platform::UserActions::Type(dialog, DVectorConstraints::LimitId(3, 1), "4");
+        platform::UserActions::Click(dialog, IDC_VECTOR_LIMIT_MAGNITUDE_HIGH_ON);
+        platform::UserActions::Type(dialog, IDC_VECTOR_LIMIT_MAGNITUDE_HIGH, "4");
         platform::UserActions::Click(dialog, IDOK);
     });
     Command(relationship->GetTreeItem(), ID_FIT_CONSTRAINTS);
@@ -223,12 +222,12 @@ TEST_F(RelationshipTree, TheToleranceAndFitConstraintCommandsOpenTheirDialogs)
 
     // Cancel keeps both as they are.
     host.AnswerModal<DVectorTolerance>([](DVectorTolerance& dialog) {
-        platform::UserActions::Click(dialog, IDC_VT_DISABLE_ALL);
+        platform::UserActions::Click(dialog, IDC_VECTOR_TOLERANCE_DISABLE_ALL);
         platform::UserActions::Click(dialog, IDCANCEL);
     });
     Command(relationship->GetTreeItem(), ID_TOLERANCE);
     host.AnswerModal<DVectorConstraints>([](DVectorConstraints& dialog) {
-        platform::UserActions::Click(dialog, DVectorConstraints::LimitId(0, 0));
+        platform::UserActions::Click(dialog, IDC_VECTOR_LIMIT_X_HIGH_ON);
         platform::UserActions::Click(dialog, IDCANCEL);
     });
     Command(relationship->GetTreeItem(), ID_FIT_CONSTRAINTS);

@@ -1,7 +1,7 @@
 #include "uncertainty/dialogs/DTarvo.h"
 
-#include "app/TextExchange.h"
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "fitting/FitReportItem.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"

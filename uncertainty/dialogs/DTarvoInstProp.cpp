@@ -1,6 +1,6 @@
 #include "uncertainty/dialogs/DTarvoInstProp.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"
 #include "uncertainty/network/TarvoInstrumentVX.h"

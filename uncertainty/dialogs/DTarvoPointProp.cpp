@@ -1,6 +1,6 @@
 #include "uncertainty/dialogs/DTarvoPointProp.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"
 #include "uncertainty/network/Tarvo.h"

@@ -1,6 +1,6 @@
 #include "uncertainty/dialogs/DTarvoTrim.h"
 
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"
 

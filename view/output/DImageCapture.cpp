@@ -1,7 +1,7 @@
 #include "view/output/DImageCapture.h"
 
 #include "app/ImageCaptureWrapper.h"
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"

@@ -1,6 +1,6 @@
-#include "app/TextExchange.h"
+#include "document/TextExchange.h"
 
-#include "app/CTApp.h"
+#include "document/ProgramServices.h"
 #include "platform/ui/CWnd.h"
 
 #include <cfloat>
@@ -34,8 +34,8 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value)
 {
     CWnd* edit = dx->PrepareEditCtrl(id);
     if (!dx->m_bSaveAndValidate) {
-        const auto* app = dynamic_cast<CTApp*>(AfxGetApp());
-        platform::SetWindowTextIfChanged(edit, FormatTextDouble(value, app ? app->GetDisplayPrecision() : 8));
+        const ProgramServices* program = ProgramServices::Get();
+        platform::SetWindowTextIfChanged(edit, FormatTextDouble(value, program ? program->GetDisplayPrecision() : 8));
         return;
     }
     CString text;

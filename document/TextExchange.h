@@ -1,6 +1,6 @@
 #pragma once
 // The program's own exchange of edit fields: strings, integers, and doubles shown with the
-// application's display precision.
+// program's display precision (ProgramServices::GetDisplayPrecision, 8 without a program).
 #include "platform/ui/CDataExchange.h"
 
 void DDX_TextString(CDataExchange* dx, int id, CString& value);
