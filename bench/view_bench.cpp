@@ -127,8 +127,11 @@ BENCHMARK(BM_PlainLinesOfTheTurningFrame)->Unit(benchmark::kMillisecond)->UseRea
 
 // The pick against its floor, timed alternately in one run: a plain loop over the same points,
 // copied into an array, that projects each with the view's projection and keeps the nearest.
+// Argument 1: a point is given out for change (and set to where it was) before each pick, so that
+// every pick walks the points themselves rather than the group's packed positions.
 void BM_PickNearestTargetAmongAMillion(benchmark::State& state)
 {
+    const bool moved = state.range(0) != 0;
     PointJob job(1'000'000);
     ContainerTargetArray& targets = job.group->GetTargets();
     std::vector<Vector> points;
@@ -140,6 +143,10 @@ void BM_PickNearestTargetAmongAMillion(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     Clock::duration programTime{}, peerTime{};
     for (auto _ : state) {
+        if (moved) {
+            Vector* position = targets.GetAt(0)->GetPosition();
+            *position = points[0];
+        }
         const Clock::time_point t0 = Clock::now();
         found = job.view.PickNearestTarget({400, 300}, picked);
         const Clock::time_point t1 = Clock::now();
@@ -165,7 +172,7 @@ void BM_PickNearestTargetAmongAMillion(benchmark::State& state)
     state.counters["ratio"] = program / peer;
     state.counters["same_pick"] = found && picked.GetTargetIndex().GetIndex() == int(nearest) ? 1 : 0;
 }
-BENCHMARK(BM_PickNearestTargetAmongAMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PickNearestTargetAmongAMillion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PickObjectAmongAMillionPoints(benchmark::State& state)
 {

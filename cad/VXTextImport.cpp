@@ -31,6 +31,15 @@ CTDoc& DocumentOf(const Collection& collection)
     return *collection.GetCollectionArray()->GetDocument();
 }
 
+// t.Multiply(p) read in place, term by term in the same order, so that an import point by point
+// calls nothing.
+Vector Place(const Transform& t, const Vector& p)
+{
+    return {t.Get(0, 0) * p.x + t.Get(0, 1) * p.y + t.Get(0, 2) * p.z + t.Get(0, 3),
+            t.Get(1, 0) * p.x + t.Get(1, 1) * p.y + t.Get(1, 2) * p.z + t.Get(1, 3),
+            t.Get(2, 0) * p.x + t.Get(2, 1) * p.y + t.Get(2, 2) * p.z + t.Get(2, 3)};
+}
+
 double MetresPerJobUnit(const CTDoc& document)
 {
     return CTDoc::m_dMetersPerUnit[document.m_nUnits < 5 ? document.m_nUnits : 4];
@@ -145,6 +154,13 @@ int VXTextImport::ImportNow()
         if (!m_pTarget)
             return 0;
     }
+    m_pFormat = &GetCurrentFormat();
+    m_pDocument = &document;
+    m_dMetresPerJobUnit = MetresPerJobUnit(document);
+    m_working = document.GetWorkingTransform();
+    m_pGroup = dynamic_cast<Container*>(m_pTarget);
+    m_pVectorGroup = dynamic_cast<VectorContainer*>(m_pTarget);
+    m_pCloud = dynamic_cast<Cloud*>(m_pTarget);
     const int result = TextImport::ImportNow();
     Log(result);
     return result;
@@ -173,11 +189,9 @@ void VXTextImport::Log(int result)
 
 int VXTextImport::ProcessEntity(const TextImportEntity& entity)
 {
-    const TextImportFormat& format = GetCurrentFormat();
-    const CTDoc& document = DocumentOf(*m_pCollection);
-    const Vector working = entity.m_position / MetresPerJobUnit(document);
-    Vector world;
-    document.FromWorking(working, world);
+    const TextImportFormat& format = *m_pFormat;
+    const Vector working = entity.m_position / m_dMetresPerJobUnit;
+    const Vector world = Place(m_working, working);
     if (format.m_bPointNames)
         m_strPointName = entity.m_strName;
     if (m_bPoints)
@@ -199,10 +213,10 @@ int VXTextImport::ProcessEntity(const TextImportEntity& entity)
 
 void VXTextImport::AddPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
-    CTDoc& document = DocumentOf(*m_pCollection);
+    CTDoc& document = *m_pDocument;
     CollectionArray& database = document.GetDatabase();
     Collection* collection = m_pCollection;
-    auto* group = dynamic_cast<Container*>(m_pTarget);
+    Container* group = m_pGroup;
     if (format.m_bCollectionNames)
         collection = database.GetCollection(database.FindOrCreateCollection(entity.m_strCollection));
     if (format.m_bGroupNames) {
@@ -212,7 +226,7 @@ void VXTextImport::AddPoint(const TextImportFormat& format, const TextImportEnti
     if (!group)
         return;
     Target* point = group->GetTargets().GetTarget(group->AddTarget(world, m_strPointName, 0));
-    const double metres = MetresPerJobUnit(document);
+    const double metres = m_dMetresPerJobUnit;
     if (entity.m_bTolerance) {
         const Vector& high = entity.m_tolerance;
         VectorTolerance tolerance;
@@ -234,7 +248,7 @@ void VXTextImport::AddPoint(const TextImportFormat& format, const TextImportEnti
 
 void VXTextImport::AddVector(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
-    auto* group = dynamic_cast<VectorContainer*>(m_pTarget);
+    VectorContainer* group = m_pVectorGroup;
     if (format.m_bGroupNames) {
         CollectionBlobs& blobs = m_pCollection->GetBlobs();
         group = static_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(entity.m_strGroup)));
@@ -265,7 +279,7 @@ void VXTextImport::AddPlane(const TextImportEntity& entity, const Vector& world)
 
 void VXTextImport::AddCloudPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
-    auto* cloud = dynamic_cast<Cloud*>(m_pTarget);
+    Cloud* cloud = m_pCloud;
     if (format.m_bGroupNames) {
         CollectionBlobs& blobs = m_pCollection->GetBlobs();
         cloud = static_cast<Cloud*>(blobs.GetAt(blobs.FindOrCreateCloud(entity.m_strGroup)));

@@ -2,11 +2,16 @@
 // The program's text point import: decides from the chosen format what the lines become (points,
 // vectors, planes, cloud points, measurements of a new XYZ instrument or frames) and builds one
 // item of the job per line read.
+#include "olmarek/Transform.h"
 #include "quillon/TextImport.h"
 
 class Blob;
+class Cloud;
 class Collection;
+class Container;
+class CTDoc;
 class Instrument;
+class VectorContainer;
 
 class VXTextImport : public TextImport
 {
@@ -48,4 +53,13 @@ private:
     void AddCloudPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world);
     void AddMeasurement(const TextImportEntity& entity, const Vector& working);
     void AddFrame(const TextImportEntity& entity, const Vector& working);
+
+    // What every entity of one import reads, set by ImportNow before the first.
+    const TextImportFormat* m_pFormat = nullptr;
+    CTDoc* m_pDocument = nullptr;
+    double m_dMetresPerJobUnit = 1;
+    Transform m_working;
+    Container* m_pGroup = nullptr;
+    VectorContainer* m_pVectorGroup = nullptr;
+    Cloud* m_pCloud = nullptr;
 };

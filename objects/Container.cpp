@@ -228,6 +228,42 @@ void Container::EndMove()
     m_moveStates.clear();
 }
 
+const Container::ShownPositions* Container::GetShownPositions() const
+{
+    ShownPositionCache& cache = m_shownCache;
+    const std::uint64_t now = Target::GetEditCount();
+    if (cache.made && cache.madeAt == now)
+        return &cache.shown;
+    if (cache.askedAt != now || cache.made) {
+        // Changed since: the copy goes, and is made again only if the next call finds nothing changed.
+        cache.made = false;
+        cache.askedAt = now;
+        cache.shown = ShownPositions();
+        return nullptr;
+    }
+    const unsigned long count = m_targets.GetSize();
+    std::vector<Vector>& positions = cache.shown.positions;
+    std::vector<int>& indices = cache.shown.indices;
+    positions.reserve(count);
+    bool hidden = false; // indices are kept from the first hidden point on
+    for (unsigned long t = 0; t < count; ++t) {
+        const Target& target = *m_targets.GetAt(t);
+        if (target.IsShown()) {
+            positions.push_back(*target.GetPosition());
+            if (hidden)
+                indices.push_back(int(t));
+        } else if (!hidden) {
+            hidden = true;
+            indices.reserve(count);
+            for (unsigned long k = 0; k < t; ++k)
+                indices.push_back(int(k));
+        }
+    }
+    cache.made = true;
+    cache.madeAt = now;
+    return &cache.shown;
+}
+
 Blob* Container::Clone()
 {
     auto copy = std::make_unique<Container>();

@@ -7,6 +7,8 @@
 #include "objects/WeightWrapper.h"
 #include "reports/ReportOptionsXYZUncert.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class Container : public Blob
@@ -116,6 +118,19 @@ public:
 
     ContainerTargetArray& GetTargets() { return m_targets; }
     const ContainerTargetArray& GetTargets() const { return m_targets; }
+
+    // The world positions of the group's shown points, packed in index order, with their indices.
+    struct ShownPositions {
+        std::vector<Vector> positions;
+        // Empty when every point shows, the indices then being 0, 1, 2 ..., or when none does.
+        std::vector<int> indices;
+        int IndexOf(std::size_t slot) const { return indices.empty() ? int(slot) : indices[slot]; }
+    };
+    // The shown positions, made on the second call running with no point of the job changed
+    // (Target::GetEditCount) and kept until one changes; null on the first call after a change, when
+    // the caller walks the points itself. For repeated walks over many points (picking), from the
+    // thread that owns the job.
+    const ShownPositions* GetShownPositions() const;
     WeightWrapper& GetWeights() { return m_weights; }
     // Keeps the group's one Point List dialog.
     ModelessDialogTracker& GetPointListTracker() { return m_pointListTracker; }
@@ -164,4 +179,11 @@ private:
     ReportOptionsXYZUncert m_reportOptions;
     bool m_showAll = false;
     std::vector<MovingStuff> m_moveStates;
+    struct ShownPositionCache {
+        ShownPositions shown;
+        std::uint64_t madeAt = 0;
+        std::uint64_t askedAt = 0;
+        bool made = false;
+    };
+    mutable ShownPositionCache m_shownCache;
 };

@@ -72,6 +72,7 @@ void ContainerTargetArray::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << BYTE(0);
     } else {
+        Target::NoteEdit();
         BYTE version;
         ar >> version;
     }

@@ -50,6 +50,58 @@ public:
     // records hold the targets alone (SerializeObArray).
     void Serialize(CArchive& ar) override;
 
+    // The list's changes, each counted as a change of points (Target::GetEditCount).
+    void SerializeObArray(CArchive& ar) override
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::SerializeObArray(ar);
+    }
+    void SetAt(unsigned long index, Target* target)
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::SetAt(index, target);
+    }
+    unsigned long Add(Target* target)
+    {
+        Target::NoteEdit();
+        return BKWObArray<Target>::Add(target);
+    }
+    void InsertAt(int index, Target* target)
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::InsertAt(index, target);
+    }
+    void DeleteAt(unsigned long index)
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::DeleteAt(index);
+    }
+    void DeleteAll()
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::DeleteAll();
+    }
+    void RemoveAt(unsigned long index, unsigned long count = 1)
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::RemoveAt(index, count);
+    }
+    void RemoveAll()
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::RemoveAll();
+    }
+    void Swap(unsigned long a, unsigned long b)
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::Swap(a, b);
+    }
+    void MoveAllTo(BKWObArray<Target>& target)
+    {
+        Target::NoteEdit();
+        BKWObArray<Target>::MoveAllTo(target);
+    }
+
 private:
     static unsigned long Slot(const TargetIndex& index) { return static_cast<unsigned long>(index.GetIndex()); }
 

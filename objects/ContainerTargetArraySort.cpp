@@ -61,6 +61,7 @@ int ContainerTargetArray::CompareTargets(const PointGroupSortInstructions& conte
 
 bool ContainerTargetArray::Sort(const PointSortInstructions& instructions)
 {
+    Target::NoteEdit();
     const int count = int(GetSize());
     if (count < 2)
         return false;

@@ -175,6 +175,7 @@ void Target::Serialize(CArchive& ar)
         ar.EndRun(out);
         return;
     }
+    NoteEdit();
     BYTE version;
     ar >> version >> m_name;
     if (version != kVersion || !ReadBlankRest(ar))
@@ -386,6 +387,7 @@ bool Target::HasIntersectionResult() const
 
 void Target::Scale(double factor)
 {
+    NoteEdit();
     m_position.Scale(factor);
     m_offset1 *= factor;
     m_offset2 *= factor;
@@ -411,6 +413,7 @@ Target* Target::Clone() const
 
 void Target::CopyValues(const Target& source)
 {
+    NoteEdit();
     m_name = source.m_name;
     m_position = source.m_position;
     if (source.m_extras && !source.m_extras->notes.IsEmpty())

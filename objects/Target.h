@@ -11,7 +11,9 @@
 #include "platform/core/Arrays.h"
 #include "uncertainty/TarvoUncertaintyField.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class BlobRef;
@@ -30,12 +32,29 @@ public:
     // Version of the point's record in the job file.
     static constexpr BYTE kVersion = 10;
 
-    Target() = default;
-    ~Target() override = default;
+    Target() { NoteEdit(); }
+    ~Target() override { NoteEdit(); }
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
 
     void Serialize(CArchive& ar) override;
+
+    // A count that moves on after any point was made, destroyed, given out for change (the changeable
+    // GetPosition), shown or hidden, read or scaled, or any group's list of points was given out for
+    // change: copies of positions kept elsewhere stay good while it stands still. Cheap enough for
+    // loops over every point; a write through a pointer taken earlier is seen if the pointer was
+    // taken after the count was last read.
+    static std::uint64_t GetEditCount() noexcept
+    {
+        if (s_edited.load(std::memory_order_relaxed) && s_edited.exchange(false, std::memory_order_acq_rel))
+            return s_editCount.fetch_add(1, std::memory_order_acq_rel) + 1;
+        return s_editCount.load(std::memory_order_acquire);
+    }
+    static void NoteEdit() noexcept
+    {
+        if (!s_edited.load(std::memory_order_relaxed))
+            s_edited.store(true, std::memory_order_release);
+    }
 
     // Points are made and destroyed by the million (a job opened, a file imported): their blocks come
     // from a pool of their size rather than one heap call each.
@@ -82,7 +101,11 @@ public:
     // The note lines, each followed by ";".
     CString GetNotesText() const;
     // World position; callers may change it through the pointer.
-    Vector* GetPosition() { return &m_position; }
+    Vector* GetPosition()
+    {
+        NoteEdit();
+        return &m_position;
+    }
     const Vector* GetPosition() const { return &m_position; }
     double GetOffset1() const { return m_offset1; }
     double GetOffset2() const { return m_offset2; }
@@ -93,7 +116,11 @@ public:
     bool IsComputed() const { return m_computed != 0; }
     void SetComputed(bool computed) { m_computed = computed ? 1 : 0; }
     bool IsShown() const { return m_shown != 0; }
-    void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
+    void SetShown(bool shown)
+    {
+        NoteEdit();
+        m_shown = shown ? 1 : 0;
+    }
     bool HasElevation() const { return m_hasElevation != 0; }
     void SetHasElevation(bool hasElevation) { m_hasElevation = hasElevation ? 1 : 0; }
     // The result of a ray intersection: the flag, the RMS pointing error and the worst apex angle.
@@ -181,4 +208,7 @@ private:
     BYTE m_shown = 1;
     BYTE m_hasElevation = 0;
     std::unique_ptr<Extras> m_extras;
+
+    static inline std::atomic<bool> s_edited{false};
+    static inline std::atomic<std::uint64_t> s_editCount{0};
 };

@@ -85,6 +85,7 @@ void Target::Rename()
 
 void Target::ToggleShow()
 {
+    NoteEdit();
     m_shown = m_shown ? 0 : 1;
     RepaintTreeAndView();
 }

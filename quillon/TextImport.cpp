@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -58,13 +59,36 @@ bool ToNumber(std::string_view text, double& value)
     return error == std::errc() && end == last && std::isfinite(value);
 }
 
+bool IsControlCharacter(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+}
+
 bool HoldsControlCharacters(std::string_view line)
 {
-    // Without an early exit, so that the loop runs many characters at a time.
-    bool found = false;
-    for (const char c : line)
-        found |= static_cast<unsigned char>(c) < 0x20 && c != '\t';
-    return found;
+    // Eight characters at a time: a word with no byte below 0x20 holds none (bytes from 0x80 up never
+    // count); a word with one is looked at character by character, for tabs are text.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighBits = 0x8080808080808080ull;
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    for (; end - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if (((word - kOnes * 0x20) & ~word & kHighBits) != 0)
+            for (int i = 0; i < 8; ++i)
+                if (IsControlCharacter(at[i]))
+                    return true;
+    }
+    for (; at != end; ++at)
+        if (IsControlCharacter(*at))
+            return true;
+    return false;
+}
+
+// A character a number of a line of numbers only may begin with.
+bool IsNumberStart(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
 }
 
 bool IsBlankOrComment(std::string_view line)
@@ -189,6 +213,11 @@ public:
     LineSource(const LineSource&) = delete;
     LineSource& operator=(const LineSource&) = delete;
 
+    // The bytes read and not yet handed on, valid until the next Read.
+    std::string_view Unread() const { return {m_buffer.data() + m_begin, m_end - m_begin}; }
+    // Hands on the first bytes of Unread.
+    void Skip(size_t bytes) { m_begin += bytes; }
+
     // The next line without its '\n', valid until the next call; TooLong when more than `limit`
     // characters come before the line end.
     Next Read(std::string_view& line, size_t limit)
@@ -246,11 +275,43 @@ private:
     bool m_atEnd = false;
 };
 
+namespace
+{
+// Numbers to a chunk of the kept entities, about half a megabyte.
+constexpr size_t kChunkNumbers = size_t(1) << 16;
+} // namespace
+
+void TextImport::Entities::Start(size_t numbers)
+{
+    Clear();
+    perEntity = numbers;
+    perChunk = numbers ? std::max<size_t>(1, kChunkNumbers / numbers) : 0;
+}
+
+double* TextImport::Entities::NewChunk()
+{
+    if (perEntity == 0)
+        return nullptr;
+    chunks.emplace_back(new double[perChunk * perEntity]);
+    room = chunks.back().get();
+    roomLeft = perChunk;
+    return room;
+}
+
 void TextImport::Entities::Clear()
 {
-    numbers.clear();
+    chunks.clear();
+    kept = 0;
+    room = nullptr;
+    roomLeft = 0;
     texts.clear();
     textEnds.clear();
+}
+
+void TextImport::DropTexts(size_t texts, size_t textEnds)
+{
+    m_entities.texts.resize(texts);
+    m_entities.textEnds.resize(textEnds);
 }
 
 bool TextImport::OpenSource()
@@ -266,12 +327,11 @@ bool TextImport::OpenSource()
     return true;
 }
 
-bool TextImport::GetNewLine(CString& line)
+bool TextImport::GetNewLine(std::string_view& line)
 {
     if (!m_source)
         return false;
-    std::string_view text;
-    switch (m_source->Read(text, size_t(kMaxLineLength))) {
+    switch (m_source->Read(line, size_t(kMaxLineLength))) {
     case LineSource::Next::Line: break;
     case LineSource::Next::End: return false;
     case LineSource::Next::TooLong:
@@ -282,10 +342,8 @@ bool TextImport::GetNewLine(CString& line)
         m_strError.Format(BKWLang.Get("The file %s cannot be read.").GetString(), m_strSourcePath.GetString());
         return false;
     }
-    if (!text.empty() && text.back() == '\r')
-        text.remove_suffix(1);
-    // Into the line's own room, which the next line reuses.
-    std::copy(text.begin(), text.end(), line.GetBufferSetLength(int(text.size())));
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
     return true;
 }
 
@@ -297,8 +355,8 @@ bool TextImport::ReadFields(const TextImportFormat& format, const std::vector<st
                       int(fields.size()));
         return false;
     }
-    const size_t numbers = m_entities.numbers.size(), texts = m_entities.texts.size(),
-                 textEnds = m_entities.textEnds.size();
+    const size_t texts = m_entities.texts.size(), textEnds = m_entities.textEnds.size();
+    double* numbers = m_entities.Room();
     Vector direction;
     for (size_t i = 0; i < fields.size(); ++i) {
         const TextColumn column = format.m_columns[i];
@@ -313,7 +371,7 @@ bool TextImport::ReadFields(const TextImportFormat& format, const std::vector<st
             reason.Format(BKWLang.Get("\"%s\" is not a number").GetString(), std::string(field).c_str());
             break;
         }
-        m_entities.numbers.push_back(value);
+        *numbers++ = value;
         if (column == TextColumn::I)
             direction.x = value;
         else if (column == TextColumn::J)
@@ -323,18 +381,18 @@ bool TextImport::ReadFields(const TextImportFormat& format, const std::vector<st
     }
     if (reason.IsEmpty() && format.m_bDirection && direction.Length() == 0)
         reason = BKWLang.Get("the direction has no length");
-    if (reason.IsEmpty())
+    if (reason.IsEmpty()) {
+        m_entities.Keep();
         return true;
-    m_entities.numbers.resize(numbers);
-    m_entities.texts.resize(texts);
-    m_entities.textEnds.resize(textEnds);
+    }
+    DropTexts(texts, textEnds);
     return false;
 }
 
 bool TextImport::ReadLine(const TextImportFormat& format, std::string_view line)
 {
-    const size_t numbers = m_entities.numbers.size(), texts = m_entities.texts.size(),
-                 textEnds = m_entities.textEnds.size();
+    const size_t texts = m_entities.texts.size(), textEnds = m_entities.textEnds.size();
+    double* numbers = m_entities.Room();
     const size_t columns = format.m_columns.size();
     const char* const end = line.data() + line.size();
     const char* at = line.data();
@@ -389,7 +447,7 @@ bool TextImport::ReadLine(const TextImportFormat& format, std::string_view line)
             }
             at = stop;
         }
-        m_entities.numbers.push_back(value);
+        *numbers++ = value;
         if (kind == TextColumn::I)
             direction.x = value;
         else if (kind == TextColumn::J)
@@ -397,40 +455,95 @@ bool TextImport::ReadLine(const TextImportFormat& format, std::string_view line)
         else if (kind == TextColumn::K)
             direction.z = value;
     }
-    if (read && column == columns && !(format.m_bDirection && direction.Length() == 0))
+    if (read && column == columns && !(format.m_bDirection && direction.Length() == 0)) {
+        m_entities.Keep();
         return true;
-    m_entities.numbers.resize(numbers);
-    m_entities.texts.resize(texts);
-    m_entities.textEnds.resize(textEnds);
+    }
+    DropTexts(texts, textEnds);
     return false;
+}
+
+size_t TextImport::ReadNumberLine(const TextImportFormat& format, std::string_view unread)
+{
+    const char* const start = unread.data();
+    const char* const end = start + unread.size();
+    const char* at = start;
+    double* numbers = m_entities.Room();
+    Vector direction;
+    for (const TextColumn kind : format.m_columns) {
+        while (at != end && IsSeparator(*at))
+            ++at;
+        if (at == end || !IsNumberStart(*at))
+            return 0;
+        double value = 0;
+        const char* first = *at == '+' ? at + 1 : at;
+        const auto [stop, error] = std::from_chars(first, end, value);
+        // A number that reaches the end of what was read may go on in the next block.
+        if (error != std::errc() || stop == end || !(IsSeparator(*stop) || *stop == '\r' || *stop == '\n') ||
+            !std::isfinite(value))
+            return 0;
+        at = stop;
+        *numbers++ = value;
+        if (kind == TextColumn::I)
+            direction.x = value;
+        else if (kind == TextColumn::J)
+            direction.y = value;
+        else if (kind == TextColumn::K)
+            direction.z = value;
+    }
+    while (at != end && IsSeparator(*at))
+        ++at;
+    if (at != end && *at == '\r')
+        ++at;
+    if (at == end || *at != '\n' || size_t(at - start) > size_t(kMaxLineLength) ||
+        (format.m_bDirection && direction.Length() == 0))
+        return 0;
+    m_entities.Keep();
+    return size_t(at - start) + 1;
 }
 
 bool TextImport::Scan()
 {
     m_nEntities = m_nLines = m_nSkipped = 0;
     m_strError.Empty();
-    m_entities.Clear();
+    const TextImportFormat& format = GetCurrentFormat();
+    m_entities.Start(size_t(std::count_if(format.m_columns.begin(), format.m_columns.end(),
+                                          [](TextColumn column) { return !IsText(column); })));
     if (!OpenSource()) {
         m_strError.Format(BKWLang.Get("The file %s cannot be opened.").GetString(), m_strSourcePath.GetString());
         return false;
     }
-    const TextImportFormat& format = GetCurrentFormat();
+    // Lines of numbers only are read straight from the block when they hold nothing else.
+    const bool numbersOnly = !format.m_columns.empty() && m_entities.perEntity == format.m_columns.size();
     std::vector<std::string_view> fields;
-    CString line;
-    while (GetNewLine(line)) {
+    std::string_view text;
+    for (;;) {
+        if (numbersOnly && m_nLines != 0) {
+            if (const size_t used = ReadNumberLine(format, m_source->Unread())) {
+                m_source->Skip(used);
+                ++m_nLines;
+                ++m_nEntities;
+                continue;
+            }
+        }
+        if (!GetNewLine(text))
+            break;
         ++m_nLines;
-        std::string_view text = line.view();
         if (m_nLines == 1 && text.starts_with("\xEF\xBB\xBF"))
             text.remove_prefix(3);
-        CString reason;
-        if (HoldsControlCharacters(text))
-            reason = BKWLang.Get("the line holds characters that are not text");
-        else if (IsBlankOrComment(text)) {
+        const bool control = HoldsControlCharacters(text);
+        if (!control && IsBlankOrComment(text)) {
             ++m_nSkipped;
             continue;
         }
-        if (reason.IsEmpty() &&
-            (ReadLine(format, text) || (SplitFields(text, fields, reason) && ReadFields(format, fields, reason)))) {
+        if (!control && ReadLine(format, text)) {
+            ++m_nEntities;
+            continue;
+        }
+        CString reason;
+        if (control)
+            reason = BKWLang.Get("the line holds characters that are not text");
+        else if (SplitFields(text, fields, reason) && ReadFields(format, fields, reason)) {
             ++m_nEntities;
             continue;
         }
@@ -461,9 +574,14 @@ void TextImport::Deliver()
     entity.m_bTolerance = format.HasColumn(TextColumn::Tol);
     entity.m_bSigned = format.HasColumn(TextColumn::Signed);
     // Every entity sets the same columns, so the fields of the one before are all overwritten.
-    const double* number = m_entities.numbers.data();
+    const double* number = nullptr;
+    size_t chunk = 0, leftInChunk = 0;
     size_t text = 0, textStart = 0;
     for (int i = 0; i < m_nEntities; ++i) {
+        if (m_entities.perEntity != 0 && leftInChunk-- == 0) {
+            number = m_entities.chunks[chunk++].get();
+            leftInChunk = m_entities.perChunk - 1;
+        }
         for (const TextColumn column : format.m_columns) {
             if (IsText(column)) {
                 const size_t textEnd = m_entities.textEnds[text++];
@@ -484,7 +602,7 @@ int TextImport::ImportNow()
     m_bChecked = false;
     Deliver();
     m_entities.Clear();
-    m_entities.numbers.shrink_to_fit();
+    m_entities.chunks.shrink_to_fit();
     m_entities.texts.shrink_to_fit();
     m_entities.textEnds.shrink_to_fit();
     return 1;

@@ -38,9 +38,9 @@ public:
     virtual void SetClipboardDataSource();
     // Reads from the file.
     virtual void SetFileDataSource(const CString& path);
-    // The next line of the source without its line end; false at the end of the source or when
-    // the line is too long (GetError then says so).
-    virtual bool GetNewLine(CString& line);
+    // The next line of the source without its line end, valid until the next call; false at the end
+    // of the source or when the line is too long or cannot be read (GetError then says so).
+    virtual bool GetNewLine(std::string_view& line);
 
     // The current format; CInvalidArgException when the index lies outside the predefined list.
     const TextImportFormat& GetCurrentFormat() const;
@@ -72,10 +72,29 @@ private:
     // The fields of the entities read, in source order: the numbers of the format's numeric columns
     // as written, and the texts of its name columns end to end.
     struct Entities {
-        std::vector<double> numbers;
+        // The numbers, each entity's together, in chunks of whole entities: growing never copies them.
+        std::vector<std::unique_ptr<double[]>> chunks;
+        size_t perEntity = 0; // numeric columns of the format
+        size_t perChunk = 0;  // entities a chunk holds
+        size_t kept = 0;      // entities whose numbers are kept
         std::string texts;
         std::vector<size_t> textEnds;
+        // Empty, for entities of that many numbers.
+        void Start(size_t numbers);
+        // Room for the numbers of the next entity, kept by Keep.
+        double* Room() { return roomLeft != 0 ? room : NewChunk(); }
+        void Keep()
+        {
+            ++kept;
+            if (perEntity != 0)
+                room += perEntity, --roomLeft;
+        }
         void Clear();
+
+    private:
+        double* NewChunk();
+        double* room = nullptr; // where the next entity's numbers go
+        size_t roomLeft = 0;    // entities the last chunk has room for
     };
 
     bool OpenSource();
@@ -86,6 +105,13 @@ private:
     bool ReadLine(const TextImportFormat& format, std::string_view line);
     // Keeps the fields of a line; false with the reason, keeping nothing.
     bool ReadFields(const TextImportFormat& format, const std::vector<std::string_view>& fields, CString& reason);
+    // Keeps the numbers of the line at the start of `unread` when the format holds numbers only and
+    // the line is whole there and plainly fits: numbers and separators, then its line end, within the
+    // line limit. The bytes of the line with its end; 0, keeping nothing, for any other line, which
+    // the line by line reading then deals with.
+    size_t ReadNumberLine(const TextImportFormat& format, std::string_view unread);
+    // Drops the texts of a line not kept.
+    void DropTexts(size_t texts, size_t textEnds);
     // Hands the entities read to ProcessEntity.
     void Deliver();
 

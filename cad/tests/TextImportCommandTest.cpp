@@ -209,11 +209,25 @@ TEST_F(TextPointImport, DirectionsBecomeVectorsOrPlanes)
 
 TEST_F(TextPointImport, CloudsAndFramesAreMadeInTheWorkingFrame)
 {
-    Import("scan.txt", "1 2 3\n4 5 6\n", {"X Y Z", TextImport::Millimetres, "Scan", true});
+    Import("scan.txt", "1 2 3\n4 5 6\n-25.4 0 2540\n", {"X Y Z", TextImport::Millimetres, "Scan", true});
     Cloud* cloud = Find<Cloud>("Scan");
     ASSERT_TRUE(cloud);
-    EXPECT_EQ(2, cloud->GetPointCount());
+    ASSERT_EQ(3, cloud->GetPointCount());
     EXPECT_FALSE(Find<Container>("Scan"));
+    const Vector file[] = {{1, 2, 3}, {4, 5, 6}, {-25.4, 0, 2540}};
+    for (int i = 0; i < 3; ++i) {
+        const CloudPoint& point = cloud->GetPoint(size_t(i));
+        const Vector world = World(file[i].x, file[i].y, file[i].z);
+        // Single precision about 100 inches from the origin.
+        EXPECT_NEAR(world.x, point.x, 1e-4) << i;
+        EXPECT_NEAR(world.y, point.y, 1e-4) << i;
+        EXPECT_NEAR(world.z, point.z, 1e-4) << i;
+        // To the bit what the job's working frame makes of the point in metres, in inches.
+        const Vector exact = doc.GetWorkingTransform().Multiply(file[i] * 0.001 / 0.0254);
+        EXPECT_EQ(float(exact.x), point.x) << i;
+        EXPECT_EQ(float(exact.y), point.y) << i;
+        EXPECT_EQ(float(exact.z), point.z) << i;
+    }
 
     Import("frames.txt", "F 25.4 0 0 0 0 90\n", {"Name X Y Z Rx Ry Rz (frames)"});
     Frame* frame = Find<Frame>("F");

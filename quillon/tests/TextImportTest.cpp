@@ -2,6 +2,7 @@
 #include "quillon/TextImport.h"
 #include "testsupport/platform/ScratchFolder.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -92,7 +93,8 @@ TEST_F(TextImportReader, UncertaintiesTolerancesAndSignsAreHandedOnAsWritten)
     EXPECT_FALSE(import.entities.at(2).m_bTolerance);
 }
 
-// Numbers in quotes, with a plus sign or an exponent, between any of the separators, are read whole.
+// Numbers in quotes, with a plus sign or an exponent, between any of the separators, are read whole,
+// on the first line as on later ones.
 TEST_F(TextImportReader, NumbersAreReadWholeWhateverSeparatesThem)
 {
     const struct
@@ -103,16 +105,25 @@ TEST_F(TextImportReader, NumbersAreReadWholeWhateverSeparatesThem)
         {"\"1.5\" 2;3", 1.5, 2, 3},   {"+1e1,\t-2.5E-1 ; 0", 10, -0.25, 0}, {"  7 8 9  ", 7, 8, 9},
         {"1,,,2;;;3", 1, 2, 3},         {"-0 .5 5.", -0.0, 0.5, 5},
     };
-    for (const auto& c : cases) {
-        import.entities.clear();
-        ASSERT_EQ(1, Import(std::string(c.line) + "\n", "X Y Z")) << c.line << ": " << import.GetError().str();
-        ASSERT_EQ(1u, import.entities.size()) << c.line;
-        EXPECT_EQ(c.x, import.entities[0].m_position.x) << c.line;
-        EXPECT_EQ(c.y, import.entities[0].m_position.y) << c.line;
-        EXPECT_EQ(c.z, import.entities[0].m_position.z) << c.line;
-    }
+    for (const auto& c : cases)
+        for (const char* before : {"", "4 5 6\n", "4 5 6\r\n"}) {
+            const std::string text = std::string(before) + c.line;
+            for (const char* end : {"\n", "\r\n", ""}) {
+                SCOPED_TRACE(text + end);
+                import.entities.clear();
+                ASSERT_EQ(1, Import(text + end, "X Y Z")) << import.GetError().str();
+                ASSERT_FALSE(import.entities.empty());
+                const TextImportEntity& last = import.entities.back();
+                EXPECT_EQ(c.x, last.m_position.x);
+                EXPECT_EQ(c.y, last.m_position.y);
+                EXPECT_EQ(c.z, last.m_position.z);
+                EXPECT_EQ(std::signbit(c.x), std::signbit(last.m_position.x));
+            }
+        }
     EXPECT_EQ(0, Import("1.5x 2 3\n", "X Y Z"));
     EXPECT_EQ("Line 1: \"1.5x\" is not a number.", import.GetError().str());
+    EXPECT_EQ(0, Import("1 2 3\n1.5x 2 3\n", "X Y Z"));
+    EXPECT_EQ("Line 2: \"1.5x\" is not a number.", import.GetError().str());
 }
 
 // A source with any bad line hands on nothing, even the good lines before it, and says where.
@@ -134,6 +145,17 @@ TEST_F(TextImportReader, BadSourcesHandOnNothingAndSayWhy)
         {"\"P1 1 2 3\n", "Name X Y Z", "Line 1: a quoted name is not closed."},
         {"V 1 2 3 0 0 0\n", "Name X Y Z I J K", "Line 1: the direction has no length."},
         {"1 2 3\n" + std::string(5000, '7') + "\n", "X Y Z", "Line 2 is longer than 4096 characters."},
+        // Lines of numbers only after the first.
+        {"1 2 3\n1 2 nan\n", "X Y Z", "Line 2: \"nan\" is not a number."},
+        {"1 2 3\n1 2 -inf\n", "X Y Z", "Line 2: \"-inf\" is not a number."},
+        {"1 2 3\n1 2\n", "X Y Z", "Line 2: 3 values expected, 2 found."},
+        {"1 2 3\n1 2 3 4\n", "X Y Z", "Line 2: 3 values expected, 4 found."},
+        {"1 2 3\n1 2 3 \"4\"\n", "X Y Z", "Line 2: 3 values expected, 4 found."},
+        {"1 2 3\n1 2 3\r \n", "X Y Z", "Line 2: the line holds characters that are not text."},
+        {"1 2 3\n1\r2 3\n", "X Y Z", "Line 2: the line holds characters that are not text."},
+        {"1 2 3\n1 2 3\r\r\n", "X Y Z", "Line 2: the line holds characters that are not text."},
+        {"1 2 3\n1 2 3" + std::string(4092, ' ') + "\n", "X Y Z", "Line 2 is longer than 4096 characters."},
+        {"1 2 3\n1 2 3" + std::string(4091, ' ') + "\r\n", "X Y Z", "Line 2 is longer than 4096 characters."},
     };
     for (const auto& c : cases) {
         import.entities.clear();
@@ -173,6 +195,42 @@ TEST_F(TextImportReader, LinesAcrossBlocksComeWholeAndInOrder)
     EXPECT_TRUE(import.entities.empty());
     EXPECT_EQ("Line " + std::to_string(names.size() + 1) + " is longer than 4096 characters.",
               import.GetError().str());
+}
+
+// The same for lines of numbers only, whose numbers and line ends fall across the blocks' ends, with
+// blank and comment lines between them.
+TEST_F(TextImportReader, LinesOfNumbersAcrossBlocksComeWholeAndInOrder)
+{
+    std::string text = "# numbers\n";
+    int lines = 1, points = 0;
+    for (int i = 0; text.size() < 3'000'000; ++i, ++lines) {
+        if (i % 1000 == 999) {
+            text += i % 2 ? "\n" : "// part\r\n";
+            continue;
+        }
+        text += std::string(size_t(i % 13), ' ') + std::to_string(i) + (i % 3 ? "," : "\t") + std::to_string(-i) +
+                " 0.5" + std::string(size_t(i % 7), ' ') + (i % 2 ? "\r\n" : "\n");
+        ++points;
+    }
+    const std::string longest = "1 2 3" + std::string(size_t(TextImport::kMaxLineLength) - 5, ' ');
+    ASSERT_EQ(1, Import(text + longest + "\n" + longest, "X Y Z", TextImport::Millimetres)) << import.GetError().str();
+    ASSERT_EQ(size_t(points) + 2, import.entities.size());
+    EXPECT_EQ(lines + 2, import.m_nLines);
+    EXPECT_EQ(lines - points, import.m_nSkipped);
+    for (int k = 0, i = 0; k < points; ++i) {
+        if (i % 1000 == 999)
+            continue;
+        const TextImportEntity& entity = import.entities[size_t(k++)];
+        ASSERT_EQ(0.001 * double(i), entity.m_position.x) << i;
+        ASSERT_EQ(-0.001 * double(i), entity.m_position.y) << i;
+        ASSERT_EQ(0.0005, entity.m_position.z) << i;
+    }
+    EXPECT_DOUBLE_EQ(0.003, import.entities.back().m_position.z);
+
+    import.entities.clear();
+    EXPECT_EQ(0, Import(text + longest + " \n" + longest, "X Y Z"));
+    EXPECT_TRUE(import.entities.empty());
+    EXPECT_EQ("Line " + std::to_string(lines + 1) + " is longer than 4096 characters.", import.GetError().str());
 }
 
 TEST_F(TextImportReader, MissingFileAndUnknownFormatsAreRefused)

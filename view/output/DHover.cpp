@@ -181,7 +181,7 @@ bool DHover::ShowTarget(const TargetRef& target)
     CollectionArray& database = document->GetDatabase();
     SetDlgItemText(IDC_HOVER_COLLECTION, database.GetCollection(target)->GetName());
     SetDlgItemText(IDC_HOVER_GROUP, database.GetTargetGroup(target)->GetName());
-    Target* point = database.GetTarget(target);
+    const Target* point = database.GetTarget(target);
     SetDlgItemText(IDC_HOVER_NAME, point->GetName());
     Vector working;
     document->ToWorking(*point->GetPosition(), working);

@@ -2,6 +2,7 @@
 // the nearest wins; among equal distances the first in job order wins. No pixel tolerance applies.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -85,10 +86,10 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
         if (!IsObjectShown(object) || (filter && !object->IsKindOf(filter)))
             return;
         bool candidate = false;
-        if (Container* group = DYNAMIC_DOWNCAST(Container, object)) {
-            ContainerTargetArray& targets = group->GetTargets();
+        if (const Container* group = DYNAMIC_DOWNCAST(Container, object)) {
+            const ContainerTargetArray& targets = group->GetTargets();
             for (unsigned long t = 0; t < targets.GetSize(); ++t) {
-                WorldToScreen(*targets.GetAt(t)->GetPosition(), projected);
+                WorldToScreen(*static_cast<const Target*>(targets.GetAt(t))->GetPosition(), projected);
                 double d = SafeSqrt(SquaredPixelDistance(projected, point));
                 if (d < best)
                     best = d, candidate = true;
@@ -166,18 +167,35 @@ bool CTView::PickNearestTarget(CPoint point, TargetRef& out, double* distance) c
         Container* group = DYNAMIC_DOWNCAST(Container, object);
         if (!group || !IsObjectShown(group))
             return;
-        ContainerTargetArray& targets = group->GetTargets();
-        for (unsigned long t = 0; t < targets.GetSize(); ++t) {
-            Target* target = targets.GetAt(t);
-            if (!target->IsShown())
-                continue;
-            WorldToScreen(*target->GetPosition(), projected);
-            double d = SquaredPixelDistance(projected, point);
-            if (d < best) {
-                best = d;
-                out = TargetRef(CollectionIndex(c), BlobIndex(i), TargetIndex(int(t)));
-                found = true;
+        // Read only, so that picking again finds the group's packed positions still good.
+        const Container& points = *group;
+        int nearest = -1;
+        if (const Container::ShownPositions* shown = points.GetShownPositions()) {
+            const std::vector<Vector>& positions = shown->positions;
+            size_t slot = positions.size();
+            for (size_t k = 0; k < positions.size(); ++k) {
+                WorldToScreen(positions[k], projected);
+                const double d = SquaredPixelDistance(projected, point);
+                if (d < best)
+                    best = d, slot = k;
             }
+            if (slot != positions.size())
+                nearest = shown->IndexOf(slot);
+        } else {
+            const ContainerTargetArray& targets = points.GetTargets();
+            for (unsigned long t = 0; t < targets.GetSize(); ++t) {
+                const Target& target = *targets.GetAt(t);
+                if (!target.IsShown())
+                    continue;
+                WorldToScreen(*target.GetPosition(), projected);
+                const double d = SquaredPixelDistance(projected, point);
+                if (d < best)
+                    best = d, nearest = int(t);
+            }
+        }
+        if (nearest >= 0) {
+            out = TargetRef(CollectionIndex(c), BlobIndex(i), TargetIndex(nearest));
+            found = true;
         }
     });
     if (found && distance)

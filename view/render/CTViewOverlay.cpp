@@ -152,12 +152,12 @@ void CTView::DrawLabelPasses(render::Painter2D& painter)
                 label(object->GetVertex(1), BKWLang.Get(left ? "Lx" : "x"));
                 label(object->GetVertex(2), BKWLang.Get(left ? "Ly" : "y"));
                 label(object->GetVertex(3), BKWLang.Get(left ? "Lz" : "z"));
-            } else if (Container* group = DYNAMIC_DOWNCAST(Container, object)) {
+            } else if (const Container* group = DYNAMIC_DOWNCAST(Container, object)) {
                 if (!document->m_bDisplayTargetLabels || !document->GetShowPoints())
                     continue;
-                ContainerTargetArray& targets = group->GetTargets();
+                const ContainerTargetArray& targets = group->GetTargets();
                 for (unsigned long t = 0; t < targets.GetSize(); ++t) {
-                    Target* target = targets.GetAt(t);
+                    const Target* target = targets.GetAt(t);
                     if (!target->IsShown() || (target->IsMeasured() && !target->IsComputed()))
                         continue;
                     CString text = target->GetName();
