@@ -45,8 +45,8 @@ void CTDoc::AddChart(Collection& collection)
     Wiggle& chart = *charts.GetAt(index);
     chart.SetName(name);
     chart.GetData().MakeRandom(22, chart.GetOptions().GetValuesPerItem());
-    chart.OpenChartWindow();
     UpdateTree();
+    chart.OpenChartWindow();
 }
 
 void CTDoc::AddVXDoc(Collection& collection)
@@ -72,8 +72,13 @@ void CTDoc::AddDynamicReport(Collection& collection)
 
 void CTDoc::AddCribSheet(Collection& collection)
 {
-    CribSheet& sheet = AddNamed<CribSheet>(collection.GetCribSheets(), "CribSheet %d");
-    sheet.Rename();
+    // The operator may rename the sheet before it joins the list; it joins in any case.
+    CollectionCribSheets& sheets = collection.GetCribSheets();
+    auto* added = new CribSheet;
+    added->SetName(DefaultName(sheets, "CribSheet %d"));
+    added->Rename();
+    sheets.Add(added);
+    CribSheet& sheet = *added;
     UpdateTree();
     sheet.ShowProperties();
 }
