@@ -1,4 +1,5 @@
 // The commands the main frame handles itself, on a new job with its view.
+#include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -73,6 +74,9 @@ TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
     ASSERT_NE(GetCurrentView(), nullptr);
     frame->SendMessage(WM_COMMAND, ID_EDIT_RENAME_UNIQUE_NAMES, 0);
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectObjectsToRename);
+    // Remembered for Repeat Command under its menu chain.
+    EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommand(), ID_EDIT_RENAME_UNIQUE_NAMES);
+    EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommandText(), "Edit->Rename->Objects by Assigning Unique Names");
 }
 
 TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
