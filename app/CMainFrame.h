@@ -226,7 +226,7 @@ private:
     void RunQuickMP(int slot);
     void UpdateQuickMPItem(CCmdUI* cmdUI);
     void OnRestoreDefaultSettings();
-    // Start picking the cone or the sphere to make a surface of.
+    // "Objects by Assigning Unique Names": the view's selection of the objects to rename.
     void OnRenameUniqueNames();
     // The composite Quick Report of the whole job: generate, include all, exclude all.
     void OnGenerateCompositeReport();

@@ -264,8 +264,13 @@ void CMainFrame::OnRestoreDefaultSettings()
 
 void CMainFrame::OnRenameUniqueNames()
 {
-    if (CTView* view = GetCurrentView())
-        view->BeginSelection(SelectionMode::SelectObjectsToRename, nullptr, TRUE);
+    CTView* view = GetCurrentView();
+    if (!view)
+        return;
+    // Recorded for Repeat Command like the view's own commands.
+    const UINT outer = view->SetCurrentCommand(ID_EDIT_RENAME_UNIQUE_NAMES);
+    view->BeginSelection(SelectionMode::SelectObjectsToRename, nullptr, TRUE);
+    view->SetCurrentCommand(outer);
 }
 
 void CMainFrame::OnGenerateCompositeReport()

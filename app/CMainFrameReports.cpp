@@ -32,7 +32,7 @@ void CMainFrame::OnReportFitQueryResults()
 {
     CTDoc* doc = GetCurrentDoc();
     ReportOptions* options = ReportOptions::Get();
-    if (!doc || !options)
+    if (!doc || !options || !doc->GetDatabase().GetActiveCollection())
         return;
     if (options->m_outputMethod == ReportOutput::ReportDocument) {
         if (!doc->m_fitQueryReportTracker.IsAlreadyPopped())
@@ -48,8 +48,26 @@ void CMainFrame::OnReportFitQueryResults()
     report.Generate(0, 0);
 }
 
-// Waiting: the instruments' transform-only mark. Instruments offer no report table of their own yet,
-// so the report holds their transforms alone without it.
+namespace
+{
+// The job's instruments lent to a report, marked to show their transforms alone until it is done.
+class TransformOnlyInstruments : public BKWObArray<DatabaseItem>
+{
+public:
+    void Lend(Instrument& instrument)
+    {
+        instrument.SetTransformOnly(true);
+        Add(&instrument);
+    }
+    ~TransformOnlyInstruments() override
+    {
+        for (unsigned long i = 0; i < GetSize(); ++i)
+            static_cast<Instrument*>(GetAt(i))->SetTransformOnly(false);
+        RemoveAll(); // the job keeps its instruments
+    }
+};
+} // namespace
+
 void CMainFrame::OnReportInstrumentTransforms()
 {
     CTDoc* doc = GetJobDocument();
@@ -59,17 +77,16 @@ void CMainFrame::OnReportInstrumentTransforms()
     CollectionArray& database = doc->GetDatabase();
     BKWObArray<InstrumentRef> found;
     database.GetAllInstrumentRefs(found);
-    BKWObArray<DatabaseItem> instruments;
+    TransformOnlyInstruments instruments;
     for (unsigned long i = 0; i < found.GetSize(); ++i)
         if (Instrument* instrument = database.GetInstrument(found[i]))
-            instruments.Add(instrument);
+            instruments.Lend(*instrument);
+    if (instruments.GetSize() == 0 || !database.GetActiveCollection())
+        return;
     VXReport report;
     report.SetOwnerList(&database.GetActiveCollection()->GetReportTemplates());
     report.GetOutput().m_nKind = options->m_outputMethod;
-    const bool collected = report.MakeCompositeQuickReport(instruments);
-    instruments.RemoveAll(); // the job keeps its instruments
-    if (!collected)
-        return;
+    report.MakeCompositeQuickReport(instruments);
     report.SetName("Instrument Transforms");
     report.Generate(0, 0);
 }

@@ -12,8 +12,10 @@ LRESULT TakePostedPlanResult(WPARAM result)
 {
     std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
     const CTApp* app = GetTheApp();
-    if (MPWrapper* plan = app ? app->GetActiveMP() : nullptr)
-        return plan->ProcessStepResult(*received);
+    if (MPWrapper* plan = app ? app->GetActiveMP() : nullptr) {
+        plan->ProcessStepResult(*received);
+        return 0;
+    }
     if (CTDoc* document = GetCurrentDoc()) {
         CString text;
         text.Format("Plan result %ld (status %ld) dropped: no plan is running.", long(received->GetCode()),

@@ -1325,8 +1325,8 @@ public:
     // The choosers of embedded files (dialog 569) and embedded plans (dialog 568) of every collection,
     // listed as "collection::name"; true with the chosen name, false when cancelled or none chosen
     // (plans/EmbeddedChoosers.cpp).
-    bool ChooseEmbeddedFile(CString& name);
-    bool ChooseEmbeddedPlan(CString& name);
+    bool PickEmbeddedFile(CString& name);
+    bool PickEmbeddedMP(CString& name);
 
     // The object that a collection object name argument of the step names, of the class (the name's
     // type is not used); false after the read failed the step, or after reporting "Object C::O not

@@ -45,8 +45,8 @@ void CTDoc::AddChart(Collection& collection)
     Wiggle& chart = *charts.GetAt(index);
     chart.SetName(name);
     chart.GetData().MakeRandom(22, chart.GetOptions().GetValuesPerItem());
-    chart.OpenChartWindow();
     UpdateTree();
+    chart.OpenChartWindow();
 }
 
 void CTDoc::AddVXDoc(Collection& collection)

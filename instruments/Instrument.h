@@ -331,8 +331,12 @@ public:
     void ShowHistory() override;
     // The observations table, one row per stored record (none without one), and the transform table:
     // the placement in the working frame and the scale factor.
+    // While the transform-only mark is set the instrument offers no observations table, so that a
+    // report of instruments shows their transforms alone.
     bool HasReportTable() override;
     bool GetReportTable(GReportTable& table) override;
+    void SetTransformOnly(bool on) { m_transformOnly = on; }
+    bool IsTransformOnly() const { return m_transformOnly; }
     bool HasDetailReportTable() override;
     bool GetDetailReportTable(GReportTable& table) override;
     // An instrument has no notes.
@@ -585,6 +589,7 @@ protected:
     BYTE m_reservedFlag = 1;
     BYTE m_readingArrived = 0;
     double m_scaleFactor = 1.0;
+    bool m_transformOnly = false;
     double m_moveStartScale = 1.0;
     BYTE m_highlighted = 0;
     CollectionInstruments* m_ownerList = nullptr;

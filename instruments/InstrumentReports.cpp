@@ -68,13 +68,13 @@ void Instrument::LogScaleFactor()
 
 bool Instrument::HasReportTable()
 {
-    return true;
+    return !m_transformOnly;
 }
 
 bool Instrument::GetReportTable(GReportTable& table)
 {
     const InstrumentMeasurementArray& records = *m_measurements;
-    if (records.GetSize() < 2)
+    if (m_transformOnly || records.GetSize() < 2)
         return false;
     CTDoc* document = GetDocument();
     const CString lengthUnit = document ? document->GetUnitsLabel() : CString();

@@ -5,6 +5,7 @@
 #include "document/CollectionEmbeddedMPs.h"
 #include "document/EmbeddedFile.h"
 #include "controls/DNameChooser.h"
+#include "olmarek/ui/DlgFontCode.h"
 
 namespace
 {
@@ -24,7 +25,8 @@ template <class ListOf> bool ChooseQualifiedName(CTDoc& document, UINT idd, List
         }
     }
     DNameChooser chooser(idd, names);
-    if (chooser.DoModal() != IDOK)
+    DlgFontCode::PreModalWithFont(&chooser, idd);
+    if (chooser.DoModal() != IDOK || chooser.m_chosen.IsEmpty())
         return false;
     name = chooser.m_chosen;
     return true;
@@ -32,14 +34,14 @@ template <class ListOf> bool ChooseQualifiedName(CTDoc& document, UINT idd, List
 
 } // namespace
 
-bool CTDoc::ChooseEmbeddedFile(CString& name)
+bool CTDoc::PickEmbeddedFile(CString& name)
 {
     return ChooseQualifiedName(*this, IDD_EMBEDDED_FILE_CHOOSER,
                                [](const Collection& c) -> const CollectionEmbeddedFiles& { return c.GetEmbeddedFiles(); },
                                name);
 }
 
-bool CTDoc::ChooseEmbeddedPlan(CString& name)
+bool CTDoc::PickEmbeddedMP(CString& name)
 {
     return ChooseQualifiedName(*this, IDD_EMBEDDED_MP_CHOOSER,
                                [](const Collection& c) -> const CollectionEmbeddedFiles& { return c.GetEmbeddedMPs(); },

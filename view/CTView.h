@@ -500,6 +500,14 @@ public:
     PickKind GetSelectionStepKind() const { return GetExpectedPickKind(); }
     // Remembers the command being handled for "Repeat Command" and the command history.
     void RecordLastCommand(BOOL log);
+    // The command being handled, for a window that handles one of its own on the view's behalf;
+    // returns the one it replaces, to be put back after.
+    UINT SetCurrentCommand(UINT id)
+    {
+        const UINT outer = m_currentCommand;
+        m_currentCommand = id & 0xFFFF;
+        return outer;
+    }
     LastCommandWrapper& GetLastCommandWrapper() const { return *m_pLastCommand; }
     CPoint GetLastPickPosition() const { return m_lastPickPosition; }
     Transform GetViewFacingFrame() const;

@@ -1,11 +1,17 @@
 // The commands the main frame handles itself, on a new job with its view.
+#include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/CollectionInstruments.h"
+#include "document/CollectionReports.h"
 #include "fitting/FitReportItem.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "olmarek/ui/AskUser.h"
@@ -13,6 +19,8 @@
 #include "relationships/RelationshipWrapper.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportOutput.h"
+#include "reports/GReportTable.h"
+#include "reports/VXReportDoc.h"
 #include "reports/grid/DFancyGridReport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -66,6 +74,9 @@ TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
     ASSERT_NE(GetCurrentView(), nullptr);
     frame->SendMessage(WM_COMMAND, ID_EDIT_RENAME_UNIQUE_NAMES, 0);
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectObjectsToRename);
+    // Remembered for Repeat Command under its menu chain.
+    EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommand(), ID_EDIT_RENAME_UNIQUE_NAMES);
+    EXPECT_EQ(view.GetLastCommandWrapper().GetLastCommandText(), "Edit->Rename->Objects by Assigning Unique Names");
 }
 
 TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
@@ -235,6 +246,59 @@ TEST_F(MainFrameCommands, FitQueryResultsOpenOneGridWindowWhenReportsGoToDocumen
     frame->SendMessage(WM_COMMAND, ID_REPORT_FIT_QUERY_RESULTS, 0);
     EXPECT_EQ(Job().m_fitQueryReportTracker.GetDlg(), window);
     Job().m_fitQueryReportTracker.CloseDialog();
+}
+
+// The first report document with an open window, null when none is open.
+VXReportDoc* OpenReportDocument(CTDoc& job)
+{
+    CollectionArray& database = job.GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionReports& reports = database.GetAt(c)->GetReports();
+        for (unsigned long r = 0; r < reports.GetSize(); ++r)
+            if (dynamic_cast<DFancyGridReport*>(reports.GetAt(r)->GetWindowTracker().GetDlg()))
+                return reports.GetAt(r);
+    }
+    return nullptr;
+}
+
+bool GridHoldsText(const CGridControl& grid, const CString& text)
+{
+    for (ROWCOL row = 0; row <= grid.GetRowCount(); ++row)
+        for (ROWCOL col = 0; col <= grid.GetColCount(); ++col)
+            if (grid.GetValueRowCol(row, col).Find(text) >= 0)
+                return true;
+    return false;
+}
+
+TEST_F(MainFrameCommands, InstrumentTransformsReportTheTransformsAloneAndLeaveTheObservationsOffered)
+{
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_outputMethod = ReportOutput::ReportDocument;
+    frame->SendMessage(WM_COMMAND, ID_REPORT_INSTRUMENT_TRANSFORMS, 0);
+    EXPECT_EQ(OpenReportDocument(Job()), nullptr); // no instrument, no report
+
+    auto* instrument = new Instrument;
+    Job().GetDatabase().GetActiveCollection()->GetInstruments().Add(instrument);
+    instrument->GetMeasurements().Add(new Measurement); // the live reading
+    for (const char* point : {"P1", "P2"}) {
+        auto* record = new Measurement;
+        record->SetNames("A", "Measured", point);
+        instrument->GetMeasurements().Add(record);
+    }
+    GReportTable observations;
+    ASSERT_TRUE(instrument->GetReportTable(observations)); // what a report of the instrument would show
+
+    frame->SendMessage(WM_COMMAND, ID_REPORT_INSTRUMENT_TRANSFORMS, 0);
+    VXReportDoc* report = OpenReportDocument(Job());
+    ASSERT_NE(report, nullptr);
+    const CGridControl& grid = static_cast<DFancyGridReport*>(report->GetWindowTracker().GetDlg())->GetGrid();
+    EXPECT_TRUE(GridHoldsText(grid, "Transform - " + instrument->GetFullName()));
+    EXPECT_FALSE(GridHoldsText(grid, "Observations - "));
+    EXPECT_FALSE(GridHoldsText(grid, "P2"));
+    report->GetWindowTracker().CloseDialog();
+    // The mark lasts only while the report is made.
+    EXPECT_FALSE(instrument->IsTransformOnly());
+    EXPECT_TRUE(instrument->HasReportTable());
 }
 
 } // namespace

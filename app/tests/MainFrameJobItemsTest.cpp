@@ -7,6 +7,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCallouts.h"
+#include "document/CollectionCharts.h"
 #include "document/CollectionCribSheets.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionEmbeddedMPs.h"
@@ -30,10 +31,16 @@
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
+#include "reports/Wiggle.h"
+#include "reports/charts/ChartTracker.h"
+#include "reports/charts/DChartTyle.h"
+#include "reports/charts/WiggleData.h"
+#include "reports/charts/WiggleOpt.h"
 #include "reports/templates/DVXReportTemplate.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/picking/AdvancedPointSelection.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -74,15 +81,66 @@ TEST_F(MainFrameJobItems, NewItemsTakeTheNextFreeDefaultNameInTheActiveCollectio
         });
         Run(ID_SCRIPT_ADD_CRIB_SHEET); // first: one sheet, so "CribSheet 2", which is taken
     }
+    // The name asked for before the sheet joins the list; a cancelled question adds it all the same.
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        EXPECT_EQ(box.m_strText, "CribSheet 4");
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Door gaps");
+        UserActions::Click(box, IDOK);
+    });
+    Run(ID_SCRIPT_ADD_CRIB_SHEET);
+    host.AnswerModal<DAskUser>([](DAskUser& box) { UserActions::Click(box, IDCANCEL); });
+    Run(ID_SCRIPT_ADD_CRIB_SHEET);
     ::unsetenv("VELTRANE_RTF_EDITOR");
 
     EXPECT_EQ(Names(Active().GetReportTemplates()), (std::vector<CString>{"VXReport 1", "VXReport 2"}));
     EXPECT_EQ(Names(Active().GetVXDocs()), (std::vector<CString>{"VXDoc 1"}));
     EXPECT_EQ(Names(Active().GetCribSheets()),
-              (std::vector<CString>{"CribSheet 2", "CribSheet 2*", "CribSheet 3"}));
+              (std::vector<CString>{"CribSheet 2", "CribSheet 2*", "CribSheet 3", "Door gaps", "CribSheet 5"}));
     // and opens its window
     EXPECT_EQ(Active().GetCribSheets()[0].GetWrapper().GetDialog(), nullptr);
     EXPECT_NE(Active().GetCribSheets()[2].GetWrapper().GetDialog(), nullptr);
+}
+
+TEST_F(MainFrameJobItems, ANewChartTakesItsDefaultNameAndTwentyTwoSamplesAndIsShown)
+{
+    CollectionCharts& charts = Active().GetCharts();
+    for (const char* name : {"Chart 1", "Chart 3"}) {
+        ChartIndex index;
+        ASSERT_TRUE(charts.CreateChart(0, index));
+        charts.GetAt(index)->SetName(name);
+    }
+    host.AnswerModal<DChartTyle>([](DChartTyle& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    Run(ID_REPORT_ADD_CHART);
+    ASSERT_EQ(charts.GetSize(), 2u); // cancelling the chart type adds nothing
+
+    host.AnswerModal<DChartTyle>([](DChartTyle& dialog) {
+        static_cast<CListBox*>(dialog.GetDlgItem(IDC_CHART_TYPE_LIST))->SetCurSel(2); // "Run Chart"
+        UserActions::Click(dialog, IDOK);
+    });
+    Run(ID_REPORT_ADD_CHART);
+    ASSERT_EQ(charts.GetSize(), 3u);
+    EXPECT_EQ(Names(charts), (std::vector<CString>{"Chart 1", "Chart 3", "Chart 3*"})); // two charts: "Chart 3"
+    Wiggle& chart = charts[2];
+    EXPECT_NE(dynamic_cast<WiggleOptRun*>(&chart.GetOptions()), nullptr);
+    const WiggleData& samples = chart.GetData();
+    ASSERT_EQ(samples.GetSize(), 22u);
+    double sum = 0;
+    double squares = 0;
+    for (unsigned long i = 0; i < samples.GetSize(); ++i) {
+        CString label;
+        label.Format("Rand %lu", i + 1);
+        EXPECT_EQ(samples[i].label, label);
+        ASSERT_EQ(samples[i].values.GetSize(), 1);
+        sum += samples[i].values[0];
+        squares += samples[i].values[0] * samples[i].values[0];
+    }
+    // Normal numbers of sigma 3: the spread of 22 of them is far from 0 and from 6.
+    const double mean = sum / 22;
+    const double spread = std::sqrt((squares - 22 * mean * mean) / 21);
+    EXPECT_GT(spread, 1.0);
+    EXPECT_LT(spread, 6.0);
+    EXPECT_TRUE(chart.GetTracker().IsPopped());
+    chart.CloseWindow();
 }
 
 TEST_F(MainFrameJobItems, EmbeddingAPlanFileKeepsItsBytesAndMarksASubroutine)

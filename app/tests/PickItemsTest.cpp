@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/DSelectObjects.h"
+#include "document/selection/DSelectTargets.h"
 #include "document/selection/DWildcardSel.h"
 #include "objects/Container.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -119,6 +120,36 @@ TEST_F(PickItems, OtherKindsListOnlyTheirItemsWithoutTheSelectionButtons)
     });
     EXPECT_TRUE(Job().PickInstrumentsInTree(nullptr, instruments, false));
     EXPECT_EQ(instruments.GetSize(), 0u);
+}
+
+// Unlike the tree choosers, the point chooser answers false on OK with nothing chosen.
+TEST_F(PickItems, ThePointChooserNeedsAPointEvenWithSeveralAllowed)
+{
+    Container& bore = *DYNAMIC_DOWNCAST(Container, Blobs().GetAt(Blobs().FindOrCreateGroup("Bore", false)));
+    bore.AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    bore.AddTarget(Vector(4, 5, 6), "P2", 0.0);
+    BKWObArray<TargetRef> points;
+    points.Add(new TargetRef(bore.GetRef(), TargetIndex(1)));
+    host.AnswerModal<DSelectTargets>([](DSelectTargets& dialog) {
+        SelectionTreeCtrl& tree = dialog.GetTree();
+        EXPECT_TRUE(tree.GetCheck(FindLabel(tree, "P2"))); // the list's points are shown chosen
+        tree.SetCheck(FindLabel(tree, "P2"), FALSE);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_FALSE(Job().PickTargets(points, false));
+    EXPECT_EQ(points.GetSize(), 0u);
+
+    host.AnswerModal<DSelectTargets>([](DSelectTargets& dialog) {
+        dialog.GetTree().SetCheck(FindLabel(dialog.GetTree(), "P1"), TRUE);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(Job().PickTargets(points, false));
+    ASSERT_EQ(points.GetSize(), 1u);
+    EXPECT_EQ(*points.GetAt(0), TargetRef(bore.GetRef(), TargetIndex(0)));
+
+    host.AnswerModal<DSelectTargets>([](DSelectTargets& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    EXPECT_FALSE(Job().PickTargets(points, true));
+    EXPECT_EQ(points.GetSize(), 1u); // Cancel leaves the list
 }
 
 } // namespace

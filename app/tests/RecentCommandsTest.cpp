@@ -3,6 +3,7 @@
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
 #include "app/tests/MenuUpdate.h"
+#include "document/selection/SelectionWrapper.h"
 #include "platform/loop/EventLoop.h"
 
 #include <vector>
@@ -96,6 +97,19 @@ TEST_F(RecentCommands, AChoiceFromTheHistoryRunsThatCommand)
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(view.GetDisplayMode(), 2);
     EXPECT_EQ(History(Commands()), (std::vector<DWORD>{ID_VIEW_WIREFRAME, ID_VIEW_SOLID}));
+}
+
+TEST_F(RecentCommands, TheEditingBlocksDeleteKeyIsRecordedAsDeleteObjects)
+{
+    Run(ID_EDIT_RENAME_UNIQUE_NAMES); // the key acts while a selection is under way
+    ASSERT_TRUE(Job().m_pSelection->IsActive());
+    constexpr UINT kEditingDeleteFlags = 339; // scan code 0x53 with the extended-key bit
+    view.OnKeyDown(VK_DELETE, 0, kEditingDeleteFlags);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(Commands().GetLastCommand(), ID_EDIT_DELETE_OBJECTS);
+    EXPECT_EQ(Commands().GetLastCommandText(), LastCommandWrapper::GetCommandText(ID_EDIT_DELETE_OBJECTS));
+    EXPECT_NE(Commands().GetLastCommandText(), "Unknown Command");
+    EXPECT_EQ(History(Commands()), (std::vector<DWORD>{ID_EDIT_DELETE_OBJECTS, ID_EDIT_RENAME_UNIQUE_NAMES}));
 }
 
 } // namespace

@@ -115,7 +115,7 @@ void MPFilePathArguement::ChooseEmbeddedFile()
 {
     CTDoc* document = GetCurrentDoc();
     CString chosen;
-    if (document && document->ChooseEmbeddedFile(chosen))
+    if (document && document->PickEmbeddedFile(chosen))
         Own().m_value = chosen;
 }
 
@@ -172,7 +172,7 @@ void MPFilePathEmbeddedArguement::Edit()
         return;
     CTDoc* document = GetCurrentDoc();
     CString chosen;
-    if (document && document->ChooseEmbeddedPlan(chosen))
+    if (document && document->PickEmbeddedMP(chosen))
         Own().m_value = chosen;
 }
 

@@ -59,6 +59,7 @@ void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
     case VK_DELETE:
         if (flags == kEditingDeleteFlags) {
             m_pLastCommand->SetLastCommand(ID_EDIT_DELETE_OBJECTS);
+            m_pLastCommand->SetLastCommandText(LastCommandWrapper::GetCommandText(ID_EDIT_DELETE_OBJECTS));
             SendMessage(WM_COMMAND, ID_EDIT_DELETE_OBJECTS);
             return;
         }
