@@ -219,6 +219,23 @@ TEST_F(FindByName, ListsThePointGroupsOfACollection)
     EXPECT_EQ(names.GetSize(), 3);
 }
 
+TEST_F(FindByName, GathersThePointsOfNamedGroupsInTheOrderOfTheNames)
+{
+    CStringArray names;
+    for (const char* name : {"datum", "Missing", "Nominal", "Datum", "Nominal"})
+        names.Add(name);
+    BKWObArray<TargetRef> points;
+    points.Add(new TargetRef(Point(7, 7, 7)));
+    database().GetAt(0)->GetBlobs().CollectTargetRefsOfGroups(names, points);
+    // The empty "Datum" group (not the plane) adds nothing, a missing name is skipped, and only the first
+    // "Nominal" group is found each time it is named.
+    const std::vector<TargetRef> expected = {Point(7, 7, 7), Point(0, 0, 0), Point(0, 0, 1), Point(0, 0, 2),
+                                             Point(0, 0, 0), Point(0, 0, 1), Point(0, 0, 2)};
+    ASSERT_EQ(points.GetSize(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(points[i], expected[i]) << i;
+}
+
 TEST_F(FindByName, HighlightSweepsCoverEveryCollection)
 {
     doc.HighlightAllObjects(true);
