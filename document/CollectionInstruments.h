@@ -33,6 +33,9 @@ public:
     // The operator selected the item in the job tree: every instrument's context measurement hears of it.
     int NotifyItemSelected(DatabaseItem* item);
 
+    // The first instrument whose full label matches the label, both taken without their collection part
+    // (up to the first "::") and compared in upper case; found is left alone when none matches.
+    bool FindByFullName(CString label, InstrumentIndex& found) const;
     // Appends the reference of every instrument that traps into the item; true when this list added one.
     bool GetInstrumentsTrappingInto(const DatabaseItem* item, BKWObArray<InstrumentRef>& out) const;
     void StopTrappingInto(const DatabaseItem* item);

@@ -330,6 +330,34 @@ TEST_F(FindByName, FindsModelledInstrumentsByTypeAndModel)
     }
 }
 
+TEST_F(FindByName, FindsAnInstrumentByItsLabelWithoutTheCollectionPart)
+{
+    CollectionInstruments& instruments = database().GetAt(0)->GetInstruments();
+    for (const char* name : {"tracker", "Arm", "Arm"}) {
+        auto* instrument = new Instrument;
+        instrument->SetName(name);
+        instruments.Add(instrument);
+    }
+    ASSERT_EQ(instruments.GetAt(InstrumentIndex(1))->GetFullName(), "Alpha::1 - Arm");
+    const struct {
+        const char* label;
+        int expected; // -1 for none
+    } cases[] = {
+        {"Beta::0 - Tracker", 0}, // another collection's label, another case
+        {"0 - TRACKER", 0},       // no collection part at all
+        {"Tracker", -1},          // the index belongs to the label
+        {"Alpha::1 - Arm", 1},    // like-named instruments differ by their index
+        {"Alpha::2 - Arm", 2},
+        {"Alpha::3 - Arm", -1},
+        {"Alpha::1 -  Arm", -1},  // compared exactly, not as names
+    };
+    for (const auto& c : cases) {
+        InstrumentIndex found(9);
+        EXPECT_EQ(instruments.FindByFullName(c.label, found), c.expected >= 0) << c.label;
+        EXPECT_EQ(found.GetIndex(), c.expected >= 0 ? c.expected : 9) << c.label;
+    }
+}
+
 TEST_F(FindByName, PointWeatherComesFromTheFirstActiveMeasurementWithAReading)
 {
     auto* instrument = new Instrument;
