@@ -330,13 +330,8 @@ void ForEachWatchItem(const CTDoc& document, const std::function<void(WatchItem&
 
 bool CTDoc::GetAllWatchItems(BKWObArray<WatchItem>& items) const
 {
-    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
-        const CollectionInstruments& instruments = m_pCollections->GetAt(c)->GetInstruments();
-        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
-            const WatchItemList& watches = instruments.GetAt(i)->GetWatchItems();
-            for (unsigned long w = 0; w < watches.GetSize(); ++w)
-                items.Add(watches.GetAt(w));
-        }
-    }
-    return items.GetSize() != 0;
+    bool any = false;
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
+        any = m_pCollections->GetAt(c)->GetInstruments().CollectWatchItems(items) || any;
+    return any;
 }

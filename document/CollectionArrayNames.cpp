@@ -118,12 +118,8 @@ bool CollectionArray::FindVectorGroup(const CString& collection, const CString& 
 bool CollectionArray::FindTarget(const CString& collection, const CString& group, const CString& point,
                                  TargetRef& found) const
 {
-    BlobRef groupRef;
-    TargetIndex index;
-    if (!FindGroup(collection, group, groupRef) || !GetTargetGroup(groupRef)->GetTargets().FindTarget(point, index))
-        return false;
-    found = TargetRef(groupRef, index);
-    return true;
+    CollectionRef owner;
+    return FindCollection(collection, owner) && GetCollection(owner)->GetBlobs().FindTargetByNames(group, point, found);
 }
 
 bool CollectionArray::FindVector(const CString& collection, const CString& group, const CString& vector,

@@ -4,6 +4,8 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "objects/Container.h"
+#include "objects/TargetRef.h"
 #include "olmarek/Transform.h"
 
 IMPLEMENT_SERIAL(CollectionBlobs, CObject, 0)
@@ -187,6 +189,28 @@ int CollectionBlobs::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 int CollectionBlobs::RemapCollectionIndices(MergeHelper& tables)
 {
     return ForEachItem([&](Blob& object) { object.RemapCollectionIndices(tables); });
+}
+
+bool CollectionBlobs::FindTargetByNames(const CString& group, const CString& point, TargetRef& found) const
+{
+    BlobIndex groupIndex;
+    if (!FindGroup(group, groupIndex))
+        return false;
+    const auto* container = static_cast<const Container*>(GetAt(groupIndex));
+    TargetIndex pointIndex;
+    if (!container->GetTargets().FindTarget(point, pointIndex))
+        return false;
+    found = TargetRef(container->GetRef(), pointIndex);
+    return true;
+}
+
+void CollectionBlobs::CollectTargetRefsOfGroups(const CStringArray& groups, BKWObArray<TargetRef>& out) const
+{
+    for (INT_PTR i = 0; i < groups.GetSize(); ++i) {
+        BlobIndex group;
+        if (FindGroup(groups.GetAt(i), group))
+            static_cast<const Container*>(GetAt(group))->GetTargets().GetTargetRefs(out);
+    }
 }
 
 void CollectionBlobs::CollectRefsOfClass(BKWObArray<BlobRef>& out, const CRuntimeClass* kind) const

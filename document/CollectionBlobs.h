@@ -5,6 +5,7 @@
 #include "objects/Blob.h"
 
 class BlobRef;
+class CStringArray;
 class CTDoc;
 class Container;
 class InstrumentRef;
@@ -50,6 +51,11 @@ public:
     bool HasObjectOfClass(const CRuntimeClass* kind) const;
     // Appends the reference of every object of the kind (any object for null), in index order.
     void CollectRefsOfClass(BKWObArray<BlobRef>& out, const CRuntimeClass* kind) const;
+    // The point of that name in the point group of that name; found is left alone when either is missing.
+    bool FindTargetByNames(const CString& group, const CString& point, TargetRef& found) const;
+    // Appends a reference to every point of each named point group, in the order of the names; names of
+    // no point group are skipped.
+    void CollectTargetRefsOfGroups(const CStringArray& groups, BKWObArray<TargetRef>& out) const;
     // While an object of the kind has the name: increment its trailing number, or append "*".
     CString MakeUniqueName(const CString& name, const CRuntimeClass* kind, BOOL increment) const;
     CString MakeUniqueGroupName(const CString& name, BOOL increment) const;

@@ -6,6 +6,7 @@
 
 #include "instruments/InstrumentRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
+#include "instruments/WatchItemList.h"
 
 IMPLEMENT_SERIAL(CollectionInstruments, CObject, 0)
 
@@ -87,6 +88,43 @@ void CollectionInstruments::StopTrappingInto(const DatabaseItem* item)
 void CollectionInstruments::GetAllRefs(BKWObArray<InstrumentRef>& out) const
 {
     ForEachItem([&](Instrument& instrument) { out.Add(new InstrumentRef(instrument.GetRef())); });
+}
+
+namespace
+{
+CString WithoutCollectionPart(CString label)
+{
+    const int separator = label.Find("::");
+    if (separator >= 0)
+        label = label.Mid(separator + 2);
+    label.MakeUpper();
+    return label;
+}
+} // namespace
+
+bool CollectionInstruments::FindByFullName(CString label, InstrumentIndex& found) const
+{
+    const CString sought = WithoutCollectionPart(label);
+    for (unsigned long i = 0; i < GetSize(); ++i) {
+        const InstrumentIndex index{int(i)};
+        if (WithoutCollectionPart(GetAt(index)->GetFullName()) == sought) {
+            found = index;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CollectionInstruments::CollectWatchItems(BKWObArray<WatchItem>& out) const
+{
+    bool any = false;
+    ForEachItem([&](Instrument& instrument) {
+        const WatchItemList& watches = instrument.GetWatchItems();
+        for (unsigned long w = 0; w < watches.GetSize(); ++w)
+            out.Add(watches.GetAt(w));
+        any = any || watches.GetSize() != 0;
+    });
+    return any;
 }
 
 void CollectionInstruments::SetHighlightedAll(bool highlighted)

@@ -13,6 +13,7 @@ class TargetRef;
 class TargetRemoval;
 class Transform;
 class Vector;
+class WatchItem;
 
 class CollectionInstruments : public CollectionItemList<Instrument, InstrumentIndex>
 {
@@ -32,11 +33,16 @@ public:
     // The operator selected the item in the job tree: every instrument's context measurement hears of it.
     int NotifyItemSelected(DatabaseItem* item);
 
+    // The first instrument whose full label matches the label, both taken without their collection part
+    // (up to the first "::") and compared in upper case; found is left alone when none matches.
+    bool FindByFullName(CString label, InstrumentIndex& found) const;
     // Appends the reference of every instrument that traps into the item; true when this list added one.
     bool GetInstrumentsTrappingInto(const DatabaseItem* item, BKWObArray<InstrumentRef>& out) const;
     void StopTrappingInto(const DatabaseItem* item);
     // Appends a copy of every instrument's reference.
     void GetAllRefs(BKWObArray<InstrumentRef>& out) const;
+    // Lends out every instrument's watch items, in index order; true when any instrument has one.
+    bool CollectWatchItems(BKWObArray<WatchItem>& out) const;
     void SetHighlightedAll(bool highlighted);
     void BeginMoveAll();
     void MoveAllScaledFromOriginal(const Transform& motion, double scale, const Vector& centre);

@@ -2,15 +2,16 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
 const platform::DialogRegistration toleranceDialog(platform::DialogTemplate(DTolerance::IDD, "Tolerance",
                                                                             CRect(0, 0, 180, 80))
-                                                       .Check(IDC_HIGH_LIMIT_ON, "High Limit")
+                                                       .Check(IDC_HIGH_LIMIT_ON, "High Tolerance")
                                                        .Edit(IDC_HIGH_LIMIT)
-                                                       .Check(IDC_LOW_LIMIT_ON, "Low Limit")
+                                                       .Check(IDC_LOW_LIMIT_ON, "Low Tolerance")
                                                        .Edit(IDC_LOW_LIMIT)
                                                        .DefButton(IDOK, "OK")
                                                        .Button(IDCANCEL, "Cancel"));
@@ -29,4 +30,15 @@ void DTolerance::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     m_limits.Exchange(dx, IDC_HIGH_LIMIT_ON, IDC_HIGH_LIMIT, IDC_LOW_LIMIT_ON, IDC_LOW_LIMIT);
+}
+
+void DTolerance::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_limits.IsInverted()) {
+        AfxMessageBox(BKWLang.Get("Low Tolerance exceeds High Tolerance.  Please Fix!"), MB_OK);
+        return;
+    }
+    EndDialog(IDOK);
 }

@@ -17,4 +17,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // Refuses limits that are both used with the high one below the low one; the dialog stays open.
+    void OnOK() override;
 };

@@ -95,6 +95,19 @@ bool Tolerance::Edit()
     return true;
 }
 
+bool Tolerance::GetRange(double& size) const
+{
+    if (m_bHighOn && m_bLowOn)
+        size = std::abs(m_dHigh - m_dLow);
+    else if (m_bHighOn)
+        size = std::abs(m_dHigh);
+    else if (m_bLowOn)
+        size = std::abs(m_dLow);
+    else
+        return false;
+    return true;
+}
+
 bool Tolerance::operator==(const Tolerance& other) const
 {
     return m_dHigh == other.m_dHigh && m_bHighOn == other.m_bHighOn && m_dLow == other.m_dLow &&

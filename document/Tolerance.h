@@ -67,6 +67,10 @@ public:
         m_dLow = low, m_dHigh = high;
         m_bLowOn = m_bHighOn = 1;
     }
+    // Both limits on, high v and low -v.
+    void SetSymmetric(double v) { Set(-v, v); }
+    // The band's size: |high - low| with both limits on, the magnitude of the one that is on, else false.
+    bool GetRange(double& size) const;
     // Multiplies both limits (the job's length unit changed).
     void Scale(double factor)
     {

@@ -77,8 +77,7 @@ void BKWCheckThickness::DefineThicknessProperties()
         m_symmetric = m_symmetricProperty;
         if (m_symmetric)
             for (Tolerance& tolerance : m_tolerances) {
-                const double v = std::max(std::fabs(tolerance.m_dLow), std::fabs(tolerance.m_dHigh));
-                tolerance.Set(-v, v);
+                tolerance.SetSymmetric(std::max(std::fabs(tolerance.m_dLow), std::fabs(tolerance.m_dHigh)));
             }
     }
     const CString tolerance = BKWLang.Get("Tolerance"), thickness = BKWLang.Get("Thickness");

@@ -97,6 +97,9 @@ public:
     // Tree "Export to ASCII File": every point of the group, after a save dialog, through the
     // document's points text export (objects/ContainerAsciiExport.cpp).
     void ExportToAscii() override;
+    // "Subdivide Group (split)": the second half of the points (the larger half of an odd count) move
+    // to a new group named after this one with " - 2nd half" in the active collection.
+    void Subdivide() override;
     // ---- end of job tree ----
 
     // ---- Dialogs (ContainerProperties.cpp, ContainerEditPointList.cpp) ----

@@ -4,6 +4,9 @@
 
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/LiveInstrument.h"
@@ -11,8 +14,10 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/BKWProgress.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 
 namespace
@@ -108,4 +113,28 @@ void Container::ExpandAll(bool expand)
         if (HTREEITEM node = m_targets.GetAt(i)->GetTreeItem())
             tree->Expand(node, action);
     }
+}
+
+void Container::Subdivide()
+{
+    const unsigned long count = m_targets.GetSize();
+    if (count <= 1) {
+        AfxMessageBox(BKWLang.Get("Not enough points."), MB_OK);
+        return;
+    }
+    CTDoc* doc = GetCurrentDoc();
+    Collection* active = doc ? doc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!active)
+        return;
+    // The new group goes to the active collection, which need not be this group's own.
+    CString name = m_name + " - 2nd half";
+    Container* second = active->GetBlobs().CreateGroup(name);
+    BKWProgress progress(BKWLang.Get("Dividing point group..."), 0);
+    BKWObArray<TargetRef> moved;
+    const BlobRef self = GetRef();
+    for (unsigned long i = count / 2; i < count; ++i)
+        moved.Add(new TargetRef(self, TargetIndex(int(i))));
+    doc->GetDatabase().MoveTargets(moved, second->GetRef());
+    progress.Kill();
+    doc->UpdateTreeAndView();
 }

@@ -7,6 +7,7 @@
 #include "document/transform/DTrans.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MonitorDuration.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CDataExchange.h"
@@ -130,6 +131,7 @@ void FrameDialog::UpdateStatusLine()
 
 bool FrameDialog::ValidateName()
 {
+    MonitorDuration monitor("update name");
     UpdateStatusLine();
     if (!UpdateData(TRUE))
         return false;

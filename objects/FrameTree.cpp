@@ -6,6 +6,7 @@
 #include "document/tree/JobTreePopup.h"
 #include "objects/FrameDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MonitorDuration.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -37,7 +38,6 @@ int Frame::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!screenPos || !popup.Get())
         return 0;
     popup.CheckStates(IsVisible(), IsHighlighted(), IsInCompositeReport());
-    popup.GreyWaiting({ID_REPORT_OPTIONS}); // waiting: the frame's report options
     return popup.Track(*screenPos, tree);
 }
 
@@ -46,7 +46,10 @@ void Frame::MakeActive()
     CTDoc* doc = GetDoc();
     if (!doc)
         return;
-    doc->SetWorkingFrame(GetRef());
+    {
+        MonitorDuration monitor("\nMakedefault\n");
+        doc->SetWorkingFrame(GetRef());
+    }
     doc->UpdateView();
 }
 

@@ -204,15 +204,7 @@ bool Relationship::GetToleranceRange(double&)
 
 bool Relationship::ToleranceRange(const Tolerance& t, double& range)
 {
-    if (t.m_bHighOn && t.m_bLowOn)
-        range = std::abs(t.m_dHigh - t.m_dLow);
-    else if (t.m_bHighOn)
-        range = std::abs(t.m_dHigh);
-    else if (t.m_bLowOn)
-        range = std::abs(t.m_dLow);
-    else
-        return false;
-    return true;
+    return t.GetRange(range);
 }
 
 int Relationship::GetDeviation(double& value, double& magnitude)

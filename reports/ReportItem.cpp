@@ -60,7 +60,7 @@ DatabaseItem* ReportItem::FindObject()
     }
     case Instrument: {
         InstrumentIndex index;
-        return collection->GetInstruments().FindByName(m_strItem, index)
+        return collection->GetInstruments().FindByFullName(m_strItem, index)
                    ? collection->GetInstruments().GetAt(index)
                    : nullptr;
     }

@@ -30,6 +30,7 @@
 #include "objects/FrameDialog.h"
 #include "objects/Target.h"
 #include "relationships/PointToPointRel.h"
+#include "reports/DReportOptionsFrame.h"
 #include "relationships/RelationshipWrapper.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
@@ -445,7 +446,7 @@ TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
          {},
          {ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_POINT_AT_TARGET, ID_ACTIVATE_ALL_MEASUREMENTS,
           ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW}},
-        {&frameObject, {ID_REPORT_OPTIONS}, {ID_PROPERTIES}},
+        {&frameObject, {}, {ID_PROPERTIES, ID_REPORT_OPTIONS}},
         {&collection,
          {},
          {ID_RENAME, ID_MOVE_TO_COLLECTION, ID_MOVE_UP, ID_MOVE_DOWN, ID_MOVE, ID_INSPECTION_DESIGN,
@@ -739,3 +740,98 @@ TEST_F(JobTreeItems, AMovedCollectionFollowsTheWorkingFrame)
 }
 
 } // namespace
+
+// The points' x coordinates of a group, in its order.
+std::vector<double> Xs(const Container& group)
+{
+    std::vector<double> xs;
+    for (unsigned long i = 0; i < group.GetTargets().GetSize(); ++i)
+        xs.push_back(group.GetTargets().GetAt(i)->GetPosition()->x);
+    return xs;
+}
+
+TEST_F(JobTreeItems, SubdivideMovesTheSecondHalfOfThePointsIntoANewGroup)
+{
+    const struct {
+        int points;
+        std::vector<double> kept;
+        std::vector<double> moved;
+    } cases[] = {
+        {2, {0}, {1}},
+        {3, {0}, {1, 2}},
+        {5, {0, 1}, {2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        CString name;
+        name.Format("G%d", c.points);
+        Container& group = Group(name);
+        for (int i = 0; i < c.points; ++i) {
+            CString point;
+            point.Format("P%d", i);
+            group.AddTarget(Vector(i, 0, 0), point, 0.0);
+        }
+        Command(group, ID_SUBDIVIDE_GROUP);
+        EXPECT_EQ(Xs(group), c.kept) << c.points;
+        BlobIndex found;
+        CollectionBlobs& blobs = document.GetDatabase().GetAt(0)->GetBlobs();
+        ASSERT_TRUE(blobs.FindGroup(name + " - 2nd half", found)) << c.points;
+        const auto* second = DYNAMIC_DOWNCAST(Container, blobs.GetAt(found));
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(Xs(*second), c.moved) << c.points;
+    }
+}
+
+TEST_F(JobTreeItems, SubdivideFillsANewGroupOfTheActiveCollectionUnderAFreeName)
+{
+    Container& group = Group("G");
+    for (int i = 0; i < 4; ++i)
+        group.AddTarget(Vector(i, 0, 0), "P", 0.0);
+    auto* other = new Collection;
+    other->SetName("B");
+    CollectionRef b = document.GetDatabase().AddCollection(other);
+    document.GetDatabase().SetActiveCollection(b);
+    CString taken = "G - 2nd half";
+    other->GetBlobs().CreateGroup(taken);
+
+    Command(group, ID_SUBDIVIDE_GROUP);
+    EXPECT_EQ(Xs(group), (std::vector<double>{0, 1}));
+    BlobIndex found;
+    ASSERT_TRUE(other->GetBlobs().FindGroup("G - 2nd half*", found));
+    const auto* second = DYNAMIC_DOWNCAST(Container, other->GetBlobs().GetAt(found));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Xs(*second), (std::vector<double>{2, 3}));
+    EXPECT_FALSE(document.GetDatabase().GetAt(0)->GetBlobs().FindGroup("G - 2nd half", found));
+}
+
+TEST_F(JobTreeItems, SubdivideRefusesAGroupOfLessThanTwoPoints)
+{
+    Container& empty = Group("Empty");
+    Container& single = Group("Single");
+    single.AddTarget(Vector(), "P", 0.0);
+    for (Container* group : {&empty, &single}) {
+        const unsigned long groups = document.GetDatabase().GetAt(0)->GetBlobs().GetSize();
+        ui.AnswerMessageBox(IDOK, "Not enough points.");
+        Command(*group, ID_SUBDIVIDE_GROUP);
+        EXPECT_EQ(document.GetDatabase().GetAt(0)->GetBlobs().GetSize(), groups);
+    }
+    EXPECT_EQ(single.GetTargets().GetSize(), 1u);
+}
+
+TEST_F(JobTreeItems, ReportOptionsOfAFrameEditItsOwnOptionsOnOk)
+{
+    Frame& frameObject = AddFrame("F");
+    const BOOL before = frameObject.GetReportOptions().m_bShowFixedAngles;
+    ui.AnswerModal<DReportOptionsFrame>([](DReportOptionsFrame& dialog) {
+        UserActions::Click(dialog, IDC_RO_FRAME_FIXED_ANGLES);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Command(frameObject, ID_REPORT_OPTIONS);
+    EXPECT_EQ(frameObject.GetReportOptions().m_bShowFixedAngles, before);
+
+    ui.AnswerModal<DReportOptionsFrame>([](DReportOptionsFrame& dialog) {
+        UserActions::Click(dialog, IDC_RO_FRAME_FIXED_ANGLES);
+        UserActions::Click(dialog, IDOK);
+    });
+    Command(frameObject, ID_REPORT_OPTIONS);
+    EXPECT_NE(frameObject.GetReportOptions().m_bShowFixedAngles, before);
+}

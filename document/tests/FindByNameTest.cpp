@@ -219,6 +219,23 @@ TEST_F(FindByName, ListsThePointGroupsOfACollection)
     EXPECT_EQ(names.GetSize(), 3);
 }
 
+TEST_F(FindByName, GathersThePointsOfNamedGroupsInTheOrderOfTheNames)
+{
+    CStringArray names;
+    for (const char* name : {"datum", "Missing", "Nominal", "Datum", "Nominal"})
+        names.Add(name);
+    BKWObArray<TargetRef> points;
+    points.Add(new TargetRef(Point(7, 7, 7)));
+    database().GetAt(0)->GetBlobs().CollectTargetRefsOfGroups(names, points);
+    // The empty "Datum" group (not the plane) adds nothing, a missing name is skipped, and only the first
+    // "Nominal" group is found each time it is named.
+    const std::vector<TargetRef> expected = {Point(7, 7, 7), Point(0, 0, 0), Point(0, 0, 1), Point(0, 0, 2),
+                                             Point(0, 0, 0), Point(0, 0, 1), Point(0, 0, 2)};
+    ASSERT_EQ(points.GetSize(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(points[i], expected[i]) << i;
+}
+
 TEST_F(FindByName, HighlightSweepsCoverEveryCollection)
 {
     doc.HighlightAllObjects(true);
@@ -310,6 +327,34 @@ TEST_F(FindByName, FindsModelledInstrumentsByTypeAndModel)
         Instrument* found =
             c.byType ? doc.FindModelledInstrumentByType(c.code) : doc.FindModelledInstrumentByModel(c.code);
         EXPECT_EQ(found, c.expected < 0 ? nullptr : instruments[c.expected]);
+    }
+}
+
+TEST_F(FindByName, FindsAnInstrumentByItsLabelWithoutTheCollectionPart)
+{
+    CollectionInstruments& instruments = database().GetAt(0)->GetInstruments();
+    for (const char* name : {"tracker", "Arm", "Arm"}) {
+        auto* instrument = new Instrument;
+        instrument->SetName(name);
+        instruments.Add(instrument);
+    }
+    ASSERT_EQ(instruments.GetAt(InstrumentIndex(1))->GetFullName(), "Alpha::1 - Arm");
+    const struct {
+        const char* label;
+        int expected; // -1 for none
+    } cases[] = {
+        {"Beta::0 - Tracker", 0}, // another collection's label, another case
+        {"0 - TRACKER", 0},       // no collection part at all
+        {"Tracker", -1},          // the index belongs to the label
+        {"Alpha::1 - Arm", 1},    // like-named instruments differ by their index
+        {"Alpha::2 - Arm", 2},
+        {"Alpha::3 - Arm", -1},
+        {"Alpha::1 -  Arm", -1},  // compared exactly, not as names
+    };
+    for (const auto& c : cases) {
+        InstrumentIndex found(9);
+        EXPECT_EQ(instruments.FindByFullName(c.label, found), c.expected >= 0) << c.label;
+        EXPECT_EQ(found.GetIndex(), c.expected >= 0 ? c.expected : 9) << c.label;
     }
 }
 

@@ -171,12 +171,7 @@ int ExportAsciiPointsOfNames(CTDoc& doc, MPStep& step)
     if (!ChoiceArgument(step, 2, 195, kDelimiters, delimiter) || !ChoiceArgument(step, 3, 196, kNameFormats, nameFormat))
         return 0;
     BKWObArray<TargetRef> points;
-    const CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
-    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-        BlobIndex group;
-        if (blobs.FindGroup(names.GetAt(i), group))
-            static_cast<Container*>(blobs.GetAt(group))->GetTargets().GetTargetRefs(points);
-    }
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().CollectTargetRefsOfGroups(names, points);
     if (!doc.ExportPointsToTextFile(path, points, delimiter, nameFormat, 1, true, false, false, false, false, false,
                                     false, false))
         return StepFailedWithoutText(step);
