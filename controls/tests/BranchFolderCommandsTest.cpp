@@ -12,6 +12,7 @@
 #include "document/CollectionFolder.h"
 #include "document/CollectionPictures.h"
 #include "document/CollectionReports.h"
+#include "document/CollectionReportTemplates.h"
 #include "document/CollectionVXDocs.h"
 #include "document/VXDoc.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
@@ -23,6 +24,7 @@
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DWarnOnce.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/grid/CGXImage.h"
 #include "platform/loop/EventLoop.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "reports/VXDynamicReport.h"
+#include "reports/VXReport.h"
 #include "reports/VXReportDoc.h"
 #include "res/resource.h"
 #include "testsupport/platform/MenuRecordingHost.h"
@@ -973,6 +976,29 @@ TEST_F(ReportFolderNodes, MoveToAnotherCollectionCarriesTheNodeOrRefusesTheOwnCo
         EXPECT_EQ(Listed(kind, *other), (std::vector<CString>{"Moved"}));
         EXPECT_EQ(Children(Child(other->GetTreeItem(), kind.folder)), (std::vector<CString>{"Moved"}));
     }
+}
+
+TEST_F(ReportFolderNodes, GeneratingATemplateIntoANewReportDocumentShowsItsNode)
+{
+    auto* sheet = new VXReport;
+    sheet->SetName("Sheet");
+    auto* title = new CStringArray;
+    title->Add("Title");
+    sheet->GetInstructions().Add(title);
+    sheet->GetOutput().m_nKind = ReportOutput::ReportDocument;
+    sheet->GetOutput().m_strCollection = collection->GetName();
+    sheet->GetOutput().m_strItem = "Generated";
+    collection->GetReportTemplates().Add(sheet);
+    document.UpdateTree();
+
+    Command(sheet, ID_SHOW, [&] { // "Generate": the shown report hints at its editable title
+        host.AnswerModal<DWarnOnce>([](DWarnOnce& notice) { UserActions::Click(notice, IDOK); });
+    });
+    ASSERT_EQ(Listed(kReportKinds[0], *collection), (std::vector<CString>{"Generated"}));
+    EXPECT_EQ(Children(Folder("VX Reports")), (std::vector<CString>{"Generated"}));
+    VXReportDoc* generated = collection->GetReports().GetAt(0);
+    EXPECT_EQ(tree->GetItemData(generated->GetTreeItem()), DWORD_PTR(generated));
+    generated->CloseWindow();
 }
 
 } // namespace
