@@ -4,6 +4,7 @@
 #include "document/CollectionDynamicReports.h"
 #include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "reports/VXDynamicReport.h"
 
 BranchDynamicReports::BranchDynamicReports(Collection* collection)
     : BranchItemList(BKWLang.Get("VX Dynamic Reports"), 27, RUNTIME_CLASS(VXDynamicReport), collection,
@@ -21,4 +22,9 @@ CString BranchDynamicReports::GetDeleteQuestion(int count) const
 void BranchDynamicReports::MoveToCollection()
 {
     MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveDynamicReport, false);
+}
+
+void BranchDynamicReports::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<VXDynamicReport&>(item).InsertUnderFolder(this);
 }

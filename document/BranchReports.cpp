@@ -47,3 +47,8 @@ void BranchReports::MoveToCollection()
 {
     MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveReport, false);
 }
+
+void BranchReports::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<VXReportDoc&>(item).InsertUnderFolder(this);
+}

@@ -16,6 +16,7 @@ public:
 
 protected:
     CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
     int GetPopupIndex() const override { return 27; }
     bool PopupNeedsDocument() const override { return true; }
 };

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionDynamicReports.h"
+#include "document/DatabaseBranchItem.h"
 #include "document/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -64,6 +65,13 @@ CString VXDynamicReport::GetDescription() const
     text.Format("%s::%s", collection ? static_cast<const char*>(collection->GetName()) : "",
                 static_cast<const char*>(m_name));
     return text;
+}
+
+void VXDynamicReport::InsertUnderFolder(DatabaseBranchItem* folder)
+{
+    if (!folder || m_treeItem || !GetTreeCtrl())
+        return;
+    m_treeItem = InsertTreeItem(folder->GetTreeItem(), TVI_LAST, m_name, 0, this, false);
 }
 
 void VXDynamicReport::UpdateTreeLabel()

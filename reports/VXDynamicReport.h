@@ -9,6 +9,7 @@
 
 class BlobRef;
 class CollectionDynamicReports;
+class DatabaseBranchItem;
 class MergeHelper;
 class PictureRef;
 class RelationshipRef;
@@ -37,6 +38,8 @@ public:
     void Rename() override;
     void MoveToCollection() override;
     bool IsHighlighted() override { return false; }
+    // With a job tree, a node labelled with the name, last under the folder's node, made once.
+    virtual void InsertUnderFolder(DatabaseBranchItem* folder);
 
     // "collection::name".
     CString GetDescription() const;

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionReports.h"
+#include "document/DatabaseBranchItem.h"
 #include "document/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -49,6 +50,13 @@ CString VXReportDoc::GetDescription() const
     text.Format("%s::%s", collection ? static_cast<const char*>(collection->GetName()) : "",
                 static_cast<const char*>(m_name));
     return text;
+}
+
+void VXReportDoc::InsertUnderFolder(DatabaseBranchItem* folder)
+{
+    if (!folder || m_treeItem || !GetTreeCtrl())
+        return;
+    m_treeItem = InsertTreeItem(folder->GetTreeItem(), TVI_LAST, m_name, 0, this, false);
 }
 
 void VXReportDoc::UpdateTreeLabel()

@@ -9,6 +9,7 @@
 
 class CGridControlArchiver;
 class CollectionReports;
+class DatabaseBranchItem;
 class PDFExporter;
 class VXReport;
 
@@ -34,6 +35,8 @@ public:
     // Relocates the report document to a collection the operator picks.
     void MoveToCollection() override;
     bool IsHighlighted() override { return false; }
+    // With a job tree, a node labelled with the name, last under the folder's node, made once.
+    virtual void InsertUnderFolder(DatabaseBranchItem* folder);
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

@@ -8,10 +8,14 @@
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCribSheets.h"
+#include "document/CollectionDynamicReports.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionPictures.h"
+#include "document/CollectionReports.h"
+#include "document/CollectionReportTemplates.h"
 #include "document/CollectionVXDocs.h"
 #include "document/VXDoc.h"
+#include "document/selection/DSelectCollectionFromFolder.h"
 #include "gdt/Annotation.h"
 #include "instruments/CribSheet.h"
 #include "instruments/cribsheets/CribWrapper.h"
@@ -20,12 +24,17 @@
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DWarnOnce.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/grid/CGXImage.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "reports/VXDynamicReport.h"
+#include "reports/VXReport.h"
+#include "reports/VXReportDoc.h"
 #include "res/resource.h"
 #include "testsupport/platform/MenuRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -710,6 +719,286 @@ TEST_F(BranchFolderCommands, HideAllSubroutinesIsSavedWithTheJobAndANewJobStarts
     CTDoc shown;
     ASSERT_TRUE(shown.OnOpenDocument(path));
     EXPECT_FALSE(shown.GetHideSubroutines());
+}
+
+// ---- Report documents and designed reports in their folders
+
+// One of the two report kinds the "VX Reports" and "VX Dynamic Reports" folders show.
+struct ReportKind {
+    const char* folder;
+    const char* kind; // as the delete question and the refusal name it
+    DatabaseItem* (*add)(Collection& collection, const char* name);
+    unsigned long (*count)(Collection& collection);
+    CString (*nameAt)(Collection& collection, unsigned long index);
+    ModelessDialogTracker& (*window)(DatabaseItem& item);
+};
+
+const ReportKind kReportKinds[] = {
+    {"VX Reports", "VXReport",
+     [](Collection& c, const char* name) -> DatabaseItem* {
+         auto* item = new VXReportDoc;
+         item->SetName(name);
+         c.GetReports().Add(item);
+         return item;
+     },
+     [](Collection& c) { return c.GetReports().GetSize(); },
+     [](Collection& c, unsigned long i) { return c.GetReports().GetAt(i)->GetName(); },
+     [](DatabaseItem& item) -> ModelessDialogTracker& { return static_cast<VXReportDoc&>(item).GetWindowTracker(); }},
+    {"VX Dynamic Reports", "VXDynamicReport",
+     [](Collection& c, const char* name) -> DatabaseItem* {
+         auto* item = new VXDynamicReport;
+         item->SetName(name);
+         c.GetDynamicReports().Add(item);
+         return item;
+     },
+     [](Collection& c) { return c.GetDynamicReports().GetSize(); },
+     [](Collection& c, unsigned long i) { return c.GetDynamicReports().GetAt(i)->GetName(); },
+     [](DatabaseItem& item) -> ModelessDialogTracker& {
+         return static_cast<VXDynamicReport&>(item).GetWindowTracker();
+     }},
+};
+
+class ReportFolderNodes : public BranchFolderCommands
+{
+protected:
+    std::vector<CString> Listed(const ReportKind& kind, Collection& in) const
+    {
+        std::vector<CString> names;
+        for (unsigned long i = 0; i < kind.count(in); ++i)
+            names.push_back(kind.nameAt(in, i));
+        return names;
+    }
+    Collection* AddCollection(const char* name)
+    {
+        CollectionArray& database = document.GetDatabase();
+        return database.GetCollection(database.FindOrCreateCollection(name));
+    }
+    // The command chosen from the popup of the item's node, scrolled into sight first.
+    void Command(DatabaseItem* item, UINT command, const std::function<void()>& answers = {})
+    {
+        ASSERT_NE(item->GetTreeItem(), nullptr);
+        tree->EnsureVisible(item->GetTreeItem());
+        Choose(item->GetTreeItem(), command, answers);
+    }
+    // Answers the collection chooser by double-clicking the collection of that name.
+    void PickCollectionNamed(const char* name)
+    {
+        host.AnswerModal<DSelectCollectionFromFolder>([name](DSelectCollectionFromFolder& dialog) {
+            CTreeCtrl& chooser = dialog.GetTree();
+            HTREEITEM node = FindNode(chooser, name, chooser.GetRootItem());
+            ASSERT_NE(node, nullptr) << name;
+            chooser.DoubleClickByOperator(node);
+        });
+    }
+    static HTREEITEM FindNode(const CTreeCtrl& in, const CString& label, HTREEITEM first)
+    {
+        for (HTREEITEM node = first; node; node = in.GetNextSiblingItem(node)) {
+            if (in.GetItemText(node) == label)
+                return node;
+            if (HTREEITEM found = FindNode(in, label, in.GetChildItem(node)))
+                return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ReportFolderNodes, EachItemIsANodeOfItsCollectionsFolderMadeOnce)
+{
+    Collection* other = AddCollection("B");
+    for (const ReportKind& kind : kReportKinds) {
+        SCOPED_TRACE(kind.folder);
+        DatabaseItem* alpha = kind.add(*collection, "Alpha");
+        DatabaseItem* beta = kind.add(*collection, "Beta");
+        kind.add(*other, "Elsewhere");
+        document.UpdateTree();
+        document.UpdateTree();
+
+        EXPECT_EQ(Children(Folder(kind.folder)), (std::vector<CString>{"Alpha", "Beta"}));
+        EXPECT_EQ(Children(Child(other->GetTreeItem(), kind.folder)), (std::vector<CString>{"Elsewhere"}));
+        for (DatabaseItem* item : {alpha, beta}) {
+            HTREEITEM node = item->GetTreeItem();
+            ASSERT_NE(node, nullptr);
+            EXPECT_EQ(tree->GetParentItem(node), Folder(kind.folder));
+            EXPECT_EQ(tree->GetItemData(node), DWORD_PTR(item));
+            EXPECT_EQ(tree->GetChildItem(node), nullptr);
+            int image = -1;
+            int selected = -1;
+            ASSERT_TRUE(tree->GetItemImage(node, image, selected));
+            EXPECT_EQ(image, 0);
+        }
+    }
+}
+
+TEST_F(ReportFolderNodes, TheFolderOfAnEmptyListIsHiddenWithEmptyCategoriesAndShownWithItsItems)
+{
+    document.SetHideEmptyCategories(true);
+    document.UpdateTree();
+    for (const ReportKind& kind : kReportKinds) {
+        SCOPED_TRACE(kind.folder);
+        EXPECT_EQ(Folder(kind.folder), nullptr);
+        kind.add(*collection, "Only");
+        document.UpdateTree();
+        EXPECT_EQ(Children(Folder(kind.folder)), (std::vector<CString>{"Only"}));
+    }
+}
+
+TEST_F(ReportFolderNodes, ViewOpensAndClosesTheWindowAndIsTickedWhileItIsOpen)
+{
+    CTView view; // the tree acts on double clicks only with a view
+    document.AddView(&view);
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(&view);
+    for (const ReportKind& kind : kReportKinds) {
+        SCOPED_TRACE(kind.folder);
+        DatabaseItem* item = kind.add(*collection, "Report");
+        document.UpdateTree();
+        HTREEITEM node = item->GetTreeItem();
+
+        Command(item, ID_SHOW);
+        EXPECT_EQ(host.entries, (std::vector<CString>{"View", "-", "Delete", "Rename", "Move to another Collection"}));
+        EXPECT_TRUE(host.checked.empty()) << "not ticked before the window opened";
+        EXPECT_TRUE(kind.window(*item).IsPopped());
+
+        Command(item, ID_SHOW);
+        EXPECT_EQ(host.checked, (std::vector<CString>{"View"}));
+        EXPECT_FALSE(kind.window(*item).IsPopped());
+
+        Command(item, 0); // dismissed
+        EXPECT_TRUE(host.checked.empty());
+
+        tree->DoubleClickByOperator(node);
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_TRUE(kind.window(*item).IsPopped()) << "a double click opens it";
+        tree->DoubleClickByOperator(node);
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_TRUE(kind.window(*item).IsPopped()) << "a second double click keeps the one window";
+        kind.window(*item).CloseDialog();
+    }
+    frame.SetActiveView(nullptr);
+    document.RemoveView(&view);
+}
+
+TEST_F(ReportFolderNodes, RenameAsksForTheNameAndRelabelsTheNode)
+{
+    for (const ReportKind& kind : kReportKinds) {
+        SCOPED_TRACE(kind.folder);
+        DatabaseItem* item = kind.add(*collection, "Old");
+        kind.add(*collection, "Next");
+        document.UpdateTree();
+
+        Command(item, ID_RENAME, [&] {
+            host.AnswerModal<DAskUser>([](DAskUser& box) {
+                EXPECT_EQ(box.m_strPrompt, "VXReport name:");
+                EXPECT_EQ(box.m_strText, "Old");
+                UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Renamed");
+                UserActions::Click(box, IDOK);
+            });
+        });
+        EXPECT_EQ(Listed(kind, *collection), (std::vector<CString>{"Renamed", "Next"}));
+        EXPECT_EQ(Children(Folder(kind.folder)), (std::vector<CString>{"Renamed", "Next"}));
+
+        Command(item, ID_RENAME, [&] {
+            host.AnswerModal<DAskUser>([](DAskUser& box) {
+                UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Dropped");
+                UserActions::Click(box, IDCANCEL);
+            });
+        });
+        EXPECT_EQ(Children(Folder(kind.folder)), (std::vector<CString>{"Renamed", "Next"}));
+    }
+}
+
+TEST_F(ReportFolderNodes, DeleteAsksWithTheDescriptionAndRemovesTheItemItsWindowAndItsNode)
+{
+    for (const ReportKind& kind : kReportKinds) {
+        SCOPED_TRACE(kind.folder);
+        DatabaseItem* first = kind.add(*collection, "First");
+        DatabaseItem* second = kind.add(*collection, "Second");
+        document.UpdateTree();
+        Command(first, ID_SHOW); // its window is open when it goes
+
+        CString question;
+        question.Format("Are you sure you want to DELETE\n%s, '%s::First'?", kind.kind,
+                        static_cast<const char*>(collection->GetName()));
+        Command(first, ID_DELETE, [&] { host.AnswerMessageBox(IDNO, question); });
+        EXPECT_EQ(Listed(kind, *collection), (std::vector<CString>{"First", "Second"}));
+
+        Command(first, ID_DELETE, [&] { host.AnswerMessageBox(IDYES, question); });
+        EXPECT_EQ(Listed(kind, *collection), (std::vector<CString>{"Second"}));
+        EXPECT_EQ(Children(Folder(kind.folder)), (std::vector<CString>{"Second"}));
+
+        // The one left took the first place: it is deleted from there.
+        Command(second, ID_DELETE, [&] { host.AnswerMessageBox(IDYES, "::Second'?"); });
+        EXPECT_EQ(kind.count(*collection), 0UL);
+        EXPECT_TRUE(Children(Folder(kind.folder)).empty());
+    }
+}
+
+TEST_F(ReportFolderNodes, DeleteAllOfTheFolderTakesTheNodesAndOpenWindowsWithTheItems)
+{
+    for (const ReportKind& kind : kReportKinds) {
+        SCOPED_TRACE(kind.folder);
+        DatabaseItem* open = kind.add(*collection, "Open");
+        kind.add(*collection, "Closed");
+        document.UpdateTree();
+        Command(open, ID_SHOW);
+        ASSERT_TRUE(kind.window(*open).IsPopped());
+
+        Choose(Folder(kind.folder), ID_DELETE, [&] { host.AnswerMessageBox(IDYES, "Remove 2 VXReports?"); });
+        EXPECT_EQ(kind.count(*collection), 0UL);
+        EXPECT_TRUE(Children(Folder(kind.folder)).empty());
+        platform::EventLoop::Get().PumpWaiting();
+    }
+}
+
+TEST_F(ReportFolderNodes, MoveToAnotherCollectionCarriesTheNodeOrRefusesTheOwnCollection)
+{
+    Collection* other = AddCollection("B");
+    document.UpdateTree();
+    for (const ReportKind& kind : kReportKinds) {
+        SCOPED_TRACE(kind.folder);
+        DatabaseItem* moved = kind.add(*collection, "Moved");
+        kind.add(*collection, "Stays");
+        document.UpdateTree();
+
+        Command(moved, ID_MOVE_TO_COLLECTION, [&] { PickCollectionNamed("B"); });
+        EXPECT_EQ(Listed(kind, *collection), (std::vector<CString>{"Stays"}));
+        EXPECT_EQ(Listed(kind, *other), (std::vector<CString>{"Moved"}));
+        EXPECT_EQ(Children(Folder(kind.folder)), (std::vector<CString>{"Stays"}));
+        EXPECT_EQ(Children(Child(other->GetTreeItem(), kind.folder)), (std::vector<CString>{"Moved"}));
+        EXPECT_EQ(tree->GetItemData(moved->GetTreeItem()), DWORD_PTR(moved));
+
+        CString refusal;
+        refusal.Format("Unable to relocate %s.", kind.kind);
+        Command(moved, ID_MOVE_TO_COLLECTION, [&] {
+            PickCollectionNamed("B");
+            host.AnswerMessageBox(IDOK, refusal);
+        });
+        EXPECT_EQ(Listed(kind, *other), (std::vector<CString>{"Moved"}));
+        EXPECT_EQ(Children(Child(other->GetTreeItem(), kind.folder)), (std::vector<CString>{"Moved"}));
+    }
+}
+
+TEST_F(ReportFolderNodes, GeneratingATemplateIntoANewReportDocumentShowsItsNode)
+{
+    auto* sheet = new VXReport;
+    sheet->SetName("Sheet");
+    auto* title = new CStringArray;
+    title->Add("Title");
+    sheet->GetInstructions().Add(title);
+    sheet->GetOutput().m_nKind = ReportOutput::ReportDocument;
+    sheet->GetOutput().m_strCollection = collection->GetName();
+    sheet->GetOutput().m_strItem = "Generated";
+    collection->GetReportTemplates().Add(sheet);
+    document.UpdateTree();
+
+    Command(sheet, ID_SHOW, [&] { // "Generate": the shown report hints at its editable title
+        host.AnswerModal<DWarnOnce>([](DWarnOnce& notice) { UserActions::Click(notice, IDOK); });
+    });
+    ASSERT_EQ(Listed(kReportKinds[0], *collection), (std::vector<CString>{"Generated"}));
+    EXPECT_EQ(Children(Folder("VX Reports")), (std::vector<CString>{"Generated"}));
+    VXReportDoc* generated = collection->GetReports().GetAt(0);
+    EXPECT_EQ(tree->GetItemData(generated->GetTreeItem()), DWORD_PTR(generated));
+    generated->CloseWindow();
 }
 
 } // namespace
