@@ -17,7 +17,9 @@ set(veltrane_unity_excluded
     bench/clouds_bench.cpp
     bench/gdtengine_bench.cpp
     bench/zone_peer_bench.cpp
+    controls/tests/CollectionFolderCommandsTest.cpp
     document/CollectionArrayBroadcasts.cpp
+    document/CollectionFolderCommands.cpp
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
     gdt/tests/OrientationCheckTest.cpp
@@ -30,11 +32,13 @@ set(veltrane_unity_excluded
     instruments/tests/SurveylinkBridgeTest.cpp
     instruments/tests/SurveylinkDialogTest.cpp
     objects/Circle.cpp
+    objects/tests/BlobTreeCommandsTest.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
     platform/gdi/PrivateFonts.cpp
     platform/ui/CTreeCtrl.cpp
     view/render/items/CameraXYZNetworkDeviceDraw.cpp
+    view/selection/ObjectTreePick.cpp
     view/tests/ArmRobotViewTest.cpp
     view/tests/CameraNetworkDrawTest.cpp
     view/tests/SceneFontOutlineTest.cpp)

@@ -253,3 +253,16 @@ void CollectionFolder::ApplyMerge(MergeHelper& tables)
         return true;
     });
 }
+
+void CollectionFolder::ForEachCollectionBelow(void (*act)(Collection&))
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    CollectionArray& database = document->GetDatabase();
+    WalkEntries([&](CollectionRefFolderItem& entry) {
+        if (database.IsValidCollection(entry.GetCollectionRef()))
+            act(*database.GetCollection(entry.GetCollectionRef()));
+        return true;
+    });
+}

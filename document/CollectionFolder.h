@@ -5,6 +5,7 @@
 #include "document/CollectionRefFolderItem.h"
 #include "olmarek/BKWObArray.h"
 
+class Collection;
 class CTDoc;
 
 class CollectionFolder : public FolderItemObject, public BKWObArray<FolderItemObject>
@@ -61,6 +62,27 @@ public:
     void SetExpanded(bool expanded) override;
     void UpdateTreeLabel() override;
 
+    // The folder's tree commands (popup "Folder"): New Folder beside this folder (in the root when
+    // this is the root), New Sub-Folder in it, New Collection filed in it, Rename, Delete with every
+    // collection below it, and Show All, Hide All and Highlight of every collection below it.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void AddNew() override;
+    void AssociatePoints(int choice) override;
+    void ClearAssociations() override;
+    void Rename() override;
+    void Delete() override;
+    void ShowAll() override;
+    void HideAll() override;
+    void ToggleHighlight() override;
+    // The name offered for a new sub-folder of this folder, already unique in it.
+    CString ProposeNewFolderName() const;
+    // The name without \ / : * ? " < > |, advanced alphabetically while a sub-folder of this folder has it.
+    CString MakeUniqueSubFolderName(const CString& name) const;
+    // Removes the first folder of that name (depth first, this folder itself first) with every
+    // collection and sub-folder in it, then the folder itself; false when the job refused to remove
+    // a collection (what was removed before stays removed) or when no such folder is below the root.
+    bool RemoveFolder(const CString& name);
+
     // Deletes the removed collection's entry, then moves the later entries' indices down by one.
     void OnCollectionRemoved(const CollectionRef& removed) override;
     // Converts every entry of the tree with the merge's collection table.
@@ -76,6 +98,12 @@ private:
     bool FindEntryPlace(const CollectionRef& collection, CollectionFolder*& owner, unsigned long& index);
     // Visits the entries of the tree in walk order; a visitor answering false has the entry deleted.
     template <class Visit> void WalkEntries(Visit&& visit);
+    // Every existing collection with an entry below this folder, in walk order.
+    void ForEachCollectionBelow(void (*act)(Collection&));
+    // Asks for a name and files a new sub-folder of that name in the target folder.
+    void AddSubFolderAfterAsking(CollectionFolder& target, const char* question);
+    // Removes every collection and sub-folder of this folder; false when a removal was refused.
+    bool EmptyFolder();
 
     CString m_strName;
     CTDoc* m_pDocument = nullptr; // not owned; null means the current document

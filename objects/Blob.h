@@ -86,6 +86,17 @@ public:
     void MoveToCollection() override;
     // Shows or hides every object of this class or a derived one, in every collection or only in this one.
     void ShowHideAllOfType(int& ownCollection, int& show) override;
+    // "History for <kind>: <name>" over the object's history log.
+    void ShowHistory() override;
+    // After the base's properties: the object as the pick of a pending one-object or several-objects
+    // step (view/selection/).
+    int OnDoubleClick() override;
+    // Kinds without a report table of their own: the title says so and the answer is false.
+    bool GetReportTable(GReportTable& table) override;
+    // The display vertices in order for a laser projector, an outline whose last edge ends where its
+    // first begins closed by its first vertex again.
+    int HasProjectionPoints() override;
+    void GetProjectionPoints(BKWObArray<ProjectorPoints>& list) override;
 
     // Reference upkeep, called by the object database's broadcasts.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
