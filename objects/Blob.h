@@ -115,6 +115,9 @@ public:
     virtual bool GetLocation(Vector& location);
     virtual void SetTransform(const Transform& transform);
     virtual bool GetDirection(Vector& direction);
+    // The direction in working-frame axes as its projected angles in degrees (XY plane from +X, YZ
+    // plane from +Y, XZ plane from +Z); false for an object without a direction.
+    bool GetProjectedAngles(Vector& angles);
     // The direction in working-frame axes in "Principle Projected Angles"; without a direction the
     // operator is told so and the answer is false.
     bool ShowProjectedAngles();

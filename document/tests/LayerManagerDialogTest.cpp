@@ -180,4 +180,15 @@ TEST_F(LayerManagerDialog, RenameAsksForEachLayerButDefaultAndNewLayersHoldTheVi
     EXPECT_EQ(Rows()[3], "New Layer 3 3"); // the frame, plain and onA; not the hidden one
     EXPECT_FALSE(onAandC->GetLayerData().IsOnLayer(4));
 }
+
+TEST_F(LayerManagerDialog, OnlyAChangeOfVisibilityRefillsTheOpenList)
+{
+    List().SetItemText(0, 0, "stale");
+    plain->SetVisible(true, false); // visible already: nothing happens
+    EXPECT_EQ(List().GetItemText(0, 0), "stale");
+    plain->SetVisible(false, true); // changed, but told not to refill
+    EXPECT_EQ(List().GetItemText(0, 0), "stale");
+    plain->SetVisible(true, false);
+    EXPECT_EQ(Rows().front(), "Default 2 2");
+}
 } // namespace layer_manager_dialog_test

@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/ProgramRights.h"
 #include "objects/Blob.h"
+#include "objects/Line.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/ProjectorPoints.h"
@@ -169,6 +170,32 @@ TEST_F(BlobTreeCommands, ProjectorOutlinesCloseOnlyWhereTheLastEdgeEndsAtTheFirs
     single.AddVertex(square[0]);
     single.AddEdge(0, 0);
     EXPECT_FALSE(single.HasProjectionPoints()) << "an edge needs two vertices";
+}
+
+TEST_F(BlobTreeCommands, ProjectedAnglesAreThoseOfTheDirectionInWorkingAxes)
+{
+    auto* line = new Line;
+    line->SetName("Diagonal");
+    line->SetFromPoints(Vector(0, 0, 0), Vector(3, 3, 0));
+    Objects().Add(line);
+    Vector angles;
+    ASSERT_TRUE(line->GetProjectedAngles(angles));
+    EXPECT_NEAR(angles.x, 45.0, 1e-9); // XY plane from +X about +Z
+    EXPECT_NEAR(angles.y, 0.0, 1e-9);  // YZ plane from +Y about +X
+    EXPECT_NEAR(angles.z, 90.0, 1e-9); // XZ plane from +Z about +Y
+
+    // A working frame turned a quarter about +Z: the world diagonal (1, 1, 0) is (1, -1, 0) there.
+    Transform turned;
+    turned.SetAxes(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
+    BlobRef frame;
+    doc.AddNamedFrame(frame, turned, "Turned");
+    ASSERT_TRUE(doc.SetWorkingFrame(frame));
+    ASSERT_TRUE(line->GetProjectedAngles(angles));
+    EXPECT_NEAR(angles.x, -45.0, 1e-9);
+    EXPECT_NEAR(angles.y, 180.0, 1e-9);
+    EXPECT_NEAR(angles.z, 90.0, 1e-9);
+
+    EXPECT_FALSE(AddPlane("NoDirection").GetProjectedAngles(angles));
 }
 
 } // namespace blob_tree_commands_test
