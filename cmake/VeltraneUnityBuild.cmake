@@ -18,6 +18,7 @@ set(veltrane_unity_excluded
     bench/gdtengine_bench.cpp
     bench/zone_peer_bench.cpp
     controls/tests/BranchFolderCommandsTest.cpp
+    controls/tests/CollectionFolderCommandsTest.cpp
     document/CollectionArrayBroadcasts.cpp
     document/CollectionFolderCommands.cpp
     gdt/tests/ConcentricityCheckTest.cpp
@@ -33,11 +34,13 @@ set(veltrane_unity_excluded
     instruments/tests/SurveylinkDialogTest.cpp
     objects/Circle.cpp
     objects/PictureFile.cpp
+    objects/tests/BlobTreeCommandsTest.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
     platform/gdi/PrivateFonts.cpp
     platform/ui/CTreeCtrl.cpp
     view/render/items/CameraXYZNetworkDeviceDraw.cpp
+    view/selection/ObjectTreePick.cpp
     view/tests/ArmRobotViewTest.cpp
     view/tests/CameraNetworkDrawTest.cpp
     view/tests/SceneFontOutlineTest.cpp)

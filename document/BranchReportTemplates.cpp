@@ -3,6 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionReportTemplates.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
 
 BranchReportTemplates::BranchReportTemplates(Collection* collection)
     : BranchItemList(BKWLang.Get("VX Report Templates"), 27, RUNTIME_CLASS(VXReport), collection,
@@ -20,4 +21,9 @@ CString BranchReportTemplates::GetDeleteQuestion(int count) const
     CString question;
     question.Format("Remove %d Reports?", count);
     return question;
+}
+
+void BranchReportTemplates::MoveToCollection()
+{
+    AfxMessageBox("under construction");
 }

@@ -8,6 +8,8 @@ class BranchReportTemplates : public BranchItemList<VXReport>
 {
 public:
     explicit BranchReportTemplates(Collection* collection);
+    // Report templates do not move: the operator is told so.
+    void MoveToCollection() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

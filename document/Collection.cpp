@@ -467,9 +467,9 @@ void Collection::OnItemDeleting(DatabaseItem* item)
 
 void Collection::NotifyItemSelected(DatabaseItem* item)
 {
+    m_instruments->NotifyItemSelected(item);
     m_datums->NotifyItemSelected(item);
     m_featureChecks->NotifyItemSelected(item);
-    m_instruments->NotifyItemSelected(item);
 }
 
 void Collection::GetInstrumentsTrappingInto(DatabaseItem* item, BKWObArray<InstrumentRef>& out)

@@ -47,7 +47,7 @@ bool CollectionFolder::AbsorbFolder(CollectionFolder& other)
     auto nameTaken = [this](const CString& name) {
         for (unsigned long i = 0; i < GetSize(); ++i) {
             auto* folder = dynamic_cast<CollectionFolder*>(GetAt(i));
-            if (folder && folder->GetName() == name)
+            if (folder && StringHelper::NameCompare(folder->GetName(), name))
                 return true;
         }
         return false;

@@ -2,9 +2,12 @@
 // and show, hide or highlight everything below the folder.
 #include "document/CollectionFolder.h"
 
+#include "document/ProgramRights.h"
+
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/ProgramRights.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -171,8 +174,8 @@ bool CollectionFolder::RemoveFolder(const CString& name)
 void CollectionFolder::Delete()
 {
     CollectionFolder* parent = GetParentFolder();
-    if (!parent)
-        return; // the root folder is never deleted
+    if (!parent || !CheckRight(SecurityRight::DeleteCollections))
+        return; // the root folder is never deleted; deleting a folder deletes collections
     if (AfxMessageBox(BKWLang.Get("This will remove ALL Sub-Folders and the Collections contained therein.\n"
                                   "Are you sure that you want to delete this folder?"),
                       MB_YESNO | MB_ICONWARNING) != IDYES)

@@ -6,6 +6,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "relationships/RelationshipWrapper.h"
 
 namespace {
 constexpr int OpenFolderImage = 32;
@@ -51,11 +52,12 @@ int CollectionFolder::InsertIntoTree(HTREEITEM parent)
 
 bool CollectionFolder::RefreshTree(bool refreshReports)
 {
-    (void)refreshReports; // relationship report windows refresh themselves once they exist
     for (unsigned long i = 0; i < GetSize(); ++i) {
         FolderItemObject* entry = GetAt(i);
         if (Collection* collection = CollectionOf(*this, entry)) {
             collection->InsertIntoTree(TVI_ROOT);
+            if (refreshReports)
+                collection->GetRelationships().RefreshReportWindows();
         } else if (auto* folder = dynamic_cast<CollectionFolder*>(entry)) {
             folder->InsertIntoTree(TVI_ROOT);
             folder->ApplyExpandedState();

@@ -86,6 +86,17 @@ public:
     void MoveToCollection() override;
     // Shows or hides every object of this class or a derived one, in every collection or only in this one.
     void ShowHideAllOfType(int& ownCollection, int& show) override;
+    // "History for <kind>: <name>" over the object's history log.
+    void ShowHistory() override;
+    // After the base's properties: the object as the pick of a pending one-object or several-objects
+    // step (view/selection/).
+    int OnDoubleClick() override;
+    // Kinds without a report table of their own: the title says so and the answer is false.
+    bool GetReportTable(GReportTable& table) override;
+    // The display vertices in order for a laser projector, an outline whose last edge ends where its
+    // first begins closed by its first vertex again.
+    int HasProjectionPoints() override;
+    void GetProjectionPoints(BKWObArray<ProjectorPoints>& list) override;
 
     // Reference upkeep, called by the object database's broadcasts.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
@@ -104,6 +115,9 @@ public:
     virtual bool GetLocation(Vector& location);
     virtual void SetTransform(const Transform& transform);
     virtual bool GetDirection(Vector& direction);
+    // The direction in working-frame axes as its projected angles in degrees (XY plane from +X, YZ
+    // plane from +Y, XZ plane from +Z); false for an object without a direction.
+    bool GetProjectedAngles(Vector& angles);
     // The direction in working-frame axes in "Principle Projected Angles"; without a direction the
     // operator is told so and the answer is false.
     bool ShowProjectedAngles();

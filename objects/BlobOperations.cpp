@@ -86,7 +86,10 @@ void Blob::SetHighlighted(bool highlighted)
 
 void Blob::SetVisible(bool visible, bool noLayerRefresh)
 {
-    m_visible = visible ? 1 : 0;
+    const BYTE flag = visible ? 1 : 0;
+    if (m_visible == flag)
+        return;
+    m_visible = flag;
     if (CTDoc* doc = noLayerRefresh ? nullptr : GetDoc())
         doc->GetLayerManager().RefreshLayerManager();
 }
@@ -150,6 +153,17 @@ void Blob::NotifyChanged()
 }
 
 void Blob::OpenPropertiesDialog() {}
+
+bool Blob::GetProjectedAngles(Vector& angles)
+{
+    Vector direction;
+    if (!GetDirection(direction))
+        return false;
+    if (const CTDoc* document = GetDoc())
+        document->ToWorkingRot(direction, direction);
+    direction.GetProjectedAnglesInDeg(angles);
+    return true;
+}
 
 bool Blob::ShowProjectedAngles()
 {

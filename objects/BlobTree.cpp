@@ -16,8 +16,10 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogEntry.h"
+#include "olmarek/ProjectorPoints.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/GReportTable.h"
 #include "res/resource.h"
 #include "surfacing/SurfProjOpts.h"
 
@@ -101,6 +103,8 @@ void Blob::Delete()
     doc->AddLogEntry(question, LogEntry::eOperation);
     if (AfxMessageBox(question, MB_ICONERROR | MB_YESNO) != IDYES)
         return;
+    if (!CheckRight(SecurityRight::DeleteObjects))
+        return;
     // Removal deletes this object: nothing of it is used afterwards.
     database->RemoveBlob(GetRef());
     doc->UpdateTreeAndView();
@@ -176,4 +180,38 @@ void Blob::ShowLayerInfo()
     m_layers.ShowLayerList();
     if (CTDoc* doc = GetDoc())
         doc->UpdateView();
+}
+
+void Blob::ShowHistory()
+{
+    CString title;
+    title.Format("History for %s: %s", GetTypeNameTranslated().GetString(), m_name.GetString());
+    m_history.ViewLog(title, 1);
+}
+
+bool Blob::GetReportTable(GReportTable& table)
+{
+    table.title.Format("%s %s-%s %s", BKWLang.Get("Report Table for").GetString(),
+                       GetTypeNameTranslated().GetString(), GetFullName().GetString(),
+                       BKWLang.Get("not implemented yet.").GetString());
+    return false;
+}
+
+int Blob::HasProjectionPoints()
+{
+    return GetEdgeCount() >= 1 && GetVertexCount() >= 2;
+}
+
+void Blob::GetProjectionPoints(BKWObArray<ProjectorPoints>& list)
+{
+    auto* outline = new ProjectorPoints;
+    list.Add(outline);
+    for (int v = 0; v < GetVertexCount(); ++v)
+        outline->AddPoint(GetVertex(v));
+    const int edges = GetEdgeCount();
+    if (edges >= 2) {
+        const Vector& start = GetVertex(LOWORD(GetEdge(0)));
+        if (start == GetVertex(HIWORD(GetEdge(edges - 1))))
+            outline->AddPoint(start);
+    }
 }

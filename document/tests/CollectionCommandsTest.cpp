@@ -11,6 +11,7 @@
 #include "objects/Container.h"
 #include "objects/DCollectionProperties.h"
 #include "objects/DNewCollection.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CListBox.h"
@@ -275,5 +276,27 @@ TEST_F(FolderMoves, UpAndDownSwapWithTheNeighbourInsideTheFolderOnly)
         EXPECT_EQ(s.step(*this), s.moved);
         EXPECT_EQ(RootOrder(), s.order);
     }
+}
+
+TEST(CollectionFolderMerge, AbsorbedSubFoldersGetNamesDistinctAsTheJobComparesThem)
+{
+    CollectionFolder root("ROOT");
+    root.AddItem(new CollectionFolder("Fixtures"));
+    CollectionFolder incoming("ROOT");
+    incoming.AddItem(new CollectionFolder("FIXTURES "));
+    incoming.AddItem(new CollectionFolder("Jigs"));
+    ASSERT_TRUE(root.AbsorbFolder(incoming));
+    EXPECT_EQ(incoming.GetSize(), 0u);
+    ASSERT_EQ(root.GetSize(), 3u);
+    std::vector<CString> names;
+    for (unsigned long i = 0; i < root.GetSize(); ++i) {
+        auto* folder = DYNAMIC_DOWNCAST(CollectionFolder, root.GetAt(i));
+        ASSERT_NE(folder, nullptr);
+        EXPECT_EQ(folder->GetParentFolder(), &root);
+        names.push_back(folder->GetName());
+    }
+    EXPECT_EQ(names[0], "Fixtures");
+    EXPECT_FALSE(StringHelper::NameCompare(names[1], "Fixtures")) << names[1].GetString();
+    EXPECT_EQ(names[2], "Jigs");
 }
 } // namespace

@@ -193,4 +193,15 @@ TEST_F(LayerManagerDialog, AnInvalidatedSurfaceShapeRefillsTheOpenListUnlessQuie
     EXPECT_EQ(Rows()[0], "Default 2 1");
     EXPECT_FALSE(doc.m_pShapeManager->IsBuilt());
 }
+
+TEST_F(LayerManagerDialog, OnlyAChangeOfVisibilityRefillsTheOpenList)
+{
+    List().SetItemText(0, 0, "stale");
+    plain->SetVisible(true, false); // visible already: nothing happens
+    EXPECT_EQ(List().GetItemText(0, 0), "stale");
+    plain->SetVisible(false, true); // changed, but told not to refill
+    EXPECT_EQ(List().GetItemText(0, 0), "stale");
+    plain->SetVisible(true, false);
+    EXPECT_EQ(Rows().front(), "Default 2 2");
+}
 } // namespace layer_manager_dialog_test

@@ -141,12 +141,9 @@ void DTargetInfo::UpdateState()
     const bool measured = point.IsMeasured();
     SetWindowText(BKWLang.Get(measured ? "Target Information" : "Point Information"));
 
-    const TargetShotList& measurements = point.GetMeasurementList();
-    const int count = int(measurements.GetSize());
     int active = 0;
-    for (int i = 0; i < count; ++i)
-        if (const Measurement* m = m_document.GetDatabase().GetMeasurement(*measurements.GetAt(static_cast<unsigned long>(i))))
-            active += m->IsActive() ? 1 : 0;
+    int count = 0;
+    m_document.GetDatabase().CountActiveMeasurements(&point, active, count);
     for (UINT id : {IDC_TARGET_INFO_APPLY_OFFSETS, IDC_TARGET_INFO_MEASUREMENTS})
         GetDlgItem(id)->ShowWindow(count > 0 ? SW_SHOW : SW_HIDE);
     CString details;

@@ -71,7 +71,7 @@ int LineProperties(CTDoc& doc, MPStep& step)
     line->GetEndPoints(begin, end);
     begin = Working(doc, begin);
     end = Working(doc, end);
-    WorkingAxes(doc, line->GetAxisDirection()).GetProjectedAnglesInDeg(angles);
+    line->GetProjectedAngles(angles);
     return Finish(step, StepResults(step, 1)
                             .Vec(begin)
                             .Vec(end)

@@ -118,9 +118,10 @@ BOOL CTView::AutoSelectInstrument()
     }
     if (database.CountInstruments() != 1)
         return FALSE;
-    BKWObArray<InstrumentRef> instruments;
-    database.GetAllInstrumentRefs(instruments);
-    selection->SetSelectedRefAt(selection->step, *instruments.GetAt(0));
+    InstrumentRef only;
+    if (!database.GetFirstInstrument(only))
+        return FALSE;
+    selection->SetSelectedRefAt(selection->step, only);
     return TRUE;
 }
 
