@@ -2,8 +2,6 @@
 // and show, hide or highlight everything below the folder.
 #include "document/CollectionFolder.h"
 
-#include "document/ProgramRights.h"
-
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"

@@ -41,12 +41,6 @@ void JobTreePopup::CheckStates(bool shown, bool highlighted, bool inCompositeRep
     m_popup->CheckMenuItem(ID_INCLUDE_IN_COMPOSITE, CheckFlags(inCompositeReport));
 }
 
-void JobTreePopup::GreyWaiting(std::initializer_list<UINT> commands)
-{
-    for (UINT command : commands)
-        m_popup->EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
-}
-
 int JobTreePopup::Track(const POINT& screenPos, CWnd* tree)
 {
     return m_popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos.x, screenPos.y, tree);

@@ -29,8 +29,6 @@ public:
     // Ticks the entries that show whether the item is shown, highlighted and in the composite
     // quick reports.
     void CheckStates(bool shown, bool highlighted, bool inCompositeReport);
-    // Greys the entries whose commands wait for parts of the program that are not there yet.
-    void GreyWaiting(std::initializer_list<UINT> commands);
     // The chosen command, or 0.
     int Track(const POINT& screenPos, CWnd* tree);
 
