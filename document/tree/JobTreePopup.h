@@ -3,7 +3,6 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CMenu.h"
 
-#include <initializer_list>
 
 class CWnd;
 
