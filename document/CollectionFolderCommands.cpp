@@ -60,7 +60,8 @@ namespace
 // Asks for a new folder's name and files the folder in the target; false when nothing was made.
 bool AddFolderTo(CollectionFolder& target, const char* question)
 {
-    CString name = target.ProposeNewFolderName();
+    // The proposal is offered already unique, as every entered name is made.
+    CString name = target.MakeUniqueSubFolderName(target.ProposeNewFolderName());
     if (!AskUser(BKWLang.Get(question), name))
         return false;
     if (StringHelper::IsBlank(name)) {

@@ -544,9 +544,9 @@ TEST_F(CollectionOrder, NewSubFolderOffersANameAndKeepsSiblingNamesApart)
     };
     const Case cases[] = {
         {jigs, "Jigs SubFolder", nullptr, "Jigs SubFolder"},
-        {jigs, "Jigs SubFolder", nullptr, "Jigs SubFoldes"}, // the offer is taken now: advanced
+        {jigs, "Jigs SubFoldes", nullptr, "Jigs SubFoldes"}, // the last sub-folder's name, advanced
         {inner, "Jigs SubFolder_A", nullptr, "Jigs SubFolder_A"},
-        {inner, "Jigs SubFolder_A", "a/b:c*d?e\"f<g>h|i\\j", "abcdefghij"},
+        {inner, "Jigs SubFolder_B", "a/b:c*d?e\"f<g>h|i\\j", "abcdefghij"},
     };
     for (const Case& c : cases) {
         Choose(c.folder->GetTreeItem(), ID_ASSOCIATE_POINTS,
@@ -560,7 +560,7 @@ TEST_F(CollectionOrder, NewSubFolderOffersANameAndKeepsSiblingNamesApart)
     }
     // A blank name is refused.
     Choose(jigs->GetTreeItem(), ID_ASSOCIATE_POINTS, [&] {
-        AnswerName(host, "New Sub-Folder Name", "Jigs SubFoldes", " ");
+        AnswerName(host, "New Sub-Folder Name", "Jigs SubFoldet", " ");
         host.AnswerMessageBox(IDOK, "Blank names not allowed.");
     });
     EXPECT_EQ(jigs->GetSize(), 2UL);
@@ -572,11 +572,11 @@ TEST_F(CollectionOrder, NewFolderGoesBesideTheFolderAndTheTreesOwnNewFolderIntoT
     CollectionFolder* jigs = AddFolder("Jigs", root);
     CollectionFolder* inner = AddFolder("Pins", *jigs);
     document.UpdateTree();
-    Choose(inner->GetTreeItem(), ID_ADD_ITEM, [&] { AnswerName(host, "New Folder Name", "Pins", "Bolts"); });
+    Choose(inner->GetTreeItem(), ID_ADD_ITEM, [&] { AnswerName(host, "New Folder Name", "Pint", "Bolts"); });
     EXPECT_EQ(Listed(*jigs), (std::vector<CString>{"Pins", "Bolts"}));
     EXPECT_EQ(Children(jigs->GetTreeItem()), (std::vector<CString>{"Pins", "Bolts"}));
 
-    AnswerName(host, "New Folder Name", "Jigs", "Tools");
+    AnswerName(host, "New Folder Name", "Jigt", "Tools");
     tree->SendMessage(WM_COMMAND, ID_NEW_FOLDER, 0);
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(Listed(root), (std::vector<CString>{"A", "Default Folder", "Jigs", "Tools"}));
