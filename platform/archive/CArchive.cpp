@@ -14,9 +14,7 @@
 namespace {
 constexpr WORD kNullTag = 0;
 constexpr WORD kNewClassTag = 0xFFFF;
-constexpr WORD kClassTag = 0x8000;
 constexpr DWORD kBigClassTag = 0x80000000;
-constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
 constexpr std::size_t kMaxClassNameLength = 63;
 constexpr int kMaxObjectDepth = 1000;
@@ -247,8 +245,8 @@ void WidenAscii(const char* text, std::size_t count, BYTE* out)
 }
 
 // Copies the leading UTF-16LE units below 0x80 as characters, eight at a time; returns how many it
-// copied.
-std::size_t NarrowAscii(const BYTE* units, std::size_t count, char* out)
+// copied. At least readable bytes may be read from units.
+std::size_t NarrowAscii(const BYTE* units, std::size_t count, std::size_t readable, char* out)
 {
     auto narrow8 = [&](std::size_t i) {
         const std::uint64_t low = LoadWord(units + 2 * i);
@@ -259,6 +257,30 @@ std::size_t NarrowAscii(const BYTE* units, std::size_t count, char* out)
         return true;
     };
     std::size_t i = 0;
+    if (count < 8 && readable >= 16) {
+        // The units and what follows them in one go; the units beyond the count are masked off.
+        const std::uint64_t low = LoadWord(units);
+        const std::uint64_t high = LoadWord(units + 8);
+        const std::uint64_t lowMask = count >= 4 ? ~0ull : (1ull << (16 * count)) - 1;
+        const std::uint64_t highMask = count > 4 ? (1ull << (16 * (count - 4))) - 1 : 0;
+        if (!(((low & lowMask) | (high & highMask)) & 0xFF80FF80FF80FF80ull)) {
+            std::uint64_t chars = Narrow4(low & lowMask) | Narrow4(high & highMask) << 32;
+            // Exactly count characters, in pieces of four, two and one.
+            if (count & 4) {
+                std::memcpy(out, &chars, 4);
+                out += 4;
+                chars >>= 32;
+            }
+            if (count & 2) {
+                std::memcpy(out, &chars, 2);
+                out += 2;
+                chars >>= 16;
+            }
+            if (count & 1)
+                *out = char(chars);
+            return count;
+        }
+    }
     if (count >= 8) {
         while (i + 8 < count && narrow8(i))
             i += 8;
@@ -395,14 +417,17 @@ CArchive& CArchive::operator>>(CString& s)
     ULONGLONG bytes = ULONGLONG(length) * (wide ? 2 : 1);
     std::vector<BYTE> raw;
     const BYTE* data;
+    std::size_t readable;
     if (m_end - m_pos >= bytes || Buffer(std::size_t(bytes))) {
         data = m_buffer.data() + m_pos;
+        readable = m_buffer.size() - m_pos;
         m_pos += std::size_t(bytes);
     } else {
         EnsureAvailable(bytes, "a string");
         raw.resize(std::size_t(bytes));
         ReadExact(raw.data(), UINT(bytes));
         data = raw.data();
+        readable = raw.size();
     }
     if (!wide) {
         s = CString(platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data), length)));
@@ -410,7 +435,7 @@ CArchive& CArchive::operator>>(CString& s)
     }
     // Most strings are ASCII: their characters go straight into the string's own buffer.
     if (length <= DWORD(std::numeric_limits<int>::max()) &&
-        NarrowAscii(data, length, s.GetBufferSetLength(int(length))) == length)
+        NarrowAscii(data, length, readable, s.GetBufferSetLength(int(length))) == length)
         return *this;
     std::u16string text(length, u'\0');
     for (DWORD i = 0; i < length; ++i)
@@ -571,7 +596,7 @@ CObject* CArchive::ReadObjectReference(const CRuntimeClass* requested)
     return ReadReference(requested, Holder::earlier);
 }
 
-CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested, Empty empty)
+CObject* CArchive::ReadOwnedObjectSlowly(const CRuntimeClass* requested, Empty empty)
 {
     CObject* object = ReadReference(requested, Holder::owner);
     if (!object && empty == Empty::refused)
@@ -605,15 +630,20 @@ CObject* CArchive::ReadReference(const CRuntimeClass* requested, Holder holder)
     }
     if (holder == Holder::earlier)
         ThrowError(CArchiveException::badIndex, "A new object stands where an object read before is required.");
+    return ReadNewObject(LoadedClass{cls, schema});
+}
+
+CObject* CArchive::ReadNewObject(LoadedClass loaded)
+{
     if (m_depth >= kMaxObjectDepth)
         ThrowError(CArchiveException::genericException, "Objects nested too deeply in the archive.");
-    std::unique_ptr<CObject> object(cls->CreateObject());
+    std::unique_ptr<CObject> object(loaded.cls->CreateObject());
     CheckMapCount();
     std::size_t entry = m_loadMap.size();
     m_loadMap.push_back(object.get());
     ++m_mapCount;
     UINT savedSchema = m_objectSchema;
-    m_objectSchema = schema;
+    m_objectSchema = loaded.schema;
     ++m_depth;
     try {
         object->Serialize(*this);

@@ -196,7 +196,21 @@ public:
     // Reads a new object of the requested class for a caller that takes ownership. A back-reference is
     // refused without looking at the object it names, so that no object ends up with two owners or is
     // reached after its first owner deleted it; a null reference is refused unless allowed.
-    CObject* ReadOwnedObject(const CRuntimeClass* requested, Empty empty);
+    CObject* ReadOwnedObject(const CRuntimeClass* requested, Empty empty)
+    {
+        // Mostly the object follows one of its class, which is the class asked for: the WORD tag of
+        // that class, checked in line, leads straight to the new object's record.
+        if (requested == m_lastLoadedClass.cls && m_lastLoadedClassIndex && m_lastLoadedClassIndex < kBigObjectTag &&
+            m_end - m_pos >= sizeof(WORD)) [[likely]] {
+            WORD tag;
+            std::memcpy(&tag, m_buffer.data() + m_pos, sizeof tag);
+            if (tag == WORD(kClassTag | m_lastLoadedClassIndex)) {
+                m_pos += sizeof tag;
+                return ReadNewObject(m_lastLoadedClass);
+            }
+        }
+        return ReadOwnedObjectSlowly(requested, empty);
+    }
     void WriteClass(const CRuntimeClass* cls);
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
                                    DWORD* objectTag = nullptr);
@@ -282,6 +296,11 @@ private:
     // An object reference; an owner's refuses back-references.
     enum class Holder { shared, owner, earlier };
     CObject* ReadReference(const CRuntimeClass* requested, Holder holder);
+    CObject* ReadOwnedObjectSlowly(const CRuntimeClass* requested, Empty empty);
+    struct LoadedClass;
+    // Makes an object of the class, enters it in the reference map and reads its record; on a
+    // failure the object and what it read are dropped.
+    CObject* ReadNewObject(LoadedClass loaded);
     template <class Units>
     void WriteUtf16(const Units& units);
     // Loading: makes the next bytes stand in the buffer; false when they cannot.
@@ -289,6 +308,14 @@ private:
     // The slow halves of the runs: a flush before a write run, a refill before a read run.
     void MakeRoom(std::size_t bytes);
     const BYTE* BufferRun(std::size_t bytes);
+
+    // Tags of the object references.
+    static constexpr WORD kClassTag = 0x8000;
+    static constexpr WORD kBigObjectTag = 0x7FFF;
+    struct LoadedClass {
+        const CRuntimeClass* cls = nullptr;
+        UINT schema = 0;
+    };
 
     CFile* m_file;
     bool m_loading;
@@ -310,10 +337,6 @@ private:
     PointerIndexMap m_storeMap;
     const CRuntimeClass* m_lastStoredClass = nullptr;
     DWORD m_lastStoredClassIndex = 0;
-    struct LoadedClass {
-        const CRuntimeClass* cls = nullptr;
-        UINT schema = 0;
-    };
     std::vector<CObject*> m_loadMap;
     std::unordered_map<DWORD, LoadedClass> m_loadedClasses;
     DWORD m_lastLoadedClassIndex = 0; // 0: none yet

@@ -360,6 +360,58 @@ TEST(ArchiveObjects, OwnedReadsTakeOnlyNewObjectsOfTheirClass)
     EXPECT_EQ(next->value, 9);
 }
 
+// An owned object that follows one of its class: another class's tag, or its own class where another
+// class is asked for, is refused; one that fails inside its record is dropped with what it read, so
+// that a later reference to either is refused.
+TEST(ArchiveObjects, OwnedObjectsAfterOneOfTheirClass)
+{
+    const Bytes first = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x07, 0x00, 0x00, 0x00}});
+    EXPECT_THROW(Load(Concat({first, {0x01, 0x80}}),
+                      [](CArchive& ar) {
+                          ReadOwned<Node>(ar).reset();
+                          ReadOwned<OtherNode>(ar);
+                      }),
+                 CArchiveException);
+
+    // The second node (index 3) owns a third (index 4) whose next names an object never read.
+    const Bytes failing = {0x01, 0x80, 0x08, 0x00, 0x01, 0x80, 0x09, 0x00, 0x09, 0x00};
+    for (const Bytes& later : {Bytes{0x03, 0x00}, Bytes{0x04, 0x00}}) {
+        Load(Concat({first, failing, later, {0x02, 0x00}}), [](CArchive& ar) {
+            std::unique_ptr<Node> kept = ReadOwned<Node>(ar);
+            EXPECT_THROW(ReadOwned<Node>(ar), CArchiveException);
+            EXPECT_THROW(ar.ReadObject(nullptr), CArchiveException);
+            EXPECT_EQ(ar.ReadObjectReference(RUNTIME_CLASS(Node)), kept.get()) << "what was read before stays";
+        });
+    }
+}
+
+// A class first written after more objects than the short index form holds has a long class tag; its
+// objects read back after those of the class before.
+TEST(ArchiveObjects, OwnedObjectsOfAClassWithALongIndex)
+{
+    constexpr int kCount = 33000;
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (int i = 0; i < kCount; ++i)
+        nodes.push_back(std::make_unique<Node>(WORD(i)));
+    OtherNode others[2];
+    const Bytes bytes = Store([&](CArchive& ar) {
+        for (const auto& node : nodes)
+            ar << node.get();
+        ar << &others[0] << &others[1] << nodes.back().get();
+    });
+    Load(bytes, [&](CArchive& ar) {
+        std::vector<std::unique_ptr<Node>> read;
+        for (int i = 0; i < kCount; ++i) {
+            read.push_back(ReadOwned<Node>(ar));
+            ASSERT_EQ(read.back()->value, WORD(i));
+        }
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NE(ReadOwned<OtherNode>(ar), nullptr);
+        EXPECT_EQ(ar.ReadObjectReference(RUNTIME_CLASS(Node)), read.back().get());
+        EXPECT_EQ(ar.BytesLeft(), 0u);
+    });
+}
+
 // A reference to an object read before names that object; a new object or an empty reference is
 // refused before anything is made, so nothing is left without an owner.
 TEST(ArchiveObjects, EarlierReferencesNameOnlyObjectsReadBefore)
@@ -557,6 +609,37 @@ TEST(ArchiveStrings, OneNonAsciiCharacterAtEveryPlace)
                     ar >> back;
                     ASSERT_EQ(back.str(), text) << length << " " << place;
                 });
+            }
+        }
+    }
+}
+
+// Short names and the bytes after them, placed at every offset near the end of the smallest buffer:
+// each name reads back exactly, whatever follows it, and the bytes after it are left to read.
+TEST(ArchiveStrings, ShortNamesReadExactlyWhateverFollowsThem)
+{
+    const Bytes trailers[] = {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+                              {0xD8, 0x00, 0x41, 0x01, 0x80, 0x00, 0x7F, 0x00}};
+    for (const Bytes& trailer : trailers) {
+        for (std::size_t length = 0; length <= 9; ++length) {
+            const CString text(std::string("P12345678").substr(0, length));
+            for (std::size_t pad = 470; pad < 512; ++pad) {
+                const Bytes padding(pad, 0x20);
+                const Bytes bytes = Store([&](CArchive& ar) {
+                    ar.Write(padding.data(), UINT(padding.size()));
+                    ar << text;
+                    ar.Write(trailer.data(), UINT(trailer.size()));
+                });
+                CMemFile file(bytes);
+                CArchive ar(&file, CArchive::load, 512);
+                Bytes skipped(pad);
+                ar.ReadExact(skipped.data(), UINT(pad));
+                CString back("left over");
+                ar >> back;
+                ASSERT_EQ(back.str(), text.str()) << length << " " << pad;
+                Bytes rest(trailer.size());
+                ar.ReadExact(rest.data(), UINT(rest.size()));
+                ASSERT_EQ(rest, trailer) << length << " " << pad;
             }
         }
     }
