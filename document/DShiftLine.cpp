@@ -1,5 +1,6 @@
 #include "document/DShiftLine.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -28,6 +29,6 @@ BOOL DShiftLine::OnInitDialog()
 void DShiftLine::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_SHIFT_LINE_BEGIN, m_shiftBegin);
-    DDX_Text(dx, IDC_SHIFT_LINE_END, m_shiftEnd);
+    DDX_TextDouble(dx, IDC_SHIFT_LINE_BEGIN, m_shiftBegin);
+    DDX_TextDouble(dx, IDC_SHIFT_LINE_END, m_shiftEnd);
 }

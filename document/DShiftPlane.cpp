@@ -1,5 +1,6 @@
 #include "document/DShiftPlane.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -28,6 +29,6 @@ BOOL DShiftPlane::OnInitDialog()
 void DShiftPlane::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_SHIFT_PLANE_NORMAL, m_shift);
-    DDX_Text(dx, IDC_SHIFT_PLANE_GROW, m_growFactor);
+    DDX_TextDouble(dx, IDC_SHIFT_PLANE_NORMAL, m_shift);
+    DDX_TextDouble(dx, IDC_SHIFT_PLANE_GROW, m_growFactor);
 }

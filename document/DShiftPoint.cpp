@@ -1,5 +1,6 @@
 #include "document/DShiftPoint.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -34,6 +35,6 @@ void DShiftPoint::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_SHIFT_COUNT, m_strCount);
     DDX_Text(dx, IDC_SHIFT_DIRECTION, m_strDirection);
-    DDX_Text(dx, IDC_SHIFT_DISTANCE, s_shift);
+    DDX_TextDouble(dx, IDC_SHIFT_DISTANCE, s_shift);
     DDX_Text(dx, IDC_SHIFT_GROUP, m_strGroup);
 }

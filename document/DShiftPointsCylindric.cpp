@@ -1,5 +1,6 @@
 #include "document/DShiftPointsCylindric.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -36,7 +37,7 @@ void DShiftPointsCylindric::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_SHIFT_COUNT, m_strCount);
     DDX_Text(dx, IDC_SHIFT_DIRECTION, m_strObject);
-    DDX_Text(dx, IDC_SHIFT_DISTANCE, m_dRadialShift);
-    DDX_Text(dx, IDC_SHIFT_PLANAR, m_dPlanarShift);
+    DDX_TextDouble(dx, IDC_SHIFT_DISTANCE, m_dRadialShift);
+    DDX_TextDouble(dx, IDC_SHIFT_PLANAR, m_dPlanarShift);
     DDX_Text(dx, IDC_SHIFT_GROUP, m_strGroup);
 }

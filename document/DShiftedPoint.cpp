@@ -1,6 +1,7 @@
 #include "document/DShiftedPoint.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CComboBox.h"
@@ -47,8 +48,8 @@ void DShiftedPoint::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_CBString(dx, kGroup, m_strGroup);
     DDX_Text(dx, kPointName, m_strName);
-    DDX_Text(dx, kTargetOffset, m_targetOffset);
-    DDX_Text(dx, kAdditionalOffset, s_additionalOffset);
+    DDX_TextDouble(dx, kTargetOffset, m_targetOffset);
+    DDX_TextDouble(dx, kAdditionalOffset, s_additionalOffset);
 }
 
 // The active collection's point groups, in their order; the typed name stays.

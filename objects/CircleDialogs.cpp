@@ -1,6 +1,7 @@
 #include "objects/CircleDialogs.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/UserDefaultParameters.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
@@ -128,7 +129,7 @@ void CircleDialog::DoDataExchange(CDataExchange* dx)
 {
     ObjectPropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_CURVE_NAME, m_strName);
-    DDX_Text(dx, IDC_CURVE_RADIUS, m_radius);
+    DDX_TextDouble(dx, IDC_CURVE_RADIUS, m_radius);
     DDX_Check(dx, IDC_CIRCLE_DRAW_ARROW, m_drawArrow);
     DDX_Check(dx, IDC_QUADRIC_NORMALS_INWARD, m_normalsInward);
 }
@@ -201,8 +202,8 @@ void EllipsDialog::DoDataExchange(CDataExchange* dx)
 {
     ObjectPropertiesDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_CURVE_NAME, m_strName);
-    DDX_Text(dx, IDC_CURVE_RADIUS, m_major);
-    DDX_Text(dx, IDC_ELLIPSE_MINOR_RADIUS, m_minor);
+    DDX_TextDouble(dx, IDC_CURVE_RADIUS, m_major);
+    DDX_TextDouble(dx, IDC_ELLIPSE_MINOR_RADIUS, m_minor);
 }
 
 void EllipsDialog::ApplyValues()
@@ -261,7 +262,7 @@ void BallDialog::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_BALL_THETA_FACETS, m_thetaFacets);
     DDX_Text(dx, IDC_BALL_PHI_FACETS, m_phiFacets);
     DDV_MinMaxInt(dx, m_phiFacets, 3, 360);
-    DDX_Text(dx, IDC_BALL_RADIUS, m_radius);
+    DDX_TextDouble(dx, IDC_BALL_RADIUS, m_radius);
     DDX_Check(dx, IDC_QUADRIC_NORMALS_INWARD, m_normalsInward);
 }
 

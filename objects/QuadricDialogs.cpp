@@ -1,6 +1,7 @@
 #include "objects/QuadricDialogs.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/UserDefaultParameters.h"
 #include "objects/Cone.h"
 #include "objects/Cylinder.h"
@@ -196,16 +197,16 @@ void CylinderDialog::DoDataExchange(CDataExchange* dx)
 {
     QuadricDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_CYL_NAME, m_strName);
-    DDX_Text(dx, IDC_CYL_DIAMETER, m_diameter);
-    DDX_Text(dx, IDC_CYL_LENGTH, m_length);
+    DDX_TextDouble(dx, IDC_CYL_DIAMETER, m_diameter);
+    DDX_TextDouble(dx, IDC_CYL_LENGTH, m_length);
     DDX_Text(dx, IDC_CYL_FACETS, m_facets);
     DDV_MinMaxInt(dx, m_facets, 3, 1000);
-    DDX_Text(dx, IDC_CYL_BEGIN_X, m_begin.x);
-    DDX_Text(dx, IDC_CYL_BEGIN_Y, m_begin.y);
-    DDX_Text(dx, IDC_CYL_BEGIN_Z, m_begin.z);
-    DDX_Text(dx, IDC_CYL_END_X, m_end.x);
-    DDX_Text(dx, IDC_CYL_END_Y, m_end.y);
-    DDX_Text(dx, IDC_CYL_END_Z, m_end.z);
+    DDX_TextDouble(dx, IDC_CYL_BEGIN_X, m_begin.x);
+    DDX_TextDouble(dx, IDC_CYL_BEGIN_Y, m_begin.y);
+    DDX_TextDouble(dx, IDC_CYL_BEGIN_Z, m_begin.z);
+    DDX_TextDouble(dx, IDC_CYL_END_X, m_end.x);
+    DDX_TextDouble(dx, IDC_CYL_END_Y, m_end.y);
+    DDX_TextDouble(dx, IDC_CYL_END_Z, m_end.z);
     DDX_Radio(dx, IDC_CYL_TRANSFORM_METHOD, m_method);
     DDX_Check(dx, IDC_CYL_DRAW_AXIS, m_drawAxis);
 }
@@ -312,18 +313,18 @@ void DishDialog::DoDataExchange(CDataExchange* dx)
 {
     QuadricDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_DISH_NAME, m_strName);
-    DDX_Text(dx, IDC_DISH_LENGTH, m_length);
+    DDX_TextDouble(dx, IDC_DISH_LENGTH, m_length);
     DDV_MinMaxDouble(dx, m_length, 0.000001, 1000000.0);
     DDX_Text(dx, IDC_DISH_LENGTH_FACETS, m_lengthFacets);
     DDV_MinMaxUInt(dx, m_lengthFacets, 3, 60);
     DDX_Text(dx, IDC_DISH_THETA_FACETS, m_thetaFacets);
     DDV_MinMaxUInt(dx, m_thetaFacets, 3, 60);
-    DDX_Text(dx, IDC_DISH_THETA_START, m_thetaStart);
-    DDX_Text(dx, IDC_DISH_THETA_SPAN, m_thetaSpan);
+    DDX_TextDouble(dx, IDC_DISH_THETA_START, m_thetaStart);
+    DDX_TextDouble(dx, IDC_DISH_THETA_SPAN, m_thetaSpan);
     DDV_MinMaxDouble(dx, m_thetaSpan, 0.000001, 360.0);
-    DDX_Text(dx, IDC_DISH_THICKNESS, m_thickness);
+    DDX_TextDouble(dx, IDC_DISH_THICKNESS, m_thickness);
     DDV_MinMaxDouble(dx, m_thickness, 0.0, 1000000.0);
-    DDX_Text(dx, IDC_DISH_SHAPE, m_shape);
+    DDX_TextDouble(dx, IDC_DISH_SHAPE, m_shape);
     DDV_MinMaxDouble(dx, m_shape, 0.000001, 1000000.0);
 }
 

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "document/TextExchange.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Box.h"
@@ -247,7 +248,7 @@ void ShapeDialog::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, int(m_nameBox), m_strName);
     for (const Field& field : m_fields) {
         if (field.real) {
-            DDX_Text(dx, int(field.edit), *field.real);
+            DDX_TextDouble(dx, int(field.edit), *field.real);
             if (field.ranged)
                 DDV_MinMaxDouble(dx, *field.real, field.lowest, field.highest);
         } else {

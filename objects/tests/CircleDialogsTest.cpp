@@ -355,4 +355,22 @@ TEST_F(CircleDialogs, SphereSpinsStepTheFieldAndApplyWhileColorAppliesNothing)
     EXPECT_DOUBLE_EQ(ball.m_radius, 11.0); // the values as they stand: typing not yet read stays
     UserActions::Close(dialog);
 }
+
+// The radii show in the program's number format, a whole number with its ".0".
+TEST_F(CircleDialogs, RadiiShowInTheProgramsNumberFormat)
+{
+    auto& circle = Add<Circle>();
+    circle.m_radius = 2.0;
+    EXPECT_EQ(Text(Open<CircleDialog>(circle), IDC_CURVE_RADIUS), "2.0");
+    auto& ellipse = Add<Ellips>();
+    ellipse.m_major = 3.0;
+    ellipse.m_minor = 1.5;
+    auto& ellipseDialog = Open<EllipsDialog>(ellipse);
+    EXPECT_EQ(Text(ellipseDialog, IDC_CURVE_RADIUS), "3.0");
+    EXPECT_EQ(Text(ellipseDialog, IDC_ELLIPSE_MINOR_RADIUS), "1.5");
+    auto& ball = Add<Ball>();
+    ball.m_radius = 5.0;
+    EXPECT_EQ(Text(Open<BallDialog>(ball), IDC_BALL_RADIUS), "5.0");
+}
+
 } // namespace circle_dialogs_test
