@@ -5,6 +5,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "controls/CVXTree.h"
+#include "controls/tests/JobTreeDesk.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -36,37 +37,14 @@ namespace collection_folder_commands_test
 
 using platform::UserActions;
 
-const char* const kModels = "3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n";
 const char* const kDeleteQuestion = "This will remove ALL Sub-Folders and the Collections contained therein.\n"
                                     "Are you sure that you want to delete this folder?";
 const char* const kDeleteFailure = "Failed to remove entire folder.\n"
                                    "One possible reason may be that the folder contains the only available Collection.";
 
-class FolderCommands : public ::testing::Test
+class FolderCommands : public job_tree_desk::JobTreeDesk
 {
 protected:
-    void SetUp() override
-    {
-        static const bool promptsBuilt = (BuildSelectionPromptTables(), true);
-        (void)promptsBuilt;
-        app.GetInstrumentList().LoadFromText(kModels);
-        ASSERT_TRUE(document.OnNewDocument());
-        SetCurrentDoc(&document);
-        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
-        app.m_pMainWnd = &frame;
-        tree = &frame.GetTreeBar().GetTree();
-        document.AddView(&view);
-        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
-        frame.SetActiveView(&view);
-        document.UpdateTree();
-    }
-    void TearDown() override
-    {
-        frame.SetActiveView(nullptr);
-        app.m_pMainWnd = nullptr;
-        SetCurrentDoc(nullptr);
-    }
-
     CollectionFolder& Root() { return document.GetRootFolder(); }
     CollectionFolder& Sub(CollectionFolder& parent, const char* name)
     {
@@ -94,30 +72,6 @@ protected:
         EXPECT_TRUE(Root().RemoveCollectionRef(added));
         folder.AddCollectionRef(added);
         return *database.GetCollection(added);
-    }
-    // Opens nodes, as the operator would, until the item has one.
-    HTREEITEM NodeOf(DatabaseItem& item)
-    {
-        document.UpdateTree();
-        std::vector<HTREEITEM> closed;
-        for (HTREEITEM node = tree->GetRootItem(); node; node = tree->GetNextSiblingItem(node))
-            closed.push_back(node);
-        while (!item.GetTreeItem() && !closed.empty()) {
-            HTREEITEM node = closed.back();
-            closed.pop_back();
-            tree->ExpandByOperator(node, true);
-            for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
-                closed.push_back(child);
-        }
-        return item.GetTreeItem();
-    }
-    // The command chosen from the item's node.
-    void Command(DatabaseItem& item, UINT id)
-    {
-        ASSERT_NE(NodeOf(item), nullptr);
-        tree->ClickByOperator(item.GetTreeItem());
-        ASSERT_EQ(tree->GetCurrentItem(), &item);
-        tree->SendMessage(WM_COMMAND, id, 0);
     }
     // The next name question: checks its proposal, then answers (Cancel when answer is null).
     void Answer(const char* question, const CString& proposal, const char* answer)
@@ -156,13 +110,6 @@ protected:
         collection.GetBlobs().Add(frameObject);
         return *frameObject;
     }
-
-    platform::testing::ScriptedUi ui;
-    CTApp app;
-    CTDoc document;
-    CMainFrame frame;
-    CTView view;
-    CVXTree* tree = nullptr;
 };
 
 TEST_F(FolderCommands, NewFoldersProposeANameAndKeepSiblingNamesDistinctAndClean)
