@@ -7,6 +7,7 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/CollectionCribSheets.h"
 #include "document/CollectionDynamicReports.h"
 #include "document/CollectionFolder.h"

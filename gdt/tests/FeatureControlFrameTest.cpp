@@ -67,9 +67,10 @@ TEST(FeatureControlFrameDeathTest, NoFrameWithoutAUsableSymbolFontFile)
     EXPECT_EXIT(std::_Exit(MeasuredWithFontFile(&notAFont)), ::testing::ExitedWithCode(0), "") << "not a font";
     // A font of another family under the expected file name.
     const std::string otherFamily = ScratchFolder::Read("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    if (!otherFamily.empty())
+    if (!otherFamily.empty()) {
         EXPECT_EXIT(std::_Exit(MeasuredWithFontFile(&otherFamily)), ::testing::ExitedWithCode(0), "")
             << "another family";
+    }
     const std::string built = ScratchFolder::Read(BuiltSymbolFontPath());
     ASSERT_FALSE(built.empty()) << "the build puts the font beside the test program";
     EXPECT_EXIT(std::_Exit(MeasuredWithFontFile(&built)), ::testing::ExitedWithCode(1), "") << "the symbol font";

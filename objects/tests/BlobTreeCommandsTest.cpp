@@ -109,8 +109,9 @@ TEST_F(BlobTreeCommands, HistoryShowsTheObjectsLogUnderItsKindAndName)
         viewer.GetWindowText(title);
         EXPECT_EQ(title, "History for Plane: Skin");
         EXPECT_EQ(viewer.GetLines().GetSize(), before + 1);
-        if (viewer.GetLines().GetSize() == before + 1)
+        if (viewer.GetLines().GetSize() == before + 1) {
             EXPECT_NE(viewer.GetLines()[before].Find("Fitted to 12 points"), -1);
+        }
         viewer.EndDialog(IDOK);
     });
     plane.ShowHistory();

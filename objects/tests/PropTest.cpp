@@ -3,6 +3,7 @@
 #include "objects/Bpoint.h"
 #include "objects/Prop.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/StoredRecord.h"
 
