@@ -523,25 +523,7 @@ TEST_F(Operator, APlaneFittedToPointsClickedInTheViewLiesOnThem)
     Choose(ID_VIEW_AUTOSCALE);
 
     Choose(ID_KEY_ALT_P);
-    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
-    ASSERT_NE(gl, nullptr);
-    for (const Vector& p : points) {
-        double at[2];
-        view->WorldToScreenD(p, at);
-        const QPointF local(at[0], at[1]);
-        ASSERT_TRUE(gl->rect().contains(local.toPoint())) << at[0] << ", " << at[1];
-        const QPointF global(gl->mapToGlobal(local));
-        // The pick gesture is the double click: Qt delivers press, release, double click, release.
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease}) {
-            const bool down = type != QEvent::MouseButtonRelease;
-            QMouseEvent event(type, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(gl, &event);
-        }
-        Settle(50);
-    }
+    PickInTheView({std::begin(points), std::end(points)}); // the pick gesture is the double click
     EXPECT_EQ(GetCurrentDoc()->m_pSelection->pointPicks.GetSize(), 6u) << "each double click picked its point";
 
     // The fit dialog: Fit, then Accept.
@@ -559,9 +541,7 @@ TEST_F(Operator, APlaneFittedToPointsClickedInTheViewLiesOnThem)
         if (!press("Accept"))
             static_cast<QDialog&>(dialog).reject();
     });
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(gl, &enter);
-    Settle(300);
+    EnterInTheView();
     const Plane* plane = nullptr;
     for (unsigned long i = 0; i < objects.GetSize() && !plane; ++i)
         plane = dynamic_cast<const Plane*>(objects.GetAt(BlobIndex(int(i))));
