@@ -19,6 +19,11 @@ function(veltrane_folder_tests folder)
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARGN} platform_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${folder}/tests)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_UNITY_BUILD)
+    # A unity batch includes its test files, so gcc takes a fixture in a file's anonymous namespace for
+    # one declared in a header; each file compiled on its own is still checked.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   veltrane_precompile_test_headers(${name} ${folder})
   add_test(NAME ${folder} COMMAND ${name})
   set_tests_properties(${folder} PROPERTIES ENVIRONMENT "VELTRANE_TEST_DATA=${CMAKE_SOURCE_DIR}/data")

@@ -95,8 +95,9 @@ void ExpectMovedUnder(const Layout& before, const Layout& after)
         EXPECT_EQ(rect.Size(), before.below[i].Size()) << i;
         EXPECT_LE(std::abs(int(rect.left + rect.right) - int(after.client.Width())), 1) << "centred " << i;
         EXPECT_GE(rect.top, after.question.bottom) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(rect.top - after.below[i - 1].bottom, before.below[i].top - before.below[i - 1].bottom) << i;
+        }
     }
     EXPECT_LE(after.below.back().bottom, after.client.bottom);
 }

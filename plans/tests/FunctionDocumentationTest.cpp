@@ -1,6 +1,7 @@
 // "Generate Word Function List": the catalogue written as a Word document, a heading per category
 // and command and a table of each command's arguments.
 #include "RunFixture.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/WordDocumentReader.h"
 

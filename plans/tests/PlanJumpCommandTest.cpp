@@ -141,10 +141,11 @@ TEST_F(PlanJump, TheTargetStartsAtItsStepWithTheRunPanelsStepping)
     jumper->Run(1);
     ASSERT_TRUE(RunUntilCurrentStops());
 
+    // The jumper is gone (its address may be the target's now): the current plan is the target's file.
     MPWrapper* target = app.GetCurrentMP();
     ASSERT_NE(target, nullptr);
-    EXPECT_NE(target, jumper);
     EXPECT_EQ(target->GetFileName(), CString("target.mp"));
+    EXPECT_EQ(target->GetStepCount(), 3);
     EXPECT_EQ(target->GetStepAt(0)->m_status, 0); // started at step 1
     EXPECT_EQ(target->GetStepAt(1)->m_status, 2);
     EXPECT_EQ(target->m_currentStep, 2); // held by the breakpoint
@@ -156,7 +157,8 @@ TEST_F(PlanJump, TheTargetStartsAtItsStepWithTheRunPanelsStepping)
     jumper->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP);
     ASSERT_TRUE(RunUntilCurrentStops());
     jumper->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP); // the jump
-    for (int turn = 0; turn < 1000 && app.GetCurrentMP() == jumper; ++turn)
+    auto targetIsCurrent = [&] { return app.GetCurrentMP() && app.GetCurrentMP()->GetFileName() == CString("target.mp"); };
+    for (int turn = 0; turn < 1000 && !targetIsCurrent(); ++turn)
         platform::EventLoop::Get().PumpWaiting();
     target = app.GetCurrentMP();
     ASSERT_NE(target, nullptr);

@@ -3,7 +3,9 @@
 // program's own classes; "plate_inspection summary JOB" prints what the measured job found.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "instruments/InstrumentListWrapper.h"
 #include "plans/MPWrapper.h"
+#include "platform/paths/AppFolders.h"
 #include "tools/plate_inspection/InspectionPlan.h"
 #include "tools/plate_inspection/InspectionSummary.h"
 
@@ -36,8 +38,13 @@ int Make(CTDoc& doc, const std::string& folder)
     return 0;
 }
 
-int Summary(CTDoc& doc, const std::string& job)
+int Summary(CTApp& app, CTDoc& doc, const std::string& job)
 {
+    // The job's instruments find their models in the program's model list, as when the program opens it.
+    if (!app.GetInstrumentList().Load(platform::AppFolderPath(platform::AppFolder::Program), true)) {
+        std::cerr << "plate_inspection: cannot read the instrument models\n";
+        return 1;
+    }
     if (!doc.OnOpenDocument(job.c_str())) {
         std::cerr << "plate_inspection: cannot open " << job << "\n";
         return 1;
@@ -62,7 +69,7 @@ int main(int argc, char** argv)
     CTApp app;
     CTDoc doc;
     SetCurrentDoc(&doc);
-    const int code = mode == "make" ? Make(doc, argv[2]) : Summary(doc, argv[2]);
+    const int code = mode == "make" ? Make(doc, argv[2]) : Summary(app, doc, argv[2]);
     SetCurrentDoc(nullptr);
     return code;
 }
