@@ -6,6 +6,20 @@ function(veltrane_folder_sources out folder)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The compile options of a test executable's own code.
+function(veltrane_test_compile_options target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_UNITY_BUILD)
+    # A unity batch includes its test files, so gcc takes a fixture in a file's anonymous namespace for
+    # one declared in a header; each file compiled on its own is still checked.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  if(VELTRANE_FUZZ)
+    # The code under test carries every sanitizer and the fuzzers' coverage; the tests' own code only
+    # AddressSanitizer, which takes a third off what its assertions cost to compile.
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined,fuzzer-no-link)
+  endif()
+endfunction()
+
 # One GoogleTest executable for the tests of a folder, registered with CTest.
 function(veltrane_folder_tests folder)
   if(NOT VELTRANE_TESTS)
@@ -19,11 +33,7 @@ function(veltrane_folder_tests folder)
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARGN} platform_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/${folder}/tests)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_UNITY_BUILD)
-    # A unity batch includes its test files, so gcc takes a fixture in a file's anonymous namespace for
-    # one declared in a header; each file compiled on its own is still checked.
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  endif()
+  veltrane_test_compile_options(${name})
   veltrane_precompile_test_headers(${name} ${folder})
   add_test(NAME ${folder} COMMAND ${name})
   set_tests_properties(${folder} PROPERTIES ENVIRONMENT "VELTRANE_TEST_DATA=${CMAKE_SOURCE_DIR}/data")

@@ -385,7 +385,9 @@ protected:
         std::uniform_real_distribution<double> across(-25.0, 25.0), height(-8.0, 8.0);
         std::normal_distribution<double> angleNoise(0.0, kAngleSigma), distanceNoise(0.0, kDistanceSigma);
         for (int i = 0; i < 12; ++i) {
-            truth.push_back(Vector(40 + across(generator), 30 + across(generator), height(generator)));
+            // One draw a statement: the order of a call's arguments is the compiler's.
+            const double x = 40 + across(generator), y = 30 + across(generator), z = height(generator);
+            truth.push_back(Vector(x, y, z));
             char name[8];
             std::snprintf(name, sizeof name, "P%d", i + 1);
             points.push_back(TargetRef(group->GetRef(), group->AddTarget(truth.back(), name, 0.0)));
@@ -394,8 +396,9 @@ protected:
                 InstrumentMeasurementArray& records = station->GetMeasurements();
                 auto* shot = dynamic_cast<EDMShot*>(records.GetAt(records.GetUpperBound()));
                 ASSERT_NE(shot, nullptr);
-                shot->SetAngles(shot->GetHorizontal() + angleNoise(generator),
-                                shot->GetVertical() + angleNoise(generator));
+                const double horizontal = shot->GetHorizontal() + angleNoise(generator);
+                const double vertical = shot->GetVertical() + angleNoise(generator);
+                shot->SetAngles(horizontal, vertical);
                 shot->SetDistance(shot->GetDistance() + distanceNoise(generator));
             }
         }
