@@ -197,14 +197,25 @@ TEST_F(CellControls, AChoiceMessageOfAGridThatIsGoneNamesNoColumn)
     EXPECT_EQ(CGridControl::ChoiceColumn(owner.heard[0].param), 0u);
 }
 
-// The colours of the pixels of a drawing.
-bool HasColour(const CImageDC& dc, const CRect& area, COLORREF colour)
+// Whether a pixel of the area is of the colour, or passes the test.
+template <class Test> bool HasPixel(const CImageDC& dc, const CRect& area, Test test)
 {
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            if (dc.GetPixel(x, y) == colour)
+            if (test(dc.GetPixel(x, y)))
                 return true;
     return false;
+}
+bool HasColour(const CImageDC& dc, const CRect& area, COLORREF colour)
+{
+    return HasPixel(dc, area, [colour](COLORREF pixel) { return pixel == colour; });
+}
+// Text in the shadow grey (160) over the face, however the machine's font smooths its edges: grey pixels
+// well darker than the face and the highlight, none of them black.
+bool IsShadowGrey(COLORREF pixel)
+{
+    const int red = GetRValue(pixel);
+    return red == GetGValue(pixel) && red == GetBValue(pixel) && red >= 160 && red <= 215;
 }
 
 TEST(CellControlLooks, AHotSpotButtonDrawsItsArrowOnlyFromTwelvePixelsHigh)
@@ -245,7 +256,7 @@ TEST_F(CellControls, APushButtonShowsTheFocusWhenCurrentAndADisabledOneAnEtchedC
     grid.SetCurrentCell(1, 2);
     auto disabled = draw(2);
     EXPECT_FALSE(HasColour(*disabled, ringTop, kBlack)) << "never the focus";
-    EXPECT_TRUE(HasColour(*disabled, CRect(2, 2, 88, 22), RGB(160, 160, 160))) << "the caption's shadow";
+    EXPECT_TRUE(HasPixel(*disabled, CRect(2, 2, 88, 22), IsShadowGrey)) << "the caption's shadow";
     EXPECT_FALSE(HasColour(*disabled, CRect(4, 4, 86, 20), kBlack)) << "no black caption";
 
     // A face colour given by the style.
