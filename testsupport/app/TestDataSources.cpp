@@ -176,13 +176,26 @@ private:
                                    log, false);
         if (initdb < 0 || waitpid(initdb, &status, 0) != initdb || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             return "initdb failed: " + Tail(log);
+        // Another program may take the free port before the server does: then another one is tried.
+        std::string failure;
+        for (int attempt = 0; attempt < 3 && !m_admin; ++attempt)
+            failure = Listen(account, bin, data, log);
+        return m_admin ? std::string() : failure;
+    }
+
+    // Starts the server on a free port and waits until it takes connections; empty when it does.
+    std::string Listen(const Account& account, const std::string& bin, const std::string& data,
+                       const std::string& log)
+    {
         m_port = FreePort();
         m_server = Spawn(account,
                          {bin + "/postgres", "-D", data, "-h", "127.0.0.1", "-p", std::to_string(m_port), "-k",
                           m_folder, "-c", "fsync=off", "-c", "synchronous_commit=off", "-c", "full_page_writes=off"},
                          log, true);
-        if (m_server < 0)
+        if (m_server < 0) {
+            m_server = 0;
             return "cannot start the server";
+        }
         const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
         auto admin = std::make_unique<CDTKDatabase>();
         for (;;) {
@@ -190,12 +203,17 @@ private:
             bool canceled = false;
             if (admin->OpenEx(ConnectString("postgres").c_str(), error, canceled))
                 break;
+            int status = 0;
             if (waitpid(m_server, &status, WNOHANG) == m_server) {
                 m_server = 0;
                 return "the server stopped: " + Tail(log);
             }
-            if (std::chrono::steady_clock::now() > deadline)
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(m_server, SIGQUIT);
+                waitpid(m_server, &status, 0);
+                m_server = 0;
                 return "the server did not answer: " + std::string(error.GetString());
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         m_admin = std::move(admin);
