@@ -8,6 +8,7 @@
 #include "reports/outputs/database/DDataSourceChooser.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace bkw_database
