@@ -4,9 +4,14 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "reports/outputs/database/BKWDatabase.h"
+#include "reports/outputs/database/ColumnValues.h"
+
+#include <climits>
+#include <memory>
 
 namespace database_commands
 {
@@ -35,6 +40,23 @@ CString WhereClause(const CString& condition)
     CString start = condition.Left(6);
     start.MakeUpper();
     return start == "WHERE " ? condition : "WHERE " + condition;
+}
+
+// Whether the argument takes the whole text as its value: a number for a double, a whole number for an
+// integer, a flag or a whole number for a Boolean; a copy of the argument shows whether it is understood.
+bool FitsArgument(MPArguement& argument, const CString& text)
+{
+    double number = 0;
+    long long whole = 0;
+    if (dynamic_cast<MPDoubleArguement*>(&argument) && !ReadNumberText(text, number))
+        return false;
+    if (dynamic_cast<MPIntArguement*>(&argument) && !ReadWholeNumberText(text, INT_MIN, INT_MAX, whole))
+        return false;
+    if (dynamic_cast<MPBoolArguement*>(&argument) && text.CompareNoCase("TRUE") != 0 &&
+        text.CompareNoCase("FALSE") != 0 && !ReadWholeNumberText(text, INT_MIN, INT_MAX, whole))
+        return false;
+    const std::unique_ptr<MPArguement> copy(argument.Clone());
+    return copy->SetValueText(text) != 0;
 }
 
 // "%s (%s)" of the translated text and the database layer's reason.
@@ -119,6 +141,14 @@ int GetFromDatabase(CTDoc& doc, MPStep& step)
     const CString where = WhereClause(condition);
     if (!database.ReadRow(table, columns, &where, values, error))
         return FailStep(doc, step, LayerFailure("Unable to get the record from the database", error));
+    // Every value is checked before any argument takes one.
+    for (INT_PTR j = 0; j < values.GetSize(); ++j) {
+        if (!FitsArgument(*step.GetArgumentAt(3 + int(j)), values[j])) {
+            CString reason;
+            reason.Format("%s, %s", BKWLang.Get("value does not fit the argument"), columns[j]);
+            return FailStep(doc, step, LayerFailure("Unable to get the record from the database", reason));
+        }
+    }
     for (INT_PTR j = 0; j < values.GetSize(); ++j)
         step.GetArgumentAt(3 + int(j))->SetValueText(values[j]);
     return StepSucceeded(step);

@@ -1,8 +1,6 @@
-// Plan steps that put a record into an ODBC table and get one back, run against the SQLite ODBC
-// driver on a scratch database.
+// Plan steps that put a record into an ODBC table and get one back, run alike against the SQLite ODBC
+// driver on a scratch database and against a private PostgreSQL server.
 #include "CommandRunFixture.h"
-#include "reports/outputs/database/CDTKDatabase.h"
-#include "reports/outputs/database/CDTKStatement.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/GridStepEditWrapper.h"
 #include "platform/ui/CListBox.h"
@@ -12,9 +10,9 @@
 #include "reports/outputs/database/DDataSourceChooser.h"
 #include "reports/outputs/database/DTableChooser.h"
 #include "res/resource.h"
+#include "testsupport/app/TestDataSources.h"
 
 #include <gtest/gtest.h>
-
 
 #include <cstdlib>
 #include <string>
@@ -31,55 +29,20 @@ constexpr const char* kDriver = VELTRANE_SQLITE_ODBC_DRIVER;
 constexpr const char* kDriver = nullptr;
 #endif
 
-// The test's own connection, to set tables up and read what the steps wrote.
-class DirectConnection
-{
-public:
-    explicit DirectConnection(const std::string& connect)
-    {
-        CString error;
-        bool canceled = false;
-        m_connected = m_database.OpenEx(connect.c_str(), error, canceled);
-    }
-    bool Connected() const { return m_connected; }
-
-    bool Execute(const std::string& sql)
-    {
-        CString error;
-        return m_database.ExecDirect(sql.c_str(), {}, error);
-    }
-
-    // The query's one value, as text.
-    std::string Value(const std::string& sql)
-    {
-        CDTKStatement statement(m_database);
-        unsigned char value[4097] = {};
-        CDTKBoundColumnList columns(statement.GetHandle());
-        columns.Bind<CDTKTextColumn>(1, value, 4096);
-        CString error;
-        if (!m_database.ExecOnStatement(sql.c_str(), statement, error) ||
-            odbc::Fetch(statement.GetHandle()) != odbc::kSuccess)
-            return "(none)";
-        return reinterpret_cast<const char*>(value);
-    }
-
-private:
-    CDTKDatabase m_database;
-    bool m_connected = false;
-};
-
-class DatabaseCommands : public CommandRun
+// A plan run on a fresh database of the driver holding the table "Part List" with one record.
+class DatabaseSteps : public CommandRun
 {
 protected:
-    void SetUp() override
+    void Open(TestDriver driver)
     {
-        if (!kDriver)
-            GTEST_SKIP() << "the SQLite ODBC driver was not found at configuration";
-        connect = std::string("Driver=") + kDriver + ";Database=" + (folder / "parts.db");
-        direct = std::make_unique<DirectConnection>(connect);
+        source = std::make_unique<TestDataSource>(driver, folder);
+        REQUIRE_TEST_DATA_SOURCE(*source);
+        connect = source->ConnectString();
+        direct = std::make_unique<TestDatabaseConnection>(connect);
         ASSERT_TRUE(direct->Connected());
-        ASSERT_TRUE(direct->Execute("CREATE TABLE \"Part List\" (PartNo INTEGER, Note TEXT, \"Part Name\" TEXT)"));
-        ASSERT_TRUE(direct->Execute("INSERT INTO \"Part List\" VALUES (1, 'first', 'Nut')"));
+        ASSERT_TRUE(direct->Execute("CREATE TABLE \"Part List\" (PartNo INTEGER, Note TEXT, \"Part Name\" TEXT,"
+                                    " Weight DOUBLE PRECISION, Code VARCHAR(5))"));
+        ASSERT_TRUE(direct->Execute("INSERT INTO \"Part List\" VALUES (1, 'first', 'Nut', 0.1, 'A')"));
     }
 
     // Appends a column argument of the class with a label and a typed value.
@@ -105,34 +68,49 @@ protected:
         return step;
     }
 
+    std::vector<std::string> Notes() { return direct->Values("SELECT Note FROM \"Part List\" ORDER BY PartNo"); }
+
     ScratchFolder folder;
+    std::unique_ptr<TestDataSource> source;
     std::string connect;
-    std::unique_ptr<DirectConnection> direct;
+    std::unique_ptr<TestDatabaseConnection> direct;
 };
 
-TEST_F(DatabaseCommands, ARecordPutIsGotBackWithEveryCharacterOfItsValues)
+class DatabaseCommands : public DatabaseSteps, public ::testing::WithParamInterface<TestDriver>
+{
+protected:
+    void SetUp() override { Open(GetParam()); }
+    bool Strict() const { return GetParam() == TestDriver::kPostgreSQL; }
+};
+
+TEST_P(DatabaseCommands, ARecordPutIsGotBackWithEveryCharacterOfItsValues)
 {
     const char* note = "a, b 'c'); DROP TABLE \"Part List\"; --";
     MPWrapper& plan = NewCurrentPlan();
     MPStep& put = DatabaseStep(plan, 2181);
-    AddColumn<MPIntArguement>(put, "PartNo", "5");
+    AddColumn<MPDoubleArguement>(put, "PartNo", "5");
     AddColumn<MPStringArguement>(put, "Note", note);
     AddColumn<MPStringArguement>(put, "Part Name", "Bolt");
     MPStep& get = DatabaseStep(plan, 2182, "Part List", "PartNo = 5");
     AddColumn<MPStringArguement>(get, "Note");
     AddColumn<MPStringArguement>(get, "Part Name");
     AddColumn<MPDoubleArguement>(get, "PartNo");
+    AddColumn<MPIntArguement>(get, "partno");
     ASSERT_TRUE(RunPlan(plan));
 
-    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
-    EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful);
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful) << Log(150).back();
+    EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful) << Log(150).back();
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 3).m_value, note);
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 4).m_value, "Bolt");
     EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 1, 5).m_value, 5.0);
-    EXPECT_EQ(direct->Value("SELECT group_concat(Note, '|') FROM \"Part List\""), std::string("first|") + note);
+    EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 1, 6).m_value, 5);
+    EXPECT_EQ(Notes(), (std::vector<std::string>{"first", note}));
+    // The double argument's whole number went into the integer column as a number.
+    EXPECT_EQ(direct->Values("SELECT PartNo * 2 FROM \"Part List\" WHERE Note = 'first' OR PartNo = 5"),
+              (std::vector<std::string>{"2", "10"}));
 }
 
-TEST_F(DatabaseCommands, AConditionArgumentInAnyCaseMakesThePutAnUpdate)
+TEST_P(DatabaseCommands, AConditionArgumentInAnyCaseMakesThePutAnUpdate)
 {
     MPWrapper& plan = NewCurrentPlan();
     MPStep& prefixed = DatabaseStep(plan, 2181);
@@ -145,17 +123,20 @@ TEST_F(DatabaseCommands, AConditionArgumentInAnyCaseMakesThePutAnUpdate)
 
     EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
     EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful);
-    EXPECT_EQ(direct->Value("SELECT group_concat(Note || '/' || \"Part Name\", '|') FROM \"Part List\""),
-              "changed/Washer");
+    EXPECT_EQ(direct->Values("SELECT Note || '/' || \"Part Name\" FROM \"Part List\""),
+              std::vector<std::string>{"changed/Washer"});
 }
 
-TEST_F(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
+TEST_P(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
 {
+    const std::string partNo = Strict() ? "partno" : "PartNo";
     struct Case {
         int command;
         std::vector<std::pair<const char*, const char*>> columns; // label, value
         const char* where;
-        const char* message;
+        std::string message;
+        const char* table = "Part List";
+        bool integerColumns = false;
         bool connectionRefused = false;
     } cases[] = {
         {2181, {}, nullptr, "No columns specified"},
@@ -169,34 +150,92 @@ TEST_F(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
          {{"Note", "x"}, {"WHERE", "PartNo = 99"}},
          nullptr,
          "Unable to put the record to the database (no record matches the WHERE clause)"},
-        {2182, {{"Note", ""}}, "PartNo = 99", "Unable to get the record from the database (invalid output data)"},
-        {2181, {{"Note", "x"}}, nullptr, "Unable to connect to the database (", true},
+        {2181, {{"Note", "x"}}, nullptr, "Unable to put the record to the database (table does not exist, Parts)",
+         "Parts"},
+        {2181,
+         {{"Note", "x"}, {"PartNo", "7.5"}},
+         nullptr,
+         "Unable to put the record to the database (value does not fit the column, " + partNo + ")"},
+        {2182, {{"Note", ""}}, "PartNo = 99", "Unable to get the record from the database (no record matches the WHERE clause)"},
+        {2182,
+         {{"Note", ""}, {"Colour", ""}},
+         "PartNo = 1",
+         "Unable to get the record from the database (column does not exist, COLOUR)"},
+        {2182, {{"Note", ""}}, "PartNo = 1", "Unable to get the record from the database (table does not exist, Parts)",
+         "Parts"},
+        {2182,
+         {{"PartNo", ""}, {"Weight", ""}},
+         "PartNo = 1",
+         "Unable to get the record from the database (value does not fit the argument, Weight)",
+         "Part List",
+         true},
+        {2182,
+         {{"PartNo", ""}, {"Note", ""}},
+         "PartNo = 1",
+         "Unable to get the record from the database (value does not fit the argument, Note)",
+         "Part List",
+         true},
+        {2181, {{"Note", "x"}}, nullptr, "Unable to connect to the database (", "Part List", false, true},
     };
     for (const Case& c : cases) {
         MPWrapper& plan = NewCurrentPlan();
-        MPStep& step = DatabaseStep(plan, c.command, "Part List", c.where);
+        MPStep& step = DatabaseStep(plan, c.command, c.table, c.where);
         if (c.connectionRefused)
             SetText(step, 0, "Driver=/nonexistent/driver.so;Database=/nonexistent/x.db");
-        for (const auto& [label, value] : c.columns)
-            AddColumn<MPStringArguement>(step, label, value);
+        for (const auto& [label, value] : c.columns) {
+            if (c.integerColumns)
+                AddColumn<MPIntArguement>(step, label, "-4");
+            else
+                AddColumn<MPStringArguement>(step, label, value);
+        }
         ASSERT_TRUE(RunPlan(plan));
         EXPECT_EQ(Status(plan, 0), MPResult::kFailure) << c.message;
         const std::vector<std::string> errors = Log(150);
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.back().rfind(c.message, 0), 0u) << errors.back();
+        // A failed get gives none of its arguments a value.
         if (c.command == 2182 && !c.columns.empty()) {
-            EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 0, 3).m_value, "");
+            if (c.integerColumns) {
+                EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 3).m_value, -4) << c.message;
+            } else {
+                EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 0, 3).m_value, "") << c.message;
+            }
         }
         plan.Finish();
     }
-    EXPECT_EQ(direct->Value("SELECT group_concat(Note, '|') FROM \"Part List\""), "first");
+    EXPECT_EQ(Notes(), std::vector<std::string>{"first"});
 }
+
+// A strict server refuses what SQLite stores: the step fails with the server's message.
+TEST_P(DatabaseCommands, AStrictServerRefusesAValueLongerThanItsColumn)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& put = DatabaseStep(plan, 2181);
+    AddColumn<MPIntArguement>(put, "PartNo", "2");
+    AddColumn<MPStringArguement>(put, "Code", "twenty characters...");
+    ASSERT_TRUE(RunPlan(plan));
+    const std::vector<std::string> codes = direct->Values("SELECT Code FROM \"Part List\" ORDER BY PartNo");
+    if (Strict()) {
+        EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
+        const std::string error = Log(150).back();
+        EXPECT_EQ(error.rfind("Unable to put the record to the database (", 0), 0u) << error;
+        EXPECT_NE(error.find("value too long for type character varying(5)"), std::string::npos) << error;
+        EXPECT_EQ(codes, std::vector<std::string>{"A"});
+    } else {
+        EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+        EXPECT_EQ(codes, (std::vector<std::string>{"A", "twenty characters..."}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DatabaseCommands, ::testing::Values(TestDriver::kSQLite, TestDriver::kPostgreSQL),
+                         TestDriverParamName);
 
 // The step editor on a new plan with one database step of the command, its connection string and
 // table typed in.
-class DatabasePickers : public DatabaseCommands
+class DatabasePickers : public DatabaseSteps
 {
 protected:
+    void SetUp() override { Open(TestDriver::kSQLite); }
     void TearDown() override
     {
         if (editor && editor->IsModified())
@@ -235,7 +274,7 @@ TEST_F(DatabasePickers, TheColumnPickerAddsOneArgumentOfTheColumnsKindPerUse)
     MPStep& step = OpenStep(2182, "Part List");
     ui.AnswerModal<DColChooser>([](DColChooser& dialog) {
         EXPECT_EQ(dialog.m_strTableName, "Part List");
-        EXPECT_EQ(dialog.m_columnNames.GetSize(), 3);
+        EXPECT_EQ(dialog.m_columnNames.GetSize(), 5);
         Pick(dialog, "no", 1);
     });
     grid().OnButtonClicked(5);
@@ -313,7 +352,7 @@ TEST_F(DatabasePickers, BrowsingForAConnectionStringOffersTheMachinesDataSources
 {
     const std::string ini = folder / "odbc.ini";
     ScratchFolder::Write(ini, std::string("[Parts Data]\nDescription=scratch parts\nDriver=") + kDriver +
-                                  "\nDatabase=" + (folder / "parts.db") + "\n");
+                                  "\nDatabase=" + (folder / "test.db") + "\n");
     UserDataSources sources(ini);
     MPStep& step = OpenStep(2181, "Part List");
     ASSERT_TRUE(grid().SetArgumentMode(0, "Browse"));

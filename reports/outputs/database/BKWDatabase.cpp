@@ -1,11 +1,14 @@
 #include "reports/outputs/database/BKWDatabase.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "reports/outputs/database/CatalogNames.h"
 #include "reports/outputs/database/CDTKDatabase.h"
 #include "reports/outputs/database/CDTKStatement.h"
+#include "reports/outputs/database/ColumnValues.h"
 #include "reports/outputs/database/DDataSourceChooser.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace bkw_database
@@ -39,8 +42,6 @@ int ColumnTypeCode(short sqlType)
     return 0;
 }
 
-constexpr odbc::Length kValueBuffer = 4096; // values read are at most 4095 characters
-
 // Runs the work; an exception that escapes it gives "unknown error" and false.
 template <class Work>
 bool Guarded(CString& error, Work&& work)
@@ -58,6 +59,44 @@ bool Fail(CString& error, const char* text)
 {
     error = BKWLang.Get(text);
     return false;
+}
+
+// "%s, %s" of the translated text and the name.
+bool FailNaming(CString& error, const char* text, const CString& name)
+{
+    error.Format("%s, %s", BKWLang.Get(text), name);
+    return false;
+}
+
+// The catalogue's table that the text names, with its columns.
+bool FindTable(CDTKDatabase& database, const CString& text, CDTKTableName& table,
+               std::vector<CDTKColumnInfo>& columns, CString& error)
+{
+    std::vector<CDTKTableName> tables;
+    if (!database.GetTables(tables, error))
+        return false;
+    if (!FindCatalogTable(tables, text, table))
+        return FailNaming(error, "table does not exist", text);
+    return database.GetTableColumns(table, columns, error);
+}
+
+// The table's own spelling of each named column and its SQL type, in the order named.
+bool FindColumns(const std::vector<CDTKColumnInfo>& existing, const CStringArray& columns,
+                 std::vector<CDTKColumnInfo>& found, CString& error)
+{
+    std::vector<CString> names;
+    for (const CDTKColumnInfo& column : existing)
+        names.push_back(column.name);
+    for (INT_PTR i = 0; i < columns.GetSize(); ++i) {
+        const int match = FindCatalogName(names, columns[i]);
+        if (match < 0) {
+            CString upper = columns[i];
+            upper.MakeUpper();
+            return FailNaming(error, "column does not exist", upper);
+        }
+        found.push_back(existing[std::size_t(match)]);
+    }
+    return true;
 }
 
 } // namespace
@@ -161,11 +200,13 @@ bool BKWDatabase::GetColumns(const CString& table, CStringArray& names, BKWColum
         names.RemoveAll();
         codes.RemoveAll();
         typeNames.RemoveAll();
-        CDTKSqlTypeArray sqlTypes;
-        if (!m_database->GetColumns(table, names, sqlTypes, error))
+        CDTKTableName found;
+        std::vector<CDTKColumnInfo> columns;
+        if (!FindTable(*m_database, table, found, columns, error))
             return false;
-        for (INT_PTR i = 0; i < sqlTypes.GetSize(); ++i) {
-            const int code = ColumnTypeCode(sqlTypes[i]);
+        for (const CDTKColumnInfo& column : columns) {
+            const int code = ColumnTypeCode(column.sqlType);
+            names.Add(column.name);
             codes.Add(code);
             typeNames.Add(GetColumnTypeName(code));
         }
@@ -193,32 +234,25 @@ bool BKWDatabase::WriteRow(const CString& table, const CStringArray& columns, co
             return Fail(error, "no columns specified");
         if (columns.GetSize() != values.GetSize())
             return Fail(error, "column names and values arrays differ in size");
-        CStringArray existing;
-        BKWColumnTypeArray codes;
-        CStringArray typeNames;
-        if (!GetColumns(table, existing, codes, typeNames, error))
+        CDTKTableName found;
+        std::vector<CDTKColumnInfo> existing;
+        std::vector<CDTKColumnInfo> named;
+        if (!FindTable(*m_database, table, found, existing, error) || !FindColumns(existing, columns, named, error))
             return false;
 
-        // Each column named as the table spells it, with the SQL type its value is bound as.
-        std::vector<CDTKParameter> parameters;
+        // Each value converted to its column's type.
+        std::vector<CDTKParameter> parameters(named.size());
         CStringArray names;
-        for (INT_PTR i = 0; i < columns.GetSize(); ++i) {
-            CString upper = columns[i];
-            upper.MakeUpper();
-            INT_PTR match = 0;
-            while (match < existing.GetSize() && existing[match].CompareNoCase(upper) != 0)
-                ++match;
-            if (match == existing.GetSize()) {
-                error.Format("%s, %s", BKWLang.Get("column does not exist"), upper);
-                return false;
-            }
-            names.Add(m_database->QuoteIdentifier(existing[match]));
-            parameters.push_back({values[i], kColumnTypes[codes[match]].sqlType});
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            if (!MakeColumnParameter(named[i].sqlType, values[INT_PTR(i)], parameters[i]))
+                return FailNaming(error, "value does not fit the column", named[i].name);
+            names.Add(m_database->QuoteIdentifier(named[i].name));
         }
+        const CString target = m_database->QuoteTable(found);
 
         CString sql;
         if (where) {
-            sql = "UPDATE " + m_database->QuoteIdentifier(table) + " SET ";
+            sql = "UPDATE " + target + " SET ";
             for (INT_PTR i = 0; i < names.GetSize(); ++i)
                 sql += (i ? ", " : "") + names[i] + " = ?";
             sql += " " + *where + ";";
@@ -229,7 +263,7 @@ bool BKWDatabase::WriteRow(const CString& table, const CStringArray& columns, co
                 list += (i ? "," : "") + names[i];
                 markers += i ? ",?" : "?";
             }
-            sql = "INSERT INTO " + m_database->QuoteIdentifier(table) + " (" + list + ") VALUES (" + markers + ");";
+            sql = "INSERT INTO " + target + " (" + list + ") VALUES (" + markers + ");";
         }
         bool noData = false;
         if (!m_database->ExecDirect(sql, parameters, error, &noData))
@@ -256,25 +290,36 @@ bool BKWDatabase::ReadRow(const CString& table, const CStringArray& columns, con
             return Fail(error, "no columns specified");
         values.RemoveAll();
 
-        CDTKStatement statement(*m_database);
-        std::vector<std::vector<unsigned char>> buffers(std::size_t(columns.GetSize()),
-                                                        std::vector<unsigned char>(kValueBuffer + 1, 0));
-        std::vector<CDTKTextColumn*> bound;
-        CDTKBoundColumnList boundList(statement.GetHandle());
+        CDTKTableName found;
+        std::vector<CDTKColumnInfo> existing;
+        std::vector<CDTKColumnInfo> named;
+        if (!FindTable(*m_database, table, found, existing, error) || !FindColumns(existing, columns, named, error))
+            return false;
         CString list;
-        for (INT_PTR i = 0; i < columns.GetSize(); ++i) {
-            bound.push_back(&boundList.Bind<CDTKTextColumn>((unsigned short)(i + 1), buffers[std::size_t(i)].data(),
-                                                            kValueBuffer));
-            list += (i ? "," : "") + m_database->QuoteIdentifier(columns[i]);
-        }
-        const CString sql = "SELECT " + list + " FROM " + m_database->QuoteIdentifier(table) + " " + *where + ";";
+        for (std::size_t i = 0; i < named.size(); ++i)
+            list += (i ? "," : "") + m_database->QuoteIdentifier(named[i].name);
+        const CString sql = "SELECT " + list + " FROM " + m_database->QuoteTable(found) + " " + *where + ";";
+        CDTKStatement statement(*m_database);
         if (!m_database->ExecOnStatement(sql, statement, error))
             return false;
         const short fetched = odbc::Fetch(statement.GetHandle());
-        if (fetched != odbc::kNoData && !odbc::Failed(fetched)) {
-            for (std::size_t i = 0; i < buffers.size(); ++i)
-                values.Add(bound[i]->IsNull() ? CString() : CString(reinterpret_cast<const char*>(buffers[i].data())));
+        if (odbc::Failed(fetched)) {
+            CStringArray messages;
+            CDTKDatabase::GetDiagnostics(statement.GetHandle(), messages);
+            error = messages.GetSize() ? messages[0] : BKWLang.Get("unknown error");
+            return false;
         }
-        return values.GetSize() == columns.GetSize() || Fail(error, "invalid output data");
+        if (fetched == odbc::kNoData)
+            return Fail(error, "no record matches the WHERE clause");
+        CStringArray read;
+        for (std::size_t i = 0; i < named.size(); ++i) {
+            std::string text;
+            bool null = false;
+            if (odbc::Failed(odbc::GetText(statement.GetHandle(), (unsigned short)(i + 1), text, null)))
+                return FailNaming(error, "unable to read the column", named[i].name);
+            read.Add(null ? CString() : CString(text));
+        }
+        values.Copy(read);
+        return true;
     });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The ODBC connection of measurement plans: it lists a data source's tables and columns and writes and
-// reads one record. Values always travel as bound parameters; table and column names are quoted
-// identifiers. Every outcome is true/false with a translated error text; nothing throws. The connection
-// closes with the object.
+// reads one record. Tables ("table" or "schema.table", quoted or not) and columns are found in the
+// catalogue, exactly or else ignoring case, and used as quoted identifiers in its spelling. Values
+// always travel as bound parameters of their column's type. Every outcome is true/false with a
+// translated error text; nothing throws. The connection closes with the object.
 #include "platform/core/Arrays.h"
 #include "platform/core/CString.h"
 
@@ -35,16 +36,19 @@ public:
 
     // Column type codes: 0 any other type (a text kind), 1 to 6 the text kinds, 7 to 13 the numeric kinds.
     static CString GetColumnTypeName(int code);
-    // The table's columns in the driver's order, with their type codes and type names.
+    // The table's columns in the driver's order, with their type codes and type names; false with
+    // "table does not exist, NAME" for a table the data source lacks.
     bool GetColumns(const CString& table, CStringArray& names, BKWColumnTypeArray& codes, CStringArray& typeNames,
                     CString& error);
 
     // Without a WHERE clause: inserts one record with the named columns set to the values. With one:
     // sets the named columns of the records it selects, failing when it selects none. The table must
-    // have every column.
+    // have every column ("column does not exist, NAME") and each value must be one of its column's type
+    // ("value does not fit the column, NAME").
     bool WriteRow(const CString& table, const CStringArray& columns, const CStringArray& values, const CString* where,
                   CString& error);
-    // The named columns of the first record the WHERE clause selects, as texts (empty for no value).
+    // The named columns of the first record the WHERE clause selects, as whole texts (empty for no value);
+    // false with "no record matches the WHERE clause" when it selects none.
     bool ReadRow(const CString& table, const CStringArray& columns, const CString* where, CStringArray& values,
                  CString& error);
 

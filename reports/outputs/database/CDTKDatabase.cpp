@@ -113,6 +113,12 @@ CString CDTKDatabase::QuoteIdentifier(const CString& name) const
     return CString(quoted.c_str());
 }
 
+CString CDTKDatabase::QuoteTable(const CDTKTableName& table) const
+{
+    const CString name = QuoteIdentifier(table.name);
+    return table.schema.IsEmpty() ? name : QuoteIdentifier(table.schema) + "." + name;
+}
+
 void CDTKDatabase::GetDiagnostics(odbc::Handle statement, CStringArray& messages)
 {
     std::vector<std::string> texts;
@@ -132,6 +138,33 @@ CString CDTKDatabase::CallError(short result, odbc::Handle statement)
     return text;
 }
 
+short CDTKDatabase::BindParameter(odbc::Handle statement, unsigned short number, CDTKParameter& parameter,
+                                  std::string& text, odbc::Length& length)
+{
+    switch (parameter.kind) {
+    case CDTKParameter::kInteger:
+        length = sizeof parameter.integer;
+        return odbc::BindParameter(statement, number, odbc::kCSBigInt, parameter.sqlType, 0, 0, &parameter.integer,
+                                   length);
+    case CDTKParameter::kFloating:
+        length = sizeof parameter.floating;
+        return odbc::BindParameter(statement, number, odbc::kCDouble, parameter.sqlType, 15, 0, &parameter.floating,
+                                   length);
+    case CDTKParameter::kDate:
+        length = sizeof parameter.timestamp;
+        return odbc::BindParameter(statement, number, odbc::kCTypeDate, parameter.sqlType, 10, 0,
+                                   &parameter.timestamp, length);
+    case CDTKParameter::kTimestamp:
+        length = sizeof parameter.timestamp;
+        return odbc::BindParameter(statement, number, odbc::kCTypeTimestamp, parameter.sqlType, 26, 6,
+                                   &parameter.timestamp, length);
+    case CDTKParameter::kText:
+        break;
+    }
+    text = Text(parameter.value);
+    return odbc::BindTextParameter(statement, number, parameter.sqlType, text, length);
+}
+
 bool CDTKDatabase::ExecDirect(const CString& sql, const std::vector<CDTKParameter>& parameters, CString& error,
                               bool* noData)
 {
@@ -148,15 +181,13 @@ bool CDTKDatabase::ExecDirect(const CString& sql, const std::vector<CDTKParamete
         error = BKWLang.Get("unable to allocate stmt handle");
         return false;
     }
-    std::vector<std::string> values;
-    values.reserve(parameters.size());
+    // Bound buffers must stay in place until the statement has run.
+    std::vector<CDTKParameter> bound = parameters;
+    std::vector<std::string> texts(parameters.size());
     std::vector<odbc::Length> lengths(parameters.size());
     short result = odbc::kSuccess;
-    for (std::size_t i = 0; i < parameters.size() && !odbc::Failed(result); ++i) {
-        values.push_back(Text(parameters[i].value));
-        result = odbc::BindTextParameter(statement, (unsigned short)(i + 1), parameters[i].sqlType, values.back(),
-                                         lengths[i]);
-    }
+    for (std::size_t i = 0; i < bound.size() && !odbc::Failed(result); ++i)
+        result = BindParameter(statement, (unsigned short)(i + 1), bound[i], texts[i], lengths[i]);
     if (!odbc::Failed(result))
         result = odbc::ExecDirect(statement, Text(sql));
     const bool succeeded = !odbc::Failed(result);
@@ -179,57 +210,73 @@ bool CDTKDatabase::ExecOnStatement(const CString& sql, CDTKStatement& statement,
     return false;
 }
 
-bool CDTKDatabase::GetTableNames(CStringArray& names, CString& error)
+bool CDTKDatabase::GetTables(std::vector<CDTKTableName>& tables, CString& error)
 {
     error.Empty();
+    tables.clear();
     CDTKStatement statement(*this);
     short result = statement.IsAllocated() ? odbc::Tables(statement.GetHandle()) : statement.GetAllocResult();
     if (odbc::Failed(result)) {
         error = CallError(result, statement.GetHandle());
         return false;
     }
+    unsigned char schema[kCatalogText + 1] = {};
     unsigned char name[kCatalogText + 1] = {};
     CDTKBoundColumnList columns(statement.GetHandle());
+    const CDTKTextColumn& schemaColumn = columns.Bind<CDTKTextColumn>(2, schema, kCatalogText);
     columns.Bind<CDTKTextColumn>(3, name, kCatalogText);
-    names.RemoveAll();
     while ((result = odbc::Fetch(statement.GetHandle())) != odbc::kNoData) {
         if (odbc::Failed(result)) {
             error = CallError(result, statement.GetHandle());
             return false;
         }
-        names.Add(FromBuffer(name));
+        tables.push_back({schemaColumn.IsNull() ? CString() : FromBuffer(schema), FromBuffer(name)});
     }
     return true;
 }
 
-bool CDTKDatabase::GetColumns(const CString& table, CStringArray& names, CDTKSqlTypeArray& types, CString& error)
+bool CDTKDatabase::GetTableNames(CStringArray& names, CString& error)
+{
+    std::vector<CDTKTableName> tables;
+    names.RemoveAll();
+    if (!GetTables(tables, error))
+        return false;
+    for (const CDTKTableName& table : tables)
+        names.Add(table.name);
+    return true;
+}
+
+bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error)
 {
     error.Empty();
-    if (table.GetLength() > kLongestArgumentText) {
+    columns.clear();
+    if (table.name.GetLength() > kLongestArgumentText || table.schema.GetLength() > kLongestArgumentText) {
         error = BKWLang.Get("invalid argument");
         return false;
     }
     CDTKStatement statement(*this);
-    short result =
-        statement.IsAllocated() ? odbc::Columns(statement.GetHandle(), Text(table)) : statement.GetAllocResult();
+    short result = statement.IsAllocated()
+                       ? odbc::Columns(statement.GetHandle(), Text(table.schema), Text(table.name))
+                       : statement.GetAllocResult();
     if (odbc::Failed(result)) {
         error = CallError(result, statement.GetHandle());
         return false;
     }
+    unsigned char tableName[kCatalogText + 1] = {};
     unsigned char name[kCatalogText + 1] = {};
     short type = 0;
-    CDTKBoundColumnList columns(statement.GetHandle());
-    columns.Bind<CDTKTextColumn>(4, name, kCatalogText);
-    columns.Bind<CDTKShortColumn>(5, &type, sizeof type);
-    names.RemoveAll();
-    types.RemoveAll();
+    CDTKBoundColumnList bound(statement.GetHandle());
+    bound.Bind<CDTKTextColumn>(3, tableName, kCatalogText);
+    bound.Bind<CDTKTextColumn>(4, name, kCatalogText);
+    bound.Bind<CDTKShortColumn>(5, &type, sizeof type);
     while ((result = odbc::Fetch(statement.GetHandle())) != odbc::kNoData) {
         if (odbc::Failed(result)) {
             error = CallError(result, statement.GetHandle());
             return false;
         }
-        names.Add(FromBuffer(name));
-        types.Add(type);
+        // The name is a search pattern: "_" and "%" match other tables too.
+        if (FromBuffer(tableName) == table.name)
+            columns.push_back({FromBuffer(name), type});
     }
     return true;
 }

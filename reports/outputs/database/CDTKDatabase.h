@@ -8,6 +8,7 @@
 #include "reports/outputs/database/OdbcCalls.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CDTKStatement;
@@ -33,13 +34,28 @@ struct CDTKDataTypeInfo {
     short maximumScale;
 };
 
-// A statement parameter: a text value that the driver converts to the SQL type.
+// A statement parameter of the SQL type: a text the driver converts, or a value already converted.
 struct CDTKParameter {
+    enum Kind { kText, kInteger, kFloating, kDate, kTimestamp };
     CString value;
+    short sqlType;
+    Kind kind = kText;
+    long long integer = 0;
+    double floating = 0;
+    odbc::Timestamp timestamp = {}; // a date's time of day is not sent
+};
+
+// A table of the data source; the schema is empty for a driver without schemas.
+struct CDTKTableName {
+    CString schema;
+    CString name;
+};
+
+struct CDTKColumnInfo {
+    CString name;
     short sqlType;
 };
 
-using CDTKSqlTypeArray = CArray<short, short>;
 
 class CDTKDatabase
 {
@@ -60,6 +76,8 @@ public:
     odbc::Handle GetConnectionHandle() const { return m_connection; }
     // The name between the driver's identifier quotes ("\"" when it names none), quotes in it doubled.
     CString QuoteIdentifier(const CString& name) const;
+    // The table's quoted name, after its quoted schema and a dot when it has one.
+    CString QuoteTable(const CDTKTableName& table) const;
 
     // Runs the statement; its parameter markers take the parameters in order. noData tells that the
     // driver answered SQL_NO_DATA (a searched update or delete that met no row), which is success.
@@ -68,11 +86,11 @@ public:
     // Runs the statement on the caller's statement, which stays allocated for binding and fetching.
     bool ExecOnStatement(const CString& sql, CDTKStatement& statement, CString& error);
 
-    // Every table name of the data source (views and system tables included).
+    // Every table of the data source (views and system tables included), with its schema.
+    bool GetTables(std::vector<CDTKTableName>& tables, CString& error);
     bool GetTableNames(CStringArray& names, CString& error);
-    // The columns of the tables that the name matches as a search pattern ("_" and "%" are wildcards),
-    // with their SQL type codes, in the driver's order.
-    bool GetColumns(const CString& table, CStringArray& names, CDTKSqlTypeArray& types, CString& error);
+    // The columns of exactly this table, with their SQL type codes, in the driver's order.
+    bool GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error);
     // The driver's types for the SQL type; a driver without a SQL_DOUBLE type gets "DOUBLE PRECISION".
     bool GetTypeInfo(short sqlType, std::vector<CDTKDataTypeInfo>& rows);
     // Whether the data source has the table, compared without regard to case.
@@ -94,6 +112,9 @@ public:
 private:
     // The error text of a failed call on the statement: "invalid handle" or its diagnostics.
     static CString CallError(short result, odbc::Handle statement);
+    // Binds the parameter; a text one is bound from the text, which must live until the statement has run.
+    static short BindParameter(odbc::Handle statement, unsigned short number, CDTKParameter& parameter,
+                               std::string& text, odbc::Length& length);
     // Runs one value query on a table that exists, reading column 1 into the bound column.
     template <class Column>
     bool ReadTableValue(const char* selectFormat, const CString& table, std::uint32_t& value);

@@ -3,16 +3,25 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <cstddef>
+
 namespace odbc {
 
 static_assert(kSuccess == SQL_SUCCESS && kSuccessWithInfo == SQL_SUCCESS_WITH_INFO && kNoData == SQL_NO_DATA &&
               kError == SQL_ERROR && kInvalidHandle == SQL_INVALID_HANDLE && kNullData == SQL_NULL_DATA);
-static_assert(kCChar == SQL_C_CHAR && kCShort == SQL_C_SHORT && kCLong == SQL_C_LONG && kCULong == SQL_C_ULONG);
+static_assert(kCChar == SQL_C_CHAR && kCShort == SQL_C_SHORT && kCLong == SQL_C_LONG && kCULong == SQL_C_ULONG &&
+              kCSBigInt == SQL_C_SBIGINT && kCDouble == SQL_C_DOUBLE && kCTypeTimestamp == SQL_C_TYPE_TIMESTAMP &&
+              kCTypeDate == SQL_C_TYPE_DATE);
 static_assert(kSqlChar == SQL_CHAR && kSqlNumeric == SQL_NUMERIC && kSqlDecimal == SQL_DECIMAL &&
               kSqlInteger == SQL_INTEGER && kSqlSmallInt == SQL_SMALLINT && kSqlFloat == SQL_FLOAT &&
               kSqlReal == SQL_REAL && kSqlDouble == SQL_DOUBLE && kSqlVarChar == SQL_VARCHAR &&
               kSqlLongVarChar == SQL_LONGVARCHAR && kSqlWChar == SQL_WCHAR && kSqlWVarChar == SQL_WVARCHAR &&
-              kSqlWLongVarChar == SQL_WLONGVARCHAR);
+              kSqlWLongVarChar == SQL_WLONGVARCHAR && kSqlBigInt == SQL_BIGINT && kSqlTinyInt == SQL_TINYINT &&
+              kSqlDate == SQL_DATE && kSqlTimestamp == SQL_TIMESTAMP && kSqlTypeDate == SQL_TYPE_DATE &&
+              kSqlTypeTimestamp == SQL_TYPE_TIMESTAMP);
+static_assert(sizeof(Timestamp) == sizeof(SQL_TIMESTAMP_STRUCT) &&
+              offsetof(Timestamp, fraction) == offsetof(SQL_TIMESTAMP_STRUCT, fraction) &&
+              offsetof(Timestamp, day) == offsetof(SQL_DATE_STRUCT, day));
 static_assert(sizeof(Length) == sizeof(SQLLEN) && Length(-1) == SQLLEN(-1));
 
 namespace
@@ -129,6 +138,13 @@ short BindTextParameter(Handle statement, unsigned short number, short sqlType, 
                             const_cast<char*>(text.data()), length, &length);
 }
 
+short BindParameter(Handle statement, unsigned short number, short cType, short sqlType, unsigned long columnSize,
+                    short digits, void* buffer, Length& length)
+{
+    return SQLBindParameter(static_cast<SQLHSTMT>(statement), number, SQL_PARAM_INPUT, cType, sqlType,
+                            SQLULEN(columnSize), digits, buffer, 0, &length);
+}
+
 short ExecDirect(Handle statement, const std::string& sql)
 {
     std::string text = sql;
@@ -143,16 +159,42 @@ short BindColumn(Handle statement, unsigned short column, short cType, void* buf
 
 short Fetch(Handle statement) { return SQLFetch(static_cast<SQLHSTMT>(statement)); }
 
+short GetText(Handle statement, unsigned short column, std::string& text, bool& null)
+{
+    text.clear();
+    null = false;
+    char piece[4096];
+    for (;;) {
+        SQLLEN length = 0;
+        const SQLRETURN result =
+            SQLGetData(static_cast<SQLHSTMT>(statement), column, SQL_C_CHAR, piece, sizeof piece, &length);
+        if (result == SQL_NO_DATA)
+            return SQL_SUCCESS;
+        if (Failed(result))
+            return result;
+        if (length == SQL_NULL_DATA) {
+            null = true;
+            return SQL_SUCCESS;
+        }
+        // A piece cut short fills the buffer but for its terminating zero.
+        const bool cut = length == SQL_NO_TOTAL || length >= SQLLEN(sizeof piece);
+        text.append(piece, cut ? sizeof piece - 1 : std::size_t(length));
+        if (!cut)
+            return SQL_SUCCESS;
+    }
+}
+
 short Tables(Handle statement)
 {
     return SQLTables(static_cast<SQLHSTMT>(statement), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0);
 }
 
-short Columns(Handle statement, const std::string& tablePattern)
+short Columns(Handle statement, const std::string& schema, const std::string& tablePattern)
 {
+    std::string owner = schema;
     std::string table = tablePattern;
-    return SQLColumns(static_cast<SQLHSTMT>(statement), nullptr, 0, nullptr, 0, Text(table),
-                      SQLSMALLINT(table.size()), nullptr, 0);
+    return SQLColumns(static_cast<SQLHSTMT>(statement), nullptr, 0, owner.empty() ? nullptr : Text(owner),
+                      SQLSMALLINT(owner.size()), Text(table), SQLSMALLINT(table.size()), nullptr, 0);
 }
 
 short GetTypeInfo(Handle statement, short sqlType) { return SQLGetTypeInfo(static_cast<SQLHSTMT>(statement), sqlType); }

@@ -23,6 +23,10 @@ constexpr short kCChar = 1;
 constexpr short kCShort = 5;
 constexpr short kCLong = 4;
 constexpr short kCULong = -18;
+constexpr short kCSBigInt = -25;
+constexpr short kCDouble = 8;
+constexpr short kCTypeDate = 91;
+constexpr short kCTypeTimestamp = 93;
 
 // SQL types.
 constexpr short kSqlChar = 1;
@@ -38,6 +42,23 @@ constexpr short kSqlLongVarChar = -1;
 constexpr short kSqlWChar = -8;
 constexpr short kSqlWVarChar = -9;
 constexpr short kSqlWLongVarChar = -10;
+constexpr short kSqlBigInt = -5;
+constexpr short kSqlTinyInt = -6;
+constexpr short kSqlDate = 9;
+constexpr short kSqlTimestamp = 11;
+constexpr short kSqlTypeDate = 91;
+constexpr short kSqlTypeTimestamp = 93;
+
+// SQL_TIMESTAMP_STRUCT, whose first three fields are SQL_DATE_STRUCT; the fraction is in nanoseconds.
+struct Timestamp {
+    short year;
+    unsigned short month;
+    unsigned short day;
+    unsigned short hour;
+    unsigned short minute;
+    unsigned short second;
+    unsigned int fraction;
+};
 
 // SQL_ERROR and SQL_INVALID_HANDLE; every other code counts as success.
 inline bool Failed(short result) { return result == kError || result == kInvalidHandle; }
@@ -71,14 +92,22 @@ void UnbindColumns(Handle statement);
 // the statement has run.
 short BindTextParameter(Handle statement, unsigned short number, short sqlType, const std::string& text,
                         Length& length);
+// The value of C type cType in the buffer as input parameter number (from 1) of the SQL type, with the
+// column size and decimal digits the SQL type takes; buffer and length must live until the statement has run.
+short BindParameter(Handle statement, unsigned short number, short cType, short sqlType, unsigned long columnSize,
+                    short digits, void* buffer, Length& length);
 short ExecDirect(Handle statement, const std::string& sql);
 short BindColumn(Handle statement, unsigned short column, short cType, void* buffer, Length bufferBytes,
                  Length* indicator);
 short Fetch(Handle statement);
+// The whole value of result column `column` (from 1) of the fetched row as text, read piece by piece;
+// null is set for an SQL NULL.
+short GetText(Handle statement, unsigned short column, std::string& text, bool& null);
 
 // Catalog functions; a null text is a null argument.
 short Tables(Handle statement);
-short Columns(Handle statement, const std::string& tablePattern);
+// The columns of the tables the pattern matches in the schema; an empty schema is a null argument.
+short Columns(Handle statement, const std::string& schema, const std::string& tablePattern);
 short GetTypeInfo(Handle statement, short sqlType);
 
 // The statement's diagnostic messages, record 1 on, each read into a buffer of 1024 characters.
