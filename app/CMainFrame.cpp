@@ -10,7 +10,7 @@
 #include "controls/CVXMultiSelTree.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/guide/Guide.h"
 #include "gdt/DGDTAnnotationTools.h"
 #include "gdt/GDTAnnotationControlBar.h"

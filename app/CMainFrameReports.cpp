@@ -2,8 +2,8 @@
 #include "app/CMainFrame.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionReportTemplates.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

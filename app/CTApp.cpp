@@ -14,7 +14,7 @@
 
 #include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/JobFileVersion.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "instruments/InstrumentListWrapper.h"

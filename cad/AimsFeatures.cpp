@@ -2,9 +2,9 @@
 // their geometry, and, where no GD&T feature uses them, checked as points against those objects.
 #include "cad/AimsLibrary.h"
 #include "cad/AimsWrapper.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CTDoc.h"
 #include "gdt/Annotation.h"

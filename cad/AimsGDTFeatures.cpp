@@ -2,9 +2,9 @@
 // through the GD&T annotation tool bar's pickers, as a face pick of the operator's would.
 #include "cad/AimsLibrary.h"
 #include "cad/AimsWrapper.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"

@@ -2,9 +2,9 @@
 // their features, and LINE records into a vector group named after the file.
 #include "cad/DmisFile.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DPointExists.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"

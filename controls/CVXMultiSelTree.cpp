@@ -2,8 +2,8 @@
 
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/DatabaseItem.h"
 #include "document/JobWindowObserver.h"
 #include "document/tree/JobTreePopup.h"
 #include "platform/ui/CMenu.h"

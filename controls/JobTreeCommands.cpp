@@ -4,9 +4,9 @@
 
 #include "document/BranchObject.h"
 #include "document/CTDoc.h"
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/DObjectReplace.h"
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentBranch.h"
 #include "objects/Container.h"

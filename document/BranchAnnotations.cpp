@@ -1,10 +1,10 @@
 #include "document/BranchAnnotations.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/MoveToCollection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/MoveToCollection.h"
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"

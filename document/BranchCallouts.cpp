@@ -1,10 +1,10 @@
 #include "document/BranchCallouts.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionCallouts.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "reports/CalloutPageView.h"

@@ -1,9 +1,9 @@
 #include "document/BranchCharts.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionCharts.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchCharts::BranchCharts(Collection* collection)

@@ -1,9 +1,9 @@
 #include "document/BranchCribSheets.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionCribSheets.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "instruments/CribSheet.h"
 #include "olmarek/BKWLanguageSupport.h"
 

@@ -1,8 +1,8 @@
 #include "document/BranchDynamicReports.h"
 
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionDynamicReports.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/VXDynamicReport.h"
 

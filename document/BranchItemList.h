@@ -1,7 +1,7 @@
 #pragma once
 // A folder that shows one typed item list of its collection, in list order, and deletes the whole
 // list after asking.
-#include "document/DatabaseBranchItem.h"
+#include "document/database/DatabaseBranchItem.h"
 #include "olmarek/BKWObArray.h"
 
 template <class T> class BranchItemList : public DatabaseBranchItem

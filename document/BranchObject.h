@@ -1,7 +1,7 @@
 #pragma once
 // The folder of one class of geometric objects in a collection ("Frames", "Lines", ...): it lists
 // every object of the collection that is of its item class or derived from it.
-#include "document/DatabaseBranchItem.h"
+#include "document/database/DatabaseBranchItem.h"
 
 class BranchObject : public DatabaseBranchItem
 {

@@ -1,7 +1,7 @@
 #include "document/BranchOneD.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "objects/OneD.h"
 #include "olmarek/BKWLanguageSupport.h"
 

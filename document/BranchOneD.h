@@ -1,6 +1,6 @@
 #pragma once
 // The "1-D Data" folder of a collection: its 1-D data sets.
-#include "document/DatabaseBranchItem.h"
+#include "document/database/DatabaseBranchItem.h"
 
 class BranchOneD : public DatabaseBranchItem
 {

@@ -1,8 +1,8 @@
 #include "document/BranchPictures.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionPictures.h"
 #include "document/ViewHint.h"
 #include "objects/PictureFile.h"

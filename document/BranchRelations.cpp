@@ -1,9 +1,9 @@
 #include "document/BranchRelations.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/MoveToCollection.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/Relationship.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The "Relationships" folder of a collection: its relationships.
-#include "document/DatabaseBranchItem.h"
+#include "document/database/DatabaseBranchItem.h"
 
 class BranchRelations : public DatabaseBranchItem
 {

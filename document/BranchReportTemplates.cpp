@@ -1,6 +1,6 @@
 #include "document/BranchReportTemplates.h"
 
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionReportTemplates.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"

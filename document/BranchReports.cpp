@@ -1,8 +1,8 @@
 #include "document/BranchReports.h"
 
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionReports.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CFileDialog.h"

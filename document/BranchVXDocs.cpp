@@ -1,9 +1,9 @@
 #include "document/BranchVXDocs.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionVXDocs.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "document/VXDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "document/display/Light.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/InspAutoFilter.h"

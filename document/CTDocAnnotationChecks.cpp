@@ -1,9 +1,9 @@
 // Feature checks made from CAD annotations: picked ones, those of one folder, or all that can.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/Annotation.h"

@@ -2,9 +2,9 @@
 // frame components are the values of the items the operator chooses per axis.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"

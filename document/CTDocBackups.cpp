@@ -3,9 +3,9 @@
 #include "document/CTDoc.h"
 
 #include "document/BackupWrapper.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFolder.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
 #include "document/ProgramServices.h"
 #include "olmarek/BKWLanguageSupport.h"

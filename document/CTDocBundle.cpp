@@ -1,8 +1,8 @@
 // Instruments > "Bundle Adjust...": the placements of several theodolites and total stations adjusted
 // together from their observations of common points.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "document/ProgramRights.h"
 #include "fitting/BundleAdjustment.h"

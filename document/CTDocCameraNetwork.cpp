@@ -1,6 +1,6 @@
 // The camera network's groups, chosen by picks: its point groups, then its vector groups.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"

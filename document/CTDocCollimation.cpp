@@ -1,9 +1,9 @@
 // Instrument > Collimation: a second theodolite placed from mutual pointing with a stationary one
 // through a common target; the baseline's length typed, from a scale bar or from a known point.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,7 +1,7 @@
 // Instrument > Automatic Measurement > Auto Measure Composite Core Material: the picked instrument measures
 // the nominal points of a vector group on the picked surfaces in the composite core window.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"

@@ -1,8 +1,8 @@
 // CTDoc: B-spline curves from kernel curves and along lines.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"

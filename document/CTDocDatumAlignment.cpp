@@ -1,8 +1,8 @@
 // The job's GD&T datums as a whole: the gathered-point caches and the alignment to datums.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DatumBucket.h"

@@ -2,8 +2,8 @@
 // the move of what the operator listed or picked.
 #include "document/CTDoc.h"
 
-#include "document/BlobRef.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,7 +1,7 @@
 // CTDoc: Edit > Delete Vectors, the picked vectors removed from their groups.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/VectorContainer.h"

@@ -1,7 +1,7 @@
 // Edit > Move Objects > Drag Graphically: the view drags the picked objects with the mouse; Enter ends
 // the drag here, the objects staying where they were dragged.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"

@@ -1,7 +1,7 @@
 // CTDoc: files the operator chooses, embedded in a collection's plans or files.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionEmbeddedMPs.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,7 +2,7 @@
 // laser-radar instrument) and of a polygonised surface (STL).
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

@@ -3,9 +3,9 @@
 // coordinates, and the four frames fitted to points of which one coordinate each is known.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DMakeLeftHandedFrame.h"
 #include "document/FrameConstructionLog.h"
 #include "cad/DResiduals.h"

@@ -3,9 +3,9 @@
 #include "document/CTDoc.h"
 #include "document/FrameConstructionLog.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/ProgramServices.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"

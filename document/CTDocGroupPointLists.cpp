@@ -1,7 +1,7 @@
 // CTDoc: "Point Lists for Groups", the point list of every picked group.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/Container.h"

@@ -1,9 +1,9 @@
 // Objects guided onto a goal by point measurements of an instrument, the axis through two targets
 // monitored; lines made for other commands.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -2,10 +2,10 @@
 // learns every new placement.
 #include "document/CTDoc.h"
 
-#include "document/BlobRef.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"

@@ -2,9 +2,9 @@
 // interface programs need, the first connected instrument and the quick report bar.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/JobWindowObserver.h"
 #include "document/selection/SelectionBodies.h"

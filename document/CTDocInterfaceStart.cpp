@@ -1,7 +1,7 @@
 // CTDoc: Instrument > Run Interface Module and Connect: the picked instrument's interface program
 // started so that it connects back.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "document/CTDocParts.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionCallouts.h"
 #include "document/CollectionInstruments.h"
 #include "document/MergeHelper.h"

@@ -1,8 +1,8 @@
 // The job's layers as the view's commands and the layer dialogs reach them.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/VXLayerManager.h"
 #include "objects/Blob.h"
 

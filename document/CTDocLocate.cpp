@@ -1,9 +1,9 @@
 // Locating instruments: by measuring nominals, frame to frame and by best fit of two groups; a batch of
 // points handed to an instrument; and the undo of the last locate.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/ExpressTransformInFrame.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,7 +1,7 @@
 // CTDoc: instruments placed by solving their measurement network, unattended (plan use).
 #include "document/CTDoc.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "uncertainty/network/Tarvo.h"
 

@@ -1,7 +1,7 @@
 // Instrument > Synchronized Measurement > Master - Slave: the slave's live reading is stored whenever
 // the master measures.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

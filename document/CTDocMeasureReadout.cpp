@@ -3,9 +3,9 @@
 // that shows them.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/JobWindowObserver.h"
 #include "instruments/dialogs/DBig.h"
 #include "objects/Container.h"

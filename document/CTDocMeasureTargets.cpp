@@ -2,9 +2,9 @@
 // rebuilding of the point-to-measurement links and the job-wide recompute and activation.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "fitting/WhereIsThePoint.h"
 #include "instruments/AuxiliaryDataWrapper.h"

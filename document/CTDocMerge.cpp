@@ -3,11 +3,11 @@
 // views move over under names that do not clash.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionCallouts.h"
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
 #include "document/DVXImportFilter.h"
 #include "document/MergeHelper.h"

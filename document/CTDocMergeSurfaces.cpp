@@ -1,10 +1,10 @@
 // CTDoc: picked surfaces merged into one, their faces sewn together on request.
 #include "document/CTDoc.h"
 
-#include "document/BlobRef.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -4,7 +4,7 @@
 #include "document/CTDoc.h"
 
 #include "cad/DResiduals.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/ViewHint.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"

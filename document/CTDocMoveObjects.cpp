@@ -2,9 +2,9 @@
 // collection and mirrored about a plane of a frame.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DMirrorPlaneSelection.h"
 #include "document/MoveObjectsBetweenFrames.h"
 #include "document/selection/SelectionBodies.h"

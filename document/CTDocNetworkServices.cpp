@@ -1,8 +1,8 @@
 // CTDoc: the services the uncertainty network asks of the job: unit label and point name parts.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Container.h"

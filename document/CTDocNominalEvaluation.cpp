@@ -1,9 +1,9 @@
 // CTDoc: a measured point evaluated against a nominal plane, line or surface of the active collection.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"

@@ -1,7 +1,7 @@
 // CTDoc: Edit > Set Objects to Working Color, and the colouring of objects that plans share.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"

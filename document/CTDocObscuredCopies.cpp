@@ -2,9 +2,9 @@
 // points (vectors) that surfaces of the job hide from a picked instrument.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/ShapeManager.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"

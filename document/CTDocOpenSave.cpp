@@ -11,9 +11,9 @@
 
 #include "document/CTDocParts.h"
 #include "document/BackupWrapper.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionReports.h"
 #include "document/JobFileVersion.h"
 #include "document/JobWindowObserver.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The classes the document owns, for the files that create, store and swap them.
-#include "document/CollectionArray.h"
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionFolder.h"
 #include "document/FileLock.h"
 #include "document/ToleranceColorZones.h"
 #include "document/UserDefaultParameters.h"

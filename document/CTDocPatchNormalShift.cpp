@@ -2,7 +2,7 @@
 // a patch of points measured around a feature (a single point, the centre of a hole or pin).
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/PatchFitSetup.h"
 #include "instruments/Instrument.h"
 #include "instruments/MeasurementRef.h"

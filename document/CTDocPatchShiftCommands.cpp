@@ -5,8 +5,8 @@
 #include "document/CTDoc.h"
 
 #include "cad/DResiduals.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DShiftedPoint.h"
 #include "document/PatchFitSetup.h"
 #include "document/selection/PickedItems.h"

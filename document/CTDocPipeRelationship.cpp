@@ -1,7 +1,7 @@
 // CTDoc: the pipe-to-pipe relationship of the two objects picked in selection mode 281.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"

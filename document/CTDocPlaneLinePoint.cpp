@@ -1,7 +1,7 @@
 // The plane, line and point (3-2-1) frame: its computation, the frame construction and the instrument
 // locate built on it.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/DPlaneLinePoint.h"
 #include "document/FrameConstructionLog.h"
 #include "document/FrameReorientation.h"

@@ -2,9 +2,9 @@
 // direction or in cylindric coordinates), plain copies, a grid, and the samples of uncertainty fields.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DShiftPoint.h"
 #include "document/DShiftPointsCylindric.h"
 #include "document/selection/SelectionBodies.h"

@@ -1,6 +1,6 @@
 // Outlines for the laser projectors, cleaned before they are sent, and the commands that project objects.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"

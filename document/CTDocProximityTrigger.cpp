@@ -1,9 +1,9 @@
 // Auto-correspond with proximity trigger: an instrument's interface program measures near the nominal
 // points or vectors still pending, and the measurements take their names.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"

@@ -1,8 +1,8 @@
 // CTDoc: the quick report of two picked point groups compared point by point.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"

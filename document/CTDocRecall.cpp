@@ -3,10 +3,10 @@
 // resolves, and the job-wide lists completed where older files lack entries.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFolder.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"

@@ -1,9 +1,9 @@
 // Taking measurements out of the job: all of them, all of them with the points they measured, and
 // those of one instrument. The points are recomputed from what is left.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

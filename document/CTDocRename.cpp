@@ -1,9 +1,9 @@
 // CTDoc: renaming points and point groups, and writing named points with the replace question.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DPointExists.h"
 #include "document/DRenameGroup.h"
 #include "document/DRenamePoint.h"

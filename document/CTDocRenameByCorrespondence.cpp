@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 
 #include "cad/DResiduals.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

@@ -1,9 +1,9 @@
 // CTDoc: copying per-item report options into every item of their kinds.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Circle.h"

@@ -1,8 +1,8 @@
 // The report services of the document: temporary report documents and embedding report files.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionReports.h"
 

@@ -1,8 +1,8 @@
 // Object kinds that older jobs hold and the program no longer keeps.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Prop.h"
 #include "objects/shapes/Extrusion.h"
 

@@ -1,8 +1,8 @@
 // CTDoc: a scale bar between two picked points, of a type the operator chooses.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/ScaleBarWrapper.h"

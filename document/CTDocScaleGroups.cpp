@@ -1,9 +1,9 @@
 // CTDoc: Analysis > Temperature Compensation: picked point groups scaled about a frame's origin by a
 // thermal scale factor, in place or in copies named with a suffix.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DScaleGroup.h"

@@ -2,8 +2,8 @@
 // to compensate thermal expansion.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/Blob.h"

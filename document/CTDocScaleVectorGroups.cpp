@@ -2,9 +2,9 @@
 // axis of a picked frame, about its origin, as "Scale Vector Groups" asks.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DScaleVectorGroups.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"

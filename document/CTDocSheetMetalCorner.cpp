@@ -2,7 +2,7 @@
 // measured with a probe of known offset.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/DPickAxis.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

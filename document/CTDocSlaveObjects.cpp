@@ -1,7 +1,7 @@
 // Edit > Move Objects > Translate Using Instrument Updates and Transform in 6D using Instrument Updates:
 // the picked objects follow the picked instrument's live updates in its mover window.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

@@ -1,6 +1,6 @@
 // CTDoc: instruments straightened, their Z axes along the working frame's Z axis.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

@@ -2,8 +2,8 @@
 // corresponding locations picked on the CAD surfaces, recomputed and applied after each location.
 #include "document/CTDoc.h"
 
-#include "document/BlobRef.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "document/DQuickAlign.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

@@ -2,9 +2,9 @@
 // picked surfaces share, and a hole check from a click inside a hole.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/PickedItems.h"

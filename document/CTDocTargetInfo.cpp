@@ -1,6 +1,6 @@
 // A point's information dialog and the offsets it hands on to the point's measurements.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Measurement.h"
 #include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Target.h"

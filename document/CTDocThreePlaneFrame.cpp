@@ -1,6 +1,6 @@
 // The frame from three planes: its computation, the frame construction and the instrument locate built on it.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/D3PlaneFrame.h"
 #include "document/FrameConstructionLog.h"
 #include "document/FrameReorientation.h"

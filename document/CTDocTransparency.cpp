@@ -1,7 +1,7 @@
 // CTDoc: "Select Object to toggle transparency", the first pick turns see-through or solid again.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"

@@ -1,9 +1,9 @@
 // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)": a camera network placed at the
 // report's first station, its further stations as cameras, and the report's points.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/NetworkElement.h"
 #include "instruments/devices/photogrammetry/ImportVSTARSOutStarWorker.h"

@@ -2,9 +2,9 @@
 // vector group's directions, and the probing directions of measured points.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/Container.h"

@@ -1,7 +1,7 @@
 // Datashare (VereRivoz) files that plan steps read, on disk or embedded in the job.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,10 +2,10 @@
 // mode, highlights of picks, and the moves of the drag modes.
 #include "document/CTDoc.h"
 #include "gdt/editors/GDTEditorMgr.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One collection conversion: a collection's name and index before and after a merge, a rename or a
 // reordering.
-#include "document/CollectionIndex.h"
+#include "document/database/CollectionIndex.h"
 #include "platform/core/CString.h"
 
 class ColConv : public CObject

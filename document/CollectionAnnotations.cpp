@@ -1,6 +1,6 @@
 #include "document/CollectionAnnotations.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 
 IMPLEMENT_SERIAL(CollectionAnnotations, CObject, 0)
 

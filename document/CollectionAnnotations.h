@@ -1,7 +1,7 @@
 #pragma once
 // A collection's annotations.
-#include "document/AnnotationIndex.h"
-#include "document/CollectionItemList.h"
+#include "document/database/AnnotationIndex.h"
+#include "document/database/CollectionItemList.h"
 #include "gdt/Annotation.h"
 
 class BlobRef;

@@ -1,6 +1,6 @@
 #include "document/CollectionCallouts.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 
 IMPLEMENT_SERIAL(CollectionCallouts, CObject, 0)
 

@@ -1,7 +1,7 @@
 #pragma once
 // A collection's callout views.
-#include "document/CalloutViewIndex.h"
-#include "document/CollectionItemList.h"
+#include "document/database/CalloutViewIndex.h"
+#include "document/database/CollectionItemList.h"
 #include "reports/CalloutPageView.h"
 
 class BlobRef;

@@ -1,7 +1,7 @@
 #pragma once
 // A collection's charts.
-#include "document/ChartIndex.h"
-#include "document/CollectionItemList.h"
+#include "document/database/ChartIndex.h"
+#include "document/database/CollectionItemList.h"
 #include "reports/Wiggle.h"
 
 class WiggleOpt;

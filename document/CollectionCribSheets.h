@@ -1,7 +1,7 @@
 #pragma once
 // A collection's crib sheets.
-#include "document/CollectionItemList.h"
-#include "document/CribSheetIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/CribSheetIndex.h"
 #include "instruments/CribSheet.h"
 
 class CollectionCribSheets : public CollectionItemList<CribSheet, CribSheetIndex>

@@ -1,6 +1,6 @@
 #include "document/CollectionDynamicReports.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 
 IMPLEMENT_SERIAL(CollectionDynamicReports, CObject, 0)
 

@@ -1,7 +1,7 @@
 #pragma once
 // A collection's designed reports.
-#include "document/CollectionItemList.h"
-#include "document/VXDynamicReportIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/VXDynamicReportIndex.h"
 #include "reports/VXDynamicReport.h"
 
 class BlobRef;

@@ -1,8 +1,8 @@
 #pragma once
 // A collection's embedded files.
-#include "document/CollectionItemList.h"
+#include "document/database/CollectionItemList.h"
 #include "document/EmbeddedFile.h"
-#include "document/EmbeddedFileIndex.h"
+#include "document/database/EmbeddedFileIndex.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "document/CollectionFeatureChecks.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 
 IMPLEMENT_SERIAL(CollectionFeatureChecks, CObject, 0)
 

@@ -1,7 +1,7 @@
 #pragma once
 // A collection's feature checks.
-#include "document/CollectionItemList.h"
-#include "document/FeatureCheckIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/FeatureCheckIndex.h"
 #include "gdt/FeatureCheckBase.h"
 
 class AnnotationRef;

@@ -1,8 +1,8 @@
 #include "document/CollectionGDTDatums.h"
 
-#include "document/BlobRef.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/DatumRef.h"
 
 IMPLEMENT_SERIAL(CollectionGDTDatums, CObject, 0)

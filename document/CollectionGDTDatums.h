@@ -1,7 +1,7 @@
 #pragma once
 // A collection's GD&T datums.
-#include "document/CollectionItemList.h"
-#include "document/DatumIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/DatumIndex.h"
 #include "gdt/DatumBase.h"
 
 class AnnotationRef;

@@ -2,7 +2,7 @@
 
 #include "instruments/ContextSensitiveMeasurementWrapper.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 
 #include "instruments/InstrumentRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A collection's instruments.
-#include "document/CollectionItemList.h"
-#include "document/InstrumentIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/InstrumentIndex.h"
 #include "instruments/Instrument.h"
 
 class BlobRef;

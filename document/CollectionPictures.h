@@ -1,7 +1,7 @@
 #pragma once
 // A collection's pictures.
-#include "document/CollectionItemList.h"
-#include "document/PictureIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/PictureIndex.h"
 #include "objects/PictureItem.h"
 
 class CollectionPictures : public CollectionItemList<PictureItem, PictureIndex>

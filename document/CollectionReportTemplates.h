@@ -1,7 +1,7 @@
 #pragma once
 // A collection's report definitions.
-#include "document/CollectionItemList.h"
-#include "document/ReportIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/ReportIndex.h"
 #include "reports/VXReport.h"
 
 class CollectionReportTemplates : public CollectionItemList<VXReport, ReportIndex>

@@ -1,7 +1,7 @@
 #pragma once
 // A collection's report documents.
-#include "document/CollectionItemList.h"
-#include "document/VXReportDocIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "document/database/VXReportDocIndex.h"
 #include "reports/VXReportDoc.h"
 
 class CollectionReports : public CollectionItemList<VXReportDoc, VXReportDocIndex>

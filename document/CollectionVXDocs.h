@@ -1,8 +1,8 @@
 #pragma once
 // A collection's embedded documents.
-#include "document/CollectionItemList.h"
+#include "document/database/CollectionItemList.h"
 #include "document/VXDoc.h"
-#include "document/VXDocIndex.h"
+#include "document/database/VXDocIndex.h"
 
 class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex>
 {

@@ -1,6 +1,6 @@
 #pragma once
 // "Select Chart": the operator chooses one of a collection's charts.
-#include "document/ChartIndex.h"
+#include "document/database/ChartIndex.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

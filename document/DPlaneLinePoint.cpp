@@ -2,7 +2,7 @@
 
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/VectorArray.h"

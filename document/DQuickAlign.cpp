@@ -1,8 +1,8 @@
 #include "document/DQuickAlign.h"
 
 #include "document/CTDoc.h"
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "document/selection/References.h"

@@ -2,7 +2,7 @@
 // "Scale Points": the group to copy, the frame whose origin and axes the scaling uses, the three axis
 // factors (each may be computed from a thermal expansion with its "CTE" button) and the new group's
 // name. OK refuses an empty name and replaces a taken one by a suggestion.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "platform/ui/CDialog.h"
 
 class CTDoc;

@@ -1,7 +1,7 @@
 #pragma once
 // A file stored inside the job: its name, notes and its bytes, kept compressed.
-#include "document/DatabaseItem.h"
-#include "document/EmbeddedFileIndex.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/EmbeddedFileIndex.h"
 #include "olmarek/CMemFileSer.h"
 #include "platform/core/Arrays.h"
 

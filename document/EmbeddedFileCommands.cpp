@@ -2,7 +2,7 @@
 #include "document/EmbeddedFile.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/DEmbeddedFileProperties.h"
 #include "document/tree/JobTreePopup.h"

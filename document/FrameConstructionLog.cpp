@@ -1,7 +1,7 @@
 #include "document/FrameConstructionLog.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

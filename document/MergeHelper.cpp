@@ -1,6 +1,6 @@
 #include "document/MergeHelper.h"
 
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "olmarek/StringHelper.h"
 
 IMPLEMENT_DYNCREATE(ColConv, CObject)

@@ -1,6 +1,6 @@
 #pragma once
 // Objects carried from one frame to another, shown on the way.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/WinTypes.h"
 

@@ -3,7 +3,7 @@
 // point group (the first collection holding the current group, else the active one), the group box
 // refilled when another collection is chosen, the naming checks before a point is added, and the
 // window placement.
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "objects/TargetRef.h"
 #include "olmarek/Vector.h"
 #include "platform/ui/CDialog.h"

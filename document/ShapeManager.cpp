@@ -1,7 +1,7 @@
 #include "document/ShapeManager.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/VXLayerManager.h"
 #include "objects/CadFace.h"
 #include "surfacing/SurfAnalysisShape.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A text document kept in a collection.
-#include "document/DatabaseItem.h"
-#include "document/VXDocIndex.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/VXDocIndex.h"
 
 #include <memory>
 

@@ -2,11 +2,11 @@
 // and points, property dialogs and names.
 #include "document/VXGroupManager.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -1,10 +1,10 @@
 #include "gdt/Annotation.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBucket.h"

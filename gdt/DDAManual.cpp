@@ -1,8 +1,8 @@
 #include "gdt/DDAManual.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DDAConfirmAuto.h"
 #include "gdt/DDAManualSelect.h"

@@ -2,9 +2,9 @@
 #include "gdt/FeaturePickers.h"
 
 #include "document/CTDoc.h"
-#include "document/BlobRef.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/MergeHelper.h"
 #include "document/display/PresetView.h"

@@ -1,7 +1,7 @@
 #include "gdt/DatumMaterialPair.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 

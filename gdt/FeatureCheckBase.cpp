@@ -2,8 +2,8 @@
 #include "gdt/FeaturePickers.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/MergeHelper.h"
 #include "document/display/PresetView.h"

@@ -1,8 +1,8 @@
 // A check's datum compartments filled from the datum texts of an annotation.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/Annotation.h"

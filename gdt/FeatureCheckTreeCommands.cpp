@@ -3,7 +3,7 @@
 #include "gdt/FeatureCheckBase.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "document/selection/SelectionBodies.h"

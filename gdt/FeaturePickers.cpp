@@ -1,6 +1,6 @@
 #include "gdt/FeaturePickers.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"

@@ -2,7 +2,7 @@
 // fitted datum frame until the fit settles.
 #include "gdt/GDTCheckBase.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/VXJobUnitsProfile.h"

@@ -2,9 +2,9 @@
 
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdtengine/features/CylinderFeature.h"

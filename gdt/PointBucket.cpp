@@ -1,8 +1,8 @@
 #include "gdt/PointBucket.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "document/ProgramRights.h"
 #include "instruments/Measurement.h"

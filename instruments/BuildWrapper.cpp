@@ -1,9 +1,9 @@
 #include "instruments/BuildWrapper.h"
 
-#include "document/ArrayIndex.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/ArrayIndex.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "fitting/DBestFitPoints.h"
 #include "instruments/Instrument.h"

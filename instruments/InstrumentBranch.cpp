@@ -1,10 +1,10 @@
 #include "instruments/InstrumentBranch.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

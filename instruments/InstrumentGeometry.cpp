@@ -1,9 +1,9 @@
 // Instrument: geometry, placements, group locks and the sign-on asked for by the interface program,
 // and the servo guidance it drives.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "instruments/InstQuickSock.h"

@@ -2,9 +2,9 @@
 // bound to the points they name (found or created), live readings update the live record and point.
 #include "document/guide/Guide.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/InstQuickSock.h"

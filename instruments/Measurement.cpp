@@ -1,7 +1,7 @@
 #include "instruments/Measurement.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "objects/TargetRemoval.h"

@@ -1,7 +1,7 @@
 #include "instruments/ScaleBarWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/dialogs/DScaleBarResults.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"

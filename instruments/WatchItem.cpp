@@ -1,6 +1,6 @@
 #include "instruments/WatchItem.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "instruments/Instrument.h"
 #include "instruments/modes/DWatchWindow.h"

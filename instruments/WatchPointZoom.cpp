@@ -4,7 +4,7 @@
 #include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/WatchArrowWrapper.h"

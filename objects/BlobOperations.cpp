@@ -2,9 +2,9 @@
 // base answers of the geometric queries.
 #include "objects/Blob.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/DLineProjectedAngles.h"
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"

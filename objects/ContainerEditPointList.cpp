@@ -3,8 +3,8 @@
 #include "objects/ContainerEditGrid.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/ProgramRights.h"
 #include "objects/GEData.h"
 #include "objects/Target.h"

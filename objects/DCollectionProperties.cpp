@@ -1,7 +1,7 @@
 #include "objects/DCollectionProperties.h"
 
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionCallouts.h"
 #include "document/CollectionCharts.h"
 #include "document/CollectionInstruments.h"

@@ -1,7 +1,7 @@
 // Frame: the record, identity, placement and display geometry.
 #include "objects/Frame.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"

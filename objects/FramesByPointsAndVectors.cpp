@@ -1,7 +1,7 @@
 #include "objects/FramesByPointsAndVectors.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/FrameConstructionLog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"

@@ -1,8 +1,8 @@
 #include "objects/LineDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DShiftLine.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"

@@ -1,8 +1,8 @@
 #include "objects/PlaneDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DPlaneABCD.h"
 #include "document/DShiftPlane.h"
 #include "document/transform/DTrans.h"

@@ -1,6 +1,6 @@
 #include "objects/TargetShotList.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "instruments/Measurement.h"
 

@@ -3,7 +3,7 @@
 #include "app/CTApp.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionEmbeddedMPs.h"
 #include "document/EmbeddedFile.h"
 #include "document/ProgramRights.h"

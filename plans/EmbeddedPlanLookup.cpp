@@ -1,8 +1,8 @@
 #include "plans/EmbeddedPlanLookup.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionEmbeddedMPs.h"
 #include "olmarek/StringHelper.h"
 

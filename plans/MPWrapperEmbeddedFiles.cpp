@@ -2,8 +2,8 @@
 #include "plans/MPWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "olmarek/BKWLanguageSupport.h"

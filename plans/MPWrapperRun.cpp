@@ -4,7 +4,7 @@
 #include "app/CTApp.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"

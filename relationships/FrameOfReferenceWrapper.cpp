@@ -1,7 +1,7 @@
 #include "relationships/FrameOfReferenceWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "objects/Frame.h"
 #include "olmarek/ui/DlgFontCode.h"

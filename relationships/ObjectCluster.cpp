@@ -1,7 +1,7 @@
 #include "relationships/ObjectCluster.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"

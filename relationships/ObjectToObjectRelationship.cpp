@@ -1,7 +1,7 @@
 #include "relationships/ObjectToObjectRelationship.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "objects/Blob.h"
 #include "objects/TargetRef.h"

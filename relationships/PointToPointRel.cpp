@@ -1,7 +1,7 @@
 #include "relationships/PointToPointRel.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/PointToleranceWrapper.h"

@@ -1,10 +1,10 @@
 #include "relationships/Relationship.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
-#include "document/MoveToCollection.h"
+#include "document/database/MoveToCollection.h"
 #include "document/Tolerance.h"
 #include "document/selection/SelectionMode.h"
 #include "document/tree/JobTreePopup.h"

@@ -1,6 +1,6 @@
 #include "reports/CalloutPageView.h"
 
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionCallouts.h"
 #include "document/MergeHelper.h"
 #include "platform/archive/CArchive.h"

@@ -2,10 +2,10 @@
 
 #include "controls/grid/CGridControlArchiver.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionReports.h"
-#include "document/DatabaseBranchItem.h"
-#include "document/MoveToCollection.h"
+#include "document/database/DatabaseBranchItem.h"
+#include "document/database/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"

@@ -2,9 +2,9 @@
 #include "reports/VXReport.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionRef.h"
 #include "document/CollectionReports.h"
 #include "document/CollectionVXDocs.h"
 #include "olmarek/CTempFile.h"

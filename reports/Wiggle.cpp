@@ -1,6 +1,6 @@
 #include "reports/Wiggle.h"
 
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionCharts.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"

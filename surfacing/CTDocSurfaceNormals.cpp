@@ -2,7 +2,7 @@
 // reference point lies on its positive (or negative) side, or each face turned towards the viewer.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/ShapeManager.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,8 +1,8 @@
 // Points written to a text file, one line each, with the optional fields the caller asks for.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/JobFileVersion.h"
 #include "document/Tolerance.h"
 #include "gdt/PointToleranceWrapper.h"

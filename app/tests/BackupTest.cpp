@@ -1,8 +1,8 @@
 #include "app/tests/StartedApp.h"
 
 #include "document/BackupWrapper.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "document/FileLock.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -2,9 +2,9 @@
 // the calculator.
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DLayoutCircle.h"
 #include "document/DRandomPoints.h"
 #include "document/selection/SelectionMode.h"

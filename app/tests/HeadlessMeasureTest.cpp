@@ -4,8 +4,8 @@
 #include "app/CTApp.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

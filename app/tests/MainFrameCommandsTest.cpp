@@ -1,9 +1,9 @@
 // The commands the main frame handles itself, on a new job with its view.
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/CollectionInstruments.h"

@@ -3,7 +3,7 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
 #include "controls/CInstrumentControlBar.h"
 #include "platform/ui/CWinApp.h"

@@ -2,8 +2,8 @@
 // description states; what the measured job holds is checked against them.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/GDTCheckBase.h"

@@ -4,7 +4,7 @@
 #include "controls/CVXTree.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/FileLock.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DGetTemp.h"

@@ -2,9 +2,9 @@
 // translator tessellates them, and corners within 0.01 inch of each other share one polygon vertex.
 #include "cad/catia/TTFTools.h"
 #include "document/CADFlags.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"

@@ -2,9 +2,9 @@
 
 #include "app/CTApp.h"
 #include "document/CADFlags.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "document/VXLayerManager.h"
 #include "kernel/IwBrep.h"

@@ -2,9 +2,9 @@
 // hidden objects; blanked entities are dropped when the flags say so.
 #include "cad/BKWCADInterface.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CADFlags.h"
 #include "document/VXLayerManager.h"
 #include "kernel/IwBSplineCurve.h"

@@ -2,9 +2,9 @@
 // open object dialogs shown again when the job changes, dialogs that cannot update left alone.
 #include "controls/HelpButton.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "objects/Container.h"
 #include "objects/ContainerDialog.h"

@@ -3,7 +3,7 @@
 #include "document/BranchFeatureChecks.h"
 #include "document/BranchGDTDatums.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/guide/Guide.h"

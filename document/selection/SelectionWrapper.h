@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/InstrumentRef.h"

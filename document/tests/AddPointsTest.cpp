@@ -3,9 +3,9 @@
 // Point", and the choice of collection and group it opens on.
 #include "document/DAddPoints.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"

@@ -1,9 +1,9 @@
 // The vector group made from the auxiliary data of picked points as the selection mode ends: an item
 // chosen per axis, zero where a point lacks it, components in the working frame.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AuxiliaryShotData.h"

@@ -1,8 +1,8 @@
 // The axis monitor started from its picks: an instrument, then the beginning and ending points.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

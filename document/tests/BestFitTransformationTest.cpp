@@ -1,9 +1,9 @@
 // A measured point group best-fitted to a nominal one through the selection body, the options dialog,
 // the moved group and the undo.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"

@@ -1,9 +1,9 @@
 // Curves where picked surfaces meet or a picked plane cuts a surface, curves joined from picks and
 // perimeters through picked points, run through their selection bodies and checked by value.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tests/PickedObjectsJob.h"

@@ -1,5 +1,5 @@
 #include "document/BackupWrapper.h"
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/Layer.h"
 #include "document/NamedDouble.h"
 #include "document/NamedVector.h"

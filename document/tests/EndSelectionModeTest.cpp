@@ -1,10 +1,10 @@
 // The end of a selection mode: every highlight of the job is cleared, except after the modes whose
 // picks define a datum or a feature check.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,9 +1,9 @@
 // File > Export bodies of the selection modes: the DXF drawing, the Imageware cloud file, the STL
 // file of a polygonised surface and the compensation data of a laser radar, each file read back.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/DExportFormat.h"
 #include "document/selection/SelectionBodies.h"

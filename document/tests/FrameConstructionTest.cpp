@@ -1,8 +1,8 @@
 // Frames made by name or number and constructed from picked points through the selection bodies.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

@@ -2,9 +2,9 @@
 // an object's direction, and the picks it refuses.
 #include "controls/HelpButton.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DFramePtsVecSteps.h"
 #include "objects/Box.h"
 #include "objects/Container.h"

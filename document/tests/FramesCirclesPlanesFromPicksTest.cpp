@@ -1,9 +1,9 @@
 // Frames, circles and planes from picks through the selection bodies: the frame with X tipped through
 // a point, the average of object frames, a circle centred at a point, a mirror plane and bounding planes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "cad/DResiduals.h"
 #include "document/DMakeLeftHandedFrame.h"

@@ -1,9 +1,9 @@
 // Geometry fit texts in the job's unit: the job holds its lengths in that unit, so every length of the
 // report lines (fit report item, object notes, object log, job log) equals the stored object's.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "fitting/FitReportItem.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"

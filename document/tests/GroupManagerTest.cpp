@@ -1,9 +1,9 @@
 // The group manager through the "Group Manager..." command: the point groups of every collection,
 // collection by collection, with their points in the working frame.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/VXGroupManager.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"

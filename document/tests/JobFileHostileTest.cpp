@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "document/LayerManager.h"
-#include "document/NetworkElementIndex.h"
+#include "document/database/NetworkElementIndex.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "instruments/NetworkElementsDeviceMapper.h"

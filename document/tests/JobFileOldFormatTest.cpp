@@ -4,8 +4,8 @@
 
 #include "document/CTDoc.h"
 #include "document/CTDocParts.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionCallouts.h"
 #include "objects/Container.h"
 #include "objects/Prop.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/FileLock.h"
 #include "document/JobPassword.h"
 #include "document/PasswordDialogs.h"

@@ -1,11 +1,11 @@
 // Merging a saved job into the open job: names, units, working frames, layers, folders, stored
 // views and the collection filter.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFolder.h"
-#include "document/CollectionRefFolderItem.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/CollectionFolder.h"
+#include "document/database/CollectionRefFolderItem.h"
 #include "document/DVXImportFilter.h"
 #include "document/VXLayerManager.h"
 #include "objects/Container.h"

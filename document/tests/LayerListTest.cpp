@@ -1,9 +1,9 @@
 // "Layer List" of one object, opened by the job tree's "Layer Info": the object's layers shown by
 // name, removed and added, written back on OK only.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DLayerList.h"
 #include "document/VXLayerManager.h"
 #include "objects/shapes/CornerShapes.h"

@@ -1,9 +1,9 @@
 // "Layer Manager": the job's layers with their object counts, and the layer operations its buttons
 // apply to the selected layers.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DLayerManager.h"
 #include "document/ShapeManager.h"
 #include "document/VXLayerManager.h"

@@ -1,9 +1,9 @@
 // Lines from picks through the selection bodies: two points, mutual perpendicular, point to line,
 // cylinder axis, frame axes, parallel through a point, cross product and from a vector group.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

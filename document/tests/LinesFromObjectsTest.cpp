@@ -1,9 +1,9 @@
 // Lines from picked planes and objects through the selection bodies: where two planes meet, normal to
 // an object through a point, and a line projected onto a plane.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Ball.h"

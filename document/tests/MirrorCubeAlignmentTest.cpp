@@ -2,9 +2,9 @@
 // locator centroids, the residual lines, and the best-fit record filled only on Accept.
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"

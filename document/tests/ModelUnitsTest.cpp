@@ -1,9 +1,9 @@
 // Changing the job's unit of length: the question, the scaling of every kind of length the job
 // holds, the log line, and a stop part-way.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/UserDefaultParameters.h"
 #include "instruments/HiddenPointBar.h"
 #include "objects/Container.h"

@@ -2,7 +2,7 @@
 // the job's instruments by 10 inches, in the world or the working frame.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"

@@ -1,9 +1,9 @@
 // The offset queries of point lists: the range of the points' first offsets and the pair of offsets
 // that every point of a list shares.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "surfacing/Cloud.h"

@@ -1,9 +1,9 @@
 // The patch normal shift commands as their selection modes end: the patch's plane, the offset
 // offered in "Add Shifted Point", and the shifted point written under the names given there.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "cad/DResiduals.h"
 #include "document/DShiftedPoint.h"
 #include "document/selection/SelectionBodies.h"

@@ -1,9 +1,9 @@
 // Perimeters through points made by the document: default names, the working colour, and a perimeter
 // kept across saving and reopening the job.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Perimeter.h"
 #include "objects/TargetRef.h"

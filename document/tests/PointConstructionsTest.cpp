@@ -1,8 +1,8 @@
 // Points made from picked points and planes through the selection bodies and the grid command.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DGridOfPoints.h"
 #include "document/DShiftPoint.h"
 #include "document/DShiftPointsCylindric.h"

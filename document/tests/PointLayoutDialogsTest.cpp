@@ -1,9 +1,9 @@
 // The random point and circle layout dialogs with the commands that open them, answered through
 // the scripted host.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DLayoutCircle.h"
 #include "document/DRandomPoints.h"
 #include "objects/Container.h"

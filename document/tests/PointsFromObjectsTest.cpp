@@ -1,9 +1,9 @@
 // Points from picked objects through the selection bodies: centres offered in "Construct New Point",
 // a cylinder's ends and centre, line and circle crossings, and the vertices of objects.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DConstructTarget.h"
 #include "document/DLayoutPointsOnLines.h"
 #include "document/DScalePoints.h"

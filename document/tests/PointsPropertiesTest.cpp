@@ -1,9 +1,9 @@
 // Edit > Set Properties for multiple points: offsets (of the points and, when asked, of their
 // measurements) and tolerances of the picked points.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/DSetPointsProperties.h"
 #include "document/selection/SelectionBodies.h"

@@ -1,11 +1,11 @@
 // What an opened job is given before use: records that know their instrument, an arm's plain records
 // turned into arm records, and every collection filed in the folder tree.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFolder.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
-#include "document/CollectionRefFolderItem.h"
+#include "document/database/CollectionRefFolderItem.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/arm/CMM.h"

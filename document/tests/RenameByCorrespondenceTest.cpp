@@ -1,9 +1,9 @@
 // Names proposed from a matcher's pairs: the first pair of an unknown point decides, points without a
 // pair keep their name behind "Orig. ", and the group renames in place only when something matched.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/AutoCorrespondVectors.h"

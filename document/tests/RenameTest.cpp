@@ -1,9 +1,9 @@
 // Points and groups renamed through the selection bodies, and named points written through the
 // replace check with each answer of "Possible Conflict!".
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/DPointExists.h"
 #include "document/DRenameGroup.h"

@@ -1,9 +1,9 @@
 // A scale bar between two picked points, through its selection body: the bar carries the points'
 // names and the chosen type's length and uncertainty; no choice adds nothing.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/ScaleBarWrapper.h"

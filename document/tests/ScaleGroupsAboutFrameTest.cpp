@@ -2,9 +2,9 @@
 // picked frame's origin by the factor of the compensation dialog, in copies named with the suffix or
 // in place, and nothing changed when the operator cancels.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DScaleGroup.h"

@@ -1,9 +1,9 @@
 // Scaled copies of vector groups about a frame as the selection mode ends: the frame handed over by
 // the completion, the groups picked, the factors and options from "Scale Vector Groups".
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DScaleVectorGroups.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,7 +1,7 @@
 // The selection state: its pick lists, receivers and the hand-over of a whole selection.
 #include <gtest/gtest.h>
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"

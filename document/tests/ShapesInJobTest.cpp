@@ -1,9 +1,9 @@
 // Shapes stored with the job and read back when it is opened; the extrusions that only older jobs
 // hold are read and then left out of the opened job.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/shapes/CornerShapes.h"
 #include "objects/shapes/Extrusion.h"
 #include "objects/shapes/RevolvedShapes.h"

@@ -1,7 +1,7 @@
 // The quick alignment by measured points and locations picked on three sphere surfaces, run through
 // its selection mode in the view: the chosen instrument and object follow the alignment of the pairs
 // so far after each location, and the result goes to the job log.
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DQuickAlign.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

@@ -2,9 +2,9 @@
 // and the object's own "Make Surface" command, checked by where the surface's closest points lie
 // and which way its normals point.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tests/PickedObjectsJob.h"

@@ -1,9 +1,9 @@
 // Surfaces dissected into one surface per face, through the "Entire Surface" and "Select Faces"
 // selection bodies: names, placement, which face each holds, and which sources are hidden.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"

@@ -1,6 +1,6 @@
 // Points along the section of a surface by a frame's XY plane, at a spacing along each section curve.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/tests/PickedObjectsJob.h"
 #include "objects/Cylinder.h"
 #include "objects/TrimmedSurf.h"

@@ -1,9 +1,9 @@
 // Surfaces made from picked planes, cylinders, curves and mixed objects, run through their selection
 // bodies and checked by where the surfaces' closest points lie.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tests/PickedObjectsJob.h"

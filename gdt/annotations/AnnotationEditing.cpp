@@ -1,8 +1,8 @@
 // "Properties" of datum symbols, feature control frames and dimensions: the item the annotation
 // stands for, built outside the job, opens in its GD&T editor.
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

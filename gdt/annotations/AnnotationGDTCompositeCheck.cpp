@@ -1,7 +1,7 @@
 // The feature check a composite feature control frame describes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"

@@ -2,7 +2,7 @@
 
 #include "cad/catia/TTFTools.h"
 #include "controls/properties/BKWPropertyGridCtrl.h"
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/BKWFeatureCheckBase.h"

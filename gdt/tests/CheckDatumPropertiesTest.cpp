@@ -3,9 +3,9 @@
 // of date; the annotation size a new check adopts; datums from a frame's datum labels.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

@@ -2,10 +2,10 @@
 // checks and datums they make, and the own-check value texts read back into tolerances.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/BranchAnnotations.h"

@@ -1,10 +1,10 @@
 // Dimension annotations: their record, tolerance test and leader, and the size checks they make.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/GDTBetweenChecks.h"
 #include "gdt/GDTDimension.h"

@@ -1,8 +1,8 @@
 // A check's feature control frame measured and drawn with the GD&T symbol font; no font file, no
 // frame.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/CheckAnnotationData.h"

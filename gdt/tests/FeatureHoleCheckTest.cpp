@@ -2,9 +2,9 @@
 // the stored record of every version, the property grid's pictures and its dialog.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWFeatureHoleCheck.h"

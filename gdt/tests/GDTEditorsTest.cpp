@@ -1,13 +1,13 @@
 // The GD&T datum and check annotation editors and the document's editor manager: opening and
 // closing, the annotation they create or replace, and the saved view made for an edited annotation.
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "SampleModels.h"
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "controls/properties/CBKWPropertyValue.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/PresetView.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"

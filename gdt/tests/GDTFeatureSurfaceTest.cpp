@@ -2,9 +2,9 @@
 // projections, the face services of the feature base and the shapes built when a job is opened.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTEvaluationCounter.h"

@@ -2,9 +2,9 @@
 // the nine errors of measured holes against exact geometry, the validation messages, the stored
 // record and the feature control frame texts.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/CheckAnnotationData.h"

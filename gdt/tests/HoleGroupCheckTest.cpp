@@ -1,7 +1,7 @@
 // The hole group check: its holes and filters go through the job file; it evaluates nothing.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
 #include "gdt/BKWFeatureHoleGroupCheck.h"
 #include "testsupport/platform/ScratchFolder.h"

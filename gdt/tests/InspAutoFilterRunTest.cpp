@@ -3,9 +3,9 @@
 // point buckets of the datums and feature checks that use the faces (feature inspection).
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DInspAutoFilterSettings.h"

@@ -5,9 +5,9 @@
 // by known amounts, the fourth bore is measured 0.08 oversize, and the whole measurement can stand
 // in another place (a rigid motion). Features carry CAD face ids unless the plate is made without.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DatumBase.h"

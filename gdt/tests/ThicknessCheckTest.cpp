@@ -2,9 +2,9 @@
 // four tolerances, the radial limit, its record, its property grid and its annotation texts.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DatumBase.h"

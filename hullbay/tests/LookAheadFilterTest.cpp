@@ -1,9 +1,9 @@
 // The perimeter walks on planted scans (the layer filter and the bucket filter): a square sampled at the spatial increment is walked point by
 // point counter-clockwise, thinned to its corners, and offset inside or outside by the asked distance.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "hullbay/filter/KelvorLookAheadFilter.h"
 #include "hullbay/filter/LookAheadFilter.h"
 #include "platform/ui/MessageBoxTypes.h"

@@ -1,9 +1,9 @@
 // Sections cut at the sheet edges and their drawings, read back with a reader of the DXF group
 // structure written here from the format: code and value lines in pairs, sections, tables, entities.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"

@@ -1,9 +1,9 @@
 #include "instruments/dialogs/DBuild.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/ArrayIndex.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/ArrayIndex.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "document/ProgramRights.h"
 #include "fitting/FitReportItem.h"

@@ -1,7 +1,7 @@
 #include "instruments/dialogs/DTargetInfo.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/DEditPoint.h"
 #include "document/ProgramRights.h"
 #include "instruments/Measurement.h"

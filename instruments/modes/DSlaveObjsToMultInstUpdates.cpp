@@ -1,7 +1,7 @@
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "document/ProgramServices.h"
 #include "instruments/InstQuickSock.h"

@@ -2,9 +2,9 @@
 // model, the arm's records and the motion simulation.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentListWrapper.h"

@@ -1,7 +1,7 @@
 // The camera network's property dialog, its camera parameters and its camera list.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/transform/DTrans.h"
 #include "instruments/NetworkElement.h"

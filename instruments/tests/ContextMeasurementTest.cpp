@@ -1,9 +1,9 @@
 // Context-sensitive measurement: the interface program hears of the operator's job-tree selection and asks for
 // it to be measured, over the real link.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/ContextSensitiveMeasurementWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DMultiMeasure.h"

@@ -1,6 +1,6 @@
 // Digital levels and their height records: stored forms, heights of known points, simulation noise,
 // editing, level data files, and what a point computed from a height shows.
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/level/DDigitalLevelUncertainty.h"
 #include "instruments/devices/level/DLevelShot.h"

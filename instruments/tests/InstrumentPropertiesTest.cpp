@@ -5,8 +5,8 @@
 
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -1,6 +1,6 @@
 // Laser projectors: the heads their interface program reports, kept in the job and placed with them,
 // and projection lists that go only to a connected projector.
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/devices/projector/LaserProjector.h"
 #include "instruments/devices/xyz/XyzShot.h"

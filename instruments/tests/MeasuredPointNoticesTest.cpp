@@ -1,7 +1,7 @@
 // What follows a stored measurement and a live reading: the read-out boxes, hidden points of probe
 // bars, the open measurement wizards, and notices that arrive while one is being handled.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/HiddenPointBar.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -1,8 +1,8 @@
 // Measuring with the simulated instrument program as a separate process: stored records, the points
 // computed from them, the read-out, an open wizard's samples and the live readings it is told of.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"

@@ -1,8 +1,8 @@
 // The photogrammetry software's results report: stations and points read, and the import command's
 // camera network built from them.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/NetworkElement.h"
 #include "instruments/devices/photogrammetry/ImportVSTARSOutStarWorker.h"

@@ -2,8 +2,8 @@
 // and the request it fills; and its watch, which in a job in millimetres, read by an instrument turned
 // and away from the origin, shows the nominal the live reading matched at its true job position and
 // the way still to go.
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/WatchAutoCorrespondProximityTrigger.h"

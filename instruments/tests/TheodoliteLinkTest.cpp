@@ -1,6 +1,6 @@
 // Theodolites served by the simulated instrument program as separate processes (angle and polar
 // readings), and the theodolite data observer's goal and delta angles.
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/DTheoMonitor.h"

@@ -1,7 +1,7 @@
 // Theodolites and EDM theodolites: angle conventions, records and their stored forms, rays and points,
 // uncertainties, and points intersected from the rays of two stations.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/DEDMTheoShot.h"

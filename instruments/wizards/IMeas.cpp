@@ -1,6 +1,6 @@
 #include "instruments/wizards/IMeas.h"
 
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "document/MergeHelper.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/TargetRemoval.h"

@@ -1,7 +1,7 @@
 #include "instruments/wizards/IMeasSingleList.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "instruments/dialogs/DIMeasSingleList.h"
 #include "instruments/wizards/IMeasWrap.h"

@@ -1,8 +1,8 @@
 #include "objects/shapes/ShapeDialogs.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/TextExchange.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"

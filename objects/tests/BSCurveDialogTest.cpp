@@ -1,8 +1,8 @@
 // The free-form curve's property dialog driven as the operator drives it, and the curve dump file.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/BSCurveDialog.h"

@@ -2,9 +2,9 @@
 // and how the job's surface shape meets it.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/TrimmedSurf.h"

@@ -2,9 +2,9 @@
 // the scripted host: typing, the buttons, spinning, closing, and the job's refresh of open dialogs.
 #include "objects/CircleDialogs.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DLineProjectedAngles.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"

@@ -2,9 +2,9 @@
 // "Cancel" dropping what was not applied.
 #include "objects/DPerimeterProperties.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Perimeter.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"

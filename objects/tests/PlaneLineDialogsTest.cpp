@@ -1,9 +1,9 @@
 // The plane's and the line's property dialogs driven as the operator drives them, with the small
 // modal dialogs they open (shift, plane equation, projected angles) answered by the scripted host.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DLineProjectedAngles.h"
 #include "document/DPlaneABCD.h"
 #include "document/DShiftLine.h"

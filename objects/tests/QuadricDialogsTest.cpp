@@ -2,9 +2,9 @@
 // parameters, driven as the operator drives them through the scripted host.
 #include "objects/QuadricDialogs.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Cone.h"

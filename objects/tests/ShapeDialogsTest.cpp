@@ -1,9 +1,9 @@
 // The shapes' property dialogs, driven as the operator drives them: typing, spinning, "Update",
 // closing, "Transform" and "Color", with the job's refresh of open dialogs.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Box.h"

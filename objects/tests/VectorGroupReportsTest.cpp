@@ -2,9 +2,9 @@
 // scale's tolerance, the row limit, the titles, and the text report's refusal.
 #include "objects/VectorContainer.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Frame.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -1,8 +1,8 @@
 // Plan commands that take a disk file into the job as an embedded file and write an embedded file
 // back to disk.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

@@ -2,9 +2,9 @@
 // another and make a temperature-compensated copy of a group.
 #include "document/BestFitGroups.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Frame.h"

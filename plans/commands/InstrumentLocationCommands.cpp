@@ -5,9 +5,9 @@
 // point groups.
 #include "document/BestFitGroups.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "olmarek/LogEntry.h"

@@ -1,6 +1,6 @@
 // Plan commands that read what was recorded with a point's measurements: weather and named auxiliary values.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/TargetRef.h"
 #include "instruments/AuxiliaryShotData.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,7 +1,7 @@
 // Plan commands that delete objects, show or hide instruments and switch the highlight of objects and
 // of single points.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
 #include "instruments/Instrument.h"

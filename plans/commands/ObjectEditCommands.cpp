@@ -1,10 +1,10 @@
 // Plan commands that copy, rename, mirror, move and delete objects and points through the same
 // document operations as the editing commands of the desktop.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/CollectionReports.h"
 #include "document/CollectionVXDocs.h"

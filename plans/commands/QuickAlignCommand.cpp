@@ -3,7 +3,7 @@
 // the guide posts its outcome when the operator accepts the motion or closes the guide, and the
 // view when the picking is cancelled.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/ShapeManager.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

@@ -3,7 +3,7 @@
 #include "app/CTApp.h"
 #include "controls/common/CSplitterControl.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -1,7 +1,7 @@
 // Plan steps that export the model or a list of its objects to CAD files, on disk or into the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "kernel/HwCadReaders.h"

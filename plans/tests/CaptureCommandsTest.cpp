@@ -1,7 +1,7 @@
 // Plan steps that capture pictures: the screen in an image file on disk or embedded in the job, and
 // the failure of a capture that cannot be made.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "platform/ui/ScreenGrab.h"

@@ -2,8 +2,8 @@
 // as the simulator's targets, is filtered, sent to the job, cleared, and saved to and loaded from disk
 // files and files embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionInstruments.h"
 #include "document/EmbeddedFile.h"

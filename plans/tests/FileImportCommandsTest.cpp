@@ -1,8 +1,8 @@
 // Plan steps that import CAD models, jobs, text points and embedded files, and write embedded files
 // and point clouds back out.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "objects/Container.h"

@@ -2,8 +2,8 @@
 // targeting and the configuration file they are saved in and loaded from, the names of the next
 // measurement, the alignment projector and actuator commands; and observations fabricated in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionInstruments.h"
 #include "document/EmbeddedFile.h"

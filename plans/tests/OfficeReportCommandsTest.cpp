@@ -2,8 +2,8 @@
 // its package and its RTF copy, the steps' failures without a report, reports and copies embedded in
 // the job, the operator's notes, and RTF files loaded as documents of the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionVXDocs.h"
 #include "document/EmbeddedFile.h"

@@ -3,8 +3,8 @@
 // failures in a message box.
 #include "RunFixture.h"
 #include "controls/DNameChooser.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionEmbeddedMPs.h"
 #include "document/EmbeddedFile.h"

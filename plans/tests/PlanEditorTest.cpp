@@ -1,8 +1,8 @@
 // The plan editor driven as the author drives it: steps added, edited in the step editor, moved,
 // copied, deleted, saved and run; the password gate; the argument lists of sub-plan steps.
 #include "RunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionEmbeddedMPs.h"
 #include "document/JobPassword.h"
 #include "document/PasswordDialogs.h"

@@ -2,8 +2,8 @@
 // points' coordinates, names, offsets and notes; appending, the first version's fixed fields, and a file
 // embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "document/JobFileVersion.h"

@@ -1,8 +1,8 @@
 // Plan steps that write reports: a report template generated into a workbook, and the full HTML job
 // report on disk and embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/EmbeddedFile.h"

@@ -5,7 +5,7 @@
 
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"

@@ -1,7 +1,7 @@
 // Which callout page view is shown, switching the display and making new page views.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionCallouts.h"
 #include "document/VXLayerManager.h"
 #include "document/VXTreeBase.h"

@@ -1,7 +1,7 @@
 // The callout manager's edits on the shown page: the context commands on the selected callouts.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/DatabaseItem.h"
 #include "document/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -1,7 +1,7 @@
 #include "reports/callouts/DCalloutPage.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionCallouts.h"
 #include "document/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,8 +1,8 @@
 #include "reports/sheets/CRepViewI.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

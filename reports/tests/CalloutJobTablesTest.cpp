@@ -1,9 +1,9 @@
 // Point and vector callouts read a job: titles from the names, working-frame values with the job's
 // decimals, the uncertainty rows, the vector's tolerance indicator, the notes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"

@@ -2,8 +2,8 @@
 // the chart the window draws.
 #include "document/BranchCharts.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionCharts.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "olmarek/ui/AskUser.h"

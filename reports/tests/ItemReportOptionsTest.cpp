@@ -3,9 +3,9 @@
 // and refill the quick report pages.
 #include "app/tests/MainFrameFixture.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionInstruments.h"
 #include "gdt/BKWFeatureHoleCheck.h"

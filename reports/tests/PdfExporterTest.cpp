@@ -1,8 +1,8 @@
 // PDF output of grids through either engine: page count and text read back with poppler's tools.
 #include "controls/grid/CGridControl.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionDynamicReports.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinStyles.h"

@@ -2,11 +2,11 @@
 // the job tree, dragging, the item popups and pastes through the scripted host, the layout read
 // back with the job, the PDF export, and the drag-and-drop manager's formats and text lines.
 #include "app/CTApp.h"
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionDynamicReports.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"

@@ -1,9 +1,9 @@
 // "Vector Container Report": one row per vector of a group in the working frame, opened from the
 // group's property dialog.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/ProgramRights.h"
 #include "objects/DVCDiag.h"
 #include "objects/Frame.h"

@@ -1,9 +1,9 @@
 // Polygonised meshes from clouds: the depth grid's cells, the reconstruction's grid and triangles,
 // and both commands through their selection bodies, with the settings dialog answered.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwError.h"

@@ -1,9 +1,9 @@
 // The queries of picked points and clouds against picked objects as their selection modes end: the
 // options proposed and edited in "Query Point To Surface Options", then the deviation groups made.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

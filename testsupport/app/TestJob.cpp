@@ -1,6 +1,6 @@
 #include "testsupport/app/TestJob.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/MergeHelper.h"
 #include "objects/TargetRemoval.h"
 

@@ -1,9 +1,9 @@
 #include "tools/plate_inspection/InspectionPlan.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionReportTemplates.h"
 #include "gdt/FeatureCheckBase.h"

@@ -1,9 +1,9 @@
 // Tarvo: residual groups, the covariance export, exclusions and the application of the results.
 #include "uncertainty/network/Tarvo.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "document/selection/DSelectTargets.h"
 #include "objects/Container.h"

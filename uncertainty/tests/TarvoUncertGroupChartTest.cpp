@@ -1,7 +1,7 @@
 // Control charts of an uncertainty group's residual components.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionCharts.h"
 #include "reports/charts/ChartTracker.h"
 #include "reports/charts/WiggleData.h"

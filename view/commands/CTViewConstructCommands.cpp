@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/DAddPoints.h"
 #include "document/DGridOfPoints.h"
 #include "document/DLayoutCircle.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
 #include "document/VXDoc.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"

@@ -6,7 +6,7 @@
 
 #include "document/CTDoc.h"
 #include "gdt/editors/GDTEditorMgr.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

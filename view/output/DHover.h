@@ -3,7 +3,7 @@
 // object or vector (by its mode: 0 any, 1 points, 2 objects, 3 vectors) within 20 pixels, with its
 // collection, names and working-frame coordinates, and marks it in the view.
 #include "document/remote/RemoteVXWndViewable.h"
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"
 #include "olmarek/ui/CForceFitStatic.h"

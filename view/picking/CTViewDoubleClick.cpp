@@ -2,9 +2,9 @@
 // which finder runs, how the pick is stored and whether the mode moves on; a kind whose finder
 // finds nothing refuses the pick with its message and leaves the selection as it was.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/ShapeManager.h"
 #include "document/VXTreeBase.h"
 #include "document/display/PresetView.h"

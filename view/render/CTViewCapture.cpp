@@ -3,8 +3,8 @@
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "olmarek/BKWLanguageSupport.h"

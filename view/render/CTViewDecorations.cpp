@@ -9,7 +9,7 @@
 #include "app/CSplashScreen.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/display/GLBackground.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"

@@ -4,7 +4,7 @@
 #include "document/CTDoc.h"
 #include "gdt/GDTFeatureSelectionHandler.h"
 #include "gdt/editors/GDTEditorMgr.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/FitKind.h"

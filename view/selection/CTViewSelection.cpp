@@ -3,7 +3,7 @@
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "gdt/editors/GDTEditorMgr.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

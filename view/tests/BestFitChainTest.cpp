@@ -1,7 +1,7 @@
 // The best-fit transformation as the operator runs it in the view: Ctrl+B and two group picks, the
 // best-fit window and its options, then the picks of the objects and instruments that follow the
 // fitted group, and the undo of the whole chain.
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "fitting/DBestFitPoints.h"

@@ -6,7 +6,7 @@
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "controls/properties/CBKWPropertyValue.h"
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeatureSelectionHandler.h"

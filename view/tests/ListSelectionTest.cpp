@@ -4,7 +4,7 @@
 
 #include "instruments/dialogs/DTargetInfo.h"
 
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/DSelectTargets.h"

@@ -2,7 +2,7 @@
 // the two double-clicked pipes become a pipe-to-pipe relationship of the job.
 #include <gtest/gtest.h>
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Line.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/selection/DSelectTargets.h"
-#include "document/CollectionFolder.h"
-#include "document/CollectionRef.h"
+#include "document/database/CollectionFolder.h"
+#include "document/database/CollectionRef.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWObArray.h"

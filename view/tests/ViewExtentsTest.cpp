@@ -2,7 +2,7 @@
 // reached as the job tree's "Center in view" reaches them.
 #include <gtest/gtest.h>
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/Annotation.h"
 #include "document/CollectionAnnotations.h"
 #include "instruments/InstrumentRef.h"

@@ -1,7 +1,7 @@
 #include "instruments/devices/photogrammetry/DCameraNetworkInstrumentProp.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/ProgramServices.h"
 #include "document/ViewHint.h"
 #include "document/transform/DTrans.h"

@@ -1,7 +1,7 @@
 #include "instruments/devices/projector/LaserProjector.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
 #include "instruments/InstQuickSock.h"

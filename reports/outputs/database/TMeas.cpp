@@ -1,7 +1,7 @@
 #include "reports/outputs/database/TMeas.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/NamedFrameDirection.h"
 #include "objects/Plane.h"
 #include "olmarek/MathHelpers.h"

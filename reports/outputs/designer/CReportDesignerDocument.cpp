@@ -1,6 +1,6 @@
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/MergeHelper.h"
 #include "objects/PictureRef.h"
 #include "olmarek/SerializeLOGFONT.h"

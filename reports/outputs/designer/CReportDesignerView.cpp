@@ -1,10 +1,10 @@
 #include "reports/outputs/designer/CReportDesignerView.h"
 
 #include "app/CTApp.h"
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/DatabaseItem.h"
 #include "document/JobFileVersion.h"
 #include "document/ProgramServices.h"
 #include "objects/Blob.h"
