@@ -7,7 +7,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/selection/SelectionMode.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"

@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionRef.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/DatabaseItem.h"
 #include "gdt/DGDTAnnotationTools.h"
 #include "gdt/GDTAnnotationControlBar.h"

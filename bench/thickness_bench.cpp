@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/OppositePointSearch.h"

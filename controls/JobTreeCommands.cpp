@@ -2,7 +2,7 @@
 // current item; the tree-wide commands act on the document.
 #include "controls/JobTreeWindow.h"
 
-#include "document/BranchObject.h"
+#include "document/database/items/BranchObject.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionFolder.h"
 #include "document/DObjectReplace.h"

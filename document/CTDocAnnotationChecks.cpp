@@ -2,7 +2,7 @@
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

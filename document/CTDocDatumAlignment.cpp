@@ -3,8 +3,8 @@
 
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/DatumBucket.h"
 #include "gdt/DatumList.h"
 #include "gdt/FeatureCheckBase.h"

@@ -2,8 +2,8 @@
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPWrapper.h"

@@ -8,7 +8,7 @@
 #include "document/CTDocParts.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/CollectionInstruments.h"
 #include "document/MergeHelper.h"
 #include "instruments/Instrument.h"

@@ -3,8 +3,8 @@
 
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionReports.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionReports.h"
 
 bool CTDoc::EmbedFile(Collection* collection, const CString& name, const CString& path, int /*silent*/)
 {

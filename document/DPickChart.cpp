@@ -1,6 +1,6 @@
 #include "document/DPickChart.h"
 
-#include "document/CollectionCharts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"

@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/DDAConfirmAuto.h"
 #include "gdt/DDAManualSelect.h"
 #include "olmarek/ui/BoldFont.h"

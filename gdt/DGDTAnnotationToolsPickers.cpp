@@ -2,7 +2,7 @@
 // into a datum annotation or into the pending check's annotation. The annotations are made by
 // the GD&T editors, driven without being shown.
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"

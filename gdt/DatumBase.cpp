@@ -5,7 +5,7 @@
 #include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/MergeHelper.h"
 #include "document/display/PresetView.h"
 #include "gdt/AnnotationRef.h"

@@ -3,7 +3,7 @@
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/FeatureCheckBase.h"

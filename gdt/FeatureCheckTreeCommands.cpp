@@ -4,7 +4,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionMode.h"

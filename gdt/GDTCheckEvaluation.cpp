@@ -4,7 +4,7 @@
 
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumList.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionCribSheets.h"
+#include "document/database/items/CollectionCribSheets.h"
 #include "document/database/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/cribsheets/CribWrapper.h"

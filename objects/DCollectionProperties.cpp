@@ -2,10 +2,10 @@
 
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCallouts.h"
-#include "document/CollectionCharts.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "document/CollectionInstruments.h"
-#include "document/CollectionVXDocs.h"
+#include "document/database/items/CollectionVXDocs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinStyles.h"

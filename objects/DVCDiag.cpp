@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCharts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorGroupChartData.h"
 #include "olmarek/BKWLanguageSupport.h"

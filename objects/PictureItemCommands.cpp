@@ -4,7 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionPictures.h"
+#include "document/database/items/CollectionPictures.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/PictureRef.h"
 #include "olmarek/BKWLanguageSupport.h"

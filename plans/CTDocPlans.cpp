@@ -4,7 +4,7 @@
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/EmbeddedFile.h"
 #include "document/ProgramRights.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,7 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/EmbeddedFile.h"
 #include "controls/DNameChooser.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/EmbeddedMP.h"
 #include "platform/archive/CArchive.h"

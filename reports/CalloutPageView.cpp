@@ -1,7 +1,7 @@
 #include "reports/CalloutPageView.h"
 
 #include "document/database/Collection.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 #include "reports/CalloutViewRef.h"

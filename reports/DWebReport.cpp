@@ -1,8 +1,8 @@
 #include "reports/DWebReport.h"
 
 #include "document/CTDoc.h"
-#include "document/BranchOneD.h"
-#include "document/BranchPoints.h"
+#include "document/database/items/BranchOneD.h"
+#include "document/database/items/BranchPoints.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/DatabaseBranchItem.h"

@@ -3,7 +3,7 @@
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionDynamicReports.h"
+#include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/DatabaseBranchItem.h"
 #include "document/database/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"

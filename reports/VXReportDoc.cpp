@@ -3,7 +3,7 @@
 #include "controls/grid/CGridControlArchiver.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionReports.h"
+#include "document/database/items/CollectionReports.h"
 #include "document/database/DatabaseBranchItem.h"
 #include "document/database/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"

@@ -7,7 +7,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/CollectionInstruments.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "instruments/AddInstrumentOptions.h"

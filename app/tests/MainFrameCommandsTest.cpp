@@ -7,7 +7,7 @@
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/CollectionInstruments.h"
-#include "document/CollectionReports.h"
+#include "document/database/items/CollectionReports.h"
 #include "fitting/FitReportItem.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -5,7 +5,7 @@
 #include "app/UIThemes.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/EmbeddedFile.h"
 #include "document/display/PresetView.h"
 #include "plans/QuickMPAssignments.h"

@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/GDTCheckBase.h"
 #include "instruments/Instrument.h"
 #include "objects/Cylinder.h"

@@ -4,7 +4,7 @@
 #include "cad/catia/TTFTools.h"
 #include "document/CADFlags.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "document/ProgramRights.h"

@@ -3,7 +3,7 @@
 #include "cad/catia/TTFTools.h"
 #include "cad/catia/TTFTrace.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "gdt/Annotation.h"

@@ -5,7 +5,7 @@
 #include "cad/pdf3d/A3DTexts.h"
 #include "cad/pdf3d/APEXWrapper.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"

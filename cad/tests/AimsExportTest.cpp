@@ -9,7 +9,7 @@
 #include "gdt/AnnotationRef.h"
 #include "gdt/PointBucketPoint.h"
 #include "gdt/tests/MeasuredPlate.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "objects/Target.h"
 #include "platform/ui/CMenu.h"
 #include "res/resource.h"

@@ -6,7 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/CADFlags.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/DVXImportFilter.h"
 #include "document/database/DatabaseBranchItem.h"
 #include "gdt/Annotation.h"

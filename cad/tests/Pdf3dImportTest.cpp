@@ -2,7 +2,7 @@
 #include "cad/pdf3d/APEXWrapper.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/LayerItem.h"

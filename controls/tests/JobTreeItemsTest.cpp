@@ -8,7 +8,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/DRenameGroup.h"
 #include "document/DRenamePoint.h"
 #include "document/database/CollectionFolder.h"

@@ -4,7 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/selection/SelectionWrapper.h"
 #include "plans/EmbeddedMP.h"

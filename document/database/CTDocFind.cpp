@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/CollectionInstruments.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/BuildWrapper.h"

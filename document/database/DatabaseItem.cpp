@@ -5,7 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,10 +1,10 @@
 #include "document/selection/DSelectObjects.h"
 
-#include "document/BranchObject.h"
+#include "document/database/items/BranchObject.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/database/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
 #include "document/database/DatabaseBranchItem.h"

@@ -5,7 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/DEmbeddedFileProperties.h"
 #include "document/EmbeddedFile.h"
 #include "olmarek/ui/AskUser.h"

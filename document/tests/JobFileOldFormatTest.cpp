@@ -6,7 +6,7 @@
 #include "document/CTDocParts.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "objects/Container.h"
 #include "objects/Prop.h"
 #include "platform/ui/ScriptedUiHost.h"

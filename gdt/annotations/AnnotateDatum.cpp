@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"

@@ -2,7 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeatureCylinder.h"

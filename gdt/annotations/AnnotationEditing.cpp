@@ -1,7 +1,7 @@
 // "Properties" of datum symbols, feature control frames and dimensions: the item the annotation
 // stands for, built outside the job, opens in its GD&T editor.
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"

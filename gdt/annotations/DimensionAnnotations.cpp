@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/GDTBetweenChecks.h"
 #include "gdt/GDTDimension.h"

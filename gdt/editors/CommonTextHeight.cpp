@@ -1,7 +1,7 @@
 #include "gdt/editors/CommonTextHeight.h"
 
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"

@@ -4,7 +4,7 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/AnnotationRef.h"

@@ -1,7 +1,7 @@
 // The GD&T datum and check annotation editors and the document's editor manager: opening and
 // closing, the annotation they create or replace, and the saved view made for an edited annotation.
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "SampleModels.h"

@@ -2,7 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWFeatureHoleGroupCheck.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"

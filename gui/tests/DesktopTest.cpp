@@ -10,7 +10,7 @@
 #include "document/remote/RemoteVXWndViewable.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
-#include "document/CollectionPictures.h"
+#include "document/database/items/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/remote/CImagePacker.h"

@@ -3,8 +3,8 @@
 // the report bar with its measured value coloured by the verdict, the page following a further shot, and
 // the check's quick report written as a workbook into the job and as a PDF from the report window.
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/EmbeddedFile.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/GDTFormChecks.h"

@@ -6,7 +6,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionCharts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "gui/PictureView.h"
 #include "gui/Renderer.h"
 #include "gui/tests/QtDriving.h"

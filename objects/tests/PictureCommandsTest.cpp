@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionPictures.h"
+#include "document/database/items/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "objects/PictureRef.h"
 #include "olmarek/ui/AskUser.h"

@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCharts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "document/DPickChart.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"

@@ -4,7 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionCharts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorGroupChartData.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,7 +2,7 @@
 // the failure of a capture that cannot be made.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "platform/ui/ScreenGrab.h"
 

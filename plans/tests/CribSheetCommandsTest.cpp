@@ -4,7 +4,7 @@
 // the sending instrument.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
-#include "document/CollectionCribSheets.h"
+#include "document/database/items/CollectionCribSheets.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"

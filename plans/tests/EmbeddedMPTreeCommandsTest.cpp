@@ -5,7 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/HashGen.h"
 #include "plans/EmbeddedMP.h"

@@ -2,7 +2,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/BackupWrapper.h"
 #include "document/EmbeddedFile.h"
 #include "platform/doc/CSingleDocTemplate.h"

@@ -4,7 +4,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/guide/Guide.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeaturePlane.h"

@@ -3,7 +3,7 @@
 #include "CommandRunFixture.h"
 #include "controls/DNotifyUserModeless.h"
 #include "document/database/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/DMPHtmlInfo.h"
 #include "platform/ui/UserActions.h"

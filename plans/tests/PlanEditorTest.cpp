@@ -3,7 +3,7 @@
 #include "RunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/JobPassword.h"
 #include "document/PasswordDialogs.h"
 #include "objects/DVectorDlg.h"

@@ -2,7 +2,7 @@
 // embedded files, the reasons the services give, and "Verify General File Exists".
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"

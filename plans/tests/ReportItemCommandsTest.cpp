@@ -3,7 +3,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Box.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"

@@ -2,7 +2,7 @@
 #include "RunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "res/resource.h"

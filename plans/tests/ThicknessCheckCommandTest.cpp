@@ -3,7 +3,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "objects/Container.h"

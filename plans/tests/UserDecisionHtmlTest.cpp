@@ -2,7 +2,7 @@
 // step the run goes on at; answered by the scripted host and by the console host of headless runs.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "plans/editor/DMPHtmlInfo.h"
 #include "plans/editor/DMPUserDecisionHTML.h"
 #include "platform/ui/WinStyles.h"

@@ -3,7 +3,7 @@
 // back as files.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "plans/PlanWorkbooks.h"
 #include "plans/variables/MPVariable.h"

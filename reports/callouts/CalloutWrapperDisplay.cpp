@@ -2,7 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/VXLayerManager.h"
 #include "document/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

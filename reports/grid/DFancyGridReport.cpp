@@ -5,7 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionReports.h"
+#include "document/database/items/CollectionReports.h"
 #include "document/ProgramRights.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionCharts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "document/ProgramRights.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPrintDialog.h"

@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionDynamicReports.h"
+#include "document/database/items/CollectionDynamicReports.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinStyles.h"
 #include "reports/VXDynamicReport.h"

@@ -3,7 +3,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/selection/DSelectObjects.h"
 #include "objects/Container.h"
 #include "platform/ui/CFileDialog.h"

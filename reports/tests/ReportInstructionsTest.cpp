@@ -2,7 +2,7 @@
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Plane.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"

@@ -3,7 +3,7 @@
 #include "reports/ReportOptions.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "olmarek/CDibSection.h"
 #include "objects/Plane.h"
 #include "reports/GReportTable.h"

@@ -8,7 +8,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionVXDocs.h"
+#include "document/database/items/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
 #include "document/VXDoc.h"
 #include "objects/OneD.h"

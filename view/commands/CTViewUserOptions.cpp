@@ -5,7 +5,7 @@
 #include "app/security/Security.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "document/UserDefaultParameters.h"

@@ -3,7 +3,7 @@
 // finds nothing refuses the pick with its message and leaves the selection as it was.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/ShapeManager.h"
 #include "document/VXTreeBase.h"

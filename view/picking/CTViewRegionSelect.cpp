@@ -5,7 +5,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"

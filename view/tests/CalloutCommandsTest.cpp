@@ -1,7 +1,7 @@
 // The callout commands of the 3-D view on the shown page: "Text" places a text callout where the
 // operator clicks and asks for its lines; the context commands copy, delete and edit the selected
 // callouts.
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"

@@ -3,7 +3,7 @@
 // the command is recorded for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "cad/DImportXYZAndOffset.h"
-#include "document/CollectionVXDocs.h"
+#include "document/database/items/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
 #include "document/VXDoc.h"
 #include "instruments/dialogs/DVIConnectStatus.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"

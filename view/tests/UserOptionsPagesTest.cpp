@@ -10,7 +10,7 @@
 #include "app/CTApp.h"
 #include "app/options/DUnits.h"
 #include "document/BackupWrapper.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/UserDefaultParameters.h"
 #include "fitting/DWeightAngleDistance.h"
 #include "gdt/annotations/AnnotateText.h"

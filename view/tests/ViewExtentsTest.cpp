@@ -4,7 +4,7 @@
 
 #include "document/database/CollectionArray.h"
 #include "gdt/Annotation.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "instruments/Instrument.h"

@@ -1,7 +1,7 @@
 #include "document/CTDoc.h"
 
 #include "document/database/BlobRef.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/CollectionInstruments.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "gdt/FeatureCheckBase.h"
