@@ -388,7 +388,7 @@ public:
     void MakeGroupToPointVectors();
     // Between the two picked groups' like-named points, as a group named "A-B"; opens its properties.
     void MakeGroupToGroupVectorsCommand();
-    // Vector groups built from the picks (document/CTDocVectorGroupsFromPicks.cpp).
+    // Vector groups built from the picks (document/constructions/CTDocVectorGroupsFromPicks.cpp).
     // Copies of the picked vectors in a new group named by the operator; false when none is picked.
     bool MakeVectorGroupFromVectors(const BKWObArray<VectorRef>& vectors);
     // Each point of the picked group measured along the picked vector group's like-named vector,

@@ -5,7 +5,7 @@
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/DLineProjectedAngles.h"
+#include "document/constructions/DLineProjectedAngles.h"
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DLineProjectedAngles.h"
+#include "document/constructions/DLineProjectedAngles.h"
 #include "document/transform/DTrans.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/FrameConstructionLog.h"
+#include "document/constructions/FrameConstructionLog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
 #include "platform/core/Arrays.h"

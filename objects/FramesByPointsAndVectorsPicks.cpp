@@ -4,7 +4,7 @@
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/DFramePtsVecSteps.h"
+#include "document/constructions/DFramePtsVecSteps.h"
 #include "objects/TargetRef.h"
 #include "document/ViewHint.h"
 #include "objects/Blob.h"

@@ -5,7 +5,7 @@
 // there.
 #include "document/CTDoc.h"
 
-#include "document/DPickAxis.h"
+#include "document/constructions/DPickAxis.h"
 #include "document/DPointNaming.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"

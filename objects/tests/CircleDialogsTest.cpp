@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DLineProjectedAngles.h"
+#include "document/constructions/DLineProjectedAngles.h"
 #include "document/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Ball.h"

@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DPickAxis.h"
+#include "document/constructions/DPickAxis.h"
 #include "document/DPointNaming.h"
 #include "document/DProbeOffset.h"
 #include "document/selection/SelectionBodies.h"

@@ -2,7 +2,7 @@
 // the new frame, the primary and the secondary axis; refused picks restart their mode.
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DFramePtsVecSteps.h"
+#include "document/constructions/DFramePtsVecSteps.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"
 #include "objects/FramesByPointsAndVectors.h"

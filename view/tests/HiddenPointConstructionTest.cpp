@@ -1,7 +1,7 @@
 // Construct > Point(s) > "Hidden Point Bar": the two picks in the view, the bar chosen in "Pick Hidden
 // Point Bar" and the point offered in "Construct New Point". Expected positions and uncertainty
 // samples are worked out here from the bar's geometry.
-#include "document/DConstructTarget.h"
+#include "document/constructions/DConstructTarget.h"
 #include "document/DPickHiddenPoint.h"
 #include "instruments/HiddenPointBar.h"
 #include "objects/Target.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/NamedFrameDirection.h"
+#include "document/constructions/NamedFrameDirection.h"
 #include "objects/Plane.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
