@@ -3,7 +3,7 @@
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "objects/TrimmedSurf.h"

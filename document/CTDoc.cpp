@@ -14,7 +14,7 @@
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
 #include "document/MergeHelper.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"

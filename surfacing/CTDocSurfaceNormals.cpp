@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 
 #include "document/database/CollectionArray.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"

@@ -10,7 +10,7 @@
 #include "document/DVXImportFilter.h"
 #include "document/database/DatabaseBranchItem.h"
 #include "gdt/Annotation.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "document/VXLayerManager.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBrep.h"

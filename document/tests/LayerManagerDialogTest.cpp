@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/DLayerManager.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "document/VXLayerManager.h"
 #include "objects/shapes/CornerShapes.h"
 #include "olmarek/ui/AskUser.h"

@@ -4,7 +4,7 @@
 // view when the picking is cancelled.
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/guide/Guide.h"

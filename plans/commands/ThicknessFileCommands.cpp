@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/ThicknessFile.h"
+#include "document/surfaces/ThicknessFile.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"

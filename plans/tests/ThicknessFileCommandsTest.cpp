@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/ThicknessFile.h"
+#include "document/surfaces/ThicknessFile.h"
 #include "objects/VectorContainer.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "document/VXTreeBase.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

@@ -5,7 +5,7 @@
 #include "document/constructions/DConstructTarget.h"
 #include "document/DPointNaming.h"
 #include "document/DProbeOffset.h"
-#include "document/DShiftedPoint.h"
+#include "document/surfaces/DShiftedPoint.h"
 #include "objects/Circle.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"

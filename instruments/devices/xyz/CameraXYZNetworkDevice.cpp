@@ -6,7 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/MergeHelper.h"
 #include "document/ProgramRights.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"
 #include "instruments/NetworkElement.h"

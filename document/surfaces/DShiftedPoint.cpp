@@ -1,4 +1,4 @@
-#include "document/DShiftedPoint.h"
+#include "document/surfaces/DShiftedPoint.h"
 
 #include "document/CTDoc.h"
 #include "document/TextExchange.h"

@@ -1,4 +1,4 @@
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"

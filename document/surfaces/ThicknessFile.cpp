@@ -1,4 +1,4 @@
-#include "document/ThicknessFile.h"
+#include "document/surfaces/ThicknessFile.h"
 
 #include "objects/VectorContainer.h"
 #include "olmarek/StringHelper.h"

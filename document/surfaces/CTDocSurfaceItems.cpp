@@ -9,7 +9,7 @@
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTFeatureBase.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "gdt/AnnotationRef.h"
 #include "objects/BSCurve.h"
 #include "objects/NURBS.h"

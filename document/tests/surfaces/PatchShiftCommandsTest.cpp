@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "cad/DResiduals.h"
-#include "document/DShiftedPoint.h"
+#include "document/surfaces/DShiftedPoint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

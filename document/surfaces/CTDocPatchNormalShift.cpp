@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 
 #include "document/database/CollectionArray.h"
-#include "document/PatchFitSetup.h"
+#include "document/surfaces/PatchFitSetup.h"
 #include "instruments/Instrument.h"
 #include "instruments/MeasurementRef.h"
 #include "objects/Blob.h"
