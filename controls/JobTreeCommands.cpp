@@ -5,7 +5,7 @@
 #include "document/database/items/BranchObject.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionFolder.h"
-#include "document/DObjectReplace.h"
+#include "document/editing/DObjectReplace.h"
 #include "document/database/DatabaseItem.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentBranch.h"

@@ -6,7 +6,7 @@
 #include "document/CTDoc.h"
 
 #include "document/constructions/DPickAxis.h"
-#include "document/DPointNaming.h"
+#include "document/editing/DPointNaming.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/BaseCurve.h"

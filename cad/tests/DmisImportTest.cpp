@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DPointExists.h"
+#include "document/editing/DPointExists.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/GVector.h"

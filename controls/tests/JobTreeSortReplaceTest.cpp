@@ -7,7 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
-#include "document/DObjectReplace.h"
+#include "document/editing/DObjectReplace.h"
 #include "instruments/Instrument.h"
 #include "objects/GraphicalBlob.h"
 #include "platform/loop/EventLoop.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/DEditPoint.h"
+#include "document/editing/DEditPoint.h"
 #include "document/ProgramRights.h"
 #include "instruments/Measurement.h"
 #include "instruments/dialogs/DTargetMeasurements.h"

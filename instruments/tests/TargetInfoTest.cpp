@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DEditPoint.h"
+#include "document/editing/DEditPoint.h"
 #include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -4,8 +4,8 @@
 // with an optional scale.
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/ExpressTransformInFrame.h"
-#include "document/MoveObjectsBetweenFrames.h"
+#include "document/editing/ExpressTransformInFrame.h"
+#include "document/editing/MoveObjectsBetweenFrames.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/Instrument.h"

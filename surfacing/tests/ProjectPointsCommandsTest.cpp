@@ -7,7 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/constructions/DPickAxis.h"
-#include "document/DPointNaming.h"
+#include "document/editing/DPointNaming.h"
 #include "document/DProbeOffset.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

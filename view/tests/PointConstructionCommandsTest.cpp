@@ -3,7 +3,7 @@
 // the result checked against positions worked out here in closed form.
 #include "document/constructions/DAddPoints.h"
 #include "document/constructions/DConstructTarget.h"
-#include "document/DPointNaming.h"
+#include "document/editing/DPointNaming.h"
 #include "document/DProbeOffset.h"
 #include "document/surfaces/DShiftedPoint.h"
 #include "objects/Circle.h"

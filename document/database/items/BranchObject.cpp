@@ -6,7 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/MoveToCollection.h"
-#include "document/DObjectReplaceConfirm.h"
+#include "document/editing/DObjectReplaceConfirm.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWaitCursor.h"

@@ -6,7 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/constructions/DConstructTarget.h"
 #include "document/constructions/DLayoutPointsOnLines.h"
-#include "document/DScalePoints.h"
+#include "document/editing/DScalePoints.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Ball.h"

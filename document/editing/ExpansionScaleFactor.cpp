@@ -1,4 +1,4 @@
-#include "document/ExpansionScaleFactor.h"
+#include "document/editing/ExpansionScaleFactor.h"
 
 #include "document/CTDoc.h"
 #include "objects/TemperatureCompensationHelper.h"

@@ -1,6 +1,6 @@
 // The group manager's changes to the job: look-ups by index, paste, rename, delete, new groups
 // and points, property dialogs and names.
-#include "document/VXGroupManager.h"
+#include "document/editing/VXGroupManager.h"
 
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"

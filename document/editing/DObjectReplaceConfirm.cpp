@@ -1,4 +1,4 @@
-#include "document/DObjectReplaceConfirm.h"
+#include "document/editing/DObjectReplaceConfirm.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,10 +1,10 @@
-#include "document/DScalePoints.h"
+#include "document/editing/DScalePoints.h"
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/ExpansionScaleFactor.h"
+#include "document/editing/ExpansionScaleFactor.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,4 +1,4 @@
-#include "document/DRenamePoint.h"
+#include "document/editing/DRenamePoint.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,7 +1,7 @@
-#include "document/DScaleVectorGroups.h"
+#include "document/editing/DScaleVectorGroups.h"
 
 #include "document/CTDoc.h"
-#include "document/ExpansionScaleFactor.h"
+#include "document/editing/ExpansionScaleFactor.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"

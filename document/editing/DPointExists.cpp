@@ -1,4 +1,4 @@
-#include "document/DPointExists.h"
+#include "document/editing/DPointExists.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"

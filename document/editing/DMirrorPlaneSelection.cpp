@@ -1,4 +1,4 @@
-#include "document/DMirrorPlaneSelection.h"
+#include "document/editing/DMirrorPlaneSelection.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

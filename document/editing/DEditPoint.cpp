@@ -1,4 +1,4 @@
-#include "document/DEditPoint.h"
+#include "document/editing/DEditPoint.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

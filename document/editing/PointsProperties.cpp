@@ -1,9 +1,9 @@
-#include "document/PointsProperties.h"
+#include "document/editing/PointsProperties.h"
 
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/DSetPointsProperties.h"
+#include "document/editing/DSetPointsProperties.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Target.h"

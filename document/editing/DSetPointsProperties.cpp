@@ -1,4 +1,4 @@
-#include "document/DSetPointsProperties.h"
+#include "document/editing/DSetPointsProperties.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,4 +1,4 @@
-#include "document/DObjectReplace.h"
+#include "document/editing/DObjectReplace.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,4 +1,4 @@
-#include "document/DRenamePattern.h"
+#include "document/editing/DRenamePattern.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -1,9 +1,9 @@
-#include "document/RenameByPattern.h"
+#include "document/editing/RenameByPattern.h"
 
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/DRenamePattern.h"
+#include "document/editing/DRenamePattern.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"

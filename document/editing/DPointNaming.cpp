@@ -1,4 +1,4 @@
-#include "document/DPointNaming.h"
+#include "document/editing/DPointNaming.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

@@ -1,4 +1,4 @@
-#include "document/VXGroupManager.h"
+#include "document/editing/VXGroupManager.h"
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"

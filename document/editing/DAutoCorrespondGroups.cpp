@@ -1,4 +1,4 @@
-#include "document/DAutoCorrespondGroups.h"
+#include "document/editing/DAutoCorrespondGroups.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

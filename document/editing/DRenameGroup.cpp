@@ -1,4 +1,4 @@
-#include "document/DRenameGroup.h"
+#include "document/editing/DRenameGroup.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/VXGroupManager.h"
+#include "document/editing/VXGroupManager.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
