@@ -4,7 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/DSelectBackup.h"
 #include "document/FileLock.h"
 #include "olmarek/BKWLanguageSupport.h"

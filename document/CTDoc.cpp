@@ -2,7 +2,7 @@
 #include "instruments/devices/robot/VXRobotWrapper.h"
 #include "document/guide/Guide.h"
 
-#include "document/BigEntry.h"
+#include "document/measuring/BigEntry.h"
 #include "document/CADFlags.h"
 #include "document/CTDocParts.h"
 #include "document/database/Collection.h"
@@ -19,7 +19,7 @@
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
-#include "document/WatchItemNotices.h"
+#include "document/measuring/WatchItemNotices.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "gdt/editors/GDTEditorMgr.h"

@@ -2438,7 +2438,7 @@ public:
     // nothing is added when the file is not read.
     void ImportIJKFile();
     // ---- end of point, mesh and cloud file imports ----
-    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp;
+    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/measuring/CTDocVStarsCameras.cpp;
     // the view asks for the file).
     // A camera network from the photogrammetry results report: placed at the first station, its other
     // stations as cameras; the report's points into "V-Stars" > "Imported Pts", made the active collection.
@@ -2448,7 +2448,7 @@ public:
     // lines of the file, in the working frame, into a new point group of the active collection named
     // after the group name (made unique); "*" lines are comments. Returns the number of points read.
     int ImportVSTARSXyzFile(const CString& path, const CString& groupName);
-    // Instruments > "Bundle Adjust..." (document/CTDocBundle.cpp): the instruments chosen, then
+    // Instruments > "Bundle Adjust..." (document/measuring/CTDocBundle.cpp): the instruments chosen, then
     // BundleInstruments. BundleInstruments adjusts the theodolites of the list together in the
     // progress dialog; a result not accepted restores every instrument of the list.
     void OnBundleAdjust();

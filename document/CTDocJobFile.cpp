@@ -9,7 +9,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCallouts.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -8,7 +8,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/database/CollectionFolder.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/DVXImportFilter.h"
 #include "document/MergeHelper.h"
 #include "document/ProgramRights.h"

@@ -7,7 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
 #include "instruments/Instrument.h"

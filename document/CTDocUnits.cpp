@@ -9,7 +9,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/ToleranceColorZones.h"
 #include "document/UserDefaultParameters.h"
 #include "document/ViewHint.h"

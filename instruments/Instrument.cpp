@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/CTESettings.h"
 #include "instruments/ContextSensitiveMeasurementWrapper.h"

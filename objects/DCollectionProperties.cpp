@@ -4,7 +4,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/database/items/CollectionCharts.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionVXDocs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"

@@ -7,7 +7,7 @@
 #include "document/database/items/CollectionCallouts.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/DatabaseBranchItem.h"
 #include "document/display/PresetView.h"

@@ -6,7 +6,7 @@
 #include "app/CMainFrame.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DAddInstrumentFancy.h"

@@ -3,7 +3,7 @@
 #include "document/BackupWrapper.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/FileLock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

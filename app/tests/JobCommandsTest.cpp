@@ -9,7 +9,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/DSelectBackup.h"
 #include "document/PasswordDialogs.h"
 #include "instruments/Instrument.h"

@@ -6,7 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionReports.h"
 #include "fitting/FitReportItem.h"
 #include "instruments/Instrument.h"

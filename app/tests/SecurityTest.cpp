@@ -12,7 +12,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/ProgramRights.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/RelationshipFittingIds.h"

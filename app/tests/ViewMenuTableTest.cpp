@@ -7,7 +7,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/WatchText.h"

@@ -8,7 +8,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/editing/DRenameGroup.h"
 #include "document/editing/DSetPointsProperties.h"
 #include "document/ProgramRights.h"

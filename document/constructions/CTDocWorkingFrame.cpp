@@ -7,7 +7,7 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "document/WatchItemNotices.h"
+#include "document/measuring/WatchItemNotices.h"
 #include "instruments/WatchItem.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "objects/Container.h"

@@ -6,7 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/cribsheets/CribSheetProcessHandler.h"

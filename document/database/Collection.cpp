@@ -11,7 +11,7 @@
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionPictures.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/items/CollectionReports.h"

@@ -12,7 +12,7 @@
 #include "document/database/items/CollectionCallouts.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionPictures.h"
 #include "document/MergeHelper.h"
 #include "gdt/AnnotationRef.h"

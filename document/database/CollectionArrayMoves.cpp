@@ -9,7 +9,7 @@
 #include "document/database/items/CollectionCharts.h"
 #include "document/database/items/CollectionCribSheets.h"
 #include "document/database/items/CollectionDynamicReports.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionReports.h"
 #include "document/database/items/CollectionVXDocs.h"
 #include "document/VXDoc.h"

@@ -9,7 +9,7 @@
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "gdt/DatumRef.h"
 #include "instruments/AuxiliaryDataWrapper.h"

@@ -6,7 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/database/CollectionFolder.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/DatabaseBranchItem.h"
 #include "document/selection/ChooserTree.h"
 #include "document/selection/DWildcardSel.h"

@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionFolder.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/database/CollectionRefFolderItem.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -9,7 +9,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gui/Desktop.h"
 #include "gui/GLView.h"

@@ -1,6 +1,6 @@
 #include "instruments/dialogs/DBig.h"
 
-#include "document/BigEntry.h"
+#include "document/measuring/BigEntry.h"
 #include "document/CTDoc.h"
 #include "instruments/dialogs/DCustomizeBig.h"
 #include "olmarek/BKWLanguageSupport.h"

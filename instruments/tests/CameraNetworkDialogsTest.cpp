@@ -2,7 +2,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/transform/DTrans.h"
 #include "instruments/NetworkElement.h"
 #include "instruments/NetworkElementTransformDialogTracker.h"

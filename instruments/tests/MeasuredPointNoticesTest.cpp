@@ -2,7 +2,7 @@
 // bars, the open measurement wizards, and notices that arrive while one is being handled.
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/HiddenPointBar.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"

@@ -3,7 +3,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/NetworkElement.h"
 #include "instruments/devices/photogrammetry/ImportVSTARSOutStarWorker.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"

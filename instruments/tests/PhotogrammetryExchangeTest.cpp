@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/photogrammetry/DCameraNetworkInstrumentProp.h"
 #include "instruments/devices/photogrammetry/PhotogrammetryProject.h"

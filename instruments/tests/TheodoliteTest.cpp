@@ -2,7 +2,7 @@
 // uncertainties, and points intersected from the rays of two stations.
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/DEDMTheoShot.h"
 #include "instruments/devices/theo/DUncertEDM.h"

@@ -1,6 +1,6 @@
 // Plan commands that fit geometry to point groups, import fit profiles, best fit one point group onto
 // another and make a temperature-compensated copy of a group.
-#include "document/BestFitGroups.h"
+#include "document/measuring/BestFitGroups.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"

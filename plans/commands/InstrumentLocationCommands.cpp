@@ -3,7 +3,7 @@
 // the quick fit of measured points onto a surface, the group-to-group best fit that moves the instruments that
 // measured the corresponding points (or only computes the motion), and the orientation between two
 // point groups.
-#include "document/BestFitGroups.h"
+#include "document/measuring/BestFitGroups.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"

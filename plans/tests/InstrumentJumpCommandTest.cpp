@@ -2,7 +2,7 @@
 // new instrument of the same model standing 25 inches along the old one's X axis.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"

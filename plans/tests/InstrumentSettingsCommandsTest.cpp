@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/EmbeddedFile.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"

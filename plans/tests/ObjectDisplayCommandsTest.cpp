@@ -2,7 +2,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"

@@ -4,7 +4,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/display/GridOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/AddInstrumentOptions.h"

@@ -4,7 +4,7 @@
 #include "testsupport/platform/UiTestSupport.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

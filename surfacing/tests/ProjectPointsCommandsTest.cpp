@@ -8,7 +8,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/constructions/DPickAxis.h"
 #include "document/editing/DPointNaming.h"
-#include "document/DProbeOffset.h"
+#include "document/measuring/DProbeOffset.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

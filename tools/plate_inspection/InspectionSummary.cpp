@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "gdt/GDTCheckBase.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

@@ -8,7 +8,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"

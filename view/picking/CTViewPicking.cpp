@@ -9,7 +9,7 @@
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/References.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"

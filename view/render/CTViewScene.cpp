@@ -15,7 +15,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/ViewHint.h"
 #include "document/display/GLBackground.h"
 #include "document/display/Light.h"

@@ -2,7 +2,7 @@
 // best-fit window and its options, then the picks of the objects and instruments that follow the
 // fitted group, and the undo of the whole chain.
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "fitting/DBestFitPoints.h"
 #include "fitting/DGenBFTOptions.h"

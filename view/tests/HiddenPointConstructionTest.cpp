@@ -2,7 +2,7 @@
 // Point Bar" and the point offered in "Construct New Point". Expected positions and uncertainty
 // samples are worked out here from the bar's geometry.
 #include "document/constructions/DConstructTarget.h"
-#include "document/DPickHiddenPoint.h"
+#include "document/measuring/DPickHiddenPoint.h"
 #include "instruments/HiddenPointBar.h"
 #include "objects/Target.h"
 #include "platform/ui/CListBox.h"

@@ -4,7 +4,7 @@
 #include "document/constructions/DAddPoints.h"
 #include "document/constructions/DConstructTarget.h"
 #include "document/editing/DPointNaming.h"
-#include "document/DProbeOffset.h"
+#include "document/measuring/DProbeOffset.h"
 #include "document/surfaces/DShiftedPoint.h"
 #include "objects/Circle.h"
 #include "objects/Line.h"

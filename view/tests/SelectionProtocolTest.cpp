@@ -7,7 +7,7 @@
 
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DTargetInfo.h"

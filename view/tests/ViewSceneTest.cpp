@@ -9,7 +9,7 @@
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"

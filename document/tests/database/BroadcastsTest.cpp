@@ -1,7 +1,7 @@
 #include "document/database/CollectionArray.h"
 
 #include "document/database/BlobRef.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -8,7 +8,7 @@
 #include "document/database/items/CollectionCharts.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"
 #include "instruments/Instrument.h"

@@ -6,7 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/CollectionRefFolderItem.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/DCollectionProperties.h"

@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"

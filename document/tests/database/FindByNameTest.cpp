@@ -2,7 +2,7 @@
 
 #include "document/database/BlobRef.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"

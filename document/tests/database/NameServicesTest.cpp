@@ -3,7 +3,7 @@
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionFolder.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

@@ -1,4 +1,4 @@
-#include "document/BestFitGroups.h"
+#include "document/measuring/BestFitGroups.h"
 
 #include "document/CTDoc.h"
 

@@ -1,4 +1,4 @@
-#include "document/DPickHiddenPoint.h"
+#include "document/measuring/DPickHiddenPoint.h"
 
 #include "document/CTDoc.h"
 #include "instruments/HiddenPointBar.h"

@@ -13,7 +13,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DTempCompensation.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -1,4 +1,4 @@
-#include "document/DProbeOffset.h"
+#include "document/measuring/DProbeOffset.h"
 
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,4 +1,4 @@
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 
 #include "instruments/ContextSensitiveMeasurementWrapper.h"
 

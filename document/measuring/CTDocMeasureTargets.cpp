@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "fitting/WhereIsThePoint.h"
 #include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/Instrument.h"
