@@ -12,10 +12,10 @@
 #include "app/remote/VXSdkInterface.h"
 #include "app/security/Security.h"
 
-#include "document/BackupWrapper.h"
+#include "document/files/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/JobFileVersion.h"
+#include "document/files/JobFileVersion.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/cluster/ClusterFile.h"

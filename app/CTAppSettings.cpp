@@ -2,7 +2,7 @@
 #include "app/CTApp.h"
 #include "app/UIThemes.h"
 
-#include "document/BackupWrapper.h"
+#include "document/files/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/net/CBrowseableDevice.h"

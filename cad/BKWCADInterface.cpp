@@ -1,7 +1,7 @@
 #include "cad/BKWCADInterface.h"
 
 #include "cad/DResiduals.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"

@@ -3,7 +3,7 @@
 #include "document/guide/Guide.h"
 
 #include "document/measuring/BigEntry.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "document/CTDocParts.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -13,7 +13,7 @@
 #include "document/DQuickAlign.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/surfaces/ShapeManager.h"
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"

@@ -2363,7 +2363,7 @@ public:
     void OnImportCadFiles(UINT command);
     // ---- end of CAD imports ----
 
-    // ---- Job merge (document/CTDocMerge.cpp) ----
+    // ---- Job merge (document/files/CTDocMerge.cpp) ----
     // Reads the job file into a second document and moves its collections, folders, layers and
     // stored views into this job, in this job's unit and aligned with its working frame; with the
     // filter the operator first chooses the collections. True when merged.

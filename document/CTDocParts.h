@@ -2,7 +2,7 @@
 // The classes the document owns, for the files that create, store and swap them.
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionFolder.h"
-#include "document/FileLock.h"
+#include "document/files/FileLock.h"
 #include "document/ToleranceColorZones.h"
 #include "document/UserDefaultParameters.h"
 #include "document/VXLayerManager.h"

@@ -3,7 +3,7 @@
 // in reverse and taken in place of this job.
 #include "document/CTDoc.h"
 
-#include "document/FileLock.h"
+#include "document/files/FileLock.h"
 #include "document/ProgramServices.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"

@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBucket.h"
 #include "gdt/GDTSymbolFont.h"

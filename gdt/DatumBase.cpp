@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/display/PresetView.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"

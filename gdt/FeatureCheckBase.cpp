@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/CheckAnnotationData.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/DLayerList.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/VXLayerManager.h"
 #include "objects/Blob.h"
 #include "olmarek/ObArrayHelper.h"

@@ -6,7 +6,7 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/constructions/DLineProjectedAngles.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -1,7 +1,7 @@
 #include "plans/MPWrapper.h"
 
-#include "document/EmbeddedFile.h"
-#include "document/JobFileVersion.h"
+#include "document/files/EmbeddedFile.h"
+#include "document/files/JobFileVersion.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/catalogue/MPFunctTreeItem.h"

@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "objects/TargetRemoval.h"

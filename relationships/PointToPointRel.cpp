@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "objects/Container.h"

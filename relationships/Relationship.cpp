@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/database/MoveToCollection.h"
 #include "document/Tolerance.h"
 #include "document/selection/SelectionMode.h"

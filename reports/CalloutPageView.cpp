@@ -2,7 +2,7 @@
 
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionCallouts.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 #include "reports/CalloutViewRef.h"
 #include "objects/TargetRef.h"

@@ -3,7 +3,7 @@
 
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/JobFileVersion.h"
+#include "document/files/JobFileVersion.h"
 #include "document/Tolerance.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "instruments/Measurement.h"

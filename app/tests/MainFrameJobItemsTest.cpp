@@ -13,7 +13,7 @@
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/items/CollectionVXDocs.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/cribsheets/CribWrapper.h"
 #include "plans/EmbeddedMP.h"

@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "document/display/PresetView.h"
 #include "plans/QuickMPAssignments.h"
 #include "plans/QuickMPHolder.h"

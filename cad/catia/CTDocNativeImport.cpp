@@ -2,7 +2,7 @@
 // translator library, loaded from the folder that the settings name.
 #include "cad/DCADImportOptions.h"
 #include "cad/catia/TTFTools.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"

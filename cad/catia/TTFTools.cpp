@@ -1,7 +1,7 @@
 #include "cad/catia/TTFTools.h"
 
 #include "app/CTApp.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -5,7 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "document/VXLayerManager.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"

@@ -3,7 +3,7 @@
 #include "cad/DCADImportOptions.h"
 #include "cad/catia/TTFTools.h"
 #include "cad/catia/TTFTrace.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"

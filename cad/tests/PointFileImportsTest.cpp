@@ -9,7 +9,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DExportFormat.h"
+#include "document/files/DExportFormat.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/GVector.h"

@@ -15,7 +15,7 @@
 #include "document/database/items/CollectionReports.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/items/CollectionVXDocs.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "gdt/Annotation.h"
 #include "instruments/CribSheet.h"

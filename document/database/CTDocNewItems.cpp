@@ -7,7 +7,7 @@
 #include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/items/CollectionVXDocs.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "reports/VXReport.h"
 #include "reports/charts/WiggleData.h"
 #include "reports/charts/WiggleOpt.h"

@@ -17,7 +17,7 @@
 #include "document/database/items/CollectionReports.h"
 #include "document/database/items/CollectionVXDocs.h"
 #include "document/database/DatabaseBranchItem.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/transform/TransformCollectionHelper.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"

@@ -14,7 +14,7 @@
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionPictures.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckRef.h"

@@ -12,7 +12,7 @@
 #include "document/measuring/CollectionInstruments.h"
 #include "document/database/items/CollectionReports.h"
 #include "document/database/items/CollectionVXDocs.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "gdt/Annotation.h"
 #include "instruments/CribSheet.h"
 #include "instruments/Instrument.h"

@@ -1,6 +1,6 @@
 #include "document/database/CollectionRefFolderItem.h"
 
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(CollectionRefFolderItem, FolderItemObject, 0)

@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

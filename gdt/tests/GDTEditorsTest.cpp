@@ -14,7 +14,7 @@
 #include "document/display/PresetViewArray.h"
 #include "gdt/DatumBase.h"
 #include "cad/catia/TTFTools.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"

@@ -5,7 +5,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/GDTFormChecks.h"
 #include "gui/tests/OperatorDesk.h"

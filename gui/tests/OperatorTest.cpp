@@ -4,7 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "controls/CVXTree.h"
-#include "document/BackupWrapper.h"
+#include "document/files/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"

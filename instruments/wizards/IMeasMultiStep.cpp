@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/wizards/IMeasWrap.h"

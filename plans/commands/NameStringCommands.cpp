@@ -3,7 +3,7 @@
 // time) and that rename a group's points after a reference group's points.
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/JobFileVersion.h"
+#include "document/files/JobFileVersion.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

@@ -3,7 +3,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "kernel/HwCadReaders.h"
 #include "objects/Line.h"
 #include "plans/arguments/MPNameArguements.h"

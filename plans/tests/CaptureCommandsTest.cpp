@@ -3,7 +3,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "platform/ui/ScreenGrab.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCharts.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Frame.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"

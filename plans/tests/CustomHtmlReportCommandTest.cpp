@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Container.h"
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/values/MPListElement.h"

@@ -3,8 +3,8 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/BackupWrapper.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/BackupWrapper.h"
+#include "document/files/EmbeddedFile.h"
 #include "platform/doc/CSingleDocTemplate.h"
 #include "res/resource.h"
 

@@ -6,7 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionVXDocs.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Container.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"

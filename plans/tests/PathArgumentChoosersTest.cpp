@@ -7,7 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/arguments/MPPathArguements.h"
 #include "platform/ui/CListBox.h"

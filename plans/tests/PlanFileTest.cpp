@@ -1,5 +1,5 @@
 #include "PlanTestSupport.h"
-#include "document/JobFileVersion.h"
+#include "document/files/JobFileVersion.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
 #include "platform/core/CFile.h"

@@ -5,7 +5,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionReportTemplates.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Container.h"
 #include "reports/ReportOutput.h"
 #include "reports/VXReport.h"

@@ -2,7 +2,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "olmarek/VereRivoz.h"
 #include "plans/arguments/MPGeometryArguements.h"
 

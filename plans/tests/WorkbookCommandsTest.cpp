@@ -4,7 +4,7 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "plans/PlanWorkbooks.h"
 #include "plans/variables/MPVariable.h"
 #include "reports/outputs/excel/Workbook.h"

@@ -6,7 +6,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/JobFileVersion.h"
+#include "document/files/JobFileVersion.h"
 #include "document/display/GridOptions.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -10,7 +10,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "objects/OneD.h"
 #include "objects/OneDItem.h"
 #include "reports/outputs/rtf/CVXPadDocument.h"

@@ -5,7 +5,7 @@
 #include "app/options/DDirectories.h"
 #include "app/options/DIncr.h"
 #include "app/options/DPropAutomation.h"
-#include "document/BackupWrapper.h"
+#include "document/files/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/UserDefaultParameters.h"
 #include "olmarek/OptimizationParameters.h"

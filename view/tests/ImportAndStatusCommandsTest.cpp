@@ -5,7 +5,7 @@
 #include "cad/DImportXYZAndOffset.h"
 #include "document/database/items/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "instruments/dialogs/DVIConnectStatus.h"
 #include "objects/Frame.h"
 #include "platform/ui/CListBox.h"

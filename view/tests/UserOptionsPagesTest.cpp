@@ -9,7 +9,7 @@
 #include "app/CMonsterPropSheet.h"
 #include "app/CTApp.h"
 #include "app/options/DUnits.h"
-#include "document/BackupWrapper.h"
+#include "document/files/BackupWrapper.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/UserDefaultParameters.h"
 #include "fitting/DWeightAngleDistance.h"

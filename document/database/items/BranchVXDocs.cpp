@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionVXDocs.h"
 #include "document/database/MoveToCollection.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchVXDocs::BranchVXDocs(Collection* collection)

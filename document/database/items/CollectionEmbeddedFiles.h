@@ -1,7 +1,7 @@
 #pragma once
 // A collection's embedded files.
 #include "document/database/CollectionItemList.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "document/database/EmbeddedFileIndex.h"
 
 #include <vector>

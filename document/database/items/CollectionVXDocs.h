@@ -1,7 +1,7 @@
 #pragma once
 // A collection's embedded documents.
 #include "document/database/CollectionItemList.h"
-#include "document/VXDoc.h"
+#include "document/files/VXDoc.h"
 #include "document/database/VXDocIndex.h"
 
 class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex>

@@ -2,7 +2,7 @@
 
 #include "document/database/BlobRef.h"
 #include "document/measuring/CollectionInstruments.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

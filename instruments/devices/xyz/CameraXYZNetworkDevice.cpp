@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "document/ProgramRights.h"
 #include "document/surfaces/ShapeManager.h"
 #include "instruments/InstrumentMeasurementArray.h"

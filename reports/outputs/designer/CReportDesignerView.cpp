@@ -5,7 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/DatabaseItem.h"
-#include "document/JobFileVersion.h"
+#include "document/files/JobFileVersion.h"
 #include "document/ProgramServices.h"
 #include "objects/Blob.h"
 #include "objects/PictureItem.h"
