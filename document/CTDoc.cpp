@@ -10,7 +10,7 @@
 #include "document/database/items/CollectionReports.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
-#include "document/DQuickAlign.h"
+#include "document/inspection/DQuickAlign.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
 #include "document/files/MergeHelper.h"

@@ -3,7 +3,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionFolder.h"
 #include "document/files/FileLock.h"
-#include "document/ToleranceColorZones.h"
+#include "document/inspection/ToleranceColorZones.h"
 #include "document/UserDefaultParameters.h"
 #include "document/VXLayerManager.h"
 #include "document/display/GridOptions.h"

@@ -10,7 +10,7 @@
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/measuring/CollectionInstruments.h"
-#include "document/ToleranceColorZones.h"
+#include "document/inspection/ToleranceColorZones.h"
 #include "document/UserDefaultParameters.h"
 #include "document/ViewHint.h"
 #include "document/display/PresetView.h"

@@ -1,5 +1,5 @@
 // Tolerance colour zones: the zone of a value and their editing dialog.
-#include "document/ToleranceColorZones.h"
+#include "document/inspection/ToleranceColorZones.h"
 #include "document/display/DToleranceZoneColoring.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"

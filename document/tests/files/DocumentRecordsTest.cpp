@@ -6,7 +6,7 @@
 #include "document/files/PLElement.h"
 #include "document/files/PointList.h"
 #include "document/Tolerance.h"
-#include "document/ToleranceColorZones.h"
+#include "document/inspection/ToleranceColorZones.h"
 #include "document/UserDefaultParameters.h"
 #include "document/VXLayerManager.h"
 #include "testsupport/platform/StoredRecord.h"

@@ -4,7 +4,7 @@
 
 #include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
-#include "document/DQuickAlign.h"
+#include "document/inspection/DQuickAlign.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/SelectionBodies.h"

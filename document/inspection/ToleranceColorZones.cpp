@@ -1,4 +1,4 @@
-#include "document/ToleranceColorZones.h"
+#include "document/inspection/ToleranceColorZones.h"
 
 #include "document/display/DToleranceZoneColoring.h"
 #include "olmarek/ui/NewColorStatic.h"

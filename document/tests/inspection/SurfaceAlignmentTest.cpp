@@ -2,7 +2,7 @@
 // its selection mode in the view: the chosen instrument and object follow the alignment of the pairs
 // so far after each location, and the result goes to the job log.
 #include "document/database/CollectionBlobs.h"
-#include "document/DQuickAlign.h"
+#include "document/inspection/DQuickAlign.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/SelectionMode.h"

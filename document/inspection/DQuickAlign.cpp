@@ -1,4 +1,4 @@
-#include "document/DQuickAlign.h"
+#include "document/inspection/DQuickAlign.h"
 
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
