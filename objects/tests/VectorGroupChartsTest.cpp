@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCharts.h"
-#include "document/DPickChart.h"
+#include "document/reports/DPickChart.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/ui/ModelessDialogTracker.h"

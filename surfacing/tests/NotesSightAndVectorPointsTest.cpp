@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/DAddLogEntry.h"
+#include "document/reports/DAddLogEntry.h"
 #include "fitting/FitReportItem.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -1,6 +1,6 @@
 #include "document/database/items/CollectionCharts.h"
 
-#include "document/DPickChart.h"
+#include "document/reports/DPickChart.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/charts/DChartTyle.h"
 #include "reports/charts/WiggleOpt.h"

@@ -1,4 +1,4 @@
-#include "document/DPickChart.h"
+#include "document/reports/DPickChart.h"
 
 #include "document/database/items/CollectionCharts.h"
 #include "olmarek/BKWLanguageSupport.h"

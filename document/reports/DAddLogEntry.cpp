@@ -1,4 +1,4 @@
-#include "document/DAddLogEntry.h"
+#include "document/reports/DAddLogEntry.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

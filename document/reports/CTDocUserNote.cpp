@@ -1,7 +1,7 @@
 // CTDoc: the operator's own notes, kept in the job log or with the fit and query results.
 #include "document/CTDoc.h"
 
-#include "document/DAddLogEntry.h"
+#include "document/reports/DAddLogEntry.h"
 #include "fitting/FitReportItem.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
