@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/BSCurve.h"
 #include "objects/Circle.h"

@@ -15,7 +15,7 @@
 #include "document/JobWindowObserver.h"
 #include "document/files/MergeHelper.h"
 #include "document/surfaces/ShapeManager.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"

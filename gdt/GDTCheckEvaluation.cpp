@@ -5,7 +5,7 @@
 #include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumList.h"
 #include "gdt/GDTEvaluationCounter.h"

@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/OstregaUnitsProfile.h"

@@ -7,7 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/constructions/DLineProjectedAngles.h"
 #include "document/files/MergeHelper.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"

@@ -3,7 +3,7 @@
 // the projection raised by the point's offset along the outward normal unless the offset is ignored;
 // delta and projection in the reporting frame, with a tolerance and a fit constraint.
 #include "document/database/BlobRef.h"
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "objects/TargetRef.h"
 #include "olmarek/Vector.h"
 #include "relationships/Constraint.h"

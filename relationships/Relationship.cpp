@@ -5,7 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/files/MergeHelper.h"
 #include "document/database/MoveToCollection.h"
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "document/selection/SelectionMode.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/Blob.h"

@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/files/JobFileVersion.h"
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"

@@ -11,7 +11,7 @@
 #include "document/database/CollectionFolder.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/files/DSelectBackup.h"
-#include "document/PasswordDialogs.h"
+#include "document/settings/PasswordDialogs.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

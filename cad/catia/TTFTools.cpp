@@ -6,7 +6,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwBrepConstructor.h"
 #include "kernel/IwBSplineCurve.h"

@@ -9,7 +9,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "gdt/AnnotationPRC.h"
 #include "kernel/IwContext.h"
 #include "objects/TrimmedSurf.h"

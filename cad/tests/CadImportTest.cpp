@@ -11,7 +11,7 @@
 #include "document/database/DatabaseBranchItem.h"
 #include "gdt/Annotation.h"
 #include "document/surfaces/ShapeManager.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"

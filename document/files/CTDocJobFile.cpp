@@ -21,7 +21,7 @@
 #include "platform/core/CMemFile.h"
 #include "reports/CalloutPageView.h"
 #include "document/files/JobFileVersion.h"
-#include "document/JobPassword.h"
+#include "document/settings/JobPassword.h"
 #include "document/files/BackupWrapper.h"
 #include "instruments/ScaleBar.h"
 #include "instruments/ScaleBarType.h"

@@ -12,7 +12,7 @@
 #include "document/files/DVXImportFilter.h"
 #include "document/files/MergeHelper.h"
 #include "document/ProgramRights.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

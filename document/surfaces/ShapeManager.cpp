@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "objects/CadFace.h"
 #include "surfacing/SurfAnalysisShape.h"
 

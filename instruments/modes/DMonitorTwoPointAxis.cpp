@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

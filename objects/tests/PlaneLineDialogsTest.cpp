@@ -8,7 +8,7 @@
 #include "document/constructions/DPlaneABCD.h"
 #include "document/constructions/DShiftLine.h"
 #include "document/constructions/DShiftPlane.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Ball.h"
 #include "objects/DynamicDialogUpdate.h"

@@ -4,7 +4,7 @@
 #include "controls/common/CSplitterControl.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/PasswordDialogs.h"
+#include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"

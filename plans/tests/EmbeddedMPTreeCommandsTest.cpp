@@ -6,7 +6,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
-#include "document/PasswordDialogs.h"
+#include "document/settings/PasswordDialogs.h"
 #include "olmarek/HashGen.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPWrapper.h"

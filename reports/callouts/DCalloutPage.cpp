@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionCallouts.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -8,7 +8,7 @@
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/CTDoc.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -7,7 +7,7 @@
 #include "app/options/DPropAutomation.h"
 #include "document/files/BackupWrapper.h"
 #include "document/CTDoc.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "surfacing/CloudThinner.h"

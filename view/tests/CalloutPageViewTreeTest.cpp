@@ -3,7 +3,7 @@
 // do to the shown page.
 #include "document/database/items/BranchCallouts.h"
 #include "document/database/items/CollectionCallouts.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -11,7 +11,7 @@
 #include "app/options/DUnits.h"
 #include "document/files/BackupWrapper.h"
 #include "document/database/items/CollectionAnnotations.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "fitting/DWeightAngleDistance.h"
 #include "gdt/annotations/AnnotateText.h"
 #include "instruments/HiddenPointBar.h"

@@ -10,7 +10,7 @@
 #include "app/CTApp.h"
 #include "app/LastCommandWrapper.h"
 #include "document/display/DColorObjectOptions.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "document/display/DShotGraphics.h"
 #include "document/display/Light.h"
 #include "document/display/ShotGraphicsOptions.h"

@@ -2,7 +2,7 @@
 // steps, turns about the working frame's axes through the rotation centre, the zoom law of the
 // 3-D mouse and its Autoscale button.
 #include "document/database/items/CollectionCallouts.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutWrapper.h"
 #include "platform/ui/UserActions.h"

@@ -5,10 +5,10 @@
 #include "document/files/NamedVector.h"
 #include "document/files/PLElement.h"
 #include "document/files/PointList.h"
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "document/inspection/ToleranceColorZones.h"
-#include "document/UserDefaultParameters.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/UserDefaultParameters.h"
+#include "document/settings/VXLayerManager.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>

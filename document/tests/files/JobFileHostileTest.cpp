@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "document/LayerManager.h"
+#include "document/settings/LayerManager.h"
 #include "document/database/NetworkElementIndex.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"

@@ -10,8 +10,8 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/files/FileLock.h"
-#include "document/JobPassword.h"
-#include "document/PasswordDialogs.h"
+#include "document/settings/JobPassword.h"
+#include "document/settings/PasswordDialogs.h"
 #include "olmarek/HashGen.h"
 #include "platform/ui/ScriptedUiHost.h"
 

@@ -7,7 +7,7 @@
 #include "document/database/CollectionFolder.h"
 #include "document/database/CollectionRefFolderItem.h"
 #include "document/files/DVXImportFilter.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/LogWrapper.h"

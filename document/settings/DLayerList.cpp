@@ -1,6 +1,6 @@
-#include "document/DLayerList.h"
+#include "document/settings/DLayerList.h"
 
-#include "document/LayerManager.h"
+#include "document/settings/LayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ObArrayHelper.h"
 #include "olmarek/ui/DlgFontCode.h"

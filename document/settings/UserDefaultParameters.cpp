@@ -1,4 +1,4 @@
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 
 #include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"

@@ -1,4 +1,4 @@
-#include "document/PasswordDialogs.h"
+#include "document/settings/PasswordDialogs.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/HashGen.h"

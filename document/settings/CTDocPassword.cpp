@@ -1,8 +1,8 @@
 // The job password: the file keeps a slow salted record of the password's digest text.
 #include "document/CTDoc.h"
 
-#include "document/JobPassword.h"
-#include "document/PasswordDialogs.h"
+#include "document/settings/JobPassword.h"
+#include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"

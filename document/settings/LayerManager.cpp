@@ -1,6 +1,6 @@
-#include "document/LayerManager.h"
+#include "document/settings/LayerManager.h"
 
-#include "document/DLayerManager.h"
+#include "document/settings/DLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"

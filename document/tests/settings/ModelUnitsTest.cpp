@@ -4,7 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "instruments/HiddenPointBar.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"

@@ -1,6 +1,6 @@
-#include "document/DLayerManager.h"
+#include "document/settings/DLayerManager.h"
 
-#include "document/LayerManager.h"
+#include "document/settings/LayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/DialogTemplate.h"

@@ -1,6 +1,6 @@
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"

@@ -1,4 +1,4 @@
-#include "document/VXLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"

@@ -1,5 +1,5 @@
 // Making and checking job and plan password records.
-#include "document/JobPassword.h"
+#include "document/settings/JobPassword.h"
 
 #include <algorithm>
 #include <array>

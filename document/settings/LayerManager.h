@@ -1,7 +1,7 @@
 #pragma once
 // The job's layers. The list index designates a layer in dialogs and operations, the id in
 // objects; the "Default" layer with id 0 is always first, and ids are never reused.
-#include "document/LayerItem.h"
+#include "document/settings/LayerItem.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"

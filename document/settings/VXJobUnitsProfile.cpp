@@ -1,4 +1,4 @@
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 
 #include "document/CTDoc.h"
 #include "platform/archive/CArchive.h"

@@ -1,4 +1,4 @@
-#include "document/LayerItem.h"
+#include "document/settings/LayerItem.h"
 
 #include "platform/archive/CArchive.h"
 

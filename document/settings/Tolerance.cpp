@@ -1,7 +1,7 @@
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 
 #include "document/CTDoc.h"
-#include "document/DTolerance.h"
+#include "document/settings/DTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 

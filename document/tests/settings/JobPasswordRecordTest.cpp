@@ -2,7 +2,7 @@
 // and damaged records refused.
 #include <gtest/gtest.h>
 
-#include "document/JobPassword.h"
+#include "document/settings/JobPassword.h"
 #include "olmarek/HashGen.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of a tolerance's two limits, each with its switch. Subclasses reuse the rows under their own
 // template.
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The layer manager that the document creates; it applies the layer operations to the job's
 // objects.
-#include "document/LayerManager.h"
+#include "document/settings/LayerManager.h"
 
 class VXLayerManager : public LayerManager
 {

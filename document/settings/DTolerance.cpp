@@ -1,4 +1,4 @@
-#include "document/DTolerance.h"
+#include "document/settings/DTolerance.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"

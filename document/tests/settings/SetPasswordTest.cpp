@@ -1,6 +1,6 @@
 // "Set Password" as the operator fills it: the two entries typed, the digest handed back, and the
 // refusals of an empty or mismatched entry.
-#include "document/PasswordDialogs.h"
+#include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/HashGen.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -11,7 +11,7 @@
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/inspection/ToleranceColorZones.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "document/ViewHint.h"
 #include "document/display/PresetView.h"
 #include "document/display/ShotGraphicsOptions.h"
