@@ -1,7 +1,7 @@
 // The job tree services of every item: its node, its label and its expanded state.
 #include "document/database/DatabaseItem.h"
 
-#include "document/VXTreeBase.h"
+#include "document/tree/VXTreeBase.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/WinSystem.h"
 

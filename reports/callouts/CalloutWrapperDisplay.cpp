@@ -4,7 +4,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/settings/VXLayerManager.h"
-#include "document/VXTreeBase.h"
+#include "document/tree/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/AskUser.h"

@@ -2,7 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/DatabaseItem.h"
-#include "document/VXTreeBase.h"
+#include "document/tree/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"

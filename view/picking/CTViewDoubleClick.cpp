@@ -6,7 +6,7 @@
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/surfaces/ShapeManager.h"
-#include "document/VXTreeBase.h"
+#include "document/tree/VXTreeBase.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/guide/Guide.h"

@@ -1,4 +1,4 @@
-#include "document/VXTreeBase.h"
+#include "document/tree/VXTreeBase.h"
 
 VXTreeBase* VXTreeBase::GetJobTree()
 {
