@@ -12,9 +12,9 @@
 #include "app/remote/VXSdkInterface.h"
 #include "app/security/Security.h"
 
-#include "document/files/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
+#include "document/files/BackupWrapper.h"
 #include "document/files/JobFileVersion.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -22,12 +22,12 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/ui/DlgFontCode.h"
-#include "quillon/ReportWord.h"
-#include "platform/doc/FrameworkCommands.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
+#include "quillon/ReportWord.h"
 #include "res/resource.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 // CTApp: how a job file becomes the open job, and new jobs from the default template.
 #include "app/CTApp.h"
 
-#include "document/files/BackupWrapper.h"
 #include "document/CTDoc.h"
+#include "document/files/BackupWrapper.h"
 #include "document/files/FileLock.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/CFile.h"

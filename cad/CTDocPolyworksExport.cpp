@@ -1,6 +1,6 @@
 // File > Export > "Polyworks POL File": the picked clouds written into one Polyworks point file.
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"

@@ -1,8 +1,8 @@
 // A check's datum compartments filled from the datum texts of an annotation.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/Annotation.h"

@@ -16,8 +16,8 @@
 #include "instruments/Measurement.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 

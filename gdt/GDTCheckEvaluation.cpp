@@ -2,8 +2,8 @@
 // fitted datum frame until the fit settles.
 #include "gdt/GDTCheckBase.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/DatumBase.h"

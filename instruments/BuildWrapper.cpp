@@ -1,10 +1,10 @@
 #include "instruments/BuildWrapper.h"
 
+#include "document/CTDoc.h"
 #include "document/database/ArrayIndex.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/CTDoc.h"
 #include "fitting/DBestFitPoints.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/BuildPointGrid.h"

@@ -7,10 +7,10 @@
 #include "document/database/DatabaseItem.h"
 #include "document/database/InstrumentIndex.h"
 #include "document/database/MeasurementIndex.h"
-#include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
+#include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 
 class AutoCorrProxTriggerWrapper;

@@ -1,5 +1,6 @@
 // Instrument: packets to the interface program, and the requests that wait for its answer.
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "instruments/CribItem.h"
 #include "instruments/InstQuickSock.h"
@@ -11,7 +12,6 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
-#include "document/database/Collection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPCribSheet.h"

@@ -2,8 +2,8 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "instruments/dialogs/DScaleBarResults.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/DScaleBarResults.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"

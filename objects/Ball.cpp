@@ -1,7 +1,7 @@
 #include "objects/Ball.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"

@@ -1,8 +1,8 @@
 #include "objects/BlobLayerData.h"
 
 #include "document/CTDoc.h"
-#include "document/settings/DLayerList.h"
 #include "document/files/MergeHelper.h"
+#include "document/settings/DLayerList.h"
 #include "document/settings/VXLayerManager.h"
 #include "objects/Blob.h"
 #include "olmarek/ObArrayHelper.h"

@@ -2,10 +2,10 @@
 // base answers of the geometric queries.
 #include "objects/Blob.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/database/CollectionArray.h"
 #include "document/constructions/DLineProjectedAngles.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "document/files/MergeHelper.h"
 #include "document/settings/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -8,8 +8,8 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CWinApp.h"
-#include "quillon/ReportWord.h"
 #include "quillon/ReportTable.h"
+#include "quillon/ReportWord.h"
 #include "reports/GReportTable.h"
 #include "uncertainty/UncertaintyStatistics.h"
 

@@ -1,9 +1,9 @@
 #include "objects/LineDialog.h"
 
 #include "document/CTDoc.h"
+#include "document/constructions/DShiftLine.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DShiftLine.h"
 #include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Line.h"

@@ -1,10 +1,10 @@
 #include "objects/PlaneDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
-#include "document/database/CollectionBlobs.h"
 #include "document/constructions/DPlaneABCD.h"
 #include "document/constructions/DShiftPlane.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/transform/DTrans.h"
 #include "objects/Plane.h"
 #include "olmarek/BKWLanguageSupport.h"

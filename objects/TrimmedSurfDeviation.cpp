@@ -1,8 +1,8 @@
 // Splitting a point group by the side of the surface its points lie on.
 #include "objects/TrimmedSurf.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -1,7 +1,7 @@
 #include "plans/MPStep.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"

@@ -2,11 +2,11 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
+#include "kernel/IwPolyBrep.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Ellips.h"
-#include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"

@@ -3,10 +3,10 @@
 #include "document/database/Collection.h"
 #include "document/database/items/CollectionCallouts.h"
 #include "document/files/MergeHelper.h"
-#include "platform/archive/CArchive.h"
-#include "reports/CalloutViewRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"
+#include "platform/archive/CArchive.h"
+#include "reports/CalloutViewRef.h"
 
 IMPLEMENT_SERIAL(CalloutPageView, CalloutPage, 0)
 

@@ -1,11 +1,11 @@
 #include "reports/DWebReport.h"
 
 #include "document/CTDoc.h"
-#include "document/database/items/BranchOneD.h"
-#include "document/database/items/BranchPoints.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/DatabaseBranchItem.h"
+#include "document/database/items/BranchOneD.h"
+#include "document/database/items/BranchPoints.h"
 #include "instruments/InstrumentBranch.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

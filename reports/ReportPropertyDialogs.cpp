@@ -1,7 +1,7 @@
 #include "reports/ReportPropertyDialogs.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Blob.h"

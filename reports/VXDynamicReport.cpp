@@ -1,11 +1,11 @@
 #include "reports/VXDynamicReport.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/DatabaseBranchItem.h"
 #include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionDynamicReports.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"

@@ -9,12 +9,12 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBrep.h"
 #include "objects/Blob.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
-#include "kernel/IwBrep.h"
 #include "surfacing/SurfAnalysisShape.h"
 
 #include <algorithm>

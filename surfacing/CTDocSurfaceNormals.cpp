@@ -3,9 +3,9 @@
 #include "document/CTDoc.h"
 
 #include "document/database/CollectionArray.h"
-#include "document/surfaces/ShapeManager.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/surfaces/ShapeManager.h"
 #include "kernel/IwBrep.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"

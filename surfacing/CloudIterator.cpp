@@ -1,7 +1,7 @@
 #include "surfacing/CloudIterator.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "surfacing/Cloud.h"
 

@@ -2,8 +2,8 @@
 // judging the bins' mean deviations.
 #include "surfacing/EdgeAnalysis.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -1,10 +1,10 @@
 #include "app/tests/StartedApp.h"
 
-#include "document/files/BackupWrapper.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/measuring/CollectionInstruments.h"
+#include "document/files/BackupWrapper.h"
 #include "document/files/FileLock.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "platform/core/FileSystem.h"

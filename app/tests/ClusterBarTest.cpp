@@ -3,16 +3,16 @@
 // tie-in-less sessions, and leaving a session without saving.
 #include "app/CTApp.h"
 
+#include "cad/DResiduals.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "instruments/Instrument.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCF.h"
 #include "instruments/cluster/DMCFAddTracker.h"
-#include "cad/DResiduals.h"
-#include "instruments/Instrument.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
 #include "objects/TargetRef.h"

@@ -5,7 +5,6 @@
 #include "app/CTApp.h"
 
 #include "cad/DResiduals.h"
-#include "reports/DLTJR.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "reports/DLTJR.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"

@@ -2,11 +2,11 @@
 // the calculator.
 #include "app/LastCommandWrapper.h"
 #include "app/tests/MainFrameFixture.h"
+#include "document/constructions/DLayoutCircle.h"
+#include "document/constructions/DRandomPoints.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DLayoutCircle.h"
-#include "document/constructions/DRandomPoints.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "platform/ui/CMenu.h"

@@ -2,11 +2,11 @@
 // exit code says how the plan ended.
 #include "app/HeadlessPlanRun.h"
 #include "app/CTApp.h"
+#include "controls/grid/CGridControl.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
-#include "controls/grid/CGridControl.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/tests/PlanTestSupport.h"

@@ -2,10 +2,10 @@
 // of a newly entered object.
 #include "document/CTDoc.h"
 
+#include "document/constructions/DConstructTarget.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DConstructTarget.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

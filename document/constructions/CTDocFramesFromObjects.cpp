@@ -3,10 +3,10 @@
 #include "document/CTDoc.h"
 #include "document/constructions/FrameConstructionLog.h"
 
+#include "document/ProgramServices.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/ProgramServices.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,10 +1,10 @@
 // The plane, line and point (3-2-1) frame: its computation, the frame construction and the instrument
 // locate built on it.
 #include "document/CTDoc.h"
-#include "document/database/CollectionArray.h"
 #include "document/constructions/DPlaneLinePoint.h"
 #include "document/constructions/FrameConstructionLog.h"
 #include "document/constructions/FrameReorientation.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

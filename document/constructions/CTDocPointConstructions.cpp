@@ -2,11 +2,11 @@
 // direction or in cylindric coordinates), plain copies, a grid, and the samples of uncertainty fields.
 #include "document/CTDoc.h"
 
+#include "document/constructions/DShiftPoint.h"
+#include "document/constructions/DShiftPointsCylindric.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DShiftPoint.h"
-#include "document/constructions/DShiftPointsCylindric.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

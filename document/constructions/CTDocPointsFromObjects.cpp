@@ -3,12 +3,13 @@
 // points laid out along lines.
 #include "document/CTDoc.h"
 
+#include "document/constructions/DLayoutPointsOnLines.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DLayoutPointsOnLines.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/NamedVectorArray.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
@@ -16,7 +17,6 @@
 #include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
-#include "instruments/NamedVectorArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/AskUser.h"

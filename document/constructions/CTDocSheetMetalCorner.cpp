@@ -2,8 +2,8 @@
 // measured with a probe of known offset.
 #include "document/CTDoc.h"
 
-#include "document/database/CollectionArray.h"
 #include "document/constructions/DPickAxis.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/FramesByPointsAndVectors.h"

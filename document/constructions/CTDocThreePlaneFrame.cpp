@@ -1,9 +1,9 @@
 // The frame from three planes: its computation, the frame construction and the instrument locate built on it.
 #include "document/CTDoc.h"
-#include "document/database/CollectionArray.h"
 #include "document/constructions/D3PlaneFrame.h"
 #include "document/constructions/FrameConstructionLog.h"
 #include "document/constructions/FrameReorientation.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/Fit3PlaneFrameOrigin.h"

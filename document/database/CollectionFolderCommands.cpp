@@ -3,9 +3,9 @@
 #include "document/database/CollectionFolder.h"
 
 #include "document/CTDoc.h"
+#include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/ProgramRights.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

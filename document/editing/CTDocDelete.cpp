@@ -1,10 +1,10 @@
 // CTDoc: deleting objects and points with the operator's confirmation and a job-log record.
 #include "document/CTDoc.h"
 
+#include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/ProgramRights.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"

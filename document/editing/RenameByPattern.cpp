@@ -1,7 +1,7 @@
 #include "document/editing/RenameByPattern.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "document/editing/DRenamePattern.h"
 #include "document/selection/SelectionBodies.h"

@@ -2,8 +2,8 @@
 // and points, property dialogs and names.
 #include "document/editing/VXGroupManager.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -2,12 +2,12 @@
 // measurements-only copy of the job.
 #include "document/CTDoc.h"
 
-#include "document/files/BackupWrapper.h"
+#include "document/ProgramServices.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionFolder.h"
+#include "document/files/BackupWrapper.h"
 #include "document/measuring/CollectionInstruments.h"
-#include "document/ProgramServices.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"

@@ -1,6 +1,6 @@
 // The job's clouds written one after another into one text file, from File > Export > Point Clouds.
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"

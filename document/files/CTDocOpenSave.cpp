@@ -10,19 +10,18 @@
 #include <utility>
 
 #include "document/CTDocParts.h"
-#include "document/files/BackupWrapper.h"
-#include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
-#include "document/database/CollectionArray.h"
-#include "document/database/items/CollectionReports.h"
-#include "document/files/JobFileVersion.h"
 #include "document/JobWindowObserver.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionReports.h"
+#include "document/files/BackupWrapper.h"
+#include "document/files/JobFileVersion.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "reports/CalloutWrapper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 #include "relationships/Relationship.h"
+#include "reports/CalloutWrapper.h"
 
 BOOL CTDoc::OnNewDocument()
 {

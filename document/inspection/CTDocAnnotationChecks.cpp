@@ -2,8 +2,8 @@
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/Annotation.h"

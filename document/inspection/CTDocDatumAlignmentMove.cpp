@@ -2,15 +2,15 @@
 // the move of what the operator listed or picked.
 #include "document/CTDoc.h"
 
+#include "document/ViewHint.h"
 #include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
-#include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
+#include "gdt/DDAConfirmAuto.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumBucket.h"
-#include "gdt/DDAConfirmAuto.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

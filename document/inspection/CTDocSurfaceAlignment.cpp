@@ -4,9 +4,9 @@
 
 #include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
-#include "document/inspection/DQuickAlign.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
+#include "document/inspection/DQuickAlign.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"

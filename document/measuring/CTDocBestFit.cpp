@@ -1,10 +1,10 @@
 // Best fit of a measured point group to a nominal one, the application of its motion to the group, to
 // picked objects and instruments or to new frames, and its undo.
 #include "document/CTDoc.h"
+#include "document/ViewHint.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"

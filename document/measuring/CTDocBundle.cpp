@@ -1,10 +1,10 @@
 // Instruments > "Bundle Adjust...": the placements of several theodolites and total stations adjusted
 // together from their observations of common points.
 #include "document/CTDoc.h"
+#include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/measuring/CollectionInstruments.h"
-#include "document/ProgramRights.h"
 #include "fitting/BundleAdjustment.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/theo/Theodolite.h"

@@ -2,11 +2,11 @@
 // interface programs need, the first connected instrument and the quick report bar.
 #include "document/CTDoc.h"
 
+#include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/measuring/CollectionInstruments.h"
-#include "document/JobWindowObserver.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"

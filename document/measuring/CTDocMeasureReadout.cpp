@@ -3,10 +3,10 @@
 // that shows them.
 #include "document/CTDoc.h"
 
+#include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/JobWindowObserver.h"
 #include "instruments/dialogs/DBig.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -4,8 +4,8 @@
 #include "document/CTDoc.h"
 
 #include "cad/DResiduals.h"
-#include "document/database/CollectionArray.h"
 #include "document/ViewHint.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "fitting/BestFitOperationWrapper.h"

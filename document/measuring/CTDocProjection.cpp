@@ -6,12 +6,12 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/projector/LaserProjector.h"
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
+#include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
-#include "olmarek/ProjectorToolCal.h"
-#include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ProjectorPoints.h"
+#include "olmarek/ProjectorToolCal.h"
 #include "platform/ui/CWinApp.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "document/CTDoc.h"
-#include "document/database/CollectionArray.h"
 #include "document/ProgramRights.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

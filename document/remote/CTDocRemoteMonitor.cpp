@@ -3,8 +3,8 @@
 // in reverse and taken in place of this job.
 #include "document/CTDoc.h"
 
-#include "document/files/FileLock.h"
 #include "document/ProgramServices.h"
+#include "document/files/FileLock.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/CFileCompressor.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/database/CollectionRef.h"
+#include "document/selection/SelectionMode.h"
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/InstrumentRef.h"
@@ -17,7 +18,6 @@
 #include "olmarek/VectorArray.h"
 #include "platform/core/Arrays.h"
 #include "relationships/RelationshipRef.h"
-#include "document/selection/SelectionMode.h"
 
 class ArrayIndex;
 class BlobRef;

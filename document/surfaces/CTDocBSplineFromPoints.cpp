@@ -1,10 +1,10 @@
 // CTDoc: a B-spline curve through or nearest picked points, by the fit options kept between runs.
 #include "document/CTDoc.h"
 
+#include "document/ProgramServices.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/ProgramServices.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -9,8 +9,8 @@
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
-#include "surfacing/Cloud.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "surfacing/Cloud.h"
 #include "tessagar/CircleFit.h"
 #include "tessagar/PlaneFit.h"
 

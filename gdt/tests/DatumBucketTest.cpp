@@ -1,9 +1,9 @@
+#include "gdt/DatumBucket.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
-#include "gdt/DatumBucket.h"
 #include "gdt/GDTSymbolFont.h"
 #include "testsupport/platform/StoredRecord.h"
 

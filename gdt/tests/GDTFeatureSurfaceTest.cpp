@@ -1,5 +1,6 @@
 // GD&T surface features on the job's CAD faces: the probe points handed to the engine, the
 // projections, the face services of the feature base and the shapes built when a job is opened.
+#include "gdt/GDTFeatureSurface.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -9,7 +10,6 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/GDTFeaturePlane.h"
-#include "gdt/GDTFeatureSurface.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/EngineContext.h"

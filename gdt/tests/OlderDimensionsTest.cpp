@@ -2,8 +2,8 @@
 // extension lines of a cylinder dimension; with imported markup, their way through a saved job.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/AnnotationPRC.h"
 #include "gdt/annotations/LegacyDimensionAnnotations.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -4,11 +4,11 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
+#include "hullbay/model/SK_Sheet.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "testsupport/platform/ScratchFolder.h"
-#include "hullbay/model/SK_Sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The perimeter walks on planted scans (the layer filter and the bucket filter): a square sampled at the spatial increment is walked point by
 // point counter-clockwise, thinned to its corners, and offset inside or outside by the asked distance.
+#include "hullbay/filter/LookAheadFilter.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "hullbay/filter/KelvorLookAheadFilter.h"
-#include "hullbay/filter/LookAheadFilter.h"
-#include "platform/ui/MessageBoxTypes.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "platform/ui/MessageBeep.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "surfacing/Cloud.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"

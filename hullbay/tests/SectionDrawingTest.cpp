@@ -5,13 +5,13 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
+#include "hullbay/model/SK_Sheet.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
-#include "hullbay/model/SK_Sheet.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
-#include "platform/ui/MessageBoxTypes.h"
 
 #include <gtest/gtest.h>
 

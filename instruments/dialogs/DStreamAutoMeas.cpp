@@ -1,9 +1,9 @@
 #include "instruments/dialogs/DStreamAutoMeas.h"
 
 #include "document/CTDoc.h"
+#include "document/database/BlobIndex.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/database/BlobIndex.h"
 #include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

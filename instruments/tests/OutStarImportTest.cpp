@@ -8,10 +8,10 @@
 #include "instruments/devices/photogrammetry/ImportVSTARSOutStarWorker.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
-#include "platform/ui/WinMessages.h"
-#include "res/resource.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "platform/ui/WinMessages.h"
+#include "res/resource.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/ScratchFolder.h"
 

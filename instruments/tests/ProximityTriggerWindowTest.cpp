@@ -15,8 +15,8 @@
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CProgressCtrl.h"
-#include "platform/ui/WinMessages.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinMessages.h"
 
 #include <gtest/gtest.h>
 

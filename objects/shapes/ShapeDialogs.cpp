@@ -1,9 +1,9 @@
 #include "objects/shapes/ShapeDialogs.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/TextExchange.h"
 #include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Box.h"

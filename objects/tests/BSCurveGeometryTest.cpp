@@ -7,10 +7,10 @@
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Frame.h"
-#include "surfacing/FileChunk.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "surfacing/FileChunk.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 

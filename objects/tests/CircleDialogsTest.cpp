@@ -2,10 +2,10 @@
 // the scripted host: typing, the buttons, spinning, closing, and the job's refresh of open dialogs.
 #include "objects/CircleDialogs.h"
 #include "document/CTDoc.h"
+#include "document/constructions/DLineProjectedAngles.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DLineProjectedAngles.h"
 #include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Ball.h"

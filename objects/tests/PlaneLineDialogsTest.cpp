@@ -1,13 +1,13 @@
 // The plane's and the line's property dialogs driven as the operator drives them, with the small
 // modal dialogs they open (shift, plane equation, projected angles) answered by the scripted host.
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
-#include "document/database/CollectionArray.h"
-#include "document/database/CollectionBlobs.h"
 #include "document/constructions/DLineProjectedAngles.h"
 #include "document/constructions/DPlaneABCD.h"
 #include "document/constructions/DShiftLine.h"
 #include "document/constructions/DShiftPlane.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Ball.h"

@@ -1,3 +1,4 @@
+#include "objects/PolySurf.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -6,7 +7,6 @@
 #include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/Frame.h"
-#include "objects/PolySurf.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"

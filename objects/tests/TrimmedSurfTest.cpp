@@ -1,3 +1,4 @@
+#include "objects/TrimmedSurf.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -5,7 +6,6 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/surfaces/ShapeManager.h"
 #include "kernel/IwBrep.h"
-#include "objects/TrimmedSurf.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "surfacing/FileChunk.h"
 #include "surfacing/SurfAnalysisShape.h"

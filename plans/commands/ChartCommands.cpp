@@ -1,7 +1,7 @@
 // Plan commands on the job's control charts: a chart made from the vectors of a vector group, and a
 // chart exported as a JPEG file on disk or embedded in the job.
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionCharts.h"

@@ -1,7 +1,7 @@
 // Plan command that places several instruments at once by solving their measurement network, with the
 // network dialog shown on request or when a tolerance is exceeded.
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -2,11 +2,11 @@
 // of single points.
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "instruments/InstrumentRef.h"
-#include "objects/TargetRef.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"

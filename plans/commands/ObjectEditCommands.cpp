@@ -1,7 +1,7 @@
 // Plan commands that copy, rename, mirror, move and delete objects and points through the same
 // document operations as the editing commands of the desktop.
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -4,11 +4,11 @@
 // view when the picking is cancelled.
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
-#include "document/surfaces/ShapeManager.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/surfaces/ShapeManager.h"
 #include "objects/CadFace.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

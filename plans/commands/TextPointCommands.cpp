@@ -1,8 +1,8 @@
 // Plan commands that read points from text files of a predefined format and write points, point clouds
 // and vector groups to text files (and vector groups to workbooks), on disk or embedded in the job.
 #include "cad/VXTextImport.h"
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -1,7 +1,7 @@
 // Plan commands on vectors and transforms: made from numbers and taken apart again, vector
 // arithmetic, Euler angles from fixed angles, and an object's placement in the working frame.
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -7,12 +7,12 @@
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/modes/DMonitorTwoPointAxis.h"
-#include "platform/ui/WindowList.h"
 #include "objects/Container.h"
 #include "olmarek/ui/NewColorStatic.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPVectorToleranceArgument.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WindowList.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

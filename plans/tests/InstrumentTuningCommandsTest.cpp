@@ -2,8 +2,8 @@
 // interface program, and the scale factor, whose change moves the instrument and its measured points.
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
-#include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

@@ -1,6 +1,8 @@
 // The plan editor driven as the author drives it: steps added, edited in the step editor, moved,
 // copied, deleted, saved and run; the password gate; the argument lists of sub-plan steps.
 #include "RunFixture.h"
+#include "controls/common/CSplitterControl.h"
+#include "controls/grid/CGridControl.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
@@ -13,8 +15,6 @@
 #include "plans/MPStepReferenceItem.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
-#include "controls/common/CSplitterControl.h"
-#include "controls/grid/CGridControl.h"
 #include "plans/editor/DAddArgument.h"
 #include "plans/editor/DMPDetails.h"
 #include "plans/editor/DMPEditor.h"
@@ -25,10 +25,10 @@
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
-#include "platform/ui/CTreeCtrl.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 

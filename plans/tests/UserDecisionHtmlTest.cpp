@@ -5,9 +5,9 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "plans/editor/DMPHtmlInfo.h"
 #include "plans/editor/DMPUserDecisionHTML.h"
-#include "platform/ui/WinStyles.h"
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
-#include "objects/VectorContainer.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "objects/VectorTolerance.h"
 #include "reports/CalloutPoint.h"
 #include "reports/CalloutPointCompare.h"
-#include "reports/GReportTableCell.h"
 #include "reports/CalloutVector.h"
+#include "reports/GReportTableCell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // PDF output of grids through either engine: page count and text read back with poppler's tools.
+#include "reports/outputs/pdf/PDFExporter.h"
 #include "controls/grid/CGridControl.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -10,7 +11,6 @@
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 #include "reports/outputs/designer/DReportDesigner.h"
 #include "reports/outputs/designer/ReportTextItem.h"
-#include "reports/outputs/pdf/PDFExporter.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <algorithm>

@@ -3,14 +3,17 @@
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/CGridControlArchiver.h"
-#include "document/database/items/BranchReports.h"
 #include "document/CTDoc.h"
+#include "document/database/items/BranchReports.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "document/database/items/CollectionReports.h"
 #include "objects/Plane.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
@@ -24,9 +27,6 @@
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
-#include "platform/ui/ScriptedUiHost.h"
-#include "platform/ui/UserActions.h"
-#include "platform/ui/WinStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Cloud reading services: thinning, nearest points, box queries and iteration across clouds,
 // checked against plain scans of the same points.
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

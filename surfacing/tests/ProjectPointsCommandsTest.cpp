@@ -3,10 +3,10 @@
 #include "SampleModels.h"
 
 #include "document/CTDoc.h"
+#include "document/constructions/DPickAxis.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DPickAxis.h"
 #include "document/editing/DPointNaming.h"
 #include "document/measuring/DProbeOffset.h"
 #include "document/selection/SelectionBodies.h"

@@ -10,13 +10,13 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
-#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPtToSurfOpts.h"
 #include "res/resource.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudDisplayProps.h"
 #include "surfacing/SurfProjOpts.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>

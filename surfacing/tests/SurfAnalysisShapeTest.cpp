@@ -1,3 +1,4 @@
+#include "surfacing/SurfAnalysisShape.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -6,7 +7,6 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "surfacing/FileChunk.h"
-#include "surfacing/SurfAnalysisShape.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 

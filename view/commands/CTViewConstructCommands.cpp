@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "document/CTDoc.h"
-#include "document/database/Collection.h"
-#include "document/database/CollectionArray.h"
-#include "document/database/CollectionBlobs.h"
 #include "document/constructions/DAddPoints.h"
 #include "document/constructions/DGridOfPoints.h"
 #include "document/constructions/DLayoutCircle.h"
 #include "document/constructions/DRandomPoints.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/FramesByPointsAndVectors.h"

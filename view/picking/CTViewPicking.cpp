@@ -6,9 +6,9 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/References.h"
 #include "gdt/AnnotationRef.h"

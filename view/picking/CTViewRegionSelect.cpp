@@ -5,9 +5,9 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/Annotation.h"
 #include "gdt/AnnotationRef.h"

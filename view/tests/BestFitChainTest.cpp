@@ -9,9 +9,9 @@
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "platform/ui/ScriptedUiHost.h"
-#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>

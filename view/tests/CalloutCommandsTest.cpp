@@ -3,9 +3,9 @@
 // callouts.
 #include "document/database/items/CollectionCallouts.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "platform/ui/CMenu.h"
 #include "reports/CalloutPoint.h"
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutWrapper.h"

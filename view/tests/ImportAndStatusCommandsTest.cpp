@@ -3,8 +3,8 @@
 // the command is recorded for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "cad/DImportXYZAndOffset.h"
-#include "document/database/items/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
+#include "document/database/items/CollectionVXDocs.h"
 #include "document/files/VXDoc.h"
 #include "instruments/dialogs/DVIConnectStatus.h"
 #include "objects/Frame.h"

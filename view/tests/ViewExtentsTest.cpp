@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "document/database/CollectionArray.h"
-#include "gdt/Annotation.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "gdt/Annotation.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"

@@ -3,9 +3,9 @@
 // 3-D mouse and its Autoscale button.
 #include "document/database/items/CollectionCallouts.h"
 #include "document/settings/UserDefaultParameters.h"
+#include "platform/ui/UserActions.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutWrapper.h"
-#include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/dialogs/Dview.h"
 #include "view/navigation/SpaceBallHandler.h"

@@ -2,9 +2,9 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"

@@ -2,8 +2,8 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionCharts.h"
 #include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionCharts.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchCharts::BranchCharts(Collection* collection)

@@ -2,8 +2,8 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionCribSheets.h"
 #include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionCribSheets.h"
 #include "instruments/CribSheet.h"
 #include "olmarek/BKWLanguageSupport.h"
 

@@ -1,8 +1,8 @@
 #include "document/database/items/BranchDynamicReports.h"
 
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionDynamicReports.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/VXDynamicReport.h"
 

@@ -1,10 +1,10 @@
 #include "document/database/items/BranchPictures.h"
 
 #include "document/CTDoc.h"
+#include "document/ViewHint.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionPictures.h"
-#include "document/ViewHint.h"
 #include "objects/PictureFile.h"
 #include "objects/PictureRef.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,8 +1,8 @@
 #include "document/database/items/BranchReports.h"
 
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionReports.h"
 #include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionReports.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CFileDialog.h"

@@ -2,8 +2,8 @@
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionVXDocs.h"
 #include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionVXDocs.h"
 #include "document/files/VXDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 

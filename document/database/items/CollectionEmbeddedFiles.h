@@ -1,8 +1,8 @@
 #pragma once
 // A collection's embedded files.
 #include "document/database/CollectionItemList.h"
-#include "document/files/EmbeddedFile.h"
 #include "document/database/EmbeddedFileIndex.h"
+#include "document/files/EmbeddedFile.h"
 
 #include <vector>
 

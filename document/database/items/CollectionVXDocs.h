@@ -1,8 +1,8 @@
 #pragma once
 // A collection's embedded documents.
 #include "document/database/CollectionItemList.h"
-#include "document/files/VXDoc.h"
 #include "document/database/VXDocIndex.h"
+#include "document/files/VXDoc.h"
 
 class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex>
 {

@@ -1,8 +1,8 @@
 // "Add Points to Model" run as the Enter command runs it: points typed in the working frame's
 // Cartesian, cylindrical and spherical coordinates, the naming checks it shares with "Construct New
 // Point", and the choice of collection and group it opens on.
-#include "document/constructions/DAddPoints.h"
 #include "document/CTDoc.h"
+#include "document/constructions/DAddPoints.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"

@@ -1,10 +1,10 @@
 // Points, lines and planes constructed from picked planes, lines and circles through the selection
 // bodies, and the "Construct New Point" dialog they offer the point in.
 #include "document/CTDoc.h"
+#include "document/constructions/DConstructTarget.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DConstructTarget.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Circle.h"

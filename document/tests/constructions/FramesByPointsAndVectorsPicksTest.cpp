@@ -2,10 +2,10 @@
 // an object's direction, and the picks it refuses.
 #include "controls/HelpButton.h"
 #include "document/CTDoc.h"
+#include "document/constructions/DFramePtsVecSteps.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DFramePtsVecSteps.h"
 #include "objects/Box.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"

@@ -8,8 +8,8 @@
 #include "objects/Perimeter.h"
 #include "objects/TargetRef.h"
 #include "platform/ui/MessageBoxTypes.h"
-#include "testsupport/platform/UiTestSupport.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // its refusals, and the frame construction through its selection body and dialog.
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
+#include "document/constructions/DPlaneLinePoint.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DPlaneLinePoint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

@@ -1,11 +1,11 @@
 // The random point and circle layout dialogs with the commands that open them, answered through
 // the scripted host.
 #include "document/CTDoc.h"
+#include "document/constructions/DLayoutCircle.h"
+#include "document/constructions/DRandomPoints.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DLayoutCircle.h"
-#include "document/constructions/DRandomPoints.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"

@@ -2,10 +2,10 @@
 // with "*"), and the picking commands that offer the point where a line meets a plane, where two
 // lines come closest and where two curves come closest.
 #include "document/CTDoc.h"
+#include "document/constructions/DConstructTarget.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DConstructTarget.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"

@@ -1,11 +1,11 @@
 // Points from picked objects through the selection bodies: centres offered in "Construct New Point",
 // a cylinder's ends and centre, line and circle crossings, and the vertices of objects.
 #include "document/CTDoc.h"
+#include "document/constructions/DConstructTarget.h"
+#include "document/constructions/DLayoutPointsOnLines.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DConstructTarget.h"
-#include "document/constructions/DLayoutPointsOnLines.h"
 #include "document/editing/DScalePoints.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

@@ -1,10 +1,10 @@
 // Frames from an anchor point and two directions, and the sheet-metal corner frame built on them
 // through its selection body.
 #include "document/CTDoc.h"
+#include "document/constructions/DPickAxis.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/constructions/DPickAxis.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

@@ -9,7 +9,6 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "testsupport/platform/MenuRecordingHost.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"

@@ -1,8 +1,8 @@
 #include "document/database/CollectionArray.h"
 
 #include "document/database/BlobRef.h"
-#include "document/measuring/CollectionInstruments.h"
 #include "document/files/MergeHelper.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

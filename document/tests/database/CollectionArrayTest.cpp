@@ -1,12 +1,12 @@
 // The object database's own services: the default job, adding, removing, duplicating, renaming and
 // reordering collections, lookups that throw on bad indices and validity tests that do not.
+#include "document/database/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
-#include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "document/database/items/CollectionCharts.h"
 #include "document/database/CollectionFolder.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionCharts.h"
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "gdt/AnnotationRef.h"

@@ -1,11 +1,11 @@
 // The job tree's commands on a collection: delete, rename, copy, make active, show, hide, highlight.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/CollectionRefFolderItem.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

@@ -2,8 +2,8 @@
 
 #include "document/database/BlobRef.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/measuring/CollectionInstruments.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/Instrument.h"

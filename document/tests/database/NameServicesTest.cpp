@@ -1,7 +1,7 @@
 #include "document/database/CollectionArray.h"
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionFolder.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"

@@ -1,8 +1,8 @@
 // The unique-name rules of the typed lists, as a table: each list kind, the names it holds, the
 // name asked for and the name it gives.
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/items/CollectionCharts.h"
 #include "document/database/items/CollectionCribSheets.h"
 #include "document/database/items/CollectionDynamicReports.h"

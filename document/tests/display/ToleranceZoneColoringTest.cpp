@@ -1,6 +1,6 @@
 // Tolerance colour zones: the zone of a value and their editing dialog.
-#include "document/inspection/ToleranceColorZones.h"
 #include "document/display/DToleranceZoneColoring.h"
+#include "document/inspection/ToleranceColorZones.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "document/settings/LayerManager.h"
 #include "document/database/NetworkElementIndex.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
+#include "document/settings/LayerManager.h"
 #include "instruments/NetworkElementsDeviceMapper.h"
 #include "testsupport/platform/StoredRecord.h"
 

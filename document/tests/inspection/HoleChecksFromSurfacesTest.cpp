@@ -2,9 +2,9 @@
 // becomes one hole-position check through the main frame's GD&T tool bar; unsplit holes, other
 // picks and a program without its main frame make none.
 #include "SampleModels.h"
+#include "document/JobWindowObserver.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/database/items/CollectionFeatureChecks.h"
-#include "document/JobWindowObserver.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/tests/PickedObjectsJob.h"

@@ -2,15 +2,15 @@
 // its selection mode in the view: the chosen instrument and object follow the alignment of the pairs
 // so far after each location, and the result goes to the job log.
 #include "document/database/CollectionBlobs.h"
-#include "document/inspection/DQuickAlign.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
+#include "document/inspection/DQuickAlign.h"
 #include "document/selection/SelectionMode.h"
+#include "fitting/BestFitOperationWrapper.h"
 #include "objects/Ball.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/LogWrapper.h"
-#include "fitting/BestFitOperationWrapper.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"

@@ -1,7 +1,7 @@
 // "First Group", "Second Group": a quick report of the two groups compared point by point, with the
 // comparison kept out of the job while its report window may still read it.
-#include "document/tests/PickedObjectsJob.h"
 #include "document/database/items/CollectionReports.h"
+#include "document/tests/PickedObjectsJob.h"
 #include "objects/Container.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/RelationshipWrapper.h"

@@ -2,9 +2,9 @@
 // picks define a datum or a feature check.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
-#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/selection/SelectionWrapper.h"

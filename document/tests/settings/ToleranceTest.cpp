@@ -1,7 +1,7 @@
 // A tolerance's band size, and its dialog as the tolerance's edit opens it: limits used with the high one
 // below the low one are refused and the dialog stays open.
-#include "document/settings/DTolerance.h"
 #include "document/settings/Tolerance.h"
+#include "document/settings/DTolerance.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 

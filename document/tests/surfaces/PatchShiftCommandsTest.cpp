@@ -1,13 +1,13 @@
 // The patch normal shift commands as their selection modes end: the patch's plane, the offset
 // offered in "Add Shifted Point", and the shifted point written under the names given there.
+#include "cad/DResiduals.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
-#include "cad/DResiduals.h"
-#include "document/surfaces/DShiftedPoint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/surfaces/DShiftedPoint.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StopNow.h"

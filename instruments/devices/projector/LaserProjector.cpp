@@ -2,9 +2,9 @@
 
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
+#include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
-#include "instruments/InstQuickSock.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ProjectorPoints.h"

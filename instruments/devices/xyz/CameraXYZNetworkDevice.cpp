@@ -1,11 +1,11 @@
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 
 #include "document/CTDoc.h"
+#include "document/ProgramRights.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/files/MergeHelper.h"
-#include "document/ProgramRights.h"
 #include "document/surfaces/ShapeManager.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"

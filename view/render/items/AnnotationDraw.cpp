@@ -1,8 +1,8 @@
 // Annotations drawn in the 3-D view: the CAD faces they stand for, their leaders, text lines and boxes.
 #include <GL/gl.h>
 
-#include "document/database/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/database/CollectionArray.h"
 #include "gdt/Annotation.h"
 #include "gdt/annotations/AnnotateText.h"
