@@ -1,6 +1,5 @@
 #include "document/files/BackupWrapper.h"
 
-
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
