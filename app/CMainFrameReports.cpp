@@ -2,9 +2,9 @@
 #include "app/CMainFrame.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -1,9 +1,9 @@
 // CTApp: how a job file becomes the open job, and new jobs from the default template.
 #include "app/CTApp.h"
 
-#include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
-#include "document/FileLock.h"
+#include "document/files/BackupWrapper.h"
+#include "document/files/FileLock.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CTime.h"

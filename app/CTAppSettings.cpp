@@ -2,8 +2,8 @@
 #include "app/CTApp.h"
 #include "app/UIThemes.h"
 
-#include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
+#include "document/files/BackupWrapper.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/net/CBrowseableDevice.h"
 #include "platform/core/FileSystem.h"

@@ -2,10 +2,10 @@
 // imported models of about a thousand faces.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/ShapeManager.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/surfaces/ShapeManager.h"
 #include "objects/TrimmedSurf.h"
 
 #include <benchmark/benchmark.h>

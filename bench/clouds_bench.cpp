@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "surfacing/Cloud.h"

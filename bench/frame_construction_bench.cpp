@@ -1,10 +1,10 @@
 // "Construct Frame, 3 Planes" as 10,000 plan steps through the run engine on the event loop: time per
 // step. Each step names its own frame, so that making the name unique stays one look-up.
 #include "bench/SilentPlanJob.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Plane.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArguement.h"

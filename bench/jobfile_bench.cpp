@@ -2,9 +2,9 @@
 // the same bytes; opening also reports its peak of heap memory over the file's size and its heap
 // allocations per point.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "platform/core/CFile.h"

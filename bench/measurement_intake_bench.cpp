@@ -2,9 +2,9 @@
 // stored, bound to their points, points recomputed and every receiver told), next to decoding the
 // same batches alone.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"

@@ -1,7 +1,7 @@
 // Point removal with its reference upkeep broadcasts, and name lookups in a large job.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 

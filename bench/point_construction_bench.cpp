@@ -2,10 +2,10 @@
 // under a name of its own (a later iteration appends "*"), run through the run engine on the event
 // loop: time per step.
 #include "bench/SilentPlanJob.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturnArgList.h"

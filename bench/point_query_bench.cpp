@@ -2,9 +2,9 @@
 // per step at the start, the middle and the end of the group (it must not grow with the index).
 #include "bench/SilentPlanJob.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "plans/MPWrapper.h"
 

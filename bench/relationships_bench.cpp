@@ -2,9 +2,9 @@
 // the scan of every object per point that the index replaces. Compare the time per point (the
 // items rate) of the two; the scan runs on the first 10^4 points only.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"

@@ -1,8 +1,8 @@
 // Reports of a job with 10^5 points: the full HTML report and a workbook of the points' tables,
 // each with the process's peak resident memory after the runs.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "reports/GReportTable.h"
 #include "reports/outputs/excel/Workbook.h"

@@ -2,9 +2,9 @@
 // "Import ASCII: Predefined Formats" through the run engine, against one read of the file and a parse
 // of its numbers with from_chars, timed alternately in one run.
 #include "bench/SilentPlanJob.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "surfacing/Cloud.h"
 

@@ -1,10 +1,10 @@
 // Thickness pairing of 10^4 primary with 10^4 secondary points: the whole evaluation of a check in
 // a job, and the opposite-point search alone with its ratio to a scan of every point.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/OppositePointSearch.h"

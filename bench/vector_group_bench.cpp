@@ -2,9 +2,9 @@
 // middle and the end of the group, which must not grow with the position.
 #include "bench/SilentPlanJob.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/VectorContainer.h"
 #include "plans/MPWrapper.h"
 #include "plans/commands/MPCommandBodies.h"

@@ -2,11 +2,11 @@
 // their geometry, and, where no GD&T feature uses them, checked as points against those objects.
 #include "cad/AimsLibrary.h"
 #include "cad/AimsWrapper.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/Annotation.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/GDTFeatureSurface.h"
@@ -19,8 +19,8 @@
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DeclutterWrapper.h"
-#include "view/CTView.h"
 #include "olmarek/ObArrayHelper.h"
+#include "view/CTView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 // B-spline faces, each remembered against the library item it came from.
 #include "cad/AimsLibrary.h"
 #include "cad/AimsWrapper.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/HwCadReaders.h"
 #include "kernel/IwBSplineCurve.h"

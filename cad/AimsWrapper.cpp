@@ -3,7 +3,7 @@
 #include "app/CTApp.h"
 #include "cad/AimsLibrary.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/Annotation.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumRef.h"

@@ -4,8 +4,8 @@
 // operation with its checks, datums and annotations) with a report of what it held. Export: one
 // measurement piece per exported collection holding the measured points of its datums and feature
 // checks, and the TDF written back. The model is released with the wrapper.
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "kernel/IwTypes.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWObArray.h"

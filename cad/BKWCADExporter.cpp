@@ -1,9 +1,9 @@
 #include "cad/BKWCADExporter.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwError.h"
 #include "objects/Blob.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Writes job objects, the whole model or a list, to an IGES or STEP file (VDA-FS and SAT have no
 // writer here: their export fails with the kernel's code). Each object makes its own entities.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"

@@ -1,11 +1,11 @@
 // File > Export > "AIMS TDF": the measured points of the picked collections' datums and feature
 // checks written into the TDF of a directory the operator chooses.
 #include "cad/AimsWrapper.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionGDTDatums.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/DatumBase.h"

@@ -4,10 +4,10 @@
 // the view.
 #include "cad/DSourceFilter.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/ViewHint.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "olmarek/ui/DlgFontCode.h"
 

@@ -1,8 +1,8 @@
 // File > Import > Custom Formats > "xyz,ijk File (IJK)": a new vector group read from an IJK file.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/VectorContainer.h"
 

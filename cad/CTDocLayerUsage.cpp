@@ -2,10 +2,10 @@
 // levels and job merges create many).
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/VXLayerManager.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/settings/VXLayerManager.h"
 #include "objects/Blob.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 // File > Import > Custom Formats > "Digital Network Level measurements".
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/level/DigitalLevel.h"

@@ -1,7 +1,7 @@
 // File > Export > "Polyworks POL File": the picked clouds written into one Polyworks point file.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
 #include "olmarek/BKWLanguageSupport.h"

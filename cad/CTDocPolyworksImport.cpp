@@ -2,9 +2,9 @@
 // active collection.
 #include "cad/VXPolyworksImport.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "olmarek/LogEntry.h"
 #include "platform/ui/CFileDialog.h"
 #include "surfacing/Cloud.h"

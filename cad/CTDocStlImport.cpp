@@ -1,9 +1,9 @@
 // The STL import commands: a triangle mesh file into a new polygonised surface of the active
 // collection, read in the working frame.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"

@@ -2,7 +2,7 @@
 // plan commands name.
 #include "cad/VXTextImport.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CCmdUI.h"

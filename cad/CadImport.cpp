@@ -1,7 +1,7 @@
 #include "cad/BKWCADInterface.h"
 #include "cad/DCADImportOptions.h"
 #include "document/CTDoc.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "kernel/HwCadReaders.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/paths/AppFolders.h"

@@ -1,6 +1,6 @@
 #include "cad/DCADImportOptions.h"
 
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 

@@ -2,9 +2,9 @@
 // "<name> X Y Z" line a point (further columns ignored, "*" lines are comments), read in the working
 // frame into a new point group.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -19,8 +19,8 @@ endfunction()
 # The headers that most of the application's tests include, beside the test frameworks.
 set(veltrane_test_headers <gtest/gtest.h> <gmock/gmock.h>)
 set(veltrane_app_test_headers
-    [["document/CTDoc.h"]] [["document/Collection.h"]] [["document/CollectionArray.h"]]
-    [["document/CollectionBlobs.h"]] [["objects/Container.h"]] [["platform/ui/UserActions.h"]]
+    [["document/CTDoc.h"]] [["document/database/Collection.h"]] [["document/database/CollectionArray.h"]]
+    [["document/database/CollectionBlobs.h"]] [["objects/Container.h"]] [["platform/ui/UserActions.h"]]
     [["platform/ui/ScriptedUiHost.h"]] [["testsupport/platform/StoredRecord.h"]]
     [["testsupport/platform/ScratchFolder.h"]])
 

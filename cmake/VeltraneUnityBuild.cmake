@@ -19,8 +19,8 @@ set(veltrane_unity_excluded
     bench/zone_peer_bench.cpp
     controls/tests/BranchFolderCommandsTest.cpp
     controls/tests/CollectionFolderCommandsTest.cpp
-    document/CollectionArrayBroadcasts.cpp
-    document/CollectionFolderCommands.cpp
+    document/database/CollectionArrayBroadcasts.cpp
+    document/database/CollectionFolderCommands.cpp
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
     gdt/tests/OrientationCheckTest.cpp

@@ -2,9 +2,9 @@
 
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DatabaseItem.h"
 #include "document/JobWindowObserver.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/DatabaseItem.h"
 #include "document/tree/JobTreePopup.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/WinSystem.h"

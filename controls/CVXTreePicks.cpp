@@ -3,10 +3,10 @@
 #include "controls/CVXTree.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionRef.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/DatabaseItem.h"
 #include "document/selection/SelectionWrapper.h"
-#include "document/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -2,11 +2,11 @@
 // current item; the tree-wide commands act on the document.
 #include "controls/JobTreeWindow.h"
 
-#include "document/BranchObject.h"
 #include "document/CTDoc.h"
-#include "document/CollectionFolder.h"
-#include "document/DObjectReplace.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionFolder.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/items/BranchObject.h"
+#include "document/editing/DObjectReplace.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentBranch.h"
 #include "objects/Container.h"

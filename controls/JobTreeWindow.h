@@ -3,7 +3,7 @@
 // pictures, the window's creation and refreshes from the job, and the commands of the job tree
 // menu. Each tree maps the commands on its own window, leaving out the ones it lacks, and may map
 // its own handler for a command afterwards (a later handler wins).
-#include "document/VXTreeBase.h"
+#include "document/tree/VXTreeBase.h"
 #include "res/resource.h"
 
 #include <memory>

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "document/display/Light.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/InspAutoFilter.h"
@@ -388,7 +388,7 @@ public:
     void MakeGroupToPointVectors();
     // Between the two picked groups' like-named points, as a group named "A-B"; opens its properties.
     void MakeGroupToGroupVectorsCommand();
-    // Vector groups built from the picks (document/CTDocVectorGroupsFromPicks.cpp).
+    // Vector groups built from the picks (document/constructions/CTDocVectorGroupsFromPicks.cpp).
     // Copies of the picked vectors in a new group named by the operator; false when none is picked.
     bool MakeVectorGroupFromVectors(const BKWObArray<VectorRef>& vectors);
     // Each point of the picked group measured along the picked vector group's like-named vector,
@@ -2363,7 +2363,7 @@ public:
     void OnImportCadFiles(UINT command);
     // ---- end of CAD imports ----
 
-    // ---- Job merge (document/CTDocMerge.cpp) ----
+    // ---- Job merge (document/files/CTDocMerge.cpp) ----
     // Reads the job file into a second document and moves its collections, folders, layers and
     // stored views into this job, in this job's unit and aligned with its working frame; with the
     // filter the operator first chooses the collections. True when merged.
@@ -2438,7 +2438,7 @@ public:
     // nothing is added when the file is not read.
     void ImportIJKFile();
     // ---- end of point, mesh and cloud file imports ----
-    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/CTDocVStarsCameras.cpp;
+    // File > Import > Custom Formats > "VSTARS Cameras (outstar.txt)" (document/measuring/CTDocVStarsCameras.cpp;
     // the view asks for the file).
     // A camera network from the photogrammetry results report: placed at the first station, its other
     // stations as cameras; the report's points into "V-Stars" > "Imported Pts", made the active collection.
@@ -2448,7 +2448,7 @@ public:
     // lines of the file, in the working frame, into a new point group of the active collection named
     // after the group name (made unique); "*" lines are comments. Returns the number of points read.
     int ImportVSTARSXyzFile(const CString& path, const CString& groupName);
-    // Instruments > "Bundle Adjust..." (document/CTDocBundle.cpp): the instruments chosen, then
+    // Instruments > "Bundle Adjust..." (document/measuring/CTDocBundle.cpp): the instruments chosen, then
     // BundleInstruments. BundleInstruments adjusts the theodolites of the list together in the
     // progress dialog; a result not accepted restores every instrument of the list.
     void OnBundleAdjust();

@@ -1,9 +1,9 @@
 // CTDoc: the refresh of the open object property dialogs after the job changed elsewhere.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "objects/DynamicDialogUpdate.h"
 #include "platform/ui/CDialog.h"

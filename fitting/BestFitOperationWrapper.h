@@ -1,7 +1,7 @@
 #pragma once
 // The job's record of the last computed motion and of everything it moved, so that the move can be undone.
 // Not stored with the job.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"

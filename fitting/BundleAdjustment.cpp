@@ -1,7 +1,7 @@
 #include "fitting/BundleAdjustment.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

@@ -2,7 +2,7 @@
 #include "document/CTDoc.h"
 
 #include "app/CTApp.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/Blob.h"

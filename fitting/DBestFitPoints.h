@@ -2,7 +2,7 @@
 // The points-to-points best fit: nominal and actual pairs (working-frame coordinates), the accumulated
 // motion that carries the actuals onto the nominals, weighted re-fits with restricted freedoms and optional
 // scale, and the error statistics. Other fit commands drive it without showing its window.
-#include "document/ToleranceColorZones.h"
+#include "document/inspection/ToleranceColorZones.h"
 #include "fitting/BestFitFancyList.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ScalingTransform.h"

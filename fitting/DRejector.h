@@ -1,7 +1,7 @@
 #pragma once
 // "Outlier Rejection": the two rejection limits, with "Set Symmetric" for +t and -t. OK refuses a high
 // limit below the low one while both are on.
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

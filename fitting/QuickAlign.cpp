@@ -1,7 +1,7 @@
 #include "fitting/QuickAlign.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "fitting/QuickAlignPtsToSurfFit.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwShape.h"

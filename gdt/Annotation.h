@@ -2,8 +2,8 @@
 // Base of every annotation item of a collection: name, placement, leader, texts, tolerance data,
 // datum references, associated objects and CAD faces, display flags. The kinds decide how they are
 // drawn and what check they make; the base draws the faces it stands for and its leader.
-#include "document/AnnotationIndex.h"
-#include "document/DatabaseItem.h"
+#include "document/database/AnnotationIndex.h"
+#include "document/database/DatabaseItem.h"
 #include "objects/CadFace.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"

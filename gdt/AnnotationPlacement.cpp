@@ -2,8 +2,8 @@
 #include "gdt/Annotation.h"
 
 #include "document/CTDoc.h"
-#include "document/VXTreeBase.h"
 #include "document/display/GLBackground.h"
+#include "document/tree/VXTreeBase.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 

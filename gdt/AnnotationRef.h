@@ -1,7 +1,7 @@
 #pragma once
 // Designates an annotation: its collection and its position in the collection's annotation list.
-#include "document/AnnotationIndex.h"
-#include "document/CollectionRef.h"
+#include "document/database/AnnotationIndex.h"
+#include "document/database/CollectionRef.h"
 
 class AnnotationRef : public CollectionRef
 {

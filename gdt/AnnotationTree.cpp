@@ -2,7 +2,7 @@
 #include "gdt/Annotation.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
 #include "gdt/AnnotationRef.h"

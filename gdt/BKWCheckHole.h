@@ -3,7 +3,7 @@
 // plane features the faces they are drilled into. The measured points, aligned to the datums, are
 // sorted per hole by a hole filter; each hole gets a fitted face plane and an actual cylinder, and
 // nine errors (position, size, orientation) judged against nine tolerances.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "gdt/BKWFeatureCheckBase.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeaturePlane.h"

@@ -2,7 +2,7 @@
 // The program's own check of measured points against nominal objects: each point is projected onto
 // the nearest object of the check, and per object three statistics (maximum, average, RMS) of
 // seven deviation components are judged against twenty-one tolerances.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "gdt/BKWFeatureCheckBase.h"
 #include "olmarek/Transform.h"
 

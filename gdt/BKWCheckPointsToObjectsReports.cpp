@@ -3,7 +3,7 @@
 #include "gdt/BKWCheckPointsToObjects.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/CheckReportCells.h"
 #include "gdt/DatumList.h"
 #include "objects/Blob.h"

@@ -2,7 +2,7 @@
 // The program's own wall-thickness check: points measured on one side (primary) are paired with
 // the points of the other side (secondary) nearest to the nominal surface's normal line, and the
 // minimum, largest, average and RMS thickness errors are judged against four tolerances.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "gdt/BKWFeatureCheckBase.h"
 #include "olmarek/Transform.h"
 

@@ -1,7 +1,7 @@
 #include "gdt/BKWFeatureCheckBase.h"
 
 #include "document/CTDoc.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/CheckReportCells.h"
 #include "gdt/DatumBase.h"

@@ -1,7 +1,7 @@
 // The inspection auto-filter run that selection mode 363 ends in, and the faces that the surface and
 // face picking modes choose for it.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/InspAutoFilter.h"

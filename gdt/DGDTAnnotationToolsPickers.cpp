@@ -1,10 +1,10 @@
 // The GD&T annotation tool bar's pickers: picked annotations edited or deleted, picked faces made
 // into a datum annotation or into the pending check's annotation. The annotations are made by
 // the GD&T editors, driven without being shown.
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/SelectionWrapper.h"

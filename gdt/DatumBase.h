@@ -1,8 +1,8 @@
 #pragma once
 // Base of the GD&T datums of a collection.
 #include "controls/properties/CBKWPropertyStore.h"
-#include "document/DatabaseItem.h"
-#include "document/DatumIndex.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/DatumIndex.h"
 #include "gdt/DatumTarget.h"
 #include "gdt/GDTFeatureBase.h"
 #include "gdt/PointBucket.h"

@@ -1,8 +1,8 @@
 #include "gdt/DatumMaterialPair.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(DatumMaterialPair, CObject, 0)

@@ -1,7 +1,7 @@
 #pragma once
 // Designates a GD&T datum: its collection and its position in the collection's datum list.
-#include "document/CollectionRef.h"
-#include "document/DatumIndex.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/DatumIndex.h"
 
 class DatumRef : public CollectionRef
 {

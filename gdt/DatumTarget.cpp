@@ -1,6 +1,6 @@
 #include "gdt/DatumTarget.h"
 
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "gdt/AnnotationRef.h"
 #include "platform/archive/CArchive.h"
 

@@ -3,7 +3,7 @@
 #include "gdt/DatumBase.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"

@@ -2,9 +2,9 @@
 // Base of the GD&T checks and the program's own feature checks: the check's points, features,
 // objects, stored views, annotation settings and evaluation state.
 #include "controls/properties/CBKWPropertyStore.h"
-#include "document/BlobRef.h"
-#include "document/DatabaseItem.h"
-#include "document/FeatureCheckIndex.h"
+#include "document/database/BlobRef.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/FeatureCheckIndex.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBucket.h"
 #include "gdt/GDTFeatureBase.h"

@@ -2,9 +2,9 @@
 // lower-tier flags of a composite check and one datum choice (with its modifier) per pair.
 #include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Designates a feature check: its collection and its position in the collection's feature check list.
-#include "document/CollectionRef.h"
-#include "document/FeatureCheckIndex.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/FeatureCheckIndex.h"
 
 class FeatureCheckRef : public CollectionRef
 {

@@ -3,8 +3,8 @@
 #include "gdt/FeatureCheckBase.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionMode.h"
@@ -16,8 +16,8 @@
 #include "instruments/Measurement.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 

@@ -1,7 +1,7 @@
 #include "gdt/FeaturePickers.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/Annotation.h"

@@ -1,7 +1,7 @@
 #include "document/CTDoc.h"
 #include "gdt/GDTCheckBase.h"
 
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTSymbolFont.h"

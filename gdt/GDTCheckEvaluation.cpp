@@ -2,10 +2,10 @@
 // fitted datum frame until the fit settles.
 #include "gdt/GDTCheckBase.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/database/BlobRef.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumList.h"
 #include "gdt/GDTEvaluationCounter.h"

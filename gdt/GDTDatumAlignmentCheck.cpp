@@ -1,7 +1,7 @@
 #include "gdt/GDTDatumAlignmentCheck.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/CheckReportCells.h"
 #include "gdt/DatumList.h"
 #include "instruments/Instrument.h"

@@ -1,7 +1,7 @@
 #include "gdt/GDTDimension.h"
 
 #include "document/CTDoc.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/model/DimensionTolerance.h"

@@ -1,7 +1,7 @@
 #include "gdt/GDTFeaturePoint.h"
 
 #include "document/CTDoc.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"

@@ -1,7 +1,7 @@
 #include "gdt/GDTFeatureSurface.h"
 
 #include "document/CTDoc.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/OstregaUnitsProfile.h"

@@ -3,7 +3,7 @@
 // to the engine's dimension tolerance of the check's kind; each engine record (the size found for
 // one feature and its excess over the limits) comes back as a GDTResult in the job's units.
 #include "controls/properties/CBKWPropertyStore.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTDimension.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The tolerances of a feature hole check: the centre deviation (X, Y, Z and length), the diameter
 // and the axis angle.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "objects/VectorTolerance.h"
 
 class CExtPropertyValue;

@@ -1,7 +1,7 @@
 #include "gdt/InspAutoFilterJob.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/GDTFeatureSurface.h"
 #include "gdt/InspAutoFilter.h"
 #include "gdt/InspAutoFilterSettings.h"

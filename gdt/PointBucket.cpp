@@ -1,10 +1,10 @@
 #include "gdt/PointBucket.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
 #include "document/ProgramRights.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

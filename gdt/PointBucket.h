@@ -1,7 +1,7 @@
 #pragma once
 // The measurements of one feature: references to point groups, single points and other objects
 // (clouds) of the job. The points stay in the job; the bucket counts, lists and gathers them.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "gdt/PointBucketPoint.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWObArray.h"

@@ -1,7 +1,7 @@
 #include "gdt/PointToleranceBundle.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A point's tolerance: a vector tolerance expressed in the axes of a frame object.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "objects/VectorTolerance.h"
 
 class PointToleranceBundle : public CObject

@@ -1,7 +1,7 @@
 #include "gdt/PointToleranceWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/DPointTolerance.h"
 

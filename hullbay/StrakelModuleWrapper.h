@@ -4,7 +4,7 @@
 // A run: "Strakel Analysis" -> main dialog -> configuration and materials (or a single cut) -> the
 // frames, clouds and surfaces picked in the view -> frame check -> export of every layer.
 // All lengths are inches.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "olmarek/VectorArray.h"

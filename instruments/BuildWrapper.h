@@ -3,7 +3,7 @@
 // data group. The document owns one; its "Auto Measurement Mode" window (DBuild) holds the rows and the
 // options, and the instrument tells the wrapper of every measured and every failed point, which carries
 // the run on to the next row.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/Transform.h"
 

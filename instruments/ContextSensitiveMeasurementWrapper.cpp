@@ -1,9 +1,9 @@
 #include "instruments/ContextSensitiveMeasurementWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Circle.h"

@@ -1,9 +1,9 @@
 #include "instruments/CribSheet.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionCribSheets.h"
-#include "document/MoveToCollection.h"
+#include "document/database/Collection.h"
+#include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionCribSheets.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/cribsheets/CribWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,8 +2,8 @@
 // A crib sheet of a collection: the points an operator measures in order with one instrument, each step
 // sent to the instrument's interface program, which reports how it went. Each sheet has a number of its
 // own while the program runs (the first sheet made is 1), by which the interface program addresses it.
-#include "document/CribSheetIndex.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CribSheetIndex.h"
+#include "document/database/DatabaseItem.h"
 #include "instruments/CribItem.h"
 #include "olmarek/BKWObArray.h"
 

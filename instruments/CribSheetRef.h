@@ -1,7 +1,7 @@
 #pragma once
 // Designates a crib sheet: its collection and its position in the collection's crib sheet list.
-#include "document/CollectionRef.h"
-#include "document/CribSheetIndex.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/CribSheetIndex.h"
 
 class CribSheetRef : public CollectionRef
 {

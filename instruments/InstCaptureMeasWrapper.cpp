@@ -1,8 +1,8 @@
 #include "instruments/InstCaptureMeasWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "olmarek/StringHelper.h"

@@ -4,13 +4,13 @@
 // The device kinds derive from it and replace the record, observation and point operations.
 #include <memory>
 
-#include "document/DatabaseItem.h"
-#include "document/InstrumentIndex.h"
-#include "document/MeasurementIndex.h"
-#include "olmarek/net/CBrowseableDevice.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/InstrumentIndex.h"
+#include "document/database/MeasurementIndex.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
+#include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 
 class AutoCorrProxTriggerWrapper;

@@ -1,6 +1,6 @@
 #pragma once
 // The "Instruments" folder of a collection: its instruments and the commands on all of them.
-#include "document/DatabaseBranchItem.h"
+#include "document/database/DatabaseBranchItem.h"
 
 class InstrumentBranch : public DatabaseBranchItem
 {

@@ -1,8 +1,8 @@
 // Instrument: clouds, fit reports and vectors that the interface program sends.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "fitting/FitReportItem.h"
 #include "instruments/Instrument.h"

@@ -1,8 +1,8 @@
 // Jumping a live instrument to a new station: a new instrument of the same model is added next to this
 // one, and this instrument's interface program is told to move its link over to it.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
 #include "document/ViewHint.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstQuickSock.h"

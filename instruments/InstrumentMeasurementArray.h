@@ -1,7 +1,7 @@
 #pragma once
 // An instrument's measurement records, owned: element 0 is the live record, stored records follow from
 // index 1. Reference upkeep walks the stored records only.
-#include "document/MeasurementIndex.h"
+#include "document/database/MeasurementIndex.h"
 #include "instruments/Measurement.h"
 #include "olmarek/BKWObArray.h"
 

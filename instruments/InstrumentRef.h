@@ -1,7 +1,7 @@
 #pragma once
 // Designates an instrument: its collection and its position in the collection's instrument list.
-#include "document/CollectionRef.h"
-#include "document/InstrumentIndex.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/InstrumentIndex.h"
 
 class InstrumentRef : public CollectionRef
 {

@@ -3,7 +3,7 @@
 #include "instruments/Instrument.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"

@@ -1,6 +1,7 @@
 // Instrument: packets to the interface program, and the requests that wait for its answer.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/CribItem.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
@@ -11,7 +12,6 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
-#include "document/Collection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPCribSheet.h"

@@ -2,8 +2,8 @@
 #include "instruments/Instrument.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MoveToCollection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,8 +1,8 @@
 #include "instruments/Measurement.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"

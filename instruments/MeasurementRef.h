@@ -1,6 +1,6 @@
 #pragma once
 // Designates a measurement: its instrument and its position in the instrument's measurement list.
-#include "document/MeasurementIndex.h"
+#include "document/database/MeasurementIndex.h"
 #include "instruments/InstrumentRef.h"
 
 class MeasurementRef : public InstrumentRef

@@ -1,7 +1,7 @@
 #pragma once
 // One physical part of an instrument network (a camera, a transmitter) with its pose relative to the
 // instrument; its pose in the job is the instrument's placement times this pose.
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "olmarek/Transform.h"
 
 class VXIPNetworkElement;

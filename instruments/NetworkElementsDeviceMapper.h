@@ -1,7 +1,7 @@
 #pragma once
 // A subset of one instrument's network elements, by position: those that take part in a move, or those
 // that observed a measurement.
-#include "document/NetworkElementIndex.h"
+#include "document/database/NetworkElementIndex.h"
 #include "olmarek/BKWObArray.h"
 
 class NetworkElementsDeviceMapper : public CObject, public BKWObArray<NetworkElementIndex>

@@ -1,9 +1,9 @@
 #include "instruments/ScaleBarWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "instruments/dialogs/DScaleBarResults.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/DScaleBarResults.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"

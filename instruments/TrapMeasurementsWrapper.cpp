@@ -1,8 +1,8 @@
 #include "instruments/TrapMeasurementsWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/DatabaseItem.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"

@@ -1,7 +1,7 @@
 #include "instruments/WatchClosestPoint.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -1,7 +1,7 @@
 #include "instruments/WatchItem.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "olmarek/BKWLanguageSupport.h"

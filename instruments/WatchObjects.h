@@ -1,7 +1,7 @@
 #pragma once
 // A watch that reads the live point against objects: the nearest projection of the live point,
 // compensated by the target's offset, and its signed distance.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/WatchItem.h"
 #include "olmarek/BKWObArray.h"
 #include "surfacing/SurfProjOpts.h"

@@ -1,7 +1,7 @@
 #include "instruments/WatchPointBase.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 

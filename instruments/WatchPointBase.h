@@ -1,7 +1,7 @@
 #pragma once
 // Base of the watches that read the live point against a nominal point, judged per component
 // against a vector tolerance: the item's own, or the one the nominal point carries.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/WatchItem.h"
 #include "objects/VectorTolerance.h"
 

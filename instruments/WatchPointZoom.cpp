@@ -2,9 +2,9 @@
 
 #include "document/CTDoc.h"
 #include "document/ViewHint.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/WatchArrowWrapper.h"

@@ -1,7 +1,7 @@
 // BSCurve: points spaced along the curve by arc length, into a point group.
 #include "objects/BSCurve.h"
 
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwError.h"
 #include "objects/Container.h"

@@ -1,6 +1,6 @@
 #include "objects/BSFitOptions.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Target.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"

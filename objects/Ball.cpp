@@ -1,8 +1,8 @@
 #include "objects/Ball.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"
 #include "objects/RevolvedShell.h"

@@ -1,10 +1,10 @@
 // Blob: construction, identity, place in the job and the job-file record.
 #include "objects/Blob.h"
 
-#include "document/BlobRef.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/LegacyColors.h"
 #include "objects/Bpoint.h"
 #include "olmarek/BKWLanguageSupport.h"

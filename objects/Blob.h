@@ -3,8 +3,8 @@
 // adds what all objects share: name, notes, colour, flags, layers, an instrument association, a
 // history log, a placement, the display model the view draws, and the operations through which
 // commands, reports and the move commands act on any object.
-#include "document/BlobIndex.h"
-#include "document/DatabaseItem.h"
+#include "document/database/BlobIndex.h"
+#include "document/database/DatabaseItem.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/BlobLayerData.h"
 #include "objects/ObjectColor.h"

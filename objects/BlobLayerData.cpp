@@ -1,9 +1,9 @@
 #include "objects/BlobLayerData.h"
 
 #include "document/CTDoc.h"
-#include "document/DLayerList.h"
-#include "document/MergeHelper.h"
-#include "document/VXLayerManager.h"
+#include "document/files/MergeHelper.h"
+#include "document/settings/DLayerList.h"
+#include "document/settings/VXLayerManager.h"
 #include "objects/Blob.h"
 #include "olmarek/ObArrayHelper.h"
 #include "olmarek/ui/DlgFontCode.h"

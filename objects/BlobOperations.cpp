@@ -2,12 +2,12 @@
 // base answers of the geometric queries.
 #include "objects/Blob.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DLineProjectedAngles.h"
-#include "document/MergeHelper.h"
-#include "document/VXLayerManager.h"
+#include "document/constructions/DLineProjectedAngles.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
+#include "document/settings/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"

@@ -1,12 +1,12 @@
 // Blob: the object's context menu in the job tree and the tree commands every object inherits.
 #include "objects/Blob.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/MoveToCollection.h"
 #include "document/ProgramRights.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/MoveToCollection.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"

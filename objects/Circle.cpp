@@ -1,9 +1,9 @@
 #include "objects/Circle.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWFeatureHoleCheck.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"

@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/TextExchange.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Ellips.h"

@@ -2,7 +2,7 @@
 #include "objects/Cone.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwSurfaces.h"
 #include "objects/SurfaceFromObject.h"

@@ -1,14 +1,14 @@
 // Container: the point group's record, its targets, reference upkeep, move protocol and geometry.
 #include "objects/Container.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/Measurement.h"
-#include "objects/TargetRef.h"
 #include "objects/DPointList.h"
+#include "objects/TargetRef.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 

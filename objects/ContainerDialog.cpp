@@ -1,8 +1,8 @@
 #include "objects/ContainerDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"

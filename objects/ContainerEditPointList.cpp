@@ -3,9 +3,9 @@
 #include "objects/ContainerEditGrid.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
 #include "document/ProgramRights.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/GEData.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"

@@ -3,7 +3,7 @@
 #include "objects/ContainerDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/PointsProperties.h"
+#include "document/editing/PointsProperties.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"

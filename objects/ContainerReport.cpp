@@ -1,6 +1,6 @@
 // Container: the report table of its points and its entry in text reports.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
@@ -8,8 +8,8 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CWinApp.h"
-#include "quillon/ReportWord.h"
 #include "quillon/ReportTable.h"
+#include "quillon/ReportWord.h"
 #include "reports/GReportTable.h"
 #include "uncertainty/UncertaintyStatistics.h"
 

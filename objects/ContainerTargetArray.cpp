@@ -1,6 +1,6 @@
 #include "objects/ContainerTargetArray.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "olmarek/StringHelper.h"

@@ -2,7 +2,7 @@
 // A point group's targets in index order: the order in which they were appended or last sorted.
 // A target's TargetIndex is its position here. Names are meant to be unique within the group;
 // the adding operations that say so enforce it.
-#include "document/TargetIndex.h"
+#include "document/database/TargetIndex.h"
 #include "objects/Target.h"
 #include "olmarek/BKWObArray.h"
 

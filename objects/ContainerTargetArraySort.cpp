@@ -1,6 +1,6 @@
 // ContainerTargetArray: sorting a point group in place while the job's references follow the points.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/PointGroupSortInstructions.h"

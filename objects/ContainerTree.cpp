@@ -2,11 +2,11 @@
 // expanded, and its context menu.
 #include "objects/Container.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/LiveInstrument.h"

@@ -2,7 +2,7 @@
 #include "objects/Cylinder.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 
 bool Cylinder::CreateSurface(const CString&, Collection*)
 {

@@ -1,8 +1,8 @@
 #include "objects/DPointList.h"
 
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"

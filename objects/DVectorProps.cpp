@@ -1,9 +1,9 @@
 #include "objects/DVectorProps.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/GVector.h"
 #include "objects/Line.h"
 #include "objects/VectorContainer.h"

@@ -1,8 +1,8 @@
 // Frame: the record, identity, placement and display geometry.
 #include "objects/Frame.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 

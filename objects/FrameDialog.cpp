@@ -1,9 +1,9 @@
 #include "objects/FrameDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/DLineProjectedAngles.h"
+#include "document/constructions/DLineProjectedAngles.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/transform/DTrans.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,8 +1,8 @@
 // Frame: its node in the job tree, its context menu, its property dialog and the working-frame command.
 #include "objects/Frame.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/FrameDialog.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,8 +1,8 @@
 #include "objects/FramesByPointsAndVectors.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/FrameConstructionLog.h"
+#include "document/constructions/FrameConstructionLog.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
 #include "platform/core/Arrays.h"

@@ -2,7 +2,7 @@
 // A coordinate frame from an anchor point, a primary and a secondary direction: each direction
 // becomes the signed axis chosen for it, the third axis completes a right-handed frame, and the
 // anchor point gets the chosen coordinates in the new frame.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/Vector.h"
 #include "platform/core/CString.h"
 

@@ -1,14 +1,14 @@
 // The picks of a frame from points and vectors: anchor point, primary and secondary axis.
 #include "objects/FramesByPointsAndVectors.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DFramePtsVecSteps.h"
-#include "objects/TargetRef.h"
 #include "document/ViewHint.h"
+#include "document/constructions/DFramePtsVecSteps.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/Transform.h"
 #include "olmarek/ui/DlgFontCode.h"
 

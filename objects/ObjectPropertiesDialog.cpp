@@ -1,8 +1,8 @@
 #include "objects/ObjectPropertiesDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/transform/DTrans.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A 1-D data set of a collection: named values with notes, shown in the job tree under the
 // collection's "1-D Data" folder with one node per value.
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "objects/OneDItem.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/Arrays.h"

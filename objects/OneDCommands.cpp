@@ -3,8 +3,8 @@
 #include "objects/OneD.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/DOneD.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,6 +1,6 @@
 #pragma once
 // One named value of a 1-D data set, shown in the job tree under its set as "name value".
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "platform/core/CString.h"
 
 class OneDItem : public DatabaseItem

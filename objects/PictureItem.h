@@ -1,7 +1,7 @@
 #pragma once
 // A picture kept in a collection.
-#include "document/DatabaseItem.h"
-#include "document/PictureIndex.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/PictureIndex.h"
 #include "olmarek/CDibSection.h"
 
 class CollectionPictures;

@@ -2,9 +2,9 @@
 #include "objects/PictureItem.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionPictures.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionPictures.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/PictureRef.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Designates a picture: its collection and its position in the collection's picture list.
-#include "document/CollectionRef.h"
-#include "document/PictureIndex.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/PictureIndex.h"
 
 class PictureRef : public CollectionRef
 {

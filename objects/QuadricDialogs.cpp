@@ -2,7 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/TextExchange.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "objects/Cone.h"
 #include "objects/Cylinder.h"
 #include "objects/DParabAlt.h"

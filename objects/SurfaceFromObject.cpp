@@ -1,7 +1,7 @@
 #include "objects/SurfaceFromObject.h"
 
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 
 TrimmedSurf& AddSurfaceFromObject(IwBrep* brep, const ObjectColor& color, const CString& name, Collection& collection,
                                   bool keepNormals)

@@ -1,9 +1,9 @@
 // Target: the point's values, its job-file record and its reference upkeep.
 #include "objects/Target.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"

@@ -3,7 +3,7 @@
 // that instruments took of it, with its offsets, its measurement references, the Monte Carlo
 // uncertainty field of its position, auxiliary sensor data and an optional point tolerance. Other
 // items address it by TargetRef; its group draws it.
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "instruments/AuxiliaryDataWrapper.h"
 #include "objects/TargetShotList.h"

@@ -2,7 +2,7 @@
 #include "objects/Target.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

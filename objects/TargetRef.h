@@ -2,8 +2,8 @@
 // Designates one point: its collection, its point group and its position in the group's target
 // list. A reference holds indices only, so renaming a point keeps it valid while removals and
 // reorderings of points are followed through the upkeep operations below.
-#include "document/BlobRef.h"
-#include "document/TargetIndex.h"
+#include "document/database/BlobRef.h"
+#include "document/database/TargetIndex.h"
 
 class TargetRef : public BlobRef
 {

@@ -1,7 +1,7 @@
 #include "objects/TargetShotList.h"
 
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/Measurement.h"
 
 bool TargetShotList::GetMeasurementRefs(const CollectionArray& database, BKWObArray<MeasurementRef>& out,

@@ -1,7 +1,7 @@
 #include "objects/TrimmedSurf.h"
 
 #include "document/CTDoc.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwShape.h"
 #include "platform/ui/CWaitCursor.h"

@@ -1,11 +1,11 @@
 // Splitting a point group by the side of the surface its points lie on.
 #include "objects/TrimmedSurf.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"

@@ -2,7 +2,7 @@
 #include "objects/TrimmedSurf.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The ordered, owning vector list of a vector group. Positions run from 0 to the count - 1.
-#include "document/VectorIndex.h"
+#include "document/database/VectorIndex.h"
 #include "objects/GVector.h"
 #include "olmarek/BKWObArray.h"
 

@@ -2,7 +2,7 @@
 // What "Vector Tolerance" and "Vector Constraints" share: a high and a low limit with their switches
 // for X, Y, Z and the magnitude, and a set value that the "Set All" buttons spread over the rows. The
 // two dialogs differ in their number format, their messages and what their buttons switch on.
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "platform/ui/CDialog.h"
 
 namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Designates a vector: its vector group and its position in the group.
-#include "document/BlobRef.h"
-#include "document/VectorIndex.h"
+#include "document/database/BlobRef.h"
+#include "document/database/VectorIndex.h"
 
 class VectorRef : public BlobRef
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A tolerance on a vector: one for each of the X, Y and Z components and one for its length.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "olmarek/Vector.h"
 
 class VectorTolerance : public CObject

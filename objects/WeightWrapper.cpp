@@ -1,6 +1,6 @@
 #include "objects/WeightWrapper.h"
 
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/Exceptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The fit weights of a point group by point name, given in the axes of one frame. They apply only
 // while that frame is the job's working frame, so the wrapper remembers it.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "objects/WeightSet.h"
 #include "olmarek/BKWObArray.h"
 

@@ -1,10 +1,10 @@
 // The document's choosers of embedded plans and embedded files, named "collection::name".
-#include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
-#include "document/EmbeddedFile.h"
 #include "controls/DNameChooser.h"
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
+#include "document/files/EmbeddedFile.h"
 #include "olmarek/ui/DlgFontCode.h"
 
 namespace

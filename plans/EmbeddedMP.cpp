@@ -1,7 +1,7 @@
 #include "plans/EmbeddedMP.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"

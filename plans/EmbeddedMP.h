@@ -1,6 +1,6 @@
 #pragma once
 // A measurement plan stored in the job, kept in a collection's list of embedded plans.
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 
 class MPWrapper;
 

@@ -1,9 +1,9 @@
 #include "plans/EmbeddedPlanLookup.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "olmarek/StringHelper.h"
 
 EmbeddedFile* FindEmbeddedPlan(CTDoc& document, const CString& qualifiedName)

@@ -1,8 +1,8 @@
 #include "plans/MPStep.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"

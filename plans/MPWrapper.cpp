@@ -1,15 +1,15 @@
 #include "plans/MPWrapper.h"
 
-#include "document/EmbeddedFile.h"
-#include "document/JobFileVersion.h"
+#include "document/files/EmbeddedFile.h"
+#include "document/files/JobFileVersion.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/EmbeddedMP.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
-#include "platform/process/ShellOpen.h"
 #include "platform/core/CMemFile.h"
+#include "platform/process/ShellOpen.h"
 #include "platform/ui/CImageList.h"
-#include "plans/EmbeddedMP.h"
 
 IMPLEMENT_SERIAL(MPWrapper, CObject, 0)
 

@@ -2,8 +2,8 @@
 // name and the password.
 #include "plans/MPWrapper.h"
 
-#include "document/JobPassword.h"
-#include "document/PasswordDialogs.h"
+#include "document/settings/JobPassword.h"
+#include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/arguments/MPArgReturn.h"

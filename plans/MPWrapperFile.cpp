@@ -1,8 +1,8 @@
 #include "plans/MPWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/EmbeddedFile.h"
-#include "document/JobFileVersion.h"
+#include "document/files/EmbeddedFile.h"
+#include "document/files/JobFileVersion.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/arguments/MPArgReturnArgList.h"

@@ -1,8 +1,8 @@
 // The upgrade rule of each command whose argument list changed between program versions: the stages
 // that bring a step saved for an older catalogue version to the command's current arguments.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "plans/MPWrapper.h"
 #include "plans/StepUpgrade.h"
 #include "plans/arguments/MPArgReturn.h"

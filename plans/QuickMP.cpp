@@ -1,9 +1,9 @@
 #include "plans/QuickMP.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/EmbeddedMP.h"
 #include "platform/archive/CArchive.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The automatic vector group of a relationship: whether its evaluations refill a vector group of
 // the job, and which group that is.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "platform/core/CString.h"
 
 class CTDoc;

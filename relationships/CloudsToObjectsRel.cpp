@@ -1,7 +1,7 @@
 #include "relationships/CloudsToObjectsRel.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,7 +2,7 @@
 // How a fit pulls one scalar result: inside the switched-on limits it costs nothing, outside it costs its
 // excess over the violated limit. New constraints are nominal: both limits on at 0, so the whole value is
 // the cost.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 
 class Constraint : public Tolerance
 {

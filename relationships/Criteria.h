@@ -1,7 +1,7 @@
 #pragma once
 // One named comparison value of a geometry relationship: its nominal, measured and delta value (in
 // the kinds), a tolerance, whether it is reported, and its part in relationship fitting.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "platform/core/CString.h"
 
 class Criteria : public CObject

@@ -1,7 +1,7 @@
 #pragma once
 // "Direction Relationship Constraints": the limits on the angle between the directions and on the mutual
 // perpendicular length. OK refuses an inverted pair, the angle first.
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

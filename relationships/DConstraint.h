@@ -1,7 +1,7 @@
 #pragma once
 // "Constraint": the two limits of a constraint with the presets Nominal and None. OK refuses a high limit
 // below the low one while both are on.
-#include "document/DTolerance.h"
+#include "document/settings/DTolerance.h"
 
 class DConstraint : public DTolerance
 {

@@ -1,7 +1,7 @@
 #pragma once
 // "Criteria Properties": one criterion's tolerance limits ("Set Symmetric" asks one value for
 // both) and its part in relationship fitting.
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Frame of Reference": the working frame, or a frame object picked in the job, for a reporting
 // frame. OK refuses "Use another frame" without a valid frame.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Frame Tolerance": the position tolerance, edited live through its button, and the orientation
 // tolerance of the angle-axis rotation.
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

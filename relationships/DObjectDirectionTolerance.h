@@ -1,7 +1,7 @@
 #pragma once
 // "Direction Relationship Tolerance": the tolerances of the angle between the directions and of the
 // mutual perpendicular length. OK refuses a switched-on pair whose high value is below its low one.
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

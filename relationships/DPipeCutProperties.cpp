@@ -1,7 +1,7 @@
 #include "relationships/DPipeCutProperties.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"

@@ -1,7 +1,7 @@
 #include "relationships/DPointTolerance.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,7 +2,7 @@
 // "Point Tolerance": adds, deletes and edits a point's own tolerance, a vector tolerance relative to
 // a chosen frame. Add and Delete act on the point at once; a tolerance added here is removed again
 // unless OK stores it with a frame.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "objects/VectorTolerance.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"

@@ -1,8 +1,8 @@
 #include "relationships/FrameOfReferenceWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "objects/Frame.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The frame in which a relationship or a watch item reports: the job's working frame, or a chosen
 // frame object.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/Transform.h"
 
 class CTDoc;

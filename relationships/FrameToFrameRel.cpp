@@ -1,7 +1,7 @@
 #include "relationships/FrameToFrameRel.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"

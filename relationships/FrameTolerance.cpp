@@ -1,6 +1,6 @@
 #include "relationships/FrameTolerance.h"
 
-#include "document/LimitValues.h"
+#include "document/settings/LimitValues.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/DFrameTolerance.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The tolerance of the motion between two frames: a vector tolerance on the translation and one
 // tolerance on the rotation angle in degrees.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "objects/VectorTolerance.h"
 
 class Transform;

@@ -9,7 +9,7 @@
 // sample's owner as a first answer, then checks exactly every object that a sample within reach of
 // that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which
 // no sampling covers. The answer is the one a scan of every object in list order gives.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "objects/PolySurf.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Vector.h"

@@ -1,7 +1,7 @@
 // The result computations of the relationships between two objects: frame to frame and object to
 // object direction.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"

@@ -1,7 +1,7 @@
 // The document's creation operations of the relationships between two objects.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/StringHelper.h"
 #include "relationships/FrameToFrameRel.h"
 #include "relationships/GroupToGroupRel.h"

@@ -2,7 +2,7 @@
 // The angle between the characteristic directions of two objects (plane normals, axes), or its
 // difference from a nominal angle, and the mutual perpendicular distance of their axes, each with a
 // tolerance and both fed to relationship fitting through an axis constraint.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "relationships/AxisConstraint.h"
 #include "relationships/ObjectToObjectRelationship.h"
 

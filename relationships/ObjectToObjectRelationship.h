@@ -1,7 +1,7 @@
 #pragma once
 // Base of the relationships between two job items given by object references: it holds the two
 // references and keeps them valid when the job changes; it computes nothing itself.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "relationships/Relationship.h"
 
 class Blob;

@@ -1,6 +1,6 @@
 // The point-to-object result shared by the relationship and the one-shot query.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

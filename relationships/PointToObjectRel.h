@@ -2,8 +2,8 @@
 // The signed deviation of one measured point from one object: the point projected onto the object,
 // the projection raised by the point's offset along the outward normal unless the offset is ignored;
 // delta and projection in the reporting frame, with a tolerance and a fit constraint.
-#include "document/BlobRef.h"
-#include "document/Tolerance.h"
+#include "document/database/BlobRef.h"
+#include "document/settings/Tolerance.h"
 #include "objects/TargetRef.h"
 #include "olmarek/Vector.h"
 #include "relationships/Constraint.h"

@@ -1,8 +1,8 @@
 #include "relationships/PointToPointRel.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "objects/Container.h"

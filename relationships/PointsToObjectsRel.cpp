@@ -1,8 +1,8 @@
 #include "relationships/PointsToObjectsRel.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

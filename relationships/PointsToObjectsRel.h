@@ -2,7 +2,7 @@
 // Points (whole point groups and single points) compared with objects: every point's signed,
 // probe-compensated deviation from its nearest object, reduced to AbsMax, RMS, Max and Min with a
 // tolerance count and outlier rejection.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "fitting/Rejector.h"
 #include "fitting/SubSampler.h"
 #include "objects/TargetRef.h"

@@ -3,8 +3,8 @@
 // points of two groups.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Copies of reference lists whose entries may be of a more specific kind (a point among objects).
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 
 // Replaces the target's entries by copies of the source's, each of its own kind.

@@ -3,7 +3,7 @@
 // close as possible to zero deviation. The parameters are the free motion components (X, Y, Z, Rx,
 // Ry, Rz) in the rotation frame; the residuals are the relationships' fit residuals times their fit
 // weights. Every residual evaluation really moves the items, so the job shows the last candidate.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"

@@ -2,8 +2,8 @@
 // Base of every relationship item: a named comparison between measured and nominal data, kept in
 // its collection's relationship list. Results are computed lazily: a change of a referenced item
 // only flags the relationship; it evaluates again when its result is on show or asked for.
-#include "document/BlobRef.h"
-#include "document/DatabaseItem.h"
+#include "document/database/BlobRef.h"
+#include "document/database/DatabaseItem.h"
 #include "olmarek/GenVec.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"

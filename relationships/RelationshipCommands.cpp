@@ -1,6 +1,6 @@
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Target.h"
 #include "olmarek/GenVec.h"
 #include "olmarek/StopNow.h"

@@ -1,8 +1,8 @@
 #include "relationships/RelationshipFitCollectionBody.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/transform/DTrans.h"
 #include "fitting/DRelFitColDOFProp.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One collection of a collection fit: it moves as its own rigid body (or stays fixed), with its own
 // degrees of freedom in its DOF frame, and can be moved by hand in its own transform dialog.
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "document/transform/TransformDialogTracker.h"
 #include "olmarek/Transform.h"
 #include "platform/core/CObject.h"

@@ -1,8 +1,8 @@
 // The bodies of the two Relationships menu moves: the picked objects and instruments against the
 // active collection's relationships, or the picked collections each on its own.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DRelFitCollections.h"

@@ -3,7 +3,7 @@
 // that every relationship of the job comes as close as possible to zero deviation. The parameters
 // are the free motion components of the moving collections, each in its DOF frame; the residuals
 // are the fit residuals of every relationship active in the fit, times their fit weights.
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/Arrays.h"
 #include "platform/core/CObject.h"

@@ -1,6 +1,6 @@
 // RelationshipWrapper: the HTML report sections of the frame-to-frame and direction relationships.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"

@@ -1,7 +1,7 @@
 #include "relationships/RelationshipPicks.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"

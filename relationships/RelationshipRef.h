@@ -1,7 +1,7 @@
 #pragma once
 // Designates a relationship: its collection and its position in the collection's relationship list.
-#include "document/CollectionRef.h"
-#include "document/RelationshipIndex.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/RelationshipIndex.h"
 
 class RelationshipRef : public CollectionRef
 {

@@ -1,6 +1,6 @@
 #pragma once
 // A collection's relationships in list order; a relationship's position is its relationship index.
-#include "document/RelationshipIndex.h"
+#include "document/database/RelationshipIndex.h"
 #include "olmarek/BKWObArray.h"
 #include "relationships/Relationship.h"
 #include "reports/outputs/html/WebBuild.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A callout showing the report table of one geometric object, pointing at its centre.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "reports/Callout.h"
 
 class CalloutObject : public Callout

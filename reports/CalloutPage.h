@@ -1,7 +1,7 @@
 #pragma once
 // A page of callouts with its drawing settings: colours, line thicknesses, row lines and font.
 // Only its subclass CalloutPageView is created.
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "olmarek/BKWObArray.h"
 #include "reports/Callout.h"
 

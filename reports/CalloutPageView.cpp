@@ -1,12 +1,12 @@
 #include "reports/CalloutPageView.h"
 
-#include "document/Collection.h"
-#include "document/CollectionCallouts.h"
-#include "document/MergeHelper.h"
-#include "platform/archive/CArchive.h"
-#include "reports/CalloutViewRef.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/files/MergeHelper.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"
+#include "platform/archive/CArchive.h"
+#include "reports/CalloutViewRef.h"
 
 IMPLEMENT_SERIAL(CalloutPageView, CalloutPage, 0)
 

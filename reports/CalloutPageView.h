@@ -1,8 +1,8 @@
 #pragma once
 // A named page of callouts of a collection: the page, a stored viewpoint (which carries the name),
 // a lock on that viewpoint, a working frame to recall and a layer to show alone.
-#include "document/BlobRef.h"
-#include "document/CalloutViewIndex.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CalloutViewIndex.h"
 #include "document/display/PresetView.h"
 #include "reports/CalloutPage.h"
 

@@ -1,6 +1,6 @@
 // The vector callout's table and anchor.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Designates a callout view: its collection and its position in the collection's callout list.
-#include "document/CalloutViewIndex.h"
-#include "document/CollectionRef.h"
+#include "document/database/CalloutViewIndex.h"
+#include "document/database/CollectionRef.h"
 
 class CalloutViewRef : public CollectionRef
 {

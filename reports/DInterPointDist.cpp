@@ -1,7 +1,7 @@
 #include "reports/DInterPointDist.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,8 +2,8 @@
 
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/ui/CDataExchange.h"

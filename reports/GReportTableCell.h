@@ -1,7 +1,7 @@
 #pragma once
 // One cell of a report table: a text, a number or an integer, with its column span, alignment,
 // border lines, colours and the tolerance that marks a number as out of tolerance.
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "platform/core/CString.h"
 
 class CStringArray;

@@ -2,9 +2,9 @@
 
 #include "app/CMainFrame.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionRef.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionRef.h"
+#include "document/database/DatabaseItem.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
 #include "reports/DQuickReportGrid.h"

@@ -3,7 +3,7 @@
 // order of preference ("CF_TEXT" is plain text), a drag (or a copy to the clipboard) of a
 // reference as its stored record, and reading a reference or text lines back from a drop or the
 // clipboard.
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "olmarek/BKWObHolder.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/Arrays.h"

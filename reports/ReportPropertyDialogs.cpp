@@ -1,9 +1,9 @@
 #include "reports/ReportPropertyDialogs.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A designed page-layout report kept in a collection.
-#include "document/DatabaseItem.h"
-#include "document/VXDynamicReportIndex.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/VXDynamicReportIndex.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 

@@ -2,8 +2,8 @@
 // A report template of a collection: a name, an ordered list of report instructions and one output
 // target. Generating it renders the instructions into the target's output. The same class serves
 // as a temporary report that callers fill from job items, generate and delete.
-#include "document/DatabaseItem.h"
-#include "document/ReportIndex.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/ReportIndex.h"
 #include "olmarek/BKWObArray.h"
 #include "reports/ReportOutput.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A grid report document kept in a collection: the stored grid of a generated report, shown again
 // in the grid report window on request.
-#include "document/DatabaseItem.h"
-#include "document/VXReportDocIndex.h"
+#include "document/database/DatabaseItem.h"
+#include "document/database/VXReportDocIndex.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 
 #include <memory>

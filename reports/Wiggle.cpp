@@ -1,7 +1,7 @@
 #include "reports/Wiggle.h"
 
-#include "document/Collection.h"
-#include "document/CollectionCharts.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionCharts.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/charts/ChartTracker.h"

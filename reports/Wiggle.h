@@ -1,8 +1,8 @@
 #pragma once
 // A control chart item of a collection: its subgroups of values, one option set (whose class is the
 // chart kind and whose name is the chart's name) and the tracker of its one chart window.
-#include "document/ChartIndex.h"
-#include "document/DatabaseItem.h"
+#include "document/database/ChartIndex.h"
+#include "document/database/DatabaseItem.h"
 #include "olmarek/BKWObArray.h"
 #include "reports/charts/WiggleOpt.h"
 

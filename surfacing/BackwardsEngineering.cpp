@@ -1,9 +1,9 @@
 #include "surfacing/BackwardsEngineering.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"

@@ -4,17 +4,17 @@
 
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBrep.h"
 #include "objects/Blob.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
-#include "kernel/IwBrep.h"
 #include "surfacing/SurfAnalysisShape.h"
 
 #include <algorithm>

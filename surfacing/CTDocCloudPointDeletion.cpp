@@ -1,9 +1,9 @@
 // CTDoc: Edit > Delete Cloud Points, the cloud points picked in the view removed from their clouds.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"

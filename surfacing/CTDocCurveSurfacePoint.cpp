@@ -1,7 +1,7 @@
 // CTDoc: the point where a picked curve pierces picked surfaces, offered as a new point.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"

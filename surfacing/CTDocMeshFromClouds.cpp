@@ -2,7 +2,7 @@
 // of view or from the working frame.
 #include "document/CTDoc.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/SubSampler.h"

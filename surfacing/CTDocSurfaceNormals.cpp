@@ -2,10 +2,10 @@
 // reference point lies on its positive (or negative) side, or each face turned towards the viewer.
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
-#include "document/ShapeManager.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/surfaces/ShapeManager.h"
 #include "kernel/IwBrep.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"

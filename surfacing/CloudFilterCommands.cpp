@@ -2,9 +2,9 @@
 // with the result group's name, the proximity (and the number of points) asked of the operator.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/Plane.h"

@@ -2,9 +2,9 @@
 // segment, a trimmed surface, B-spline curves or the vectors of vector groups.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"

@@ -1,8 +1,8 @@
 #include "surfacing/CloudIterator.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "surfacing/Cloud.h"
 
 CloudIterator::CloudIterator()

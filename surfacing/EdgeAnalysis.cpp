@@ -2,11 +2,11 @@
 // judging the bins' mean deviations.
 #include "surfacing/EdgeAnalysis.h"
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwError.h"
 #include "objects/BSCurve.h"

@@ -1,10 +1,10 @@
 // Points written to a text file, one line each, with the optional fields the caller asks for.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/JobFileVersion.h"
-#include "document/Tolerance.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/JobFileVersion.h"
+#include "document/settings/Tolerance.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"

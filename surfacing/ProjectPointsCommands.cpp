@@ -5,8 +5,8 @@
 // there.
 #include "document/CTDoc.h"
 
-#include "document/DPickAxis.h"
-#include "document/DPointNaming.h"
+#include "document/constructions/DPickAxis.h"
+#include "document/editing/DPointNaming.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
 #include "objects/BaseCurve.h"

@@ -1,9 +1,9 @@
 // Cloud points compared with a surface: the deviation vectors of the points near it.
 #include "document/CTDoc.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"

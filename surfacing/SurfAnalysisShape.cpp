@@ -1,8 +1,8 @@
 #include "surfacing/SurfAnalysisShape.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwShape.h"
 #include "objects/BSCurve.h"

@@ -1,7 +1,7 @@
 #include "surfacing/SurfaceMorphing.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "kernel/IwSurfaces.h"
 #include "objects/CadFace.h"
 #include "objects/Target.h"

@@ -1,9 +1,9 @@
 // CTView: the commands of restore points and backups, carried out by the program's backup service.
 #include "view/CTView.h"
 
-#include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/ProgramServices.h"
+#include "document/files/BackupWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CCmdUI.h"
 #include "res/resource.h"

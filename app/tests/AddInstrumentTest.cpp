@@ -4,9 +4,9 @@
 #include "app/tests/StartedApp.h"
 
 #include "app/CMainFrame.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DAddInstrumentFancy.h"

@@ -1,7 +1,7 @@
 // View > "Layer Manager" opens the job's one layer manager window.
 #include "app/tests/MainFrameFixture.h"
-#include "document/DLayerManager.h"
-#include "document/VXLayerManager.h"
+#include "document/settings/DLayerManager.h"
+#include "document/settings/VXLayerManager.h"
 #include "platform/ui/CMenu.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The main frame's dynamic menus and its own commands: stored views, themes, quick plan slots,
 // help documents and the callout commands.
+#include "app/UIThemes.h"
 #include "app/tests/MainFrameFixture.h"
 #include "app/tests/MenuUpdate.h"
-#include "app/UIThemes.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "document/display/PresetView.h"
+#include "document/files/EmbeddedFile.h"
 #include "plans/QuickMPAssignments.h"
 #include "plans/QuickMPHolder.h"
 #include "platform/loop/EventLoop.h"

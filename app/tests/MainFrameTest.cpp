@@ -1,15 +1,15 @@
 // The main frame's window model: its bars, their factory layout, its status panes and its keys.
 #include "app/CMainFrame.h"
+#include "controls/CInstrumentControlBar.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
-#include "controls/CInstrumentControlBar.h"
+#include "plans/MPControlBar.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WinSystem.h"
-#include "plans/MPControlBar.h"
 #include "reports/QuickReportControlBar.h"
 #include "res/resource.h"
 

@@ -1,7 +1,7 @@
 #include "app/tests/StartedApp.h"
 
-#include "document/BackupWrapper.h"
-#include "document/FileLock.h"
+#include "document/files/BackupWrapper.h"
+#include "document/files/FileLock.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "res/resource.h"

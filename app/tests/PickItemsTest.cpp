@@ -2,9 +2,9 @@
 // other item kinds.
 #include "app/tests/StartedApp.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/DSelectTargets.h"
 #include "document/selection/DWildcardSel.h"

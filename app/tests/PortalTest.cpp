@@ -1,16 +1,16 @@
 // The portal: named clients on their packet links register, create and move geometry, place the main
 // window and finish the plan step that addressed them.
+#include "app/remote/Portal.h"
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
+#include "app/remote/ServerLog.h"
 #include "app/tests/PumpUntil.h"
 #include "app/tests/StartedApp.h"
-#include "app/remote/Portal.h"
-#include "app/remote/ServerLog.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Ball.h"
 #include "olmarek/net/QuickHeader.h"
@@ -30,8 +30,8 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
-#include "testsupport/platform/ScratchFolder.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>

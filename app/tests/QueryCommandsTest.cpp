@@ -1,10 +1,10 @@
 // The frame-to-frame and direction queries as the operator runs them: the Query menu command, the
 // two picks chosen by name (F2), and the "Query Results" dialog.
 #include "app/tests/MainFrameFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFolder.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/CollectionFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"

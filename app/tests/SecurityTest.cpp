@@ -1,5 +1,6 @@
 // Users and rights in the started program: the login at start-up, the users file as the program
 // reads and writes it, the "Security" page of Edit > "User Options...", and a refused right.
+#include "app/security/Security.h"
 #include "app/CMainFrame.h"
 #include "app/CMonsterPropSheet.h"
 #include "app/CTApp.h"
@@ -7,13 +8,12 @@
 #include "app/security/DSecurityPickType.h"
 #include "app/security/DSecurityType.h"
 #include "app/security/DUserProp.h"
-#include "app/security/Security.h"
 #include "app/tests/MainFrameFixture.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
 #include "document/ProgramRights.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/RelationshipFittingIds.h"
 #include "instruments/AddInstrumentOptions.h"

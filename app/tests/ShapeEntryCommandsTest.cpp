@@ -1,9 +1,9 @@
 // Construct's shape entries: each menu item makes its shape with its defaults in the active
 // collection, named after its kind, at the working frame, and opens the shape's dialog.
 #include "app/tests/MainFrameFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Frame.h"
 #include "platform/ui/CMenu.h"
 

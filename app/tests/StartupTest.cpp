@@ -4,8 +4,8 @@
 #include "controls/CVXTree.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/FileLock.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/FileLock.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCFAddTracker.h"

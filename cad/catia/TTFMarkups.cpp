@@ -2,10 +2,10 @@
 // frames become annotations of the active collection, placed in the model and tied to its faces.
 #include "cad/catia/TTFTools.h"
 #include "cad/catia/TTFTrace.h"
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/Annotation.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotateText.h"

@@ -1,11 +1,11 @@
 // Faceted bodies of the translator (faceted solids and surfaces) as polygonal surfaces: the
 // translator tessellates them, and corners within 0.01 inch of each other share one polygon vertex.
 #include "cad/catia/TTFTools.h"
-#include "document/CADFlags.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/files/CADFlags.h"
 #include "kernel/IwError.h"
 #include "kernel/IwPolyBrep.h"
 #include "kernel/IwTree.h"

@@ -4,10 +4,10 @@
 // ids of the CAD faces its linked items refer to.
 #include "cad/pdf3d/A3DTexts.h"
 #include "cad/pdf3d/APEXWrapper.h"
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/AnnotationPRC.h"
 #include "gdt/PRCMarkupItem.h"
 #include "olmarek/ObArrayHelper.h"

@@ -2,9 +2,9 @@
 // the file's heights, or no new instrument when the file does not import whole.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/level/DigitalLevel.h"

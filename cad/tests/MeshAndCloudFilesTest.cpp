@@ -2,9 +2,9 @@
 // through the export, Polyworks point files through the import command and back through the export.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
 #include "olmarek/LogEntry.h"

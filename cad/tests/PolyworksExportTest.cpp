@@ -1,9 +1,9 @@
 // File > Export > "Polyworks POL File": the picked clouds go, in pick order, into one file of points
 // in working coordinates and millimetres.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"

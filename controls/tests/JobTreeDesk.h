@@ -6,7 +6,7 @@
 #include "app/CTApp.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "res/resource.h"
 #include "testsupport/platform/UiTestSupport.h"

@@ -2,9 +2,9 @@
 // a second OK, and reached from the transform dialog's "View Matrix" in the working frame.
 #include "controls/DMatrix.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTrans.h"

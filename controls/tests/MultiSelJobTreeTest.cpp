@@ -2,7 +2,7 @@
 // act once on each top-most selected item, and the context menus follow the selection.
 #include "controls/CVXMultiSelTree.h"
 #include "document/CTDoc.h"
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"

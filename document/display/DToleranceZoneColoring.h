@@ -1,7 +1,7 @@
 #pragma once
 // "Tolerance Zone Coloring": the three zone limits and colours of a copy of tolerance colour zones, with
 // quick-set buttons that derive the limits from one value.
-#include "document/ToleranceColorZones.h"
+#include "document/inspection/ToleranceColorZones.h"
 #include "platform/ui/CColorBox.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"

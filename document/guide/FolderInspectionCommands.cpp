@@ -1,11 +1,11 @@
 // The "Inspection" commands of a collection and of its datum and feature-check folders: the job's
 // guide runs its workflow over their items in list order.
-#include "document/BranchFeatureChecks.h"
-#include "document/BranchGDTDatums.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/Collection.h"
+#include "document/database/items/BranchFeatureChecks.h"
+#include "document/database/items/BranchGDTDatums.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/guide/Guide.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"

@@ -1,7 +1,7 @@
 #include "document/guide/Guide.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/guide/GuidePages.h"

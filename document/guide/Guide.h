@@ -6,7 +6,7 @@
 // surfaces one by one, and after each the instruments and objects to move follow the fit of the
 // measured points to the surfaces; the operator accepts the motion or closes the bar, which puts
 // everything back. The guide is not stored with the job.
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "fitting/DGuide.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWObArray.h"

@@ -1,12 +1,12 @@
 // The guide's inspection workflows: their starts, the points created by double clicks on the CAD
 // surfaces, and the guided run's trap, measurement profile and automatic measurement.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/guide/Guide.h"
 #include "document/guide/InspectionItem.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "gdt/PointBucket.h"
 #include "instruments/Instrument.h"
 #include "instruments/TrapMeasurementsWrapper.h"

@@ -1,9 +1,9 @@
 #include "document/selection/ChooserTree.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFolder.h"
-#include "document/CollectionRefFolderItem.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionFolder.h"
+#include "document/database/CollectionRefFolderItem.h"
 #include "document/selection/JobTreeImages.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CWaitCursor.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Select Collection": the job's collection folders as a tree; one collection is selected (single
 // choice) or several are ticked. The caller's list receives the choice in tree order on OK.
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "document/selection/FolderTreeDialog.h"
 #include "olmarek/BKWObArray.h"
 #include "res/resource.h"

@@ -1,6 +1,6 @@
 #include "document/selection/DSelectFolders.h"
 
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/selection/JobTreeImages.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"

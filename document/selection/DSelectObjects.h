@@ -2,7 +2,7 @@
 // "Object Selection": the job as a tree of folders, collections, categories and items of one kind
 // (objects, relationships, callout views or instruments), ticked for a multiple choice or selected for
 // a single one. The caller's list holds the preselection and receives the choice in tree order.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ui/SelectionTreeCtrl.h"

@@ -1,9 +1,9 @@
 #include "document/selection/DSelectTargets.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFolder.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/CollectionFolder.h"
 #include "document/selection/ChooserTree.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"

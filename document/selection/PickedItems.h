@@ -2,7 +2,7 @@
 // The picks of a finished selection read by position, each checked against the job: null when the
 // position was not picked, holds another kind or designates nothing.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"

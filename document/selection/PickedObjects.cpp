@@ -1,7 +1,7 @@
 #include "document/selection/PickedObjects.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
 

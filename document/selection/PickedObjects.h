@@ -1,6 +1,6 @@
 #pragma once
 // The objects a finished selection picked, taken out of it for a command.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 
 class CTDoc;

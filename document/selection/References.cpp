@@ -1,6 +1,6 @@
 #include "document/selection/References.h"
 
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 

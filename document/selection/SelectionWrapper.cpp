@@ -1,8 +1,8 @@
 #include "document/selection/SelectionWrapper.h"
 
-#include "document/ArrayIndex.h"
-#include "document/BlobRef.h"
-#include "document/CollectionArray.h"
+#include "document/database/ArrayIndex.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/References.h"
 #include "instruments/MeasurementRef.h"

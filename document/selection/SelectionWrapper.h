@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
+#include "document/selection/SelectionMode.h"
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/InstrumentRef.h"
@@ -17,7 +18,6 @@
 #include "olmarek/VectorArray.h"
 #include "platform/core/Arrays.h"
 #include "relationships/RelationshipRef.h"
-#include "document/selection/SelectionMode.h"
 
 class ArrayIndex;
 class BlobRef;

@@ -1,13 +1,13 @@
 // How the job reaches its windows: its views through the document's view list with a hint, the
 // job tree and the main frame through the job windows they register.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
 #include "document/JobWindowObserver.h"
 #include "document/ViewHint.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
 #include "platform/doc/CView.h"
 
 #include <gtest/gtest.h>

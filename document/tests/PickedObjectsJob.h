@@ -2,9 +2,9 @@
 // A new job, current while a test runs, with a view: a test places objects in the active collection,
 // picks them and runs a selection mode's body on the picks.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"

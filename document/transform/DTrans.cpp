@@ -1,7 +1,7 @@
 #include "document/transform/DTrans.h"
 
 #include "document/CTDoc.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "document/transform/TransformDialogTracker.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,7 +1,7 @@
 #include "document/transform/DTransObjectsHandlers.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/DynamicDialogUpdate.h"
 

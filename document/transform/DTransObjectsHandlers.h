@@ -1,7 +1,7 @@
 #pragma once
 // The trackers of the "Move Objects" and "Copy Objects" transform dialogs: every applied transform
 // moves their objects from where each was when the move began; closing the dialog ends the move.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/transform/TransformDialogTracker.h"
 #include "olmarek/BKWObArray.h"
 

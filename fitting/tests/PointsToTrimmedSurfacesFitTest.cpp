@@ -2,9 +2,9 @@
 // onto the model, and a projection that ends on the model's boundary is reported as an edge.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "fitting/PointsToObjectsFit.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/GenVec.h"

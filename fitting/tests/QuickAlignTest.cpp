@@ -1,12 +1,12 @@
 // The quick alignment to CAD against three sphere surfaces whose points are known exactly: the
 // motion by number of pairs, the offset side taken from the pick's view, and the ending of the
 // selection mode after the surface fit.
-#include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/selection/SelectionWrapper.h"
 #include "fitting/QuickAlign.h"
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/TrimmedSurf.h"

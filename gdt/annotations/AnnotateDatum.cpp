@@ -1,13 +1,13 @@
 #include "gdt/annotations/AnnotateDatum.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/display/GLBackground.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"
 #include "gdt/annotations/AnnotationVersions.h"
-#include "document/display/GLBackground.h"
 
 IMPLEMENT_SERIAL(AnnotateDatum, Annotation, 0)
 

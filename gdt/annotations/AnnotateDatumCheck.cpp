@@ -1,8 +1,8 @@
 // The job datum a datum feature symbol describes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeatureCylinder.h"

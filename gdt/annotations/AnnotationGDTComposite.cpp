@@ -1,7 +1,7 @@
 #include "gdt/annotations/AnnotationGDTComposite.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"

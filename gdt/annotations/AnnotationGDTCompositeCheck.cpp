@@ -1,8 +1,8 @@
 // The feature check a composite feature control frame describes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"

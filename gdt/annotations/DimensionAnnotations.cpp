@@ -1,9 +1,9 @@
 #include "gdt/annotations/DimensionAnnotations.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/GDTBetweenChecks.h"
 #include "gdt/GDTDimension.h"

@@ -1,9 +1,9 @@
 #include "gdt/editors/CommonTextHeight.h"
 
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
 #include "gdt/annotations/DimensionAnnotations.h"
 

@@ -2,9 +2,9 @@
 // merged, each object's placement applied.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "gdt/Annotation.h"
 #include "gdt/GDTFeatureBase.h"
 #include "gdt/GDTFeatureCylinder.h"

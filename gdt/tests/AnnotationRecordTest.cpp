@@ -1,6 +1,6 @@
 // Annotations in the job file: the base record and its older versions, the kinds' class version
 // bytes, the copy, and the annotation reference.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "gdt/Annotation.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBucket.h"

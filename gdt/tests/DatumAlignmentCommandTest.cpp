@@ -1,7 +1,7 @@
 // The "Align" command of the GD&T datums folder and the choice of datums behind it, on a plate
 // measured after a known motion.
 #include "MeasuredPlate.h"
-#include "document/BranchGDTDatums.h"
+#include "document/database/items/BranchGDTDatums.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "gdt/DDAConfirmAuto.h"

@@ -3,7 +3,7 @@
 #include "MeasuredPlate.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
-#include "document/BranchGDTDatums.h"
+#include "document/database/items/BranchGDTDatums.h"
 #include "document/display/PresetView.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"

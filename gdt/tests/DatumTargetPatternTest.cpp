@@ -2,7 +2,7 @@
 // to the nearest target, the engine pattern of one point per target, and the datum alignment that
 // fits such a datum through its targets.
 #include "MeasuredPlate.h"
-#include "document/BranchGDTDatums.h"
+#include "document/database/items/BranchGDTDatums.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/DDAConfirmAuto.h"
 #include "gdt/GDTDatumAlignmentCheck.h"

@@ -1,8 +1,8 @@
 // A feature check's stored record, its older versions, its copy and its stored views.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/DatumBucket.h"

@@ -1,24 +1,24 @@
 // A check's feature control frame measured and drawn with the GD&T symbol font; no font file, no
 // frame.
+#include "MeasuredPlate.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTFormChecks.h"
+#include "gdt/GDTSymbolFont.h"
 #include "gdt/editors/DEditGDTCheck.h"
 #include "gdt/editors/GDTEditorMgr.h"
-#include "MeasuredPlate.h"
-#include "document/CollectionReportTemplates.h"
+#include "platform/gdi/CDC.h"
+#include "platform/ui/CFont.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
-#include "platform/gdi/CDC.h"
-#include "platform/ui/CFont.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/SymbolFont.h"
-#include "gdt/GDTSymbolFont.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // edited in place, pictures loaded once per bitmap, and reset to the defaults of a source.
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "controls/properties/CBKWPropertyValue.h"
-#include "document/CADFlags.h"
+#include "document/files/CADFlags.h"
 #include "gdt/BaseFeature.h"
 #include "gdt/BaseFilter.h"
 #include "gdt/DFilterProps.h"

@@ -2,7 +2,7 @@
 // pending checks its commands make, the view list, and the pickers that turn the picks into
 // datum and check annotations or edit and delete annotations.
 #include "SampleModels.h"
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/DGDTAnnotationTools.h"

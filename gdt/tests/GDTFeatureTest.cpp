@@ -1,7 +1,7 @@
 // GD&T features: the feature pool shared by the checks of one evaluation iteration, the plane
 // feature handing its measured points to the engine, the engine's units and the projected zone.
 #include "document/CTDoc.h"
-#include "document/VXJobUnitsProfile.h"
+#include "document/settings/VXJobUnitsProfile.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/GDTFeaturePlane.h"

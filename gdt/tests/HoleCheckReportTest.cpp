@@ -1,10 +1,10 @@
 // The feature hole check's report tables: rows chosen by the report switches, tolerance cells only
 // for switched-on limits, the point counts and the messages of a check not evaluated.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWFeatureHoleCheck.h"
 #include "gdt/HoleTolerance.h"
 #include "objects/Container.h"

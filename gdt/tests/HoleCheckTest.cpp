@@ -2,10 +2,10 @@
 // the nine errors of measured holes against exact geometry, the validation messages, the stored
 // record and the feature control frame texts.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckHole.h"
 #include "gdt/CheckAnnotationData.h"
 #include "gdt/GDTFeaturePoint.h"

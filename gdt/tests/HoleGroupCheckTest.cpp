@@ -1,8 +1,8 @@
 // The hole group check: its holes and filters go through the job file; it evaluates nothing.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWFeatureHoleGroupCheck.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"

@@ -1,9 +1,9 @@
 // Dimension annotations of older jobs: their records, their scaling with the job's unit and the
 // extension lines of a cylinder dimension; with imported markup, their way through a saved job.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/AnnotationPRC.h"
 #include "gdt/annotations/LegacyDimensionAnnotations.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,11 +1,11 @@
 // Point buckets in a job: counting and gathering the points they refer to, following the job's
 // removals, deleting what they refer to, and their stored records.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
 #include "document/ProgramRights.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/PointBucketArray.h"
 #include "gdt/PointMotionTracker.h"

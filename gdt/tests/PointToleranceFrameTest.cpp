@@ -1,9 +1,9 @@
 // A point's tolerance asked for in a reporting frame: found in its own frame and in any frame
 // whose axes coincide with it up to sign, removed only there.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "gdt/PointToleranceWrapper.h"
 #include "objects/Frame.h"
 #include "olmarek/Transform.h"

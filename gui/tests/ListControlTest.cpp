@@ -2,10 +2,10 @@
 // headings, check boxes and rows; only the datum list, whose tool tips are switched on, has tips,
 // and a click on a row selects it in the model.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/DDAManual.h"
 #include "gdt/DatumBase.h"
 #include "gdt/DatumBucket.h"

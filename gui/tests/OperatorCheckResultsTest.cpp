@@ -2,10 +2,10 @@
 // tracker, associated with a flatness check through its menu and picks in the view, the check's page on
 // the report bar with its measured value coloured by the verdict, the page following a further shot, and
 // the check's quick report written as a workbook into the job and as a PDF from the report window.
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/files/EmbeddedFile.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "gdt/GDTFormChecks.h"
 #include "gui/tests/OperatorDesk.h"

@@ -1,6 +1,6 @@
 // Navigating the view as an operator does it in the running window: Autoscale, the wheel and the
 // left-button zoom box, all through the widgets.
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionBlobs.h"
 #include "gui/tests/OperatorDesk.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"

@@ -1,6 +1,6 @@
 // Undo to a restore point with a tracker whose interface program is connected: the restored job's
 // tracker is connected again, and one that the restore point does not hold is named to the operator.
-#include "document/BackupWrapper.h"
+#include "document/files/BackupWrapper.h"
 #include "gui/tests/OperatorDesk.h"
 #include "instruments/AddInstrumentOptions.h"
 

@@ -4,9 +4,9 @@
 // opacity of its fade.
 #include "app/CSplashScreen.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCharts.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionCharts.h"
 #include "gui/PictureView.h"
 #include "gui/Renderer.h"
 #include "gui/tests/QtDriving.h"

@@ -2,10 +2,10 @@
 // shows the move arrows over an item, the diagonal sizing arrows over a picture's bottom-right
 // square and the arrow over empty paper, and keeps the pointer near a picture while it resizes it.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionDynamicReports.h"
-#include "document/CollectionPictures.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionDynamicReports.h"
+#include "document/database/items/CollectionPictures.h"
 #include "gui/PictureView.h"
 #include "gui/Renderer.h"
 #include "gui/tests/QtDriving.h"

@@ -1,9 +1,9 @@
 #include "hullbay/bucket/SKRV_Bucket.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "hullbay/model/HullBayText.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"

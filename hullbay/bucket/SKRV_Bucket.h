@@ -4,7 +4,7 @@
 // the job that belong to it, resolved by name; and the reader of a bucket configuration file.
 // "<select>" in a name position stands for an object the operator picks later; a name the job does
 // not hold becomes "Invalid". Lengths are inches.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "olmarek/VectorArray.h"

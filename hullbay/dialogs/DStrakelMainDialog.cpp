@@ -1,8 +1,8 @@
 #include "hullbay/dialogs/DStrakelMainDialog.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "hullbay/StrakelModuleWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CFileDialog.h"

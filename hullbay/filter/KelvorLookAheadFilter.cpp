@@ -1,9 +1,9 @@
 #include "hullbay/filter/KelvorLookAheadFilter.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CWinApp.h"

@@ -7,7 +7,7 @@
 // offset give offset perimeters (a positive offset lies to the left of travel, inside the ring). A walk
 // that has not closed after ten steps per candidate fails rather than run on.
 // Lengths are job units; candidates and perimeter points are cut-frame coordinates with z = 0.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"

@@ -3,7 +3,7 @@
 #include "hullbay/layer/SK_LayerOutput.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "hullbay/model/SK_Sheet.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"

@@ -3,7 +3,7 @@
 #include "hullbay/layer/SK_LayerOutput.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "hullbay/filter/LookAheadFilter.h"
 #include "objects/Container.h"
 #include "objects/Perimeter.h"

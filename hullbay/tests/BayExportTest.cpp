@@ -1,9 +1,9 @@
 // The export of a bay's layers: the gap-table lookup, the output folders and the tooling-info file,
 // which layers are numbered and processed, and the questions it asks on the way.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "hullbay/StrakelModuleWrapper.h"
 #include "hullbay/model/SKBay.h"

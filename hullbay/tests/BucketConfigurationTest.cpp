@@ -1,9 +1,9 @@
 // Bucket configuration files read against a job: layers, frames, clouds and surfaces by name, the
 // keywords that end each section, and the messages of a bad surface row.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "hullbay/bucket/SKRV_Bucket.h"
 #include "objects/Frame.h"
 #include "olmarek/GenVec.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "hullbay/KelvorModuleWrapper.h"
 #include "hullbay/bucket/SKRV_Bucket.h"
 #include "hullbay/dialogs/DKelvorMainDialog.h"

@@ -1,14 +1,14 @@
 // Nailing regions and the nail or stud points laid out in them on a planted rectangle.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
+#include "hullbay/model/SK_Sheet.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "testsupport/platform/ScratchFolder.h"
-#include "hullbay/model/SK_Sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The module's dialogs driven as the operator would: the parameters, the extents override, and the
 // main dialog's preview and removal of earlier results.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "hullbay/StrakelModuleWrapper.h"
 #include "hullbay/dialogs/DSKLayerExtentsOverride.h"
 #include "hullbay/dialogs/DStrakelMainDialog.h"

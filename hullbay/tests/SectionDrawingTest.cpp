@@ -1,17 +1,17 @@
 // Sections cut at the sheet edges and their drawings, read back with a reader of the DXF group
 // structure written here from the format: code and value lines in pairs, sections, tables, entities.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
+#include "hullbay/model/SK_Sheet.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
-#include "hullbay/model/SK_Sheet.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
-#include "platform/ui/MessageBoxTypes.h"
 
 #include <gtest/gtest.h>
 

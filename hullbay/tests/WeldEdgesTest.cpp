@@ -1,9 +1,9 @@
 // Weld-chamfer bevels and backing bars on a planted square walked by the perimeter filter, and their
 // polylines in a section's drawing.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "hullbay/filter/LookAheadFilter.h"
 #include "hullbay/layer/SK_LayerOutput.h"
 #include "hullbay/model/SK_Sheet.h"

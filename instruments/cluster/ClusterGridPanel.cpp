@@ -1,8 +1,8 @@
 #include "instruments/cluster/ClusterGridPanel.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DMCF.h"
 #include "objects/Container.h"

@@ -3,9 +3,9 @@
 
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DMCF.h"

@@ -1,10 +1,10 @@
 #include "instruments/cribsheets/CribSheetProcessHandler.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCribSheets.h"
 #include "document/ViewHint.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionCribSheets.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/CribSheet.h"

@@ -1,7 +1,7 @@
 #include "instruments/cribsheets/CribWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/CribSheet.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

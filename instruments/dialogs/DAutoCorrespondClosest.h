@@ -4,8 +4,8 @@
 // window lists the nominals with the deviations of their actuals, the average and the largest; it can
 // keep the deviations as a vector group when finished. Modeless, one per instrument; it deletes itself
 // when its window is gone and answers a waiting plan step when finished.
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CDialog.h"

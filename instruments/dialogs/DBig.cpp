@@ -1,7 +1,7 @@
 #include "instruments/dialogs/DBig.h"
 
-#include "document/BigEntry.h"
 #include "document/CTDoc.h"
+#include "document/measuring/BigEntry.h"
 #include "instruments/dialogs/DCustomizeBig.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -3,7 +3,7 @@
 // surfaces are measured one by one by the instrument's interface program, which answers with a core
 // point, a direction and surface points; the mean distance of those points from the surfaces becomes a
 // deviation vector, named like the point, in the results vector group.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/BKWObArray.h"

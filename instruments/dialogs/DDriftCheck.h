@@ -3,8 +3,8 @@
 // same point names; the window lists each reference point with the deviation of its re-measured
 // partner, the average and largest deviation and, with a tolerance, the verdict. Modeless, one per
 // instrument; it deletes itself when its window is gone and answers a waiting plan step when finished.
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CDialog.h"

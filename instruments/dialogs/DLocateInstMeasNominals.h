@@ -3,8 +3,8 @@
 // group of the same point names; after each measurement the pairs are best-fitted, the instrument is moved
 // to the fitted placement and every point's residual is listed. Modeless, one per instrument; it deletes
 // itself when its window is gone. OK keeps the last placement, Cancel undoes the locate.
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/Transform.h"
 #include "olmarek/packets/MPResult.h"

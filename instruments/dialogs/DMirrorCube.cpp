@@ -1,7 +1,7 @@
 #include "instruments/dialogs/DMirrorCube.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/Measurement.h"
 #include "instruments/MirrorCubeAxes.h"

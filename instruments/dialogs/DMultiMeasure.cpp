@@ -1,9 +1,9 @@
 #include "instruments/dialogs/DMultiMeasure.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DMultiMeasureMakeVG.h"

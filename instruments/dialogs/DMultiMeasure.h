@@ -2,7 +2,7 @@
 // "Multi-Measure": measures the nominal vectors of a vector group point by point and writes the
 // deviations into a results vector group. Modeless; the document holds the open one; it deletes
 // itself when its window is gone.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/GVector.h"
 #include "olmarek/packets/MPResult.h"

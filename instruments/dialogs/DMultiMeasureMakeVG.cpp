@@ -1,8 +1,8 @@
 #include "instruments/dialogs/DMultiMeasureMakeVG.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CButton.h"

@@ -1,7 +1,7 @@
 #include "instruments/dialogs/DShotSelDlg.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Measurement.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CListBox.h"

@@ -4,8 +4,8 @@
 // ordinary measurement (or reports the point failed), and the list marks the point and goes on. In a plan
 // run that is not manual it starts by itself and closes after the last point, posting how complete the
 // measured group is. Modeless; the document holds the open one; it deletes itself when its window is gone.
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/ui/CDialog.h"

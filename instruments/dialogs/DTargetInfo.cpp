@@ -1,9 +1,9 @@
 #include "instruments/dialogs/DTargetInfo.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DEditPoint.h"
 #include "document/ProgramRights.h"
+#include "document/database/CollectionArray.h"
+#include "document/editing/DEditPoint.h"
 #include "instruments/Measurement.h"
 #include "instruments/dialogs/DTargetMeasurements.h"
 #include "instruments/dialogs/RoundedText.h"

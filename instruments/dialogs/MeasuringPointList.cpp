@@ -1,7 +1,7 @@
 #include "instruments/dialogs/MeasuringPointList.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

@@ -1,9 +1,9 @@
 #include "instruments/modes/DMonitorTwoPointAxis.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/Tolerance.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/settings/Tolerance.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

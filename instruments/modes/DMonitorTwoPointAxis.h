@@ -4,7 +4,7 @@
 // group; once both new positions are in, the angles are shown against a rotational tolerance (its Y
 // member limits the pitch, its Z member the yaw). Modeless, one per instrument; it deletes itself
 // when its window is gone. "Done" reports success to a waiting plan step, any other closing failure.
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/Vector.h"

@@ -1,7 +1,7 @@
 #include "instruments/modes/DSlaveObjsToInst.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"

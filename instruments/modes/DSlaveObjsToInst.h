@@ -3,7 +3,7 @@
 // live updates: translated by the displacement of its live point since opening, or (6D) moved rigidly
 // by the change of its live frame since the first frame that arrived. "Leave" keeps them where the last
 // update put them, "Restore" puts them back.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"

@@ -3,8 +3,8 @@
 // relocated onto where the instrument measures the moving points, and the motion still needed to
 // bring them onto the goal group is shown per point and in the "Required Motion" read-out. In
 // real-time mode one monitored point's live readings translate everything along.
-#include "document/BlobRef.h"
-#include "document/CollectionRef.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"
 #include "olmarek/ui/FancyList.h"

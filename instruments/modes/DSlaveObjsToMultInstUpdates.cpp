@@ -1,9 +1,9 @@
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
 #include "document/ProgramServices.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"

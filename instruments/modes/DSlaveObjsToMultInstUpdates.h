@@ -3,7 +3,7 @@
 // part; whenever all have reported, a best fit of the points' nominal positions onto the readings moves
 // the objects. The instruments can be queried in a loop; an instrument that reports an invalid reading
 // (a broken beam) can be told where its target must be now.
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWObArray.h"

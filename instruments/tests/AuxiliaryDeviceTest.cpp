@@ -2,9 +2,9 @@
 // over the link with its interface program played by the test: live readings and the watch window,
 // stored records, the point's readings at recomputation and the device's properties.
 #include "instruments/devices/auxiliary/AuxiliaryDevice.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AuxiliaryDataWrapper.h"

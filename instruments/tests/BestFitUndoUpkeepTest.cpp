@@ -1,7 +1,7 @@
 // The undo record of the last best fit follows the removal of instruments: a removed instrument leaves
 // it and the ones after it keep pointing at the instruments the fit moved.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/xyz/XYZDevice.h"

@@ -1,7 +1,7 @@
 // The "Big Text" window over the read-out boxes: opened from the view's command, refreshed and logged
 // by every measured point, its ring of snapshots browsed with <Back>, <Forward> and <Last>, the
 // boxes moved with the mouse and copied to the clipboard.
-#include "document/BigEntry.h"
+#include "document/measuring/BigEntry.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DBig.h"
 #include "instruments/dialogs/DCustomizeBig.h"

@@ -1,11 +1,11 @@
 // The bundle adjustment of theodolites from its progress dialog: a planted network whose second
 // instrument was knocked out of place is brought back into agreement, scaled by a scale bar.
-#include "cad/DResiduals.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/selection/DSelectTargets.h"
 #include "fitting/BundleAdjustment.h"
+#include "cad/DResiduals.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/DSelectTargets.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/devices/theo/EDMShot.h"

@@ -1,9 +1,9 @@
 // The photogrammetry camera network: its stored parameters, its cameras' viewing volumes, the network
 // groups picked for it, and the simulated measurements of the points its cameras see.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -3,13 +3,13 @@
 // distance of its measured points, a failed reply changes nothing, and the automatic run stops after the
 // last row.
 #include "SampleModels.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "instruments/dialogs/DCoreMeasurement.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/dialogs/DCoreMeasurement.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
 #include "kernel/IwBrep.h"

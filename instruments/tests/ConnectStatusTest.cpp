@@ -1,7 +1,7 @@
 // The connection status dialog: a line for every instrument of the job, in collection order, saying
 // whether its interface program is linked at the moment the dialog opens.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DVIConnectStatus.h"
 #include "instruments/tests/InstrumentTestJob.h"

@@ -1,10 +1,10 @@
 // Digital levels and their height records: stored forms, heights of known points, simulation noise,
 // editing, level data files, and what a point computed from a height shows.
-#include "document/CollectionArray.h"
+#include "instruments/devices/level/DigitalLevel.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/level/DDigitalLevelUncertainty.h"
 #include "instruments/devices/level/DLevelShot.h"
-#include "instruments/devices/level/DigitalLevel.h"
 #include "instruments/devices/level/LevelShot.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/tests/InstrumentTestJob.h"

@@ -1,9 +1,9 @@
 // "Create" of the feature wizards: the result point, the error vector from the nominal, the objects,
 // the report; the residuals of a step; the nominal following a removed point.
 #include "cad/DResiduals.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "fitting/FitReportItem.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DIMeasMultiStep.h"

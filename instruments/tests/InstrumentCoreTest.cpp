@@ -1,8 +1,8 @@
 // The instrument base: stored form, placement moves, labels and time-out; measurement records: stored
 // form, copies, list texts and the upkeep of their point references.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"

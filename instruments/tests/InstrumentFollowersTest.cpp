@@ -2,10 +2,10 @@
 // measurement (the slave stores its live reading whenever the master measures, and "Done" can locate
 // one from the common points), the objects carried by an instrument's live point or live frame, and the
 // vector batch handed to the interface program.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DBestFitPoints.h"

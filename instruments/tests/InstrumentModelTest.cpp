@@ -1,6 +1,6 @@
 // Instrument 3-D models: model files read into part groups, their poses, scaling, extents and drawing.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
+#include "document/database/Collection.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"

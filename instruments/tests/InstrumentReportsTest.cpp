@@ -1,8 +1,8 @@
 // An instrument's face in the job: its observations and transform tables, renaming, the logged scale
 // factor and its history, and the removal of the points it measured.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "instruments/devices/theo/Theodolite.h"

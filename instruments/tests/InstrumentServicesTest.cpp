@@ -1,8 +1,8 @@
 // The document's services around instruments: multi-measure from the picks, the saved watch-window
 // styles, the info packet for interface programs and the first connected instrument.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/WatchConfiguration.h"

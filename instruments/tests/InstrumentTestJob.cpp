@@ -1,7 +1,7 @@
 #include "instruments/tests/InstrumentTestJob.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/devices/auxiliary/AuxiliaryDevice.h"

@@ -1,8 +1,8 @@
 // Laser projectors: the heads their interface program reports, kept in the job and placed with them,
 // and projection lists that go only to a connected projector.
-#include "document/Collection.h"
-#include "document/CollectionInstruments.h"
 #include "instruments/devices/projector/LaserProjector.h"
+#include "document/database/Collection.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "olmarek/ProjectorPoints.h"

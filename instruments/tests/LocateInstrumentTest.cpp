@@ -1,9 +1,9 @@
 // Locating an instrument through the selection bodies and the locate-by-nominals dialog, without a link:
 // frame to frame, best fit of two groups, the dialog's pairing, statuses and refusals, and the undo.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/DPlaneLinePoint.h"
+#include "document/constructions/DPlaneLinePoint.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DBestFitPoints.h"

@@ -1,8 +1,8 @@
 // What follows a stored measurement and a live reading: the read-out boxes, hidden points of probe
 // bars, the open measurement wizards, and notices that arrive while one is being handled.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/HiddenPointBar.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"

@@ -1,6 +1,6 @@
 // One instrument's interface program asking for another instrument's measurements, over the real link.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstCaptureMeasWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"

@@ -1,5 +1,5 @@
 // The description lines of a measurement record, as the device records' edit dialogs show them.
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "instruments/devices/xyz/XYZDevice.h"

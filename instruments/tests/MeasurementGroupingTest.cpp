@@ -1,10 +1,10 @@
 // Instrument > Measurement Grouping through its selection bodies: groups combined into one composite
 // group whose points carry every measurement of their name, and a group dissected into one group
 // per measuring instrument.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"

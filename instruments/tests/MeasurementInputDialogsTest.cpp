@@ -1,7 +1,7 @@
 // The small input dialogs around measuring: part temperatures with their plausibility limits, the probe
 // offset with its range, and the batch settings that need at least one suffix.
 #include "document/CTDoc.h"
-#include "document/DProbeOffset.h"
+#include "document/measuring/DProbeOffset.h"
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/dialogs/DBatchMeasure.h"
 #include "olmarek/ui/DlgFontCode.h"

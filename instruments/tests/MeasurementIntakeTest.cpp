@@ -1,7 +1,7 @@
 // Measurements and live readings from an interface program becoming records bound to named points.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"

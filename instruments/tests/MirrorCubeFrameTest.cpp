@@ -1,9 +1,9 @@
 // "Mirror Cube" frames: two stations autocollimate on faces of a planted cube; the frame, the box and
 // the point's shots are checked afterwards, with the refusals of the command and of its dialogs.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -1,9 +1,9 @@
 // Objects moved in 6D from several instruments' readings, through the mode's picks: once every instrument
 // has reported, the best fit of the followed points onto the readings moves the objects; restoring puts
 // them back; an instrument with an invalid reading is told where its target must be now.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"

@@ -1,9 +1,9 @@
 // The multi-measure run against the interface program simulator: points measured one by one or in an
 // automatic run, the deviation vectors and their tolerance, skipped and failed rows, clearing, copying
 // rows into a new vector group and what the plan hears at the end.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DMultiMeasure.h"

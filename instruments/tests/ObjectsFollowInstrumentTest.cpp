@@ -1,9 +1,9 @@
 // Objects associated with an instrument follow its relocation: interactive moves and their cancellation,
 // a new placement typed into its property dialog, a new scale factor; the job option turns it off, and
 // the interface program learns every placement and every change of the working frame.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/transform/DTrans.h"
 #include "instruments/Instrument.h"
 #include "instruments/Measurement.h"

@@ -1,17 +1,17 @@
 // The photogrammetry software's results report: stations and points read, and the import command's
 // camera network built from them.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/NetworkElement.h"
 #include "instruments/devices/photogrammetry/ImportVSTARSOutStarWorker.h"
 #include "instruments/devices/xyz/CameraXYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
-#include "platform/ui/WinMessages.h"
-#include "res/resource.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "platform/ui/WinMessages.h"
+#include "res/resource.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/ScratchFolder.h"
 

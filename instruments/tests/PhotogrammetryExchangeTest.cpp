@@ -1,10 +1,10 @@
 // The camera network's exchange with the photogrammetry software: the project written, the five
 // commands over the command socket, the adjusted project read back into the records' uncertainties.
 // The software is played by its stand-in from tools/ on a thread of the test.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/photogrammetry/DCameraNetworkInstrumentProp.h"
 #include "instruments/devices/photogrammetry/PhotogrammetryProject.h"

@@ -1,8 +1,8 @@
 // Objects guided by point measurements: the relocation onto the measured points (a known rigid
 // motion), the motion still required to reach the goal, the refusals and the restore on cancel.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/modes/DWatchTransformInAlt.h"

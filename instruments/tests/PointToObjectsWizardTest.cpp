@@ -1,9 +1,9 @@
 // The point-to-objects wizard against exact geometry: the top face of a plate at z = 15 (normal +Z)
 // and the plane x = 0 (normal +X); measured points, live readings, error vectors and reference upkeep.
 #include "SampleModels.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DIMeasSingleList.h"
 #include "instruments/tests/InstrumentTestJob.h"

@@ -2,10 +2,10 @@
 // the test over the real link: alignment to a point group (in inches), and painting a tracker's
 // measurements: one list in flight at a time, the brush, the strokes cleared, the painting stopped
 // when the projector goes.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"

@@ -1,8 +1,8 @@
 // The window of the proximity-trigger mode with an interface program played by the test: its two
 // lists and progress, the request sent again, the measure button, pointing at a listed nominal, and
 // the ways of closing it.
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DAutoMeasProxTrigger.h"
@@ -15,8 +15,8 @@
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CProgressCtrl.h"
-#include "platform/ui/WinMessages.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,27 +2,27 @@
 // and the request it fills; and its watch, which in a job in millimetres, read by an instrument turned
 // and away from the origin, shows the nominal the live reading matched at its true job position and
 // the way still to go.
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/WatchAutoCorrespondProximityTrigger.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/devices/xyz/XYZDevice.h"
-#include "document/selection/SelectionBodies.h"
-#include "document/selection/SelectionWrapper.h"
 #include "instruments/dialogs/DAutoMeasProxTrigger.h"
 #include "instruments/dialogs/DAutoMeasProxTriggerProp.h"
-#include "objects/Frame.h"
-#include "olmarek/LogWrapper.h"
-#include "view/CTView.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
+#include "olmarek/LogWrapper.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPUpdate.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Taking measurements and instruments out of a job: all measurements, all measurements with the points
 // they measured, one instrument's measurements, and one instrument asked about, logged and removed.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"

@@ -1,9 +1,9 @@
 // The job's robot: kinematic entities and joint sets, the robot model and its deflection, the intrinsic
 // calibration, the robot wrapper with its selection modes, and the robot dialogs.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/devices/robot/CalibrationVariable.h"

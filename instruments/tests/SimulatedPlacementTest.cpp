@@ -1,8 +1,8 @@
 // The interface program simulator placed where the job does not know: measuring there answers the nominal
 // as the instrument sees it, with reproducible noise.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"

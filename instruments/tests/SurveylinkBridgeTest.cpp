@@ -1,8 +1,8 @@
 // The indoor GPS chain end to end: the surveying software simulator, the Surveylink bridge and the
 // instrument of the job, on loopback.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

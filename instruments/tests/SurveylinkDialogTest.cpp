@@ -1,8 +1,8 @@
 // Surveylink's main dialog inside the test, linked to the job's indoor GPS instrument, on a surveying
 // software that the test drives: its frames move and press their buttons when the test says so.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/InstrumentIndex.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/InstrumentIndex.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"

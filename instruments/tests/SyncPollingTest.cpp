@@ -1,8 +1,8 @@
 // Synchronized measurement by polling: instruments played by test programs answer each poll with a live
 // reading; the window stores every instrument's reading once all have answered.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DSyncMeasPoll.h"

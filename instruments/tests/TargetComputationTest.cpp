@@ -1,10 +1,10 @@
 // Points computed from their measurements: direct points averaged, observation rays intersected,
 // the intersection's quality, and the job-wide rebuild, recompute and activation.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
 #include "document/JobWindowObserver.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "instruments/devices/xyz/XYZDevice.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/DEditPoint.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/editing/DEditPoint.h"
 #include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

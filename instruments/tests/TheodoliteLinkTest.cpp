@@ -1,13 +1,13 @@
 // Theodolites served by the simulated instrument program as separate processes (angle and polar
 // readings), and the theodolite data observer's goal and delta angles.
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/DTheoMonitor.h"
 #include "instruments/devices/theo/EDMShot.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
-#include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/net/LinkToken.h"

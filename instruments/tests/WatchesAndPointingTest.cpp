@@ -1,8 +1,8 @@
 // Watches attached to instruments from the picks, fed by live readings, and pointing an instrument
 // at a point; the last ones also through the simulated instrument program.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"

@@ -1,7 +1,7 @@
 // XYZ devices and XYZ networks: their records with per-axis uncertainty and observing elements.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"
 #include "instruments/devices/DEDMTheoShot.h"

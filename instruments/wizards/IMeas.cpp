@@ -1,7 +1,7 @@
 #include "instruments/wizards/IMeas.h"
 
-#include "document/CollectionRef.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionRef.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"

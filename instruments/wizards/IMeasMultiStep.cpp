@@ -1,8 +1,8 @@
 #include "instruments/wizards/IMeasMultiStep.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/wizards/IMeasWrap.h"

@@ -2,9 +2,9 @@
 // report; and the residuals of a step's fit.
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "fitting/FitReportItem.h"
 #include "instruments/wizards/IMeasMultiStep.h"

@@ -1,8 +1,8 @@
 #include "instruments/wizards/IMeasSingleList.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/MergeHelper.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/MergeHelper.h"
 #include "instruments/dialogs/DIMeasSingleList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Blob.h"

@@ -1,8 +1,8 @@
 // The error vectors of the wizards: one vector group of the active collection per result group.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/wizards/IMeas.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorContainerGVectorArray.h"

@@ -1,7 +1,7 @@
 #include "instruments/wizards/IMeasWrap.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/dialogs/DIMeasSingleList.h"

@@ -1,10 +1,10 @@
 #include "objects/shapes/ShapeDialogs.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
 #include "document/TextExchange.h"
-#include "document/UserDefaultParameters.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Box.h"
 #include "objects/shapes/ArchedBox.h"

@@ -1,20 +1,20 @@
 // The free-form curve's property dialog driven as the operator drives it, and the curve dump file.
+#include "objects/BSCurveDialog.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/DSelectObjects.h"
+#include "document/transform/DTrans.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
-#include "objects/BSCurveDialog.h"
-#include "document/transform/DTrans.h"
-#include "document/selection/DSelectObjects.h"
 #include "platform/ui/CTreeCtrl.h"
-#include "res/resource.h"
-#include "testsupport/platform/TreeSearch.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/TreeSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The free-form curve's display polyline and direction arrow, its location, and the queries the
 // job's commands ask of it, on planted lines and arcs whose answers are known in closed form.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Frame.h"
-#include "surfacing/FileChunk.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "surfacing/FileChunk.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 

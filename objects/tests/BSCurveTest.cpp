@@ -1,12 +1,12 @@
 // The free-form curve object: its placed geometry, its stored record and the older stored forms,
 // and how the job's surface shape meets it.
+#include "objects/BSCurve.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
-#include "objects/BSCurve.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "surfacing/FileChunk.h"

@@ -1,9 +1,9 @@
 // The B-spline fit options record and the ordering of picked points by those options.
 #include "objects/BSFitOptions.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "testsupport/platform/StoredRecord.h"
 

@@ -1,12 +1,12 @@
 // The B-spline object of older jobs: its stored record (the control-point list repeated once per
 // point), hostile records, and its conversion into a kernel curve object when a job is opened.
+#include "objects/BSpline.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
-#include "objects/BSpline.h"
 #include "objects/ControlPoint.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"

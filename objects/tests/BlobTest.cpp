@@ -1,6 +1,6 @@
 #include "objects/Blob.h"
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/NamedVectorArray.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/MessageBoxTypes.h"

@@ -1,10 +1,10 @@
 // The job-tree commands every object inherits: delete under the operator's rights, the history
 // viewer, the report table of a kind that has none, and the outline handed to a laser projector.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/ProgramRights.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "objects/Line.h"
 #include "olmarek/LogEntry.h"

@@ -2,9 +2,9 @@
 // mesh's "PolySurf" dialog (each click applies at once) or alone (only OK changes anything).
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/ColorSurfDisplayOpt.h"
 #include "objects/DColorSurfDisplayOptions.h"
 #include "objects/PolySurf.h"

@@ -1,6 +1,6 @@
 #include "objects/Container.h"
 
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

@@ -1,8 +1,8 @@
 // A point group's text report: a table of its points in the working frame, and the refusal.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "platform/ui/MessageBoxTypes.h"

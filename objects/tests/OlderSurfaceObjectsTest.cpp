@@ -1,9 +1,9 @@
 // NURBS surfaces and segment curves of older jobs: the surface component's evaluation, text file
 // and record; conversion and removal when a job is opened.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBrep.h"
 #include "objects/NURBS.h"
 #include "objects/PCurve.h"

@@ -1,8 +1,8 @@
 // 1-D data sets in the job tree: a value's label, the data set's and the value's dialogs, "Add
 // Entry", deleting a set, and the stored form with its values' order.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/DOneD.h"
 #include "objects/OneD.h"
 #include "olmarek/LogEntry.h"

@@ -1,9 +1,9 @@
 // The older parametric surfaces: the grid of a surface over its (u, v) domain, the curve-list
 // surfaces and their records, and a job holding a record that can no longer be read.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/PSurface.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"

@@ -1,10 +1,10 @@
 // The perimeter's property dialog driven as the operator drives it: what it shows, "Apply", and
 // "Cancel" dropping what was not applied.
-#include "objects/DPerimeterProperties.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "objects/DPerimeterProperties.h"
 #include "objects/Perimeter.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -1,9 +1,9 @@
 // A picture's job-tree commands: rename, delete with the references upkept, and copy to the
 // clipboard.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionPictures.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "objects/PictureRef.h"
 #include "olmarek/ui/AskUser.h"

@@ -1,10 +1,11 @@
 // The shapes' property dialogs, driven as the operator drives them: typing, spinning, "Update",
 // closing, "Transform" and "Color", with the job's refresh of open dialogs.
+#include "objects/shapes/ShapeDialogs.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/UserDefaultParameters.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "objects/Box.h"
 #include "objects/DynamicDialogUpdate.h"
@@ -14,7 +15,6 @@
 #include "objects/shapes/Ellipsoid.h"
 #include "objects/shapes/ExtrudedShapes.h"
 #include "objects/shapes/RevolvedShapes.h"
-#include "objects/shapes/ShapeDialogs.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"

@@ -1,9 +1,9 @@
 // The two "Vector Properties" dialogs: the one that edits a vector value, and the one that shows a
 // vector of a vector group in the working frame, renames it, opens its group and makes a line of it.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/DVCDiag.h"
 #include "objects/DVectorDlg.h"
 #include "objects/DVectorProps.h"

@@ -1,11 +1,11 @@
 // The vector group dialog's chart buttons: a new chart of the group's collection or an existing one
 // gets the data sets the operator chooses; cancelling leaves the charts as they were.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionCharts.h"
-#include "document/DPickChart.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionCharts.h"
+#include "document/reports/DPickChart.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/ui/ModelessDialogTracker.h"

@@ -1,11 +1,11 @@
 // A vector group's report tables: the comparison entries in the working frame against the colour
 // scale's tolerance, the row limit, the titles, and the text report's refusal.
-#include "objects/VectorContainer.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Frame.h"
+#include "objects/VectorContainer.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "quillon/ReportWord.h"

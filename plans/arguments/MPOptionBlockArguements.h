@@ -2,7 +2,7 @@
 // Arguments whose value is one options record of another part of the program: surface projection
 // options, the blocks of a report template, the freedoms of a fit, and the limits of scalar relationships. A step
 // sets the record itself (mode "Set Options") or refers to a record made by an earlier step ("Reference").
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "fitting/FitDOFOpts.h"
 #include "fitting/Rejector.h"
 #include "plans/arguments/MPArgReturn.h"

@@ -1,8 +1,8 @@
 // Plan commands that name an instrument's measurements after nominals: after the closest point of a
 // nominal group, or as the interface program measures near pending nominal points or vectors.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

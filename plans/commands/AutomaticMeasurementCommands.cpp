@@ -1,8 +1,8 @@
 // Plan commands that measure the points of a nominal group one after another with an instrument, measure
 // along the vectors of a vector group, and measure a nominal circle as a named point.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"

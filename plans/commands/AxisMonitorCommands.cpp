@@ -1,8 +1,8 @@
 // The plan step that watches the axis through two targets while the operator aligns it: the axis
 // monitor posts the step's outcome when it closes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"

@@ -1,10 +1,10 @@
 // Plan commands on the job's control charts: a chart made from the vectors of a vector group, and a
 // chart exported as a JPEG file on disk or embedded in the job.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCharts.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionCharts.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorGroupChartData.h"
 #include "olmarek/BKWLanguageSupport.h"

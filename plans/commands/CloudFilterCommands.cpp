@@ -2,8 +2,8 @@
 // groups, a line segment or a surface into a new point group (or cloud); the name the new object
 // received is written back into the output name argument.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/TargetRef.h"

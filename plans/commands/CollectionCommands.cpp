@@ -1,9 +1,9 @@
 // Plan commands on the job's collections and collection folders: make, choose, rename and delete
 // collections, read their names and number, and make folder paths.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionFolder.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionFolder.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/commands/CommandFrame.h"

@@ -3,15 +3,15 @@
 
 #include "document/CTDoc.h"
 
-#include "document/CollectionArray.h"
-#include "document/BlobRef.h"
-#include "plans/arguments/MPArgReturn.h"
-#include "document/CollectionBlobs.h"
-#include "document/Collection.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,9 +2,9 @@
 // successfully, when the operator closes the window. A headless run has no operator to work through the
 // sheet: the step fails there instead of waiting for ever.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/CribSheet.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

@@ -2,9 +2,9 @@
 // (by a distance or a count), points at objects' vertices, a point group from a cloud (optionally
 // thinned) and a cloud from a point group.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/NamedVectorArray.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"

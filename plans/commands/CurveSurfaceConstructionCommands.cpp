@@ -1,9 +1,9 @@
 // Plan commands that make surfaces from curves, cylinders, planes, spheres and cones or fitted to points,
 // and B-spline curves through points, along lines, from other curves and where surfaces meet.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"

@@ -1,8 +1,8 @@
 // "Generate Custom HTML Report": an HTML template of the user's copied line by line, with the plan's
 // keywords replaced by their values and the object and system information tokens expanded.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DatabaseItem.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/DatabaseItem.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "plans/MPStep.h"

@@ -1,7 +1,7 @@
 // Plan commands that move objects by a delta: a world transform operator (with a scale about the
 // working frame's origin), a transform about the working frame, and a working-frame translation.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "objects/Blob.h"

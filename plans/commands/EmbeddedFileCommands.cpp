@@ -1,9 +1,9 @@
 // Plan commands that take a disk file into the job as an embedded file and write an embedded file
 // back to disk.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"

@@ -1,8 +1,8 @@
 // Plan commands that move the run by whether an object or a collection of the job exists; a missing
 // one is a partial success, not a failure.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/MPWrapper.h"

@@ -1,6 +1,6 @@
 // Plan commands on the feature checks of the job.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTCheckBase.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -3,7 +3,7 @@
 // or files embedded in the job ("collection::file").
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/EmbeddedFile.h"
+#include "document/files/EmbeddedFile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/CTempFile.h"

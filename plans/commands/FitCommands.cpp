@@ -1,10 +1,10 @@
 // Plan commands that fit geometry to point groups, import fit profiles, best fit one point group onto
 // another and make a temperature-compensated copy of a group.
-#include "document/BestFitGroups.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/BestFitGroups.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Frame.h"

@@ -2,9 +2,9 @@
 // transform, from three planes, from three points, at a point with the working Z axis clocked toward
 // another, and from a known point with two object directions.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "objects/Frame.h"

@@ -1,9 +1,9 @@
 // Plan commands that compare measured data with nominal objects and return the deviation statistics:
 // the points of point groups projected onto objects, and cloud points near a surface.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"

@@ -1,8 +1,8 @@
 // Plan steps that guide an operator moving parts while an instrument watches: the guidance window
 // posts the step's outcome when it closes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Container.h"

@@ -3,9 +3,9 @@
 // button. Window and measure commands leave the step's outcome to the interface program, which
 // answers the step marker sent before the command.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"

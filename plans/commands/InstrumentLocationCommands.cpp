@@ -3,14 +3,13 @@
 // the quick fit of measured points onto a surface, the group-to-group best fit that moves the instruments that
 // measured the corresponding points (or only computes the motion), and the orientation between two
 // point groups.
-#include "document/BestFitGroups.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/BestFitGroups.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
-#include "olmarek/LogEntry.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/MeasurementRef.h"
@@ -20,6 +19,7 @@
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/LogEntry.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/VectorArray.h"
 #include "plans/MPStep.h"

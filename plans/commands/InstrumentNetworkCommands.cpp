@@ -1,10 +1,10 @@
 // Plan command that places several instruments at once by solving their measurement network, with the
 // network dialog shown on request or when a tolerance is exceeded.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"

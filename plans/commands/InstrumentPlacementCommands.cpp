@@ -3,9 +3,9 @@
 // objects and instruments moved from one frame to another, and instruments moved by a delta transform
 // with an optional scale.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/ExpressTransformInFrame.h"
-#include "document/MoveObjectsBetweenFrames.h"
+#include "document/database/CollectionArray.h"
+#include "document/editing/ExpressTransformInFrame.h"
+#include "document/editing/MoveObjectsBetweenFrames.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/Instrument.h"

@@ -2,7 +2,7 @@
 // of the next measurement, targeting, the configuration file, a scan, the alignment projector and an
 // actuator command; and the fabrication of observations of a point group, which works on the job only.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

@@ -2,9 +2,9 @@
 // object's local Z axis, where two planes meet, normal to an object through a point, and projected
 // onto an object's reference plane.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "objects/Circle.h"
 #include "objects/Line.h"

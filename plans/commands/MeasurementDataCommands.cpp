@@ -1,8 +1,8 @@
 // Plan commands that read what was recorded with a point's measurements: weather and named auxiliary values.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "objects/TargetRef.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/AuxiliaryShotData.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/WeatherMan.h"
 #include "plans/MPStep.h"

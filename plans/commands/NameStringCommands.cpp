@@ -1,9 +1,9 @@
 // Plan commands that make names and texts for later steps (an incremented point name, an
 // incremented text, the texts the program knows: its version, the job and plan files, the date and
 // time) and that rename a group's points after a reference group's points.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/JobFileVersion.h"
+#include "document/database/BlobRef.h"
+#include "document/files/JobFileVersion.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

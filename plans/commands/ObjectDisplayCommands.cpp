@@ -1,12 +1,12 @@
 // Plan commands that delete objects, show or hide instruments and switch the highlight of objects and
 // of single points.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "instruments/InstrumentRef.h"
-#include "objects/TargetRef.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"

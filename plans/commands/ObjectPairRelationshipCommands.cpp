@@ -1,8 +1,8 @@
 // Plan commands that make frame-to-frame, group-to-group and direction relationships from names given in a step, and
 // set a direction relationship's fit constraints and tolerances.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"

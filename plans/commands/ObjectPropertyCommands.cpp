@@ -1,9 +1,9 @@
 // Plan commands that read the properties of lines, planes, spheres, circles and cylinders, and the
 // angles between planes and lines checked against a nominal angle. Positions are working-frame
 // values, directions in working axes, angles in degrees.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Cylinder.h"

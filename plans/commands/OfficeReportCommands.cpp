@@ -3,9 +3,9 @@
 // RTF copy and close it; and one that loads an RTF file as a document of the job.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionVXDocs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionVXDocs.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"

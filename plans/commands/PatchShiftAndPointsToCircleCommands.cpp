@@ -1,7 +1,7 @@
 // Plan commands that shift a point or a hole's centre through the material along a patch's normal,
 // and that record the radial, planar and combined deviations of a group's points from a circle.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"

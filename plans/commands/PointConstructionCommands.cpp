@@ -2,7 +2,7 @@
 // origin, plane, line and curve intersections, a line's midpoint, a circle's centre, a projection,
 // a centroid, working-frame coordinates, and hidden points of probe rods with the rods themselves.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/BSCurve.h"
 #include "objects/Blob.h"
 #include "objects/Circle.h"

@@ -2,9 +2,9 @@
 // vector), wildcard selections, copies of a point list, averages of like-named points, vector ends,
 // axis-surface piercings and a cylinder's points; and the deletion of listed points.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"

@@ -1,9 +1,9 @@
 // Plan commands on lists of point and vector names: the names of a group's points or a vector
 // group's vectors, counted, read by index or one per run of an iterating step, and joined.
 #include "app/CTApp.h"
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"

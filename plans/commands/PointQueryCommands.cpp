@@ -2,10 +2,10 @@
 // cylindrical) and the i-th point of a group, the vector from a point to a point or to a line, and
 // the counts of points, vectors and characters. Positions are working-frame values, difference
 // vectors are in working axes.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
 #include "objects/Target.h"

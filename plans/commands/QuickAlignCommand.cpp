@@ -3,12 +3,12 @@
 // the guide posts its outcome when the operator accepts the motion or closes the guide, and the
 // view when the picking is cancelled.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/ShapeManager.h"
+#include "document/database/CollectionArray.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/surfaces/ShapeManager.h"
 #include "objects/CadFace.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,9 +2,9 @@
 // curves; each writes a one-line summary into its last argument and leaves its point groups in
 // the job. A failed inspection fails the step without a message: the summary says why.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"

@@ -2,11 +2,11 @@
 // type, of its point groups and of the objects matching wildcards, their entries read by index or
 // one per run of an iterating step, lists joined and added to, an object's type tested, and lists
 // of texts read and appended to.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"

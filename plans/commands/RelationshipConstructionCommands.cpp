@@ -1,7 +1,7 @@
 // Plan commands that make relationships (points, groups or clouds to objects, point to point) from names given in a
 // step, delete one, and turn one's results into a vector group, and show or hide one's text window.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"

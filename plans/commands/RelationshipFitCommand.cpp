@@ -1,8 +1,8 @@
 // Plan command "Do Relationship Fit": moves objects and instruments rigidly to minimise the
 // relationships of one collection, headless or through the fit dialog.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "fitting/FitDOFOpts.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -2,8 +2,8 @@
 // reporting frame, sub-sampling, outlier rejection, fit constraints, tolerances), make the scalar
 // limit blocks those settings take, and show or close a collection's relationship report windows.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"

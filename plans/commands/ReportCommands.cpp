@@ -1,9 +1,9 @@
 // Plan commands that write reports: a report template of the job generated, and the full HTML job
 // report written to a file on disk or embedded in the job.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "plans/MPStep.h"

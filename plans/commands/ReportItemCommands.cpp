@@ -1,9 +1,9 @@
 // Plan commands that make quick reports, define report templates and build the option blocks that
 // templates take, and that join texts.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

@@ -4,7 +4,7 @@
 #include "app/CTApp.h"
 #include "app/remote/Portal.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"

@@ -1,9 +1,9 @@
 // Plan commands that construct spheres, circles, cylinders and planes from working-frame values, a
 // plane normal to an object through a point, and the two planes that bound a point group.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"

@@ -3,9 +3,9 @@
 // guided by hand) and measure and compare with the existing point.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/xyz/XYZDevice.h"

@@ -1,9 +1,9 @@
 // Plan commands that fit a sphere target of known radius to a point group: seated in a hole on a
 // contact plane, or checked against an axis line.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"

@@ -2,9 +2,9 @@
 // tracking a measuring tape along a part and scanning for an edge. The step waits for the plan result
 // that the program sends when the scan ends.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

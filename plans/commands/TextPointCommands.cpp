@@ -1,11 +1,11 @@
 // Plan commands that read points from text files of a predefined format and write points, point clouds
 // and vector groups to text files (and vector groups to workbooks), on disk or embedded in the job.
 #include "cad/VXTextImport.h"
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"

@@ -2,10 +2,10 @@
 // walls a file lists; the other writes the file again with the measured thicknesses and an exception
 // file of the walls out of tolerance.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/ThicknessFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/surfaces/ThicknessFile.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"

@@ -2,9 +2,9 @@
 // coordinates, copies by wildcard, the group to group and area profile comparisons, one vector by
 // name or position, deleting a vector, and a group's statistics.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"

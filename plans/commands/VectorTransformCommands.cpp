@@ -1,8 +1,8 @@
 // Plan commands on vectors and transforms: made from numbers and taken apart again, vector
 // arithmetic, Euler angles from fixed angles, and an object's placement in the working frame.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

@@ -1,9 +1,9 @@
 // Plan commands that steer the 3-D view while a plan runs: labels, render mode, stored views, object
 // visibility, callout views and centring, and the working frame.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/display/PresetViewArray.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"

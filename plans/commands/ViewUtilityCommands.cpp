@@ -1,9 +1,9 @@
 // Plan commands of the view and the job's settings: the working frame, showing and hiding objects,
 // job logging, refreshes, watch windows, template reports, the working colour and object colours.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"

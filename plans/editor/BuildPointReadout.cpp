@@ -2,7 +2,7 @@
 
 #include "controls/DegMinSec.h"
 #include "document/CTDoc.h"
-#include "document/Tolerance.h"
+#include "document/settings/Tolerance.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/MathHelpers.h"
 

@@ -1,5 +1,5 @@
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/editor/DMPBuildPoint.h"
 

@@ -1,8 +1,8 @@
 // "Auto-Correspond Closest Point": while its window is open, every measurement of the instrument is filed
 // in the actuals group under the name of the closest nominal; finishing keeps the deviations as vectors.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"

@@ -2,8 +2,8 @@
 // from the plan step, passes that finish, stop halfway or fail points, anchors that locate the tracker
 // standing where the job does not know, and the grid's clicks.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DBestFitPoints.h"

@@ -1,8 +1,8 @@
 // "Auto Measure Points": the simulated tracker walks through a nominal group, on its own in a plan run
 // that is not manual, point by point under the operator otherwise.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Circle.h"

@@ -2,17 +2,17 @@
 // interface program: the monitor shows the stored axis, measures the targets into a fresh group and
 // shows the measured axis once both are in; closing it ends the waiting step.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/modes/DMonitorTwoPointAxis.h"
-#include "platform/ui/WindowList.h"
 #include "objects/Container.h"
 #include "olmarek/ui/NewColorStatic.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPVectorToleranceArgument.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WindowList.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // program: the prompt's read-outs follow live readings fed to the tracker, "Record and Exit" measures
 // the target, and the step reports how the measured deviation compares with the tolerance.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

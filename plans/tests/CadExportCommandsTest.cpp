@@ -1,9 +1,9 @@
 // Plan steps that export the model or a list of its objects to CAD files, on disk or into the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "kernel/HwCadReaders.h"
 #include "objects/Line.h"
 #include "plans/arguments/MPNameArguements.h"

@@ -1,9 +1,9 @@
 // Plan steps that capture pictures: the screen in an image file on disk or embedded in the job, and
 // the failure of a capture that cannot be made.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "platform/ui/ScreenGrab.h"
 
 #include <gtest/gtest.h>

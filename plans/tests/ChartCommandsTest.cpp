@@ -1,11 +1,11 @@
 // Charts made from the vectors of a vector group (components in the working frame's axes, names made
 // free, templates), and "Save Chart to JPeg file" to a file or into the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionCharts.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionCharts.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Frame.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"

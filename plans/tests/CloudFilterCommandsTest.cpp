@@ -1,8 +1,8 @@
 // Plan steps that filter point clouds: each filter's output is checked against a brute-force
 // reference over two small planted clouds, with the names written back and the partial outcomes.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"

@@ -2,8 +2,8 @@
 // deviations of those within the proximity and their statistics, against the planted heights.
 #include "CommandRunFixture.h"
 #include "SampleModels.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "plans/arguments/MPNameArguements.h"

@@ -2,11 +2,11 @@
 // as the simulator's targets, is filtered, sent to the job, cleared, and saved to and loaded from disk
 // files and files embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionInstruments.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -2,10 +2,10 @@
 // folder paths, renamed, read and deleted; objects and points copied, renamed, moved, mirrored and
 // deleted through the job's own operations.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFolder.h"
-#include "document/CollectionRefFolderItem.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/CollectionFolder.h"
+#include "document/database/CollectionRefFolderItem.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"

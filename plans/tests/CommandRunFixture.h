@@ -4,7 +4,7 @@
 // program folder holds the instrument model list and the XYZ simulator as the laser tracker's
 // interface program, with the targets it measures.
 #include "RunFixture.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/Transform.h"

@@ -1,9 +1,9 @@
 // "Configure and Measure" on the simulated tracker: a step measured at once in its mode, with or without
 // waiting for the interface program's report, or made the names of the next measurement.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -3,8 +3,8 @@
 // through the steps' menu, learn mode, and the interface program's packets routed to the sheets bound to
 // the sending instrument.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionCribSheets.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionCribSheets.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"

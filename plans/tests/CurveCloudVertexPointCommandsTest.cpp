@@ -2,8 +2,8 @@
 // from a cloud (thinned or not) and a cloud from a point group: positions checked against arc
 // lengths, angles and placements worked out here; the names made free and written back; failures.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"

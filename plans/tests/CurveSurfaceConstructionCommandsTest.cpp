@@ -2,9 +2,9 @@
 // through points, along lines, joined from curves and where surfaces meet; result names raised and
 // written back; refusals and their texts. Geometry is checked against closed forms.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"

@@ -1,10 +1,10 @@
 // "Generate Custom HTML Report": keywords replaced in order, typed values unescaped and referenced
 // ones kept, object and system tokens expanded, and the output on disk or embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Container.h"
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/values/MPListElement.h"

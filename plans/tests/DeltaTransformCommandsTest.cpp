@@ -1,8 +1,8 @@
 // Plan steps that move objects by a delta: the expected positions are composed by hand from the
 // delta, the scale and the working frame.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "objects/Container.h"

@@ -1,10 +1,10 @@
 // Plan steps on the job as a whole and on ordinary files, on disk and embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/BackupWrapper.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/BackupWrapper.h"
+#include "document/files/EmbeddedFile.h"
 #include "platform/doc/CSingleDocTemplate.h"
 #include "res/resource.h"
 

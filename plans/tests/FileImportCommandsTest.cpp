@@ -1,10 +1,10 @@
 // Plan steps that import CAD models, jobs, text points and embedded files, and write embedded files
 // and point clouds back out.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
 #include "objects/Line.h"

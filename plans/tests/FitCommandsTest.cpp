@@ -1,8 +1,8 @@
 // Plan steps that fit geometry to point groups, import fit profiles, best fit groups and make a
 // temperature-compensated copy of a group.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Plane.h"

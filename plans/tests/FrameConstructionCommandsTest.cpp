@@ -2,8 +2,8 @@
 // transform, three planes, three points, the working Z axis clocked toward a point and a known point
 // with two object directions; checked against frames built here from their definitions.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"

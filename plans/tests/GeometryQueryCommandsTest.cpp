@@ -2,8 +2,8 @@
 // working frame turned 90 degrees about Z and moved to (100, 0, 0): values checked against the
 // working-frame coordinates worked out by hand.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"

@@ -1,9 +1,9 @@
 // Plan steps that project point groups onto objects and return the deviation statistics, checked
 // against the statistics of the planted offsets.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/VectorContainer.h"

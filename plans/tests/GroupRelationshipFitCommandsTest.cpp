@@ -2,8 +2,8 @@
 // relationships: the fit undoes a known rigid motion, honours the locked components and fails
 // without moving anything when there is nothing to fit.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "fitting/DRelationshipFitting.h"
 #include "fitting/FitDOFOpts.h"
 #include "objects/Container.h"

@@ -1,8 +1,8 @@
 // The guidance step against a job with a tracker: its failures before any window opens, and the
 // guidance window it opens, whose closing ends the waiting step.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"

@@ -2,9 +2,9 @@
 // measures each nominal point in turn, the measurements are trapped into the datum and the guide
 // follows them to the last point; the datum's measurement profile goes to the tracker first.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/guide/Guide.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeaturePlane.h"

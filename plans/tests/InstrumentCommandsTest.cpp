@@ -1,7 +1,7 @@
 // Plan steps that manage instruments, run against the XYZ simulator as the interface program.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"

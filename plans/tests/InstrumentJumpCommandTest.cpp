@@ -1,8 +1,8 @@
 // "Jump Instrument To New Location": the simulated tracker's interface program moves its link over to a
 // new instrument of the same model standing 25 inches along the old one's X axis.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"

@@ -4,9 +4,9 @@
 // surface; the best-fit transformation and the
 // orientation between two groups that move nothing.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"

@@ -1,8 +1,8 @@
 // The plan step that places trackers by solving their measurement network: the trackers measured
 // the same points from placements the job only partly knows.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"

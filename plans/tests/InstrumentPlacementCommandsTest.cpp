@@ -2,9 +2,9 @@
 // objects and instruments moved from frame to frame, instruments moved by a delta with a scale. The
 // expected placements are composed by hand from the frames and deltas.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"

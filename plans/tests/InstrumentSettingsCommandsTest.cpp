@@ -2,11 +2,11 @@
 // targeting and the configuration file they are saved in and loaded from, the names of the next
 // measurement, the alignment projector and actuator commands; and observations fabricated in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionInstruments.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -1,9 +1,9 @@
 // Plan steps that read and set the link time-out, the weather readings of the simulated tracker's
 // interface program, and the scale factor, whose change moves the instrument and its measured points.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

@@ -1,8 +1,8 @@
 // Plan steps that open watch windows on the simulated tracker, with or without a measurement mode and
 // holding the plan until the window closes, and a servo-guided measurement of nominal points.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"

@@ -2,9 +2,9 @@
 // an instrument id list.
 #include "PlanTestSupport.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/level/DigitalLevel.h"
 #include "plans/arguments/MPArgReturnIntList.h"

@@ -2,8 +2,8 @@
 // object's Z axis, where two planes meet, normal to an object through a point and projected onto an
 // object's reference plane; names made unique among the lines and written back; refusals.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"

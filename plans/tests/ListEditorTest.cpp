@@ -2,9 +2,9 @@
 // the value cell that follows the entry's mode, OK and Cancel, and picking objects from the job.
 #include "RunFixture.h"
 #include "controls/grid/CGridControl.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/DSelectTargets.h"
 #include "objects/Container.h"

@@ -1,9 +1,9 @@
 // Plan steps that point at and measure single points with the XYZ simulator, and a whole plan that
 // adds the simulated instrument, measures a part, fits it and best fits it to its nominals.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

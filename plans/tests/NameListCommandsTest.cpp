@@ -2,8 +2,8 @@
 // and of texts.
 #include "CommandRunFixture.h"
 #include "cad/DResiduals.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"

@@ -2,8 +2,8 @@
 // run going on only once the notice is confirmed.
 #include "CommandRunFixture.h"
 #include "controls/DNotifyUserModeless.h"
-#include "document/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/DMPHtmlInfo.h"
 #include "platform/ui/UserActions.h"

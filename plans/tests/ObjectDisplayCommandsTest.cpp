@@ -1,8 +1,8 @@
 // Plan steps that delete objects, show or hide instruments and switch object and point highlights.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"

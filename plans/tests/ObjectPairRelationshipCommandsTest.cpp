@@ -1,8 +1,8 @@
 // Plan steps that make frame-to-frame and direction relationships and set a direction
 // relationship's fit constraints and tolerances.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"

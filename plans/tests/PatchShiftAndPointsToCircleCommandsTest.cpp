@@ -2,9 +2,9 @@
 // deviations from a circle as vector groups: positions and vectors checked against values worked
 // out here from the planted planes and circles, the names, and the failure texts.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"

@@ -1,12 +1,12 @@
 #include "PlanTestSupport.h"
-#include "document/JobFileVersion.h"
+#include "document/files/JobFileVersion.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
 #include "platform/core/CFile.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
-#include "platform/ui/MessageBoxTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The editor's structure check of sub-plans, and "Jump To Other Measurement Plan": the running plans
 // end and the target starts at its step, or the step fails with its message.
 #include "RunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"

@@ -1,8 +1,8 @@
 // Paths a plan names, relative to its folder, and files embedded in the job: which values name
 // embedded files, the reasons the services give, and "Verify General File Exists".
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 
 #include <gtest/gtest.h>
 

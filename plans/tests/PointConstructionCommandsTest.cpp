@@ -2,8 +2,8 @@
 // working-frame points and hidden points, checked against positions worked out here; the naming
 // rules (moved, incremented, "*" appended, refused), results written back, and the failure texts.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/HiddenPointBar.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"

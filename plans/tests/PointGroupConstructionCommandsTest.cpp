@@ -2,8 +2,8 @@
 // of like-named points, vector ends, axis-surface piercings and a cylinder's points, and deleting
 // listed points; positions checked against values worked out here, names, results and failure texts.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Frame.h"

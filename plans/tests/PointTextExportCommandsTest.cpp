@@ -2,11 +2,11 @@
 // points' coordinates, names, offsets and notes; appending, the first version's fixed fields, and a file
 // embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
-#include "document/JobFileVersion.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
+#include "document/files/JobFileVersion.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "plans/arguments/MPNameArguements.h"

@@ -1,9 +1,9 @@
 // The plan's flow commands run by the engine: jumps, status tests, range checks, existence tests,
 // counters, the end of a plan and the step mode.
 #include "RunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Plane.h"
 #include "plans/arguments/MPFlowArguements.h"
 #include "plans/editor/DMPGoNoGo.h"

@@ -1,8 +1,8 @@
 // Plan steps that project objects with a laser projector, whose interface program is the simulator: it
 // writes down every projection list it takes. The job is in millimetres; the projector works in inches.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/ProjectorRouter.h"

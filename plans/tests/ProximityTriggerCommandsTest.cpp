@@ -2,8 +2,8 @@
 // targets that come near pending nominals under their names; points measured otherwise are marked
 // manual, results become vectors, and the nominals left pending a group when the mode's window closes.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/Instrument.h"

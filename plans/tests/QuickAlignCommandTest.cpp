@@ -2,8 +2,8 @@
 // does not know, measures the six surface points in the guide, and the step waits for the operator to
 // accept the motion or to close the guide; its failures and the picking left to the operator.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"

@@ -1,8 +1,8 @@
 // Plan steps that make relationships, read and change their settings, and make the limit blocks the
 // settings take, run by the engine on a job with points above a plane.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
@@ -10,8 +10,8 @@
 #include "objects/VectorContainer.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
-#include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/CloudsToObjectsRel.h"
+#include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"

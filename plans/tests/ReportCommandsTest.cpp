@@ -1,11 +1,11 @@
 // Plan steps that write reports: a report template generated into a workbook, and the full HTML job
 // report on disk and embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionReportTemplates.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/database/items/CollectionReportTemplates.h"
+#include "document/files/EmbeddedFile.h"
 #include "objects/Container.h"
 #include "reports/ReportOutput.h"
 #include "reports/VXReport.h"

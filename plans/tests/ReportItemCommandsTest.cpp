@@ -1,9 +1,9 @@
 // Plan steps that define report templates from option blocks made by earlier steps, make quick
 // reports, and join texts.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Box.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"

@@ -3,8 +3,8 @@
 // the steps' failures.
 #include "CommandRunFixture.h"
 #include "app/remote/Portal.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Frame.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "platform/process/Process.h"

@@ -1,8 +1,8 @@
 // The runtime select commands: the step's prompt at the cursor of the 3-D view, the run waiting for
 // the operator's picks, and the name or list the picks make; ESC fails the waiting step.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"

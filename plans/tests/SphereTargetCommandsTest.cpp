@@ -2,9 +2,9 @@
 // checked against planted spheres, the hole point and the axis offset composed by hand, weather and
 // auxiliary values read back from a point's measurements.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/AuxiliaryShotData.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -1,8 +1,8 @@
 // Sub-plans run from a "Run Subroutine" step: inputs in, result and returned values back out.
 #include "RunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedMPs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "res/resource.h"

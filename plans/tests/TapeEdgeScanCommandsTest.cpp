@@ -2,8 +2,8 @@
 // instrument's frame and inches, the group and point names are made unique, and the step's outcome is
 // the one the interface program reports.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"

@@ -1,9 +1,9 @@
 // "Evaluate Feature Check" on the program's own thickness check: the step evaluates it and reports
 // its status.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "objects/Container.h"

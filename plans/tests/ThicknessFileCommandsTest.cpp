@@ -1,10 +1,10 @@
 // Thickness files: the walls read into side A, side B and thickness vector groups, and the file
 // written again with the measured thicknesses and an exception file of the walls out of tolerance.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/ThicknessFile.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/surfaces/ThicknessFile.h"
 #include "objects/VectorContainer.h"
 
 #include <gtest/gtest.h>

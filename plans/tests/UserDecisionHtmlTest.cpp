@@ -1,13 +1,13 @@
 // "Ask for User Decision(HTML)": a page over the answer buttons, the pressed button choosing the
 // step the run goes on at; answered by the scripted host and by the console host of headless runs.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
 #include "plans/editor/DMPHtmlInfo.h"
 #include "plans/editor/DMPUserDecisionHTML.h"
-#include "platform/ui/WinStyles.h"
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The value dialogs of list, transform and name arguments, opened by the arguments' Edit: each works
 // on a copy of the value, taken back only after OK.
 #include "RunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/DSelectTargets.h"
 #include "objects/Container.h"
 #include "objects/VectorContainer.h"

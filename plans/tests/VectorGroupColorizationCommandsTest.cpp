@@ -2,8 +2,8 @@
 // steps through a reference, the job's default block, setting chosen or all groups, and auto-ranging
 // one by one or over one shared range.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/VectorContainer.h"
 #include "plans/arguments/MPArgumentTypes.h"

@@ -2,8 +2,8 @@
 // vectors by name and position, deletion, statistics, the group to group and area profile
 // comparisons and copies by wildcard; values checked against sums and turns done by hand.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"

@@ -1,8 +1,8 @@
 // "Export Vector Container to Excel File": the workbook read back holds a heading row and one row per
 // vector with its name, start, end, components and signed length.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/VectorContainer.h"
 #include "reports/outputs/excel/XlsxDocument.h"
 

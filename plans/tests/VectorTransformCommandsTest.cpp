@@ -1,9 +1,9 @@
 // The plan's vector and transform commands run by the engine: vectors and transforms made from
 // numbers and taken apart, vector arithmetic, Euler angles and an object's working placement.
 #include "RunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Circle.h"
 #include "olmarek/LogEntry.h"
 #include "plans/arguments/MPGeometryArguements.h"

@@ -1,8 +1,8 @@
 // Plan steps that save, load, read and change datashare (VereRivoz) files on disk and embedded in the job.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "olmarek/VereRivoz.h"
 #include "plans/arguments/MPGeometryArguements.h"
 

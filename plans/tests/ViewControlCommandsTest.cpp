@@ -2,8 +2,8 @@
 // callout views, centring, and the working frame; checked through the view's state and its offscreen
 // picture.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/GLBackground.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"

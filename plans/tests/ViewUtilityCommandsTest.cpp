@@ -1,8 +1,8 @@
 // Plan steps of the view and the job's settings: the working frame, hiding and showing objects one by
 // one and by type, job logging, colours, and the refusals of each.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"

@@ -1,8 +1,8 @@
 // Plan steps that set the window state of the program and of the run panel, check a scale bar, and
 // send plan results to a listener on the network.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"

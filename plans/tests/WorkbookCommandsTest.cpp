@@ -2,9 +2,9 @@
 // read values and plan variables, and save and close; workbooks are made with libxlsxwriter and read
 // back as files.
 #include "CommandRunFixture.h"
-#include "document/Collection.h"
-#include "document/CollectionEmbeddedFiles.h"
-#include "document/EmbeddedFile.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
 #include "plans/PlanWorkbooks.h"
 #include "plans/variables/MPVariable.h"
 #include "reports/outputs/excel/Workbook.h"

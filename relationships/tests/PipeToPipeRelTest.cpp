@@ -3,10 +3,10 @@
 // command that makes one from two picks.
 #include "RelationshipJob.h"
 
+#include "document/database/CollectionFolder.h"
+#include "document/selection/DSelectObjects.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "document/CollectionFolder.h"
-#include "document/selection/DSelectObjects.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "olmarek/LogEntry.h"
@@ -14,7 +14,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CTreeCtrl.h"
-#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPipeCutProperties.h"
 #include "relationships/DPipeSegmentProperties.h"
@@ -27,6 +26,7 @@
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
 #include <cmath>

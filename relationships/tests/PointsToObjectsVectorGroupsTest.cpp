@@ -5,8 +5,8 @@
 #include "SampleModels.h"
 
 #include "document/CTDoc.h"
-#include "document/DTolerance.h"
-#include "document/Tolerance.h"
+#include "document/settings/DTolerance.h"
+#include "document/settings/Tolerance.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"

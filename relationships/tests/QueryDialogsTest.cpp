@@ -1,9 +1,9 @@
 // The point tolerance dialog through the point's tree command, the two projection option dialogs
 // through their callers, and the query results dialog.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/DSelectObjects.h"
 #include "fitting/FitReportItem.h"
 #include "objects/Container.h"

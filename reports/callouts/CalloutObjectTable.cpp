@@ -1,6 +1,6 @@
 // The object callout's table and anchor.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/CalloutObject.h"

@@ -1,7 +1,7 @@
 // The point compare callout's table: the difference between two points with their tolerance.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"

@@ -1,6 +1,6 @@
 // The point, comparison and SPC callouts' own properties dialogs.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutPointCompare.h"
 #include "reports/CalloutSPC.h"

@@ -1,7 +1,7 @@
 // The point callout's table: coordinates and uncertainties of one point.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

@@ -1,5 +1,5 @@
 // Reference upkeep of the callout kinds: removals, replacements, point swaps and job merges.
-#include "document/MergeHelper.h"
+#include "document/files/MergeHelper.h"
 #include "objects/TargetRemoval.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPointCompare.h"

@@ -1,6 +1,6 @@
 // The relationship callout's table and anchor.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "relationships/Relationship.h"
 #include "reports/CalloutRelationship.h"
 

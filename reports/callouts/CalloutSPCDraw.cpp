@@ -1,6 +1,6 @@
 // The SPC callout: a box of fixed size holding a run chart or a histogram of its values.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Target.h"
 #include "platform/gdi/CDC.h"
 #include "reports/CalloutSPC.h"

@@ -1,6 +1,6 @@
 // The vector callout's own properties dialog.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutVector.h"
 #include "reports/callouts/DCalloutVector.h"

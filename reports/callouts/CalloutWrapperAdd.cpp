@@ -1,7 +1,7 @@
 // The callout manager's additions to the shown page, one per kind, at the end of their selection
 // modes.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"

@@ -1,8 +1,8 @@
 // The callout manager's edits on the shown page: the context commands on the selected callouts.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/DatabaseItem.h"
-#include "document/VXTreeBase.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/DatabaseItem.h"
+#include "document/tree/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"

@@ -1,7 +1,7 @@
 #include "reports/callouts/DCalloutLayout.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/GVector.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

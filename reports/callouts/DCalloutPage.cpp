@@ -1,9 +1,9 @@
 #include "reports/callouts/DCalloutPage.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionCallouts.h"
-#include "document/VXLayerManager.h"
+#include "document/database/Collection.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/settings/VXLayerManager.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"

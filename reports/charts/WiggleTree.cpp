@@ -1,9 +1,9 @@
 // A control chart's node in the job tree and the commands of its popup.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCharts.h"
-#include "document/MoveToCollection.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/MoveToCollection.h"
+#include "document/database/items/CollectionCharts.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"

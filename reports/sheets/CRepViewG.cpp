@@ -1,9 +1,9 @@
 #include "reports/sheets/CRepViewG.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Cone.h"

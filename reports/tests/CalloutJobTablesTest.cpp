@@ -1,18 +1,18 @@
 // Point and vector callouts read a job: titles from the names, working-frame values with the job's
 // decimals, the uncertainty rows, the vector's tolerance indicator, the notes.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
-#include "objects/VectorContainer.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "objects/VectorTolerance.h"
 #include "reports/CalloutPoint.h"
 #include "reports/CalloutPointCompare.h"
-#include "reports/GReportTableCell.h"
 #include "reports/CalloutVector.h"
+#include "reports/GReportTableCell.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The control chart window's own commands: printing, JPG files, the clipboard, its saved place and
 // the picture of the chart it keeps for the screen.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCharts.h"
 #include "document/ProgramRights.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionCharts.h"
 #include "platform/gdi/CDC.h"
 #include "platform/print/CPrintDialog.h"
 #include "platform/ui/CWinApp.h"

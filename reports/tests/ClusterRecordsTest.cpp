@@ -1,17 +1,17 @@
 // The measurement, point and adapter records of the measurement cluster: their flags, names and
 // stored form, the parallelism evaluation against a plane of the job, and the adapter geometry.
-#include "testsupport/olmarek/ExpectVector.h"
-#include "testsupport/platform/StoredRecord.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "reports/outputs/database/TAdapters.h"
 #include "reports/outputs/database/TMeas.h"
+#include "testsupport/olmarek/ExpectVector.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Control chart items of a collection: storage, the one chart window, the job tree's commands and
 // the chart the window draws.
-#include "document/BranchCharts.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCharts.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/BranchCharts.h"
+#include "document/database/items/CollectionCharts.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"

@@ -3,11 +3,11 @@
 // and refill the quick report pages.
 #include "app/tests/MainFrameFixture.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "gdt/BKWFeatureHoleCheck.h"
 #include "instruments/Instrument.h"
 #include "objects/Circle.h"

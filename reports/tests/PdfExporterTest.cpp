@@ -1,16 +1,16 @@
 // PDF output of grids through either engine: page count and text read back with poppler's tools.
+#include "reports/outputs/pdf/PDFExporter.h"
 #include "controls/grid/CGridControl.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionDynamicReports.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionDynamicReports.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinStyles.h"
 #include "reports/VXDynamicReport.h"
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 #include "reports/outputs/designer/DReportDesigner.h"
 #include "reports/outputs/designer/ReportTextItem.h"
-#include "reports/outputs/pdf/PDFExporter.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The designed report's layout: item records, typing into a text item, hit tests, page counts,
 // reference upkeep of the layout, and a designed report read back in its current and oldest forms.
-#include "document/BlobRef.h"
-#include "document/MergeHelper.h"
+#include "document/database/BlobRef.h"
+#include "document/files/MergeHelper.h"
 #include "objects/PictureRef.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"

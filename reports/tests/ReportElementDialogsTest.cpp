@@ -1,9 +1,9 @@
 // The property dialogs of report elements: the item and view choosers and the output file dialog.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionCallouts.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/selection/DSelectObjects.h"
 #include "objects/Container.h"
 #include "platform/ui/CFileDialog.h"

@@ -1,8 +1,5 @@
 // The report item's stored form, its instructions and what they describe.
-#include "testsupport/app/TestJob.h"
-#include "testsupport/platform/ScratchFolder.h"
-#include "testsupport/platform/StoredRecord.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Plane.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
@@ -11,6 +8,9 @@
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

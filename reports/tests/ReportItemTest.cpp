@@ -1,10 +1,10 @@
 // A report item that names a job item finds it again in its collection.
-#include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
-#include "instruments/Instrument.h"
 #include "reports/ReportItem.h"
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 
 #include <gtest/gtest.h>
 

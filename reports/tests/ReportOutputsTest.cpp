@@ -1,18 +1,18 @@
 // A small job reported to RTF and to a workbook through the report item, and the outputs read back.
 #include "app/CTApp.h"
-#include "reports/ReportOptions.h"
-#include "testsupport/app/TestJob.h"
-#include "testsupport/platform/ScratchFolder.h"
-#include "document/CollectionReportTemplates.h"
-#include "olmarek/CDibSection.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Plane.h"
+#include "olmarek/CDibSection.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
+#include "reports/ReportOptions.h"
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "reports/outputs/excel/Workbook.h"
 #include "reports/outputs/excel/XlsxDocument.h"
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

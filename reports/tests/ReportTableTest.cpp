@@ -1,6 +1,6 @@
 // The report table's column, row and copy operations, and its HTML with job texts that look like
 // markup.
-#include "document/DatabaseItem.h"
+#include "document/database/DatabaseItem.h"
 #include "reports/GReportTable.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // The report template dialog, opened through the report's "Properties": instructions added,
 // edited, moved and removed, the output selection, and OK against Cancel.
-#include "testsupport/app/TestJob.h"
-#include "document/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReportTemplates.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/ControlColors.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -14,6 +13,7 @@
 #include "reports/VXReport.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "reports/templates/DVXReportTemplate.h"
+#include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // "Vector Container Report": one row per vector of a group in the working frame, opened from the
 // group's property dialog.
+#include "reports/VectorGroupReport.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/ProgramRights.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/DVCDiag.h"
 #include "objects/Frame.h"
 #include "objects/VectorContainer.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UserActions.h"
 #include "reports/DVCReport.h"
-#include "reports/VectorGroupReport.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // the nearer hit (the forward one on a tie) becomes a point named after the object.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwBrep.h"
 #include "objects/Container.h"
 #include "objects/Line.h"

@@ -1,9 +1,9 @@
 // Clouds built from picked clouds and picked cloud points as their selection modes end, under the
 // name the operator gives.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "olmarek/ui/AskUser.h"

@@ -1,19 +1,19 @@
 // The cloud text file: its header, its number format whatever the locale, labels across blocks,
 // and the tree command that writes it in working coordinates.
-#include "testsupport/platform/ScratchFolder.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/BlobRef.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/Transform.h"
 #include "olmarek/ui/UiProgressSink.h"
-#include "document/selection/SelectionWrapper.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "surfacing/Cloud.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Cloud reading services: thinning, nearest points, box queries and iteration across clouds,
 // checked against plain scans of the same points.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/BlobRef.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "fitting/SubSampler.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "surfacing/Cloud.h"

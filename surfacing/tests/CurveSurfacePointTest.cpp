@@ -1,10 +1,10 @@
 // The point where a picked curve pierces picked surfaces, through its selection body: the position
 // offered for the new point, and nothing offered for a miss or a cancelled tolerance.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/DConstructTarget.h"
+#include "document/constructions/DConstructTarget.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"

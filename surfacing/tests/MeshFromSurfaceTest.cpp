@@ -1,9 +1,9 @@
 // A polygon mesh of a picked surface, through its selection body: the limits offered, the mesh lying
 // on the surface with its seam sewn, its name, and nothing made on Cancel.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwPolyBrep.h"

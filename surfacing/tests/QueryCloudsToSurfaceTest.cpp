@@ -2,9 +2,9 @@
 // names, flags and directions, the group's name and its log, and the refused options.
 // Cloud records hold single precision, so positions compare to 1e-6.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/LogEntry.h"

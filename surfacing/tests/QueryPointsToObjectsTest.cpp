@@ -1,22 +1,22 @@
 // The queries of picked points and clouds against picked objects as their selection modes end: the
 // options proposed and edited in "Query Point To Surface Options", then the deviation groups made.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
-#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPtToSurfOpts.h"
 #include "res/resource.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudDisplayProps.h"
 #include "surfacing/SurfProjOpts.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // the XY plane, and a sheet of separate squares at staggered heights, against closed forms.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "kernel/IwError.h"
 #include "kernel/IwShape.h"
 #include "objects/TrimmedSurf.h"

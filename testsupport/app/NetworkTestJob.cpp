@@ -1,8 +1,8 @@
 #include "testsupport/app/NetworkTestJob.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"

@@ -1,7 +1,7 @@
 #include "testsupport/app/TestJob.h"
 
-#include "document/BlobRef.h"
-#include "document/MergeHelper.h"
+#include "document/database/BlobRef.h"
+#include "document/files/MergeHelper.h"
 #include "objects/TargetRemoval.h"
 
 IMPLEMENT_SERIAL(TestPlane, Blob, 0)

@@ -1,9 +1,9 @@
 #pragma once
 // A job held in memory for tests: an object database with collections, point groups, points and
 // other objects, and small object kinds that hold references the way job items do.
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
 

@@ -1,10 +1,10 @@
 // Tarvo: residual groups, the covariance export, exclusions and the application of the results.
 #include "uncertainty/network/Tarvo.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/DSelectTargets.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -12,9 +12,9 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/VectorArray.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Exceptions.h"
-#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "uncertainty/dialogs/DTarvo.h"
 

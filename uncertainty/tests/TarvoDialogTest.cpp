@@ -2,9 +2,9 @@
 #include "testsupport/app/NetworkTestJob.h"
 
 #include "cad/DResiduals.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/DSelectTargets.h"
 #include "fitting/FitReportItem.h"
 #include "instruments/devices/xyz/XYZDevice.h"

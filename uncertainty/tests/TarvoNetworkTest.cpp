@@ -2,9 +2,9 @@
 // observations, Monte Carlo runs (stopped, failing), and the job instruments after the network ends.
 #include "testsupport/app/NetworkTestJob.h"
 
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/level/DigitalLevel.h"
 #include "instruments/devices/level/LevelShot.h"

@@ -1,8 +1,8 @@
 // Control charts of an uncertainty group's residual components.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionCharts.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionCharts.h"
 #include "reports/charts/ChartTracker.h"
 #include "reports/charts/WiggleData.h"
 #include "uncertainty/network/TarvoUncertGroup.h"

@@ -1,9 +1,9 @@
 // The View menu's display switches (labels, shots, uncertainty fields), highlights, object
 // visibility and the pick of the rotation centre. Each does nothing while the view has no document.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CCmdUI.h"

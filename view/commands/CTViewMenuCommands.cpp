@@ -2,9 +2,9 @@
 // commands (a new plan in the editor, a plan file run). Each does nothing while the view has no document.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/GLBackground.h"
 #include "document/selection/SelectionMode.h"
 #include "hullbay/KelvorModuleWrapper.h"

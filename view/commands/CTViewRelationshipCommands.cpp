@@ -1,8 +1,8 @@
 // The Relationships menu: a relationship is named, made empty in the active collection and filled
 // by the picks of its selection mode, which the selection hands to it through its reference.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/RelationshipFittingIds.h"

@@ -1,9 +1,9 @@
 // Construct's "Enter" commands: each makes one object with its defaults in the active collection and
 // opens its property dialog, where the operator types its dimensions.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/Ball.h"
 #include "objects/Box.h"
 #include "objects/Circle.h"

@@ -1,7 +1,7 @@
 #include "view/dialogs/Dview.h"
 
 #include "document/CTDoc.h"
-#include "document/UserDefaultParameters.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/DialogTemplate.h"

@@ -4,18 +4,18 @@
 #include <cmath>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/robot/VXRobotWrapper.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "platform/core/Exceptions.h"
 #include "view/CTView.h"
-#include "instruments/devices/robot/VXRobotWrapper.h"
 
 namespace
 {

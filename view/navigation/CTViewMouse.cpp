@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "document/CTDoc.h"
-#include "gdt/editors/GDTEditorMgr.h"
-#include "document/CollectionArray.h"
 #include "document/ViewHint.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CFrameWnd.h"

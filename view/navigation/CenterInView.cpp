@@ -1,7 +1,7 @@
 // "Center in view" of the job tree's items: a point centres the view on itself, an object or an
 // instrument fits the view to itself.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"

@@ -2,7 +2,7 @@
 // movements feed it, and the hovered item is marked over the last frame until the next frame, the
 // next item or the pointer's leaving the window.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/GVector.h"
 #include "objects/Target.h"

@@ -1,8 +1,8 @@
 #include "view/output/DHover.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/References.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"

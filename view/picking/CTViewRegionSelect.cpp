@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/Annotation.h"
 #include "gdt/AnnotationRef.h"

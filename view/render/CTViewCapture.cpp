@@ -3,9 +3,9 @@
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionPictures.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CDibSection.h"

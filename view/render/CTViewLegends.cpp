@@ -1,9 +1,9 @@
 // The colour-map legends of the view: one pass places the bars in the scene, the overlay pass of the
 // same frame writes their texts; both walk the shown objects in the same order.
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/PolySurf.h"
 #include "objects/VectorContainer.h"
 #include "view/CTView.h"

@@ -2,12 +2,12 @@
 // stage list and go on to their next step; the others end and run their body when they have one,
 // each after checking that enough was picked.
 #include "document/CTDoc.h"
-#include "gdt/GDTFeatureSelectionHandler.h"
-#include "gdt/editors/GDTEditorMgr.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/FitKind.h"
+#include "gdt/GDTFeatureSelectionHandler.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"

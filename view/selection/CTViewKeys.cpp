@@ -7,7 +7,7 @@
 // (accelerators, menus).
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
-#include "document/DQuickAlign.h"
+#include "document/inspection/DQuickAlign.h"
 #include "document/selection/SelectionWrapper.h"
 #include "platform/ui/KeyCodes.h"
 #include "res/resource.h"

@@ -1,11 +1,11 @@
 // F2 "select from a list": the running step's picks chosen by name in the job's item choosers, and
 // the "Point Selection Tree-View" for the steps that pick points.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
-#include "document/Collection.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/BaseCurve.h"

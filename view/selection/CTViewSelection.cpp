@@ -2,11 +2,11 @@
 // by running its body, cancel with ESC, remember the command for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
-#include "gdt/editors/GDTEditorMgr.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"

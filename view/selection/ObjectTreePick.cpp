@@ -1,7 +1,7 @@
 // A double click on an object's node while a step waits for one object or for several: the object
 // is highlighted and becomes a pick of the step.
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
 #include "view/CTView.h"

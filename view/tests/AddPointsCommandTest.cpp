@@ -1,7 +1,7 @@
 // Construct > Point(s) > Enter (Ctrl+P): "Add Points to Model" adds one point per "Add Point" in the
 // working frame, in Cartesian, cylindrical or spherical coordinates, and stays open until "Done".
 #include "app/LastCommandWrapper.h"
-#include "document/DAddPoints.h"
+#include "document/constructions/DAddPoints.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "platform/ui/CButton.h"

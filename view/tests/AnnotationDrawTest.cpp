@@ -2,7 +2,7 @@
 // an annotation stands for, drawn only while it is active or the tree's current item.
 #include <gtest/gtest.h>
 
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotateText.h"
 #include "kernel/IwBrep.h"

@@ -1,17 +1,17 @@
 // The best-fit transformation as the operator runs it in the view: Ctrl+B and two group picks, the
 // best-fit window and its options, then the picks of the objects and instruments that follow the
 // fitted group, and the undo of the whole chain.
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/CollectionArray.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "fitting/DBestFitPoints.h"
 #include "fitting/DGenBFTOptions.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "platform/ui/ScriptedUiHost.h"
-#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>

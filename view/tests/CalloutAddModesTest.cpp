@@ -1,7 +1,7 @@
 // The "Add Callout" commands of the shown page: each starts its selection mode, and its picks give
 // callouts of the kind, their references and their box places; the list kinds are laid out in
 // their dialog, which keeps them on OK and deletes them on Cancel.
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "objects/Circle.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"

@@ -1,11 +1,11 @@
 // The callout commands of the 3-D view on the shown page: "Text" places a text callout where the
 // operator clicks and asks for its lines; the context commands copy, delete and edit the selected
 // callouts.
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "platform/ui/CMenu.h"
 #include "reports/CalloutPoint.h"
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutWrapper.h"

@@ -1,6 +1,6 @@
 // The shown callout page drawn over the offscreen 3-D view, checked by pixels, and callouts
 // selected and dragged with the mouse.
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "platform/gdi/CDC.h"
 #include "reports/CalloutWrapper.h"
 #include "view/render/Painter2D.h"

@@ -1,7 +1,7 @@
 // The page view's "Properties" and "Auto-Arrange Callouts" commands with their dialogs, the
 // arrangement of the boxes of a page, and the SPC callout's properties dialog.
-#include "document/CollectionCallouts.h"
-#include "document/VXLayerManager.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/settings/VXLayerManager.h"
 #include "objects/Container.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/ui/UiProgressSink.h"

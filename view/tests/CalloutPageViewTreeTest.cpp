@@ -1,9 +1,9 @@
 // The page views' job tree commands and the callout manager's display state: showing, renaming,
 // copying and reordering page views, recalling a page's layer, and what removals of collections
 // do to the shown page.
-#include "document/BranchCallouts.h"
-#include "document/CollectionCallouts.h"
-#include "document/VXLayerManager.h"
+#include "document/database/items/BranchCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/settings/VXLayerManager.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -1,6 +1,6 @@
 // "Properties" on the selected callouts of the shown page: the vector callout's own dialog, and the
 // dialogs that edit several point, comparison or vector callouts together.
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"

@@ -2,7 +2,7 @@
 // the contrast colour, and picked from the screen.
 #include <gtest/gtest.h>
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudDisplayProps.h"
 #include "view/tests/ViewTestJob.h"

@@ -2,7 +2,7 @@
 // through the attach and outline points the drawing leaves.
 #include <gtest/gtest.h>
 
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/annotations/DimensionAnnotations.h"
 #include "view/render/CGLFont.h"
 #include "view/tests/ViewTestJob.h"

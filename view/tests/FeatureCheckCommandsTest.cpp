@@ -2,8 +2,8 @@
 // the operator picks, run through the view's commands.
 #include "SampleModels.h"
 #include "app/LastCommandWrapper.h"
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"

@@ -2,7 +2,7 @@
 // layout seen through their attach and outline points.
 #include <gtest/gtest.h>
 
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"

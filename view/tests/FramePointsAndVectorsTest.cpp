@@ -1,8 +1,8 @@
 // "Using Points and Vectors" driven through the view's picks: the anchor point with its values in
 // the new frame, the primary and the secondary axis; refused picks restart their mode.
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/DFramePtsVecSteps.h"
+#include "document/constructions/DFramePtsVecSteps.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"
 #include "objects/FramesByPointsAndVectors.h"

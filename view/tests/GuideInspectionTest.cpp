@@ -2,10 +2,10 @@
 // click on, the datums A and B and a feature check FC1 of three features. Design creates nominal
 // points and stores them with the step, rehearsal creates simulated measurements, and the bar's
 // arrows walk the steps as the operator does.
-#include "document/BranchFeatureChecks.h"
-#include "document/BranchGDTDatums.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/BranchFeatureChecks.h"
+#include "document/database/items/BranchGDTDatums.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/display/PresetView.h"
 #include "document/guide/Guide.h"
 #include "gdt/DatumBase.h"

@@ -1,8 +1,8 @@
 // Construct > Point(s) > "Hidden Point Bar": the two picks in the view, the bar chosen in "Pick Hidden
 // Point Bar" and the point offered in "Construct New Point". Expected positions and uncertainty
 // samples are worked out here from the bar's geometry.
-#include "document/DConstructTarget.h"
-#include "document/DPickHiddenPoint.h"
+#include "document/constructions/DConstructTarget.h"
+#include "document/measuring/DPickHiddenPoint.h"
 #include "instruments/HiddenPointBar.h"
 #include "objects/Target.h"
 #include "platform/ui/CListBox.h"

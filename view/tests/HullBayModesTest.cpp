@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "hullbay/StrakelModuleWrapper.h"
 #include "hullbay/dialogs/DStrakelMainDialog.h"
 #include "hullbay/dialogs/DStrakelNoConfigSingleCutPlaneOptions.h"

@@ -3,9 +3,9 @@
 // the command is recorded for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "cad/DImportXYZAndOffset.h"
-#include "document/CollectionVXDocs.h"
 #include "document/ProgramRights.h"
-#include "document/VXDoc.h"
+#include "document/database/items/CollectionVXDocs.h"
+#include "document/files/VXDoc.h"
 #include "instruments/dialogs/DVIConnectStatus.h"
 #include "objects/Frame.h"
 #include "platform/ui/CListBox.h"

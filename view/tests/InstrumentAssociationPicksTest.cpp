@@ -3,7 +3,7 @@
 // when the operator confirms, and instruments turned to the working frame's Z axis.
 #include <gtest/gtest.h>
 
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "platform/ui/ScriptedUiHost.h"

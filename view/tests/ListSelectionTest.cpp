@@ -4,14 +4,14 @@
 
 #include "instruments/dialogs/DTargetInfo.h"
 
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/DSelectTargets.h"
 #include "instruments/dialogs/DTargetInfo.h"
-#include "objects/Target.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "objects/Target.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"

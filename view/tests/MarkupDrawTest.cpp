@@ -2,7 +2,7 @@
 // lines land.
 #include <gtest/gtest.h>
 
-#include "document/CollectionAnnotations.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/AnnotationPRC.h"
 #include "gdt/annotations/AnnotationView.h"
 #include "gdt/annotations/LegacyDimensionAnnotations.h"

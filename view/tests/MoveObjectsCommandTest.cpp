@@ -1,7 +1,7 @@
 // Edit > Move Objects > "Enter Transformation": the picked objects move as the dialog's values are applied.
 #include <gtest/gtest.h>
 
-#include "document/CollectionFolder.h"
+#include "document/database/CollectionFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/transform/DTrans.h"
 #include "document/transform/DTransObjectsHandlers.h"

@@ -2,9 +2,8 @@
 // the two double-clicked pipes become a pipe-to-pipe relationship of the job.
 #include <gtest/gtest.h>
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Line.h"
-#include "testsupport/platform/UiTestSupport.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DRelPipeToPipe.h"
 #include "relationships/GenFitModuleWrapper.h"
@@ -12,6 +11,7 @@
 #include "relationships/RelPipeToPipe.h"
 #include "relationships/RelationshipWrapper.h"
 #include "res/resource.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace pipe_relationship_module_test

@@ -1,11 +1,11 @@
 // Construct > Point(s) and Point Cloud commands from their menu ids to the object made: the mode's
 // steps answered by double-clicks in the view (and Enter), the construction's dialogs by a script,
 // the result checked against positions worked out here in closed form.
-#include "document/DAddPoints.h"
-#include "document/DConstructTarget.h"
-#include "document/DPointNaming.h"
-#include "document/DProbeOffset.h"
-#include "document/DShiftedPoint.h"
+#include "document/constructions/DAddPoints.h"
+#include "document/constructions/DConstructTarget.h"
+#include "document/editing/DPointNaming.h"
+#include "document/measuring/DProbeOffset.h"
+#include "document/surfaces/DShiftedPoint.h"
 #include "objects/Circle.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"

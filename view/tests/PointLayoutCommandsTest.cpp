@@ -1,9 +1,9 @@
 // Construct > Point(s) > Layout (Grid, Circle, Random Points) and Construct > Point Cloud > Random
 // Data, run through the view: which of them become the command that Repeat Command runs again.
 #include "app/LastCommandWrapper.h"
-#include "document/DGridOfPoints.h"
-#include "document/DLayoutCircle.h"
-#include "document/DRandomPoints.h"
+#include "document/constructions/DGridOfPoints.h"
+#include "document/constructions/DLayoutCircle.h"
+#include "document/constructions/DRandomPoints.h"
 #include "olmarek/LogEntry.h"
 #include "olmarek/LogWrapper.h"
 #include "platform/ui/CWinApp.h"

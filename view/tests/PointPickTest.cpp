@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/display/PresetView.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"

@@ -2,7 +2,7 @@
 // reference point double-clicked, then the points, then Enter.
 #include <gtest/gtest.h>
 
-#include "document/CollectionBlobs.h"
+#include "document/database/CollectionBlobs.h"
 #include "objects/VectorContainer.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/tests/ViewTestJob.h"

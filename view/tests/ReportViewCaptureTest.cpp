@@ -1,7 +1,7 @@
 // Report view pictures: a callout page is shown for the capture and the view comes back to the
 // page that was showing (or to none); an inspection view shows its datum's stored view.
-#include "document/CollectionCallouts.h"
-#include "document/CollectionGDTDatums.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/display/PresetView.h"
 #include "gdt/DatumBase.h"
 #include "platform/ui/ScriptedUiHost.h"

@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
-#include "instruments/dialogs/DTargetInfo.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
+#include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/VectorArray.h"

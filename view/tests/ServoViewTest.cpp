@@ -3,7 +3,7 @@
 // the room the goal and live point leave, up to the cap the tolerance sets; a goal on a surface
 // becomes the line along the surface normal.
 #include "SampleModels.h"
-#include "document/ShapeManager.h"
+#include "document/surfaces/ShapeManager.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/dialogs/DServoView.h"
 #include "objects/TrimmedSurf.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleModels.h"
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/display/PresetView.h"
 #include "objects/PolySurf.h"
 #include "objects/TrimmedSurf.h"

@@ -1,7 +1,7 @@
 // The frame from three planes as the operator makes it: Construct > Frame > "3 Planes" or Instruments >
 // Locate > "3 Planes", the plane picks in the view and the "3 Plane Transformation" dialog; the frames
 // are checked against ones built here from the planes in closed form.
-#include "document/D3PlaneFrame.h"
+#include "document/constructions/D3PlaneFrame.h"
 #include "objects/Frame.h"
 #include "objects/Plane.h"
 #include "platform/ui/UserActions.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/dialogs/DTargetInfo.h"
 #include "objects/DVectorProps.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/remote/RemoteGraphicsViewable.h"
-#include "document/CollectionPictures.h"
+#include "document/database/items/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/LogWrapper.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "document/database/CollectionFolder.h"
+#include "document/database/CollectionRef.h"
 #include "document/selection/DSelectTargets.h"
-#include "document/CollectionFolder.h"
-#include "document/CollectionRef.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWObArray.h"

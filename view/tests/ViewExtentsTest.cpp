@@ -2,9 +2,9 @@
 // reached as the job tree's "Center in view" reaches them.
 #include <gtest/gtest.h>
 
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "gdt/Annotation.h"
-#include "document/CollectionAnnotations.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"

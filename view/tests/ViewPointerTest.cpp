@@ -1,7 +1,7 @@
 // The pointer the 3-D view shows as the mouse moves: the move arrows over a callout of the shown
 // page, the cross while a selection polygon is collected, the box while a zoom box is dragged, and
 // the arrow otherwise; the cursor query keeps what the mouse move set.
-#include "document/CollectionCallouts.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/Pointer.h"
 #include "reports/CalloutWrapper.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "view/tests/ViewTestJob.h"
 

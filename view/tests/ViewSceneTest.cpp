@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "document/CollectionAnnotations.h"
-#include "document/CollectionFeatureChecks.h"
-#include "document/CollectionGDTDatums.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
 #include "document/display/ShotGraphicsOptions.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentMeasurementArray.h"

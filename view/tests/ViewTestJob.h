@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
-#include "document/CollectionInstruments.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/display/GLBackground.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"

@@ -1,11 +1,11 @@
 // The "Point of View" spin buttons and the 3-D mouse acting on the 200 x 150 test view: zoom and pan
 // steps, turns about the working frame's axes through the rotation centre, the zoom law of the
 // 3-D mouse and its Autoscale button.
-#include "document/CollectionCallouts.h"
-#include "document/UserDefaultParameters.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "document/settings/UserDefaultParameters.h"
+#include "platform/ui/UserActions.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutWrapper.h"
-#include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/dialogs/Dview.h"
 #include "view/navigation/SpaceBallHandler.h"

@@ -1,10 +1,10 @@
 #include "instruments/devices/arm/CMM.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/ProgramServices.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentType.h"

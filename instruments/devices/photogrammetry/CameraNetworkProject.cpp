@@ -1,6 +1,6 @@
 // The camera network's project for the photogrammetry software, and the adjusted project read back.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/NetworkElement.h"
 #include "instruments/devices/photogrammetry/PhotogrammetryProject.h"

@@ -1,9 +1,9 @@
 #include "instruments/devices/photogrammetry/DCameraNetworkInstrumentProp.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
 #include "document/ProgramServices.h"
 #include "document/ViewHint.h"
+#include "document/database/CollectionArray.h"
 #include "document/transform/DTrans.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentRef.h"

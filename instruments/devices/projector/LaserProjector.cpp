@@ -1,10 +1,10 @@
 #include "instruments/devices/projector/LaserProjector.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
+#include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/projector/PaintMeasurementsWithLaserProjectorWrapper.h"
-#include "instruments/InstQuickSock.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ProjectorPoints.h"

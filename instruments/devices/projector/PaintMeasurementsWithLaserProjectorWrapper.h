@@ -2,7 +2,7 @@
 // Paints an instrument's measurements with a laser projector: every point the instrument measures
 // while painting is active joins an open polyline of the job, and the polylines are sent to the
 // projector on a timer, one list at a time (the next waits for the projector's answer).
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/TimerWrapper.h"
 #include "olmarek/ui/ModelessDialogTracker.h"

@@ -1,8 +1,8 @@
 #include "instruments/devices/robot/VXRobotWrapper.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
 #include "document/ViewHint.h"
+#include "document/database/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/devices/robot/DCalibration.h"

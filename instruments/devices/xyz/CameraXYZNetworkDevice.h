@@ -3,7 +3,7 @@
 // camera parameters (lengths in inches). It plans networks: the point groups and vector groups of the
 // network are measured in simulation by every camera that sees them (inside its viewing volume, not
 // hidden behind a surface and, for vectors, not seen too obliquely).
-#include "document/BlobRef.h"
+#include "document/database/BlobRef.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ui/ModelessDialogTracker.h"

@@ -1,7 +1,7 @@
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionInstruments.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"

@@ -1,8 +1,8 @@
 #include "reports/outputs/database/TMeas.h"
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
-#include "document/NamedFrameDirection.h"
+#include "document/constructions/NamedFrameDirection.h"
+#include "document/database/CollectionArray.h"
 #include "objects/Plane.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"

@@ -1,7 +1,7 @@
 #include "reports/outputs/designer/CReportDesignerDocument.h"
 
-#include "document/BlobRef.h"
-#include "document/MergeHelper.h"
+#include "document/database/BlobRef.h"
+#include "document/files/MergeHelper.h"
 #include "objects/PictureRef.h"
 #include "olmarek/SerializeLOGFONT.h"
 #include "platform/archive/CArchive.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A layout item showing one job item through its reference: an object's or a relationship's
 // report table, or a picture; other kinds of reference are kept and stored but draw nothing.
-#include "document/CollectionRef.h"
+#include "document/database/CollectionRef.h"
 #include "olmarek/BKWObHolder.h"
 #include "reports/outputs/designer/ReportLayoutItem.h"
 

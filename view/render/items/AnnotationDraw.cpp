@@ -1,9 +1,9 @@
 // Annotations drawn in the 3-D view: the CAD faces they stand for, their leaders, text lines and boxes.
 #include <GL/gl.h>
 
-#include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/Annotation.h"
 #include "gdt/annotations/AnnotateText.h"
 #include "gdt/annotations/AnnotationView.h"

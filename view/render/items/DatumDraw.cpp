@@ -1,7 +1,7 @@
 // A GD&T datum in the 3-D view: while it is active or is the job tree's current item, its feature
 // and its annotations are drawn highlighted.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "gdt/Annotation.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBase.h"

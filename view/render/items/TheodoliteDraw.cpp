@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/database/CollectionArray.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/theo/EDMShot.h"

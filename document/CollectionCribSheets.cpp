@@ -1,8 +1,0 @@
-#include "document/CollectionCribSheets.h"
-
-IMPLEMENT_SERIAL(CollectionCribSheets, CObject, 0)
-
-void CollectionCribSheets::DeleteAt(const CribSheetIndex& index)
-{
-    DeleteAndRelink(index);
-}

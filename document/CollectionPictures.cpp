@@ -1,3 +1,0 @@
-#include "document/CollectionPictures.h"
-
-IMPLEMENT_SERIAL(CollectionPictures, CObject, 0)

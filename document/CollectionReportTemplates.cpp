@@ -1,8 +1,0 @@
-#include "document/CollectionReportTemplates.h"
-
-IMPLEMENT_SERIAL(CollectionReportTemplates, CObject, 0)
-
-void CollectionReportTemplates::DeleteAt(const ReportIndex& index)
-{
-    DeleteAndRelink(index);
-}

@@ -1,9 +1,0 @@
-#include "document/CollectionVXDocs.h"
-
-IMPLEMENT_SERIAL(CollectionVXDocs, CObject, 0)
-
-void CollectionVXDocs::DeleteAt(const VXDocIndex& index)
-{
-    GetAt(index)->StopEditing();
-    DeleteAndRelink(index);
-}

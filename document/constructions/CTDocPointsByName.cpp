@@ -1,0 +1,122 @@
+// CTDoc: points placed by collection, group and point name, and the points where lines meet planes,
+// lines and circles and where curves come closest, for the plans and the picking commands.
+#include "document/CTDoc.h"
+
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/BSCurve.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/TargetRef.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/Ray.h"
+#include "plans/values/MPNames.h"
+
+namespace
+{
+
+const bool g_pointsByNameBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsIntersectionLineAndPlane",
+                              [](SelectionBodyCall& call) { call.doc.PointFromLineAndPlane(); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2LinesMutualPerpendicular",
+                              [](SelectionBodyCall& call) { call.doc.PointFromTwoLines(); });
+    SelectionBodies::Register("CTDoc::OnConstructPointsIntersection2BSplines",
+                              [](SelectionBodyCall& call) { call.doc.ConstructCurveIntersectionPoint(); });
+    return true;
+}();
+
+// The pick as an object of the kind, or null.
+template <class Kind> Kind* PickedObject(const CTDoc& doc, int i)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    const auto* ref =
+        i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
+    return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Kind*>(doc.GetDatabase().GetBlob(*ref))
+                                                         : nullptr;
+}
+
+// The named group (found or made) of the named collection (blank: the active one; missing: made).
+Container& GroupByName(CollectionArray& database, const CString& collection, const CString& group)
+{
+    CollectionBlobs& blobs = database.GetCollection(database.FindOrCreateCollection(collection))->GetBlobs();
+    return *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(group, true)));
+}
+
+} // namespace
+
+TargetRef CTDoc::AddTargetByName(const CString& collection, const CString& group, const CString& name,
+                                 const Vector& position)
+{
+    Container& container = GroupByName(*m_pCollections, collection, group);
+    return TargetRef(container.GetRef(), container.SetOrAddTarget(position, name));
+}
+
+TargetRef CTDoc::AddUniqueTargetByName(const CString& collection, const CString& group, const CString& name,
+                                       const Vector& position)
+{
+    Container& container = GroupByName(*m_pCollections, collection, group);
+    m_strCurrentGroupName = group;
+    return TargetRef(container.GetRef(), container.AddTargetWithUniqueName(position, name));
+}
+
+int CTDoc::ConstructCircleLinePoints(const Line& line, const Circle& circle, const MPPointName& base)
+{
+    Vector begin, end;
+    line.GetEndPoints(begin, end);
+    const Vector p0 = circle.ProjectOntoPlane(begin);
+    Vector direction = circle.ProjectOntoPlane(end) - p0;
+    if (direction.Length() == 0.0)
+        return 0;
+    direction.Normalize();
+    const Vector centre = circle.GetPlaneOrigin();
+    const double h = Vector::DistanceFromAxisToPoint(p0, direction, centre);
+    const double along = Vector::DistanceAlongAxisToPoint(p0, direction, centre);
+    if (circle.m_radius < h)
+        return 0;
+    const double s = SafeSqrt(circle.m_radius * circle.m_radius - h * h);
+    const bool touching = circle.m_radius == h;
+    AddTargetByName(base.m_collection, base.m_group, base.m_target + "1", p0 + direction * (along - s));
+    AddTargetByName(base.m_collection, base.m_group, base.m_target + "2", p0 + direction * (along + s));
+    UpdateTreeAndView();
+    return touching ? 1 : 2;
+}
+
+bool CTDoc::IntersectTwoLines(const Line& first, const Line& second, Vector& point) const
+{
+    if (IntersectLines(first, second, point))
+        return true;
+    Vector begin, end, otherBegin, otherEnd;
+    first.GetEndPoints(begin, end);
+    second.GetEndPoints(otherBegin, otherEnd);
+    const Vector direction = second.GetAxisDirection();
+    const Vector foot = otherBegin + direction * Vector::DistanceAlongAxisToPoint(otherBegin, direction, begin);
+    point.SetMid(begin, foot);
+    return true;
+}
+
+void CTDoc::PointFromLineAndPlane()
+{
+    EndSelectionMode();
+    Line* line = PickedObject<Line>(*this, 0);
+    Plane* plane = PickedObject<Plane>(*this, 1);
+    if (!line || !plane)
+        return;
+    Vector begin, end;
+    line->GetEndPoints(begin, end);
+    PromptNewPoint(plane->IntersectSegment(begin, end), nullptr);
+}
+
+void CTDoc::PointFromTwoLines()
+{
+    Line* first = PickedObject<Line>(*this, 0);
+    Line* second = PickedObject<Line>(*this, 1);
+    Vector point;
+    if (first && second && IntersectTwoLines(*first, *second, point))
+        PromptNewPoint(point, nullptr);
+}
+

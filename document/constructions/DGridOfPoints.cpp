@@ -1,0 +1,73 @@
+#include "document/constructions/DGridOfPoints.h"
+
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration
+    gridDialog(platform::DialogTemplate(DGridOfPoints::IDD, "Make a Grid of Points", CRect(0, 0, 240, 170))
+                   .Group("X")
+                   .Static(-1, "Min:")
+                   .Edit(IDC_GRID_X_MIN)
+                   .Static(-1, "Max")
+                   .Edit(IDC_GRID_X_MAX)
+                   .Static(-1, "Count:")
+                   .Edit(IDC_GRID_X_COUNT)
+                   .EndGroup()
+                   .Group("Y")
+                   .Static(-1, "Min:")
+                   .Edit(IDC_GRID_Y_MIN)
+                   .Static(-1, "Max")
+                   .Edit(IDC_GRID_Y_MAX)
+                   .Static(-1, "Count:")
+                   .Edit(IDC_GRID_Y_COUNT)
+                   .EndGroup()
+                   .Static(-1, "Group Name:")
+                   .Edit(IDC_GRID_GROUP)
+                   .Static(-1, "Point prefix:")
+                   .Edit(IDC_GRID_PREFIX)
+                   .Static(-1, "The grid will be created in the XY plane of the working frame.")
+                   .DefButton(IDOK, "Create Points")
+                   .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DGridOfPoints::DGridOfPoints(CWnd* parent) : CDialog(IDD, parent) { m_strGroup = BKWLang.Get("PointGrid"); }
+
+void DGridOfPoints::RunCommand(CTDoc& doc)
+{
+    DGridOfPoints dialog;
+    dialog.m_strGroup =
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueGroupName(dialog.m_strGroup, FALSE);
+    if (!DlgFontCode::PreModalWithFont(&dialog, IDD) || dialog.DoModal() != IDOK)
+        return;
+    doc.LayoutPointGrid(doc.GetWorkingTransform(), dialog.m_strGroup, dialog.m_strPrefix, dialog.m_dXMin,
+                        dialog.m_dXMax, dialog.m_nXCount, dialog.m_dYMin, dialog.m_dYMax, dialog.m_nYCount);
+    doc.UpdateTreeAndView();
+}
+
+BOOL DGridOfPoints::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DGridOfPoints::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_GRID_X_MIN, m_dXMin);
+    DDX_Text(dx, IDC_GRID_X_MAX, m_dXMax);
+    DDX_Text(dx, IDC_GRID_X_COUNT, m_nXCount);
+    DDX_Text(dx, IDC_GRID_Y_MIN, m_dYMin);
+    DDX_Text(dx, IDC_GRID_Y_MAX, m_dYMax);
+    DDX_Text(dx, IDC_GRID_Y_COUNT, m_nYCount);
+    DDX_Text(dx, IDC_GRID_GROUP, m_strGroup);
+    DDX_Text(dx, IDC_GRID_PREFIX, m_strPrefix);
+}

@@ -1,0 +1,93 @@
+// CollectionArray: points moved to another group and groups renamed, with the names their
+// measurements keep.
+#include "document/database/CollectionArray.h"
+
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionBlobs.h"
+#include "instruments/Measurement.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRemoval.h"
+#include "olmarek/StringHelper.h"
+
+bool CollectionArray::MoveTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group)
+{
+    Container* destination = GetTargetGroup(group);
+    for (unsigned long i = 0; i < targets.GetSize(); ++i)
+        GetTarget(targets[i]);
+    const CString collectionName = GetCollection(group)->GetName();
+
+    // Each point changes owner; its measurements follow it, and the removal from its old place keeps
+    // the later entries and the job's other references right.
+    BKWObArray<TargetRef> pending;
+    pending.Append(targets);
+    while (pending.GetSize() != 0) {
+        const TargetRef from(pending[0]);
+        pending.DeleteAt(0);
+        if (from.BlobRef::operator==(group))
+            continue;
+        ContainerTargetArray& source = GetTargetGroup(from)->GetTargets();
+        const auto slot = static_cast<unsigned long>(from.GetTargetIndex().GetIndex());
+        Target* point = source.GetAt(slot);
+        point->RemoveFromTree();
+        point->SetName(destination->GetTargets().MakeUniqueTargetName(point->GetName()));
+        const TargetRef to(group, TargetIndex(int(destination->GetTargets().Add(point))));
+        const TargetShotList& measurements = point->GetMeasurementList();
+        for (unsigned long m = 0; m < measurements.GetSize(); ++m) {
+            Measurement* measurement = GetMeasurement(measurements[m]);
+            measurement->SetCollectionName(collectionName);
+            measurement->SetGroupName(destination->GetName());
+            measurement->SetTargetName(point->GetName());
+            measurement->SetTargetRef(to);
+        }
+        source.RemoveAt(slot);
+        const TargetRemoval removed(from);
+        OnTargetRemoved(removed);
+        NotifyTargetChanged(to);
+        for (unsigned long i = 0; i < pending.GetSize();) {
+            if (removed.Adjust(pending[i]))
+                pending.DeleteAt(i);
+            else
+                ++i;
+        }
+    }
+    if (m_document)
+        m_document->UpdateTreeAndView();
+    return true;
+}
+
+bool CollectionArray::CopyTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group)
+{
+    Container* destination = GetTargetGroup(group);
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        Target* copy = GetTarget(targets[i])->Clone();
+        copy->SetName(destination->GetTargets().MakeUniqueTargetName(copy->GetName()));
+        NotifyTargetChanged(TargetRef(group, TargetIndex(int(destination->GetTargets().Add(copy)))));
+    }
+    Container::RefreshAllGroups();
+    if (m_document)
+        m_document->UpdateTreeAndView();
+    return true;
+}
+
+bool CollectionArray::RenameGroup(const BlobRef& group, const CString& name)
+{
+    Container* renamed = IsValidBlobRef(group) ? GetTargetGroup(group) : nullptr;
+    if (!renamed)
+        return false;
+    const CollectionBlobs& blobs = GetCollection(group)->GetBlobs();
+    for (BlobIndex i(0); i < BlobIndex(int(blobs.GetSize())); i++) {
+        const auto* other = DYNAMIC_DOWNCAST(Container, blobs.GetAt(i));
+        if (other && other != renamed && StringHelper::NameCompare(other->GetName(), name))
+            return false;
+    }
+    renamed->SetName(name);
+    const ContainerTargetArray& points = renamed->GetTargets();
+    for (unsigned long p = 0; p < points.GetSize(); ++p) {
+        const TargetShotList& measurements = points.GetAt(p)->GetMeasurementList();
+        for (unsigned long m = 0; m < measurements.GetSize(); ++m)
+            GetMeasurement(measurements[m])->SetGroupName(name);
+    }
+    return true;
+}

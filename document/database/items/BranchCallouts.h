@@ -1,0 +1,28 @@
+#pragma once
+// The "Callouts" folder of a collection: its callout views.
+#include "document/database/items/BranchItemList.h"
+
+class CalloutPageView;
+
+class BranchCallouts : public BranchItemList<CalloutPageView>
+{
+public:
+    explicit BranchCallouts(Collection* collection);
+
+    // Asks for a name and shows a new callout view of this collection, made from the default page.
+    void AddNew() override;
+    // A Quick Report of every callout view.
+    void QuickReport() override;
+    // Move all to another collection.
+    void MoveToCollection() override;
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
+    // Each view in turn through the object database; then the job's current callout view is
+    // forgotten when it was one of these.
+    void DeleteItems() override;
+    int GetPopupIndex() const override { return 14; }
+    bool PopupNeedsDocument() const override { return true; }
+    bool DeleteUpdatesView() const override { return true; }
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The "1-D Data" folder of a collection: its 1-D data sets.
+#include "document/database/DatabaseBranchItem.h"
+
+class BranchOneD : public DatabaseBranchItem
+{
+    DECLARE_DYNAMIC(BranchOneD)
+public:
+    explicit BranchOneD(Collection* collection);
+
+    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override;
+    // Appends an empty data set and opens its properties.
+    void AddNew() override;
+    // Only refreshes the tree and the view: the data sets are kept.
+    void Delete() override;
+
+protected:
+    int GetPopupIndex() const override { return 6; }
+};

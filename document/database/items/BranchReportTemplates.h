@@ -1,0 +1,17 @@
+#pragma once
+// The "VX Report Templates" folder of a collection: its report templates; it has no popup.
+#include "document/database/items/BranchItemList.h"
+
+class VXReport;
+
+class BranchReportTemplates : public BranchItemList<VXReport>
+{
+public:
+    explicit BranchReportTemplates(Collection* collection);
+    // Report templates do not move: the operator is told so.
+    void MoveToCollection() override;
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
+};

@@ -1,0 +1,40 @@
+#include "document/database/items/CollectionAnnotations.h"
+
+#include "document/database/BlobRef.h"
+
+IMPLEMENT_SERIAL(CollectionAnnotations, CObject, 0)
+
+int CollectionAnnotations::RemapCollectionIndices(MergeHelper& tables)
+{
+    return ForEachItem([&](auto& element) { element.RemapReferencesForMerge(tables); });
+}
+
+int CollectionAnnotations::OnCollectionRemoved(const CollectionRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnCollectionRemoved(removed); });
+}
+
+int CollectionAnnotations::OnBlobRemoved(const BlobRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnObjectRemoved(removed); });
+}
+
+int CollectionAnnotations::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    return ForEachItem([&](auto& element) { element.ReplaceObjectReference(from, to); });
+}
+
+int CollectionAnnotations::OnAnnotationRemoved(const AnnotationRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.IsSameAnnotation(removed); });
+}
+
+void CollectionAnnotations::SetAllShown(bool shown)
+{
+    ForEachItem([&](Annotation& annotation) { annotation.SetShown(shown); });
+}
+
+void CollectionAnnotations::SetAllActive(bool active)
+{
+    ForEachItem([&](Annotation& annotation) { annotation.SetActive(active); });
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A collection's annotations.
+#include "document/database/AnnotationIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "gdt/Annotation.h"
+
+class BlobRef;
+class AnnotationRef;
+class MergeHelper;
+
+class CollectionAnnotations : public CollectionItemList<Annotation, AnnotationIndex>
+{
+    DECLARE_SERIAL(CollectionAnnotations)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
+
+    // Reference upkeep, passed to every item in index order; each returns the number visited.
+    virtual int RemapCollectionIndices(MergeHelper& tables);
+    virtual int OnCollectionRemoved(const CollectionRef& removed);
+    virtual int OnBlobRemoved(const BlobRef& removed);
+    virtual int OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    virtual int OnAnnotationRemoved(const AnnotationRef& removed);
+
+    // Set every annotation's shown flag or highlight directly; the caller repaints.
+    void SetAllShown(bool shown);
+    void SetAllActive(bool active);
+
+protected:
+    void Attach(Annotation& item, const AnnotationIndex& index) override
+    {
+        item.SetCollectionAnnotations(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const Annotation& item) const override { return item.GetAnnotationName(); }
+};

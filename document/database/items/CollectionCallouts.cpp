@@ -1,0 +1,60 @@
+#include "document/database/items/CollectionCallouts.h"
+
+#include "document/database/BlobRef.h"
+
+IMPLEMENT_SERIAL(CollectionCallouts, CObject, 0)
+
+int CollectionCallouts::OnCollectionRemoved(const CollectionRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnCollectionRemoved(removed); });
+}
+
+int CollectionCallouts::OnBlobRemoved(const BlobRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnObjectRemoved(removed); });
+}
+
+int CollectionCallouts::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    return ForEachItem([&](auto& element) { element.ReplaceObjectReference(from, to); });
+}
+
+int CollectionCallouts::OnTargetRemoved(const TargetRemoval& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnTargetRemoved(removed); });
+}
+
+int CollectionCallouts::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    return ForEachItem([&](auto& element) { element.OnTargetsSwapped(target, other); });
+}
+
+int CollectionCallouts::RemapCollectionIndices(MergeHelper& tables)
+{
+    return ForEachItem([&](auto& element) { element.RemapReferencesForMerge(tables); });
+}
+
+int CollectionCallouts::OnRelationshipRemoved(const RelationshipRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnRelationshipRemoved(removed); });
+}
+
+int CollectionCallouts::OnCalloutViewRemoved(const CalloutViewRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnCalloutViewRemoved(removed); });
+}
+
+int CollectionCallouts::OnVectorRemoved(const VectorRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnVectorRemoved(removed); });
+}
+
+int CollectionCallouts::ConvertLayerNames(MergeHelper& tables)
+{
+    return ForEachItem([&](auto& element) { element.ConvertLayerName(tables); });
+}
+
+int CollectionCallouts::UpgradeCallouts()
+{
+    return ForEachItem([&](auto& element) { element.UpgradeCallouts(); });
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A collection's callout views.
+#include "document/database/CalloutViewIndex.h"
+#include "document/database/CollectionItemList.h"
+#include "reports/CalloutPageView.h"
+
+class BlobRef;
+class CalloutViewRef;
+class MergeHelper;
+class RelationshipRef;
+class TargetIndex;
+class TargetRef;
+class TargetRemoval;
+class VectorRef;
+
+class CollectionCallouts : public CollectionItemList<CalloutPageView, CalloutViewIndex>
+{
+    DECLARE_SERIAL(CollectionCallouts)
+public:
+    // Exchanges two items and their indices; false when either index is invalid.
+    bool Swap(const CalloutViewIndex& a, const CalloutViewIndex& b) { return SwapItems(a, b); }
+    // A copy of the page view named with " (copy) " appended, at the end of the list.
+    void Duplicate(const CalloutViewIndex& index)
+    {
+        auto* copy = new CalloutPageView(*GetAt(index));
+        copy->SetName(GetAt(index)->GetName() + " (copy) ");
+        Add(copy);
+    }
+
+    // Reference upkeep, passed to every item in index order; each returns the number visited.
+    int OnCollectionRemoved(const CollectionRef& removed);
+    int OnBlobRemoved(const BlobRef& removed);
+    int OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    int OnTargetRemoved(const TargetRemoval& removed);
+    int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
+    int RemapCollectionIndices(MergeHelper& tables);
+    int OnRelationshipRemoved(const RelationshipRef& removed);
+    int OnCalloutViewRemoved(const CalloutViewRef& removed);
+    int OnVectorRemoved(const VectorRef& removed);
+    int ConvertLayerNames(MergeHelper& tables);
+    int UpgradeCallouts();
+
+protected:
+    // The sought name is compared first.
+    bool NamesMatch(const CString& itemName, const CString& sought) const override
+    {
+        return StringHelper::NameCompare(sought, itemName) != 0;
+    }
+
+protected:
+    void Attach(CalloutPageView& item, const CalloutViewIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const CalloutPageView& item) const override { return item.GetName(); }
+};

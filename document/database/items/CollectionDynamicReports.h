@@ -1,0 +1,36 @@
+#pragma once
+// A collection's designed reports.
+#include "document/database/CollectionItemList.h"
+#include "document/database/VXDynamicReportIndex.h"
+#include "reports/VXDynamicReport.h"
+
+class BlobRef;
+class MergeHelper;
+class PictureRef;
+class RelationshipRef;
+
+class CollectionDynamicReports : public CollectionItemList<VXDynamicReport, VXDynamicReportIndex>
+{
+    DECLARE_SERIAL(CollectionDynamicReports)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
+    // Deletes the item and renumbers the rest; sends no broadcast.
+    void DeleteAt(const VXDynamicReportIndex& index);
+
+    // Reference upkeep, passed to every item in index order; each returns the number visited.
+    int OnCollectionRemoved(const CollectionRef& removed);
+    int OnBlobRemoved(const BlobRef& removed);
+    int OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    int RemapCollectionIndices(MergeHelper& tables);
+    int NotifyBlobChanged(const BlobRef& changed);
+    int OnRelationshipRemoved(const RelationshipRef& removed);
+    int OnPictureRemoved(const PictureRef& removed);
+
+protected:
+    void Attach(VXDynamicReport& item, const VXDynamicReportIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const VXDynamicReport& item) const override { return item.GetName(); }
+};

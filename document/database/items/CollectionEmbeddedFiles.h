@@ -1,0 +1,32 @@
+#pragma once
+// A collection's embedded files.
+#include "document/database/CollectionItemList.h"
+#include "document/database/EmbeddedFileIndex.h"
+#include "document/files/EmbeddedFile.h"
+
+#include <vector>
+
+class CollectionEmbeddedFiles : public CollectionItemList<EmbeddedFile, EmbeddedFileIndex>
+{
+    DECLARE_SERIAL(CollectionEmbeddedFiles)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNamePrefixingStar(name); }
+    // Deletes the item and renumbers the rest; sends no broadcast.
+    void DeleteAt(const EmbeddedFileIndex& index);
+    // Appends a new file of that name holding the bytes; its index.
+    EmbeddedFileIndex AddContent(const CString& name, const std::vector<BYTE>& content);
+    // The bytes of a file on disk; false when it cannot be read.
+    static bool ReadFile(const CString& path, std::vector<BYTE>& content);
+    // Exchanges two items and their indices; false when either index is invalid.
+    bool Swap(const EmbeddedFileIndex& a, const EmbeddedFileIndex& b) { return SwapItems(a, b); }
+    // A new, empty item of the list's kind.
+    virtual EmbeddedFile* CreateItem() const { return new EmbeddedFile; }
+
+protected:
+    void Attach(EmbeddedFile& item, const EmbeddedFileIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const EmbeddedFile& item) const override { return item.GetName(); }
+};

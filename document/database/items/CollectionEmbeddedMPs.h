@@ -1,0 +1,12 @@
+#pragma once
+// A collection's embedded measurement plans.
+#include "document/database/items/CollectionEmbeddedFiles.h"
+
+class CollectionEmbeddedMPs : public CollectionEmbeddedFiles
+{
+    DECLARE_SERIAL(CollectionEmbeddedMPs)
+public:
+    // The embedded-file list's record, then a second version byte 0.
+    void Serialize(CArchive& ar) override;
+    EmbeddedFile* CreateItem() const override;
+};

@@ -1,0 +1,3 @@
+#include "document/database/items/CollectionPictures.h"
+
+IMPLEMENT_SERIAL(CollectionPictures, CObject, 0)

@@ -1,0 +1,23 @@
+#pragma once
+// A collection's pictures.
+#include "document/database/CollectionItemList.h"
+#include "document/database/PictureIndex.h"
+#include "objects/PictureItem.h"
+
+class CollectionPictures : public CollectionItemList<PictureItem, PictureIndex>
+{
+    DECLARE_SERIAL(CollectionPictures)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNameIncrementing(name); }
+
+    // A picture was removed: every picture takes its position as its index again.
+    void OnPictureRemoved() { RelinkItems(); }
+
+protected:
+    void Attach(PictureItem& item, const PictureIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const PictureItem& item) const override { return item.GetName(); }
+};

@@ -1,0 +1,9 @@
+#include "document/database/items/CollectionVXDocs.h"
+
+IMPLEMENT_SERIAL(CollectionVXDocs, CObject, 0)
+
+void CollectionVXDocs::DeleteAt(const VXDocIndex& index)
+{
+    GetAt(index)->StopEditing();
+    DeleteAndRelink(index);
+}

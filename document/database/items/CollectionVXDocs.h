@@ -1,0 +1,31 @@
+#pragma once
+// A collection's embedded documents.
+#include "document/database/CollectionItemList.h"
+#include "document/database/VXDocIndex.h"
+#include "document/files/VXDoc.h"
+
+class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex>
+{
+    DECLARE_SERIAL(CollectionVXDocs)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
+    // Deletes the item and renumbers the rest; sends no broadcast.
+    void DeleteAt(const VXDocIndex& index);
+    // Finds the document item of the name, or adds a new one of that name.
+    void FindOrCreate(const CString& name, VXDocIndex& found)
+    {
+        if (FindByName(name, found))
+            return;
+        auto* document = new VXDoc;
+        document->SetName(name);
+        found = Add(document);
+    }
+
+protected:
+    void Attach(VXDoc& item, const VXDocIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const VXDoc& item) const override { return item.GetName(); }
+};

@@ -1,0 +1,35 @@
+#include "document/editing/DRenamePattern.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration renamePatternDialog(
+    platform::DialogTemplate(DRenamePattern::IDD, "Pattern for Rename", CRect(0, 0, 240, 110))
+        .Static(-1, "Pattern provides a base string in which %d is substituted with an incrementing value "
+                    "beginning with the specified starting value.")
+        .Static(-1, "Pattern:")
+        .Edit(DRenamePattern::IDC_PATTERN)
+        .Static(-1, "Starting value:")
+        .Edit(DRenamePattern::IDC_START)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DRenamePattern::DRenamePattern(CWnd* parent) : CDialog(IDD, parent) {}
+
+BOOL DRenamePattern::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DRenamePattern::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_PATTERN, m_pattern);
+    DDX_Text(dx, IDC_START, m_start);
+}

@@ -1,0 +1,108 @@
+#include "document/editing/VXGroupManager.h"
+
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "olmarek/MathHelpers.h"
+
+VXGroupManager::VXGroupManager() : m_pDoc(GetCurrentDoc()) {}
+
+void VXGroupManager::ResetGroupEnumeration()
+{
+    m_nGroupPosition = 0;
+}
+
+Container* VXGroupManager::GetGroup(int collection, int object) const
+{
+    if (!m_pDoc)
+        return nullptr;
+    CollectionArray& database = m_pDoc->GetDatabase();
+    if (collection < 0 || collection >= int(database.GetSize()))
+        return nullptr;
+    CollectionBlobs& blobs = database.GetAt(unsigned(collection))->GetBlobs();
+    if (object < 0 || object >= int(blobs.GetSize()))
+        return nullptr;
+    return dynamic_cast<Container*>(blobs.BKWObArray<Blob>::GetAt(unsigned(object)));
+}
+
+int VXGroupManager::GetNextGroup(GroupManagerRecord& record)
+{
+    if (m_nGroupPosition < 0 || !m_pDoc)
+        return 0;
+    CollectionArray& database = m_pDoc->GetDatabase();
+    if (!m_pGroupCollection) {
+        if (database.GetSize() == 0)
+            return 0;
+        m_groupCollectionIndex = 0;
+        m_pGroupCollection = database.GetAt(0ul);
+        m_nGroupPosition = 0;
+    }
+    while (m_pGroupCollection) {
+        CollectionBlobs& blobs = m_pGroupCollection->GetBlobs();
+        for (; m_nGroupPosition < int(blobs.GetSize()); ++m_nGroupPosition) {
+            auto* group = dynamic_cast<Container*>(blobs.BKWObArray<Blob>::GetAt(unsigned(m_nGroupPosition)));
+            if (!group)
+                continue;
+            record.name = group->GetName();
+            record.index = m_nGroupPosition;
+            record.collection = m_groupCollectionIndex;
+            record.reserved4 = 0;
+            record.reserved5 = 1;
+            record.collectionName = m_pGroupCollection->GetName();
+            ++m_nGroupPosition;
+            return 1;
+        }
+        ++m_groupCollectionIndex;
+        m_nGroupPosition = 0;
+        m_pGroupCollection =
+            m_groupCollectionIndex < int(database.GetSize()) ? database.GetAt(unsigned(m_groupCollectionIndex)) : nullptr;
+    }
+    m_nGroupPosition = 0;
+    return 0;
+}
+
+void VXGroupManager::BeginPointEnumeration(int& group)
+{
+    m_nPointGroup = group;
+    m_nPointPosition = 0;
+}
+
+int VXGroupManager::GetNextPoint(GroupManagerRecord& record)
+{
+    const Container* group = GetGroup(record.collection, m_nPointGroup);
+    if (!group || m_nPointPosition < 0 || m_nPointPosition >= int(group->GetTargets().GetSize()))
+        return 0;
+    const Target& target = *group->GetTargets().GetAt(unsigned(m_nPointPosition));
+    record.index = m_nPointPosition;
+    FillPoint(target, record);
+    ++m_nPointPosition;
+    return 1;
+}
+
+void VXGroupManager::FillPoint(const Target& target, GroupManagerRecord& record) const
+{
+    record.name = target.GetName();
+    record.reserved4 = 0;
+    record.reserved5 = 1;
+    if (!record.wantColumns)
+        return;
+    record.columns.RemoveAll();
+    record.columns.Add(target.GetName());
+    Vector working;
+    m_pDoc->ToWorking(*target.GetPosition(), working);
+    for (double value : {working.x, working.y, working.z}) {
+        CString text;
+        text.Format("%.*f", m_pDoc->m_nDecimalPlaces, AdjustDoubleForRounding(value));
+        record.columns.Add(text);
+    }
+}
+
+void CTDoc::OpenGroupManager()
+{
+    VXGroupManager manager;
+    manager.DoDialog();
+    UpdateTreeAndView();
+}

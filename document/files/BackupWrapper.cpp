@@ -1,0 +1,359 @@
+#include "document/files/BackupWrapper.h"
+
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/DSelectBackup.h"
+#include "document/files/FileLock.h"
+#include "document/measuring/CollectionInstruments.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/BKWSerialize.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFileFind.h"
+#include "platform/core/FileSystem.h"
+#include "platform/doc/CRecentFileList.h"
+#include "platform/ui/CWinApp.h"
+
+#include <utility>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(BackupWrapper, CObject)
+
+namespace
+{
+
+constexpr const char* kSection = "Settings";
+constexpr LONGLONG kSecondsPerDay = 24 * 60 * 60;
+
+CString TimeStamp(CTime time)
+{
+    CString stamp;
+    stamp.Format("%1d-%1d-%1d_%1d.%1d.%1d", time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
+                 time.GetMinute(), time.GetSecond());
+    return stamp;
+}
+
+// The path itself when no file holds it yet, else the first free one with " (2)", " (3)", ... before
+// the extension: two copies taken in the same second must not overwrite each other.
+CString FreeBackupPath(const CString& path)
+{
+    if (!platform::PathExists(path))
+        return path;
+    const int dot = path.ReverseFind('.');
+    const CString stem = dot < 0 ? path : path.Left(dot);
+    const CString extension = dot < 0 ? CString() : path.Mid(dot);
+    for (int n = 2;; ++n) {
+        CString candidate;
+        candidate.Format("%s (%d)%s", stem, n, extension);
+        if (!platform::PathExists(candidate))
+            return candidate;
+    }
+}
+
+// Shows the progress display unless the work is quiet.
+void OpenProgress(BKWProgress& progress, bool quiet, const char* title, const CString& path)
+{
+    if (!quiet) {
+        progress.Start(BKWLang.Get(title));
+        progress.SetMsg(path);
+    }
+}
+
+// An instrument whose interface program was connected when the job was put back.
+struct LiveLink {
+    unsigned long collection;
+    unsigned long index;
+    WORD typeCode;
+    CString name;
+};
+
+std::vector<LiveLink> ConnectedInstruments(CTDoc& document)
+{
+    std::vector<LiveLink> links;
+    CollectionArray& database = document.GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        Collection* collection = database.GetAt(c);
+        if (!collection)
+            continue;
+        CollectionInstruments& instruments = collection->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            if (Instrument* instrument = instruments.GetAt(i); instrument && instrument->IsInterfaceConnected())
+                links.push_back({c, i, instrument->GetTypeCode(), instrument->GetName()});
+    }
+    return links;
+}
+
+// The open closed the links of the job's instruments, and their programs ended with them. The same
+// instrument of the restored job (same place, same type) starts its interface program again and is
+// connected to it; one that the restore point does not have is named to the operator.
+void Reconnect(CTDoc& document, const std::vector<LiveLink>& links)
+{
+    CollectionArray& database = document.GetDatabase();
+    for (const LiveLink& link : links) {
+        Collection* collection = link.collection < database.GetSize() ? database.GetAt(link.collection) : nullptr;
+        Instrument* instrument = nullptr;
+        if (collection && link.index < collection->GetInstruments().GetSize())
+            instrument = collection->GetInstruments().GetAt(link.index);
+        if (!instrument || instrument->GetTypeCode() != link.typeCode) {
+            const CString message = BKWLang.Get("The restore point does not hold this instrument; its interface "
+                                                "is not connected again:") +
+                                    "\n" + link.name;
+            AfxMessageBox(message);
+            continue;
+        }
+        if (!instrument->IsInterfaceConnected())
+            instrument->LaunchInterface(true, false, CString()); // says itself why it could not
+    }
+}
+
+} // namespace
+
+BackupWrapper::BackupWrapper()
+{
+    SetClock(nullptr);
+    m_lastRestorePointTime = m_lastMeasurementBackupTime = Now();
+}
+
+void BackupWrapper::SetClock(std::function<CTime()> clock)
+{
+    m_clock = clock ? std::move(clock) : std::function<CTime()>([] { return CTime::GetCurrentTime(); });
+}
+
+CString BackupWrapper::RestorePointFileName(const CString& title, CTime time)
+{
+    CString name;
+    name.Format("%s %s.dov", title, TimeStamp(time));
+    return name;
+}
+
+CString BackupWrapper::MeasurementsBackupFileName(const CString& title, CTime time)
+{
+    CString name;
+    name.Format("%s %s %s.dov", title, BKWLang.Get("(Measurements)"), TimeStamp(time));
+    return name;
+}
+
+bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
+    const CTime now = Now();
+    const CString path = FreeBackupPath(m_strBackupDir + RestorePointFileName(document->GetTitle(), now));
+    BKWProgress progress;
+    OpenProgress(progress, quiet, "Saving to backup file...", path);
+
+    // The framework's save writes the file in place only when complete and leaves the job's
+    // path, title and lock alone; it clears the modified flag, which a backup must not.
+    const BOOL wasModified = document->IsModified();
+    const bool saved = document->CDocument::OnSaveDocument(path) != FALSE;
+    document->SetModifiedFlag(wasModified);
+    if (saved) {
+        auto* point = new BackupRestorePoint;
+        point->Set(description, path, now, document->GetJobLog());
+        m_restorePoints.m_points.Add(point);
+        document->AddLogEntry(BKWLang.Get("Backup Saved :") + path, LogEntry::eFileEvent);
+        m_lastRestorePointTime = Now();
+    }
+    return saved;
+}
+
+bool BackupWrapper::ChooseAndRestore()
+{
+    DSelectBackup dialog(m_restorePoints);
+    DlgFontCode::PreModalWithFont(&dialog, DSelectBackup::IDD);
+    if (dialog.DoModal() != IDOK || dialog.m_nSelected < 0)
+        return false;
+    CreateRestorePoint(BKWLang.Get("Automatically Created Prior to Restore"), true);
+    return RestoreRestorePoint(unsigned(dialog.m_nSelected));
+}
+
+bool BackupWrapper::RestoreRestorePoint(unsigned index)
+{
+    if (index >= m_restorePoints.m_points.GetSize())
+        return false;
+    CTDoc* document = GetCurrentDoc();
+    CWinApp* app = AfxGetApp();
+    if (!document || !app)
+        return false;
+    const CString title = document->GetTitle();
+    const CString jobPath = document->GetPathName();
+    document->SetModifiedFlag(FALSE);
+    const CString backupPath = m_restorePoints.m_points[index].GetPath();
+    const std::vector<LiveLink> links = ConnectedInstruments(*document);
+
+    // Opening a job empties the list: it waits aside and follows whatever the open lists.
+    BackupData aside;
+    for (unsigned long i = 0; i < m_restorePoints.m_points.GetSize(); ++i)
+        aside.m_points.Add(m_restorePoints.m_points.GetAt(i));
+    m_restorePoints.m_points.RemoveAll();
+
+    auto* restored = dynamic_cast<CTDoc*>(app->OpenDocumentFile(backupPath));
+    if (!restored)
+        return false;
+    for (unsigned long i = 0; i < aside.m_points.GetSize(); ++i)
+        m_restorePoints.m_points.Add(aside.m_points.GetAt(i));
+    aside.m_points.RemoveAll();
+    // The backup's own name leaves the recent-file list; the job's takes its place.
+    if (CRecentFileList* recent = app->GetRecentFileList())
+        for (int i = recent->GetSize() - 1; i >= 0; --i)
+            if ((*recent)[i] == backupPath)
+                recent->Remove(i);
+    restored->SetPathName(jobPath);
+    restored->SetTitle(title);
+    restored->m_pFileLock->Unlock(); // the lock on the backup file goes back to the job's own file
+    if (!jobPath.IsEmpty())
+        restored->m_pFileLock->Lock(jobPath);
+    Reconnect(*restored, links);
+    return true;
+}
+
+void BackupWrapper::ClearRestorePoints()
+{
+    m_restorePoints.m_points.DeleteAll();
+}
+
+void BackupWrapper::GetRestorePointOptions(int& enabled, int& onOpen, int& minutes, int& days) const
+{
+    enabled = m_bRestorePointsEnabled;
+    onOpen = m_bRestorePointOnOpen;
+    minutes = m_nRestorePointMinutes;
+    days = m_nRemoveAfterDays;
+}
+
+bool BackupWrapper::SetRestorePointOptions(int enabled, int onOpen, int minutes, int days)
+{
+    m_bRestorePointsEnabled = enabled;
+    m_bRestorePointOnOpen = onOpen;
+    m_nRestorePointMinutes = minutes;
+    m_nRemoveAfterDays = days;
+    return WriteSettings() != 0;
+}
+
+void BackupWrapper::GetMeasurementBackupOptions(int& enabled, int& minutes) const
+{
+    enabled = m_bMeasurementBackupsEnabled;
+    minutes = m_nMeasurementBackupMinutes;
+}
+
+bool BackupWrapper::SetMeasurementBackupOptions(int enabled, int minutes)
+{
+    m_bMeasurementBackupsEnabled = enabled;
+    m_nMeasurementBackupMinutes = minutes;
+    return WriteSettings() != 0;
+}
+
+bool BackupWrapper::IsDue(BOOL enabled, int minutes, CTime last, CTime now)
+{
+    return enabled && minutes > 0 && (now - last).GetTotalSeconds() > LONGLONG(minutes) * 60;
+}
+
+bool BackupWrapper::CheckAutomaticBackups()
+{
+    bool result = false;
+    if (IsDue(m_bRestorePointsEnabled, m_nRestorePointMinutes, m_lastRestorePointTime, Now()))
+        result = CreateRestorePoint(BKWLang.Get("Automatic Restore Point Creation"), true);
+    if (IsDue(m_bMeasurementBackupsEnabled, m_nMeasurementBackupMinutes, m_lastMeasurementBackupTime, Now()))
+        SaveMeasurementsBackup(true);
+    return result;
+}
+
+bool BackupWrapper::SaveMeasurementsBackup(bool quiet)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
+    const CString path =
+        FreeBackupPath(m_strBackupDir + "Measurements/" + MeasurementsBackupFileName(document->GetTitle(), Now()));
+    BKWProgress progress;
+    OpenProgress(progress, quiet, "Saving measurements to backup file...", path);
+
+    bool written = false;
+    if (document->GetMeasurementsChanged()) {
+        CTDoc* copy = document->CreateMeasurementsCopy();
+        if (copy && BKWSerialize::WriteUsingSerialize(path, copy) == 1) {
+            document->SetMeasurementsChanged(false);
+            document->AddLogEntry(BKWLang.Get("Measurements Backup Saved :") + path, LogEntry::eFileEvent);
+            written = true;
+        }
+        document->DeleteMeasurementsCopy(copy);
+    }
+    m_lastMeasurementBackupTime = Now();
+    return written;
+}
+
+bool BackupWrapper::RemoveOldFiles(const CString& pattern)
+{
+    CFileFind finder;
+    if (!finder.FindFile(pattern))
+        return false;
+    const CTime now = Now();
+    const LONGLONG maximumAge = LONGLONG(m_nRemoveAfterDays) * kSecondsPerDay;
+    bool more = true;
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDots() || finder.IsReadOnly() || finder.IsDirectory())
+            continue;
+        CTime created;
+        if (finder.GetCreationTime(created) && (now - created).GetTotalSeconds() > maximumAge)
+            platform::DeleteFile(finder.GetFilePath()); // a file that stays is left alone
+    }
+    return true;
+}
+
+bool BackupWrapper::RemoveOldBackups()
+{
+    RemoveOldFiles(m_strBackupDir + "*.dov");
+    RemoveOldFiles(m_strBackupDir + "Measurements/" + "*.dov");
+    return true;
+}
+
+int BackupWrapper::ReadSettings()
+{
+    const CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    auto flag = [app](const char* key, BOOL current) {
+        return app->GetProfileInt(kSection, key, current) != 0 ? 1 : 0;
+    };
+    auto number = [app](const char* key, int current) { return int(app->GetProfileInt(kSection, key, current)); };
+    m_bRestorePointsEnabled = flag("AutoBackupEnabled", m_bRestorePointsEnabled);
+    m_bRestorePointOnOpen = flag("AutoBackupOnFileOpen", m_bRestorePointOnOpen);
+    m_nRestorePointMinutes = number("AutoCreateRestorePointEveryMinutes", m_nRestorePointMinutes);
+    m_nRemoveAfterDays = number("AutoRemoveRestorePointsAfterDays", m_nRemoveAfterDays);
+    m_bMeasurementBackupsEnabled = flag("AutoMeasurementsBackupEnabled", m_bMeasurementBackupsEnabled);
+    m_nMeasurementBackupMinutes = number("AutoCreateMeasurementsBackupEveryMinutes", m_nMeasurementBackupMinutes);
+    return 1;
+}
+
+int BackupWrapper::WriteSettings()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    app->WriteProfileInt(kSection, "AutoBackupEnabled", m_bRestorePointsEnabled ? 1 : 0);
+    app->WriteProfileInt(kSection, "AutoBackupOnFileOpen", m_bRestorePointOnOpen ? 1 : 0);
+    app->WriteProfileInt(kSection, "AutoCreateRestorePointEveryMinutes", m_nRestorePointMinutes);
+    app->WriteProfileInt(kSection, "AutoRemoveRestorePointsAfterDays", m_nRemoveAfterDays);
+    app->WriteProfileInt(kSection, "AutoMeasurementsBackupEnabled", m_bMeasurementBackupsEnabled ? 1 : 0);
+    app->WriteProfileInt(kSection, "AutoCreateMeasurementsBackupEveryMinutes", m_nMeasurementBackupMinutes);
+    return 1;
+}
+
+void BackupWrapper::SkipStoredSettings(CArchive& ar)
+{
+    BYTE version;
+    LONG enabled, minutes, days;
+    ar >> version >> enabled >> minutes >> days;
+    if (version >= 1) {
+        LONG onOpen;
+        ar >> onOpen;
+    }
+    if (version >= 2) {
+        LONG measurementsEnabled, measurementMinutes;
+        ar >> measurementsEnabled >> measurementMinutes;
+    }
+    m_restorePoints.Serialize(ar);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A file stored inside the job: its name, notes and its bytes, kept compressed.
+#include "document/database/DatabaseItem.h"
+#include "document/database/EmbeddedFileIndex.h"
+#include "olmarek/CMemFileSer.h"
+#include "platform/core/Arrays.h"
+
+#include <vector>
+
+class CollectionEmbeddedFiles;
+
+class EmbeddedFile : public DatabaseItem
+{
+    DECLARE_SERIAL(EmbeddedFile)
+public:
+    EmbeddedFile() = default;
+    EmbeddedFile(const EmbeddedFile& other);
+    EmbeddedFile& operator=(const EmbeddedFile& other);
+    ~EmbeddedFile() override = default;
+
+    // Version byte 1, the name, the notes, then the compressed content as a memory-file record.
+    void Serialize(CArchive& ar) override;
+
+    // Keeps the file's bytes, compressed.
+    void SetContent(const std::vector<BYTE>& bytes);
+    // The file's bytes; throws the archive's exceptions when the stored content does not read back.
+    std::vector<BYTE> GetContent() const;
+
+    // Writes the bytes to a new file of this name in the temporary folder and opens it with the desktop's
+    // program for its type; with wait, returns once the opener has ended. False (after telling the
+    // operator when the file could not be written) when nothing was opened.
+    bool Execute(bool wait);
+    // Writes the bytes to the path through a temporary file renamed into place, so a failed write
+    // leaves an earlier file there untouched; false when the content or the file cannot be had.
+    bool ExportToFile(const CString& path) const;
+
+    // Reads the whole file at the path as the new content; the name stays. With sharedRead the file
+    // may still be open for writing in another program. False when it cannot be read.
+    bool ImportFromFile(const CString& path, bool sharedRead);
+    // "collection::name".
+    CString GetFullName() const;
+    // The name made fit for a path.
+    CString GetSafeName() const;
+    // Whether the operator may rename, delete and export the file.
+    virtual bool CanEdit() { return true; }
+    // Exchanges this item with the one at the index of its list (nothing for -1 or its own index);
+    // the tree is rebuilt in the new order.
+    void MoveTo(int index);
+
+    // The file's node, last under the parent's, labelled with its name.
+    int InsertIntoTree(HTREEITEM parent) override;
+    // The job tree's popup "File" and its commands.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // "Open": Execute without waiting.
+    void ToggleShow() override;
+    int OnDoubleClick() override;
+    void Rename() override;
+    // "Re-Import": new content from a file the operator picks.
+    void AddNew() override;
+    // "Export": the content to a file the operator names.
+    void AddWatchWindow() override;
+    void Delete() override;
+    // "Embedded Properties": the notes.
+    void ShowProperties() override;
+    void MoveToCollection() override;
+    bool GetNotes(CStringArray& lines) override;
+    void UpdateTreeLabel() override;
+    bool IsHighlighted() override { return false; }
+
+    CString GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    CollectionEmbeddedFiles* GetOwnerList() const { return m_ownerList; }
+    void SetOwnerList(CollectionEmbeddedFiles* list) { m_ownerList = list; }
+    EmbeddedFileIndex GetIndex() const { return m_index; }
+    void SetIndex(const EmbeddedFileIndex& index) { m_index = index; }
+    CStringArray& GetNoteLines() { return m_notes; }
+
+protected:
+    CString m_name;
+    mutable CMemFileSer m_content;
+    CStringArray m_notes;
+    CollectionEmbeddedFiles* m_ownerList = nullptr;
+    EmbeddedFileIndex m_index;
+};

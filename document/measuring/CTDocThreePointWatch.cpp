@@ -1,0 +1,44 @@
+// The watch of the frame that three picked instruments' live points define (origin, X axis point, XY
+// plane point); it refreshes with every reading of the origin instrument.
+#include "document/CTDoc.h"
+
+#include "document/database/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/Watch3PtFrame.h"
+#include "instruments/WatchItemList.h"
+#include "olmarek/BKWLanguageSupport.h"
+
+namespace
+{
+void AddThreePointWatchFrame(CTDoc& doc)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    Instrument* instruments[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const auto* ref =
+            i < selection.GetSelectedCount() ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(i)) : nullptr;
+        instruments[i] = ref && doc.GetDatabase().IsValidInstrumentRef(*ref) ? doc.GetDatabase().GetInstrument(*ref)
+                                                                              : nullptr;
+        if (!instruments[i])
+            return;
+    }
+    auto* watch = new Watch3PtFrame;
+    watch->m_strName = BKWLang.Get("Watch Coordinate Frame");
+    watch->SetDocument(&doc);
+    watch->SetInstruments(instruments[0], instruments[1], instruments[2]);
+    watch->OpenWindow();
+    doc.EndSelectionMode();
+    doc.UpdateTree();
+    instruments[0]->GetWatchItems().Add(watch);
+    instruments[0]->UpdateWatchWindows();
+}
+
+const bool g_threePointWatchBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnViewWatchWindowAddThreePointFrame",
+                              [](SelectionBodyCall& call) { AddThreePointWatchFrame(call.doc); });
+    return true;
+}();
+} // namespace

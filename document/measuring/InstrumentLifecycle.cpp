@@ -1,0 +1,63 @@
+#include "document/CTDoc.h"
+#include "document/ProgramRights.h"
+#include "document/database/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/LogEntry.h"
+#include "platform/ui/CWinApp.h"
+
+namespace
+{
+Instrument* Find(CTDoc& doc, const InstrumentRef& instrument)
+{
+    CollectionArray& database = doc.GetDatabase();
+    return database.IsValidInstrumentRef(instrument) ? database.GetInstrument(instrument) : nullptr;
+}
+
+// Instrument > Remove: the picked instrument, asked about unless the completion says not to.
+const bool g_removeBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnInstrumentRemove", [](SelectionBodyCall& call) {
+        const SelectionWrapper& selection = *call.doc.m_pSelection;
+        const auto* instrument = selection.GetSelectedCount() > 0
+                                     ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(0))
+                                     : nullptr;
+        if (instrument)
+            call.doc.RemoveInstrument(InstrumentRef(*instrument), !call.values.empty() && call.values[0] != 0);
+    });
+    return true;
+}();
+} // namespace
+
+bool CTDoc::RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk)
+{
+    Instrument* item = Find(*this, instrument);
+    if (!item || !CheckRight(SecurityRight::InstrumentProperties))
+        return false;
+    CString question;
+    question.Format("%s %s %s", BKWLang.Get("Remove Instrument"), item->GetFullName(),
+                    BKWLang.Get("and all\nassociated measurements.\nARE YOU SURE?"));
+    AddLogEntry(question, LogEntry::eOperation);
+    if (!doNotAsk && AfxMessageBox(question, MB_YESNO) != IDYES)
+        return false;
+    AddLogEntry(BKWLang.Get("User confirmed!"), LogEntry::eOperation);
+    GetDatabase().RemoveInstrument(instrument);
+    UpdateTreeAndView();
+    return true;
+}
+
+void CTDoc::DisconnectInterface(const InstrumentRef& instrument)
+{
+    Instrument* item = Find(*this, instrument);
+    if (item && item->IsInterfaceConnected())
+        item->CloseInterfaceLink();
+    UpdateView();
+}
+
+bool CTDoc::IsInstrumentConnected(const InstrumentRef& instrument)
+{
+    Instrument* item = Find(*this, instrument);
+    return item && item->IsInterfaceConnected();
+}

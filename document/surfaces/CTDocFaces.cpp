@@ -1,0 +1,94 @@
+// The job's CAD faces found by the ids that GD&T features keep of them.
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
+#include "gdt/GDTFeatureSurface.h"
+#include "kernel/IwBrep.h"
+#include "objects/CadFace.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/Arrays.h"
+
+#include <algorithm>
+
+void CTDoc::FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words)
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            const auto* surface = dynamic_cast<const TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
+            for (int f = 0; brep && f < brep->GetFaceCount(); ++f) {
+                const DWORD id = brep->GetFaceId(f);
+                if (std::find(ids.GetData(), ids.GetData() + ids.GetSize(), id) == ids.GetData() + ids.GetSize())
+                    continue;
+                faces.push_back({surface, f});
+                words.Add(brep->IsFaceReversed(f) ? 1 : 0);
+            }
+        }
+    }
+}
+
+void CTDoc::GetAllFaces(std::vector<CadFace>& faces)
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            const auto* surface = dynamic_cast<const TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
+            for (int f = 0; brep && f < brep->GetFaceCount(); ++f)
+                faces.push_back({surface, f});
+        }
+    }
+}
+
+void CTDoc::RemoveMissingFaceIds(CDWordArray& ids)
+{
+    std::vector<CadFace> faces;
+    CWordArray words;
+    FindFacesByIds(ids, faces, words);
+    for (INT_PTR i = ids.GetSize() - 1; i >= 0; --i) {
+        const DWORD id = ids[i];
+        const bool found = std::any_of(faces.begin(), faces.end(), [id](const CadFace& face) {
+            return face.surface->GetBrep()->GetFaceId(face.face) == id;
+        });
+        if (!found)
+            ids.RemoveAt(i);
+    }
+}
+
+bool CTDoc::GetFaceTransform(const CadFace& face, Transform& transform) const
+{
+    if (!face.surface)
+        return false;
+    transform = face.surface->GetTransform();
+    return true;
+}
+
+int CTDoc::BuildSurfaceFeatureShapes()
+{
+    int failures = 0;
+    auto build = [this, &failures](GDTFeatureBase* feature) {
+        if (auto* surface = dynamic_cast<GDTFeatureSurface*>(feature))
+            if (!surface->BuildAnalysisShape(*this))
+                ++failures;
+    };
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionFeatureChecks& checks = database.GetAt(c)->GetFeatureChecks();
+        for (unsigned long k = 0; k < checks.GetSize(); ++k) {
+            BKWObArray<GDTFeatureBase>& features = checks.BKWObArray<FeatureCheckBase>::GetAt(k)->GetFeatures();
+            for (unsigned long f = 0; f < features.GetSize(); ++f)
+                build(features.GetAt(f));
+        }
+        CollectionGDTDatums& datums = database.GetAt(c)->GetDatums();
+        for (unsigned long d = 0; d < datums.GetSize(); ++d)
+            build(datums.BKWObArray<DatumBase>::GetAt(d)->GetFeature());
+    }
+    return failures;
+}

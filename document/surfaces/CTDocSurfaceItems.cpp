@@ -1,0 +1,207 @@
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionFeatureChecks.h"
+#include "document/database/items/CollectionGDTDatums.h"
+#include "document/surfaces/ShapeManager.h"
+#include "gdt/Annotation.h"
+#include "gdt/AnnotationRef.h"
+#include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/GDTFeatureBase.h"
+#include "objects/BSCurve.h"
+#include "objects/NURBS.h"
+#include "objects/PCurve.h"
+#include "objects/PolySurf.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+std::mutex& FaceIdLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+void ForEachSurface(CollectionArray& database, const std::function<void(TrimmedSurf&)>& visit)
+{
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b)))
+                visit(*surface);
+    }
+}
+} // namespace
+
+int CTDoc::NextFaceId()
+{
+    std::lock_guard lock(FaceIdLock());
+    return m_nNextFaceId++;
+}
+
+void CTDoc::SnapshotItems(ItemSnapshot& items)
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.GetAt(c);
+        for (unsigned long b = 0; b < collection.GetBlobs().GetSize(); ++b)
+            items.insert(collection.GetBlobs().BKWObArray<Blob>::GetAt(b));
+        for (unsigned long a = 0; a < collection.GetAnnotations().GetSize(); ++a)
+            items.insert(collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a));
+        for (unsigned long d = 0; d < collection.GetDatums().GetSize(); ++d)
+            items.insert(collection.GetDatums().BKWObArray<DatumBase>::GetAt(d));
+        for (unsigned long f = 0; f < collection.GetFeatureChecks().GetSize(); ++f)
+            items.insert(collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f));
+    }
+}
+
+void CTDoc::RemoveItemsAddedSince(const ItemSnapshot& items)
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.GetAt(c);
+        // Later items move down as earlier ones go, so remove from the back.
+        for (unsigned long a = collection.GetAnnotations().GetSize(); a-- > 0;) {
+            Annotation* annotation = collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a);
+            if (!items.count(annotation)) {
+                AnnotationRef ref;
+                annotation->GetAnnotationRef(ref);
+                database.RemoveAnnotation(ref);
+            }
+        }
+        for (unsigned long b = collection.GetBlobs().GetSize(); b-- > 0;) {
+            Blob* object = collection.GetBlobs().BKWObArray<Blob>::GetAt(b);
+            if (!items.count(object))
+                database.RemoveBlob(object->GetRef());
+        }
+    }
+}
+
+void CTDoc::RenumberNewFaceIds(const ItemSnapshot& items)
+{
+    // Old id to new id; two faces that shared an old id get different new ids, the map keeps the first.
+    std::map<DWORD, DWORD> renumbered;
+    ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {
+        if (items.count(&surface))
+            return;
+        const std::vector<unsigned> before = surface.GetFaceIds();
+        surface.AssignFaceIds();
+        const std::vector<unsigned> after = surface.GetFaceIds();
+        for (size_t f = 0; f < before.size() && f < after.size(); ++f)
+            renumbered.emplace(DWORD(before[f]), DWORD(after[f]));
+    });
+    auto rewrite = [&renumbered](CDWordArray& ids) {
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            auto found = renumbered.find(ids[i]);
+            if (found != renumbered.end())
+                ids[i] = found->second;
+        }
+    };
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.GetAt(c);
+        for (unsigned long a = 0; a < collection.GetAnnotations().GetSize(); ++a) {
+            Annotation* annotation = collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a);
+            if (!items.count(annotation))
+                rewrite(annotation->m_faceIds);
+        }
+        for (unsigned long d = 0; d < collection.GetDatums().GetSize(); ++d) {
+            DatumBase* datum = collection.GetDatums().BKWObArray<DatumBase>::GetAt(d);
+            if (!items.count(datum) && datum->GetFeature())
+                rewrite(datum->GetFeature()->GetFaceIds());
+        }
+        for (unsigned long f = 0; f < collection.GetFeatureChecks().GetSize(); ++f) {
+            FeatureCheckBase* check = collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f);
+            if (items.count(check))
+                continue;
+            for (unsigned long i = 0; i < check->GetFeatures().GetSize(); ++i)
+                rewrite(check->GetFeatures()[i].GetFaceIds());
+        }
+    }
+}
+
+void CTDoc::DropUnreadableSurfaces()
+{
+    m_pShapeManager->Invalidate(1);
+    CStringArray lines;
+    std::vector<BlobRef> dropped;
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            Blob* object = blobs.BKWObArray<Blob>::GetAt(b);
+            CString problem;
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(object))
+                problem = surface->GetLoadProblem();
+            else if (auto* curve = dynamic_cast<BSCurve*>(object))
+                problem = curve->GetLoadProblem();
+            if (problem.IsEmpty())
+                continue;
+            CString line;
+            line.Format("%s: %s", object->GetFullName().GetString(), problem.GetString());
+            lines.Add(line);
+            dropped.push_back(object->GetRef());
+        }
+    }
+    if (dropped.empty())
+        return;
+    // Later objects move down as earlier ones go, so remove from the back.
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        database.RemoveBlob(*it);
+    const CString title = BKWLang.Get("Surfaces and curves that could not be read were left out of the job");
+    AddLogEntry(title, lines, LogEntry::eDataChange);
+    CString message = title + ":";
+    for (const CString& line : lines) {
+        message += "\n";
+        message += line;
+    }
+    AfxMessageBox(message, MB_OK);
+}
+
+// The older jobs' NURBS surfaces become trimmed surfaces; then the NURBS objects, the segment curves
+// and meshes of the first record form go, with one message.
+void CTDoc::RemoveObsoleteObjects()
+{
+    std::vector<BlobRef> obsolete;
+    CollectionArray& database = GetDatabase();
+    // The older NURBS surfaces become trimmed surfaces first; the new ones join the active collection.
+    std::vector<NURBS*> patches;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* patch = dynamic_cast<NURBS*>(blobs.BKWObArray<Blob>::GetAt(b)))
+                patches.push_back(patch);
+    }
+    for (NURBS* patch : patches)
+        patch->ConvertToTrimmedSurf();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            Blob* object = blobs.BKWObArray<Blob>::GetAt(b);
+            auto* mesh = dynamic_cast<PolySurf*>(object);
+            if ((mesh && mesh->GetLoadedVersion() == 0) || dynamic_cast<NURBS*>(object) ||
+                dynamic_cast<LinearCurve*>(object) || dynamic_cast<CubicCurve*>(object))
+                obsolete.push_back(object->GetRef());
+        }
+    }
+    if (obsolete.empty())
+        return;
+    for (auto it = obsolete.rbegin(); it != obsolete.rend(); ++it)
+        database.RemoveBlob(*it);
+    CString message;
+    message.Format("%s\n%s\n%s", BKWLang.Get("Object Upgrade!").GetString(),
+                   BKWLang.Get("This file contained some obsolete objects.").GetString(),
+                   BKWLang.Get("These objects were either replaced with current entities or removed- Please save this "
+                               "file!")
+                       .GetString());
+    AfxMessageBox(message, MB_OK);
+}

@@ -1,0 +1,382 @@
+// Geometry fits of picked points through the fit command bodies and the document's fit services.
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "fitting/FitKind.h"
+#include "fitting/FitReportItem.h"
+#include "objects/Ball.h"
+#include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/GVector.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/VectorArray.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/UserActions.h"
+#include "tessagar/DBaseFitDlg.h"
+#include "tessagar/FitSummary.h"
+#include "tessagar/GFitProfileWrapper.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+#include <numbers>
+
+namespace
+{
+
+using platform::UserActions;
+
+class GeomFitCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        Collection& active = *doc.GetDatabase().GetActiveCollection();
+        group = new Container;
+        group->SetName("G");
+        groupRef = BlobRef(active.GetRef(), active.GetBlobs().Add(group));
+    }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    Collection* Active() { return doc.GetDatabase().GetActiveCollection(); }
+
+    void AddPoint(const Vector& p)
+    {
+        CString name;
+        name.Format("P%d", int(group->GetTargets().GetSize()) + 1);
+        points.Add(TargetRef(groupRef, group->AddTarget(p, name, 0.0)));
+    }
+    // Points on a sphere of radius 2 about (1, 2, 3).
+    void SpherePoints()
+    {
+        for (double theta = 0.3; theta < 3.0; theta += 0.5)
+            for (double phi = 0.0; phi < 6.2; phi += 0.9)
+                AddPoint(Vector(1, 2, 3) + Vector(std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                                                  std::cos(theta)) * 2.0);
+    }
+    template <class T> T* Last()
+    {
+        return dynamic_cast<T*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1)));
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    CTView view;
+    Container* group = nullptr;
+    BlobRef groupRef;
+    BKWObArray<TargetRef> points;
+};
+
+TEST_F(GeomFitCommand, PickedPointsAcceptedInTheDialogBecomeANamedSphereWithItsResults)
+{
+    SpherePoints();
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        doc.m_pSelection->pointPicks.Add(points[i]);
+    ui.AnswerModal<DBaseFitDlg>([](DBaseFitDlg& dialog) { UserActions::Click(dialog, IDOK); });
+    SelectionBodyCall call(doc, view, SelectionMode::FitSphere);
+    call.values = {0.0};
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::FitPointsToNewObject", call));
+    ui.VerifyAllAnswersUsed();
+
+    Ball* ball = Last<Ball>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_NEAR(ball->m_radius, 2.0, 1e-9);
+    EXPECT_LT(ball->GetSphereCenter().Distance(Vector(1, 2, 3)), 1e-9);
+    EXPECT_EQ(ball->GetName(), Active()->GetName() + "::G ");
+    ASSERT_EQ(doc.m_fitReportItems.GetSize(), 1u);
+    EXPECT_EQ(doc.m_fitReportItems[0].m_strName, "Geometry Fit Results");
+    EXPECT_GT(ball->GetNoteLines().GetSize(), 3);
+}
+
+TEST_F(GeomFitCommand, CancelledDialogChangesNothing)
+{
+    SpherePoints();
+    const unsigned long before = Objects().GetSize();
+    ui.AnswerModal<DBaseFitDlg>([](DBaseFitDlg& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    BlobRef result;
+    EXPECT_FALSE(doc.FitGeometry(Active(), 0, points, result, 1, "", "", -1.0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(Objects().GetSize(), before);
+    EXPECT_EQ(doc.m_fitReportItems.GetSize(), 0u);
+}
+
+TEST_F(GeomFitCommand, RefusalsAreToldAndChangeNothing)
+{
+    AddPoint(Vector(0, 0, 0));
+    AddPoint(Vector(1, 0, 0));
+    BlobRef result;
+    const unsigned long before = Objects().GetSize();
+    ui.AnswerMessageBox(IDOK, "Not enough points selected for fit.");
+    EXPECT_FALSE(doc.FitGeometry(Active(), 2, points, result, 0, "", "", -1.0, nullptr, nullptr, nullptr));
+    ui.AnswerMessageBox(IDOK, "This fit type not currently supported buy the new fit interface.");
+    EXPECT_FALSE(doc.FitGeometry(Active(), 8, points, result, 0, "", "", -1.0, nullptr, nullptr, nullptr));
+    // An unknown profile ends the fit silently.
+    EXPECT_FALSE(doc.FitGeometry(Active(), 6, points, result, 0, "No such profile", "", -1.0, nullptr, nullptr, nullptr));
+    ui.AnswerMessageBox(IDOK, "Fit unavailable for selected geometry type.");
+    EXPECT_FALSE(doc.RefitGeometry(group, points, 0));
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(Objects().GetSize(), before);
+}
+
+TEST_F(GeomFitCommand, RefitStartsFromTheObjectAndTakesTheNextFreeName)
+{
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * std::numbers::pi / 8;
+        AddPoint(Vector(5 + 3 * std::cos(a), 3 * std::sin(a), i % 2 ? 0.0 : 8.0));
+    }
+    auto* bore = new Cylinder;
+    bore->SetName("Bore");
+    bore->SetAxisEndPoints(Vector(5.2, 0.1, 9), Vector(5, 0, -1));
+    bore->m_diameter = 5.0;
+    Objects().Add(bore);
+    ASSERT_TRUE(doc.RefitGeometry(bore, points, 0));
+    Cylinder* first = Last<Cylinder>();
+    ASSERT_NE(first, bore);
+    EXPECT_EQ(first->GetName(), "Bore - ReFit");
+    EXPECT_NEAR(first->m_diameter, 6.0, 1e-9);
+    // The refit keeps the object's axis sense.
+    EXPECT_LT(first->GetAxisDirection().z, 0.0);
+    ASSERT_TRUE(doc.RefitGeometry(bore, points, 0));
+    EXPECT_NE(Last<Cylinder>()->GetName(), "Bore - ReFit");
+    EXPECT_NE(Last<Cylinder>()->GetName().Find("Bore - ReFit"), -1);
+}
+
+TEST_F(GeomFitCommand, PlanFitsLeaveOutPointsOutsideToleranceAndDeleteThemWhenTheProfileSays)
+{
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y)
+            AddPoint(Vector(x, y, 1.0));
+    AddPoint(Vector(1.5, 1.0, 2.5));
+    GFitProfile* profile = doc.m_pFitProfiles->FindProfile("Plane");
+    ASSERT_NE(profile, nullptr);
+    profile->m_bDeleteDiscardedPoints = 1;
+    profile->m_bCardinalPoints = 1;
+    ui.AnswerMessageBox(IDYES);
+    // Half an inch in the job unit.
+    bool ignore = true;
+    FitSummary summary;
+    BlobRef result;
+    ASSERT_TRUE(doc.FitGeometry(Active(), 2, points, result, 0, "Plane", "Datum A",
+                                0.5 * doc.InchesToUnitsFactor(), nullptr, &ignore, &summary))
+        << summary.m_reason.GetString();
+    ui.VerifyAllAnswersUsed();
+    Plane* plane = dynamic_cast<Plane*>(doc.GetDatabase().GetBlob(result));
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->GetName(), "Datum A");
+    EXPECT_NEAR(plane->GetTranslation().z, 1.0, 1e-9);
+    EXPECT_EQ(summary.m_status, FitSummary::pointsExcluded);
+    EXPECT_EQ(group->GetTargets().GetSize(), 12);
+    BlobIndex cardinal;
+    EXPECT_TRUE(Objects().FindGroup("Datum ACardinal Points", cardinal));
+}
+
+// The operator's Stop on the first progress step of a fit.
+class StopOnFirstStep : public ProgressSink
+{
+public:
+    StopOnFirstStep() { Install(this); }
+    ~StopOnFirstStep() override
+    {
+        Install(nullptr);
+        StopNow = 0;
+    }
+    void OnProgressOpened(const BKWProgress&) override { ++opened; }
+    void OnProgressChanged(const BKWProgress&) override { StopNow = 1; }
+    void OnProgressClosed(const BKWProgress&) override {}
+    int opened = 0;
+};
+
+TEST_F(GeomFitCommand, AStoppedFitMakesNothingAndIsNotRunAgainWithoutItsOutliers)
+{
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y)
+            AddPoint(Vector(x, y, 1.0 + 0.01 * ((x + y) % 2)));
+    AddPoint(Vector(1.5, 1.0, 2.5));
+    GFitProfile* profile = doc.m_pFitProfiles->FindProfile("Plane");
+    ASSERT_NE(profile, nullptr);
+    profile->m_bDeleteDiscardedPoints = 1;
+    const INT_PTR objects = Objects().GetSize();
+    StopOnFirstStep sink;
+    bool ignore = true;
+    FitSummary summary;
+    BlobRef result;
+    EXPECT_FALSE(doc.FitGeometry(Active(), 2, points, result, 0, "Plane", "Datum A", 0.5 * doc.InchesToUnitsFactor(),
+                                 nullptr, &ignore, &summary));
+    EXPECT_EQ(summary.m_status, FitSummary::failed);
+    EXPECT_EQ(summary.m_reason, "Best-fit operation stopped prematurely.");
+    EXPECT_EQ(sink.opened, 1) << "the stopped fit was run again";
+    EXPECT_EQ(Objects().GetSize(), objects);
+    EXPECT_EQ(group->GetTargets().GetSize(), 13);
+}
+
+TEST_F(GeomFitCommand, SpacedSubsetTakesTheAskedNumberOfWellSpreadPoints)
+{
+    for (int i = 0; i <= 10; ++i)
+        AddPoint(Vector(i, 0, 0));
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "3");
+        UserActions::Click(box, IDOK);
+    });
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Spread");
+        UserActions::Click(box, IDOK);
+    });
+    doc.ExtractSpacedPoints(points);
+    ui.VerifyAllAnswersUsed();
+    BlobIndex found;
+    ASSERT_TRUE(Objects().FindGroup("Spread", found));
+    const Container& spread = *dynamic_cast<Container*>(Objects().GetAt(found));
+    ASSERT_EQ(spread.GetTargets().GetSize(), 3);
+    double xs = 0.0;
+    for (int i = 0; i < 3; ++i)
+        xs += spread.GetTargets()[static_cast<unsigned long>(i)].GetPosition()->x;
+    EXPECT_DOUBLE_EQ(xs, 15.0); // both ends and the middle
+}
+
+TEST_F(GeomFitCommand, TargetPositionsAreAppendedInListOrderAndAMissingPointAddsNone)
+{
+    AddPoint(Vector(1, 2, 3));
+    AddPoint(Vector(4, 5, 6));
+    points.Add(TargetRef(groupRef, TargetIndex(99)));
+    AddPoint(Vector(7, 8, 9));
+    VectorArray positions;
+    positions.Add(Vector(-1, -1, -1));
+    EXPECT_EQ(doc.CollectTargetPositions(points, positions), 4u) << "every reference of the list is counted";
+    ASSERT_EQ(positions.GetSize(), 4) << "the one already there and the three points that exist";
+    const Vector expected[] = {Vector(-1, -1, -1), Vector(1, 2, 3), Vector(4, 5, 6), Vector(7, 8, 9)};
+    for (INT_PTR i = 0; i < 4; ++i)
+        EXPECT_EQ(positions[i], expected[i]) << i;
+}
+
+TEST_F(GeomFitCommand, ASpacedSubsetNeverTakesAPointThatDoesNotExist)
+{
+    // Nothing lies at the origin: a reference to no point must not stand for one there.
+    for (int i = 5; i <= 10; ++i)
+        AddPoint(Vector(i, 0, 0));
+    points.Add(TargetRef(groupRef, TargetIndex(99)));
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "2");
+        UserActions::Click(box, IDOK);
+    });
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Ends");
+        UserActions::Click(box, IDOK);
+    });
+    doc.ExtractSpacedPoints(points);
+    ui.VerifyAllAnswersUsed();
+    BlobIndex found;
+    ASSERT_TRUE(Objects().FindGroup("Ends", found));
+    const Container& ends = *dynamic_cast<Container*>(Objects().GetAt(found));
+    ASSERT_EQ(ends.GetTargets().GetSize(), 2);
+    std::vector<double> xs;
+    std::vector<std::string> names;
+    for (unsigned long i = 0; i < 2; ++i) {
+        xs.push_back(ends.GetTargets()[i].GetPosition()->x);
+        names.push_back(ends.GetTargets()[i].GetName().GetString());
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs, (std::vector<double>{5.0, 10.0}));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A::G::P1", "A::G::P6"})) << "each copy is named after its own point";
+}
+
+} // namespace
+
+namespace
+{
+TEST_F(GeomFitCommand, DeviationPlotsShowEachUsedPointAgainstTheFittedShape)
+{
+    // Points on a sphere of radius 2 about (1, 2, 3), alternately 0.01 out and in.
+    int n = 0;
+    for (double theta = 0.3; theta < 3.0; theta += 0.5)
+        for (double phi = 0.0; phi < 6.2; phi += 0.9, ++n)
+            AddPoint(Vector(1, 2, 3) + Vector(std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                                              std::cos(theta)) * (n % 2 ? 2.01 : 1.99));
+    GFitProfile* sphereProfile = doc.m_pFitProfiles->FindProfile("Sphere");
+    ASSERT_NE(sphereProfile, nullptr);
+    sphereProfile->m_bDeviationPlot = 1;
+    BlobRef result;
+    ASSERT_TRUE(doc.FitGeometry(Active(), 0, points, result, 0, "Sphere", "Ball", -1.0, nullptr, nullptr, nullptr));
+    auto* ball = dynamic_cast<Ball*>(doc.GetDatabase().GetBlob(result));
+    ASSERT_NE(ball, nullptr);
+    BlobIndex found;
+    ASSERT_TRUE(Objects().FindVectorGroup("Object Fit Results: Ball", found));
+    auto& plot = static_cast<VectorContainer&>(*Objects().GetAt(found));
+    ASSERT_EQ(plot.GetVectors().GetCount(), int(points.GetSize()));
+    EXPECT_FALSE(plot.IsVisible());
+    for (int i = 0; i < plot.GetVectors().GetCount(); ++i) {
+        const GVector& v = *plot.GetVectors().GetVector(VectorIndex(i));
+        const Vector position = *doc.GetDatabase().GetTarget(points[unsigned(i)])->GetPosition();
+        EXPECT_EQ(v.m_name, doc.GetTargetName(points[unsigned(i)]));
+        EXPECT_LT(v.m_base.Distance(position), 1e-9);
+        EXPECT_NEAR((v.m_base + v.m_vector).Distance(ball->GetSphereCenter()), ball->m_radius, 1e-9);
+        EXPECT_NEAR(std::fabs(v.GetSignedLength()), std::fabs(position.Distance(ball->GetSphereCenter()) - ball->m_radius),
+                    1e-9);
+    }
+}
+// A plane fitted through the command takes the outline of its points, and the saved job gives the
+// same corners back.
+TEST_F(GeomFitCommand, AFittedPlaneKeepsTheCornersOfItsPointsThroughASavedJob)
+{
+    const std::vector<Vector> corners{{0, 0, 5}, {6, 0, 5}, {6, 3, 5}, {0, 3, 5}};
+    for (const Vector& corner : corners)
+        AddPoint(corner);
+    AddPoint(Vector(3, 1.5, 5)); // inside
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        doc.m_pSelection->pointPicks.Add(points[i]);
+    ui.AnswerModal<DBaseFitDlg>([](DBaseFitDlg& dialog) { UserActions::Click(dialog, IDOK); });
+    SelectionBodyCall call(doc, view, SelectionMode::FitPlane);
+    call.values = {double(static_cast<int>(FitKind::Plane))};
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::FitPointsToNewObject", call));
+    ui.VerifyAllAnswersUsed();
+    const Plane* fitted = Last<Plane>();
+    ASSERT_NE(fitted, nullptr);
+    const CString name = fitted->GetName();
+
+    auto worldCorners = [](const Plane& plane) {
+        std::vector<Vector> world;
+        for (const Vector2D& corner : plane.GetOutline())
+            world.push_back(plane.GetTransform() * Vector(corner.x, corner.y, 0.0));
+        return world;
+    };
+    auto expectTheRectangle = [&](const Plane& plane) {
+        const std::vector<Vector> world = worldCorners(plane);
+        ASSERT_EQ(world.size(), corners.size());
+        for (const Vector& corner : corners)
+            EXPECT_TRUE(std::any_of(world.begin(), world.end(),
+                                    [&](const Vector& w) { return w.Distance(corner) < 1e-7; }))
+                << corner.x << " " << corner.y;
+    };
+    expectTheRectangle(*fitted);
+
+    ScratchFolder folder;
+    const CString path = (folder / "fitted-plane.dov").c_str();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    BlobIndex found;
+    CollectionBlobs& objects = reopened.GetDatabase().GetActiveCollection()->GetBlobs();
+    ASSERT_TRUE(objects.FindByName(name, found, RUNTIME_CLASS(Plane)));
+    const auto* read = dynamic_cast<const Plane*>(objects.GetAt(found));
+    ASSERT_NE(read, nullptr);
+    expectTheRectangle(*read);
+    EXPECT_EQ(read->IsOutlineCounterClockwise(), fitted->IsOutlineCounterClockwise());
+}
+
+} // namespace

@@ -1,0 +1,359 @@
+// The job file: saved and reopened jobs, the file's first bytes, and files that must be refused
+// without touching the open job.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/CTDoc.h"
+#include "document/database/CollectionArray.h"
+#include "document/files/FileLock.h"
+#include "document/settings/JobPassword.h"
+#include "document/settings/PasswordDialogs.h"
+#include "olmarek/HashGen.h"
+#include "platform/ui/ScriptedUiHost.h"
+
+namespace {
+
+std::string Utf16(const std::string& text)
+{
+    std::string wide;
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    return wide;
+}
+
+class JobFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("jobfile-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    CString PathOf(const char* name) const { return (m_folder / name).string().c_str(); }
+    static std::string ReadBytes(const CString& path)
+    {
+        std::ifstream in(path.GetString(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void WriteBytes(const CString& path, const std::string& bytes)
+    {
+        std::ofstream(path.GetString(), std::ios::binary) << bytes;
+    }
+
+    platform::ScriptedUiHost m_host;
+    std::filesystem::path m_folder;
+};
+
+TEST_F(JobFileTest, NewJobHasItsDefaults)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.m_nUnits, 4);
+    EXPECT_EQ(doc.m_nDecimalPlaces, 4);
+    EXPECT_EQ(doc.m_strReferenceGroupName, "Group");
+    EXPECT_EQ(doc.m_strReferenceTargetName, "Target");
+    EXPECT_DOUBLE_EQ(doc.GetConfidenceInterval(), 1.0);
+    EXPECT_EQ(doc.m_nSensitivitySamples, 1000);
+    EXPECT_EQ(doc.m_strNameSeparator, "::");
+    EXPECT_EQ(doc.m_strCurrentGroupName, "Main");
+    EXPECT_EQ(doc.m_presetViews.GetSize(), 4);
+    EXPECT_EQ(doc.m_textBoxes.GetSize(), 8u);
+    EXPECT_EQ(doc.m_gridOptions.GetSize(), 5u);
+    EXPECT_EQ(doc.GetDatabase().GetSize(), 1u);
+    doc.m_bTemperatureCelsius = 1;
+    EXPECT_EQ(doc.GetTemperatureUnitName(true), "C");
+}
+
+TEST_F(JobFileTest, SavedJobReopensFieldByField)
+{
+    CTDoc saved;
+    ASSERT_TRUE(saved.OnNewDocument());
+    saved.m_nUnits = 2;
+    saved.m_nDecimalPlaces = 7;
+    saved.m_strReferenceGroupName = "G2";
+    saved.m_dUncertaintyTolerance = 0.25;
+    saved.m_nJobOptions20[3] = 9;
+    saved.m_bTemperatureCelsius = 1;
+    saved.m_bPointLabelFlag = 0;
+    saved.m_nNextFaceId = 44;
+    saved.SetLabelFont("Courier", 14);
+    CString path = PathOf("job.dov");
+    ASSERT_TRUE(saved.OnSaveDocument(path));
+
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    EXPECT_EQ(reopened.GetLoadedVersion(), CTDoc::kJobFileVersion);
+    EXPECT_EQ(reopened.m_nUnits, 2);
+    EXPECT_EQ(reopened.m_nDecimalPlaces, 7);
+    EXPECT_EQ(reopened.m_strReferenceGroupName, "G2");
+    EXPECT_DOUBLE_EQ(reopened.m_dUncertaintyTolerance, 0.25);
+    EXPECT_EQ(reopened.m_nJobOptions20[3], 9);
+    EXPECT_EQ(reopened.m_bTemperatureCelsius, 1);
+    EXPECT_EQ(reopened.m_bPointLabelFlag, 1); // always 1 after a read
+    EXPECT_EQ(reopened.m_nNextFaceId, 44);
+    EXPECT_STREQ(reopened.m_labelFont.lfFaceName, "Courier");
+    EXPECT_EQ(reopened.m_labelFont.lfHeight, -14);
+    EXPECT_EQ(reopened.m_textBoxes.GetSize(), 8u);
+    EXPECT_EQ(reopened.m_presetViews.GetSize(), 4);
+    EXPECT_EQ(reopened.GetDatabase().GetSize(), 1u);
+
+    // Saving the reopened job writes the same bytes again (only the log grows).
+    reopened.m_bPointLabelFlag = 0;
+    CString again = PathOf("again.dov");
+    ASSERT_TRUE(reopened.OnSaveDocument(again));
+    std::string first = ReadBytes(path), second = ReadBytes(again);
+    EXPECT_EQ(first.substr(0, 200), second.substr(0, 200));
+}
+
+TEST_F(JobFileTest, FirstBytesFollowTheLayout)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CString path = PathOf("head.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 32u);
+    EXPECT_EQ(uint8_t(bytes[0]), 93);                                    // version
+    EXPECT_EQ(bytes.substr(1, 4), std::string("\xFF\xFE\xFF\x00", 4));     // no password: empty UTF-16 string
+    EXPECT_EQ(bytes.substr(5, 4), std::string("\x01\x00\x00\x00", 4));     // reserved int32 1
+    EXPECT_EQ(uint8_t(bytes[9]), 4);                                     // inches
+    double radius = 0;
+    std::memcpy(&radius, bytes.data() + 10, 8);
+    EXPECT_DOUBLE_EQ(radius, 1.0); // icon radius
+}
+
+TEST_F(JobFileTest, RefusedFilesLeaveTheOpenJobUntouched)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_nDecimalPlaces = 3;
+    CString good = PathOf("good.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(good));
+    std::string bytes = ReadBytes(good);
+
+    CString truncated = PathOf("truncated.dov");
+    WriteBytes(truncated, bytes.substr(0, bytes.size() / 2));
+    CString corrupted = PathOf("corrupted.dov");
+    std::string broken = bytes;
+    for (size_t i = 40; i < broken.size(); i += 7)
+        broken[i] = char(0xFF);
+    WriteBytes(corrupted, broken);
+
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    open.m_nDecimalPlaces = 11;
+    for (const CString& path : {truncated, corrupted, PathOf("missing.dov")}) {
+        m_host.AnswerMessageBox(IDOK, "Unable to read");
+        EXPECT_FALSE(open.OnOpenDocument(path)) << path.GetString();
+        EXPECT_EQ(open.m_nDecimalPlaces, 11);
+        EXPECT_EQ(open.GetDatabase().GetSize(), 1u);
+    }
+}
+
+TEST_F(JobFileTest, NewerWriterAskedAndNoRefuses)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CString path = PathOf("newer.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    std::string bytes = ReadBytes(path);
+    size_t at = bytes.find(Utf16("VX 2009.07.15"));
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 26, Utf16("VX 2031.01.02"));
+    WriteBytes(path, bytes);
+
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    open.m_nUnits = 1;
+    m_host.AnswerMessageBox(IDNO, "newer version of VX");
+    m_host.AnswerMessageBox(IDOK, "Unable to read");
+    EXPECT_FALSE(open.OnOpenDocument(path));
+    EXPECT_EQ(open.m_nUnits, 1);
+    m_host.AnswerMessageBox(IDYES, "newer version of VX");
+    EXPECT_TRUE(open.OnOpenDocument(path));
+    EXPECT_EQ(open.m_nUnits, 4);
+}
+
+TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRecord)
+{
+    const CString digest = HashGen::Execute("pw");
+    const struct {
+        const char* what;
+        CString record;
+    } cases[] = {
+        {"older program's digest text", digest},
+        {"salted SHA-256 record of \"pw\"",
+         "#PWH1$000102030405060708090a0b0c0d0e0f$d2f7f39139d39cda123c5d4476edce3682ce32fa02da6c9cdfdd760c2167fd65"},
+        {"current record", MakeJobPasswordRecord(digest)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_strJobPassword = c.record;
+        const CString path = PathOf("protected.dov");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+
+        CTDoc open;
+        ASSERT_TRUE(open.OnNewDocument());
+        open.m_nDecimalPlaces = 9;
+        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+            d.m_strPassword = "wrong";
+            d.EndDialog(IDOK);
+        });
+        m_host.AnswerMessageBox(IDOK, "Valid password was not provided");
+        m_host.AnswerMessageBox(IDOK, "Unable to read");
+        EXPECT_FALSE(open.OnOpenDocument(path));
+        EXPECT_EQ(open.m_nDecimalPlaces, 9);
+
+        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+            d.m_strPassword = "pw";
+            d.EndDialog(IDOK);
+        });
+        ASSERT_TRUE(open.OnOpenDocument(path));
+        EXPECT_FALSE(open.IsModified());
+        const CString resaved = PathOf("resaved.dov");
+        ASSERT_TRUE(open.OnSaveDocument(resaved));
+
+        // The saved file carries the slow record; its iteration count reads back from it.
+        CTDoc reread;
+        ASSERT_TRUE(reread.OnNewDocument());
+        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+            d.m_strPassword = "pw";
+            d.EndDialog(IDOK);
+        });
+        ASSERT_TRUE(reread.OnOpenDocument(resaved));
+        EXPECT_EQ(reread.m_strJobPassword.Left(6), CString("#PWK1$"));
+        EXPECT_EQ(JobPasswordRecordIterations(reread.m_strJobPassword), kJobPasswordIterations);
+        EXPECT_TRUE(JobPasswordRecordAccepts(reread.m_strJobPassword, digest));
+    }
+}
+
+TEST_F(JobFileTest, OpenJobFileIsLockedAgainstOtherWriters)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CString path = PathOf("locked.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_TRUE(doc.IsFileLocked());
+    EXPECT_TRUE(FileLock::IsLockedElsewhere(path));
+
+    CTDoc other;
+    ASSERT_TRUE(other.OnNewDocument());
+    m_host.AnswerMessageBox(IDOK, "open in another program");
+    EXPECT_FALSE(other.OnSaveDocument(path));
+
+    CString moved = PathOf("moved.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(moved));
+    EXPECT_EQ(doc.GetPathName(), moved);
+    EXPECT_EQ(doc.GetTitle(), "moved.dov") << "a job saved elsewhere takes the new file's name";
+    EXPECT_FALSE(FileLock::IsLockedElsewhere(path));
+    EXPECT_TRUE(FileLock::IsLockedElsewhere(moved));
+    EXPECT_TRUE(other.OnSaveDocument(path));
+}
+
+// A save killed halfway leaves "<job>.tmp" beside the job: opening the job removes it, unless
+// another program holds the job (its save may be under way).
+TEST_F(JobFileTest, AKilledSavesTemporaryFileGoesWhenTheJobIsOpened)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const CString path = PathOf("job.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const CString temporary = path + ".tmp";
+    WriteBytes(temporary, std::string(4096, 'x'));
+
+    {
+        CTDoc reader;
+        ASSERT_TRUE(reader.OnOpenDocument(path));
+        EXPECT_TRUE(std::filesystem::exists(temporary.GetString())) << "the job is held elsewhere";
+    }
+
+    ASSERT_TRUE(doc.OnSaveDocument(PathOf("other.dov")));
+    CTDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    EXPECT_FALSE(std::filesystem::exists(temporary.GetString()));
+}
+
+// Files that are no job files are refused as such, with no password asked: zeros (which read as a
+// short job of format 0), text and archives (whose first bytes read as a password record), and a job
+// followed by bytes that its format does not hold.
+TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const CString good = PathOf("good.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(good));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: "},
+        {"notes.dov", "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
+                      "the gantry, and both agree.\n",
+         "It is not a job file, or it is damaged."},
+        {"archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + std::string(300, 'z'),
+         "It is not a job file, or it is damaged."},
+        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow"},
+    };
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    open.m_nDecimalPlaces = 11;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(PathOf(c.name), c.bytes);
+        m_host.AnswerMessageBox(IDOK, c.reason);
+        EXPECT_FALSE(open.OnOpenDocument(PathOf(c.name)));
+        EXPECT_EQ(open.m_nDecimalPlaces, 11);
+    }
+    m_host.VerifyAllAnswersUsed();
+}
+
+// A job of a later format than this program reads opens with a warning that parts may not have
+// been read; the rows it adds at the end are not taken for damage.
+TEST_F(JobFileTest, AJobOfANewerFormatOpensWithAWarning)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_nDecimalPlaces = 6;
+    const CString path = PathOf("newer-format.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    std::string bytes = ReadBytes(path);
+    bytes[0] = char(CTDoc::kJobFileVersion + 1);
+    WriteBytes(path, bytes + "rows of a later format");
+
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    m_host.AnswerMessageBox(IDOK, "was written by a newer program (job file format 94; this program reads formats "
+                                  "up to 93). Parts of it may not have been read.");
+    ASSERT_TRUE(open.OnOpenDocument(path));
+    EXPECT_EQ(open.m_nDecimalPlaces, 6);
+    m_host.VerifyAllAnswersUsed();
+}
+
+// A save in progress holds its temporary file: it is not taken for the leftover of a killed save.
+TEST_F(JobFileTest, ATemporaryFileThatIsHeldIsASaveInProgress)
+{
+    const CString path = PathOf("job.dov");
+    WriteBytes(path, "job");
+    const CString temporary = path + ".tmp";
+    WriteBytes(temporary, std::string(4096, 'x'));
+    FileLock saving;
+    ASSERT_TRUE(saving.Lock(temporary));
+    CTDoc::RemoveStaleSaveFile(path);
+    EXPECT_TRUE(std::filesystem::exists(temporary.GetString()));
+    saving.Unlock();
+    CTDoc::RemoveStaleSaveFile(path);
+    EXPECT_FALSE(std::filesystem::exists(temporary.GetString()));
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// A tolerance's band size, and its dialog as the tolerance's edit opens it: limits used with the high one
+// below the low one are refused and the dialog stays open.
+#include "document/settings/Tolerance.h"
+#include "document/settings/DTolerance.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+using platform::UserActions;
+
+TEST(Tolerance, TheRangeIsTheBandOfTheLimitsThatAreOn)
+{
+    const struct {
+        bool highOn;
+        bool lowOn;
+        bool hasRange;
+        double range;
+    } cases[] = {
+        {true, true, true, 0.3},
+        {false, true, true, 0.2},
+        {true, false, true, 0.1},
+        {false, false, false, -1.0},
+    };
+    for (const auto& c : cases) {
+        Tolerance tolerance;
+        tolerance.m_dHigh = 0.1;
+        tolerance.m_dLow = -0.2;
+        tolerance.m_bHighOn = c.highOn;
+        tolerance.m_bLowOn = c.lowOn;
+        double range = -1.0;
+        EXPECT_EQ(tolerance.GetRange(range), c.hasRange) << c.highOn << c.lowOn;
+        EXPECT_NEAR(range, c.range, 1e-15) << c.highOn << c.lowOn;
+    }
+}
+
+TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)
+{
+    const struct {
+        const char* high;
+        const char* low;
+        bool highOn;
+        bool lowOn;
+        bool accepted;
+    } cases[] = {
+        {"1.0", "1.0", true, true, true},
+        {"-1.0", "2.0", true, true, false},
+        {"-1.0", "2.0", true, false, true},
+        {"-1.0", "2.0", false, true, true},
+        {"0.5", "-0.25", true, true, true},
+    };
+    for (const auto& c : cases) {
+        platform::ScriptedUiHost host;
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        Tolerance tolerance;
+        tolerance.m_dHigh = 7.0;
+        tolerance.m_dLow = -7.0;
+        host.AnswerModal<DTolerance>([&](DTolerance& dialog) {
+            if (c.highOn)
+                UserActions::Click(dialog, IDC_HIGH_LIMIT_ON);
+            if (c.lowOn)
+                UserActions::Click(dialog, IDC_LOW_LIMIT_ON);
+            UserActions::Type(dialog, IDC_HIGH_LIMIT, c.high);
+            UserActions::Type(dialog, IDC_LOW_LIMIT, c.low);
+            if (!c.accepted)
+                host.AnswerMessageBox(IDOK, "Low Tolerance exceeds High Tolerance.  Please Fix!");
+            UserActions::Click(dialog, IDOK);
+            if (!c.accepted)
+                UserActions::Click(dialog, IDCANCEL); // still open after the refusal
+        });
+        EXPECT_EQ(tolerance.Edit(), c.accepted) << c.high << " " << c.low;
+        host.VerifyAllAnswersUsed();
+        if (c.accepted) {
+            EXPECT_EQ(tolerance.m_dHigh, atof(c.high));
+            EXPECT_EQ(tolerance.m_dLow, atof(c.low));
+            EXPECT_EQ(bool(tolerance.m_bHighOn), c.highOn);
+            EXPECT_EQ(bool(tolerance.m_bLowOn), c.lowOn);
+        } else {
+            EXPECT_EQ(tolerance.m_dHigh, 7.0);
+            EXPECT_EQ(tolerance.m_dLow, -7.0);
+            EXPECT_FALSE(tolerance.IsSet());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// Objects moved and copied live through the "Move Objects" / "Copy Objects" transform dialog.
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "document/transform/DTrans.h"
+#include "document/transform/DTransObjectsHandlers.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/UserActions.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+void ExpectMovedNear(const Vector& a, const Vector& b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-6);
+    EXPECT_NEAR(a.y, b.y, 1e-6);
+    EXPECT_NEAR(a.z, b.z, 1e-6);
+}
+
+class TransformDialogMove : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DTrans::s_nLastPositionKind = 0;
+        DTrans::s_nLastOrientationKind = 0;
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        line = new Line;
+        line->SetName("Edge");
+        Objects().Add(line);
+        line->SetFromPoints(Vector(1, 0, 0), Vector(1, 0, 5));
+        lineRef = line->GetRef();
+    }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+
+    // Picks the line and completes the mode; returns the dialog it opened.
+    DTrans& Open(const char* operation, SelectionMode mode, DTransCopyObjectsHandler& tracker)
+    {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->SetSelectedRefAt(0, lineRef);
+        SelectionBodyCall call(doc, view, mode);
+        EXPECT_TRUE(SelectionBodies::Run(operation, call));
+        auto* dialog = dynamic_cast<DTrans*>(tracker.GetDlg());
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+
+    static double Field(DTrans& dialog, int id)
+    {
+        CString text;
+        dialog.GetDlgItemText(id, text);
+        return std::atof(text.GetString());
+    }
+
+    static void TypeValues(DTrans& dialog, std::initializer_list<std::pair<int, const char*>> values)
+    {
+        for (const auto& [id, text] : values)
+            platform::UserActions::Type(dialog, id, text);
+    }
+
+    static void LineEnds(const Line& l, Vector& begin, Vector& end) { l.GetEndPoints(begin, end); }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    CTView view;
+    Line* line = nullptr;
+    BlobRef lineRef;
+};
+} // namespace
+
+TEST_F(TransformDialogMove, UpdateMovesFromTheStartAndResetAndCloseEndTheMove)
+{
+    DTrans& dialog = Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
+    CString title;
+    dialog.GetWindowText(title);
+    EXPECT_EQ(title, "Move Objects");
+    EXPECT_EQ(Field(dialog, IDC_TRANS_X), 0.0); // opens on identity
+
+    // A quarter turn about Z then (1, 2, 3): (x, y, z) -> (1 - y, 2 + x, 3 + z).
+    TypeValues(dialog, {{IDC_TRANS_X, "1"}, {IDC_TRANS_Y, "2"}, {IDC_TRANS_Z, "3"}, {IDC_TRANS_R3, "90"}});
+    for (int pass = 0; pass < 2; ++pass) { // applying twice moves from the start, not further
+        platform::UserActions::Click(dialog, IDOK);
+        Vector begin, end;
+        LineEnds(*line, begin, end);
+        ExpectMovedNear(begin, Vector(1, 3, 3));
+        ExpectMovedNear(end, Vector(1, 3, 8));
+    }
+
+    platform::UserActions::Click(dialog, IDC_TRANS_RESET);
+    Vector begin, end;
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, Vector(1, 0, 0));
+    EXPECT_EQ(Field(dialog, IDC_TRANS_R3), 0.0);
+
+    platform::UserActions::Close(dialog);
+    EXPECT_FALSE(doc.GetMoveObjectsHandler().IsPopped());
+    EXPECT_EQ(doc.GetMoveObjectsHandler().GetObjects().GetSize(), 0u);
+}
+
+TEST_F(TransformDialogMove, CopyMovesAUniquelyNamedCopyAndLeavesTheOriginal)
+{
+    const unsigned long before = Objects().GetSize();
+    DTrans& dialog = Open("CTDoc::CopyObjects", SelectionMode::CopyObjects, doc.GetCopyObjectsHandler());
+    ASSERT_EQ(Objects().GetSize(), before + 1);
+    auto* copy = dynamic_cast<Line*>(Objects().GetAt(BlobIndex(int(before))));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetName(), "Edge1");
+
+    // Half a turn about X: (x, y, z) -> (x, -y, -z), then 10 along X.
+    TypeValues(dialog, {{IDC_TRANS_X, "10"}, {IDC_TRANS_R1, "180"}});
+    platform::UserActions::Click(dialog, IDOK);
+    Vector begin, end;
+    LineEnds(*copy, begin, end);
+    ExpectMovedNear(begin, Vector(11, 0, 0));
+    ExpectMovedNear(end, Vector(11, 0, -5));
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(end, Vector(1, 0, 5));
+    platform::UserActions::Close(dialog);
+}
+
+TEST_F(TransformDialogMove, PasteFillsSixFieldsWithoutMovingAndRefusesOtherCounts)
+{
+    DTrans& dialog = Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
+    platform::UiHost::Get().SetClipboardText("1 2 3 4 5 6 7");
+    host.AnswerMessageBox(IDOK, "Paste requires 6 numbers");
+    platform::UserActions::Click(dialog, IDC_TRANS_PASTE);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(Field(dialog, IDC_TRANS_X), 0.0);
+
+    platform::UiHost::Get().SetClipboardText("1 2 3 4 5 6");
+    platform::UserActions::Click(dialog, IDC_TRANS_PASTE);
+    const int ids[] = {IDC_TRANS_X, IDC_TRANS_Y, IDC_TRANS_Z, IDC_TRANS_R1, IDC_TRANS_R2, IDC_TRANS_R3};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Field(dialog, ids[i]), i + 1.0);
+    Vector begin, end;
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, Vector(1, 0, 0)); // nothing moves before "Update"
+
+    // "Copy" writes the six values back, each after two spaces.
+    platform::UserActions::Click(dialog, IDC_TRANS_COPY);
+    const CString copied = platform::UiHost::Get().GetClipboardText();
+    EXPECT_EQ(copied.Left(3), "  1");
+    double v[6];
+    ASSERT_EQ(std::sscanf(copied.GetString(), "%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 6);
+    EXPECT_EQ(v[5], 6.0);
+    platform::UserActions::Close(dialog);
+}
+
+TEST_F(TransformDialogMove, ChangingTheOrientationKindReexpressesTheSameRotation)
+{
+    DTrans& dialog = Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
+    TypeValues(dialog, {{IDC_TRANS_R3, "90"}});
+    platform::UserActions::Click(dialog, IDOK);
+    Vector moved, end;
+    LineEnds(*line, moved, end);
+
+    // A quarter turn about Z as Euler parameters: (0, 0, sin 45, cos 45) up to sign.
+    platform::UserActions::Select(dialog, IDC_TRANS_ORIENTATION_KIND, 6);
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_TRANS_R4)->IsWindowVisible());
+    EXPECT_NEAR(std::abs(Field(dialog, IDC_TRANS_R3)), std::sqrt(0.5), 1e-5);
+    EXPECT_NEAR(std::abs(Field(dialog, IDC_TRANS_R4)), std::sqrt(0.5), 1e-5);
+    EXPECT_EQ(DTrans::s_nLastOrientationKind, 6);
+
+    platform::UserActions::Select(dialog, IDC_TRANS_ORIENTATION_KIND, 0);
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_TRANS_R4)->IsWindowVisible());
+    EXPECT_NEAR(Field(dialog, IDC_TRANS_R3), 90.0, 1e-4);
+    Vector begin;
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, moved); // switching kinds applies nothing
+
+    // Cylindrical position: (R, theta, Z) = (2, 90, 0) puts the origin at (0, 2, 0).
+    platform::UserActions::Select(dialog, IDC_TRANS_POSITION_KIND, 1);
+    CString label;
+    dialog.GetDlgItemText(IDC_TRANS_Y_LABEL, label);
+    EXPECT_EQ(label, "Theta");
+    TypeValues(dialog, {{IDC_TRANS_X, "2"}, {IDC_TRANS_Y, "90"}, {IDC_TRANS_Z, "0"}, {IDC_TRANS_R3, "0"}});
+    platform::UserActions::Click(dialog, IDOK);
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, Vector(1, 2, 0));
+    platform::UserActions::Close(dialog);
+}
+
+TEST_F(TransformDialogMove, ASpinStepChangesItsFieldByTheUserStepAndApplies)
+{
+    DTrans& dialog = Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
+    ASSERT_TRUE(platform::UserActions::Spin(dialog, IDC_TRANS_SPIN_X, 1)); // one click up
+    EXPECT_NEAR(Field(dialog, IDC_TRANS_X), 3.0, 1e-9);                    // the default linear spin step
+    Vector begin, end;
+    LineEnds(*line, begin, end);
+    ExpectMovedNear(begin, Vector(4, 0, 0));
+    platform::UserActions::Close(dialog);
+}
+
+TEST_F(TransformDialogMove, RemovingEveryMovingObjectClosesTheDialog)
+{
+    Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
+    doc.OnObjectRemoved(lineRef);
+    EXPECT_FALSE(doc.GetMoveObjectsHandler().IsPopped());
+}
+
+TEST_F(TransformDialogMove, ANewJobClosesTheDialog)
+{
+    Open("CTDoc::CopyObjects", SelectionMode::CopyObjects, doc.GetCopyObjectsHandler());
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.GetCopyObjectsHandler().IsPopped());
+    EXPECT_EQ(doc.GetCopyObjectsHandler().GetObjects().GetSize(), 0u);
+}
