@@ -14,6 +14,7 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionCallouts.h"
 #include "document/CollectionReports.h"
 #include "document/JobFileVersion.h"
 #include "document/JobWindowObserver.h"
@@ -142,6 +143,8 @@ void CTDoc::PrepareLoadedJob()
     RecallInstruments();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();
+    for (unsigned long c = 0; c < GetDatabase().GetSize(); ++c)
+        GetDatabase().GetAt(c)->GetCallouts().ResolvePendingReferences(*this);
     m_bMeasurementsCopy = 0;
     if (const int failures = BuildSurfaceFeatureShapes()) {
         CString text;
