@@ -236,10 +236,13 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
 
 void CTApp::OpenClusterFile(VXCommandLine& commandLine)
 {
-    // A file that cannot be read stays the name to open: opening it as a job then says why.
+    // Nothing is opened from a cluster file that cannot be read: the start is that of a new job.
     auto cluster = std::make_unique<ClusterFile>();
-    if (!cluster->Load(commandLine.m_strFileName))
+    if (!cluster->Load(commandLine.m_strFileName)) {
+        commandLine.m_strFileName.Empty();
+        commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
         return;
+    }
     commandLine.m_strFileName = cluster->m_JobFile;
     m_pClusterFile = std::move(cluster);
     m_bClusterMode = 1;

@@ -136,6 +136,12 @@ int AimsWrapper::ReadTDFFile(const CString* directory)
     m_doc.RepaintTreeAndUpdateView();
     ProcessWaitingMessages();
     EmptyMaps();
+    // The report shows once the view draws the job again.
+    if (result) {
+        DResiduals dialog(BKWLang.Get("TDF Inspection Plan"), m_report);
+        if (DlgFontCode::PreModalWithFont(&dialog, DResiduals::IDD))
+            dialog.DoModal();
+    }
     return result;
 }
 
@@ -354,9 +360,6 @@ int AimsWrapper::BuildJobFromTDF()
     if (CTView* view = GetCurrentView())
         view->SetZoomToFitPending(TRUE);
     m_doc.UpdateTreeAndView();
-    DResiduals dialog(BKWLang.Get("TDF Inspection Plan"), m_report);
-    if (DlgFontCode::PreModalWithFont(&dialog, DResiduals::IDD))
-        dialog.DoModal();
     m_annotations.clear();
     m_featureOwners.clear();
     return 1;

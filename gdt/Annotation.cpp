@@ -175,6 +175,12 @@ CTDoc* Annotation::GetOwnerDocument() const
     return database ? database->GetDocument() : nullptr;
 }
 
+CTDoc* Annotation::GetJobDocument() const
+{
+    CTDoc* owner = GetOwnerDocument();
+    return owner ? owner : GetCurrentDoc();
+}
+
 // ---- Reference upkeep ----
 
 int Annotation::RemapReferencesForMerge(MergeHelper& tables)

@@ -133,6 +133,8 @@ public:
     void SetIndex(const AnnotationIndex& index) { m_index = index; }
     // The document of the owning collection; null while the annotation is in no job.
     CTDoc* GetOwnerDocument() const;
+    // The owner's job, or the current one for an annotation of no job.
+    CTDoc* GetJobDocument() const;
 
     virtual bool IsShown() const { return m_shown != 0; }
     virtual void SetShown(bool shown) { m_shown = shown ? 1 : 0; }

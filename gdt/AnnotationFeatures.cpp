@@ -100,7 +100,7 @@ bool Annotation::CreateFeaturesFromFaces(BKWObArray<GDTFeatureBase>& out) const
     GetFaces(faces, words);
     if (faces.empty())
         return false;
-    const CTDoc* document = GetCurrentDoc();
+    const CTDoc* document = GetJobDocument();
     CDWordArray otherFaces;
     for (size_t i = 0; i < faces.size(); ++i) {
         const CadFace& face = faces[i];

@@ -125,7 +125,7 @@ bool Annotation::GetPickPoints(VectorArray& out)
 
 bool Annotation::GetFaces(std::vector<CadFace>& faces, CWordArray& words) const
 {
-    if (CTDoc* document = GetCurrentDoc())
+    if (CTDoc* document = GetJobDocument())
         document->FindFacesByIds(m_faceIds, faces, words);
     return true;
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_SERIAL(Plane, Blob, 0)
 
@@ -34,8 +36,8 @@ void Plane::Serialize(CArchive& ar)
         ar << kVersion;
         m_reportOptions.Serialize(ar);
         ar.WriteCount(DWORD(m_outline.size()));
-        for (Vector2D& corner : m_outline)
-            corner.Serialize(ar);
+        for (const Vector2D& corner : m_outline)
+            ar.WriteObject(&corner);
         return;
     }
 
@@ -44,14 +46,31 @@ void Plane::Serialize(CArchive& ar)
     if (version >= 4)
         m_reportOptions.Serialize(ar);
     if (version >= 2) {
-        m_outline.assign(ar.ReadCount(2 * sizeof(double)), Vector2D());
-        for (Vector2D& corner : m_outline)
-            corner.Serialize(ar);
+        ReadOutline(ar);
     } else {
         ReadFirstLayout(ar, version);
     }
     if (version < 3)
         m_arrowShown = 0;
+}
+
+// The object array of corners. Earlier builds of this program wrote the count and bare doubles under
+// the same version; their first corner cannot begin with a Vector2D class tag, as those files hold no
+// Vector2D object at all.
+void Plane::ReadOutline(CArchive& ar)
+{
+    const DWORD count = ar.ReadCount(sizeof(WORD));
+    std::vector<Vector2D> outline;
+    if (count > 0 && !ar.NextObjectIsOfClass(RUNTIME_CLASS(Vector2D))) {
+        ar.EnsureAvailable(ULONGLONG(count) * 2 * sizeof(double), "the plane's outline");
+        outline.resize(count);
+        for (Vector2D& corner : outline)
+            corner.Serialize(ar);
+    } else {
+        for (DWORD i = 0; i < count; ++i)
+            outline.push_back(*ReadOwned<Vector2D>(ar));
+    }
+    m_outline = std::move(outline);
 }
 
 // Normal, two unused doubles, the shade flag from version 1 on, then the display model in world

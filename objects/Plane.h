@@ -81,6 +81,7 @@ public:
 
 private:
     void ReverseOutlineOrder();
+    void ReadOutline(CArchive& ar);
     void ReadFirstLayout(CArchive& ar, BYTE version);
 
     ReportOptionsAxis m_reportOptions;

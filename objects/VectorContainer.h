@@ -19,7 +19,7 @@ class VectorContainer : public Blob
 {
     DECLARE_SERIAL(VectorContainer)
 public:
-    static constexpr BYTE kVersion = 14;
+    static constexpr BYTE kVersion = 15;
 
     // The class defaults of the display options; the colour scale keeps its own defaults.
     VectorContainer();
@@ -27,7 +27,7 @@ public:
     explicit VectorContainer(CTDoc* document);
     ~VectorContainer() override;
 
-    // The Blob record, then version 14 of the group's own (older versions are read too).
+    // The Blob record, then version 15 of the group's own (older versions are read too).
     void Serialize(CArchive& ar) override;
     int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
@@ -144,8 +144,8 @@ public:
     CString m_deltaLabel;
     // Arrows end in hexagon rings instead of arrowhead lines; only an old record sets it.
     bool m_bHexagonRings = false;
-    // The group is the result of an area profile check, which refuses such groups as input. Not part of
-    // the group's record: it holds for the session in which the check made the group.
+    // The group is the result of an area profile check, which refuses such groups as input; stored from
+    // version 15 on.
     bool m_bAreaProfileResult = false;
 
 private:

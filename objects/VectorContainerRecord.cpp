@@ -1,4 +1,4 @@
-// VectorContainer: the group's record in the job file, version 14, and the older versions.
+// VectorContainer: the group's record in the job file, version 15, and the older versions.
 #include "objects/VectorContainer.h"
 
 #include "olmarek/BKWSerialize.h"
@@ -15,7 +15,8 @@ void VectorContainer::Serialize(CArchive& ar)
     ar << kVersion << LONG(m_bProjectorArrowheads);
     m_moveTransform.Serialize(ar);
     m_vectors->Serialize(ar);
-    ar << LONG(0);
+    // The area profile flag sits in the integer that readers of version 14 and below drop.
+    ar << LONG(m_bAreaProfileResult ? 1 : 0);
     for (int i = 0; i < 5; ++i)
         ar << 0.0;
     ar << m_dMagnification << m_beginLabel << m_endLabel << m_deltaLabel;
@@ -45,9 +46,10 @@ void VectorContainer::ReadVersioned(CArchive& ar)
     else
         m_vectors->SerializeObArray(ar);
     if (version >= 1) {
-        LONG unusedInt;
+        LONG areaProfileResult;
         double unusedDouble;
-        ar >> unusedInt;
+        ar >> areaProfileResult;
+        m_bAreaProfileResult = version >= 15 && areaProfileResult != 0;
         for (int i = 0; i < 5; ++i)
             ar >> unusedDouble;
         ar >> m_dMagnification;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+IMPLEMENT_SERIAL(Vector2D, CObject, 0)
+
 double Vector2D::Length() const
 {
     return std::hypot(x, y);

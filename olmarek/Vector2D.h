@@ -1,12 +1,16 @@
 #pragma once
-// A point or direction in a plane: x, y, zero by default.
-class CArchive;
+// A point or direction in a plane: x, y, zero by default. Serializable, so that object arrays can
+// hold it.
+#include "platform/core/CObject.h"
 
-class Vector2D
+class Vector2D : public CObject
 {
+    DECLARE_SERIAL(Vector2D)
 public:
     Vector2D() = default;
     Vector2D(double vx, double vy) : x(vx), y(vy) {}
+    Vector2D(const Vector2D&) = default;
+    Vector2D& operator=(const Vector2D&) = default;
 
     Vector2D operator+(const Vector2D& o) const { return {x + o.x, y + o.y}; }
     Vector2D operator-(const Vector2D& o) const { return {x - o.x, y - o.y}; }
@@ -27,7 +31,7 @@ public:
                                            const Vector2D& point);
 
     // The record: two doubles.
-    void Serialize(CArchive& ar);
+    void Serialize(CArchive& ar) override;
 
     double x = 0.0;
     double y = 0.0;

@@ -57,6 +57,13 @@ bool IsQolaMode()
     return document && document->m_nSpecialMPMode && StringHelper::NameCompare(document->m_strSpecialMPKeyword, "QOLA");
 }
 
+// A modal box serves the event loop: the run may end elsewhere meanwhile and delete this panel with
+// it. Whether the plan still runs, asked of the application only.
+bool StillRunning(const MPWrapper* plan)
+{
+    const CTApp* app = GetTheApp();
+    return app && (app->GetCurrentMP() == plan || app->GetActiveMP() == plan);
+}
 } // namespace
 
 DMeasPlan::DMeasPlan(MPWrapper* plan)
@@ -330,8 +337,10 @@ void DMeasPlan::OnDone()
 {
     if (!m_plan->IsActiveMP())
         return;
-    if (AfxMessageBox(BKWLang.Get("Are you sure you want to exit the measurement plan?"), MB_YESNO) == IDYES)
-        m_plan->Finish();
+    MPWrapper* plan = m_plan;
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to exit the measurement plan?"), MB_YESNO) == IDYES &&
+        StillRunning(plan))
+        plan->Finish();
 }
 
 void DMeasPlan::OnOK()
@@ -360,10 +369,13 @@ LRESULT DMeasPlan::OnPlanEnd(WPARAM, LPARAM)
 {
     if (m_closing)
         return 0;
+    MPWrapper* plan = m_plan;
     const CTDoc* document = GetCurrentDoc();
-    if (document && document->m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual)
+    if (document && document->m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual) {
         AfxMessageBox(BKWLang.Get("Inspection Done!"));
-    if (!m_closing)
-        m_plan->Finish();
+        if (!StillRunning(plan))
+            return 0;
+    }
+    plan->Finish();
     return 0;
 }

@@ -8,6 +8,7 @@
 
 class BlobRef;
 class CDC;
+class CTDoc;
 class CollectionRef;
 class MergeHelper;
 class RelationshipRef;
@@ -60,6 +61,8 @@ public:
     virtual void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second);
     virtual bool AdjustForRemovedVector(const VectorRef& removed);
     virtual bool AdjustForRemovedRelationship(const RelationshipRef& removed);
+    // After a job was read: a point named by an old record is looked up in the job (nothing here).
+    virtual void ResolvePendingReference(CTDoc& document);
     // Moves the box to the view border on the ray from the view centre through the anchor.
     virtual void ArrangeRadially();
     void PlaceAtViewBorder(const Ray& ray);

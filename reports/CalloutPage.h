@@ -35,6 +35,8 @@ public:
     void SavePositions();
     void RestorePositions();
     void ArrangeRadially();
+    // Every callout's ResolvePendingReference, after a job was read.
+    void ResolvePendingReferences(CTDoc& document);
     // Moves boxes apart and into the view by a pattern search with a halving step, redrawing the
     // view's overlay after every improving sweep; a stop request ends it between sweeps.
     void OptimizePlacement();

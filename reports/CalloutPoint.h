@@ -24,6 +24,8 @@ public:
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
     void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
+    // An unset point named by an old record is looked up by its names; found, the names go.
+    void ResolvePendingReference(CTDoc& document) override;
     // The projected point of the last drawing, when there was one.
     bool GetAnchor(CPoint* anchor) override;
     // Title from the names, the working-frame coordinates in the chosen system, the uncertainty

@@ -19,6 +19,8 @@ public:
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
     void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
+    // The first point as a point callout's, then the second the same way.
+    void ResolvePendingReference(CTDoc& document) override;
     // The title of both points, the working-frame difference first minus second (dX, dY, dZ, Mag)
     // with comments, red where the first (else the second) point's tolerance is exceeded; the notes;
     // both points in the view are the anchors.

@@ -75,10 +75,13 @@ public:
 
     // Writes the header and every point through the transform into a file the caller opened;
     // separator 1 gives ", ", anything else a blank; labels number the points from 0. A stop request
-    // ends the writing after the current block.
+    // ends the writing after the current block. The header names the cloud by its full name.
     void WriteAscii(FILE* file, const Transform& toOutput, int separator, bool showProgress, bool labels);
+    // The same for the clouds text file of several clouds, whose headers name each cloud by its own name.
+    void ExportToText(FILE* file, const Transform& toOutput, int separator, bool showProgress, bool labels);
 
     int GetBlockCount() const { return int(m_blocks.GetSize()); }
+
     const CloudBlock& GetBlock(int index) const { return *m_blocks.GetAt(static_cast<unsigned long>(index)); }
 
     // Job-item and object slots.
@@ -104,6 +107,8 @@ public:
     void OpenPropertiesDialog() override;
 
 private:
+    void WriteText(FILE* file, const CString& heading, const Transform& toOutput, int separator, bool showProgress,
+                   bool labels);
     CloudBlock& AppendBlock();
     void AppendRecord(const CloudPoint& record);
     // Every change of the points drops the k-d tree.

@@ -51,15 +51,25 @@ void Cloud::OpenPropertiesDialog()
 
 void Cloud::WriteAscii(FILE* file, const Transform& toOutput, int separator, bool showProgress, bool labels)
 {
+    WriteText(file, GetOwnerList() ? GetFullName() : m_name, toOutput, separator, showProgress, labels);
+}
+
+void Cloud::ExportToText(FILE* file, const Transform& toOutput, int separator, bool showProgress, bool labels)
+{
+    WriteText(file, m_name, toOutput, separator, showProgress, labels);
+}
+
+void Cloud::WriteText(FILE* file, const CString& heading, const Transform& toOutput, int separator, bool showProgress,
+                      bool labels)
+{
     BKWProgress progress;
     if (showProgress)
         progress.Start(BKWLang.Get("Exporting cloud '") + m_name + BKWLang.Get("' to ASCII...."));
     const CTDoc* document = GetDoc();
-    const CString fullName = GetOwnerList() ? GetFullName() : m_name;
     const CString frame = document ? document->m_strWorkingFrameName : CString();
     std::fprintf(file, "//\n");
     std::fprintf(file, "// %s\n", ProgramIdentification().GetString());
-    std::fprintf(file, "// %s: '%s'\n", BKWLang.Get("Cloud Name").GetString(), fullName.GetString());
+    std::fprintf(file, "// %s: '%s'\n", BKWLang.Get("Cloud Name").GetString(), heading.GetString());
     std::fprintf(file, "// %s: %d\n", BKWLang.Get("Total Number of Points").GetString(), CountPoints());
     std::fprintf(file, "// %s '%s'\n", BKWLang.Get("Cloud Points Relative to Coordinate Frame").GetString(),
                  frame.GetString());

@@ -64,8 +64,7 @@ CString HeadLines(const CTDoc& doc, const char* sep, int axes, bool versionComme
         }
     }
     if (axisComments) {
-        CString unit;
-        unit.Format("[%s]", doc.GetUnitsLabel().GetString());
+        const CString unit = doc.GetUnitsLabel();
         const CString angle = BKWLang.Get("[deg]");
         if (axes == 2)
             line.Format("// AXES = %s: %s%s%s%s%s%s%s%s\r\n", "CYLINDRIC", "R", unit.GetString(), sep, "Theta",

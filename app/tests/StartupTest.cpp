@@ -211,8 +211,8 @@ TEST_F(Startup, CommandLineWorkOfMissingSubsystemsNamesWhatItWaitsFor)
     Arguments({"cell.mcf", "/MP", "plan.mp"});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());
-    // A cluster file that cannot be read is opened as a job, which says why it cannot be.
-    EXPECT_TRUE(HasMessage(host, "Unable to read \"cell.mcf\""));
+    // Nothing is opened from a cluster file that cannot be read: not as a job either.
+    EXPECT_FALSE(HasMessage(host, "Unable to read"));
     EXPECT_TRUE(HasMessage(host, "Could not open file.")); // the plan file is run, and it is missing
     EXPECT_FALSE(HasMessage(host, "not available in this build"));
     EXPECT_FALSE(app.IsClusterMode());

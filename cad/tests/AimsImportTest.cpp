@@ -686,9 +686,9 @@ TEST_F(AimsImport, AnUnreadableDirectoryChangesNothing)
     AimsLibrary::Install(&library);
 }
 
-// The 3-D view draws nothing of the build: its window updates are locked until the build (which
-// ends with the report) is done, then released; the collection active before is active again.
-TEST_F(AimsImport, TheViewIsLockedWhileTheTdfIsBuilt)
+// The 3-D view draws nothing of the build: its window updates are locked until the build is done,
+// then released before the report shows; the collection active before is active again.
+TEST_F(AimsImport, TheViewIsLockedWhileTheTdfIsBuiltAndFreeWhenTheReportShows)
 {
     CTView view;
     ASSERT_TRUE(view.Create(nullptr, "3-D view", WS_POPUP, CRect(0, 0, 200, 150), nullptr, 0));
@@ -696,14 +696,17 @@ TEST_F(AimsImport, TheViewIsLockedWhileTheTdfIsBuilt)
     SetCurrentView(&view);
     library.model.NewSubModel().points.push_back(std::make_unique<fake_aims::CadPoint>(1, 1, 1));
     library.model.NewOperation().name = "OP1";
-    bool lockedDuringBuild = false;
+    bool lockedAtTheReport = true;
     ui.AnswerModal<DResiduals>([&](DResiduals& dialog) {
-        lockedDuringBuild = view.IsUpdateLocked();
+        lockedAtTheReport = view.IsUpdateLocked();
         platform::UserActions::Click(dialog, IDCANCEL);
     });
+    bool lockedDuringBuild = false;
+    library.model.onBuild = [&] { lockedDuringBuild = view.IsUpdateLocked(); };
     const CString directory = "/plans/tdf";
     EXPECT_EQ(doc.ImportTDFFromDirectory(&directory), 1);
     EXPECT_TRUE(lockedDuringBuild);
+    EXPECT_FALSE(lockedAtTheReport);
     EXPECT_FALSE(view.IsUpdateLocked());
     EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), start);
 

@@ -4,6 +4,7 @@
 #include "cad/AimsLibrary.h"
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -550,7 +551,12 @@ struct Model : AIMSCadModel {
         return 0;
     }
     AIMSMeasurementPlan* getMasterMeasurementPlan() override { return hasPlan ? &plan : nullptr; }
-    int getNumSubCadModels() const override { return subModelCount ? *subModelCount : int(subModels.size()); }
+    int getNumSubCadModels() const override
+    {
+        if (onBuild)
+            onBuild();
+        return subModelCount ? *subModelCount : int(subModels.size());
+    }
     AIMSSubCadModel* getSubModelFromList(long i) const override { return SubModel::At(subModels, i); }
     int getNumPieces() const override { return pieceCount ? *pieceCount : int(pieces.size()); }
     AIMSMeasurementPiece* getPieceFromList(long i) const override { return SubModel::At(pieces, i); }
@@ -595,6 +601,8 @@ struct Model : AIMSCadModel {
     int readResult = 0, writeResult = 0, writes = 0;
     bool makePieces = true;
     bool freed = false;
+    // Heard when the job is built from the model (its sub-models are counted).
+    std::function<void()> onBuild;
 };
 
 // Hands out the one model of the test, installed while it lives.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <jpeglib.h>
+#include <string>
 #include <vector>
 
 IMPLEMENT_SERIAL(CGridImageCtrlUserAttribute, CObject, 1)
@@ -104,6 +105,47 @@ std::string CGridImageCtrlUserAttribute::EncodeJpeg(const CGXImage& image)
     return bytes;
 }
 
+namespace
+{
+// The two halves of a decoding run libjpeg's calls only: its error handler jumps back into them,
+// and nothing between the jump and its target has a destructor to skip.
+bool ReadJpegHeader(jpeg_decompress_struct& jpeg, JpegErrors& errors, const std::string& bytes)
+{
+    if (setjmp(errors.back))
+        return false;
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    if (jpeg_read_header(&jpeg, TRUE) != JPEG_HEADER_OK || jpeg.image_width == 0 || jpeg.image_height == 0 ||
+        jpeg.image_width > JDIMENSION(CGridImageCtrlUserAttribute::kLargestSide) ||
+        jpeg.image_height > JDIMENSION(CGridImageCtrlUserAttribute::kLargestSide) ||
+        size_t(jpeg.image_width) * size_t(jpeg.image_height) > CGridImageCtrlUserAttribute::kLargestPixelCount)
+        return false;
+    jpeg.out_color_space = JCS_RGB;
+    jpeg_calc_output_dimensions(&jpeg);
+    return true;
+}
+
+// Fills pixels (output width x height) through row (output width x components).
+bool ReadJpegPixels(jpeg_decompress_struct& jpeg, JpegErrors& errors, uint32_t* pixels, JSAMPLE* row)
+{
+    if (setjmp(errors.back))
+        return false;
+    jpeg_start_decompress(&jpeg);
+    const size_t width = jpeg.output_width;
+    while (jpeg.output_scanline < jpeg.output_height) {
+        const size_t y = jpeg.output_scanline;
+        JSAMPROW rows[] = {row};
+        jpeg_read_scanlines(&jpeg, rows, 1);
+        for (size_t x = 0; x < width; ++x) {
+            const JSAMPLE* p = row + x * size_t(jpeg.output_components);
+            pixels[y * width + x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
+        }
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+} // namespace
+
 bool CGridImageCtrlUserAttribute::DecodeJpeg(const std::string& bytes, CGXImage& image)
 {
     image = CGXImage();
@@ -114,39 +156,21 @@ bool CGridImageCtrlUserAttribute::DecodeJpeg(const std::string& bytes, CGXImage&
     jpeg.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = JumpBack;
     errors.manager.output_message = Silent;
+    // Destroying is safe after a failed creation: it frees what was made.
+    bool read = ReadJpegHeader(jpeg, errors, bytes);
     CGXImage decoded;
-    if (setjmp(errors.back)) {
-        jpeg_destroy_decompress(&jpeg);
-        return false;
+    std::vector<JSAMPLE> row;
+    if (read) {
+        decoded.width = int(jpeg.output_width);
+        decoded.height = int(jpeg.output_height);
+        decoded.pixels.resize(size_t(decoded.width) * size_t(decoded.height));
+        row.resize(size_t(jpeg.output_width) * size_t(jpeg.output_components));
+        read = ReadJpegPixels(jpeg, errors, decoded.pixels.data(), row.data());
     }
-    jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-    if (jpeg_read_header(&jpeg, TRUE) != JPEG_HEADER_OK || jpeg.image_width == 0 || jpeg.image_height == 0 ||
-        jpeg.image_width > JDIMENSION(kLargestSide) || jpeg.image_height > JDIMENSION(kLargestSide) ||
-        size_t(jpeg.image_width) * size_t(jpeg.image_height) > kLargestPixelCount) {
-        jpeg_destroy_decompress(&jpeg);
-        return false;
-    }
-    jpeg.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&jpeg);
-    decoded.width = int(jpeg.output_width);
-    decoded.height = int(jpeg.output_height);
-    decoded.pixels.resize(size_t(decoded.width) * size_t(decoded.height));
-    std::vector<JSAMPLE> row(size_t(jpeg.output_width) * size_t(jpeg.output_components));
-    while (jpeg.output_scanline < jpeg.output_height) {
-        const size_t y = jpeg.output_scanline;
-        JSAMPROW rows[] = {row.data()};
-        jpeg_read_scanlines(&jpeg, rows, 1);
-        for (int x = 0; x < decoded.width; ++x) {
-            const JSAMPLE* p = row.data() + size_t(x) * size_t(jpeg.output_components);
-            decoded.pixels[y * size_t(decoded.width) + size_t(x)] =
-                0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
-        }
-    }
-    jpeg_finish_decompress(&jpeg);
     jpeg_destroy_decompress(&jpeg);
-    image = std::move(decoded);
-    return true;
+    if (read)
+        image = std::move(decoded);
+    return read;
 }
 
 void CGridImageCtrlUserAttribute::Serialize(CArchive& ar)

@@ -5,7 +5,10 @@
 #include "platform/gdi/CDC.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CGridCellBase, CObject)
 IMPLEMENT_DYNCREATE(CGridCell, CGridCellBase)
@@ -16,6 +19,27 @@ IMPLEMENT_DYNAMIC(CInPlaceEdit, CEdit)
 
 namespace
 {
+// The number the text starts with (after blanks and one sign), read with a point for decimals
+// whatever the process locale; false when it starts with none.
+bool ReadLeadingNumber(const CString& text, double& value)
+{
+    const char* p = text.GetString();
+    const char* const end = p + text.GetLength();
+    while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    if (p == end || *p == '-' || *p == '+')
+        return false;
+    double read = 0.0;
+    const auto result = std::from_chars(p, end, read);
+    if (result.ec != std::errc())
+        return false;
+    value = negative ? -read : read;
+    return true;
+}
+
 CFont FontOf(const LOGFONT* logFont)
 {
     CFont font;
@@ -249,12 +273,19 @@ bool GridCellVC::IsNumber(const CString& text)
     return true;
 }
 
-void GridCellVC::ShowValue() { m_text.Format("%.*f", m_decimals, AdjustDoubleForRounding(m_value)); }
+void GridCellVC::ShowValue()
+{
+    // Fixed notation with a point, whatever the process locale (DBL_MAX has 309 digits).
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, AdjustDoubleForRounding(m_value),
+                                            std::chars_format::fixed, m_decimals < 0 ? 6 : std::min(m_decimals, 60));
+    m_text = error == std::errc() ? CString(std::string(buffer, end).c_str()) : CString();
+}
 
 void GridCellVC::SetText(const CString& text)
 {
     double read = 0.0;
-    if (std::sscanf(text.GetString(), "%lf", &read) == 1)
+    if (ReadLeadingNumber(text, read))
         m_value = read;
     if (text.IsEmpty()) {
         m_text.Empty();

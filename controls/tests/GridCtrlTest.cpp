@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -137,6 +138,26 @@ TEST(GridNumericCells, DoubleCellShowsFixedDecimalsAndRefusesNonNumbers)
     places.SetDecimalPlaces(2);
     places.SetValue(2.675);
     EXPECT_EQ(places.GetText(), "2.68");
+}
+
+TEST(GridNumericCells, DoubleCellsReadAndShowAPointUnderADecimalCommaLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            commaLocale = name;
+            break;
+        }
+    if (!commaLocale)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    GridCellVC cell;
+    cell.SetText("12.5");
+    const CString shown = cell.GetText();
+    const double value = cell.GetValue();
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(shown, "12.5000");
+    EXPECT_DOUBLE_EQ(value, 12.5);
 }
 
 TEST(GridNumericCells, IntegerCellShowsWholeNumbersOnly)

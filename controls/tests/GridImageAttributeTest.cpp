@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -77,6 +80,38 @@ TEST(GridImageAttribute, OlderEmptyAndUndecodableRecordsReadAsFarAsTheyGo)
     CGridImageCtrlUserAttribute empty;
     empty.SetMargin(2);
     EXPECT_EQ(Store(empty), Golden().Byte(1).Dword(0).Int(2).bytes());
+}
+
+TEST(GridImageAttribute, DamagedPicturesReadWholeOrNotAtAll)
+{
+    CGXImage large;
+    large.width = 64;
+    large.height = 48;
+    for (int i = 0; i < 64 * 48; ++i)
+        large.pixels.push_back(0xFF000000u | uint32_t(i * 2654435761u >> 8));
+    const std::string good = CGridImageCtrlUserAttribute::EncodeJpeg(large);
+    const size_t scan = good.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    // Cuts and bytes turned into markers in the tables and in the scan, where libjpeg stops with an
+    // error half-way through the pixels.
+    std::vector<std::string> damaged;
+    for (size_t cut : {size_t(2), size_t(20), scan, scan + 12, good.size() / 2})
+        damaged.push_back(good.substr(0, cut));
+    for (size_t at = 2; at < good.size() - 2; at += 7) {
+        std::string bytes = good;
+        bytes[at] = char(0xFF);
+        bytes[at + 1] = char(0xC3); // a frame kind that is not read
+        damaged.push_back(bytes);
+    }
+    for (const std::string& bytes : damaged) {
+        CGXImage image;
+        if (CGridImageCtrlUserAttribute::DecodeJpeg(bytes, image)) {
+            EXPECT_EQ(image.width, 64);
+            EXPECT_EQ(image.pixels.size(), size_t(64 * 48));
+        } else {
+            EXPECT_TRUE(image.IsEmpty()) << bytes.size();
+        }
+    }
 }
 
 TEST(GridImageAttribute, APictureClaimingAHugeSizeIsNotRead)

@@ -43,6 +43,6 @@ bool CTDoc::WriteCloudsToText(const CString& path, const BKWObArray<BlobRef>& cl
             if (auto* cloud = m_pCollections->IsValidBlobRef(*clouds.GetAt(i))
                                   ? DYNAMIC_DOWNCAST(Cloud, m_pCollections->GetBlob(*clouds.GetAt(i)))
                                   : nullptr)
-                cloud->WriteAscii(file, toWorking, separator, showProgress, labels);
+                cloud->ExportToText(file, toWorking, separator, showProgress, labels);
     });
 }

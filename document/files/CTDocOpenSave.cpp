@@ -16,6 +16,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/database/items/CollectionReports.h"
 #include "document/files/BackupWrapper.h"
 #include "document/files/JobFileVersion.h"
@@ -142,6 +143,8 @@ void CTDoc::PrepareLoadedJob()
     RecallInstruments();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();
+    for (unsigned long c = 0; c < GetDatabase().GetSize(); ++c)
+        GetDatabase().GetAt(c)->GetCallouts().ResolvePendingReferences(*this);
     m_bMeasurementsCopy = 0;
     if (const int failures = BuildSurfaceFeatureShapes()) {
         CString text;

@@ -11,7 +11,9 @@
 
 CString CTDoc::GetUnitsLabel() const
 {
-    return CString("(") + m_strUnitNames[m_nUnits < 5 ? m_nUnits : 4] + ")";
+    CString label;
+    label.Format("[%s]", m_strUnitNames[m_nUnits < 5 ? m_nUnits : 4]);
+    return label;
 }
 
 void CTDoc::GetTargetNameParts(const TargetRef& point, CString& collection, CString& group, CString& target) const

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace {
 std::mutex& FaceIdLock()
@@ -99,12 +100,16 @@ void CTDoc::RenumberNewFaceIds(const ItemSnapshot& items)
         for (size_t f = 0; f < before.size() && f < after.size(); ++f)
             renumbered.emplace(DWORD(before[f]), DWORD(after[f]));
     });
+    // Each list keeps the new ids of its mapped entries in order, once each; other ids name no face now.
     auto rewrite = [&renumbered](CDWordArray& ids) {
+        CDWordArray rewritten;
+        std::set<DWORD> kept;
         for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
             auto found = renumbered.find(ids[i]);
-            if (found != renumbered.end())
-                ids[i] = found->second;
+            if (found != renumbered.end() && kept.insert(found->second).second)
+                rewritten.Add(found->second);
         }
+        ids.Copy(rewritten);
     };
     CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {

@@ -13,10 +13,11 @@ IMPLEMENT_SERIAL(AnnotateDatum, Annotation, 0)
 
 namespace
 {
-// Calls visit for every datum annotation of the job, collection by collection, in list order.
-template <class Visit> void ForEachDatumAnnotation(Visit visit)
+// Calls visit for every datum annotation of the annotation's job, collection by collection, in list
+// order.
+template <class Visit> void ForEachDatumAnnotation(const Annotation& of, Visit visit)
 {
-    CTDoc* document = GetCurrentDoc();
+    CTDoc* document = of.GetJobDocument();
     if (!document)
         return;
     CollectionArray& database = document->GetDatabase();
@@ -62,7 +63,7 @@ bool AnnotateDatum::FindDatumAnnotation(AnnotationRef& found) const
         return false;
     const CString letter = GetMatchLetter();
     bool matched = false;
-    ForEachDatumAnnotation([&](const AnnotateDatum& other) {
+    ForEachDatumAnnotation(*this, [&](const AnnotateDatum& other) {
         if (other.m_isTarget || other.GetMatchLetter().CompareNoCase(letter) != 0)
             return true;
         other.GetAnnotationRef(found);
@@ -78,7 +79,7 @@ bool AnnotateDatum::FindTargetAnnotations(BKWObArray<AnnotationRef>& found) cons
         return false;
     const CString letter = GetMatchLetter();
     bool any = false;
-    ForEachDatumAnnotation([&](const AnnotateDatum& other) {
+    ForEachDatumAnnotation(*this, [&](const AnnotateDatum& other) {
         if (other.m_isTarget && other.GetMatchLetter().CompareNoCase(letter) == 0) {
             found.Add(new AnnotationRef(other.GetAnnotationRef()));
             any = true;

@@ -31,11 +31,12 @@ bool FarthestLeaderPoint(const Annotation& target, Vector& point)
 
 bool AnnotateDatum::CreateFeatureCheck(CString& message)
 {
-    CTDoc* document = GetCurrentDoc();
+    CTDoc* document = GetJobDocument();
     if (m_isTarget) {
         AnnotationRef symbol;
-        if (document && FindDatumAnnotation(symbol))
-            return document->GetDatabase().GetAnnotation(symbol)->CreateFeatureCheck(message);
+        if (document && FindDatumAnnotation(symbol) && document->GetDatabase().IsValidAnnotationRef(symbol))
+            if (Annotation* found = document->GetDatabase().GetAnnotation(symbol))
+                return found->CreateFeatureCheck(message);
         message = BKWLang.Get("No associated Datum Annotation for this Datum Target");
         return false;
     }

@@ -518,6 +518,23 @@ TEST_F(FramesInAJob, ADatumSymbolMakesOneJobDatum)
     EXPECT_EQ(symbol->GetEditDatum()->GetName(), "A");
 }
 
+TEST_F(FramesInAJob, ATargetMakesItsSymbolsDatumInItsOwnJob)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("A", 11);
+    AnnotateDatum* target = AddTarget("A1", 2);
+    CTDoc other; // the job in front is another one
+    ASSERT_TRUE(other.OnNewDocument());
+    SetCurrentDoc(&other);
+    EXPECT_TRUE(target->CanMakeFeatureCheck());
+    const bool made = target->CreateFeatureCheck(message);
+    SetCurrentDoc(&doc);
+    ASSERT_TRUE(made) << message.GetString();
+    ASSERT_EQ(collection->GetDatums().GetSize(), 1u);
+    EXPECT_EQ(collection->GetDatums().BKWObArray<DatumBase>::GetAt(0)->GetAnnotationReference(),
+              symbol->GetAnnotationRef());
+    EXPECT_EQ(other.GetDatabase().GetActiveCollection()->GetDatums().GetSize(), 0u);
+}
+
 TEST_F(FramesInAJob, TheDatumKeepsItsTargetsWithTheirFarthestLeaderPoints)
 {
     AnnotateDatum* symbol = AddDatumSymbol("A", 11);

@@ -295,12 +295,13 @@ CLine CGDTClosedSlot::FitActualAxisWithDirection(const CVector& u)
     return line;
 }
 
-bool CGDTClosedSlot::NominalCentrePlane(CPlane& plane)
+bool CGDTClosedSlot::NominalSymmetryAlignment(CPoint& point, CVector& direction)
 {
     const CClosedSlot slot = GetNominalSlot();
     if (!slot.IsValid())
         return false;
-    plane = CPlane(slot.GetCenter(), CVector(slot.GetLengthAxis()).Cross(slot.GetNormal()));
+    point = slot.GetCenter();
+    direction = CUnitVector(CVector(slot.GetLengthAxis()).Cross(slot.GetNormal()));
     return true;
 }
 

@@ -130,8 +130,8 @@ public:
     {
         return GetAxisEndPoints(actual ? GetActualSlot() : GetNominalSlot(), first, second);
     }
-    // Through the nominal centre across the width: normal length axis x normal.
-    bool NominalCentrePlane(CPlane& plane);
+    // The nominal centre and the direction across the width: unit(length axis x normal).
+    bool NominalSymmetryAlignment(CPoint& point, CVector& direction);
 
 private:
     static bool CentreLine(const CClosedSlot& slot, CLine& line);

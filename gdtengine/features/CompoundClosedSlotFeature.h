@@ -174,7 +174,15 @@ public:
     {
         return GetAxisEndPoints(actual ? GetActualSlot() : GetNominalSlot(), false, first, second);
     }
-    bool NominalCentrePlane(CPlane& plane) { return GetNominalPlane(plane); }
+    bool NominalSymmetryAlignment(CPoint& point, CVector& direction)
+    {
+        CPlane centre;
+        if (!GetNominalPlane(centre))
+            return false;
+        point = centre.GetPoint();
+        direction = centre.GetNormal();
+        return true;
+    }
 
 protected:
     bool FitToComponents() override;

@@ -175,7 +175,15 @@ public:
     {
         return GetAxisEndPoints(actual ? GetActualNotch() : GetNominalNotch(), false, first, second);
     }
-    bool NominalCentrePlane(CPlane& plane) { return GetNominalPlane(plane); }
+    bool NominalSymmetryAlignment(CPoint& point, CVector& direction)
+    {
+        CLine axis;
+        if (!GetNominalLine(axis))
+            return false;
+        point = axis.GetPoint();
+        direction = axis.GetDirection();
+        return true;
+    }
 
 protected:
     bool FitToComponents() override;

@@ -154,7 +154,15 @@ public:
     {
         return GetAxisEndPoints(actual ? GetActualNotch() : GetNominalNotch(), false, first, second);
     }
-    bool NominalCentrePlane(CPlane& plane) { return GetNominalPlane(plane); }
+    bool NominalSymmetryAlignment(CPoint& point, CVector& direction)
+    {
+        CLine axis;
+        if (!GetNominalLine(axis))
+            return false;
+        point = axis.GetPoint();
+        direction = axis.GetDirection();
+        return true;
+    }
     // Residuals of the points against the notch, negated for an internal notch.
     std::vector<double> Residuals(const std::vector<CPoint>& points, const CNotch& notch);
 

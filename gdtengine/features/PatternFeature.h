@@ -65,15 +65,19 @@ public:
     // The measured axis as it is: a pattern's axis is not refit to a direction.
     virtual CLine FitActualAxisWithDirection(const CVector&) { return GetActualDatumAxis(); }
     // The actual plane turned about its own point to the normal unit(a x b), or to the normal
-    // perpendicular to w, agreeing with the measured normal.
+    // perpendicular to w, agreeing with the measured normal; an invalid plane without a measured one.
     virtual CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
     {
         const CPlane actual = GetActualDatumPlane();
+        if (!actual.IsValid())
+            return CPlane();
         return PlaneAgreeing(actual.GetPoint(), CUnitVector(a.Cross(b)), actual.GetNormal());
     }
     virtual CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w)
     {
         const CPlane actual = GetActualDatumPlane();
+        if (!actual.IsValid())
+            return CPlane();
         return PlaneAgreeing(actual.GetPoint(), NormalAcross(w, actual.GetNormal()), actual.GetNormal());
     }
 };

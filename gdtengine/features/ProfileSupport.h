@@ -43,8 +43,7 @@ inline IGDTProfile* AsSurfaceProfile(IGDTAnnotation* tolerance)
 }
 
 // How a profile support evaluates: the feature is solved when it has no actual geometry and
-// refused without the nominal; then `body` runs with a fitting; a failure leaves status 3
-// unless the datums left the tolerance not evaluated.
+// refused without the nominal; then `body` runs with a fitting; a failure leaves status 3.
 template <class Feature, class Tolerance, class Body>
 bool EvaluateProfileOn(Feature& feature, Tolerance* tolerance, Body body)
 {
@@ -59,8 +58,7 @@ bool EvaluateProfileOn(Feature& feature, Tolerance* tolerance, Body body)
     CFittingGDT fitting;
     if (body(fitting))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    tolerance->SetStatus(3);
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Symmetry of a notch or slot: its measured axis ends against its nominal ones. The owner gives
-// SymmetryEnds(actual, first, second), NominalCentrePlane(plane), its comparison points
-// (ProfilePoints) and its size operations.
+// SymmetryEnds(actual, first, second), NominalSymmetryAlignment(point, direction) (what must stand
+// on the primary datum plane: a notch's nominal centre and axis, a slot's centre and centre-plane
+// normal), its comparison points (ProfilePoints) and its size operations.
 
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/FeatureSupport.h"
@@ -47,8 +48,8 @@ public:
     }
 
     // Without `a`: no material condition (127) nor MMC/LMC on the datums (73). With `b`: the
-    // nominal centre plane on the primary datum plane within 1 degree and 0.001 (142; 143
-    // without a nominal).
+    // owner's alignment direction along the primary datum direction within 1 degree and its point
+    // within 0.001 of the datum plane (142; 143 without a nominal).
     bool Prepare(IGDTAnnotation* annotation, int a, int b) override
     {
         IGDTSymmetry* tolerance = AsSymmetry(annotation);
@@ -69,11 +70,12 @@ public:
         bool isAxis = false;
         if (!tolerance->GetPrimaryDatumAxis(origin, direction, isAxis))
             return result;
-        CPlane centre;
-        if (!owner.NominalCentrePlane(centre))
+        CPoint point;
+        CVector aligned;
+        if (!owner.NominalSymmetryAlignment(point, aligned))
             return Refuse(ShapeSymmetryIncomplete, owner);
-        const bool parallel = std::fabs(centre.GetNormal().Dot(CVector(direction))) >= SupportParallelCosine;
-        if (!parallel || CPlane(origin, direction).DistanceTo(centre.GetPoint()) > SupportLengthTolerance)
+        const bool parallel = std::fabs(aligned.Dot(CVector(direction))) >= SupportParallelCosine;
+        if (!parallel || CPlane(origin, direction).DistanceTo(point) > SupportLengthTolerance)
             return Refuse(ErrorCodes::NotOnDatumPlane, *tolerance);
         return result;
     }

@@ -476,7 +476,7 @@ TEST(NotchFeature, SymmetryOfTheAxisEnds)
     symmetry.SetPrimaryDatums({&labelB}, {0});
     symmetry.SetFeature(&notch);
     ASSERT_TRUE(symmetry.Validate()) << testing::PrintToString(Codes());
-    ASSERT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(symmetry.Prepare(0, 0)) << testing::PrintToString(Codes());
     ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
     EXPECT_NEAR(symmetry.GetMeasuredValue(), 2 * 0.1 * std::cos(0.002), 1e-6);
     EXPECT_EQ(symmetry.GetStatus(), 1);
@@ -494,6 +494,49 @@ TEST(NotchFeature, SymmetryOfTheAxisEnds)
     GetErrorList()->clear();
     EXPECT_FALSE(symmetry.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{85});
+}
+
+// The alignment test asks the nominal axis (0, 0, 1) to follow the primary datum direction within
+// 1 degree and the nominal centre (the origin) to lie within 0.001 of the datum plane.
+TEST(NotchFeature, SymmetryAlignmentFollowsTheNominalAxis)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    SetUpFace(face);
+    CGDTNotch notch;
+    SetUpNotch(notch, face);
+    const double degree = std::numbers::pi / 180;
+    const struct {
+        CPoint point;
+        CVector normal;
+        bool aligned;
+    } cases[] = {
+        {CPoint(), CVector(0, 0, 1), true},
+        {CPoint(), CVector(std::sin(0.5 * degree), 0, std::cos(0.5 * degree)), true},
+        {CPoint(), CVector(0, std::sin(2 * degree), std::cos(2 * degree)), false},
+        {CPoint(0, 0, 0.0009), CVector(0, 0, -1), true},
+        {CPoint(0, 0, 0.002), CVector(0, 0, 1), false},
+        {CPoint(), CVector(0, 1, 0), false}, // the centre-plane normal is not what is asked
+    };
+    for (const auto& c : cases) {
+        CGDTPlane datumFace;
+        datumFace.SetName("D");
+        datumFace.SetNominalPlane(CPlane(c.point, c.normal));
+        datumFace.SetActualPlane(CPlane(c.point, c.normal));
+        CGDTDatum label;
+        label.SetLabel("D");
+        label.SetFeature(&datumFace);
+        CGDTSymmetry symmetry;
+        symmetry.SetName("SYM");
+        symmetry.SetTolerance(0.3);
+        symmetry.SetZoneDirection(CUnitVector(0, 1, 0));
+        symmetry.SetPrimaryDatums({&label}, {0});
+        symmetry.SetFeature(&notch);
+        GetErrorList()->clear();
+        EXPECT_EQ(symmetry.Prepare(0, 1), c.aligned) << c.normal.GetY() << " " << c.point.GetZ();
+        EXPECT_EQ(Codes(), c.aligned ? std::vector<int>{} : std::vector<int>{142});
+    }
 }
 
 // Profiles judge one zone per comparison point; a line profile needs its direction; composite

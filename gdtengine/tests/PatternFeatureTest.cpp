@@ -297,6 +297,19 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     EXPECT_NEAR(actual.DistanceTo(CPoint(25, 5, 0.025)), 0.0, 5e-6);
     EXPECT_NEAR(actual.GetPoint().GetX(), 0.0, 1e-6);
 
+    // Unmeasured faces give no actual plane, so neither refit of a secondary or tertiary datum plane
+    // is valid.
+    auto bareLow = Face(0, 0, 0.0), bareHigh = Face(20, 5, 0.0);
+    bareLow->SetProbePoints({});
+    bareHigh->SetProbePoints({});
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({bareLow.get(), bareHigh.get()})));
+    pattern.Solve();
+    ASSERT_FALSE(pattern.GetActualDatumPlane().IsValid());
+    ISupportDatumPattern& datum = pattern;
+    const CPlane primary(CPoint(0, 0, 0), CVector(0, 0, 1));
+    EXPECT_FALSE(datum.FitActualPlaneParallelTo(primary, CVector(1, 0, 0)).IsValid());
+    EXPECT_FALSE(datum.FitActualPlaneWithNormal(primary, primary, CVector(1, 0, 0), CVector(0, 1, 0)).IsValid());
+
     // A face standing across the others is not part of a plane pattern.
     auto wall = std::make_unique<CGDTPlane>();
     wall->SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(1, 0, 0)));

@@ -181,6 +181,28 @@ TEST_F(SurfaceFeature, AnswersTheProfilesAndTheFinishOnly)
     EXPECT_NEAR(finish.GetResults()[0].GetExcess(), 0.1, 1e-12);
 }
 
+TEST_F(SurfaceFeature, AProfileWhoseDatumsMakeNoMeasuredFrameEndsInError)
+{
+    dome.SetProbePoints(DomeContacts({}));
+    ASSERT_TRUE(dome.Solve());
+    // A secondary face that was never probed: the nominal frame stands, the measured one cannot.
+    auto unprobed = Face("E", CPoint(0, 0, 0), CVector(-1, 0, 0), CVector(0, 1, 0));
+    unprobed->SetProbePoints({});
+    CGDTDatum labelE;
+    labelE.SetLabel("E");
+    labelE.SetFeature(unprobed.get());
+    CGDTSurfaceProfile profile;
+    profile.SetName("PROF1");
+    profile.SetTolerance(0.2);
+    profile.SetPrimaryDatums({&labelA}, {0});
+    profile.SetSecondaryDatums({&labelE}, {0});
+    profile.SetTertiaryDatums({&labelC}, {0});
+    profile.SetFeature(&dome);
+    ASSERT_TRUE(profile.Validate()) << testing::PrintToString(Codes());
+    EXPECT_FALSE(profile.Evaluate());
+    EXPECT_EQ(profile.GetStatus(), 3);
+}
+
 TEST_F(SurfaceFeature, WithoutContactsAProfileHasNoPoints)
 {
     EXPECT_FALSE(dome.Solve());

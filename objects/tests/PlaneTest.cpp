@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -195,7 +196,7 @@ TEST(PlaneEdit, ShiftScaleMirrorAndClone)
     EXPECT_EQ(twin->GetVertexCount(), 4);
 }
 
-TEST(PlaneRecord, WritesVersion4AndReadsItBack)
+TEST(PlaneRecord, WritesVersion4WithTheOutlineAsVector2DObjectsAndReadsItBack)
 {
     Plane plane;
     plane.SetName("Datum A");
@@ -203,6 +204,8 @@ TEST(PlaneRecord, WritesVersion4AndReadsItBack)
     plane.MakeSquareOutline(4);
     plane.GetReportOptions().m_bShowNormal = 0;
 
+    // The outline is an object array: the count, the class with the first corner, then the class
+    // by its index (1, the archive's first entry) before each further corner.
     const RecordBytes expected = Golden()
                                      .Bytes(BlobPart(plane))
                                      .Byte(4)
@@ -210,12 +213,16 @@ TEST(PlaneRecord, WritesVersion4AndReadsItBack)
                                      .Int(1)
                                      .Int(0) // report options: projected angles, normal
                                      .Word(4)
+                                     .NewClass("Vector2D")
                                      .Double(2)
                                      .Double(-2)
+                                     .Word(0x8001)
                                      .Double(2)
                                      .Double(2)
+                                     .Word(0x8001)
                                      .Double(-2)
                                      .Double(2)
+                                     .Word(0x8001)
                                      .Double(-2)
                                      .Double(-2);
     EXPECT_EQ(Store(plane), expected);
@@ -227,6 +234,53 @@ TEST(PlaneRecord, WritesVersion4AndReadsItBack)
     EXPECT_TRUE(read.IsDirectionArrowShown());
     EXPECT_EQ(read.GetName(), "Datum A");
     EXPECT_TRUE(EveryPrefixThrows<Plane>(expected));
+}
+
+TEST(PlaneRecord, OutlinesOfBareDoublesFromEarlierBuildsAreStillRead)
+{
+    // Earlier builds wrote the count and bare doubles under version 4. The first double is chosen so
+    // that its first WORD is the new-class tag, and the second so that it is a class tag: neither
+    // names a Vector2D class, so both stay numbers.
+    const double tagged = std::bit_cast<double>(0x4010'0000'0000'FFFFull);
+    const double classTag = std::bit_cast<double>(0x4020'0000'0000'8001ull);
+    Plane source;
+    const RecordBytes bytes = Golden()
+                                  .Bytes(BlobPart(source))
+                                  .Byte(4)
+                                  .Byte(0)
+                                  .Int(1)
+                                  .Int(1)
+                                  .Word(2)
+                                  .Double(tagged)
+                                  .Double(1)
+                                  .Double(classTag)
+                                  .Double(-1);
+    Plane read;
+    Load(bytes, read);
+    EXPECT_EQ(read.GetOutline(), (std::vector<Vector2D>{{tagged, 1}, {classTag, -1}}));
+    EXPECT_TRUE(EveryPrefixThrows<Plane>(bytes));
+
+    // Saved again, the outline takes the object array.
+    Plane again;
+    Load(Store(read), again);
+    EXPECT_EQ(again.GetOutline(), read.GetOutline());
+}
+
+TEST(PlaneRecord, AHostileOutlineCountIsRefusedWhole)
+{
+    Plane source;
+    for (bool objects : {true, false}) {
+        Golden bytes;
+        bytes.Bytes(BlobPart(source)).Byte(4).Byte(0).Int(1).Int(1).Word(0xFFFF).Dword(0x7FFFFFFF);
+        if (objects)
+            bytes.NewClass("Vector2D").Double(1).Double(2);
+        else
+            bytes.Double(1).Double(2);
+        Plane read;
+        read.AddOutlineCorner(5, 5);
+        EXPECT_THROW(Load(bytes.bytes(), read), CArchiveException) << objects;
+        EXPECT_EQ(read.GetOutline(), (std::vector<Vector2D>{{5, 5}})) << "nothing half-loaded";
+    }
 }
 
 TEST(PlaneRecord, OlderVersionsKeepDefaultsAndTurnTheArrowOff)

@@ -153,11 +153,12 @@ TEST(VectorGroupRecord, GoldenFirstBytesRoundTripAndCutShortRecords)
     group.m_endLabel = "Tip";
     group.GetColorScale().GetOptions().m_dHighTolerance = 0.7;
     group.GetReportOptions().m_nFormat = ReportOptionsABDelta::multiLineVertical;
+    group.m_bAreaProfileResult = true;
 
     const RecordBytes bytes = Store(group);
     Transform identity;
     Golden expected;
-    expected.Bytes(BlobPart(group)).Byte(14).Int(1).Bytes(Store(identity));
+    expected.Bytes(BlobPart(group)).Byte(15).Int(1).Bytes(Store(identity));
     expected.Byte(0).Word(2).NewClass("GVector");
     expected.Byte(1).String("P1").Int(1).Int(0).Vector3(1, 2, 3).Vector3(0, 0, 2).Word(1).String("n").Int(0);
     const RecordBytes& prefix = expected.bytes();
@@ -187,9 +188,33 @@ TEST(VectorGroupRecord, GoldenFirstBytesRoundTripAndCutShortRecords)
     EXPECT_DOUBLE_EQ(read.GetColorScale().GetOptions().m_dHighTolerance, 0.7);
     EXPECT_EQ(read.GetColorScale().GetOwner(), &read);
     EXPECT_EQ(read.GetReportOptions().m_nFormat, ReportOptionsABDelta::multiLineVertical);
+    EXPECT_TRUE(read.m_bAreaProfileResult);
     EXPECT_EQ(Store(read), Store(group));
 
     EXPECT_TRUE(EveryPrefixThrows<VectorContainer>(bytes));
+}
+
+TEST(VectorGroupRecord, TheAreaProfileFlagTakesTheIntegerThatOlderReadersDrop)
+{
+    for (bool result : {true, false}) {
+        VectorContainer group;
+        group.AddNamedVector("V", Vector(), Vector(0, 0, 2));
+        group.m_dMagnification = 20.0;
+        group.m_bAreaProfileResult = result;
+        const RecordBytes bytes = Store(group);
+        Transform identity;
+        Golden expected;
+        expected.Bytes(BlobPart(group)).Byte(15).Int(1).Bytes(Store(identity));
+        expected.Byte(0).Word(1).NewClass("GVector").Byte(1).String("V").Int(1).Int(0).Vector3(0, 0, 0).Vector3(0, 0, 2);
+        expected.Word(0).Int(1);
+        expected.Int(result ? 1 : 0).Double(0).Double(0).Double(0).Double(0).Double(0).Double(20.0);
+        const RecordBytes& prefix = expected.bytes();
+        ASSERT_GE(bytes.size(), prefix.size());
+        EXPECT_EQ(RecordBytes(bytes.begin(), bytes.begin() + prefix.size()), prefix) << result;
+        VectorContainer read;
+        Load(bytes, read);
+        EXPECT_EQ(read.m_bAreaProfileResult, result);
+    }
 }
 
 // The group's own part of an old record, up to and including the given version's last field.
@@ -202,7 +227,7 @@ Golden OldRecord(VectorContainer& blobSource, BYTE version, const RecordBytes& v
         record.Byte(0);
     record.Bytes(vectors);
     if (version >= 1)
-        record.Int(0).Double(0).Double(0).Double(0).Double(0).Double(0).Double(50.0);
+        record.Int(1).Double(0).Double(0).Double(0).Double(0).Double(0).Double(50.0);
     if (version >= 2)
         record.String("B").String("E").String("D");
     if (version >= 3)
@@ -226,6 +251,8 @@ Golden OldRecord(VectorContainer& blobSource, BYTE version, const RecordBytes& v
         record.Byte(0);
     if (version >= 13)
         record.Int(1);
+    if (version >= 14)
+        record.Int(VectorContainerDisplayOpt::tubes);
     return record;
 }
 
@@ -245,6 +272,7 @@ TEST(VectorGroupRecord, OlderVersionsReadTheirFieldsAndKeepTheRestAtDefaults)
         int width;
         bool colorBar;
     } cases[] = {
+        {14, VectorContainerDisplayOpt::tubes, 1, 50.0, 2, true},
         {13, VectorContainerDisplayOpt::blotches, 1, 50.0, 2, true},
         {12, VectorContainerDisplayOpt::blotches, 0, 50.0, 2, true},
         {7, VectorContainerDisplayOpt::blotches, 0, 50.0, 2, false},
@@ -263,6 +291,8 @@ TEST(VectorGroupRecord, OlderVersionsReadTheirFieldsAndKeepTheRestAtDefaults)
         EXPECT_DOUBLE_EQ(read.m_dMagnification, c.magnification);
         EXPECT_EQ(read.m_nVectorWidth, c.width);
         EXPECT_EQ(read.m_bShowColorBar, c.colorBar);
+        // Before version 15 the integer before the magnification was unused, whatever it holds.
+        EXPECT_FALSE(read.m_bAreaProfileResult);
         // The colour values always match the vectors, whatever the file stored.
         ExpectStatisticsOf(read, {2});
         EXPECT_TRUE(EveryPrefixThrows<VectorContainer>(record));

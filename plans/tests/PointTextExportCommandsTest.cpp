@@ -90,8 +90,7 @@ TEST_F(PointTextExportCommands, TheLinesHoldTheFieldsAskedForInTheChosenCoordina
 
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Status(plan, i), 2) << i;
-    const std::string units = document.GetUnitsLabel().GetString();
-    EXPECT_EQ(ReadText(cartesian), Head() + "// AXES = CARTESIAN: X,  Y,  Z [" + units + "]\r\n" +
+    EXPECT_EQ(ReadText(cartesian), Head() + "// AXES = CARTESIAN: X,  Y,  Z [Inches]\r\n" +
                                        "G,  P1,  1.000000,  2.000000,  3.000000,  0.500000,  0.250000\r\n"
                                        "G,  P2,  3.000000,  4.000000,  5.000000,  0.000000,  0.000000,  first;second;\r\n");
     // (1, 2, 3): radius sqrt(5), angle atan2(2, 1) = 63.434949 degrees; (3, 4, 5): 5, 53.130102 degrees.
@@ -101,6 +100,22 @@ TEST_F(PointTextExportCommands, TheLinesHoldTheFieldsAskedForInTheChosenCoordina
     const std::string collection = Active().GetName().GetString();
     EXPECT_EQ(ReadText(first), Head() + collection + ",  G,  P1,  1.000000,  2.000000,  3.000000\r\n" + collection +
                                    ",  G,  P2,  3.000000,  4.000000,  5.000000\r\n");
+}
+
+TEST_F(PointTextExportCommands, TheAxisCommentNamesTheLengthUnitOnceInBrackets)
+{
+    document.m_nUnits = 2;
+    const std::string cylindric = folder / "cylindric.txt", polar = folder / "polar.txt";
+    MPWrapper& plan = NewCurrentPlan();
+    Export(plan, cylindric, "Space", "None", "Cylindric", "0000010");
+    Export(plan, polar, "Comma", "None", "Polar", "0000010");
+    ASSERT_TRUE(RunPlan(plan));
+    const auto axisLine = [](const std::string& text) {
+        const std::size_t start = text.find("// AXES");
+        return start == std::string::npos ? std::string() : text.substr(start, text.find("\r\n", start) - start);
+    };
+    EXPECT_EQ(axisLine(ReadText(cylindric)), "// AXES = CYLINDRIC: R[Millimeters]   Theta[deg]   Z[Millimeters]");
+    EXPECT_EQ(axisLine(ReadText(polar)), "// AXES = POLAR: R[Millimeters],  Theta[deg],  Phi[deg]");
 }
 
 TEST_F(PointTextExportCommands, AnEmbeddedOutputIsStoredInTheJobAndAppendedTo)

@@ -112,6 +112,52 @@ TEST_F(RunEngine, ManualModeSaysWhenTheInspectionIsDone)
     EXPECT_EQ(app.GetCurrentMP(), nullptr);
 }
 
+// The operator's answer comes once the run was ended elsewhere (all runs terminated) and the loop
+// served what that posted, the deletion of the run panel among it, as a box on the desktop does.
+class RunEndedDuringTheBox : public platform::testing::ScriptedUi
+{
+public:
+    explicit RunEndedDuringTheBox(CTApp& app) : m_app(app) {}
+    int MessageBox(const platform::MessageBoxRequest& request) override
+    {
+        if (MPWrapper* plan = m_app.GetCurrentMP())
+            plan->EndAllRuns();
+        platform::EventLoop::Get().PumpWaiting();
+        return ScriptedUi::MessageBox(request);
+    }
+
+private:
+    CTApp& m_app;
+};
+
+TEST_F(RunEngine, ARunEndedWhileInspectionDoneIsShownEndsNothingMore)
+{
+    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    RunEndedDuringTheBox box(app);
+    box.AnswerMessageBox(IDOK, "Inspection Done!");
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    plan.Run(1);
+    for (int turn = 0; turn < 1000 && box.PendingAnswers() > 0; ++turn)
+        platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(box.PendingAnswers(), 0);
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+TEST_F(RunEngine, ARunEndedWhileDoneAsksEndsNothingMore)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    AddCommandStep(plan, 1002);
+    plan.Run(0);
+    platform::EventLoop::Get().PumpWaiting();
+    RunEndedDuringTheBox box(app);
+    box.AnswerMessageBox(IDYES, "exit the measurement plan");
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_DONE);
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    platform::EventLoop::Get().PumpWaiting();
+}
 
 TEST_F(RunEngine, TheRunPanelIsAPageOfThePlanBarWhileThePlanRuns)
 {

@@ -589,6 +589,40 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     return cls;
 }
 
+bool CArchive::NextObjectIsOfClass(const CRuntimeClass* cls)
+{
+    if (!m_loading || !Buffer(sizeof(WORD)))
+        return false;
+    WORD tag;
+    std::memcpy(&tag, m_buffer.data() + m_pos, sizeof tag);
+    if (tag == kNewClassTag) {
+        const std::size_t nameLength = std::strlen(cls->m_lpszClassName);
+        const std::size_t header = 3 * sizeof(WORD);
+        if (!Buffer(header + nameLength))
+            return false;
+        WORD storedLength;
+        std::memcpy(&storedLength, m_buffer.data() + m_pos + 2 * sizeof(WORD), sizeof storedLength);
+        return storedLength == nameLength &&
+               std::memcmp(m_buffer.data() + m_pos + header, cls->m_lpszClassName, nameLength) == 0;
+    }
+    DWORD index;
+    if (tag == kBigObjectTag) {
+        DWORD fullTag;
+        if (!Buffer(sizeof tag + sizeof fullTag))
+            return false;
+        std::memcpy(&fullTag, m_buffer.data() + m_pos + sizeof tag, sizeof fullTag);
+        if (!(fullTag & kBigClassTag))
+            return false;
+        index = fullTag & ~kBigClassTag;
+    } else if (tag & kClassTag) {
+        index = tag & ~kClassTag;
+    } else {
+        return false;
+    }
+    auto loaded = m_loadedClasses.find(index);
+    return loaded != m_loadedClasses.end() && loaded->second.cls == cls;
+}
+
 CObject* CArchive::ReadObject(const CRuntimeClass* requested) { return ReadReference(requested, Holder::shared); }
 
 CObject* CArchive::ReadObjectReference(const CRuntimeClass* requested)

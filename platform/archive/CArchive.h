@@ -215,6 +215,9 @@ public:
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
                                    DWORD* objectTag = nullptr);
     void SerializeClass(const CRuntimeClass* cls);
+    // Loading: whether the next bytes begin an object of the class, as its class's first record or
+    // the tag of the class read before; reads nothing. For layouts that changed without a version.
+    bool NextObjectIsOfClass(const CRuntimeClass* cls);
     // Storing: makes room in the reference map for count more objects, when the caller knows about how
     // many it will write.
     void ReserveObjects(std::size_t count);

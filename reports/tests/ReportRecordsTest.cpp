@@ -1,4 +1,9 @@
-#include "testsupport/platform/StoredRecord.h"
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionCallouts.h"
+#include "objects/Container.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutPointCompare.h"
@@ -12,6 +17,7 @@
 #include "reports/ReportOptionsInstrument.h"
 #include "reports/ReportOptionsXYZUncert.h"
 #include "reports/TextBox.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +328,45 @@ TEST(CalloutRecord, PointCalloutGoldenBytesAndNamesOfOldRecords)
     Load(v2, older);
     ASSERT_NE(older.m_pendingNames, nullptr);
     EXPECT_TRUE(older.m_pendingNames->GetAt(0).IsEmpty());
+}
+
+// A point callout of version 3 names its point; once its job is read, it designates the point.
+TEST(CalloutRecord, OldPointCalloutsFindTheirPointsOnceTheJobIsRead)
+{
+    const RecordBytes calloutPart = Store(static_cast<Callout&>(*std::make_unique<Callout>()));
+    const auto oldRecord = [&](const char* group, const char* point) {
+        Golden record;
+        record.Bytes(calloutPart).Byte(3).String(group).String(point);
+        for (int flag : {1, 1, 1, 1, 1, 0, 0, 0, 0})
+            record.Int(flag);
+        return record.String("Coll").Int(0);
+    };
+    CTDoc job;
+    ASSERT_TRUE(job.OnNewDocument());
+    Collection& collection = *job.GetDatabase().GetActiveCollection();
+    collection.SetName("Coll");
+    CollectionBlobs& blobs = collection.GetBlobs();
+    auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Group", true)));
+    ASSERT_NE(group, nullptr);
+    group->AddTarget(Vector(), "P0", 0.0);
+    group->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    auto* page = new CalloutPageView;
+    auto* known = new CalloutPoint;
+    Load(oldRecord("Group", "P1").bytes(), *known);
+    auto* unknown = new CalloutPoint;
+    Load(oldRecord("Group", "P9").bytes(), *unknown);
+    page->m_callouts.Add(known);
+    page->m_callouts.Add(unknown);
+    collection.GetCallouts().Add(page);
+
+    job.PrepareLoadedJob();
+    TargetRef p1;
+    ASSERT_TRUE(job.FindTarget("Coll", "Group", "P1", nullptr, &p1));
+    EXPECT_EQ(known->m_target, p1);
+    EXPECT_EQ(known->m_pendingNames, nullptr);
+    EXPECT_FALSE(unknown->m_target.IsValid());
+    ASSERT_NE(unknown->m_pendingNames, nullptr) << "kept for a later look-up";
+    EXPECT_EQ(unknown->m_pendingNames->GetAt(2), CString("P9"));
 }
 
 TEST(CalloutRecord, KindsRoundTripInAPageListWithTheirClasses)

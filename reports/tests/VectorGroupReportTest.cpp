@@ -94,7 +94,7 @@ TEST_F(VectorGroupReport, HeadingsTitleAndOneRowPerVectorInTheWorkingFrame)
     group->AddNamedVector("V2", Vector(10, 0, 0), Vector(0, 0, 2));
     doc.m_nUnits = 2;
     Report([](DVCReport& dialog) {
-        const CString unit = "  (Millimeters)";
+        const CString unit = "  [Millimeters]";
         EXPECT_EQ(Text(dialog, 0, 1), CString("Vector"));
         EXPECT_EQ(Text(dialog, 0, 2), "Nominal" + unit);
         EXPECT_EQ(Text(dialog, 0, 5), "Measured" + unit);

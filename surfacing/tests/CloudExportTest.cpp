@@ -210,10 +210,11 @@ TEST_F(CloudText, PickedCloudsGoIntoOneFileEachNumberedFromZero)
     EXPECT_FALSE(second->IsHighlighted());
     const auto lines = Lines(ScratchFolder::Read(path));
     ASSERT_EQ(lines.size(), 15u);
-    EXPECT_EQ(lines[2], "// Cloud Name: 'A::Scan'");
+    // Each cloud's header names it by its own name, without its collection.
+    EXPECT_EQ(lines[2], "// Cloud Name: 'Scan'");
     EXPECT_EQ(lines[6], "0 1.000000 1.000000 1.000000");
     EXPECT_EQ(lines[7], "1 2.000000 2.000000 2.000000");
-    EXPECT_EQ(lines[10], "// Cloud Name: 'A::Other'");
+    EXPECT_EQ(lines[10], "// Cloud Name: 'Other'");
     EXPECT_EQ(lines[14], "0 3.000000 3.000000 3.000000");
 }
 

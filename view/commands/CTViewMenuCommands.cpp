@@ -90,31 +90,45 @@ void CTView::MapViewMenuCommands()
         if (GetDocument())
             GetDocument()->GetCalloutManager().NewCalloutView();
     });
-    MapCommand(ID_CALLOUT_CLOSE_ALL, [this] {
-        if (GetDocument())
-            GetDocument()->GetCalloutManager().LeaveCalloutView();
+    // The callout commands are the callout page's: without it shown they go on to the next command
+    // target. Picking ones are remembered for Repeat Command without a job-log line.
+    const auto shownCallouts = [this]() -> CalloutWrapper* {
+        CalloutWrapper* callouts = GetDocument() ? &GetDocument()->GetCalloutManager() : nullptr;
+        return callouts && callouts->IsCalloutViewActive() ? callouts : nullptr;
+    };
+    Handlers().AddCommand(0, ID_CALLOUT_CLOSE_ALL, ID_CALLOUT_CLOSE_ALL, [shownCallouts](UINT) {
+        CalloutWrapper* callouts = shownCallouts();
+        if (callouts)
+            callouts->LeaveCalloutView();
+        return callouts != nullptr;
     });
     for (const auto& [command, mode] : kCalloutAddCommands)
-        MapCommand(command, [this, mode = mode] {
-            if (GetDocument() && GetDocument()->GetCalloutManager().IsCalloutViewActive())
-                BeginSelection(mode, nullptr, TRUE);
+        Handlers().AddCommand(0, command, command, [this, shownCallouts, mode = mode](UINT) {
+            if (!shownCallouts())
+                return false;
+            BeginSelection(mode, nullptr, FALSE);
+            RecordLastCommand(FALSE);
+            return true;
         });
-    MapCommand(ID_CALLOUT_VIEW_OPTIONS, [this] {
-        if (GetDocument())
-            GetDocument()->GetCalloutManager().ShowViewOptions();
+    Handlers().AddCommand(0, ID_CALLOUT_VIEW_OPTIONS, ID_CALLOUT_VIEW_OPTIONS, [shownCallouts](UINT) {
+        CalloutWrapper* callouts = shownCallouts();
+        if (callouts)
+            callouts->ShowViewOptions();
+        return callouts != nullptr;
     });
     MapCommand(ID_REPORT_ADD_CALLOUT, [this] {
         if (GetDocument())
             GetDocument()->GetCalloutManager().ShowAddCalloutMenu();
     });
     for (const auto& [command, operation] : kCalloutContextCommands)
-        MapCommand(command, [this, operation = operation] {
-            CalloutWrapper* callouts = GetDocument() ? &GetDocument()->GetCalloutManager() : nullptr;
-            if (!callouts || !callouts->IsCalloutViewActive())
-                return;
+        Handlers().AddCommand(0, command, command, [this, shownCallouts, operation = operation](UINT) {
+            CalloutWrapper* callouts = shownCallouts();
+            if (!callouts)
+                return false;
             (callouts->*operation)();
             callouts->ClearSelection();
             Render();
+            return true;
         });
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
     MapCommand(ID_VIEWPOINT_CONTROL, &CTView::OnViewpointControl);

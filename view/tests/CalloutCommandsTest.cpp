@@ -101,6 +101,21 @@ TEST_F(CalloutCommands, TextPlacesACalloutWhereClickedWithThePageSettingsAndTheT
     EXPECT_EQ(added.m_screenRect.TopLeft(), CPoint(60, 45)) << "drawn at once";
 }
 
+TEST_F(CalloutCommands, WithoutAShownPageTheCommandsGoOnAndAddingOnesWriteNoLogLine)
+{
+    job.document.SetJobLogging(true);
+    for (UINT id : {UINT(ID_CALLOUT_TEXT), UINT(ID_CALLOUT_POINT_COORDINATES), UINT(ID_CALLOUT_CLOSE_ALL),
+                    UINT(ID_CALLOUT_VIEW_OPTIONS), UINT(ID_CALLOUT_COPY), UINT(ID_CALLOUT_DELETE)})
+        EXPECT_FALSE(job.view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+
+    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    const int entries = job.document.GetJobLog().GetCount();
+    EXPECT_TRUE(job.view.OnCmdMsg(ID_CALLOUT_POINT_COORDINATES, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::CalloutSelectPoint);
+    EXPECT_EQ(job.document.GetJobLog().GetCount(), entries) << "recorded without a job-log line";
+    EXPECT_TRUE(job.view.OnCmdMsg(ID_CALLOUT_DELETE, CN_COMMAND, nullptr, nullptr));
+}
+
 TEST_F(CalloutCommands, PropertiesEditsTheOneSelectedCalloutAndCancelKeepsItsLines)
 {
     Callout& first = Add("one");

@@ -54,6 +54,11 @@ int CollectionCallouts::ConvertLayerNames(MergeHelper& tables)
     return ForEachItem([&](auto& element) { element.ConvertLayerName(tables); });
 }
 
+int CollectionCallouts::ResolvePendingReferences(CTDoc& document)
+{
+    return ForEachItem([&](auto& element) { element.ResolvePendingReferences(document); });
+}
+
 int CollectionCallouts::UpgradeCallouts()
 {
     return ForEachItem([&](auto& element) { element.UpgradeCallouts(); });

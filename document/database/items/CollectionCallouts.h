@@ -5,6 +5,7 @@
 #include "reports/CalloutPageView.h"
 
 class BlobRef;
+class CTDoc;
 class CalloutViewRef;
 class MergeHelper;
 class RelationshipRef;
@@ -39,6 +40,8 @@ public:
     int OnVectorRemoved(const VectorRef& removed);
     int ConvertLayerNames(MergeHelper& tables);
     int UpgradeCallouts();
+    // After a job was read: every page's callouts look up the points old records name.
+    int ResolvePendingReferences(CTDoc& document);
 
 protected:
     // The sought name is compared first.

@@ -1,15 +1,19 @@
 // Merging a saved job into the open job: names, units, working frames, layers, folders, stored
 // views and the collection filter.
+#include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/CollectionRefFolderItem.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/files/DVXImportFilter.h"
 #include "document/settings/VXLayerManager.h"
+#include "gdt/annotations/CharacteristicAnnotations.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/LogWrapper.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -317,6 +321,44 @@ TEST_F(JobMerge, ImportMenuCommandMergesTheChosenJobThroughTheFilter)
     open.OnCmdMsg(ID_FILE_IMPORT_JOB, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(m_host.PendingAnswers(), 0);
     ExpectNear(PointOf(FindObject(open, "B", "Group")), Vector(1, 2, 3));
+}
+
+TEST_F(JobMerge, IncomingFaceReferencesFollowTheNewIdsAndLoseIdsNoFaceCarried)
+{
+    CTDoc incoming;
+    ASSERT_TRUE(incoming.OnNewDocument());
+    SetCurrentDoc(&incoming);
+    auto* surface = new TrimmedSurf;
+    surface->SetName("Sheet");
+    surface->SetBrep(sample::FaceGrid(1, 2).release());
+    incoming.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
+    surface->AssignFaceIds();
+    const std::vector<unsigned> old = surface->GetFaceIds();
+    ASSERT_EQ(old.size(), 2u);
+    auto* flatness = new AnnotateFlatness;
+    flatness->SetAnnotationName("Top");
+    // The second face, an id that no face carries, the first face and the second again.
+    for (DWORD id : {DWORD(old[1]), DWORD(old[1] + 50), DWORD(old[0]), DWORD(old[1])})
+        flatness->m_faceIds.Add(id);
+    incoming.GetDatabase().GetActiveCollection()->GetAnnotations().Add(flatness);
+    const CString path = Save(incoming, "faces.dov");
+    SetCurrentDoc(&open);
+    open.m_nNextFaceId = 500; // the open job's faces took the ids below
+
+    ASSERT_TRUE(open.MergeJob(path, false));
+
+    auto* merged = dynamic_cast<TrimmedSurf*>(FindObject(open, "B", "Sheet"));
+    ASSERT_NE(merged, nullptr);
+    const std::vector<unsigned> now = merged->GetFaceIds();
+    EXPECT_EQ(now, (std::vector<unsigned>{500, 501}));
+    CollectionRef b;
+    ASSERT_TRUE(open.GetDatabase().FindCollection("B", b));
+    CollectionAnnotations& annotations = open.GetDatabase().GetCollection(b)->GetAnnotations();
+    ASSERT_EQ(annotations.GetSize(), 1ul);
+    const CDWordArray& ids = annotations.BKWObArray<Annotation>::GetAt(0)->m_faceIds;
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(ids[0], DWORD(now[1]));
+    EXPECT_EQ(ids[1], DWORD(now[0]));
 }
 
 TEST_F(JobMerge, UnreadableFileLeavesTheOpenJobAlone)

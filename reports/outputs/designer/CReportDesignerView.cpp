@@ -538,10 +538,7 @@ int CReportDesignerView::DrawFooter(CDC& dc, const CRect& page, const CRect& m, 
     dc.TextOut(page.left + m.left, page.bottom + 2 * pageSize.cy, program);
 
     CTDoc* job = GetCurrentDoc();
-    CString units = job ? job->GetUnitsLabel() : CString();
-    units.Replace("(", "");
-    units.Replace(")", "");
-    const CString unitText = "UNITS: " + units;
+    const CString unitText = CString("UNITS: ") + (job ? CTDoc::m_strUnitNames[job->m_nUnits < 5 ? job->m_nUnits : 4] : "");
     dc.TextOut(centreX(unitText), page.bottom + dc.GetTextExtent(unitText).cy, unitText);
 
     Blob* frame = job ? job->GetWorkingFrameObject() : nullptr;
