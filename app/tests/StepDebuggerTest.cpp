@@ -155,4 +155,16 @@ TEST_F(StepDebugger, OpenedDuringARunItShowsTheCurrentStepAndKeepsAtMostTheStore
     app.SetSdkMP(nullptr);
 }
 
+// A PDF that cannot be written is reported and not opened.
+TEST_F(StepDebugger, APdfThatCannotBeWrittenIsReported)
+{
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    host.AnswerFile(CString((home / "missing/MPStepWatcher.pdf").c_str()));
+    host.AnswerMessageBox(IDOK, "Unable to write the report to PDF: ");
+    platform::UserActions::Click(*debugger, IDC_MP_WATCHER_PDF);
+    host.VerifyAllAnswersUsed();
+    platform::UserActions::Click(*debugger, IDOK);
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESGeom_Plane.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <Interface_EntityIterator.hxx>
 #include <Interface_Graph.hxx>
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <memory>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <numbers>
 #include <vector>
 
@@ -286,6 +288,33 @@ void IgesCoordinateSystems(const IGESControl_Reader& reader, std::vector<Entity>
     }
 }
 
+// An unbounded plane entity: a coordinate system on the plane at its symbol (else at the point nearest
+// the origin), z along the normal, marked as a plane of the symbol's size.
+bool IgesPlane(const Handle(IGESGeom_Plane)& plane, Entity& entity)
+{
+    if (plane.IsNull() || plane->HasBoundingCurve())
+        return false;
+    double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+    plane->TransformedEquation(a, b, c, d);
+    const gp_XYZ normal(a, b, c);
+    if (!(normal.Modulus() > 0.0))
+        return false;
+    const gp_Ax3 position = gp_Pln(a, b, c, -d).Position();
+    gp_XYZ origin = position.Location().XYZ();
+    if (plane->HasSymbolAttach()) {
+        const gp_XYZ attach = plane->TransformedSymbolAttach().XYZ();
+        origin = attach - normal * ((normal.Dot(attach) - d) / normal.SquareModulus());
+    }
+    entity.frame.origin = kernel::FromXYZ(origin);
+    entity.frame.xAxis = kernel::FromXYZ(position.XDirection().XYZ());
+    entity.frame.yAxis = kernel::FromXYZ(position.YDirection().XYZ());
+    entity.frame.zAxis = kernel::FromXYZ(position.Direction().XYZ());
+    IgesAttributes(plane, entity.attributes);
+    entity.attributes.plane = true;
+    entity.attributes.planeSize = plane->SymbolSize();
+    return true;
+}
+
 IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format)
 {
     logger.Log("The file " + path + " could not be read as " + format + ".");
@@ -320,6 +349,10 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         for (int i = 1; i <= roots; ++i) {
             if (reader.RootForTransfer(i)->IsKind(STANDARD_TYPE(IGESGeom_TransformationMatrix)))
                 continue; // a coordinate system, passed below
+            if (Entity plane; IgesPlane(Handle(IGESGeom_Plane)::DownCast(reader.RootForTransfer(i)), plane)) {
+                entities.push_back(plane);
+                continue;
+            }
             int before = reader.NbShapes();
             if (!reader.TransferOneRoot(i) || reader.NbShapes() == before) {
                 logger.Log("Entity " + std::to_string(i) + " could not be transferred.");
