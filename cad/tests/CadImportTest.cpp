@@ -377,7 +377,7 @@ TEST_F(CadImport, IgesPlanesArriveAsPlanesWhenTheOptionsAskForPlanes)
     ASSERT_EQ(4u, planes[0]->GetOutline().size());
     EXPECT_DOUBLE_EQ(15.0, std::abs(planes[0]->GetOutline()[0].x));
     EXPECT_EQ(planes[1]->GetName(), "Plane") << "unnamed: a name made from Plane";
-    EXPECT_LT(planes[1]->GetTranslation().Distance(Vector(2, 7, 7)), 1e-9);
+    EXPECT_LT(planes[1]->GetTranslation().Distance(Vector(2, 0, 0)), 1e-9) << "no symbol: the point nearest the origin";
     EXPECT_NEAR(1.0, std::abs(planes[1]->GetTransform().GetZAxis().x), 1e-9);
     EXPECT_DOUBLE_EQ(10.0, std::abs(planes[1]->GetOutline()[0].x)) << "no size: 20";
 
