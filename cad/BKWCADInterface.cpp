@@ -67,6 +67,8 @@ CString LineF(const char* label, double value, const char* format = "%s = %f")
     line.Format(format, BKWLang.Get(label).GetString(), value);
     return line;
 }
+// A plane's display size: its size attribute, 20 when that is absent or not positive.
+double PlaneSize(const HwAttributes& attributes) { return attributes.planeSize > 0.0 ? attributes.planeSize : 20.0; }
 } // namespace
 
 BKWCADInterface::BKWCADInterface(CTDoc& document)
@@ -248,37 +250,47 @@ IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, c
                                                const IwVector3d& yAxis, const IwVector3d& zAxis,
                                                const HwAttributes& attributes)
 {
-    if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bFrames)
+    const bool plane = attributes.plane;
+    if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !(plane ? m_flags.m_bPlanes : m_flags.m_bFrames))
         return IW_SUCCESS;
     Collection* collection = m_document.m_pCollections->GetActiveCollection();
     if (!collection)
         return IW_ERR_STOP;
+    const double scale = m_bScaleActive ? m_dScale : 1.0;
     CString name;
     SurfUtils::FromKernelString(attributes.name, name);
     if (name.IsEmpty())
         SurfUtils::FromKernelString(attributes.label, name);
     if (name.IsEmpty())
-        name = collection->GetBlobs().MakeUniqueName("Frame", nullptr, TRUE);
+        name = collection->GetBlobs().MakeUniqueName(plane ? "Plane" : "Frame", nullptr, TRUE);
     Vector x = FromIw(xAxis), y = FromIw(yAxis), z = FromIw(zAxis);
     x.Normalize();
     y.Normalize();
     z.Normalize();
     Transform working;
     working.SetAxes(x, y, z);
-    working.SetTranslation(FromIw(origin) * (m_bScaleActive ? m_dScale : 1.0));
+    working.SetTranslation(FromIw(origin) * scale);
     Transform world;
     m_document.FromWorkingTransform(working, world);
     BlobRef added;
-    m_document.AddNamedFrame(added, world, name);
-    Blob& frame = *m_document.GetDatabase().GetBlob(added);
+    if (!plane)
+        m_document.AddNamedFrame(added, world, name);
+    else
+        m_document.NewPlane(added, PlaneSize(attributes) * scale, collection);
+    Blob& object = *m_document.GetDatabase().GetBlob(added);
+    if (plane) {
+        object.SetTransform(world);
+        object.SetName(name);
+        object.GetColor() = m_document.m_pWorkingColor->GetWorkingColor();
+    }
     if (attributes.hasColor)
-        frame.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
-                                         int(attributes.blue * 255)));
-    frame.SetSourceIndex(m_nSourceIndex);
-    frame.UpdateGeometry();
-    PutOnLayers(frame, attributes);
+        object.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
+                                          int(attributes.blue * 255)));
+    object.SetSourceIndex(m_nSourceIndex);
+    object.UpdateGeometry();
+    PutOnLayers(object, attributes);
     if (attributes.blanked)
-        frame.SetVisible(false, true);
+        object.SetVisible(false, true);
     return IW_SUCCESS;
 }
 

@@ -28,6 +28,8 @@ struct HwAttributes
     bool blanked = false;
     bool hasColor = false;
     double red = 0.0, green = 0.0, blue = 0.0; // 0..1
+    bool plane = false;     // a coordinate system that stands for a plane
+    double planeSize = 0.0; // the plane's display size in file units
 };
 
 class HwTSLibReceptacleInterface

@@ -2568,6 +2568,10 @@ inline constexpr UINT IDD_USER_PROPERTIES = 635;
 inline constexpr UINT IDC_USER_NAME = 4308;
 inline constexpr UINT IDC_USER_PASSWORD = 4324;
 inline constexpr UINT IDC_USER_CONFIRM = 4325;
+// "Enter Password".
+inline constexpr UINT IDC_ENTER_PASSWORD_MESSAGE = 4800;
+inline constexpr UINT IDC_ENTER_PASSWORD_ENTRY = 4801;
+inline constexpr UINT IDC_ENTER_PASSWORD_OVERRIDE = 4802;
 // "Set Password".
 inline constexpr UINT IDC_SET_PASSWORD_PROMPT = 4269;
 inline constexpr UINT IDC_SET_PASSWORD_ENTRY = 4798;

@@ -30,7 +30,8 @@ long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, V
                                     int* onEdge, FaceHitList* faces) const
 {
     IwShapeSolution s;
-    if (shape.ClosestPoint(ToIw(point), s) != IW_SUCCESS) {
+    if (const IwStatus status = shape.ClosestPoint(ToIw(point), s); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kSource, __LINE__);
         hit = Vector();
         if (normal)
             *normal = Vector();
@@ -43,8 +44,10 @@ long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, V
 bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal) const
 {
     IwPointSolution s;
-    if (mesh.ClosestPoint(ToIw(point), s) != IW_SUCCESS)
+    if (const IwStatus status = mesh.ClosestPoint(ToIw(point), s); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, kSource, __LINE__);
         return false;
+    }
     hit = FromIw(s.point);
     normal = FromIw(s.normal);
     normal.Normalize();

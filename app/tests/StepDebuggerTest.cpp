@@ -6,6 +6,7 @@
 #include "plans/MPWrapper.h"
 #include "plans/editor/DMPStepDebugger.h"
 #include "platform/ui/UserActions.h"
+#include "reports/outputs/pdf/PDFExporter.h"
 #include "res/resource.h"
 
 #include <memory>
@@ -153,6 +154,20 @@ TEST_F(StepDebugger, OpenedDuringARunItShowsTheCurrentStepAndKeepsAtMostTheStore
     EXPECT_EQ(app.GetStepDebugger(), nullptr);
     app.UpdateStepDebugger(plan, 2);
     app.SetSdkMP(nullptr);
+}
+
+// A PDF that cannot be written is reported and not opened.
+TEST_F(StepDebugger, APdfThatCannotBeWrittenIsReported)
+{
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    host.AnswerFile(CString((home / "missing/MPStepWatcher.pdf").c_str()));
+    if (PDFExporter::UsesAlternateEngine()) // which says so itself first
+        host.AnswerMessageBox(IDOK, "Error creating document");
+    host.AnswerMessageBox(IDOK, "Unable to write the report to PDF: ");
+    platform::UserActions::Click(*debugger, IDC_MP_WATCHER_PDF);
+    host.VerifyAllAnswersUsed();
+    platform::UserActions::Click(*debugger, IDOK);
 }
 
 } // namespace

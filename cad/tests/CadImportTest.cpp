@@ -17,6 +17,9 @@
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "objects/Plane.h"
+#include "relationships/PointsToObjectsRel.h"
+#include "surfacing/SurfProjOpts.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/LogEntry.h"
@@ -30,6 +33,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -339,6 +343,53 @@ TEST_F(CadImport, IgesCoordinateSystemsArriveAsFrames)
     EXPECT_LT(frames[1]->GetTranslation().Distance(Vector(101, 2, 3)), 1e-9);
     EXPECT_LT(frames[1]->GetTransform().GetYAxis().Distance(Vector(0, 0, 1)), 1e-9);
     EXPECT_FALSE(Surfaces().empty());
+}
+
+// Plane entities arrive as planes of their display size, frames as frames, each only when the
+// import options ask for its kind.
+TEST_F(CadImport, IgesPlanesArriveAsPlanesWhenTheOptionsAskForPlanes)
+{
+    std::string path = folder / "planes.igs";
+    ASSERT_TRUE(sample::WriteIgesWithFrames({plate.get()}, {{{10, 20, 30}, {0, 1, 0}, {-1, 0, 0}, 10, "DATUM"}}, path,
+                                            {{0, 0, 1, 5, {1, 2, 9}, 30, "TABLE"}, {2, 0, 0, 4, {0, 7, 7}, 0, ""}}));
+    auto import = [&](int clicked) {
+        ui.AnswerModal<DCADImportOptions>([clicked](DCADImportOptions& dialog) {
+            UserActions::Click(dialog, clicked);
+            UserActions::Click(dialog, IDOK);
+        });
+        ui.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
+        ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), false));
+    };
+    auto made = [&]<class Kind>(Kind*) {
+        std::vector<Kind*> objects;
+        CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* object = dynamic_cast<Kind*>(blobs.BKWObArray<Blob>::GetAt(b)); object && object->GetName() != "WORLD")
+                objects.push_back(object);
+        return objects;
+    };
+
+    import(IDC_CAD_FRAMES); // planes, no frames
+    std::vector<Plane*> planes = made((Plane*)nullptr);
+    EXPECT_TRUE(made((Frame*)nullptr).empty());
+    ASSERT_EQ(2u, planes.size());
+    EXPECT_EQ(planes[0]->GetName(), "TABLE");
+    EXPECT_LT(planes[0]->GetTranslation().Distance(Vector(1, 2, 5)), 1e-9);
+    EXPECT_LT(planes[0]->GetTransform().GetZAxis().Distance(Vector(0, 0, 1)), 1e-9);
+    ASSERT_EQ(4u, planes[0]->GetOutline().size());
+    EXPECT_DOUBLE_EQ(15.0, std::abs(planes[0]->GetOutline()[0].x));
+    EXPECT_EQ(planes[1]->GetName(), "Plane") << "unnamed: a name made from Plane";
+    EXPECT_LT(planes[1]->GetTranslation().Distance(Vector(2, 0, 0)), 1e-9) << "no symbol: the point nearest the origin";
+    EXPECT_NEAR(1.0, std::abs(planes[1]->GetTransform().GetZAxis().x), 1e-9);
+    EXPECT_DOUBLE_EQ(10.0, std::abs(planes[1]->GetOutline()[0].x)) << "no size: 20";
+
+    import(IDC_CAD_PLANES); // the options kept no frames; now no planes either
+    EXPECT_EQ(2u, made((Plane*)nullptr).size());
+    EXPECT_TRUE(made((Frame*)nullptr).empty());
+    import(IDC_CAD_FRAMES); // frames, no planes
+    EXPECT_EQ(2u, made((Plane*)nullptr).size());
+    ASSERT_EQ(1u, made((Frame*)nullptr).size());
+    EXPECT_EQ(made((Frame*)nullptr)[0]->GetName(), "DATUM");
 }
 
 TEST_F(CadImport, FreeCurvesArriveAsBSplineCurvesOnTheFileCurve)

@@ -16,6 +16,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace plane_constructions
 {
@@ -40,15 +41,25 @@ void AddSpreadNotes(CTDoc& doc, Plane& plane, const Transform& mirror, const Vec
     const int samples = std::max(directField.GetSampleCount(), mirroredField.GetSampleCount());
     if (samples == 0)
         return;
-    GenVec angles(samples), shifts(samples);
+    // A sample whose two points coincide has no mirror plane and is left out.
+    std::vector<double> sampleAngles, sampleShifts;
     for (int k = 0; k < samples; ++k) {
         const Vector d = *direct.GetPosition() + (directField.GetSampleCount() ? directField.GetSampleWrapped(k) : Vector());
         const Vector m =
             *mirrored.GetPosition() + (mirroredField.GetSampleCount() ? mirroredField.GetSampleWrapped(k) : Vector());
         Transform sample;
-        doc.ComputeMirrorPlane(instrument, d, m, sample);
-        angles[k] = mirror.GetZAxis().AngleBetween(sample.GetZAxis());
-        shifts[k] = mirror.GetTranslation().Distance(sample.GetTranslation());
+        if (!doc.ComputeMirrorPlane(instrument, d, m, sample))
+            continue;
+        sampleAngles.push_back(mirror.GetZAxis().AngleBetween(sample.GetZAxis()));
+        sampleShifts.push_back(mirror.GetTranslation().Distance(sample.GetTranslation()));
+    }
+    const int used = int(sampleAngles.size());
+    if (used == 0)
+        return;
+    GenVec angles(used), shifts(used);
+    for (int k = 0; k < used; ++k) {
+        angles[k] = sampleAngles[size_t(k)];
+        shifts[k] = sampleShifts[size_t(k)];
     }
     // The spread of the origin is reported in the job's length unit, under the unit's name.
     const CString units = CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4];
@@ -60,7 +71,7 @@ void AddSpreadNotes(CTDoc& doc, Plane& plane, const Transform& mirror, const Vec
     notes.Add(line);
     line.Format(BKWLang.Get("Plane Origin Uncertainty = %f (%s)").GetString(), shifts.StandardDeviation() * doc.InchesToUnitsFactor(), units.GetString());
     notes.Add(line);
-    line.Format(BKWLang.Get("Samples: %d").GetString(), samples);
+    line.Format(BKWLang.Get("Samples: %d").GetString(), used);
     notes.Add(line);
     notes.Add(units);
     plane.ShowProperties();

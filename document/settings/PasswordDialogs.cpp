@@ -11,6 +11,16 @@
 
 namespace
 {
+const platform::DialogRegistration enterPasswordDialog(
+    platform::DialogTemplate(IDD_ENTER_PASSWORD, "Enter Password", CRect(0, 0, 186, 70))
+        .WithFont("MS Shell Dlg", 8)
+        .Static(IDC_ENTER_PASSWORD_MESSAGE, "Static", 0, CRect(7, 7, 179, 23))
+        .Static(-1, "Password", 0, CRect(7, 30, 45, 38))
+        .Edit(IDC_ENTER_PASSWORD_ENTRY, ES_PASSWORD | ES_AUTOHSCROLL, CRect(48, 28, 179, 40))
+        .Check(IDC_ENTER_PASSWORD_OVERRIDE, "Override", 0, CRect(7, 50, 60, 60))
+        .DefButton(IDOK, "OK", 0, CRect(75, 49, 125, 63))
+        .Button(IDCANCEL, "Cancel", 0, CRect(129, 49, 179, 63)));
+
 const platform::DialogRegistration setPasswordDialog(platform::DialogTemplate(IDD_SET_PASSWORD, "Set Password",
                                                                               CRect(0, 0, 230, 110))
                                                          .Static(IDC_SET_PASSWORD_PROMPT, "")
@@ -21,6 +31,31 @@ const platform::DialogRegistration setPasswordDialog(platform::DialogTemplate(ID
                                                          .DefButton(IDOK, "OK")
                                                          .Button(IDCANCEL, "Cancel"));
 } // namespace
+
+DEnterPassword::DEnterPassword(const CString& message, CWnd* parent)
+    : CDialog(IDD_ENTER_PASSWORD, parent), m_strMessage(message)
+{
+}
+
+BOOL DEnterPassword::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    ApplyBoldFont(*this, m_boldFont, {IDC_ENTER_PASSWORD_MESSAGE});
+    if (CWnd* box = GetDlgItem(IDC_ENTER_PASSWORD_OVERRIDE))
+        box->ShowWindow(SW_HIDE);
+    if (CWnd* entry = GetDlgItem(IDC_ENTER_PASSWORD_ENTRY))
+        entry->SetFocus();
+    return FALSE; // the focus is set
+}
+
+void DEnterPassword::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_ENTER_PASSWORD_MESSAGE, m_strMessage);
+    DDX_Text(dx, IDC_ENTER_PASSWORD_ENTRY, m_strPassword);
+    DDX_Check(dx, IDC_ENTER_PASSWORD_OVERRIDE, m_nOverride);
+}
 
 BOOL DSetPassword::OnInitDialog()
 {
@@ -41,12 +76,17 @@ void DSetPassword::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_SET_PASSWORD_VERIFY, m_strVerify);
 }
 
-CString PromptForPassword(const CString& prompt)
+CString PromptForPassword(const CString& message)
 {
-    DEnterPassword dialog(prompt);
-    if (dialog.DoModal() != IDOK || dialog.m_strPassword.IsEmpty())
+    DEnterPassword dialog(message);
+    if (dialog.DoModal() != IDOK)
         return CString();
-    return HashGen::Execute(dialog.m_strPassword);
+    const CString digest = HashGen::Execute(dialog.m_strPassword);
+    if (digest.IsEmpty())
+        AfxMessageBox(BKWLang.Get("An internal error ocurred with the password algorithm.  Unable to validate the entered "
+                                  "password."),
+                      MB_OK);
+    return digest;
 }
 
 bool PromptSetPassword(const CString& prompt, CString& digest)

@@ -4,12 +4,20 @@
 #include "platform/ui/CFont.h"
 #include "res/resource.h"
 
-// "Enter Password": one entry under a prompt.
+// "Enter Password": the caller's message in bold over one hidden entry.
 class DEnterPassword : public CDialog {
 public:
-    explicit DEnterPassword(const CString& prompt) : CDialog(IDD_ENTER_PASSWORD), m_strPrompt(prompt) {}
-    CString m_strPrompt;
+    explicit DEnterPassword(const CString& message, CWnd* parent = nullptr);
+    CString m_strMessage;
     CString m_strPassword;
+    int m_nOverride = 0; // exchanged with the hidden "Override" box; nothing reads it
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    CFont m_boldFont;
 };
 
 // "Set Password": the password twice under a prompt in bold.
@@ -28,8 +36,9 @@ private:
     CFont m_boldFont;
 };
 
-// The digest text of the typed password; empty when the dialog was cancelled.
-CString PromptForPassword(const CString& prompt);
+// The digest text of the typed password; empty when the dialog was cancelled or the text could not
+// be hashed (the operator is told).
+CString PromptForPassword(const CString& message);
 // True and the digest text when both entries are equal and not empty; a mismatch or an empty entry
 // is reported to the operator.
 bool PromptSetPassword(const CString& prompt, CString& digest);

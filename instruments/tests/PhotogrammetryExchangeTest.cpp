@@ -133,6 +133,13 @@ TEST_F(PhotogrammetryExchange, TheProjectHoldsTheCameraTheStationsAndTheImagedPo
 TEST_F(PhotogrammetryExchange, RunBundleSendsTheFiveCommandsAndReadsThePrecisionsBack)
 {
     StartSoftware();
+    // What the operator keeps in and beside the software's working folder.
+    const std::filesystem::path working = scratch.path() + "/Network";
+    std::filesystem::create_directories(working / "kept");
+    std::filesystem::create_directories(scratch.path() + "/Network2");
+    ScratchFolder::Write(working / "old.txt", "x");
+    ScratchFolder::Write(working / "kept" / "own.txt", "x");
+    ScratchFolder::Write(scratch / "Network2/own.txt", "x");
     DCameraNetworkInstrumentProp& dialog = Properties();
     job.host.AnswerFile(CString(project.c_str()));
     platform::UserActions::Click(dialog, IDC_CAMNET_RUN_BUNDLE);
@@ -148,9 +155,26 @@ TEST_F(PhotogrammetryExchange, RunBundleSendsTheFiveCommandsAndReadsThePrecision
     EXPECT_NEAR(Record(seen)->GetUncertainty().y, 0.01, 1e-12);
     EXPECT_NEAR(Record(seen)->GetUncertainty().z, 0.015, 1e-12);
     EXPECT_NEAR(Record(onNear)->GetUncertainty().z, 0.03, 1e-12);
-    // The project stays; the software's working folder beside it goes.
+    // The project stays; the files of the working folder go, its folders and anything beside it stay.
     EXPECT_TRUE(std::filesystem::exists(project));
-    EXPECT_FALSE(std::filesystem::exists(scratch / "Network"));
+    EXPECT_FALSE(std::filesystem::exists(working / "bundle.log"));
+    EXPECT_FALSE(std::filesystem::exists(working / "old.txt"));
+    EXPECT_TRUE(std::filesystem::exists(working / "kept" / "own.txt"));
+    EXPECT_TRUE(std::filesystem::exists(scratch / "Network2/own.txt"));
+}
+
+TEST_F(PhotogrammetryExchange, AWorkingFolderThatIsNoFolderIsReportedAndKept)
+{
+    StartSoftware();
+    ScratchFolder::Write(scratch / "Network", "the operator's file");
+    DCameraNetworkInstrumentProp& dialog = Properties();
+    job.host.AnswerFile(CString(project.c_str()));
+    const std::string pattern = scratch / "Network/*.*";
+    job.host.AnswerMessageBox(IDOK, CString("Unable to remove temporary VStars directory.  Please remove manually.\n\n") +
+                                        pattern.c_str());
+    platform::UserActions::Click(dialog, IDC_CAMNET_RUN_BUNDLE);
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_TRUE(std::filesystem::is_regular_file(scratch / "Network"));
 }
 
 TEST_F(PhotogrammetryExchange, WithoutTheSoftwareTheProjectIsWrittenAndTheOperatorTold)

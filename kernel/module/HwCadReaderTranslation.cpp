@@ -17,6 +17,7 @@
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESGeom_Plane.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <Interface_EntityIterator.hxx>
 #include <Interface_Graph.hxx>
@@ -35,9 +36,11 @@
 #include <Transfer_TransientProcess.hxx>
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <gp_Circ.hxx>
+#include <gp_Pln.hxx>
 #include <numbers>
 #include <vector>
 
@@ -286,6 +289,49 @@ void IgesCoordinateSystems(const IGESControl_Reader& reader, std::vector<Entity>
     }
 }
 
+// An unbounded plane entity: a coordinate system on the plane at its symbol (else at the point nearest
+// the origin), z along the normal, marked as a plane of the symbol's size.
+bool IgesPlane(const Handle(IGESGeom_Plane)& plane, Entity& entity)
+{
+    if (plane.IsNull() || plane->HasBoundingCurve())
+        return false;
+    // The transformed forms are only defined for an entity with its own transformation.
+    const bool moved = plane->HasTransf();
+    double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+    if (moved)
+        plane->TransformedEquation(a, b, c, d);
+    else
+        plane->Equation(a, b, c, d);
+    const gp_XYZ normal(a, b, c);
+    if (!(normal.Modulus() > 0.0) || !std::isfinite(d))
+        return false;
+    const gp_Ax3 position = gp_Pln(a, b, c, -d).Position();
+    gp_XYZ origin = position.Location().XYZ();
+    if (plane->HasSymbolAttach()) {
+        const gp_XYZ attach = (moved ? plane->TransformedSymbolAttach() : plane->SymbolAttach()).XYZ();
+        origin = attach - normal * ((normal.Dot(attach) - d) / normal.SquareModulus());
+    }
+    entity.frame.origin = kernel::FromXYZ(origin);
+    entity.frame.xAxis = kernel::FromXYZ(position.XDirection().XYZ());
+    entity.frame.yAxis = kernel::FromXYZ(position.YDirection().XYZ());
+    entity.frame.zAxis = kernel::FromXYZ(position.Direction().XYZ());
+    IgesAttributes(plane, entity.attributes);
+    entity.attributes.plane = true;
+    entity.attributes.planeSize = plane->SymbolSize();
+    return true;
+}
+
+// The unbounded planes that no other entity of the file uses.
+void IgesPlanes(const IGESControl_Reader& reader, std::vector<Entity>& entities)
+{
+    Handle(IGESData_IGESModel) model = reader.IGESModel();
+    const Interface_Graph& graph = reader.WS()->Graph();
+    for (int i = 1; i <= model->NbEntities(); ++i)
+        if (Entity plane; !graph.Sharings(model->Value(i)).More() &&
+                          IgesPlane(Handle(IGESGeom_Plane)::DownCast(model->Value(i)), plane))
+            entities.push_back(plane);
+}
+
 IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format)
 {
     logger.Log("The file " + path + " could not be read as " + format + ".");
@@ -320,6 +366,8 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         for (int i = 1; i <= roots; ++i) {
             if (reader.RootForTransfer(i)->IsKind(STANDARD_TYPE(IGESGeom_TransformationMatrix)))
                 continue; // a coordinate system, passed below
+            if (Entity plane; IgesPlane(Handle(IGESGeom_Plane)::DownCast(reader.RootForTransfer(i)), plane))
+                continue; // a plane, passed below
             int before = reader.NbShapes();
             if (!reader.TransferOneRoot(i) || reader.NbShapes() == before) {
                 logger.Log("Entity " + std::to_string(i) + " could not be transferred.");
@@ -331,6 +379,7 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
             entities.push_back(entity);
         }
         IgesCoordinateSystems(reader, entities);
+        IgesPlanes(reader, entities);
         return PassAll(entities, receptacle, logger);
     } catch (const Standard_Failure& failure) {
         logger.Log(std::string("IGES reading failed: ") + failure.GetMessageString());

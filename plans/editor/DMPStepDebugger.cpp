@@ -353,7 +353,13 @@ void DMPStepDebugger::OnPdfExport()
     if (dialog.DoModal() != IDOK)
         return;
     const CString path = dialog.GetPathName();
-    PDFExporter().ExportGrid(path, m_grid);
+    CString error;
+    if (!PDFExporter().ExportGrid(path, m_grid, &error)) {
+        CString message;
+        message.Format(BKWLang.Get("Unable to write the report to PDF: %s"), error.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONERROR);
+        return;
+    }
     platform::ShellOpen(path.GetString());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/platform/MenuRecordingHost.h"
 
@@ -131,8 +132,8 @@ TEST_F(EmbeddedMPTreeCommands, DeleteAsksForThePlansPasswordFirst)
 
     // A refused password deletes nothing and asks nothing more.
     host.AnswerMenu(ID_DELETE).AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
-        dialog.m_strPassword = "wrong";
-        dialog.EndDialog(IDOK);
+        platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "wrong");
+        platform::UserActions::Click(dialog, IDOK);
     });
     Choose("Locked");
     host.VerifyAllAnswersUsed();
@@ -140,8 +141,8 @@ TEST_F(EmbeddedMPTreeCommands, DeleteAsksForThePlansPasswordFirst)
 
     host.AnswerMenu(ID_DELETE)
         .AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
-            dialog.m_strPassword = "secret";
-            dialog.EndDialog(IDOK);
+            platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "secret");
+            platform::UserActions::Click(dialog, IDOK);
         })
         .AnswerMessageBox(IDYES, "Are you sure you want to DELETE\nEmbedded File, 'A::Locked'?");
     Choose("Locked");

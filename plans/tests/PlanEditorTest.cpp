@@ -354,8 +354,9 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
     Open();
     Add(1002);
     ui.AnswerModal<DSetPassword>([](DSetPassword& dialog) {
-        dialog.m_strPassword = dialog.m_strVerify = "pw";
-        dialog.EndDialog(IDOK);
+        platform::UserActions::Type(dialog, IDC_SET_PASSWORD_ENTRY, "pw");
+        platform::UserActions::Type(dialog, IDC_SET_PASSWORD_VERIFY, "pw");
+        platform::UserActions::Click(dialog, IDOK);
     });
     ui.AnswerMessageBox(IDYES, "You are applying a password").AnswerMessageBox(IDOK, "protected with the entered");
     Command(ID_MPE_SET_PASSWORD);
@@ -365,8 +366,8 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
 
     auto typed = [&](const char* text) {
         ui.AnswerModal<DEnterPassword>([text](DEnterPassword& dialog) {
-            dialog.m_strPassword = text;
-            dialog.EndDialog(IDOK);
+            platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, text);
+            platform::UserActions::Click(dialog, IDOK);
         });
     };
     auto* locked = new MPWrapper;

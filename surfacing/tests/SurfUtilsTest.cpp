@@ -3,6 +3,8 @@
 #include "SampleModels.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
+#include "kernel/IwPolyBrep.h"
+#include "kernel/IwShape.h"
 #include "kernel/IwSurfaces.h"
 #include "surfacing/KernelValues.h"
 #include "surfacing/SurfUtils.h"
@@ -234,6 +236,24 @@ TEST(SurfUtilsTest, KernelStringsCarryTheTextAndAnEmptyOneIsReported)
     ASSERT_EQ(1u, reports.size());
     EXPECT_EQ(IW_ERR_BAD_TEXT, reports[0].status);
     EXPECT_EQ(std::string(SurfUtils::kSource), reports[0].source);
+}
+
+TEST(SurfUtilsTest, AFailedClosestPointQueryIsReportedAndAnswersZero)
+{
+    double tolerance = 1e-6;
+    const SurfUtils utils(tolerance);
+    std::vector<IwErrorReport> reports;
+    IwErrorHandler previous = iwos_SetErrorHandler([&](const IwErrorReport& r) { reports.push_back(r); });
+    Vector hit(1, 2, 3), normal;
+    EXPECT_EQ(0, utils.ClosestPointOnShape(IwShape({}), Vector(1, 1, 1), hit, &normal, nullptr, nullptr));
+    EXPECT_EQ(0, utils.ClosestPointOnBrep(IwBrep(), Vector(1, 1, 1), hit, &normal, nullptr));
+    EXPECT_FALSE(utils.ClosestPointOnMesh(IwPolyBrep(), Vector(1, 1, 1), hit, normal));
+    iwos_SetErrorHandler(previous);
+    ASSERT_EQ(3u, reports.size());
+    for (const IwErrorReport& report : reports) {
+        EXPECT_EQ(IW_ERR_GENERAL, report.status);
+        EXPECT_EQ(std::string(SurfUtils::kSource), report.source);
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
+#include <IGESGeom_Plane.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <TColStd_HArray2OfReal.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -197,7 +198,7 @@ bool Write(const std::vector<const IwBrep*>& models, const std::string& path, Fo
 }
 
 bool WriteIgesWithFrames(const std::vector<const IwBrep*>& models, const std::vector<IgesFrame>& frames,
-                         const std::string& path)
+                         const std::string& path, const std::vector<IgesPlane>& planes)
 {
     IGESControl_Controller::Init();
     IGESControl_Writer writer("MM", 0);
@@ -221,6 +222,14 @@ bool WriteIgesWithFrames(const std::vector<const IwBrep*>& models, const std::ve
         if (!frame.label.empty())
             matrix->SetLabel(new TCollection_HAsciiString(frame.label.c_str()));
         writer.AddEntity(matrix);
+    }
+    for (const IgesPlane& plane : planes) {
+        Handle(IGESGeom_Plane) entity = new IGESGeom_Plane;
+        entity->Init(plane.a, plane.b, plane.c, plane.d, nullptr,
+                     gp_XYZ(plane.attach.x, plane.attach.y, plane.attach.z), plane.size);
+        if (!plane.label.empty())
+            entity->SetLabel(new TCollection_HAsciiString(plane.label.c_str()));
+        writer.AddEntity(entity);
     }
     writer.ComputeModel();
     return writer.Write(path.c_str());

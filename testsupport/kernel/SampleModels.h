@@ -58,9 +58,17 @@ struct IgesFrame
     int form = 0;
     std::string label;
 };
-// Writes the models and the frames to an IGES file in millimetres; false when it fails.
+// An unbounded IGES plane a x + b y + c z = d with its display symbol at `attach`, of `size`.
+struct IgesPlane
+{
+    double a = 0.0, b = 0.0, c = 1.0, d = 0.0;
+    IwVector3d attach;
+    double size = 0.0;
+    std::string label;
+};
+// Writes the models, the frames and the planes to an IGES file in millimetres; false when it fails.
 bool WriteIgesWithFrames(const std::vector<const IwBrep*>& models, const std::vector<IgesFrame>& frames,
-                         const std::string& path);
+                         const std::string& path, const std::vector<IgesPlane>& planes = {});
 
 struct FaceFigures
 {

@@ -119,7 +119,8 @@ private:
                 return false;
             const std::filesystem::path file(path);
             const std::filesystem::path folder = file.parent_path() / file.stem();
-            std::filesystem::create_directories(folder);
+            std::error_code error;
+            std::filesystem::create_directories(folder, error);
             std::ofstream(folder / "bundle.log") << "adjusted\n";
             return true;
         }

@@ -455,6 +455,31 @@ TEST_F(FromPicks, TheMirrorPlaneNotesGiveItsSpreadOverTheSamplesInTheJobsUnit)
     EXPECT_EQ(notes[4], "Millimeters");
 }
 
+TEST_F(FromPicks, AMirrorSampleWhosePointsCoincideIsLeftOutOfTheSpread)
+{
+    auto* instrument = new Instrument;
+    Transform station;
+    station.SetTranslation(Vector(-20, 0, 0));
+    instrument->SetPlacement(station);
+    Collection& active = *doc.GetDatabase().GetActiveCollection();
+    const InstrumentRef instrumentRef(active.GetRef(), active.GetInstruments().Add(instrument));
+    const TargetRef direct = Point("D", {10, 0, 0}), mirrored = Point("M", {-10, 0, 0});
+    // The first sample puts M onto D; the other two give planes parallel to the mirror.
+    for (const Vector& shift : {Vector(20, 0, 0), Vector(), Vector(2, 0, 0)})
+        doc.GetDatabase().GetTarget(mirrored)->GetUncertaintyField().AddSample(shift);
+    Pick({&instrumentRef, &direct, &mirrored});
+    ASSERT_TRUE(Run("CTDoc::OnConstructPlanesMirrorFrom2MeasuredPoints",
+                    SelectionMode::ConstructPlanesMirrorFrom2MeasuredPoints));
+    auto* plane = dynamic_cast<Plane*>(Last());
+    ASSERT_NE(plane, nullptr);
+    const CStringArray& notes = plane->GetNoteLines();
+    ASSERT_EQ(notes.GetSize(), 5);
+    double angle = -1;
+    ASSERT_EQ(sscanf(notes[1].GetString(), "Normal Direction Uncertainty = %lf (deg)", &angle), 1);
+    EXPECT_NEAR(angle, 0.0, 1e-9);
+    EXPECT_EQ(notes[3], "Samples: 2");
+}
+
 TEST_F(FromPicks, APlaneIsFittedToEachPickedFace)
 {
     // A sheet tilted 30 degrees about X through (1, 2, 5).

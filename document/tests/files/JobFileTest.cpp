@@ -14,6 +14,7 @@
 #include "document/settings/PasswordDialogs.h"
 #include "olmarek/HashGen.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 
 namespace {
 
@@ -206,8 +207,8 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         ASSERT_TRUE(open.OnNewDocument());
         open.m_nDecimalPlaces = 9;
         m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
-            d.m_strPassword = "wrong";
-            d.EndDialog(IDOK);
+            platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "wrong");
+            platform::UserActions::Click(d, IDOK);
         });
         m_host.AnswerMessageBox(IDOK, "Valid password was not provided");
         m_host.AnswerMessageBox(IDOK, "Unable to read");
@@ -215,8 +216,8 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         EXPECT_EQ(open.m_nDecimalPlaces, 9);
 
         m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
-            d.m_strPassword = "pw";
-            d.EndDialog(IDOK);
+            platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "pw");
+            platform::UserActions::Click(d, IDOK);
         });
         ASSERT_TRUE(open.OnOpenDocument(path));
         EXPECT_FALSE(open.IsModified());
@@ -227,8 +228,8 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         CTDoc reread;
         ASSERT_TRUE(reread.OnNewDocument());
         m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
-            d.m_strPassword = "pw";
-            d.EndDialog(IDOK);
+            platform::UserActions::Type(d, IDC_ENTER_PASSWORD_ENTRY, "pw");
+            platform::UserActions::Click(d, IDOK);
         });
         ASSERT_TRUE(reread.OnOpenDocument(resaved));
         EXPECT_EQ(reread.m_strJobPassword.Left(6), CString("#PWK1$"));

@@ -30,19 +30,30 @@ void SendCommand(CSocket& socket, const CString& command)
     socket.Receive(reply, kReplyBytes);
 }
 
-// The folder the software leaves beside the project, named like the project without its extension.
-bool RemoveWorkingFolder(const CString& path, CString& pattern)
+// Deletes the files the software leaves in the folder beside the project, named like the project
+// without its extension. The folder itself and its sub-folders stay.
+bool RemoveWorkingFiles(const CString& path, CString& pattern)
 {
-    const std::filesystem::path project(path.GetString());
-    const std::filesystem::path folder = project.parent_path() / project.stem();
+    namespace fs = std::filesystem;
+    const fs::path project(path.GetString());
+    const fs::path folder = project.parent_path() / project.stem();
     pattern = (folder / "*.*").string().c_str();
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(folder, error)))
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (!fs::exists(status))
         return true;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, error)))
+    if (!fs::is_directory(status))
         return false;
-    std::filesystem::remove_all(folder, error);
-    return !error;
+    bool removed = true;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code failed;
+        const fs::file_status kind = entry->symlink_status(failed);
+        if (!failed && fs::is_directory(kind))
+            continue;
+        if (failed || !fs::remove(entry->path(), failed))
+            removed = false;
+    }
+    return removed && !error;
 }
 } // namespace
 
@@ -78,7 +89,7 @@ void DCameraNetworkInstrumentProp::OnRunBundle()
     }
     m_instrument.ReadSensitivityResults(path);
     CString pattern;
-    if (!RemoveWorkingFolder(path, pattern)) {
+    if (!RemoveWorkingFiles(path, pattern)) {
         CString text;
         text.Format(BKWLang.Get("Unable to remove temporary VStars directory.  Please remove manually.\n\n%s"),
                     (LPCTSTR)pattern);

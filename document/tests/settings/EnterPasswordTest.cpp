@@ -1,0 +1,71 @@
+// "Enter Password" as the operator sees and fills it: the caller's message in bold, a hidden
+// entry, no visible "Override" box, and the digest of what was typed handed back.
+#include "document/settings/PasswordDialogs.h"
+#include "olmarek/HashGen.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using platform::UserActions;
+
+class EnterPassword : public ::testing::Test {
+protected:
+    EnterPassword()
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    }
+    ~EnterPassword() override { host.VerifyAllAnswersUsed(); }
+
+    platform::ScriptedUiHost host;
+};
+
+TEST_F(EnterPassword, ShowsTheMessageInBoldOverAHiddenEntry)
+{
+    host.AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Enter Password");
+        CWnd& message = UserActions::Control(dialog, IDC_ENTER_PASSWORD_MESSAGE);
+        CString text;
+        message.GetWindowText(text);
+        EXPECT_EQ(text, "This job file is password protected.");
+        LOGFONT font{};
+        ASSERT_NE(message.GetFont(), nullptr);
+        message.GetFont()->GetLogFont(&font);
+        EXPECT_EQ(font.lfWeight, FW_BOLD);
+
+        CWnd& entry = UserActions::Control(dialog, IDC_ENTER_PASSWORD_ENTRY);
+        EXPECT_TRUE(entry.GetStyle() & ES_PASSWORD);
+        EXPECT_TRUE(entry.GetStyle() & ES_AUTOHSCROLL);
+        EXPECT_EQ(CWnd::GetFocus(), &entry);
+        EXPECT_FALSE(UserActions::Control(dialog, IDC_ENTER_PASSWORD_OVERRIDE).IsWindowVisible());
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(PromptForPassword("This job file is password protected."), CString());
+}
+
+TEST_F(EnterPassword, OkHandsBackTheDigestOfTheTypedText)
+{
+    for (const char* typed : {"pw", "Pw", " secret "}) {
+        host.AnswerModal<DEnterPassword>([typed](DEnterPassword& dialog) {
+            UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, typed);
+            UserActions::Click(dialog, IDOK);
+        });
+        EXPECT_EQ(PromptForPassword("m"), HashGen::Execute(typed)) << typed;
+    }
+}
+
+TEST_F(EnterPassword, AnEntryThatCannotBeHashedIsReportedAndGivesNothing)
+{
+    host.AnswerModal<DEnterPassword>([](DEnterPassword& dialog) { UserActions::Click(dialog, IDOK); });
+    host.AnswerMessageBox(IDOK, "An internal error ocurred with the password algorithm.  Unable to validate the "
+                                "entered password.");
+    EXPECT_EQ(PromptForPassword("m"), CString());
+}
+
+} // namespace
