@@ -173,8 +173,9 @@ TEST(ReferenceSetFiles, WrittenOnRequest)
     if (!std::getenv("VELTRANE_WRITE_FIT_SETS"))
         GTEST_SKIP() << "set VELTRANE_WRITE_FIT_SETS to rewrite the reference sets";
     std::filesystem::create_directories(fitsets::Folder());
+    const std::filesystem::path folder = fitsets::Folder();
     for (const ReferenceSet& s : fitsets::BuildAll())
-        ASSERT_TRUE(fitsets::Write(s, fitsets::Folder() + "/" + s.name + ".txt"));
+        ASSERT_TRUE(fitsets::Write(s, (folder / (s.name + ".txt")).string()));
 }
 
 } // namespace
