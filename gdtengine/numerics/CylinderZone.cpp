@@ -11,13 +11,14 @@ namespace GDTAnalysis
 
 namespace
 {
-// Distances from an axis. The program's steps are two shifts of the axis point and two tilts
+// Distances from an axis; about the axis alone their negatives join them, so that the spread is
+// twice the largest distance. The program's steps are two shifts of the axis point and two tilts
 // given as the shifts they make at the points' farthest height, so that all four are lengths.
 class CCylinderShape
 {
 public:
-    CCylinderShape(const Points& points, const CPoint& axisPoint, const CVector& axis)
-        : m_points(&points), m_point(axisPoint), m_axis(CUnitVector(axis))
+    CCylinderShape(const Points& points, const CPoint& axisPoint, const CVector& axis, bool aboutAxis)
+        : m_points(&points), m_point(axisPoint), m_axis(CUnitVector(axis)), m_aboutAxis(aboutAxis)
     {
         // The axis point at the points' mean height keeps the tilts apart from the shifts.
         double mean = 0.0;
@@ -43,6 +44,14 @@ public:
             values.push_back(r);
             slopes.insert(slopes.end(), {-cx, -cy, -cx * z, -cy * z});
         }
+        if (!m_aboutAxis)
+            return;
+        const size_t n = values.size();
+        for (size_t i = 0; i < n; ++i) {
+            values.push_back(-values[i]);
+            for (size_t j = 0; j < 4; ++j)
+                slopes.push_back(-slopes[4 * i + j]);
+        }
     }
 
     void Move(const std::vector<double>& step, double scale)
@@ -61,7 +70,7 @@ public:
             low = std::min(low, d);
             high = std::max(high, d);
         }
-        return high - low;
+        return m_aboutAxis ? 2.0 * high : high - low;
     }
 
     double Scale() const { return m_extent; }
@@ -80,19 +89,30 @@ private:
     CPoint m_point;
     CVector m_axis;
     double m_extent = 0.0, m_reach = 0.0;
+    bool m_aboutAxis;
 };
-} // namespace
 
-bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis)
+bool NarrowestRadialZone(const Points& points, CPoint& axisPoint, CVector& axis, bool aboutAxis, size_t fewest)
 {
-    if (points.size() < 5 || !CUnitVector(axis).IsValid())
+    if (points.size() < fewest || !CUnitVector(axis).IsValid())
         return false;
-    CCylinderShape shape(points, axisPoint, axis);
+    CCylinderShape shape(points, axisPoint, axis, aboutAxis);
     if (!(shape.Scale() > 0.0) || !NarrowSpread(shape, 4).solved)
         return false;
     axisPoint = shape.Point();
     axis = shape.Axis();
     return true;
+}
+} // namespace
+
+bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis)
+{
+    return NarrowestRadialZone(points, axisPoint, axis, false, 5);
+}
+
+bool NarrowestAxisZone(const Points& points, CPoint& axisPoint, CVector& axis)
+{
+    return NarrowestRadialZone(points, axisPoint, axis, true, 3);
 }
 
 } // namespace GDTAnalysis

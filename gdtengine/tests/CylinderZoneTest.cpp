@@ -53,10 +53,11 @@ TEST(CylinderZone, FindsPlantedCoaxialCylinders)
         CPoint axisPoint = base + (u * 0.05 - v * 0.03);
         CVector axis = d + u * 0.004 + v * 0.002;
         ASSERT_TRUE(NarrowestCylinder(points, axisPoint, axis)) << trial;
-        EXPECT_NEAR(RadialSpread(points, axisPoint, axis), width, 1e-10) << trial;
-        EXPECT_NEAR(CUnitVector(axis).Dot(d), 1.0, 1e-12) << trial;
+        // The contacts' configuration to rounding, not only near it.
+        EXPECT_NEAR(RadialSpread(points, axisPoint, axis), width, 1e-12 * r) << trial;
+        EXPECT_NEAR(CUnitVector(axis).Dot(d), 1.0, 1e-14) << trial;
         const CVector off(base, axisPoint);
-        EXPECT_NEAR((off - d * d.Dot(off)).Length(), 0.0, 1e-9) << trial;
+        EXPECT_NEAR((off - d * d.Dot(off)).Length(), 0.0, 1e-12 * r) << trial;
     }
 }
 
