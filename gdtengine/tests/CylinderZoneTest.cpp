@@ -46,7 +46,8 @@ TEST(CylinderZone, FindsPlantedCoaxialCylinders)
                 points.push_back(at(outer, r + width, z));
                 points.push_back(at(outer + std::numbers::pi / 4, r, z));
             }
-        for (int i = 0; i < 2000; ++i)
+        // Small sets and large ones, whose zone grows from the points nearest its faces.
+        for (int i = 0, count = trial % 2 ? 2000 : 20000; i < count; ++i)
             points.push_back(at(2 * std::numbers::pi * unit(random), r + width * (0.02 + 0.96 * unit(random)),
                                 length * unit(random)));
         // Started off the true axis, as a least-squares fit would leave it.

@@ -258,7 +258,7 @@ TEST(MinimumZone, AxisLineOfPlantedContactsHoldsTheThinnestCylinder)
             points.push_back(at(2 * pi / 3 * k, radius, 0));
             points.push_back(at(2 * pi / 3 * k + pi / 3, radius, length));
         }
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0, count = trial % 2 ? 200 : 20000; i < count; ++i)
             points.push_back(at(2 * pi * unit(random), radius * 0.98 * unit(random), length * unit(random)));
         CMinimumSeparation fit;
         CLine line;
