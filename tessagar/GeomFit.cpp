@@ -153,34 +153,33 @@ bool GeomFit::BuildSetFromMoments(tessagar::PointSet& set)
     const size_t n = m_positions.size();
     const Vector* positions = m_positions.data();
     const char* used = m_used.data();
-    const size_t first = size_t(std::find(m_used.begin(), m_used.end(), 1) - m_used.begin());
-    if (first == n)
-        return false;
-    // One pass of sums about the first point, which lies within the data, so that far-away data
-    // keep their digits; six product sums, the moments being symmetric.
-    const Vector origin = positions[first];
-    double x = 0.0, y = 0.0, z = 0.0, xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
+    double x = 0.0, y = 0.0, z = 0.0;
     size_t count = 0;
-    for (size_t i = first; i < n; ++i)
+    for (size_t i = 0; i < n; ++i)
         if (used[i]) {
-            const double dx = positions[i].x - origin.x, dy = positions[i].y - origin.y, dz = positions[i].z - origin.z;
-            x += dx;
-            y += dy;
-            z += dz;
+            x += positions[i].x;
+            y += positions[i].y;
+            z += positions[i].z;
+            ++count;
+        }
+    if (count == 0)
+        return false;
+    // About the mean, so that far-away data keep their digits; six sums, the moments being symmetric.
+    const Vector mean(x / double(count), y / double(count), z / double(count));
+    double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        if (used[i]) {
+            const double dx = positions[i].x - mean.x, dy = positions[i].y - mean.y, dz = positions[i].z - mean.z;
             xx += dx * dx;
             xy += dx * dy;
             xz += dx * dz;
             yy += dy * dy;
             yz += dy * dz;
             zz += dz * dz;
-            ++count;
         }
-    const double c = double(count);
-    const tessagar::Vec3 offset(x / c, y / c, z / c);
     Eigen::Matrix3d moments;
     moments << xx, xy, xz, xy, yy, yz, xz, yz, zz;
-    moments -= c * offset * offset.transpose();
-    return set.BuildFromMoments(count, tessagar::ToVec3(origin) + offset, moments);
+    return set.BuildFromMoments(count, tessagar::ToVec3(mean), moments);
 }
 
 void GeomFit::ComputeResiduals()
