@@ -1,5 +1,5 @@
 // Plane, cylinder, sphere and circle fits against a peer in the same run: the closed-form covariance
-// plane, and Levenberg-Marquardt from one start written here with Eigen for the others. Each reports
+// plane from one pass of sums, and Levenberg-Marquardt from one start written here with Eigen for the others. Each reports
 // nanoseconds per point for both, their ratio, and the largest difference of the fitted shapes.
 #include "tessagar/CircleFit.h"
 #include "tessagar/CylinderFit.h"
@@ -287,9 +287,30 @@ void PlaneAgainstCovariance(benchmark::State& state)
     struct Plane {
         V3 point, normal;
     };
+    // One pass: the sums of the points and of their products about the first point, which keeps
+    // far points' digits; the covariance follows from them.
     auto peer = [](const std::vector<V3>& points) {
+        const V3 origin = points.front();
+        V3 sum = V3::Zero();
+        double xx = 0, xy = 0, xz = 0, yy = 0, yz = 0, zz = 0;
+        for (const V3& p : points) {
+            const double x = p.x() - origin.x(), y = p.y() - origin.y(), z = p.z() - origin.z();
+            sum += V3(x, y, z);
+            xx += x * x;
+            xy += x * y;
+            xz += x * z;
+            yy += y * y;
+            yz += y * z;
+            zz += z * z;
+        }
+        const double n = double(points.size());
+        const V3 mean = sum / n;
+        Eigen::Matrix3d c;
+        c << xx, xy, xz, xy, yy, yz, xz, yz, zz;
+        c -= n * mean * mean.transpose();
         Plane plane;
-        plane.normal = Principal(points, plane.point).col(0);
+        plane.point = origin + mean;
+        plane.normal = Eigen::SelfAdjointEigenSolver<Eigen::Matrix3d>(c).eigenvectors().col(0);
         return plane;
     };
     Race<PlaneFit>(state, 'p', peer, [](const GFPlane& shape, const Plane& plane) {
@@ -314,7 +335,7 @@ void SphereAgainstLevenberg(benchmark::State& state)
         return std::max((Of(shape.centre) - peer.centre).norm(), std::fabs(shape.radius - peer.radius));
     });
 }
-BENCHMARK(SphereAgainstLevenberg)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SphereAgainstLevenberg)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void CircleAgainstLevenberg(benchmark::State& state)
 {

@@ -13,9 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -133,6 +135,59 @@ struct OpenFile {
     ~OpenFile() { std::filesystem::remove(path.GetString()); }
     CString path;
 };
+
+// Opening as a user does, in a fresh process (forked before any job of this one was deleted, so
+// the points' pool holds no blocks to reuse), next to one read of the same file into a buffer new
+// to that process: both times, and their ratio.
+void JobFileOpenCold(benchmark::State& state)
+{
+    Job();
+    const OpenFile file("open-cold.dov");
+    double open = 0.0, read = 0.0;
+    for (auto _ : state) {
+        int channel[2];
+        if (::pipe(channel) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            using Clock = std::chrono::steady_clock;
+            double times[2] = {0.0, 0.0};
+            const Clock::time_point t0 = Clock::now();
+            {
+                std::vector<char> bytes(Job().bytes.size());
+                CFile in(file.path, CFile::modeRead);
+                benchmark::DoNotOptimize(in.Read(bytes.data(), UINT(bytes.size())));
+            }
+            const Clock::time_point t1 = Clock::now();
+            CTDoc opened;
+            const bool ok = opened.OnOpenDocument(file.path);
+            const Clock::time_point t2 = Clock::now();
+            times[0] = ok ? std::chrono::duration<double>(t2 - t1).count() : -1.0;
+            times[1] = std::chrono::duration<double>(t1 - t0).count();
+            const ssize_t written = ::write(channel[1], times, sizeof times);
+            ::_exit(written == ssize_t(sizeof times) ? 0 : 1);
+        }
+        ::close(channel[1]);
+        double times[2] = {-1.0, 0.0};
+        const bool got = child > 0 && ::read(channel[0], times, sizeof times) == ssize_t(sizeof times);
+        ::close(channel[0]);
+        if (child > 0)
+            ::waitpid(child, nullptr, 0);
+        if (!got || times[0] < 0.0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        open += times[0];
+        read += times[1];
+        state.SetIterationTime(times[0]);
+    }
+    state.counters["open_ms"] = 1e3 * open / double(state.iterations());
+    state.counters["read_ms"] = 1e3 * read / double(state.iterations());
+    state.counters["ratio"] = read > 0.0 ? open / read : 0.0;
+}
+BENCHMARK(JobFileOpenCold)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // One open with every allocation counted: its peak of heap memory over the file's size. It runs before
 // the timed opens, whose points, once deleted, leave their blocks in the points' pool for later opens.

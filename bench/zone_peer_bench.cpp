@@ -1,14 +1,18 @@
-// Minimum-zone form evaluations against exact peers run on the same points: CGAL's width of a
-// point set for flatness, CGAL's annulus for circularity (it narrows R² - r², so its R - r is an
-// upper bound of the narrowest annulus), and the engine's least-squares cylinder for cylindricity.
-// Each benchmark reports ours / peer as "ratio" and both zones.
+// Minimum-zone form evaluations against peers run on the same points: CGAL's width of a point set
+// for flatness, CGAL's annulus on floating-point coordinates for circularity (it narrows R² - r², so
+// its R - r is an upper bound of the narrowest annulus), and the fitting library's least-squares
+// cylinder for cylindricity, whose zone starts from the engine's own least-squares cylinder. Each
+// benchmark reports both times, ours / peer as "ratio" and both zones.
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "tessagar/CylinderFit.h"
 
-#include <CGAL/Homogeneous.h>
+#include <CGAL/Cartesian.h>
 #include <CGAL/Gmpz.h>
+#include <CGAL/Gmpzf.h>
+#include <CGAL/Homogeneous.h>
 #include <CGAL/Min_annulus_d.h>
 #include <CGAL/Min_sphere_annulus_d_traits_2.h>
 #include <CGAL/Width_3.h>
@@ -28,7 +32,10 @@ namespace
 {
 
 using Kernel = CGAL::Homogeneous<CGAL::Gmpz>;
-// The peers take integer coordinates: the points are rounded to this many units per millimetre,
+// The annulus on double coordinates, its linear programs in exact floating point.
+using FloatKernel = CGAL::Cartesian<double>;
+using FloatAnnulus = CGAL::Min_annulus_d<CGAL::Min_sphere_annulus_d_traits_2<FloatKernel, CGAL::Gmpzf, double>>;
+// The width takes integer coordinates: the points are rounded to this many units per millimetre,
 // and ours measure the same rounded points.
 constexpr double Grid = 1e6;
 
@@ -83,7 +90,7 @@ Points PinPoints(int n)
     for (int i = 0; i < n; ++i) {
         const double a = 2 * std::numbers::pi * unit(random), z = 60 * unit(random);
         const double r = 10 + 0.0001 * z + 0.01 * unit(random);
-        points.push_back(CPoint(100, 50, -20) + u * (r * std::cos(a)) + v * (r * std::sin(a)) + d * z);
+        points.push_back(GDTAnalysis::CPoint(100, 50, -20) + u * (r * std::cos(a)) + v * (r * std::sin(a)) + d * z);
     }
     return points;
 }
@@ -101,7 +108,7 @@ void FlatnessVersusWidth(benchmark::State& state)
 {
     const Points points = FacePoints(static_cast<int>(state.range(0)));
     std::vector<Kernel::Point_3> exact;
-    for (const CPoint& p : points)
+    for (const GDTAnalysis::CPoint& p : points)
         exact.emplace_back(Rounded(p.GetX()), Rounded(p.GetY()), Rounded(p.GetZ()), 1);
     CEngineContext context;
     CEngineContext::Scope scope{context};
@@ -125,9 +132,9 @@ void FlatnessVersusWidth(benchmark::State& state)
 void CircularityVersusAnnulus(benchmark::State& state)
 {
     const Points points = RingPoints(static_cast<int>(state.range(0)));
-    std::vector<Kernel::Point_2> exact;
-    for (const CPoint& p : points)
-        exact.emplace_back(Rounded(p.GetX()), Rounded(p.GetY()), 1);
+    std::vector<FloatKernel::Point_2> planar;
+    for (const GDTAnalysis::CPoint& p : points)
+        planar.emplace_back(p.GetX(), p.GetY());
     double ours = 0.0, peer = 0.0, ourZone = 0.0, peerZone = 0.0;
     for (auto _ : state) {
         ours += Seconds([&] {
@@ -137,39 +144,46 @@ void CircularityVersusAnnulus(benchmark::State& state)
             ourZone = fit.GetRange();
         });
         peer += Seconds([&] {
-            CGAL::Min_annulus_d<CGAL::Min_sphere_annulus_d_traits_2<Kernel>> annulus(exact.begin(), exact.end());
+            const FloatAnnulus annulus(planar.begin(), planar.end());
             const double den = CGAL::to_double(annulus.squared_radii_denominator());
-            peerZone = (std::sqrt(CGAL::to_double(annulus.squared_outer_radius_numerator()) / den) -
-                        std::sqrt(CGAL::to_double(annulus.squared_inner_radius_numerator()) / den)) /
-                       Grid;
+            peerZone = std::sqrt(CGAL::to_double(annulus.squared_outer_radius_numerator()) / den) -
+                       std::sqrt(CGAL::to_double(annulus.squared_inner_radius_numerator()) / den);
         });
     }
     benchmark::DoNotOptimize(ourZone);
     Report(state, ours, peer, ourZone, peerZone);
 }
 
+// Ours: the engine's least-squares cylinder as the zone's start, then the zone; the peer: the
+// fitting library's least-squares cylinder of the same points, given to it before the clock starts.
 void CylindricityVersusLeastSquares(benchmark::State& state)
 {
     const Points points = PinPoints(static_cast<int>(state.range(0)));
     CEngineContext context;
     CEngineContext::Scope scope{context};
+    CylinderFit library;
+    library.ShowProgress(0);
+    for (const GDTAnalysis::CPoint& p : points)
+        library.AddData("", Vector(p.GetX(), p.GetY(), p.GetZ()), 0.0, 0.0);
     double ours = 0.0, peer = 0.0, ourZone = 0.0, spread = 0.0;
     for (auto _ : state) {
-        CCylinder fitted;
         peer += Seconds([&] {
-            CLeastSquares fit;
-            fit.FitCylinder(points, CVector(0, 0, 1), fitted, false, false);
-            spread = fit.GetRange();
+            FitSummary summary;
+            library.Fit(1, &summary);
+            spread = summary.m_maxAbs;
         });
         CGDTCylindricity cylindricity;
         cylindricity.SetTolerance(0.1);
         ours += Seconds([&] {
-            CFittingGDT().EvaluateCylindricity(&cylindricity, points, fitted.GetAxisPoint(), fitted.GetAxis());
+            CLeastSquares fit;
+            CCylinder start;
+            fit.FitCylinder(points, start);
+            CFittingGDT().EvaluateCylindricity(&cylindricity, points, start.GetAxisPoint(), start.GetAxis());
         });
         ourZone = cylindricity.GetMeasuredValue();
     }
     benchmark::DoNotOptimize(ourZone);
-    Report(state, ours, peer, ourZone, spread);
+    Report(state, ours, peer, ourZone, 2.0 * spread);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ double CircleFit::Residual(const Vector& point, const Vector& foot, const Vector
 {
     const double radial = (point - foot).Dot(normal) - target;
     const double height = (point - m_shape->centre).Dot(m_shape->normal);
-    return std::copysign(std::hypot(radial, height), radial);
+    return std::copysign(std::sqrt(radial * radial + height * height), radial);
 }
 
 void CircleFit::ReportShape(CStringArray& lines) const

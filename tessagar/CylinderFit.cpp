@@ -34,7 +34,10 @@ bool CylinderFit::Solve(const PointSet& set, CString& reason)
             starts.push_back(state);
     const CylinderModel model{set};
     SolveOutcome outcome;
-    if (!CheapestStartMinimum(model, starts, MaxIterations(), state, outcome, Monitor()) || !(state.radius > 0.0)) {
+    // The points are scaled to unit size: an RMS above a thousandth of it doubts the first minimum.
+    const double doubtfulCost = 1e-6 * double(set.p.size());
+    if (!CheapestStartMinimum(model, starts, MaxIterations(), state, outcome, Monitor(), doubtfulCost) ||
+        !(state.radius > 0.0)) {
         reason = BKWLang.Get("The cylinder fit did not converge.");
         return false;
     }

@@ -3,6 +3,7 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 
@@ -44,13 +45,23 @@ void Windows(const std::vector<Item>& items, PointOf pointOf, const CVector& u, 
 // Restarts of the cylindrical zone's search from the axis it found, while a restart still gains.
 constexpr int MaxRestarts = 10;
 
-// The narrowest cylinder about the points, searched from the axis through `start` along `along`.
-// The four-parameter search stops short of the optimum by up to 1e-4 of the zone, so it is
-// restarted from the axis it found until a restart gains nothing.
+// The narrowest cylinder about the points, from the axis through `start` along `along`: exact from
+// its contacts; points whose programs have no bounded step are left to the search, which stops
+// short of the optimum and is restarted from the axis it found until a restart gains nothing.
 ZoneSolution CylindricalZone(const std::vector<CPoint>& points, const CPoint& start, const CVector& along, CLine& axis)
 {
-    CLine current(start, along);
+    CPoint exactPoint = start;
+    CVector exactAxis = along;
     ZoneSolution best;
+    if (NarrowestAxisZone(points, exactPoint, exactAxis)) {
+        CStraightnessAxisObjectiveFunction exact(points, exactPoint, exactAxis, false, false);
+        best.parameters.assign(4, 0.0);
+        best.value = exact.Evaluate(best.parameters.data());
+        best.solved = true;
+        axis = exact.GetLine(best.parameters);
+        return best;
+    }
+    CLine current(start, along);
     for (int restart = 0; restart < MaxRestarts; ++restart) {
         CStraightnessAxisObjectiveFunction objective(points, current.GetPoint(), current.GetDirection(), false, false);
         const ZoneSolution next = MinimiseZone(objective);
@@ -174,14 +185,17 @@ bool CFittingGDT::EvaluateStraightness(IGDTStraightness* tolerance, const std::v
         const std::vector<CPoint> measured = MeasuredPoints(window);
         CStraightnessObjectiveFunction objective(measured, line.GetDirection(), zone);
         ZoneSolution solution = MinimiseZone(objective);
+        CLine zoneLine;
         if (solution.solved) {
+            // The value is the width about the line reported, never a figure of a nearby direction.
             solution.parameters = objective.Exact(solution.parameters);
-            solution.value = objective.Evaluate(solution.parameters.data());
+            zoneLine = objective.GetLine(solution.parameters);
+            solution.value = objective.Width(zoneLine);
         }
         lastSolved = solution.solved;
         if (solution.solved)
             results.emplace_back(tolerance->GetFeature(), solution.value, solution.value - toleranceValue,
-                                 toleranceValue, objective.GetLine(solution.parameters), measured);
+                                 toleranceValue, zoneLine, measured);
     }
     return Conclude(tolerance, results, lastSolved);
 }
@@ -250,8 +264,8 @@ bool CFittingGDT::EvaluateMedianLineStraightness(IGDTStraightness* tolerance, co
             solution = MinimiseZone(objective);
             if (solution.solved) {
                 solution.parameters = objective.Exact(solution.parameters);
-                solution.value = objective.Evaluate(solution.parameters.data());
                 centreLine = objective.GetLine(solution.parameters);
+                solution.value = objective.Width(centreLine);
             }
         }
         lastSolved = solution.solved;

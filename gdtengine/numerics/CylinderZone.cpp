@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace GDTAnalysis
@@ -11,13 +12,14 @@ namespace GDTAnalysis
 
 namespace
 {
-// Distances from an axis. The program's steps are two shifts of the axis point and two tilts
+// Distances from an axis; about the axis alone their negatives join them, so that the spread is
+// twice the largest distance. The program's steps are two shifts of the axis point and two tilts
 // given as the shifts they make at the points' farthest height, so that all four are lengths.
 class CCylinderShape
 {
 public:
-    CCylinderShape(const Points& points, const CPoint& axisPoint, const CVector& axis)
-        : m_points(&points), m_point(axisPoint), m_axis(CUnitVector(axis))
+    CCylinderShape(const Points& points, const CPoint& axisPoint, const CVector& axis, bool aboutAxis)
+        : m_points(&points), m_point(axisPoint), m_axis(CUnitVector(axis)), m_aboutAxis(aboutAxis)
     {
         // The axis point at the points' mean height keeps the tilts apart from the shifts.
         double mean = 0.0;
@@ -43,6 +45,14 @@ public:
             values.push_back(r);
             slopes.insert(slopes.end(), {-cx, -cy, -cx * z, -cy * z});
         }
+        if (!m_aboutAxis)
+            return;
+        const size_t n = values.size();
+        for (size_t i = 0; i < n; ++i) {
+            values.push_back(-values[i]);
+            for (size_t j = 0; j < 4; ++j)
+                slopes.push_back(-slopes[4 * i + j]);
+        }
     }
 
     void Move(const std::vector<double>& step, double scale)
@@ -61,7 +71,7 @@ public:
             low = std::min(low, d);
             high = std::max(high, d);
         }
-        return high - low;
+        return m_aboutAxis ? 2.0 * high : high - low;
     }
 
     double Scale() const { return m_extent; }
@@ -80,19 +90,107 @@ private:
     CPoint m_point;
     CVector m_axis;
     double m_extent = 0.0, m_reach = 0.0;
+    bool m_aboutAxis;
 };
-} // namespace
 
-bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis)
+bool ChainedZone(const Points& points, CPoint& axisPoint, CVector& axis, bool aboutAxis)
 {
-    if (points.size() < 5 || !CUnitVector(axis).IsValid())
-        return false;
-    CCylinderShape shape(points, axisPoint, axis);
+    CCylinderShape shape(points, axisPoint, axis, aboutAxis);
     if (!(shape.Scale() > 0.0) || !NarrowSpread(shape, 4).solved)
         return false;
     axisPoint = shape.Point();
     axis = shape.Axis();
     return true;
+}
+
+std::vector<double> Distances(const Points& points, const CPoint& at, const CVector& axis)
+{
+    const CVector d = CUnitVector(axis);
+    std::vector<double> distances;
+    distances.reserve(points.size());
+    for (const CPoint& p : points) {
+        const CVector q(at, p);
+        distances.push_back((q - d * d.Dot(q)).Length());
+    }
+    return distances;
+}
+
+// Marks up to `count` of the candidates farthest out on each side: the largest distances and,
+// unless about the axis alone, the smallest.
+void MarkExtremes(const std::vector<double>& distances, std::vector<size_t> candidates, size_t count, bool aboutAxis,
+                  std::vector<char>& chosen)
+{
+    auto mark = [&](auto before) {
+        const size_t k = std::min(count, candidates.size());
+        std::nth_element(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(k), candidates.end(),
+                         [&](size_t a, size_t b) { return before(distances[a], distances[b]); });
+        for (size_t i = 0; i < k; ++i)
+            chosen[candidates[i]] = 1;
+    };
+    mark([](double a, double b) { return a > b; });
+    if (!aboutAxis)
+        mark([](double a, double b) { return a < b; });
+}
+
+// Most points lie well inside the zone: the zone of the points nearest its faces, grown by every
+// point that falls outside it until none does, is the zone of them all, for a smaller set's
+// programs.
+bool NarrowestRadialZone(const Points& points, CPoint& axisPoint, CVector& axis, bool aboutAxis, size_t fewest)
+{
+    constexpr size_t FaceSet = 1000;
+    constexpr int MaxRounds = 30;
+    if (points.size() < fewest || !CUnitVector(axis).IsValid())
+        return false;
+    if (points.size() <= 4 * FaceSet)
+        return ChainedZone(points, axisPoint, axis, aboutAxis);
+    const size_t n = points.size();
+    std::vector<size_t> all(n);
+    for (size_t i = 0; i < n; ++i)
+        all[i] = i;
+    std::vector<char> chosen(n, 0);
+    CPoint at = axisPoint;
+    CVector d = axis;
+    MarkExtremes(Distances(points, at, d), all, FaceSet, aboutAxis, chosen);
+    for (int round = 0; round < MaxRounds; ++round) {
+        Points faces;
+        for (size_t i = 0; i < n; ++i)
+            if (chosen[i])
+                faces.push_back(points[i]);
+        if (!ChainedZone(faces, at, d, aboutAxis))
+            return false;
+        const std::vector<double> r = Distances(points, at, d);
+        double low = HugeValue, high = 0.0, extent = 0.0;
+        for (size_t i = 0; i < n; ++i) {
+            extent = std::max(extent, r[i]);
+            if (chosen[i]) {
+                low = std::min(low, r[i]);
+                high = std::max(high, r[i]);
+            }
+        }
+        const double slack = 1e-13 * extent;
+        std::vector<size_t> outside;
+        for (size_t i = 0; i < n; ++i)
+            if (!chosen[i] && (r[i] > high + slack || (!aboutAxis && r[i] < low - slack)))
+                outside.push_back(i);
+        if (outside.empty()) {
+            axisPoint = at;
+            axis = d;
+            return true;
+        }
+        MarkExtremes(r, std::move(outside), FaceSet, aboutAxis, chosen);
+    }
+    return ChainedZone(points, axisPoint, axis, aboutAxis);
+}
+} // namespace
+
+bool NarrowestCylinder(const Points& points, CPoint& axisPoint, CVector& axis)
+{
+    return NarrowestRadialZone(points, axisPoint, axis, false, 5);
+}
+
+bool NarrowestAxisZone(const Points& points, CPoint& axisPoint, CVector& axis)
+{
+    return NarrowestRadialZone(points, axisPoint, axis, true, 3);
 }
 
 } // namespace GDTAnalysis

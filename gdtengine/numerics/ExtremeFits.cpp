@@ -169,7 +169,7 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
     } else if (kind == Extreme::Circumscribed) {
         extreme = SmallestEnclosingCircle(planar);
     } else {
-        extreme = LargestEmptyCircleFrom(planar, {});
+        extreme = LargestEmptyCircle(planar);
     }
     if (!extreme)
         return false;

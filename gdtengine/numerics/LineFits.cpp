@@ -144,20 +144,22 @@ bool CStatistics::FitCircle(const Points& points, CCircle& circle, bool keepRadi
     double radius = keepRadius ? circle.GetRadius() : localCentre.DistanceTo(local[0]);
     CCircle current(localCentre, localNormal, radius);
 
-    const int rows = static_cast<int>(local.size());
-    std::vector<double> jacobian(local.size() * 3), f(local.size());
+    // Each Gauss-Newton step solves its normal equations, summed in one pass over the points.
     bool success = false;
     for (int k = 0;; ++k) {
-        for (size_t i = 0; i < local.size(); ++i) {
-            CVector v(local[i], localCentre);
+        double normal[9] = {}, f[3] = {};
+        for (const CPoint& q : local) {
+            CVector v(q, localCentre);
             double length = v.Length();
-            jacobian[3 * i] = v.GetX() / length;
-            jacobian[3 * i + 1] = v.GetY() / length;
-            jacobian[3 * i + 2] = -1.0;
-            f[i] = length - radius;
+            const double row[3] = {v.GetX() / length, v.GetY() / length, -1.0}, residual = length - radius;
+            for (int r = 0; r < 3; ++r) {
+                f[r] += row[r] * residual;
+                for (int c = 0; c < 3; ++c)
+                    normal[3 * r + c] += row[r] * row[c];
+            }
         }
-        CQRDecomposition qr(jacobian.data(), rows, 3);
-        if (!qr.Solve(f.data(), rows, 1))
+        CQRDecomposition qr(normal, 3, 3);
+        if (!qr.Solve(f, 3, 1))
             break;
         localCentre = keepCentre ? keptCentre : localCentre + CVector(-f[0], -f[1], 0.0);
         if (!keepRadius)

@@ -4,6 +4,7 @@
 #include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/SlabContacts.h"
+#include "gdtengine/numerics/SphereZone.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/numerics/ZoneSearch.h"
 
@@ -57,7 +58,15 @@ bool CMinimumSeparation::FitLine(const Points& points, CLine& line, bool keepPoi
     auto convert = [](const CStraightnessAxisObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetLine(p);
     };
-    if (!MinimiseZone(fitted, make, convert) || !fitted.IsValid())
+    // The thinnest cylinder about a free line comes from its contacts; points whose programs have
+    // no bounded step, and a kept point or direction, are left to the search.
+    CPoint axisPoint = fitted.GetPoint();
+    CVector axis = fitted.GetDirection();
+    if (!keepPoint && !keepDirection && NarrowestAxisZone(points, axisPoint, axis))
+        fitted = convert(make(CLine(axisPoint, axis)), std::vector<double>(4, 0.0));
+    else if (!MinimiseZone(fitted, make, convert))
+        return false;
+    if (!fitted.IsValid())
         return false;
     line = fitted;
     std::vector<double> residuals;
@@ -114,7 +123,13 @@ bool CMinimumSeparation::FitSphere(const Points& points, CSphere& sphere, bool k
     auto convert = [](const CSphereMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetSphere(p);
     };
-    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
+    // The narrowest spherical shell comes from its contacts; points whose programs have no bounded
+    // step are left to the search.
+    CPoint centre = start.GetCenter();
+    const bool exact = !keepCentre && NarrowestSphere(points, centre);
+    if (exact)
+        fitted = convert(make(CSphere(centre, start.GetRadius())), std::vector<double>(3, 0.0));
+    bool ok = exact || MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)
         sphere = CSphere(ok ? fitted.GetCenter() : sphere.GetCenter(), start.GetRadius());
     if (!ok)

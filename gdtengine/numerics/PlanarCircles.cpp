@@ -227,7 +227,7 @@ public:
     // The largest maximum among the vertices reached from the maximum `top` over bisectors that
     // never come nearer to their points than a fraction of its radius: nearly equal maxima lie
     // side by side in the middle of a ring.
-    PlanarCircle LargestNear(const Vertex& top) const
+    template <class Admit> PlanarCircle LargestNear(const Vertex& top, Admit admit) const
     {
         const double floor = ExploreFloor * top.circle.radius;
         PlanarCircle best = top.circle;
@@ -262,7 +262,7 @@ public:
                 if (lowest < floor)
                     continue;
                 Vertex w = At(*end);
-                if (!seen.insert(w.contacts).second)
+                if (!admit(w.circle.centre) || !seen.insert(w.contacts).second)
                     continue;
                 if (w.circle.radius > best.radius && ContactGap(w).size < std::numbers::pi)
                     best = w.circle;
@@ -276,7 +276,83 @@ private:
     const std::vector<PlanarPoint>& m_points;
     double m_slack = 0.0;
 };
+
+double Cross(PlanarPoint a, PlanarPoint b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+// Whether q lies in the anticlockwise hull, or within `slack` of it.
+bool InHull(const std::vector<PlanarPoint>& hull, PlanarPoint q, double slack)
+{
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const PlanarPoint a = hull[i], b = hull[(i + 1) % hull.size()];
+        if (Cross(Minus(b, a), Minus(q, a)) < -slack * Distance(a, b))
+            return false;
+    }
+    return true;
+}
+
+// The largest distance to the nearest point along the segment from a to b, both points of the set:
+// the nearest point changes where the segment crosses a bisector, and between two crossings the
+// distance to one point, convex along the segment, is largest at a crossing.
+double LargestNearestAlong(const std::vector<PlanarPoint>& points, PlanarPoint a, PlanarPoint b)
+{
+    const PlanarPoint d = Minus(b, a);
+    auto squared = [&](size_t j) { return Dot(Minus(points[j], a), Minus(points[j], a)); };
+    size_t nearest = 0;
+    for (size_t j = 1; j < points.size(); ++j)
+        if (squared(j) < squared(nearest))
+            nearest = j;
+    double t = 0.0, largest = 0.0;
+    for (size_t crossings = 0; crossings <= points.size(); ++crossings) {
+        // The first point to become nearer than the nearest, ties to the one nearing fastest.
+        double next = Infinite, ahead = -Infinite;
+        size_t taker = nearest;
+        for (size_t j = 0; j < points.size(); ++j) {
+            const double closing = 2.0 * Dot(d, Minus(points[j], points[nearest]));
+            if (!(closing > 0.0))
+                continue;
+            const double at = std::max(t, (squared(j) - squared(nearest)) / closing);
+            const double along = Dot(d, points[j]);
+            if (at < next || (at == next && along > ahead)) {
+                next = at;
+                ahead = along;
+                taker = j;
+            }
+        }
+        if (!(next < 1.0))
+            break;
+        largest = std::max(largest, Distance({a.x + next * d.x, a.y + next * d.y}, points[nearest]));
+        nearest = taker;
+        t = next;
+    }
+    return largest;
+}
 } // namespace PlanarCircleDetail
+
+std::vector<PlanarPoint> ConvexHull(std::vector<PlanarPoint> p)
+{
+    using PlanarCircleDetail::Cross;
+    using PlanarCircleDetail::Minus;
+    std::sort(p.begin(), p.end(), [](PlanarPoint a, PlanarPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (p.size() < 3)
+        return p;
+    std::vector<PlanarPoint> hull(2 * p.size());
+    size_t k = 0;
+    auto add = [&](PlanarPoint q, size_t floor) {
+        while (k >= floor && Cross(Minus(hull[k - 1], hull[k - 2]), Minus(q, hull[k - 2])) <= 0.0)
+            --k;
+        hull[k++] = q;
+    };
+    for (const PlanarPoint& q : p)
+        add(q, 2);
+    const size_t lower = k + 1;
+    for (size_t i = p.size() - 1; i-- > 0;)
+        add(p[i], lower);
+    hull.resize(k - 1);
+    return hull;
+}
 
 std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoint>& points)
 {
@@ -320,25 +396,46 @@ std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoin
     return c;
 }
 
-std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint>& points, PlanarPoint start)
+std::optional<PlanarCircle> LargestEmptyCircle(const std::vector<PlanarPoint>& points)
 {
     using namespace PlanarCircleDetail;
-    if (points.empty())
+    if (points.size() < 3 || !std::all_of(points.begin(), points.end(), [](PlanarPoint p) {
+            return std::isfinite(p.x) && std::isfinite(p.y);
+        }))
         return std::nullopt;
+    const std::vector<PlanarPoint> hull = ConvexHull(points);
+    PlanarPoint start{};
+    for (const PlanarPoint& v : hull)
+        start = {start.x + v.x / double(hull.size()), start.y + v.y / double(hull.size())};
+    const double extent = Extent(points, start), slack = RelativeContact * extent;
+    double area = 0.0;
+    for (size_t i = 0; i < hull.size(); ++i)
+        area += Cross(hull[i], hull[(i + 1) % hull.size()]) / 2.0;
+    if (hull.size() < 3 || !(area > 1e-12 * extent * extent))
+        return std::nullopt;
+    auto inside = [&](PlanarPoint q) { return InHull(hull, q, slack); };
     CNearestPointMap map(points, start);
     CNearestPointMap::Vertex at = map.At(start);
     for (int step = 0; step < MaxClimbSteps; ++step) {
-        // Coordinates that are not numbers leave no nearest point.
-        if (at.contacts.empty())
-            return std::nullopt;
         // A maximum once the nearest points surround the centre.
         const Gap gap = map.ContactGap(at);
-        if (gap.size < std::numbers::pi)
-            return map.LargestNear(at);
-        // Climb straight out of the gap: every nearest point falls behind alike.
+        if (gap.size < std::numbers::pi) {
+            const PlanarCircle top = map.LargestNear(at, inside);
+            // The largest empty circle of the hull has its centre on the hull's edge when one there
+            // is larger: its nearest points leave it open on one side.
+            // Along an edge no centre is farther from both its ends than half its length.
+            for (size_t i = 0; i < hull.size(); ++i) {
+                const PlanarPoint a = hull[i], b = hull[(i + 1) % hull.size()];
+                if (Distance(a, b) / 2.0 > top.radius + slack && LargestNearestAlong(points, a, b) > top.radius + slack)
+                    return std::nullopt;
+            }
+            return top;
+        }
+        // Climb straight out of the gap: every nearest point falls behind alike. Out of the hull the
+        // largest circle the climb leads to has its centre outside the points.
         const double away = gap.start + gap.size / 2.0;
         const std::optional<PlanarPoint> next = map.Walk(at, {-std::cos(away), -std::sin(away)});
-        if (!next)
+        if (!next || !inside(*next))
             return std::nullopt;
         at = map.At(*next);
     }

@@ -16,15 +16,20 @@ struct PlanarCircle {
     double radius = 0.0;
 };
 
+// The convex hull, anticlockwise, without collinear vertices.
+std::vector<PlanarPoint> ConvexHull(std::vector<PlanarPoint> points);
+
 // The smallest circle that holds every point: two points on a diameter or three on the circle.
 // The radius is the largest distance from the centre found. Nothing without points.
 std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoint>& points);
 
-// The largest circle with no point inside, found by climbing the distance to the nearest point
-// from `start` until the nearest points surround the centre, then taking the largest such maximum
-// among the neighbouring ones. Nothing when the climb never ends: the points leave the circle
-// open on one side (an arc of half a turn or less), so no largest circle exists.
-std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint>& points, PlanarPoint start);
+// The largest circle with no point inside and its centre inside the points' convex hull, found by
+// climbing the distance to the nearest point from the hull's middle until the nearest points
+// surround the centre, then taking the largest such maximum among the neighbouring ones. Nothing
+// when the hull is flat, the climb leaves the hull, or a circle centred on the hull's edge is larger
+// still: then the points leave the circle open on one side (an arc of half a turn or less) and no
+// inscribed circle exists.
+std::optional<PlanarCircle> LargestEmptyCircle(const std::vector<PlanarPoint>& points);
 
 // The centre of the narrowest annulus that holds every point, reached from the annulus centred at
 // `start`: the spread of the distances linearised about a centre is a linear program, chained from

@@ -15,25 +15,6 @@ double Cross(PlanarPoint o, PlanarPoint a, PlanarPoint b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// The convex hull, anticlockwise, by the monotone chain.
-std::vector<PlanarPoint> Hull(std::vector<PlanarPoint> p)
-{
-    std::sort(p.begin(), p.end(), [](PlanarPoint a, PlanarPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    std::vector<PlanarPoint> hull(2 * p.size());
-    size_t k = 0;
-    for (size_t i = 0; i < p.size(); ++i) {
-        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p[i]) <= 0.0)
-            --k;
-        hull[k++] = p[i];
-    }
-    for (size_t i = p.size() - 1, lower = k + 1; i > 0; --i) {
-        while (k >= lower && Cross(hull[k - 2], hull[k - 1], p[i - 1]) <= 0.0)
-            --k;
-        hull[k++] = p[i - 1];
-    }
-    hull.resize(k > 0 ? k - 1 : 0);
-    return hull;
-}
 } // namespace PlanarStripDetail
 
 std::optional<PlanarPoint> NarrowestStripDirection(const std::vector<PlanarPoint>& points)
@@ -41,7 +22,7 @@ std::optional<PlanarPoint> NarrowestStripDirection(const std::vector<PlanarPoint
     using namespace PlanarStripDetail;
     if (points.size() < 3)
         return std::nullopt;
-    const std::vector<PlanarPoint> hull = Hull(points);
+    const std::vector<PlanarPoint> hull = ConvexHull(points);
     const size_t h = hull.size();
     if (h < 3)
         return std::nullopt;

@@ -111,17 +111,20 @@ bool CStatistics::FitCylinder(const Points& points, const CVector& startAxis, CC
         return false;
     cylinder = CCylinder(circle.GetCenter(), axis, circle.GetRadius());
 
+    // Each Gauss-Newton step solves its normal equations, summed in one pass over the points.
     const int columns = keepAxis ? 3 : 5;
-    std::vector<double> jacobian, f(points.size());
+    const auto c = static_cast<size_t>(columns);
+    std::vector<double> normal, f;
     bool success = false;
     for (int k = 0;; ++k) {
         CVector a = cylinder.GetAxis(), x = a.GetPerpendicular();
         CTransform frame(cylinder.GetAxisPoint(), x, a.Cross(x));
-        jacobian.assign(points.size() * static_cast<size_t>(columns), 0.0);
-        for (size_t i = 0; i < points.size(); ++i) {
-            CPoint q = points[i].InverseTransform(frame);
-            double rho = std::hypot(q.GetX(), q.GetY());
-            double* row = &jacobian[i * static_cast<size_t>(columns)];
+        normal.assign(c * c, 0.0);
+        f.assign(c, 0.0);
+        double row[5];
+        for (const CPoint& p : points) {
+            CPoint q = p.InverseTransform(frame);
+            double rho = std::sqrt(q.GetX() * q.GetX() + q.GetY() * q.GetY());
             row[0] = -q.GetX() / rho;
             row[1] = -q.GetY() / rho;
             if (!keepAxis) {
@@ -129,9 +132,17 @@ bool CStatistics::FitCylinder(const Points& points, const CVector& startAxis, CC
                 row[3] = -q.GetY() * q.GetZ() / rho;
             }
             row[columns - 1] = -1.0;
-            f[i] = rho - cylinder.GetRadius();
+            const double residual = rho - cylinder.GetRadius();
+            for (size_t r = 0; r < c; ++r) {
+                f[r] += row[r] * residual;
+                for (size_t s = 0; s <= r; ++s)
+                    normal[r * c + s] += row[r] * row[s];
+            }
         }
-        if (!SolveStep(jacobian, f, columns))
+        for (size_t r = 0; r < c; ++r)
+            for (size_t s = r + 1; s < c; ++s)
+                normal[r * c + s] = normal[s * c + r];
+        if (!SolveStep(normal, f, columns))
             break;
         double s0 = f[0], s1 = f[1], t0 = keepAxis ? 0.0 : f[2], t1 = keepAxis ? 0.0 : f[3];
         double dr = keepRadius ? 0.0 : f[static_cast<size_t>(columns - 1)];
@@ -165,14 +176,25 @@ bool CStatistics::FitCylinder(const Points& points, CCylinder& cylinder)
     CVector d;
     if (!principal.FitPlaneAndDirection(points, plane, d, false, false))
         return false;
-    auto fitTrial = [&points](CLeastSquares& fit, const CVector& axis) {
-        CCylinder trial;
-        return fit.FitCylinder(points, axis, trial, false, false);
-    };
-    CVector axis;
-    if (!ChooseTrialStart<CLeastSquares>(plane, d, [](const CVector& a) { return a; }, fitTrial, axis))
+    // The trial from the chosen axis is already the fit from it: it is kept rather than run again.
+    CCylinder chosen;
+    double spread = HugeValue;
+    CStatistics figures;
+    const CVector n = plane.GetNormal();
+    for (const CVector& axis : {d, n.Cross(d), n}) {
+        CLeastSquares trial;
+        CCylinder fitted;
+        if (trial.FitCylinder(points, axis, fitted, false, false) && trial.GetDeviationAboutMean() < spread) {
+            spread = trial.GetDeviationAboutMean();
+            chosen = fitted;
+            figures = trial;
+        }
+    }
+    if (spread == HugeValue)
         return false;
-    return FitCylinder(points, axis, cylinder, false, false);
+    static_cast<CStatistics&>(*this) = figures;
+    cylinder = chosen;
+    return true;
 }
 
 void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone)

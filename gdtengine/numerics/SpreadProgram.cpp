@@ -244,4 +244,37 @@ std::vector<size_t> CSpreadProgram::Contacts() const
     return contacts;
 }
 
+bool SolveSquare(std::vector<double> a, std::vector<double>& b)
+{
+    const size_t m = b.size();
+    double largest = 0.0;
+    for (double x : a)
+        largest = std::max(largest, std::fabs(x));
+    for (size_t c = 0; c < m; ++c) {
+        size_t pivot = c;
+        for (size_t r = c + 1; r < m; ++r)
+            if (std::fabs(a[r * m + c]) > std::fabs(a[pivot * m + c]))
+                pivot = r;
+        if (!(std::fabs(a[pivot * m + c]) > 1e-14 * largest))
+            return false;
+        if (pivot != c) {
+            for (size_t j = 0; j < m; ++j)
+                std::swap(a[c * m + j], a[pivot * m + j]);
+            std::swap(b[c], b[pivot]);
+        }
+        for (size_t r = c + 1; r < m; ++r) {
+            const double f = a[r * m + c] / a[c * m + c];
+            for (size_t j = c; j < m; ++j)
+                a[r * m + j] -= f * a[c * m + j];
+            b[r] -= f * b[c];
+        }
+    }
+    for (size_t c = m; c-- > 0;) {
+        for (size_t j = c + 1; j < m; ++j)
+            b[c] -= a[c * m + j] * b[j];
+        b[c] /= a[c * m + c];
+    }
+    return std::all_of(b.begin(), b.end(), [](double x) { return std::isfinite(x); });
+}
+
 } // namespace GDTAnalysis

@@ -57,6 +57,58 @@ struct SpreadSearch {
     std::vector<size_t> contacts;
 };
 
+// Solves the square system a x = b (row by row) by elimination with partial pivoting; false when
+// it is singular.
+bool SolveSquare(std::vector<double> a, std::vector<double>& b);
+
+// Newton's method on the equations of the contacts: every high contact at the top of the spread
+// and every low one at its bottom, k + 2 equations in the k steps and the two levels. Each step is
+// kept while the spread of every measure does not grow, so the shape ends on the contact
+// configuration of the optimum to rounding.
+template <typename Shape>
+void PolishContacts(Shape& shape, int parameters, const std::vector<size_t>& contacts)
+{
+    const auto k = static_cast<size_t>(parameters), m = k + 2;
+    if (contacts.size() != m)
+        return;
+    std::vector<double> values, slopes;
+    double spread = shape.Spread();
+    for (int iteration = 0; iteration < 10; ++iteration) {
+        values.clear();
+        slopes.clear();
+        shape.Linearise(values, slopes);
+        const size_t n = values.size();
+        std::vector<double> a(m * m, 0.0), b(m);
+        for (size_t row = 0; row < m; ++row) {
+            const bool high = contacts[row] < n;
+            const size_t i = high ? contacts[row] : contacts[row] - n;
+            if (i >= n)
+                return;
+            for (size_t j = 0; j < k; ++j)
+                a[row * m + j] = slopes[i * k + j];
+            a[row * m + (high ? k : k + 1)] = -1.0;
+            b[row] = -values[i];
+        }
+        if (!SolveSquare(std::move(a), b))
+            return;
+        b.resize(k);
+        double size = 0.0;
+        for (double x : b)
+            size = std::max(size, std::fabs(x));
+        if (!(size > 0.0))
+            return;
+        Shape trial = shape;
+        trial.Move(b, 1.0);
+        const double narrowed = trial.Spread();
+        if (!(narrowed <= spread))
+            return;
+        shape = trial;
+        spread = narrowed;
+        if (size <= 1e-3 * shape.Resolution())
+            return;
+    }
+}
+
 // Narrows the spread of a shape's measures by solving the linear program of its measures about
 // the shape and moving it by the program's step, halved while the spread grows, until the
 // contacts repeat and the step is below the shape's resolution. `Shape` offers
@@ -101,8 +153,10 @@ SpreadSearch NarrowSpread(Shape& shape, int parameters, int maxPrograms = 100)
                 break;
             }
         }
-        if (!moved || (repeated && size <= shape.Resolution()))
+        if (!moved || (repeated && size <= shape.Resolution())) {
+            PolishContacts(shape, parameters, search.contacts);
             return search;
+        }
     }
     return search;
 }

@@ -117,6 +117,15 @@ CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) cons
     return CLine(centre + n * offset, tilted);
 }
 
+double CStraightnessObjectiveFunction::Width(const CLine& line) const
+{
+    const CUnitVector n = Across(line.GetDirection());
+    if (!n.IsValid() || m_points.empty())
+        return HugeValue;
+    // Measured from the first point, so that far points keep their precision.
+    return Spread(m_points, [&](const CPoint& q) { return n.Dot(CVector(m_points.front(), q)); });
+}
+
 std::vector<double> CStraightnessObjectiveFunction::Exact(const std::vector<double>& p)
 {
     // The plane of the line and the zone direction, with a along the line.

@@ -50,6 +50,9 @@ public:
     int Initialise(std::vector<int>& kinds) override;
     // The zone's centre line.
     CLine GetLine(const std::vector<double>& p) const;
+    // The zone's width about a centre line: the spread of the points across it in the plane of the
+    // line and the zone direction.
+    double Width(const CLine& line) const;
     // The parameters of the narrowest zone, along an edge of the points' hull in the plane of the
     // line and the zone direction, when that is narrower than the one at `p`: the search only
     // nears it.

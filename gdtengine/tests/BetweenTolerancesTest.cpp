@@ -409,7 +409,6 @@ TEST_F(AngleBetween, APointIsNoAngleFeature)
     EXPECT_FALSE(angle.Evaluate());
     EXPECT_EQ(Codes(), std::vector<int>{92});
 }
-} // namespace
 
 namespace AngleBetweenLimitCases
 {
@@ -444,4 +443,5 @@ TEST_F(AngleBetween, MissingFeaturesAndDimensionsAreReported)
     ASSERT_TRUE(angle.ComputeLimits(&lower, &upper));
     EXPECT_NEAR(lower, pi / 6, 1e-12) << "the nominal from the geometry";
 }
+} // namespace
 } // namespace AngleBetweenLimitCases

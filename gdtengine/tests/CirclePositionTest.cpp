@@ -46,7 +46,6 @@ std::unique_ptr<CGDTCircle> Bore(const char* name, const MeasuredBore& b)
     bore->SetProbePoints(probes);
     return bore;
 }
-} // namespace
 
 // A plate with datum faces A (bottom), B (left) and C (front);
 // bores located |pos| 0.2 (condition) | A | B | C.
@@ -211,4 +210,5 @@ TEST_F(CirclePosition, PlanarZoneAlongADirection)
     EXPECT_NEAR(position.GetMeasuredValue(), 0.06, 1e-6);
     EXPECT_EQ(position.GetStatus(), 1);
 }
+} // namespace
 } // namespace CirclePositionCases

@@ -71,7 +71,6 @@ protected:
     CGDTCylinder journal;
     CGDTDatum labelA;
 };
-} // namespace
 
 TEST_F(CircleSupports, TheCircleAnswersTheSupportsOfItsKinds)
 {
@@ -405,4 +404,5 @@ TEST_F(CircleSupports, CircularityIsTheMinimumZoneOfTheSection)
     EXPECT_TRUE(Codes().empty());
     EXPECT_EQ(cylindricity.GetStatus(), 3);
 }
+} // namespace
 } // namespace CircleSupportsCases

@@ -46,7 +46,6 @@ struct Row {
     std::vector<double> members;
     std::vector<std::string> from, to;
 };
-} // namespace
 
 // Each member is paired with its predecessor along the direction, outwards from the start on
 // both sides; members within 0.001 share a predecessor and the nearer one continues the chain.
@@ -484,4 +483,5 @@ TEST_F(CompositeDistance, APatternIsJudgedOnBothTiersAlongOneDirection)
     ASSERT_EQ(Codes(), std::vector<int>{132});
     EXPECT_EQ(GetErrorList()->front().GetArgument1(), CMyString("CDB"));
 }
+} // namespace
 } // namespace CompositeDistanceBetweenCases

@@ -120,7 +120,6 @@ double UpperValue()
             worst = std::max(worst, 2 * std::hypot(0.3 + 0.02 * ux, 0.1 + 0.02 * uy));
     return worst;
 }
-} // namespace
 
 TEST_F(CompositePattern, TheLowerTierFitsThePatternFreeToSlideAndTurnOnItsDatum)
 {
@@ -178,3 +177,5 @@ TEST_F(CompositePattern, LowerZonesKeepTheBonusOnlyAtTheSameCondition)
         holes.clear();
     }
 }
+
+} // namespace

@@ -60,7 +60,6 @@ protected:
     CGDTDatum labelD;
     CGDTConcentricity concentricity;
 };
-} // namespace
 
 TEST_F(Concentricity, EachCrossSectionCentreAgainstTheDatumAxis)
 {
@@ -138,3 +137,5 @@ TEST_F(Concentricity, APatternOfBoresInOneFit)
     EXPECT_FALSE(concentricity.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{144});
 }
+
+} // namespace

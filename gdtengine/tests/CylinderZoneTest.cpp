@@ -46,17 +46,19 @@ TEST(CylinderZone, FindsPlantedCoaxialCylinders)
                 points.push_back(at(outer, r + width, z));
                 points.push_back(at(outer + std::numbers::pi / 4, r, z));
             }
-        for (int i = 0; i < 2000; ++i)
+        // Small sets and large ones, whose zone grows from the points nearest its faces.
+        for (int i = 0, count = trial % 2 ? 2000 : 20000; i < count; ++i)
             points.push_back(at(2 * std::numbers::pi * unit(random), r + width * (0.02 + 0.96 * unit(random)),
                                 length * unit(random)));
         // Started off the true axis, as a least-squares fit would leave it.
         CPoint axisPoint = base + (u * 0.05 - v * 0.03);
         CVector axis = d + u * 0.004 + v * 0.002;
         ASSERT_TRUE(NarrowestCylinder(points, axisPoint, axis)) << trial;
-        EXPECT_NEAR(RadialSpread(points, axisPoint, axis), width, 1e-10) << trial;
-        EXPECT_NEAR(CUnitVector(axis).Dot(d), 1.0, 1e-12) << trial;
+        // The contacts' configuration to rounding, not only near it.
+        EXPECT_NEAR(RadialSpread(points, axisPoint, axis), width, 1e-12 * r) << trial;
+        EXPECT_NEAR(CUnitVector(axis).Dot(d), 1.0, 1e-14) << trial;
         const CVector off(base, axisPoint);
-        EXPECT_NEAR((off - d * d.Dot(off)).Length(), 0.0, 1e-9) << trial;
+        EXPECT_NEAR((off - d * d.Dot(off)).Length(), 0.0, 1e-12 * r) << trial;
     }
 }
 

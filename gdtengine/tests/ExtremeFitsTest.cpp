@@ -3,6 +3,7 @@
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -291,6 +292,89 @@ TEST(InscribedFit, AnArcOfHalfATurnOrLessHoldsNoLargestCircle)
         ASSERT_TRUE(fit.FitCircle(points, held, false, true));
         EXPECT_NEAR(held.GetRadius(), Nearest(points, CPoint(2, -1, 0)), 1e-12);
     }
+}
+
+// Whether c lies in the convex hull of points of the plane z = 0: the directions to them leave no
+// gap wider than half a turn.
+bool InHull(const Points& points, const CPoint& c)
+{
+    std::vector<double> angles;
+    for (const CPoint& p : points)
+        angles.push_back(std::atan2(p.GetY() - c.GetY(), p.GetX() - c.GetX()));
+    std::sort(angles.begin(), angles.end());
+    double gap = angles.front() + 2 * pi - angles.back();
+    for (size_t i = 1; i < angles.size(); ++i)
+        gap = std::max(gap, angles[i] - angles[i - 1]);
+    return gap <= pi;
+}
+
+// The largest distance to the nearest point over the hull's edges (pairs with every other point on
+// one side): the largest is where the edge crosses a bisector of two points.
+double LargestOnHullEdges(const Points& p)
+{
+    double best = 0.0;
+    for (size_t a = 0; a < p.size(); ++a)
+        for (size_t b = 0; b < p.size(); ++b) {
+            const CVector e(p[a], p[b]);
+            if (a == b || e.Length() == 0.0)
+                continue;
+            bool edge = true;
+            for (const CPoint& q : p)
+                edge = edge && e.Cross(CVector(p[a], q)).GetZ() >= 0.0;
+            if (!edge)
+                continue;
+            for (size_t i = 0; i < p.size(); ++i)
+                for (size_t j = i + 1; j < p.size(); ++j) {
+                    // |a + t e - p_i|^2 = |a + t e - p_j|^2, linear in t.
+                    const CVector d(p[i], p[j]), ai(p[i], p[a]), aj(p[j], p[a]);
+                    const double slope = 2.0 * e.Dot(d);
+                    if (slope == 0.0)
+                        continue;
+                    const double t = (aj.Dot(aj) - ai.Dot(ai)) / slope;
+                    if (t > 0.0 && t < 1.0)
+                        best = std::max(best, Nearest(p, p[a] + e * t));
+                }
+        }
+    return best;
+}
+
+TEST(InscribedFit, CircleHasItsCentreInTheHull)
+{
+    // Coarse arcs short of and beyond half a turn: the inscribed circle is the largest empty circle
+    // centred inside the points' hull; where one centred on the hull's edge is larger, the points
+    // leave it open on one side and the fit finds none.
+    int found = 0, none = 0;
+    for (double span : {0.6 * pi, 0.83 * pi, 0.95 * pi, 1.05 * pi, 1.2 * pi, 1.5 * pi}) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << "span " << span << " seed " << seed);
+            const Points points = Arc(seed, 12, 10, 0.5, span);
+            double inside = 0.0;
+            for (size_t i = 0; i < points.size(); ++i)
+                for (size_t j = i + 1; j < points.size(); ++j)
+                    for (size_t k = j + 1; k < points.size(); ++k) {
+                        CPoint c;
+                        if (Circumcentre(points[i], points[j], points[k], c) && InHull(points, c))
+                            inside = std::max(inside, Nearest(points, c));
+                    }
+            const double edge = LargestOnHullEdges(points);
+            CMaxInscribe fit;
+            CCircle circle;
+            const bool fitted = fit.FitCircle(points, circle, false, false);
+            if (edge > inside * (1 + 1e-9)) {
+                EXPECT_FALSE(fitted);
+                ++none;
+            } else if (inside > edge * (1 + 1e-9)) {
+                ASSERT_TRUE(fitted);
+                EXPECT_TRUE(InHull(points, circle.GetCenter()));
+                EXPECT_NEAR(circle.GetRadius(), inside, 1e-12 * inside);
+                EXPECT_NEAR(Nearest(points, circle.GetCenter()), circle.GetRadius(), 1e-12 * inside);
+                ++found;
+            }
+        }
+    }
+    // Both outcomes are reached.
+    EXPECT_GT(found, 10);
+    EXPECT_GT(none, 10);
 }
 
 TEST(InscribedFit, ContactsDecideSuccess)

@@ -55,7 +55,6 @@ public:
     bool Validate() override { return false; }
     bool Prepare(int, int) override { return false; }
 };
-} // namespace
 
 class FeatureOfSize : public ::testing::Test
 {
@@ -397,4 +396,5 @@ TEST_F(FeatureOfSize, CylinderConstructedPoints)
     EXPECT_NEAR(std::max(points[0].GetZ(), points[1].GetZ()), 7.5, 1e-9);
     EXPECT_NEAR(points[0].GetY(), 2.0, 1e-9);
 }
+} // namespace
 } // namespace FeatureOfSizeCases

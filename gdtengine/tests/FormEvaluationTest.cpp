@@ -154,6 +154,9 @@ TEST_F(FormEvaluation, SurfaceStraightnessJudgesEachLineElement)
         const double exact = ExactStripWidth(profile);
         EXPECT_GE(result.GetValue(), exact - 1e-12);
         EXPECT_NEAR(result.GetValue(), exact, 1e-9 * exact);
+        // The value is the width about the line reported, across it in the row's plane.
+        const CVector along = result.GetLine().GetDirection();
+        EXPECT_NEAR(result.GetValue(), SpreadAlong(profile, CVector(-along.GetZ(), along.GetY(), 0.0)), 1e-14);
         EXPECT_DOUBLE_EQ(result.GetExcess(), result.GetValue() - 0.05);
         worst = std::max(worst, result.GetValue());
     }

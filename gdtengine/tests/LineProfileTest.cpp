@@ -93,7 +93,6 @@ std::unique_ptr<CProfileZone> ZoneAt(double x)
     return std::make_unique<CProfileZonePlanar>(CPlane(point.GetPoint2(), point.GetNormal2()), point, nullptr, -0.1,
                                                 0.1, 0);
 }
-} // namespace
 
 TEST(ProfileGroups, EachElementStartsAtItsOwnLowestZone)
 {
@@ -277,4 +276,5 @@ TEST_F(LineProfile, RefusedSetUps)
     EXPECT_FALSE(profile.GetEvaluationFlag());
 }
 
+} // namespace
 } // namespace LineProfileCases

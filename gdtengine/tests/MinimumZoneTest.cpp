@@ -199,6 +199,76 @@ TEST(MinimumZone, StraightnessOfPlanarPointsIsTheirWidth)
     EXPECT_EQ(fit.GetRange(), 0);
 }
 
+// A unit vector and two perpendiculars completing a right-handed frame.
+struct ZoneFrame {
+    CVector d, u, v;
+};
+
+ZoneFrame ZoneFrameAbout(const CVector& axis)
+{
+    const CVector d = CUnitVector(axis), u = CUnitVector(d.GetPerpendicular());
+    return {d, u, CUnitVector(d.Cross(u))};
+}
+
+// Outer contacts at +-x and +-z of the shell, inner ones at +-y, the rest strictly between, far from
+// the origin: any move of the centre widens the shell at first order, so the planted shell is the
+// narrowest.
+TEST(MinimumZone, SphereOfPlantedContactsIsTheirShell)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 5; ++trial) {
+        const ZoneFrame f = ZoneFrameAbout(CVector(unit(random) - 0.5, unit(random) - 0.5, 1));
+        const CPoint centre(900 + 50 * unit(random), -400, 1500);
+        const double r = 5 + 20 * unit(random), width = 0.002 + 0.05 * unit(random);
+        Points points;
+        for (const CVector& outer : {f.u, f.u * -1.0, f.d, f.d * -1.0})
+            points.push_back(centre + outer * (r + width));
+        for (const CVector& inner : {f.v, f.v * -1.0})
+            points.push_back(centre + inner * r);
+        for (int i = 0; i < 300; ++i) {
+            const CVector w = CUnitVector(CVector(unit(random) - 0.5, unit(random) - 0.5, unit(random) - 0.5));
+            points.push_back(centre + w * (r + width * (0.02 + 0.96 * unit(random))));
+        }
+        CMinimumSeparation fit;
+        CSphere sphere(centre + CVector(0.03, -0.02, 0.01), r);
+        ASSERT_TRUE(fit.FitSphere(points, sphere, false, false)) << trial;
+        EXPECT_LT(sphere.GetCenter().DistanceTo(centre), 1e-12 * r) << trial;
+        EXPECT_NEAR(fit.GetMaximum() - fit.GetMinimum(), width, 1e-12 * r) << trial;
+        EXPECT_NEAR(sphere.GetRadius(), r + width / 2, 1e-12 * r) << trial;
+    }
+}
+
+// Three contacts a third of a turn apart at each end of a leaning line, turned against each other,
+// the rest strictly closer: a move of either end of the line moves away from one of its three, so
+// the planted line holds the thinnest cylinder.
+TEST(MinimumZone, AxisLineOfPlantedContactsHoldsTheThinnestCylinder)
+{
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 5; ++trial) {
+        const ZoneFrame f = ZoneFrameAbout(CVector(0.4 * unit(random) - 0.2, 0.4 * unit(random) - 0.2, 1));
+        const CPoint base(700 + 20 * unit(random), 300, -1200);
+        const double radius = 0.001 + 0.05 * unit(random), length = 30 + 50 * unit(random);
+        auto at = [&](double angle, double distance, double z) {
+            return base + f.u * (distance * std::cos(angle)) + f.v * (distance * std::sin(angle)) + f.d * z;
+        };
+        Points points;
+        for (int k = 0; k < 3; ++k) {
+            points.push_back(at(2 * pi / 3 * k, radius, 0));
+            points.push_back(at(2 * pi / 3 * k + pi / 3, radius, length));
+        }
+        for (int i = 0, count = trial % 2 ? 200 : 20000; i < count; ++i)
+            points.push_back(at(2 * pi * unit(random), radius * 0.98 * unit(random), length * unit(random)));
+        CMinimumSeparation fit;
+        CLine line;
+        ASSERT_TRUE(fit.FitLine(points, line, false, false)) << trial;
+        EXPECT_NEAR(2 * fit.GetRange(), 2 * radius, 1e-12 * length) << trial;
+        EXPECT_NEAR(std::fabs(CUnitVector(line.GetDirection()).Dot(f.d)), 1.0, 1e-14) << trial;
+        EXPECT_LT(line.DistanceTo(base), 1e-12 * length) << trial;
+    }
+}
+
 TEST(MinimumZone, PerfectShapesHaveNoZone)
 {
     Points cylinder, sphere, cone;

@@ -78,7 +78,6 @@ protected:
     std::unique_ptr<CGDTPlane> faceA;
     CGDTDatum labelA;
 };
-} // namespace
 
 // Faces tilted by a known lean from their nominal orientation to A: parallel (the top), square
 // (a side) and at 30 degrees; the zone across the nominal normal is 40 * lean.
@@ -351,3 +350,5 @@ TEST_F(Orientation, PatternMembersAreJudgedOneByOne)
     EXPECT_FALSE(perpendicularity.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{144});
 }
+
+} // namespace

@@ -168,7 +168,6 @@ TEST_F(PatternFeature, NestingExclusionAndSolving)
     CCircle pitch;
     EXPECT_FALSE(empty.GetMemberCircle(pitch));
 }
-} // namespace
 
 namespace
 {
@@ -316,4 +315,6 @@ TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
     ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), wall.get()})));
     EXPECT_FALSE(pattern.IsPlanePattern());
 }
+} // namespace
+
 } // namespace

@@ -72,7 +72,6 @@ protected:
     CEngineContext::Scope scope{context};
     CGDTPattern pattern;
 };
-} // namespace
 
 TEST_F(PatternMemberSupports, FlatnessTakesTheLargestMemberValue)
 {
@@ -235,4 +234,5 @@ TEST_F(PatternMemberSupports, APatternAnswersTheKindsItCanCarry)
         EXPECT_FALSE(pattern.QueryInterface(id, &out)) << id;
     }
 }
+} // namespace
 } // namespace PatternMemberSupportCases

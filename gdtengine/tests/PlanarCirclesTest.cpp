@@ -77,24 +77,24 @@ TEST(PlanarCircles, EnclosingCircleOfDegenerateSets)
     EXPECT_FALSE(SmallestEnclosingCircle({}));
 }
 
-TEST(PlanarCircles, EmptyCircleIsTheMaximumTheClimbReaches)
+TEST(PlanarCircles, EmptyCircleHasItsCentreInTheHull)
 {
-    // The corners of a square hold an empty circle about its middle, from any start inside.
-    const std::vector<PlanarPoint> square = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
-    for (PlanarPoint start : {PlanarPoint{1, 1}, PlanarPoint{0.3, 1.6}, PlanarPoint{1.9, 0.1}}) {
-        const std::optional<PlanarCircle> circle = LargestEmptyCircleFrom(square, start);
-        ASSERT_TRUE(circle);
-        EXPECT_NEAR(circle->centre.x, 1, 1e-12);
-        EXPECT_NEAR(circle->centre.y, 1, 1e-12);
-        EXPECT_NEAR(circle->radius, std::sqrt(2.0), 1e-12);
-    }
-    // From outside the points every step leads further away: no largest circle.
-    EXPECT_FALSE(LargestEmptyCircleFrom(square, {5, 1}));
-    // A right triangle's circle centre lies on its long side: the climb goes on past it.
-    EXPECT_FALSE(LargestEmptyCircleFrom({{0, 0}, {2, 0}, {0, 2}}, {0.5, 0.5}));
-    EXPECT_FALSE(LargestEmptyCircleFrom({}, {0, 0}));
+    // The corners of a square hold an empty circle about its middle.
+    const std::optional<PlanarCircle> circle = LargestEmptyCircle({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    ASSERT_TRUE(circle);
+    EXPECT_NEAR(circle->centre.x, 1, 1e-12);
+    EXPECT_NEAR(circle->centre.y, 1, 1e-12);
+    EXPECT_NEAR(circle->radius, std::sqrt(2.0), 1e-12);
+    // A point in the middle moves the centres onto the sides, open towards the outside: none.
+    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}}));
+    // A right triangle's circle centre lies on its long side, open towards the outside: none.
+    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {2, 0}, {0, 2}}));
+    // A wide triangle: the largest empty centre of the hull lies on its long side.
+    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {10, 0}, {5, 1}}));
+    EXPECT_FALSE(LargestEmptyCircle({}));
+    EXPECT_FALSE(LargestEmptyCircle({{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(LargestEmptyCircleFrom({{nan, 0}, {nan, 1}, {0, nan}}, {0, 0}));
+    EXPECT_FALSE(LargestEmptyCircle({{nan, 0}, {nan, 1}, {0, nan}}));
 }
 
 TEST(PlanarCircles, NarrowestAnnulusOfPlantedContacts)

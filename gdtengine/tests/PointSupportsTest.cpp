@@ -32,7 +32,6 @@ std::unique_ptr<CGDTPoint> Touched(const char* name, double x, double y, const C
     point->SetProbePoints({CProbePoint(CPoint(x, y, 10) + offset, CVector(0, 0, 1), 0.0)});
     return point;
 }
-} // namespace
 
 // A plate with datum faces A (bottom), B (left) and C (front): they hold every motion.
 class PointPosition : public ::testing::Test
@@ -194,4 +193,5 @@ TEST_F(PointPosition, RefusedSetUps)
     EXPECT_TRUE(label.Validate());
 }
 
+} // namespace
 } // namespace PointSupportCases

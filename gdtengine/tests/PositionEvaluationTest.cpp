@@ -108,7 +108,6 @@ const std::vector<MeasuredHole> Plate = {
     {20, 50, 0.0, 0.0, 10.05},  // 0.00 in 0.25
     {60, 50, 0.09, 0.0, 10.00}, // 0.18 in 0.20: closest to its zone's edge
 };
-} // namespace
 
 TEST_F(HolePattern, EachHoleIsJudgedInItsOwnZoneWithItsBonus)
 {
@@ -281,3 +280,5 @@ TEST_F(HolePattern, ADatumBoreAtMaximumMaterialLetsThePatternShiftByItsDeparture
         position.SetSecondaryDatums({}, {});
     }
 }
+
+} // namespace

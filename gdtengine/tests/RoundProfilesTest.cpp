@@ -78,7 +78,6 @@ protected:
     CGDTCircle boss;
     CGDTCylinder pin;
 };
-} // namespace
 
 TEST_F(RoundProfiles, RoundFeaturesAnswerTheProfileCoordinateAndDepthKinds)
 {
@@ -184,4 +183,5 @@ TEST_F(RoundProfiles, CompositeProfilesOfRoundFeatures)
     EXPECT_EQ(Codes().back(), 27);
     EXPECT_EQ(surface.GetStatus(), 3);
 }
+} // namespace
 } // namespace RoundProfilesCases

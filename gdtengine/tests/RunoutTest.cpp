@@ -78,7 +78,6 @@ protected:
 // Ring at z 20 eccentric by 0.02; ring at z 40 eccentric by 0.01 and 0.03 larger: circular
 // runouts 0.04 and 0.02; total runout from 5 - 0.02 to 5.03 + 0.01, that is 0.06.
 const std::vector<Ring> Shaft = {{20, 0.02, 5.0}, {40, 0.01, 5.03}};
-} // namespace
 
 TEST_F(Runout, EccentricRingsRunOutByTwiceTheirEccentricity)
 {
@@ -225,3 +224,5 @@ TEST_F(Runout, AWobblingFaceRunsOutRingByRing)
     EXPECT_FALSE(circular.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{138});
 }
+
+} // namespace

@@ -70,7 +70,6 @@ protected:
     CGDTDatum labelA;
     CGDTPosition position1, position2;
 };
-} // namespace
 
 TEST_F(TwoHoles, OneCommonFitDecidesForAll)
 {
@@ -140,4 +139,5 @@ TEST_F(TwoHoles, OnlyLocationAndProfileKindsTakePart)
     EXPECT_EQ(position1.GetStatus(), 0) << "nothing written";
     EXPECT_FALSE(fitting.EvaluateSimultaneous({&flatness, &position1})) << "the first needs datums";
 }
+} // namespace
 } // namespace SimultaneousEvaluationCases

@@ -75,7 +75,6 @@ protected:
     CGDTDatum labelA, labelB, labelC;
     CGDTSurface dome;
 };
-} // namespace
 
 TEST_F(SurfaceFeature, EachContactIsJudgedOnTheTangentPlaneAtIt)
 {
@@ -233,4 +232,5 @@ TEST_F(SurfaceFeature, WithoutContactsAProfileHasNoPoints)
     EXPECT_EQ(Codes().back(), 79);
 }
 
+} // namespace
 } // namespace SurfaceFeatureCases

@@ -114,7 +114,6 @@ protected:
     CGDTDatum label;
     CGDTSurfaceProfile profile;
 };
-} // namespace
 
 TEST_F(SurfaceProfile, WithADatumEachPointIsJudgedAtItsDeviationFromTheNominal)
 {
@@ -255,3 +254,5 @@ TEST(ProfileTolerance, IdentityAndTiers)
     EXPECT_EQ(composite.GetBestFitTransform().GetElement(9), 0.0);
     EXPECT_TRUE(composite.LowerTierUsesPrimaryDatum()) << "settings stay";
 }
+
+} // namespace

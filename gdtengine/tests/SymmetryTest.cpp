@@ -73,7 +73,6 @@ protected:
     CGDTDatum label;
     CGDTSymmetry symmetry;
 };
-} // namespace
 
 TEST_F(Symmetry, TheZoneClosesOnTheNarrowestStripTheDatumAllows)
 {
@@ -171,3 +170,5 @@ TEST(CylinderSymmetry, ThePinIsJudgedByTheEndsOfItsAxis)
     EXPECT_FALSE(symmetry.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{142});
 }
+
+} // namespace

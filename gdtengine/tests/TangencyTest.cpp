@@ -43,7 +43,6 @@ protected:
     CGDTCylinder pin, journal;
     TestTangency constraint;
 };
-} // namespace
 
 TEST_F(Tangency, APinOnAFaceOrBesideAJournal)
 {
@@ -142,4 +141,5 @@ TEST_F(Tangency, NothingMeasuredIsPassedUnseen)
     }
     EXPECT_TRUE(face.GetLinks().empty());
 }
+} // namespace
 } // namespace TangencyCases

@@ -33,13 +33,27 @@ bool BestMinimum(const Model& model, const std::vector<typename Model::State>& s
     return found;
 }
 
-// Runs a model from its start of least cost, going on to the next cheapest only when a run does not
-// converge: one solve where BestMinimum makes one per start. Suits starts of which the right one
-// stands out by its cost. A stop of the monitor ends it without a minimum (outcome.stopped).
+// The cost the start's linearised residuals predict at their minimum.
+template <class Model> double PredictedMinimum(const Model& model, const typename Model::State& start)
+{
+    detail::Linearised<Model> at;
+    at.At(model, start);
+    const typename detail::Linearised<Model>::Vec step = at.Step();
+    return step.allFinite() ? std::max(0.0, at.cost - at.Predicted(step)) : at.cost;
+}
+
+// Runs a model from its start of least cost and keeps that minimum unless a cheap test doubts it:
+// its cost lies far above what the start's linearised residuals predicted (the start lay outside
+// the minimum's basin) or above `doubtfulCost`. Then every other start runs too and the least
+// minimum is kept; so it is when a run does not converge. One solve where BestMinimum makes one per
+// start. A stop of the monitor ends it without a minimum (outcome.stopped).
 template <class Model>
 bool CheapestStartMinimum(const Model& model, const std::vector<typename Model::State>& starts, int maxIterations,
-                          typename Model::State& best, SolveOutcome& outcome, SolveMonitor* monitor = nullptr)
+                          typename Model::State& best, SolveOutcome& outcome, SolveMonitor* monitor = nullptr,
+                          double doubtfulCost = HUGE_VAL)
 {
+    // A minimum this many times the predicted cost did not come from the start's basin.
+    constexpr double farAbovePrediction = 4.0;
     std::vector<std::pair<double, size_t>> order;
     for (size_t i = 0; i < starts.size(); ++i) {
         const double cost = model.Cost(starts[i]);
@@ -47,22 +61,29 @@ bool CheapestStartMinimum(const Model& model, const std::vector<typename Model::
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    bool found = false, doubted = false;
     const int count = int(order.size());
-    for (int k = 0; k < count; ++k) {
-        typename Model::State state = starts[order[size_t(k)].second];
+    for (int k = 0; k < count && (!found || doubted); ++k) {
+        const typename Model::State& start = starts[order[size_t(k)].second];
+        typename Model::State state = start;
         const bool stopped = monitor && !monitor->StartBegins(k, count);
         const SolveOutcome trial = stopped ? SolveOutcome() : Minimise(model, state, maxIterations, monitor);
         if (stopped || trial.stopped) {
             outcome.stopped = true;
             return false;
         }
-        if (trial.converged && std::isfinite(trial.cost)) {
+        if (!trial.converged || !std::isfinite(trial.cost))
+            continue;
+        if (!found)
+            doubted = trial.cost > doubtfulCost ||
+                      trial.cost > farAbovePrediction * PredictedMinimum(model, start) + 1e-14 * order[size_t(k)].first;
+        if (!found || trial.cost < outcome.cost) {
             best = state;
             outcome = trial;
-            return true;
+            found = true;
         }
     }
-    return false;
+    return found;
 }
 
 } // namespace tessagar

@@ -127,31 +127,14 @@ ReferenceSet Plane(const std::string& name, const Vec3& o, double alpha, double 
 ReferenceSet Cylinder(const std::string& name, const Vec3& o, const Vec3& axis, double r, double arc, double length,
                       double form, std::mt19937_64& random)
 {
-    const double alpha = std::acos(axis.normalized().z()), beta = std::atan2(axis.y(), axis.x());
-    Surface s = [](const Params& t, double u1, double u2) -> Vec3 {
-        return Vec3(t[0], t[1], t[2]) + u2 * Direction(t[3], t[4]) +
-               t[5] * (std::cos(u1) * Across1(t[3], t[4]) + std::sin(u1) * Across2(t[3], t[4]));
-    };
-    const Vec3 d = Direction(alpha, beta);
-    return SurfaceSet(name, "cylinder", s, {o.x(), o.y(), o.z(), alpha, beta, r},
-                      Grid(0.0, arc, 20, 0.0, length, 6), r, form, {o.x(), o.y(), o.z(), d.x(), d.y(), d.z(), r},
-                      random);
+    return PlantedCylinder(name, o, axis, r, arc, length, form, 20, 6, random);
 }
 
 // Apex, opening axis, half angle; samples between two distances from the apex.
 ReferenceSet Cone(const std::string& name, const Vec3& apex, const Vec3& axis, double half, double near, double far,
                   double form, std::mt19937_64& random)
 {
-    const double alpha = std::acos(axis.normalized().z()), beta = std::atan2(axis.y(), axis.x());
-    Surface s = [](const Params& t, double u1, double u2) -> Vec3 {
-        return Vec3(t[0], t[1], t[2]) +
-               u2 * (Direction(t[3], t[4]) +
-                     std::tan(t[5]) * (std::cos(u1) * Across1(t[3], t[4]) + std::sin(u1) * Across2(t[3], t[4])));
-    };
-    const Vec3 d = Direction(alpha, beta);
-    return SurfaceSet(name, "cone", s, {apex.x(), apex.y(), apex.z(), alpha, beta, half},
-                      Grid(0.0, 2 * kPi, 20, near, far, 6), far * std::max(std::tan(half), 0.1), form,
-                      {apex.x(), apex.y(), apex.z(), d.x(), d.y(), d.z(), half}, random);
+    return PlantedCone(name, apex, axis, half, 2 * kPi, near, far, form, 20, 6, random);
 }
 
 ReferenceSet Paraboloid(const std::string& name, const Vec3& vertex, const Vec3& axis, double focal, double rim,
@@ -244,6 +227,35 @@ ReferenceSet Line(const std::string& name, const Vec3& o, double alpha, double b
 }
 
 } // namespace
+
+ReferenceSet PlantedCylinder(const std::string& name, const Vec3& o, const Vec3& axis, double r, double arc, double length,
+                             double form, int around, int along, std::mt19937_64& random)
+{
+    const double alpha = std::acos(axis.normalized().z()), beta = std::atan2(axis.y(), axis.x());
+    Surface s = [](const Params& t, double u1, double u2) -> Vec3 {
+        return Vec3(t[0], t[1], t[2]) + u2 * Direction(t[3], t[4]) +
+               t[5] * (std::cos(u1) * Across1(t[3], t[4]) + std::sin(u1) * Across2(t[3], t[4]));
+    };
+    const Vec3 d = Direction(alpha, beta);
+    return SurfaceSet(name, "cylinder", s, {o.x(), o.y(), o.z(), alpha, beta, r},
+                      Grid(0.0, arc, around, 0.0, length, along), r, form, {o.x(), o.y(), o.z(), d.x(), d.y(), d.z(), r},
+                      random);
+}
+
+ReferenceSet PlantedCone(const std::string& name, const Vec3& apex, const Vec3& axis, double half, double arc, double near,
+                         double far, double form, int around, int along, std::mt19937_64& random)
+{
+    const double alpha = std::acos(axis.normalized().z()), beta = std::atan2(axis.y(), axis.x());
+    Surface s = [](const Params& t, double u1, double u2) -> Vec3 {
+        return Vec3(t[0], t[1], t[2]) +
+               u2 * (Direction(t[3], t[4]) +
+                     std::tan(t[5]) * (std::cos(u1) * Across1(t[3], t[4]) + std::sin(u1) * Across2(t[3], t[4])));
+    };
+    const Vec3 d = Direction(alpha, beta);
+    return SurfaceSet(name, "cone", s, {apex.x(), apex.y(), apex.z(), alpha, beta, half},
+                      Grid(0.0, arc, around, near, far, along), far * std::max(std::tan(half), 0.1), form,
+                      {apex.x(), apex.y(), apex.z(), d.x(), d.y(), d.z(), half}, random);
+}
 
 ReferenceSet PlantedCircle(const std::string& name, const Vec3& c, double alpha, double beta, double r, double arc,
                            double form, int count, std::mt19937_64& random)

@@ -28,6 +28,13 @@ struct ReferenceSet {
 // is the orthogonal-distance fit's; the residuals are the distances, signed as the radial part.
 ReferenceSet PlantedCircle(const std::string& name, const Vec3& centre, double alpha, double beta, double radius,
                            double arc, double form, int count, std::mt19937_64& random);
+// A cylinder (a point of its axis, the axis, radius) sampled on an around x along grid of an arc from
+// angle 0 and of a length from the point; a cone (apex, opening axis, half angle) likewise between
+// two distances from the apex. Residuals of size form * radius (cone: * far * tan(half)).
+ReferenceSet PlantedCylinder(const std::string& name, const Vec3& o, const Vec3& axis, double r, double arc,
+                             double length, double form, int around, int along, std::mt19937_64& random);
+ReferenceSet PlantedCone(const std::string& name, const Vec3& apex, const Vec3& axis, double half, double arc,
+                         double near, double far, double form, int around, int along, std::mt19937_64& random);
 // Every set, built from its definition (used to write the files).
 std::vector<ReferenceSet> BuildAll();
 bool Write(const ReferenceSet& set, const std::string& path);

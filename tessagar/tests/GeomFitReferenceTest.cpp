@@ -173,10 +173,9 @@ TEST(ReferenceSetFiles, WrittenOnRequest)
     if (!std::getenv("VELTRANE_WRITE_FIT_SETS"))
         GTEST_SKIP() << "set VELTRANE_WRITE_FIT_SETS to rewrite the reference sets";
     std::filesystem::create_directories(fitsets::Folder());
-    for (const ReferenceSet& s : fitsets::BuildAll()) {
-        const std::string path = fitsets::Folder().append("/").append(s.name).append(".txt");
-        ASSERT_TRUE(fitsets::Write(s, path));
-    }
+    const std::filesystem::path folder = fitsets::Folder();
+    for (const ReferenceSet& s : fitsets::BuildAll())
+        ASSERT_TRUE(fitsets::Write(s, (folder / (s.name + ".txt")).string()));
 }
 
 } // namespace
