@@ -37,7 +37,12 @@ for key, row in sheet.row_dimensions.items():
 // Debian's openpyxl is a module of the system's Python, which another python3 on the PATH may hide.
 constexpr const char* kPython = "/usr/bin/python3";
 
-bool HasOpenpyxl() { return std::system((std::string(kPython) + " -c 'import openpyxl' 2>/dev/null").c_str()) == 0; }
+bool HasOpenpyxl()
+{
+    std::string command = kPython;
+    command += " -c 'import openpyxl' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
 
 // What the reader says of the sheet: "B3" -> "float 0.000000", "width A" -> "30.6", "height 6" -> "45".
 std::map<std::string, std::string> ReadSheet(const std::string& path, const std::string& sheet)
@@ -45,7 +50,9 @@ std::map<std::string, std::string> ReadSheet(const std::string& path, const std:
     std::map<std::string, std::string> seen;
     ScratchFolder folder;
     ScratchFolder::Write(folder / "reader.py", kReader);
-    FILE* pipe = popen((std::string(kPython) + " '" + folder / "reader.py" + "' '" + path + "' '" + sheet + "'").c_str(), "r");
+    std::string command = kPython;
+    command += " '" + folder / "reader.py" + "' '" + path + "' '" + sheet + "'";
+    FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return seen;
     char line[512];
