@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/HeadlessMainWindow.h"
+#include "app/HeadlessView.h"
 #include "app/ImageCaptureWrapper.h"
 #include "app/remote/BrowseVX.h"
 #include "app/remote/ListenForSniffer.h"
@@ -101,6 +102,7 @@ void CTApp::OnAppAbout()
 // The owned services are deleted by ExitInstance; these stay for a start-up that never got there.
 CTApp::~CTApp()
 {
+    headless_view::Close();
     if (m_pHeadlessWindow && m_pMainWnd == m_pHeadlessWindow.get())
         m_pMainWnd = nullptr;
     delete m_pBackups;
@@ -175,6 +177,7 @@ CString CTApp::GetRunSummary() const
 int CTApp::ExitInstance()
 {
     try {
+        headless_view::Close();
         CloseAllDocuments(FALSE);
         if (m_pBackups)
             m_pBackups->RemoveOldBackups(); // the job is closed: the end of its backups

@@ -6,6 +6,7 @@
 #include "app/CSplashScreen.h"
 #include "app/HeadlessMainWindow.h"
 #include "app/HeadlessPlanRun.h"
+#include "app/HeadlessView.h"
 #include "app/ImageCaptureWrapper.h"
 #include "app/VXCommandLine.h"
 #include "document/CTDoc.h"
@@ -134,6 +135,8 @@ BOOL CTApp::StartUp()
     if (!job)
         return FALSE;
     SetCurrentDoc(job);
+    if (m_bHeadless)
+        headless_view::Open(*job);
 
     const bool jobNamed = commandLine.m_nShellCommand == CCommandLineInfo::FileOpen;
     if (!ResolveStartupFile(commandLine))

@@ -18,6 +18,7 @@ struct FormatEntry
 {
     int format;
     const char* logName;
+    const char* kindName;
     const char* messageLog;
     const char* defaultExtension;
     const char* initialName;
@@ -26,13 +27,13 @@ struct FormatEntry
 };
 
 const FormatEntry kFormats[] = {
-    {BKWCADExporter::kIges, "IGES", "VX-Iges.msg", "igs", "*.igs", "IGES (*.igs)|*.igs|All Files (*.*)|*.*||",
+    {BKWCADExporter::kIges, "IGES", "IGES", "VX-Iges.msg", "igs", "*.igs", "IGES (*.igs)|*.igs|All Files (*.*)|*.*||",
      "Export IGES File"},
-    {BKWCADExporter::kVdafs, "VDA", "VX-Vdafs.msg", "vda", "*.vda", "VDAfs (*.vda)|*.vda|All Files (*.*)|*.*||",
+    {BKWCADExporter::kVdafs, "VDA", "VDA-FS", "VX-Vdafs.msg", "vda", "*.vda", "VDAfs (*.vda)|*.vda|All Files (*.*)|*.*||",
      "Export VDAfs File"},
-    {BKWCADExporter::kStep, "STEP", "VX-Step.msg", "Stp", "*.Stp", "STEP (*.Stp)|*.Stp|All Files (*.*)|*.*||",
+    {BKWCADExporter::kStep, "STEP", "STEP", "VX-Step.msg", "Stp", "*.Stp", "STEP (*.Stp)|*.Stp|All Files (*.*)|*.*||",
      "Export STEP File"},
-    {BKWCADExporter::kSat, "SAT", "VX-Sat.msg", "Sat", "*.Sat", "SAT (*.Sat)|*.Sat|All Files (*.*)|*.*||",
+    {BKWCADExporter::kSat, "SAT", "SAT", "VX-Sat.msg", "Sat", "*.Sat", "SAT (*.Sat)|*.Sat|All Files (*.*)|*.*||",
      "Export SAT File"},
 };
 
@@ -85,23 +86,49 @@ int BKWCADExporter::AskFileName()
     return 1;
 }
 
+bool BKWCADExporter::CanWrite(int format) { return Find(format) && HwTSLibViaNlibExporter::IsWriterInstalled(format); }
+
+CString BKWCADExporter::NotAvailableText(int format)
+{
+    const FormatEntry* entry = Find(format);
+    CString text;
+    text.Format(BKWLang.Get("%s export is not available here: this installation has no writer for %s files."),
+                entry ? entry->kindName : "CAD", entry ? entry->kindName : "these");
+    return text;
+}
+
 long BKWCADExporter::Export()
 {
+    m_failure.Empty();
     CTDoc* doc = GetCurrentDoc();
     const FormatEntry* entry = Find(m_format);
     if (!doc || !entry)
-        return IW_ERR_GENERAL;
+        return Failed(IW_ERR_GENERAL, "there is no job or no such format");
+    if (!CanWrite(m_format)) {
+        m_failure = NotAvailableText(m_format);
+        return IW_ERR_NOT_SUPPORTED;
+    }
+    if (m_path.IsEmpty())
+        return Failed(IW_ERR_FILE, "no file name was given");
     const std::string path = m_path.GetString();
     HwMessageLogger logger(entry->messageLog, false);
     HwTSLibViaNlibExporter exporter(m_format, logger);
     if (const long status = WriteEntities(*doc, exporter); status != IW_SUCCESS)
-        return status;
+        return Failed(status, "its entities could not be made");
     if (const long status = exporter.Write(path); status != IW_SUCCESS)
-        return status;
+        return Failed(status, "the file could not be written there");
     CString text;
     text.Format("Export %s file: %s", entry->logName, m_path.GetString());
     doc->AddLogEntry(text, 225);
     return IW_SUCCESS;
+}
+
+long BKWCADExporter::Failed(long status, const char* reason)
+{
+    const FormatEntry* entry = Find(m_format);
+    m_failure.Format(BKWLang.Get("The %s file %s was not written: %s."), entry ? entry->kindName : "CAD",
+                     m_path.GetString(), BKWLang.Get(reason).GetString());
+    return status;
 }
 
 long BKWCADExporter::WriteEntities(CTDoc& doc, HwTSLibViaNlibExporter& exporter)

@@ -1,6 +1,7 @@
 #pragma once
 // Writes job objects, the whole model or a list, to an IGES or STEP file (VDA-FS and SAT have no
-// writer here: their export fails with the kernel's code). Each object makes its own entities.
+// writer here: their export fails with the kernel's code and says so). Each object makes its own
+// entities.
 #include "document/database/BlobRef.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/CObject.h"
@@ -28,12 +29,20 @@ public:
     int AskFileName();
     // Writes the current job's objects: 1000 on success, else the kernel's code; logged on success.
     long Export();
+    // After a failed export: which file could not be written, and why.
+    const CString& GetFailureText() const { return m_failure; }
+
+    // Whether this installation can write the format; when not, the operator's text saying so.
+    static bool CanWrite(int format);
+    static CString NotAvailableText(int format);
 
 private:
     long WriteEntities(CTDoc& doc, HwTSLibViaNlibExporter& exporter);
+    long Failed(long status, const char* reason);
 
     int m_format = kStep;
     bool m_entireModel = false;
     CString m_path;
     BKWObArray<BlobRef> m_objects;
+    CString m_failure;
 };

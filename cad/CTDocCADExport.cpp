@@ -4,6 +4,8 @@
 #include "document/CTDoc.h"
 #include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
+#include "kernel/IwTypes.h"
+#include "platform/ui/CWinApp.h"
 
 namespace
 {
@@ -17,7 +19,8 @@ const bool g_cadExportBodiesRegistered = [] {
     return true;
 }();
 
-void Export(int format, const BKWObArray<BlobRef>* objects, const CString& path)
+// True when the file was written; otherwise the failure names the file and why it was not.
+bool Export(int format, const BKWObArray<BlobRef>* objects, const CString& path, CString& failure)
 {
     BKWCADExporter exporter;
     exporter.SetFormat(format);
@@ -25,70 +28,64 @@ void Export(int format, const BKWObArray<BlobRef>* objects, const CString& path)
     if (objects)
         exporter.SetObjects(*objects);
     exporter.SetPath(path);
-    exporter.Export();
+    if (exporter.Export() == IW_SUCCESS)
+        return true;
+    failure = exporter.GetFailureText();
+    return false;
 }
 
-// The file the exporter's save dialog chose for the format; empty on Cancel.
-CString AskExportFileName(int format)
+// The picked objects to the file the format's save dialog chose; a format this installation cannot
+// write is refused before the dialog, a failed write is shown, a cancelled dialog writes nothing.
+void ExportPicked(CTDoc& doc, int format,
+                  bool (CTDoc::*write)(const BKWObArray<BlobRef>&, const CString&, CString&))
 {
+    const BKWObArray<BlobRef> objects = TakePickedObjects(doc);
+    if (!BKWCADExporter::CanWrite(format)) {
+        AfxMessageBox(BKWCADExporter::NotAvailableText(format), MB_OK | MB_ICONERROR);
+        return;
+    }
     BKWCADExporter exporter;
     exporter.SetFormat(format);
-    exporter.AskFileName();
-    return exporter.GetPath();
+    if (exporter.AskFileName() != 1)
+        return;
+    CString failure;
+    if (!(doc.*write)(objects, exporter.GetPath(), failure))
+        AfxMessageBox(failure, MB_OK | MB_ICONERROR);
 }
 } // namespace
 
-// A cancelled dialog hands the export an empty name, which builds the entities and writes nothing.
-void CTDoc::ExportSelectedSTEP()
+void CTDoc::ExportSelectedSTEP() { ExportPicked(*this, BKWCADExporter::kStep, &CTDoc::ExportSTEPFile); }
+
+void CTDoc::ExportSelectedVDA() { ExportPicked(*this, BKWCADExporter::kVdafs, &CTDoc::ExportVDAFile); }
+
+void CTDoc::ExportSelectedIGES() { ExportPicked(*this, BKWCADExporter::kIges, &CTDoc::ExportIGESFile); }
+
+bool CTDoc::ExportSTEPFile(const BKWObArray<BlobRef>& objects, const CString& path, CString& failure)
 {
-    const BKWObArray<BlobRef> objects = TakePickedObjects(*this);
-    ExportSTEPFile(objects, AskExportFileName(BKWCADExporter::kStep));
+    return Export(BKWCADExporter::kStep, &objects, path, failure);
 }
 
-void CTDoc::ExportSelectedVDA()
+bool CTDoc::ExportVDAFile(const BKWObArray<BlobRef>& objects, const CString& path, CString& failure)
 {
-    const BKWObArray<BlobRef> objects = TakePickedObjects(*this);
-    ExportVDAFile(objects, AskExportFileName(BKWCADExporter::kVdafs));
+    return Export(BKWCADExporter::kVdafs, &objects, path, failure);
 }
 
-void CTDoc::ExportSelectedIGES()
+bool CTDoc::ExportIGESFile(const BKWObArray<BlobRef>& objects, const CString& path, CString& failure)
 {
-    const BKWObArray<BlobRef> objects = TakePickedObjects(*this);
-    ExportIGESFile(objects, AskExportFileName(BKWCADExporter::kIges));
+    return Export(BKWCADExporter::kIges, &objects, path, failure);
 }
 
-bool CTDoc::ExportSTEPFile(const BKWObArray<BlobRef>& objects, const CString& path)
+bool CTDoc::ExportEntireSTEPFile(const CString& path, CString& failure)
 {
-    Export(BKWCADExporter::kStep, &objects, path);
-    return true;
+    return Export(BKWCADExporter::kStep, nullptr, path, failure);
 }
 
-bool CTDoc::ExportVDAFile(const BKWObArray<BlobRef>& objects, const CString& path)
+bool CTDoc::ExportEntireVDAFile(const CString& path, CString& failure)
 {
-    Export(BKWCADExporter::kVdafs, &objects, path);
-    return true;
+    return Export(BKWCADExporter::kVdafs, nullptr, path, failure);
 }
 
-bool CTDoc::ExportIGESFile(const BKWObArray<BlobRef>& objects, const CString& path)
+bool CTDoc::ExportEntireIGESFile(const CString& path, CString& failure)
 {
-    Export(BKWCADExporter::kIges, &objects, path);
-    return true;
-}
-
-bool CTDoc::ExportEntireSTEPFile(const CString& path)
-{
-    Export(BKWCADExporter::kStep, nullptr, path);
-    return true;
-}
-
-bool CTDoc::ExportEntireVDAFile(const CString& path)
-{
-    Export(BKWCADExporter::kVdafs, nullptr, path);
-    return true;
-}
-
-bool CTDoc::ExportEntireIGESFile(const CString& path)
-{
-    Export(BKWCADExporter::kIges, nullptr, path);
-    return true;
+    return Export(BKWCADExporter::kIges, nullptr, path, failure);
 }

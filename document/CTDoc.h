@@ -793,16 +793,17 @@ public:
     // The picked clouds, after a save dialog and the question whether to number the points.
     void ExportCloudsToText();
     // CAD export: the picked objects (selection completion) to the file the exporter's save dialog
-    // chose, a list of objects, or the whole model; each list and whole-model export returns true.
+    // chose, a list of objects, or the whole model. The list and whole-model exports return true
+    // when the file was written; otherwise the failure names the file and why it was not.
     void ExportSelectedSTEP();
     void ExportSelectedVDA();
     void ExportSelectedIGES();
-    bool ExportSTEPFile(const BKWObArray<BlobRef>& objects, const CString& path);
-    bool ExportVDAFile(const BKWObArray<BlobRef>& objects, const CString& path);
-    bool ExportIGESFile(const BKWObArray<BlobRef>& objects, const CString& path);
-    bool ExportEntireSTEPFile(const CString& path);
-    bool ExportEntireVDAFile(const CString& path);
-    bool ExportEntireIGESFile(const CString& path);
+    bool ExportSTEPFile(const BKWObArray<BlobRef>& objects, const CString& path, CString& failure);
+    bool ExportVDAFile(const BKWObArray<BlobRef>& objects, const CString& path, CString& failure);
+    bool ExportIGESFile(const BKWObArray<BlobRef>& objects, const CString& path, CString& failure);
+    bool ExportEntireSTEPFile(const CString& path, CString& failure);
+    bool ExportEntireVDAFile(const CString& path, CString& failure);
+    bool ExportEntireIGESFile(const CString& path, CString& failure);
     // Writes each cloud in turn in working coordinates; separator 1 gives ", ", anything else a
     // blank. False, with "Problem creating file for export" shown, when the file cannot be created.
     bool WriteCloudsToText(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,

@@ -1,6 +1,7 @@
 // Sending a report item to an Excel workbook.
 #include "reports/VXReport.h"
 
+#include "app/CTApp.h"
 #include "gdt/GDTCheckBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
@@ -64,6 +65,12 @@ int CellCount(GReportTable& table)
     ReportOptions* options = ReportOptions::Get();
     const UINT limit = UINT(std::max(0, options ? options->GetMaxTableRows() : 1000));
     return int(std::min(rows, limit) * columns);
+}
+// A run without a desktop has no one to show a viewer to.
+bool RunsHeadless()
+{
+    const CTApp* app = GetTheApp();
+    return app && app->IsHeadless();
 }
 } // namespace
 
@@ -214,7 +221,7 @@ bool VXReport::SendToExcel(int silent)
         progress.Update(total, total);
         progress.SetMsg("Saving the Workbook File");
         ok = workbook.SaveWorkbookAs(m_output.m_strFile, embedded, error);
-        open = ok && !StopNow && !silent && !embedded;
+        open = ok && !StopNow && !silent && !embedded && !RunsHeadless();
     }
     CString closing;
     workbook.CloseWorkbook(closing);

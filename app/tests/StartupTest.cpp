@@ -4,11 +4,15 @@
 #include "controls/CVXTree.h"
 
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/files/FileLock.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCFAddTracker.h"
+#include "objects/Container.h"
+#include "olmarek/CDibSection.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
@@ -17,13 +21,17 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "reports/ReportImages.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "view/CTView.h"
+#include "view/output/ImageCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -394,6 +402,51 @@ TEST_F(Startup, IdleCountsDriveTheDeferredUpdates)
         EXPECT_EQ(!job.IsViewUpdateDeferred(), step.updated);
     }
     app.ExitInstance();
+}
+
+// A headless run draws the job's view offscreen when a plan takes its picture. The run is a fresh
+// child process (OpenGL does not start in a child forked from threads, and its own threads would
+// stay in this process, whose later tests fork); the child writes where the parent names.
+TEST_F(Startup, AHeadlessRunDrawsTheJobsViewForItsPictures)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ::setenv("VELTRANE_TEST_VIEW_PICTURE", (home / "view.png").c_str(), 0); // the child keeps the parent's
+    const std::string path = std::getenv("VELTRANE_TEST_VIEW_PICTURE");
+    EXPECT_EXIT(
+        {
+            platform::ScriptedUiHost host;
+            CTApp app;
+            app.SetHeadless(true);
+            if (!app.InitInstance())
+                std::_Exit(2);
+            CTDoc* job = GetCurrentDoc();
+            auto* group = new Container;
+            group->SetName("G");
+            group->GetColor() = ObjectColor(255, 0, 0);
+            job->GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+            group->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+            group->AddTarget(Vector(10, 10, 0), "P2", 0.0);
+            // What the step "Save Current View" does.
+            if (!SaveViewToImageFile(path.c_str()))
+                std::_Exit(3);
+            if (!GetCurrentView() || GetCurrentView()->GetDocument() != job)
+                std::_Exit(4);
+            app.ExitInstance();
+            std::_Exit(GetCurrentView() ? 5 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    ::unsetenv("VELTRANE_TEST_VIEW_PICTURE");
+    CDibSection picture;
+    ASSERT_TRUE(LoadImageFile(path.c_str(), picture));
+    EXPECT_EQ(picture.GetWidth(), 1024);
+    EXPECT_EQ(picture.GetHeight(), 768);
+    int red = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            const COLORREF pixel = picture.GetPixel(x, y);
+            red += GetRValue(pixel) > 200 && GetGValue(pixel) < 80 && GetBValue(pixel) < 80 ? 1 : 0;
+        }
+    EXPECT_GT(red, 0) << "the points are in the picture";
 }
 
 TEST_F(Startup, OfferToSaveWritesTheRecoveryFileOfAHeadlessRun)

@@ -109,6 +109,7 @@ protected:
     platform::testing::ScriptedUi ui;
     CTDoc doc;
     BKWObArray<BlobRef> refs;
+    CString failure;
 };
 
 // World (x, y, z) in the working frame of the fixture.
@@ -117,7 +118,7 @@ IwVector3d Working(double x, double y, double z) { return {y, 10 - x, z}; }
 TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
 {
     const std::string path = folder / "objects.igs";
-    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
+    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str(), failure)) << failure.GetString();
     sample::ReadBack read = Read(path, true);
     EXPECT_EQ(1, read.header.unitCode);
     EXPECT_EQ("Veltrane", read.header.softwareSource);
@@ -164,7 +165,7 @@ TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndLeavesPlanes
 {
     doc.m_nUnits = 3; // feet
     const std::string path = folder / "model.stp";
-    EXPECT_TRUE(doc.ExportEntireSTEPFile(path.c_str()));
+    EXPECT_TRUE(doc.ExportEntireSTEPFile(path.c_str(), failure)) << failure.GetString();
     sample::ReadBack read = Read(path, false);
     EXPECT_EQ(2, read.header.unitCode);
     EXPECT_EQ(0u, read.entities.count("PL1"));
@@ -177,18 +178,39 @@ TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndLeavesPlanes
     EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
 }
 
-TEST_F(CadExport, FormatsWithoutWriterWriteNothingAndLogNothing)
+TEST_F(CadExport, FormatsWithoutWriterFailSayingSoAndWriteNothing)
 {
     const int before = doc.GetJobLog().GetCount();
     const std::string path = folder / "model.vda";
-    EXPECT_TRUE(doc.ExportEntireVDAFile(path.c_str()));
-    EXPECT_TRUE(doc.ExportVDAFile(refs, path.c_str()));
+    const CString vda = "VDA-FS export is not available here: this installation has no writer for VDA-FS files.";
+    EXPECT_FALSE(doc.ExportEntireVDAFile(path.c_str(), failure));
+    EXPECT_EQ(vda, failure);
+    failure.Empty();
+    EXPECT_FALSE(doc.ExportVDAFile(refs, path.c_str(), failure));
+    EXPECT_EQ(vda, failure);
     BKWCADExporter sat;
     sat.SetFormat(BKWCADExporter::kSat);
     sat.SetEntireModel(true);
     sat.SetPath(path.c_str());
     EXPECT_NE(1000, sat.Export());
-    EXPECT_TRUE(ScratchFolder::Read(path).empty());
+    EXPECT_EQ(CString("SAT export is not available here: this installation has no writer for SAT files."),
+              sat.GetFailureText());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(before, doc.GetJobLog().GetCount());
+}
+
+TEST_F(CadExport, AFailedWriteIsFalseAndNamesTheFile)
+{
+    const int before = doc.GetJobLog().GetCount();
+    const std::string igs = folder / "no-such-folder/objects.igs", stp = folder / "no-such-folder/model.stp";
+    EXPECT_FALSE(doc.ExportIGESFile(refs, igs.c_str(), failure));
+    EXPECT_EQ(CString(("The IGES file " + igs + " was not written: the file could not be written there.").c_str()),
+              failure);
+    EXPECT_FALSE(doc.ExportEntireSTEPFile(stp.c_str(), failure));
+    EXPECT_EQ(CString(("The STEP file " + stp + " was not written: the file could not be written there.").c_str()),
+              failure);
+    EXPECT_FALSE(doc.ExportEntireIGESFile("", failure));
+    EXPECT_EQ(CString("The IGES file  was not written: no file name was given."), failure);
     EXPECT_EQ(before, doc.GetJobLog().GetCount());
 }
 
@@ -203,7 +225,7 @@ TEST_F(CadExport, StopOnTheProgressKeepsTheObjectsExportedSoFar)
         objects.Add(*refs.GetAt(i));
     ui.StopProgressAfter(2 + 2 * 3);
     const std::string path = folder / "part.igs";
-    doc.ExportIGESFile(objects, path.c_str());
+    doc.ExportIGESFile(objects, path.c_str(), failure);
     ProgressSink::Install(nullptr);
     sample::ReadBack read = Read(path, true);
     EXPECT_EQ(1u, read.entities.count("L1"));
@@ -241,7 +263,6 @@ TEST_F(CadExport, EachSelectedObjectsExportAsksForItsOwnFormat)
         const char* title;
     } cases[] = {
         {&CTDoc::ExportSelectedSTEP, "Export STEP File"},
-        {&CTDoc::ExportSelectedVDA, "Export VDAfs File"},
         {&CTDoc::ExportSelectedIGES, "Export IGES File"},
     };
     for (const auto& c : cases) {
@@ -253,6 +274,22 @@ TEST_F(CadExport, EachSelectedObjectsExportAsksForItsOwnFormat)
         EXPECT_EQ(CString(c.title), ui.Prompts().back().text);
         EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount()) << c.title;
     }
+}
+
+TEST_F(CadExport, SelectedObjectsToVdaAreRefusedBeforeTheDialogAndAFailedWriteIsShown)
+{
+    doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
+    ui.AnswerMessageBox(IDOK, "VDA-FS export is not available here");
+    doc.ExportSelectedVDA();
+    EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount());
+
+    doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
+    const std::string path = folder / "no-such-folder/picked.igs";
+    ui.AnswerFile(CString(path.c_str()));
+    ui.AnswerMessageBox(IDOK, CString(("The IGES file " + path + " was not written").c_str()));
+    doc.ExportSelectedIGES();
+    EXPECT_EQ(0, ui.PendingAnswers());
+    EXPECT_EQ(2u, ui.MessageTexts().size());
 }
 
 TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
@@ -286,7 +323,7 @@ TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
     spline->SetTransform(moved); // the curve is placed by the object
 
     const std::string path = folder / "shapes.igs";
-    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
+    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str(), failure)) << failure.GetString();
     sample::ReadBack read = Read(path, true);
     const struct
     {

@@ -171,8 +171,10 @@ TEST_P(CadSurfaceQueries, ImportedSurfacesAnswerAsOpenCascadeWhenPlacedExportedA
     // Exported, the placed surfaces are where the job has them: Open CASCADE finds on the written
     // file the closest points that the job finds.
     const std::string exported = folder / (GetParam() == sample::Format::Step ? "out.stp" : "out.igs");
-    ASSERT_TRUE(GetParam() == sample::Format::Step ? doc.ExportEntireSTEPFile(exported.c_str())
-                                                   : doc.ExportEntireIGESFile(exported.c_str()));
+    CString failure;
+    ASSERT_TRUE(GetParam() == sample::Format::Step ? doc.ExportEntireSTEPFile(exported.c_str(), failure)
+                                                   : doc.ExportEntireIGESFile(exported.c_str(), failure))
+        << failure.GetString();
     std::vector<IwVector3d> placedPoints;
     for (const IwVector3d& p : points)
         placedPoints.push_back(ToIw(placed.Multiply(FromIw(p))));

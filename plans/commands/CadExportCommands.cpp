@@ -13,17 +13,19 @@
 
 namespace
 {
-using ModelExport = bool (CTDoc::*)(const CString&);
-using ListExport = bool (CTDoc::*)(const BKWObArray<BlobRef>&, const CString&);
+using ModelExport = bool (CTDoc::*)(const CString&, CString&);
+using ListExport = bool (CTDoc::*)(const BKWObArray<BlobRef>&, const CString&, CString&);
+using Write = std::function<bool(const CString& path, CString& failure)>;
 
 // Writes through the export to the argument's path, or to a temporary file that is then embedded
-// under the argument's name; false after failing the step.
-bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const std::function<bool(const CString&)>& write)
+// under the argument's name; false after failing the step with what could not be written.
+bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const Write& write)
 {
+    CString failure;
     if (!file.embedded) {
-        if (write(file.path))
+        if (write(file.path, failure))
             return true;
-        StepFailedWithoutText(step);
+        FailStep(doc, step, failure);
         return false;
     }
     CString path;
@@ -31,8 +33,9 @@ bool WriteTo(CTDoc& doc, MPStep& step, const FileArgument& file, const std::func
         const CTempFile name("mp", "tmp", true); // only its name is used
         path = name.GetPathName();
     }
-    if (!write(path)) {
-        StepFailedWithoutText(step);
+    if (!write(path, failure)) {
+        platform::DeleteFile(path);
+        FailStep(doc, step, failure);
         return false;
     }
     CString error;
@@ -51,7 +54,7 @@ template <ModelExport Export> int ExportModel(CTDoc& doc, MPStep& step)
     FileArgument file;
     if (!ReadFileArgument(step, 0, file))
         return 0;
-    if (!WriteTo(doc, step, file, [&](const CString& path) { return (doc.*Export)(path); }))
+    if (!WriteTo(doc, step, file, [&](const CString& path, CString& failure) { return (doc.*Export)(path, failure); }))
         return 0;
     return StepSucceeded(step);
 }
@@ -67,7 +70,9 @@ template <ListExport Export> int ExportObjects(CTDoc& doc, MPStep& step)
         return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
     if (objects.GetSize() == 0)
         return FailStep(doc, step, BKWLang.Get("No Objects Found"));
-    if (!WriteTo(doc, step, file, [&](const CString& path) { return (doc.*Export)(objects, path); }))
+    if (!WriteTo(doc, step, file, [&](const CString& path, CString& failure) {
+            return (doc.*Export)(objects, path, failure);
+        }))
         return 0;
     if (missing) {
         step.ReportPartialSuccess();

@@ -11,6 +11,7 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "view/output/ImageCapture.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -39,8 +40,12 @@ template <bool (*Capture)(const CString& path)> int CaptureToFile(CTDoc& doc, MP
         std::remove(path);
     }
     ShowRunPanel(plan, false); // the screen is repainted without the run panel
+    errno = 0;
     const bool captured = Capture(path);
+    const bool noScreen = !captured && errno == ENODEV;
     ShowRunPanel(plan, true);
+    if (noScreen)
+        return FailStep(doc, step, BKWLang.Get("There is no screen to capture: the program runs without a desktop."));
     if (!captured)
         return FailStep(doc, step, BKWLang.Get("Error Creating Image File"));
     return FinishOutputFile(doc, step, embedded, output->m_value, path);

@@ -13,6 +13,7 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "reports/GReportWrapper.h"
+#include "reports/outputs/html/HtmlText.h"
 
 #include <cstdio>
 #include <fstream>
@@ -41,7 +42,8 @@ std::string Unescaped(std::string value)
     return value;
 }
 
-// Applies the associations in order; true when any keyword was in the line.
+// Applies the associations in order; true when any keyword was in the line. A referenced value is the
+// job's data and is escaped; a typed value is the plan author's markup, like the template's text.
 bool Substitute(std::string& line, const MPHTMLAssocList& associations, const MPWrapper* plan)
 {
     bool substituted = false;
@@ -51,7 +53,8 @@ bool Substitute(std::string& line, const MPHTMLAssocList& associations, const MP
         if (line.find(keyword) == std::string::npos)
             continue;
         const std::string value = association.m_value.GetCurrentText(plan).str();
-        ReplaceAll(line, keyword, association.m_value.m_referenceFlag ? value : Unescaped(value));
+        ReplaceAll(line, keyword,
+                   association.m_value.m_referenceFlag ? html::Escape(value.c_str()).str() : Unescaped(value));
         substituted = true;
     }
     return substituted;
@@ -63,26 +66,46 @@ void WriteLines(std::ofstream& out, const CStringArray& lines)
         out << lines[i].str();
 }
 
-// The report table of the item the token names ("$$OBJECT(collection::item)"), or a NOT FOUND line.
-void WriteObject(std::ofstream& out, CTDoc& doc, const std::string& line, std::size_t token)
+// The item the token names ("$$OBJECT(collection::item)"). The item's name ends at the first ")"
+// after the "::" that gives a name of the job, so that a name holding ")" is found; when none does,
+// the name is the text up to the first ")".
+bool FindObject(CTDoc& doc, const std::string& line, std::size_t token, std::string& collection,
+                std::string& item, DatabaseItem*& found)
 {
     const std::size_t start = token + kObjectToken.size();
     const std::size_t colons = line.find("::", start);
-    const std::string collection = line.substr(start, colons == std::string::npos ? std::string::npos : colons - start);
-    std::string item;
-    if (colons != std::string::npos) {
-        const std::size_t close = line.find(')', colons + 2);
-        item = line.substr(colons + 2, close == std::string::npos ? std::string::npos : close - colons - 2);
+    collection = line.substr(start, colons == std::string::npos ? std::string::npos : colons - start);
+    const auto nameUpTo = [&](std::size_t close) {
+        return colons == std::string::npos ? std::string()
+                                           : line.substr(colons + 2, close == std::string::npos ? close : close - colons - 2);
+    };
+    const std::size_t firstClose = colons == std::string::npos ? std::string::npos : line.find(')', colons + 2);
+    for (std::size_t close = firstClose;; close = line.find(')', close + 1)) {
+        item = nameUpTo(close);
+        if (doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), item.c_str(), found) && found)
+            return true;
+        if (close == std::string::npos)
+            break;
     }
+    item = nameUpTo(firstClose);
+    return false;
+}
+
+// The report table of the item the token names, or a NOT FOUND line with the names escaped.
+void WriteObject(std::ofstream& out, CTDoc& doc, const std::string& line, std::size_t token)
+{
+    std::string collection;
+    std::string item;
     DatabaseItem* found = nullptr;
-    if (doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), item.c_str(), found) && found) {
+    if (FindObject(doc, line, token, collection, item, found)) {
         CStringArray lines;
         found->WriteHtmlReportTable(lines);
         WriteLines(out, lines);
         return;
     }
     CString missing;
-    missing.Format("OBJECT(%s::%s) - NOT FOUND! \n", collection.c_str(), item.c_str());
+    missing.Format("OBJECT(%s::%s) - NOT FOUND! \n", html::Escape(collection.c_str()).GetString(),
+                   html::Escape(item.c_str()).GetString());
     out << missing.str();
 }
 

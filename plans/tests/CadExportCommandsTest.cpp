@@ -58,10 +58,14 @@ TEST_F(CadExportCommands, ModelAndListsAreWrittenToDiskOrEmbedded)
     ExportStep(plan, 2212, folder / "some.stp", {"Part::L1", "Part::Missing"});
     ExportStep(plan, 2222, folder / "none.igs", {"Part::Missing"});
     ExportStep(plan, 2222, "new::line.igs", {"Part::L1"});
-    ExportStep(plan, 2210, folder / "model.vda"); // no VDA-FS writer: the step still succeeds
+    ExportStep(plan, 2210, folder / "model.vda"); // no VDA-FS writer here
+    ExportStep(plan, 2213, folder / "some.vda", {"Part::L1"});
+    ExportStep(plan, 2204, folder / "no-such-folder/model.igs");
+    ExportStep(plan, 2212, "new::line.stp", {"Part::L1"});
     ASSERT_TRUE(RunPlan(plan));
 
-    const std::vector<LONG> expected = {kSuccess, kSuccess, kPartial, kFailure, kSuccess, kSuccess};
+    const std::vector<LONG> expected = {kSuccess, kSuccess, kPartial, kFailure, kSuccess,
+                                        kFailure, kFailure, kFailure, kSuccess};
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
     EXPECT_EQ(HwDetectCadFormat(folder / "model.stp"), 3);
@@ -69,11 +73,17 @@ TEST_F(CadExportCommands, ModelAndListsAreWrittenToDiskOrEmbedded)
     EXPECT_EQ(HwDetectCadFormat(folder / "some.stp"), 3);
     EXPECT_FALSE(std::filesystem::exists(folder / "none.igs"));
     EXPECT_FALSE(std::filesystem::exists(folder / "model.vda"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "some.vda"));
+    const std::string vda = "VDA-FS export is not available here: this installation has no writer for VDA-FS files.";
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"No Objects Found", vda, vda,
+                                                  "The IGES file " + folder / "no-such-folder/model.igs" +
+                                                      " was not written: the file could not be written there."}));
     EmbeddedFileIndex found;
     CollectionEmbeddedFiles& embedded = document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
     ASSERT_TRUE(embedded.FindByName("line.igs", found));
     const std::vector<BYTE> bytes = embedded.GetAt(found)->GetContent();
     EXPECT_GT(bytes.size(), 80u);
     EXPECT_EQ(bytes[72], 'S'); // the first line of an IGES start section
+    EXPECT_TRUE(embedded.FindByName("line.stp", found));
 }
 } // namespace

@@ -92,6 +92,32 @@ TEST_F(CustomHtmlReport, KeywordsAndTokensAreHandledLineByLine)
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
 }
 
+TEST_F(CustomHtmlReport, HostileNamesAreFoundAndEscaped)
+{
+    CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
+    const char* hostile = "H3 (bore) </td><script>&\"'";
+    dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(hostile, true)))->AddTarget(Vector(), "P1", 0.0);
+    const std::string templatePath = folder / "template.htm", output = folder / "page.htm";
+    ScratchFolder::Write(templatePath, std::string("<p><b>typed</b> %REF%</p>\n$$OBJECT(Part1::") + hostile +
+                                           ")</p>\n$$OBJECT(Part1::<script>x)</p>\n");
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 1000), 0, "<img src=x onerror=alert(1)>");
+    ReportStep(plan, templatePath, output, {{"%REF%", "@0"}});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), 2);
+
+    const std::string page = ScratchFolder::Read(output);
+    EXPECT_EQ(page.find("<script>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<img"), std::string::npos) << page;
+    EXPECT_NE(page.find("<p><b>typed</b> &lt;img src=x onerror=alert(1)&gt;</p>\n"), std::string::npos)
+        << "the template's markup stays, the referenced value is escaped\n"
+        << page;
+    EXPECT_NE(page.find("H3 (bore) &lt;/td&gt;&lt;script&gt;&amp;"), std::string::npos)
+        << "the name holding \")\" is found and its table's title escaped\n"
+        << page;
+    EXPECT_NE(page.find("OBJECT(Part1::&lt;script&gt;x) - NOT FOUND! \n"), std::string::npos) << page;
+}
+
 TEST_F(CustomHtmlReport, AnEmptyKeywordMarksEveryLineSubstitutedAndTheOutputCanBeEmbedded)
 {
     const std::string templatePath = folder / "template.htm";

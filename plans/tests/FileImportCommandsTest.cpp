@@ -90,8 +90,9 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     line->SetName("L1");
     line->SetFromPoints(Vector(0, 0, 0), Vector(2, 0, 0));
     Part().GetBlobs().Add(line);
-    ASSERT_TRUE(document.ExportEntireIGESFile((folder / "model.igs").c_str()));
-    ASSERT_TRUE(document.ExportEntireSTEPFile((folder / "model.stp").c_str()));
+    CString failure;
+    ASSERT_TRUE(document.ExportEntireIGESFile((folder / "model.igs").c_str(), failure)) << failure.GetString();
+    ASSERT_TRUE(document.ExportEntireSTEPFile((folder / "model.stp").c_str(), failure)) << failure.GetString();
     ASSERT_TRUE(document.EmbedFile(&Part(), "inner.igs", (folder / "model.igs").c_str(), 1));
     const unsigned long objectsBefore = Part().GetBlobs().GetSize();
     // The reader's and the merge's own messages about the missing files.

@@ -13,12 +13,17 @@
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "platform/loop/EventLoop.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 
 #include <cstdint>
@@ -234,6 +239,35 @@ TEST_F(ReportToFiles, ExcelFileHoldsTheTitleBannerTheViewPictureAndTheTable)
     }
     EXPECT_TRUE(headings);
     EXPECT_FALSE(titleText);
+}
+
+using namespace std::chrono_literals;
+
+// A headless run saves the workbook and opens no viewer; at the desktop the saved file is opened.
+TEST_F(ReportToFiles, OnlyTheDesktopOpensTheSavedWorkbook)
+{
+    const std::string opened = folder / "opened.txt";
+    ScratchFolder::Write(folder / "xdg-open", "#!/bin/sh\necho \"$1\" >>'" + opened + "'\n");
+    ::chmod((folder / "xdg-open").c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    const std::string keptPath = path ? path : "";
+    ::setenv("PATH", (folder.path() + ":" + keptPath).c_str(), 1);
+    ScratchFolder home{true};
+    CTApp app;
+    report.GetOutput().m_nKind = ReportOutput::ExcelFile;
+
+    app.SetHeadless(true);
+    report.GetOutput().m_strFile = (folder / "headless.xlsx").c_str();
+    EXPECT_TRUE(report.Generate(0, 0));
+    app.SetHeadless(false);
+    report.GetOutput().m_strFile = (folder / "desktop.xlsx").c_str();
+    EXPECT_TRUE(report.Generate(0, 0));
+    const bool desktopOpened = platform::EventLoop::Get().RunUntil(
+        [&] { return ScratchFolder::Read(opened).find("desktop.xlsx") != std::string::npos; }, 10s);
+    ::setenv("PATH", keptPath.c_str(), 1);
+    ASSERT_TRUE(desktopOpened);
+    EXPECT_TRUE(std::filesystem::exists(folder / "headless.xlsx"));
+    EXPECT_EQ(ScratchFolder::Read(opened), folder / "desktop.xlsx" + "\n");
 }
 
 // The banner with the program's report settings.

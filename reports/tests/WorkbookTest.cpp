@@ -101,7 +101,7 @@ TEST(WorkbookTables, TableWrittenToANewWorkbookReadsBack)
     reread.SetWriteMode(Workbook::Replace);
     EXPECT_EQ(Read(reread, "!A1"), CString("Plane <P1>"));
     EXPECT_EQ(Read(reread, "!D2"), CString("H3"));
-    EXPECT_EQ(Read(reread, "!B3"), CString("11.000000"));
+    EXPECT_EQ(Read(reread, "!B3"), CString("11")) << "a number cell";
     EXPECT_EQ(Read(reread, "!D4"), CString("red"));
     EXPECT_EQ(Read(reread, "!A5"), CString(""));
 

@@ -7,6 +7,7 @@
 #include "document/CTDoc.h"
 #include "document/ProgramRights.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "kernel/IwTypes.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/process/Process.h"
 #include "platform/ui/CColorDialog.h"
@@ -105,11 +106,15 @@ void CTView::MapEditMenuCommands()
             if (!GetDocument())
                 return;
             RecordLastCommand(TRUE);
+            if (!BKWCADExporter::CanWrite(format)) {
+                AfxMessageBox(BKWCADExporter::NotAvailableText(format), MB_OK | MB_ICONERROR);
+                return;
+            }
             BKWCADExporter exporter;
             exporter.SetEntireModel(true);
             exporter.SetFormat(format);
-            if (exporter.AskFileName() == 1)
-                exporter.Export();
+            if (exporter.AskFileName() == 1 && exporter.Export() != IW_SUCCESS)
+                AfxMessageBox(exporter.GetFailureText(), MB_OK | MB_ICONERROR);
         });
     MapCommand(ID_EDIT_CALCULATOR, &CTView::OnCalculator);
     MapCommand(ID_EDIT_ADD_USER_NOTE, &CTView::OnAddUserNote);

@@ -16,6 +16,7 @@
 #include "platform/ui/CWinApp.h"
 #include "view/render/CGLFont.h"
 #include "view/render/FPSMonitor.h"
+#include "view/render/FallbackView.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/navigation/SpaceBallHandler.h"
 #include "view/render/OffscreenGLSurface.h"
@@ -37,14 +38,32 @@ CTView::SurfaceFactory& Factory()
     return factory;
 }
 
+std::function<CTView*()>& FallbackMaker()
+{
+    static std::function<CTView*()> maker;
+    return maker;
+}
+
 } // namespace
 
 CTView* GetCurrentView()
 {
-    // The main frame's active view; a view living without a frame (headless runs, tests) otherwise.
+    // The main frame's active view; a view living without a frame (headless runs, tests) otherwise,
+    // made by the fallback maker when there is none yet.
     if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
         return dynamic_cast<CTView*>(frame->GetActiveView());
+    static bool making = false; // the view being made asks for the current view itself
+    if (!currentView && FallbackMaker() && !making) {
+        making = true;
+        currentView = FallbackMaker()();
+        making = false;
+    }
     return currentView;
+}
+
+void SetFallbackViewMaker(std::function<CTView*()> maker)
+{
+    FallbackMaker() = std::move(maker);
 }
 
 void SetCurrentView(CTView* view)

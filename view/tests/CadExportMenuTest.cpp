@@ -1,5 +1,6 @@
 // File > Export's CAD entries as the operator uses them: the whole model after the format's save
-// dialog, nothing on Cancel or for a format without a writer, and the picking of selected objects.
+// dialog, nothing on Cancel, a format without a writer refused with a word, a failed write named, and
+// the picking of selected objects.
 #include <gtest/gtest.h>
 
 #include "CadReadBack.h"
@@ -53,17 +54,37 @@ TEST_F(CadExportMenu, EntireModelIsWrittenToTheChosenFile)
     host.VerifyAllAnswersUsed();
 }
 
-TEST_F(CadExportMenu, CancelOrAFormatWithoutWriterWritesNothing)
+TEST_F(CadExportMenu, CancelWritesNothingAndAFormatWithoutWriterIsRefusedBeforeTheDialog)
 {
     host.AnswerFile(std::vector<CString>{});
     Run(ID_FILE_EXPORT_STEP_ENTIRE);
-    const std::string path = folder / "model.Sat";
-    host.AnswerFile(CString(path.c_str()));
-    Run(ID_FILE_EXPORT_SAT);
-    EXPECT_FALSE(std::filesystem::exists(path));
+    const struct
+    {
+        UINT command;
+        const char* text;
+    } refused[] = {
+        {ID_FILE_EXPORT_SAT, "SAT export is not available here: this installation has no writer for SAT files."},
+        {ID_FILE_EXPORT_VDA_ENTIRE,
+         "VDA-FS export is not available here: this installation has no writer for VDA-FS files."},
+    };
+    for (const auto& c : refused) {
+        host.AnswerMessageBox(IDOK, c.text);
+        Run(c.command);
+    }
+    EXPECT_EQ(1u, host.Prompts().size() - host.MessageTexts().size()) << "only the STEP export asked for a file";
     const LogWrapper& log = job.document.GetJobLog();
     for (int i = 0; i < log.GetCount(); ++i)
         EXPECT_EQ(-1, log.GetEntry(i).GetTitle().Find("Export")) << log.GetEntry(i).GetTitle().GetString();
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(CadExportMenu, AFileThatCannotBeWrittenIsNamedToTheOperator)
+{
+    const std::string path = folder / "no-such-folder/model.igs";
+    host.AnswerFile(CString(path.c_str()));
+    host.AnswerMessageBox(IDOK, CString(("The IGES file " + path + " was not written").c_str()));
+    Run(ID_FILE_EXPORT_IGES_ENTIRE);
+    EXPECT_FALSE(std::filesystem::exists(path));
     host.VerifyAllAnswersUsed();
 }
 

@@ -10,6 +10,7 @@
 #include "reports/outputs/excel/XlsxDocument.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +40,68 @@ template <class Body> bool Guard(CString& error, Body body)
     return false;
 }
 
+constexpr double kLineHeight = 15.0; // points, a line of the sheet's 11-point font
+
 bool FileExists(const CString& path)
 {
     struct stat status {};
     return stat(path, &status) == 0;
+}
+
+// The characters of the text's longest line (code points of its UTF-8).
+size_t LongestLine(const std::string& text)
+{
+    size_t longest = 0, current = 0;
+    for (const char c : text) {
+        if (c == '\n') {
+            current = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            longest = std::max(longest, ++current);
+        }
+    }
+    return longest;
+}
+
+// A table cell whose text is a plain decimal number ("-12.340") as that number, in a format with
+// the text's decimals, as a spreadsheet takes a number typed into it.
+void MakeNumber(Cell& cell)
+{
+    const std::string& text = cell.text;
+    size_t at = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const size_t digits = at;
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        ++at;
+    if (at == digits)
+        return;
+    size_t decimals = 0;
+    if (at < text.size() && text[at] == '.') {
+        const size_t point = ++at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+            ++at;
+        decimals = at - point;
+    }
+    if (at != text.size())
+        return;
+    cell.style.numberFormat = decimals ? "0." + std::string(decimals, '0') : "0";
+    cell.kind = Cell::Number;
+    cell.number = std::strtod(text.c_str(), nullptr);
+}
+
+// The characters the cell shows on its widest line.
+size_t ShownWidth(const Cell& cell)
+{
+    if (cell.kind != Cell::Number)
+        return LongestLine(cell.text);
+    char text[64];
+    const size_t point = cell.style.numberFormat.find('.');
+    int length = 0;
+    if (cell.style.numberFormat.empty())
+        length = std::snprintf(text, sizeof text, "%g", cell.number);
+    else
+        length = std::snprintf(text, sizeof text, "%.*f",
+                               point == std::string::npos ? 0 : int(cell.style.numberFormat.size() - point - 1),
+                               cell.number);
+    return size_t(std::max(0, length));
 }
 } // namespace
 
@@ -179,11 +238,23 @@ bool Workbook::ListNames(CStringArray& names, CString& error)
     });
 }
 
+// Tall enough for the row's cell of most lines; a row of single lines keeps the sheet's height.
 void Workbook::AutoFitRow(Sheet& sheet, int row)
 {
-    sheet.rowHeights.erase(row);
+    size_t lines = 1;
+    if (const auto cells = sheet.rows.find(row); cells != sheet.rows.end()) {
+        for (const auto& [column, cell] : cells->second)
+            if (cell.kind == Cell::Text)
+                lines = std::max(lines, size_t(std::count(cell.text.begin(), cell.text.end(), '\n')) + 1);
+    }
+    if (lines > 1)
+        sheet.rowHeights[row] = double(lines) * kLineHeight;
+    else
+        sheet.rowHeights.erase(row);
 }
 
+// As wide as the column's longest line, a number as shown in its format; cells merged across
+// columns do not count.
 void Workbook::AutoFitColumn(Sheet& sheet, int column)
 {
     size_t widest = 0;
@@ -197,12 +268,7 @@ void Workbook::AutoFitColumn(Sheet& sheet, int column)
                                 merge.firstColumn <= column && column <= merge.lastColumn);
         if (merged)
             continue;
-        size_t length = cell->second.text.size();
-        if (cell->second.kind == Cell::Number) {
-            char text[40];
-            length = size_t(std::snprintf(text, sizeof text, "%g", cell->second.number));
-        }
-        widest = std::max(widest, length);
+        widest = std::max(widest, ShownWidth(cell->second));
     }
     if (widest > 0)
         sheet.columnWidths[column] = std::min(255.0, double(widest) * 1.1 + 2.0);
@@ -224,6 +290,7 @@ bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int ali
             cell.style.bold = bold;
             cell.style.fontColor = color;
             cell.style.alignment = alignment >= 1 && alignment <= 3 ? alignment : 1;
+            cell.style.wrap = cell.text.find('\n') != std::string::npos;
             sheet->changed = true;
             AutoFitRow(*sheet, m_cursor.GetRowIndex());
             written = true;
@@ -393,6 +460,8 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
                 cell.text = static_cast<const char*>(table.GetCellText(r, c, span, outOfTolerance));
                 cell.written = true;
                 cell.style.bold = r == 0;
+                cell.style.wrap = cell.text.find('\n') != std::string::npos;
+                MakeNumber(cell);
                 GReportTableCell* source = nullptr;
                 if (table.FindCell(r, c, source)) {
                     COLORREF background = 0xFFFFFF;

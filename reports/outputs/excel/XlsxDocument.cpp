@@ -17,8 +17,8 @@ namespace Excel
 
 bool CellStyle::operator<(const CellStyle& o) const
 {
-    return std::tie(bold, fontColor, hasFill, fill, alignment) <
-           std::tie(o.bold, o.fontColor, o.hasFill, o.fill, o.alignment);
+    return std::tie(bold, fontColor, hasFill, fill, alignment, numberFormat, wrap) <
+           std::tie(o.bold, o.fontColor, o.hasFill, o.fill, o.alignment, o.numberFormat, o.wrap);
 }
 
 namespace
@@ -366,6 +366,10 @@ lxw_format* FormatOf(lxw_workbook* workbook, std::map<CellStyle, lxw_format*>& f
             static const uint8_t align[] = {0, LXW_ALIGN_LEFT, LXW_ALIGN_CENTER, LXW_ALIGN_RIGHT};
             format_set_align(format, align[style.alignment]);
         }
+        if (!style.numberFormat.empty())
+            format_set_num_format(format, style.numberFormat.c_str());
+        if (style.wrap)
+            format_set_text_wrap(format);
     }
     formats[style] = format;
     return format;
@@ -413,6 +417,7 @@ bool XlsxDocument::SaveNew(const std::string& path, std::string& error)
                     check(worksheet_write_blank(worksheet, lxw_row_t(row), lxw_col_t(column), format));
             }
         }
+        worksheet_fit_to_pages(worksheet, 1, 0); // printed as wide as its grid, on as many pages as it is long
         for (Picture& picture : sheet.pictures) {
             lxw_image_options options{};
             options.x_scale = 1.0;
@@ -471,17 +476,23 @@ public:
             fillId = Count(root, "fills") - 1;
         }
         pugi::xml_node xf = Append(root, "cellXfs", "xf");
-        xf.append_attribute("numFmtId") = 0;
+        xf.append_attribute("numFmtId") = NumberFormatId(root, style.numberFormat);
         xf.append_attribute("fontId") = Count(root, "fonts") - 1;
         xf.append_attribute("fillId") = fillId;
         xf.append_attribute("borderId") = 0;
         xf.append_attribute("xfId") = 0;
         xf.append_attribute("applyFont") = 1;
         xf.append_attribute("applyFill") = 1;
-        if (style.alignment >= 1 && style.alignment <= 3) {
+        if (!style.numberFormat.empty())
+            xf.append_attribute("applyNumberFormat") = 1;
+        if ((style.alignment >= 1 && style.alignment <= 3) || style.wrap) {
             static const char* const horizontal[] = {"", "left", "center", "right"};
             xf.append_attribute("applyAlignment") = 1;
-            xf.append_child("alignment").append_attribute("horizontal") = horizontal[style.alignment];
+            pugi::xml_node alignment = xf.append_child("alignment");
+            if (style.alignment >= 1 && style.alignment <= 3)
+                alignment.append_attribute("horizontal") = horizontal[style.alignment];
+            if (style.wrap)
+                alignment.append_attribute("wrapText") = 1;
         }
         const int index = Count(root, "cellXfs") - 1;
         m_indices[style] = index;
@@ -499,6 +510,30 @@ private:
             ++count;
         return count;
     }
+    // The id of the format in the style sheet's own list (the list leads the sheet), added when new;
+    // 0, the general format, for none.
+    static int NumberFormatId(pugi::xml_node root, const std::string& code)
+    {
+        if (code.empty())
+            return 0;
+        pugi::xml_node formats = root.child("numFmts");
+        if (!formats)
+            formats = root.prepend_child("numFmts");
+        int highest = 163; // the ids below 164 are the built-in formats
+        for (pugi::xml_node format : formats.children("numFmt")) {
+            if (code == format.attribute("formatCode").value())
+                return format.attribute("numFmtId").as_int();
+            highest = std::max(highest, format.attribute("numFmtId").as_int());
+        }
+        pugi::xml_node added = formats.append_child("numFmt");
+        added.append_attribute("numFmtId") = highest + 1;
+        added.append_attribute("formatCode") = code.c_str();
+        if (!formats.attribute("count"))
+            formats.append_attribute("count");
+        formats.attribute("count") = int(std::distance(formats.children("numFmt").begin(), formats.children("numFmt").end()));
+        return highest + 1;
+    }
+
     static pugi::xml_node Append(pugi::xml_node root, const char* list, const char* item)
     {
         pugi::xml_node parent = root.child(list);
@@ -535,6 +570,40 @@ pugi::xml_node LastOf(pugi::xml_node root, const char* const* names, size_t coun
         }
     }
     return last;
+}
+
+// The worksheet's column list (before its sheet data) with the widths set: a stored range that
+// holds a set column is split around it, keeping its other attributes.
+void SetColumnWidths(pugi::xml_node root, pugi::xml_node data, const std::map<int, double>& widths)
+{
+    if (widths.empty())
+        return;
+    pugi::xml_node cols = root.child("cols");
+    if (!cols)
+        cols = root.insert_child_before("cols", data);
+    for (const auto& [column, width] : widths) {
+        const int number = column + 1; // columns count from 1 in the file
+        for (pugi::xml_node col = cols.child("col"); col;) {
+            const pugi::xml_node next = col.next_sibling("col");
+            const int min = col.attribute("min").as_int(), max = col.attribute("max").as_int();
+            if (min <= number && number <= max) {
+                if (min < number)
+                    cols.insert_copy_before(col, col).attribute("max") = number - 1;
+                if (number < max)
+                    cols.insert_copy_after(col, col).attribute("min") = number + 1;
+                cols.remove_child(col);
+            }
+            col = next;
+        }
+        pugi::xml_node before = cols.child("col");
+        while (before && before.attribute("min").as_int() < number)
+            before = before.next_sibling("col");
+        pugi::xml_node col = before ? cols.insert_child_before("col", before) : cols.append_child("col");
+        col.append_attribute("min") = number;
+        col.append_attribute("max") = number;
+        col.append_attribute("width") = width;
+        col.append_attribute("customWidth") = 1;
+    }
 }
 
 pugi::xml_node FirstOf(pugi::xml_node root, const char* const* names, size_t count)
@@ -668,6 +737,7 @@ bool XlsxDocument::SaveOpened(const std::string& path, std::string& error)
             data = root.append_child("sheetData");
         while (data.first_child())
             data.remove_child(data.first_child());
+        SetColumnWidths(root, data, sheet.columnWidths);
         std::map<int, bool> rowIndices;
         for (const auto& entry : sheet.rows)
             rowIndices[entry.first] = true;

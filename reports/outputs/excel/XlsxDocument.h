@@ -20,6 +20,10 @@ struct CellStyle {
     COLORREF fill = 0xFFFFFF;
     // 0 general, 1 left, 2 centre, 3 right.
     int alignment = 0;
+    // A number's display format ("0.000"); empty for the general one.
+    std::string numberFormat;
+    // Lines broken at line feeds, as in a multi-line text.
+    bool wrap = false;
     bool operator<(const CellStyle& o) const;
 };
 
