@@ -25,8 +25,6 @@
 #include "objects/TrimmedSurf.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/StopNow.h"
-#include "olmarek/net/GetMyIP.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickBatch.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
@@ -73,6 +71,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -128,7 +127,7 @@ protected:
             args.push_back(target);
         }
         std::string error;
-        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
+        tracker->ExpectInterface([&simulator] { return simulator.IsRunning(); });
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
     }
 
@@ -148,8 +147,8 @@ protected:
         return count;
     }
 
-    // A batch measuring the point named at (9, 9, 9), with the token given in its header.
-    static std::vector<BYTE> MeasurementBatch(const char* point, const CString& token)
+    // A batch measuring the point named at (9, 9, 9).
+    static std::vector<BYTE> MeasurementBatch(const char* point)
     {
         VXIPMeasurement measurement;
         measurement.m_group = "G";
@@ -159,16 +158,16 @@ protected:
         measurement.m_data.Add(data);
         CObArray packets;
         packets.Add(&measurement);
-        QuickHeader header(SockAddress(GetMyIP(), 1), token);
+        QuickHeader header(SockAddress("127.0.0.1", 1));
         return olmarek::net::EncodeBatch(&header, packets);
     }
 
-    // Sends a frame on a connection of its own to the tracker, from this machine or the address given.
+    // Sends a frame on a connection of its own to the tracker, from loopback or the address given.
     void SendRawBatch(const std::vector<BYTE>& frame, const char* from = nullptr)
     {
         CSocket socket;
         ASSERT_TRUE(socket.Create(0, SOCK_STREAM, 0, from));
-        ASSERT_TRUE(socket.Connect(from ? "127.0.0.1" : GetMyIP().GetString(), tracker->GetListeningPort()));
+        ASSERT_TRUE(socket.Connect("127.0.0.1", tracker->GetListeningPort()));
         EXPECT_EQ(socket.Send(frame.data(), int(frame.size())), int(frame.size()));
         socket.Close();
     }
@@ -253,14 +252,14 @@ TEST_F(InstrumentLink, ConnectionsFromAnUnexpectedAddressAreRefused)
     ASSERT_TRUE(RunUntil([this] { return LogCount("Refused a connection from 127.0.0.2.") == 1; }));
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 
-    // A local program still connects; a stranger's batch, even with the token, is not read.
+    // A local program still connects; a stranger's batch is not read.
     platform::Process simulator;
     std::vector<std::string> args = {"127.0.0.1:" + std::to_string(tracker->GetListeningPort()), "--target",
                                      "T1,1,1,1"};
-    simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
+    tracker->ExpectInterface([&simulator] { return simulator.IsRunning(); });
     ASSERT_TRUE(simulator.Start(SimulatorPath(), args));
     ASSERT_TRUE(WaitUntilLinked());
-    SendRawBatch(MeasurementBatch("Stranger", tracker->GetQuickSock().GetLinkToken()), "127.0.0.2");
+    SendRawBatch(MeasurementBatch("Stranger"), "127.0.0.2");
     EXPECT_TRUE(tracker->IsInterfaceConnected());
     EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "T1", &timeout), MPResult::kSuccessful);
     EXPECT_FALSE(FindPoint("G", "Stranger"));
@@ -274,7 +273,7 @@ TEST_F(InstrumentLink, GarbageBatchesAreDroppedAndTheLinkGoesOn)
     ASSERT_TRUE(WaitUntilLinked());
 
     CSocket garbage;
-    ASSERT_TRUE(garbage.Connect(GetMyIP(), tracker->GetListeningPort()));
+    ASSERT_TRUE(garbage.Connect("127.0.0.1", tracker->GetListeningPort()));
     const char bytes[] = "VXQS\x10\x00\x00\x00this is not an archive";
     garbage.Send(bytes, sizeof bytes - 1);
     garbage.Close();
@@ -457,82 +456,73 @@ TEST_F(InstrumentLink, OnlyTheProgramStartedForTheInstrumentIsTakenAsItsInterfac
 {
     // Before any program was started for it, no connection becomes the heartbeat.
     CSocket early;
-    ASSERT_TRUE(early.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(RunUntil([this] { return LogCount("no interface program was started") == 1; }));
+    ASSERT_TRUE(early.Connect("127.0.0.1", tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return LogCount("no interface program started for this instrument runs") == 1; }));
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 
-    // Once one is started, impostors that connect before it, silent or with a wrong token, are refused;
-    // only the program's own heartbeat connects the instrument.
-    CString token = tracker->IssueLinkToken();
-    CSocket silent;
-    ASSERT_TRUE(silent.Connect(GetMyIP(), tracker->GetListeningPort()));
-    CSocket wrong;
-    ASSERT_TRUE(wrong.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(olmarek::net::PresentLinkToken(wrong, olmarek::net::NewLinkToken()));
-    RunUntil([] { return false; }, 200ms);
-    EXPECT_FALSE(tracker->IsInterfaceConnected());
-
-    FakeInterface program;
-    program.SetLinkToken(token);
-    ASSERT_TRUE(program.ListenForPackets(new QuickSockListen));
-    CSocket heartbeat;
-    ASSERT_TRUE(heartbeat.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(olmarek::net::PresentLinkToken(heartbeat, token));
+    // While the program started for it runs, its first connection is the heartbeat, with no greeting,
+    // and batches without any token are read.
+    std::optional<FakeInterface> program(std::in_place);
+    ASSERT_TRUE(program->Connect(*tracker));
     ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
     EXPECT_EQ(LogCount("Interface connected."), 1);
-
-    // Batches without the token are not read: a forged measurement records nothing. The program's own
-    // batch is read.
-    SendRawBatch(MeasurementBatch("Forged", ""));
-    SendRawBatch(MeasurementBatch("Forged", olmarek::net::NewLinkToken()));
-    SendRawBatch(MeasurementBatch("Real", token));
+    SendRawBatch(MeasurementBatch("Real"));
     ASSERT_TRUE(RunUntil([this] { return FindPoint("G", "Real") != nullptr; }));
-    EXPECT_FALSE(FindPoint("G", "Forged"));
 
-    // The token was used up: after the program goes, presenting it again connects nothing.
-    heartbeat.Close();
+    // Once the program has gone, a connection is not taken.
+    program.reset();
     ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
-    CSocket again;
-    ASSERT_TRUE(again.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(olmarek::net::PresentLinkToken(again, token));
+    CSocket late;
+    ASSERT_TRUE(late.Connect("127.0.0.1", tracker->GetListeningPort()));
     RunUntil([] { return false; }, 200ms);
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 }
 
-TEST_F(InstrumentLink, AnswersAreTakenOnlyForTheRequestTheyAnswer)
+TEST_F(InstrumentLink, AnswersAreTakenByCodeAndAnIdPicksAmongOpenRequestsOfOneCode)
 {
-    ASSERT_TRUE(tracker->SetResponseTimeout(0.5));
+    ASSERT_TRUE(tracker->SetResponseTimeout(5.0));
     FakeInterface program;
-    ASSERT_TRUE(program.Connect(*tracker));
-    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
-    VXIPContainerList announce;
-    CObArray first;
-    first.Add(&announce);
-    ASSERT_TRUE(program.SendPackets(first));
-    ASSERT_TRUE(WaitUntilLinked());
+    ASSERT_TRUE(LinkProgram(program, *tracker));
 
-    // The program answers each announcement as told: with its own id, or with a copy of an earlier answer.
-    std::vector<MPResult> answers;
-    bool replay = false;
+    // An answer of the right code under an id of its own ends the one request that waits.
+    std::vector<MPResult> announcements;
     program.onPacket = [&](FakeInterface& fake, CObject& packet) {
         auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet);
-        if (!announcement)
+        if (!announcement || announcement->GetCode() != 8002)
             return;
-        MPResult answer(announcement->GetCode(), MPResult::kSuccessful);
-        answer.SetRequestId(announcement->GetRequestId());
-        if (replay && !answers.empty())
-            answer = answers.back();
-        else
-            answers.push_back(answer);
+        announcements.push_back(*announcement);
+        MPResult answer(8002, MPResult::kSuccessful);
+        answer.SetRequestId(announcement->GetRequestId() + 77);
         fake.SendPacket(answer);
     };
     EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
-    replay = true;
-    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P2", &timeout), MPResult::kFailure) << "the replay was taken";
-    replay = false;
-    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P3", &timeout), MPResult::kSuccessful);
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_NE(answers[0].GetRequestId(), answers[1].GetRequestId());
+
+    // Two requests of one code open at once, the second started inside the wait of the first: an answer
+    // with the second's id is the second's; one without an id goes to the oldest.
+    program.onPacket = [&](FakeInterface& fake, CObject& packet) {
+        auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet);
+        if (!announcement || announcement->GetCode() != 8002)
+            return;
+        announcements.push_back(*announcement);
+        if (announcements.size() < 3)
+            return;
+        MPResult second(8002, MPResult::kPartialSuccess);
+        second.SetRequestId(announcement->GetRequestId());
+        fake.SendPacket(second);
+        MPResult first(8002, MPResult::kSuccessful);
+        fake.SendPacket(first);
+    };
+    LONG inner = 0;
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    UINT_PTR timer = 0;
+    timer = loop.SetTimer(nullptr, 0, 50, [&] {
+        loop.KillTimer(nullptr, timer);
+        inner = tracker->MeasureHereAndWait("", "G", "P3", &timeout);
+    });
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P2", &timeout), MPResult::kSuccessful);
+    EXPECT_EQ(inner, MPResult::kPartialSuccess);
+    ASSERT_EQ(announcements.size(), 3u);
+    EXPECT_NE(announcements[1].GetRequestId(), announcements[2].GetRequestId());
 }
 
 TEST_F(InstrumentLink, BatchesInProgressAreBoundedInNumber)
@@ -547,7 +537,7 @@ TEST_F(InstrumentLink, BatchesInProgressAreBoundedInNumber)
     const BYTE prefix[8] = {'V', 'X', 'Q', 'S', 0xF0, 0xFF, 0xFF, 0x03};
     for (std::size_t i = 0; i <= QuickSock::kMaxConnectionsInProgress; ++i) {
         slow.push_back(std::make_unique<CSocket>());
-        ASSERT_TRUE(slow.back()->Connect(GetMyIP(), tracker->GetListeningPort()));
+        ASSERT_TRUE(slow.back()->Connect("127.0.0.1", tracker->GetListeningPort()));
         slow.back()->Send(prefix, sizeof prefix);
     }
     ASSERT_TRUE(RunUntil([this] { return LogCount("Too many packet batches") == 1; }));
@@ -632,8 +622,9 @@ TEST_F(InstrumentLink, AFloodOfBadBatchesWritesOneLogEntry)
     StartSimulator(simulator, {"T1,4,5,6"});
     ASSERT_TRUE(WaitUntilLinked());
     int before = tracker->GetLog().GetCount();
+    const char garbage[] = "VXQS\x10\x00\x00\x00this is not an archive";
     for (int i = 0; i < 30; ++i)
-        SendRawBatch(MeasurementBatch("Forged", ""));
+        SendRawBatch(std::vector<BYTE>(garbage, garbage + sizeof garbage - 1));
     EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "T1", &timeout), MPResult::kSuccessful);
     EXPECT_EQ(LogCount("dropped"), 1);
     EXPECT_LE(tracker->GetLog().GetCount() - before, 3) << "one entry for the flood, the measurement's own";
@@ -886,8 +877,9 @@ TEST(InstrumentInterface, CommandLinesAndProgramFiles)
 {
     InstrumentTestJob job;
     XYZDevice& tracker = job.AddTracker(true);
+    // The link listens on loopback: the program is told to connect there.
     CString start;
-    start.Format("%s:%u", GetMyIP(), tracker.GetListeningPort());
+    start.Format("127.0.0.1:%u", tracker.GetListeningPort());
     struct Case {
         bool initialise;
         const char* address;
