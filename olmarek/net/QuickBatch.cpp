@@ -53,8 +53,8 @@ std::vector<BYTE> EncodeBatch(const QuickHeader* header, const CObArray& packets
 CString DescribeLostPackets(const LostPackets& lost)
 {
     CString text;
-    text.Format("%lu packets lost at one this program cannot read: %s", static_cast<unsigned long>(lost.count),
-                lost.reason);
+    text.Format("%lu %s lost at one this program cannot read: %s", static_cast<unsigned long>(lost.count),
+                lost.count == 1 ? "packet" : "packets", lost.reason);
     return text;
 }
 

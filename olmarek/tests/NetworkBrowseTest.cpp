@@ -277,6 +277,8 @@ namespace
 bool AnsweredAt(const CString& address)
 {
     const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    int on = 1;
+    setsockopt(handle, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(uint16_t(CBrowseableDevice::GetBrowsePort()));

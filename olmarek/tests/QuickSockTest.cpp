@@ -126,6 +126,10 @@ protected:
     {
         dropped.push_back(peer + ": " + reason);
     }
+    void OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost) override
+    {
+        dropped.push_back(peer + ": " + olmarek::net::DescribeLostPackets(lost));
+    }
 };
 
 struct LinkPair {
@@ -319,12 +323,16 @@ TEST(QuickSockLink, GarbageIsDroppedAndTheLinkGoesOn)
     std::vector<BYTE> frame = Frame(PayloadWith(LogWrapper()));
     badPayload.Send(frame.data(), int(frame.size()));
     badPayload.Close();
+    // A batch of one packet that is not one: the packet is lost, the empty batch is handed on.
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return link.receiver.dropped.size() == 2; }, 5s));
+    EXPECT_NE(link.receiver.dropped[1].Find("1 packet lost"), -1);
+    ASSERT_TRUE(link.WaitFor(1));
+    EXPECT_EQ(link.receiver.batches[0].objects->GetSize(), 0);
 
     MPResult result(8003);
     ASSERT_TRUE(link.sender.SendPacket(result));
-    ASSERT_TRUE(link.WaitFor(1));
-    EXPECT_EQ(link.receiver.batches.size(), 1u);
+    ASSERT_TRUE(link.WaitFor(2));
+    EXPECT_EQ(link.receiver.batches.size(), 2u);
 }
 
 TEST(QuickSockLink, ConnectionsFromAnUnexpectedAddressAreRefused)
