@@ -84,8 +84,7 @@ using namespace std::chrono_literals;
 namespace
 {
 
-// An interface program inside the test: a heartbeat that presents the link token the instrument issued
-// for it, a listener of its own, batches both ways.
+// An interface program inside the test: a heartbeat, a listener of its own, batches both ways.
 using FakeInterface = InterfaceProgram;
 
 // A new packet with one text field set.

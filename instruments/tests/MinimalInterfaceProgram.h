@@ -18,7 +18,7 @@
 class MinimalInterfaceProgram
 {
 public:
-    // Every packet the instrument sends, in order, with the batch it came in.
+    // Called for every packet the instrument sends, in order.
     std::function<void(CObject& packet)> onPacket;
 
     MinimalInterfaceProgram() : m_listener(*this)

@@ -169,8 +169,8 @@ void ExpectPose(const Transform& pose, const double expected[4][4])
 TEST_F(SurveylinkBridge, TheBridgeRelaysMovesAndTriggersIntoTheJobAndEndsCleanlyWhenTheSoftwareGoes)
 {
     StartSoftware("wait-listen F1\nsleep 300\nmove F1 2 4 6 0 1.5707963267948966 0\nsleep 500\nbutton F1 5\n");
-    // The instrument starts the program of its type code from the program folder, with its link token,
-    // and waits for its ready report; the program runs headless, against the simulator's port.
+    // The instrument starts the program of its type code from the program folder and waits for its
+    // ready report; the program runs headless, against the simulator's port.
     ScratchFolder home(true);
     setenv("VELTRANE_PROGRAM_DIR", std::filesystem::path(ProgramPath("Surveylink")).parent_path().c_str(), 1);
     setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
