@@ -11,6 +11,15 @@ bool InstHeartbeatSocket::TakeOver(CAsyncSocket& accepted)
     return handle != INVALID_SOCKET && Attach(handle, FD_READ | FD_CLOSE);
 }
 
+bool InstHeartbeatSocket::HandleArrivedClose()
+{
+    char byte;
+    if (!IsConnected() || CAsyncSocket::Receive(&byte, 1, MSG_PEEK) != 0)
+        return false;
+    OnClose(0);
+    return true;
+}
+
 void InstHeartbeatSocket::OnReceive(int)
 {
     char buffer[512];

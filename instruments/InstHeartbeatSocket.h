@@ -16,6 +16,9 @@ public:
     // Takes an accepted connection over as the heartbeat, in place of any before it; false when it
     // holds none.
     bool TakeOver(CAsyncSocket& accepted);
+    // Handles a close of the interface program's side that has arrived but was not yet handled, so that
+    // a connection made right after it is seen in order; true when there was one.
+    bool HandleArrivedClose();
 
 protected:
     // Anything sent on the heartbeat is read and dropped, so that its closing is seen.

@@ -152,6 +152,8 @@ void Instrument::ConnectInterface()
         m_quickSock->ReportRefusal("Refused a connection from " + peer + ".");
         return;
     }
+    // A program that lost its link and connects again: its heartbeat closed before this connection came.
+    m_heartbeat->HandleArrivedClose();
     if (IsInterfaceConnected()) {
         m_quickSock->ReadAcceptedSocket(connection);
         connection.Close();

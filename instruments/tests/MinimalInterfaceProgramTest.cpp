@@ -146,6 +146,19 @@ TEST_F(MinimalInterface, ALinkThatDropsAndComesBackDuringARequestIsTakenAgainAnd
     EXPECT_TRUE(Point("G", "P3"));
 }
 
+TEST_F(MinimalInterface, AHeartbeatThatReconnectsAtOnceIsTakenAsTheHeartbeatAgain)
+{
+    ASSERT_TRUE(Link());
+    program.Drop();
+    ASSERT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return LogCount("Interface connected.") == 2; }));
+    EXPECT_TRUE(tracker->IsInterfaceConnected());
+    std::unique_ptr<VXIPMeasurement> first(MeasurementOf("Live", "Again", Vector(0, 0, 0)));
+    ASSERT_TRUE(program.Send({first.get()}));
+    ASSERT_TRUE(RunUntil([this] { return Point("Live", "Again") != nullptr; }));
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
+}
+
 TEST_F(MinimalInterface, APacketOfAnUnknownClassLosesOnlyThePacketsFromItOnAndIsLoggedOnce)
 {
     ASSERT_TRUE(Link());
