@@ -103,6 +103,26 @@ BrowseInfo Info(short category, short code, const char* kind, UINT port, const c
     return info;
 }
 
+// Sends a query to the browse port at the address and pumps the loop for a while; true when an answer
+// came back.
+bool AnsweredAt(const CString& address)
+{
+    const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    int on = 1;
+    setsockopt(handle, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(uint16_t(CBrowseableDevice::GetBrowsePort()));
+    inet_pton(AF_INET, address.GetString(), &to.sin_addr);
+    const CString query = browse_message::Query(1);
+    sendto(handle, query.GetString(), std::size_t(query.GetLength()), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    char data[512];
+    const bool answered = platform::EventLoop::Get().RunUntil(
+        [&] { return recv(handle, data, sizeof data, 0) > 0; }, 1s);
+    close(handle);
+    return answered;
+}
+
 class NetworkBrowse : public testing::Test
 {
 protected:
@@ -268,31 +288,6 @@ TEST(BrowseMessage, AnswersReadBackAndMalformedOnesAreRefused)
         EXPECT_FALSE(browse_message::ParseQuery(bad, int(std::strlen(bad)))) << bad;
 }
 
-} // namespace
-
-namespace
-{
-// Sends a query to the browse port at the address and pumps the loop for a while; true when an answer
-// came back.
-bool AnsweredAt(const CString& address)
-{
-    const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-    int on = 1;
-    setsockopt(handle, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(uint16_t(CBrowseableDevice::GetBrowsePort()));
-    inet_pton(AF_INET, address.GetString(), &to.sin_addr);
-    const CString query = browse_message::Query(1);
-    sendto(handle, query.GetString(), std::size_t(query.GetLength()), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-    char data[512];
-    const bool answered = platform::EventLoop::Get().RunUntil(
-        [&] { return recv(handle, data, sizeof data, 0) > 0; }, 1s);
-    close(handle);
-    return answered;
-}
-} // namespace
-
 TEST_F(NetworkBrowse, OnlyQueriesFromThisMachineArriveUntilThePortIsOpenedToOthers)
 {
     TestDevice tracker(Info(5, 120, "Tracker", 5000, "T1"));
@@ -306,3 +301,5 @@ TEST_F(NetworkBrowse, OnlyQueriesFromThisMachineArriveUntilThePortIsOpenedToOthe
     ASSERT_TRUE(CBrowseableDevice::IsAnswering());
     EXPECT_TRUE(AnsweredAt(GetMyIP()));
 }
+
+} // namespace
