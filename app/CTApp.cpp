@@ -221,7 +221,13 @@ void CTApp::StartServers()
     m_pSdkInterface->SetPeers(clients, fileClients);
     m_pSdkInterface->StartListening(m_nSdkPort, GetServerAddress());
     CBrowseableDevice::SetBrowsePort(m_nBrowsePort);
-    CBrowseableDevice::SetPeerFilter([clients](const CString& address) { return clients.IsAllowed(address); });
+    CBrowseableDevice::SetOpenToOtherMachines(GetServerAddress() == nullptr);
+    CBrowseableDevice::SetPeerFilter([clients](const CString& address) {
+        if (clients.IsAllowed(address))
+            return true;
+        LogRemoteRefusal("Network browse", "no answer to " + address + ", which is not an allowed address.");
+        return false;
+    });
 }
 
 void CTApp::AddRunHours()

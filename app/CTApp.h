@@ -261,7 +261,7 @@ public:
     UINT GetRemoteViewPort() const { return m_nRemoteViewPort; }
     // The local address every server listens on: loopback, until "Remote Client Addresses" names
     // other machines, then every address (null).
-    LPCTSTR GetServerAddress() const;
+    LPCTSTR GetServerAddress() const override;
     // Refused connections and commands of every server (not the job's).
     ServerLog& GetServerLog() const { return *m_pServerLog; }
     // ---- end of the network ----

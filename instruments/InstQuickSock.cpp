@@ -16,6 +16,8 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/net/QuickBatch.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAuxDataWhammy.h"
@@ -197,6 +199,11 @@ void InstQuickSock::OnBatchDropped(const CString& peer, const CString& reason)
     CString text;
     text.Format("Packet batch from %s dropped: %s", peer, reason);
     ReportRefusal(text);
+}
+
+void InstQuickSock::OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost)
+{
+    m_instrument.GetLog().AddEntry("Packet batch from " + peer + ": " + olmarek::net::DescribeLostPackets(lost), LogEntry::eOperation);
 }
 
 void InstQuickSock::ReportRefusal(const CString& text)

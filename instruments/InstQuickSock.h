@@ -97,6 +97,8 @@ public:
 protected:
     void ProcessPackets(CObArray* batch) override { OnPacketBatch(batch); }
     void OnBatchDropped(const CString& peer, const CString& reason) override;
+    // One line in the instrument log: where the batch came from, how many packets were lost and why.
+    void OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost) override;
 
 private:
     void BeginInstrumentSelection(SelectionMode mode);

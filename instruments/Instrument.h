@@ -2,6 +2,7 @@
 // Base of every measuring instrument of a job: a job item in a collection's instrument list, placed in
 // the job's world frame, with its measurement records, its log and the link to its interface program.
 // The device kinds derive from it and replace the record, observation and point operations.
+#include <functional>
 #include <memory>
 
 #include "document/database/DatabaseItem.h"
@@ -408,14 +409,20 @@ public:
     // Opens the listening socket on a port the system picks; false (after telling the operator) when
     // it cannot.
     bool CreateListeningSocket();
+    // The local address of the listening socket: loopback unless the program's settings name other
+    // machines (null: every address).
+    static LPCTSTR ListeningAddress();
+    // The address an interface program on this machine connects to: loopback, or this machine's own
+    // address when the socket listens on every address.
+    CString GetListeningHost() const;
     // An accept event of the listening socket: while connected, every connection carries one packet
-    // batch; otherwise it is offered as the heartbeat, which it becomes by presenting the link token.
+    // batch; otherwise it becomes the heartbeat, while an interface program of this instrument runs.
     void ConnectInterface();
-    // The heartbeat presented the token: the instrument is connected.
+    // The heartbeat was accepted: the instrument is connected.
     void OnInterfaceConnected();
-    // A new one-time link token for the next interface program (LaunchInterface passes it on in the
-    // program's environment); its heartbeat and every batch must carry it.
-    CString IssueLinkToken();
+    // The interface program that may connect: a heartbeat is taken only while programRuns answers true
+    // (LaunchInterface gives the program it started; a jump hands its own program on).
+    void ExpectInterface(std::function<bool()> programRuns) { m_interfaceRuns = std::move(programRuns); }
     // Closes the heartbeat; the instrument is disconnected.
     void CloseInterfaceLink();
     void OnInterfaceDisconnected();
@@ -615,6 +622,7 @@ protected:
     std::unique_ptr<InstrumentMeasurementArray> m_measurements;
     std::unique_ptr<InstrumentResponseWrapper> m_responseWrapper;
     std::unique_ptr<InstHeartbeatSocket> m_heartbeat;
+    std::function<bool()> m_interfaceRuns;
     std::unique_ptr<InstConnectionListeningSocket> m_listeningSocket;
     std::unique_ptr<InstQuickSock> m_quickSock;
     // The interface program's last weather readings.

@@ -10,7 +10,6 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DJumpInstrument.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/net/GetMyIP.h"
 #include "olmarek/packets/VXIPJumpVXInstrument.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
@@ -50,13 +49,13 @@ Instrument* Instrument::AddJumpInstrument(bool showDialog, CString& text)
         text = BKWLang.Get("Problem adding instrument");
         return nullptr;
     }
-    // The interface program connects from where it connected to this instrument.
+    // The interface program of this instrument connects, from where it connected to this one.
     added->SetExpectedInterfaceAddress(m_listeningSocket->GetExpectedPeer());
+    added->ExpectInterface(m_interfaceRuns);
     std::this_thread::sleep_for(kPauseBeforeJump);
     VXIPJumpVXInstrument jump;
-    jump.m_address = GetMyIP();
+    jump.m_address = added->GetListeningHost();
     jump.m_port = LONG(added->GetListeningPort());
-    jump.m_linkToken = added->IssueLinkToken();
     if (!m_quickSock->SendPacket(jump)) {
         // The program stays with this instrument: the new one is of no use.
         document->GetDatabase().RemoveInstrument(added->GetRef());

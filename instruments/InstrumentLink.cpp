@@ -12,10 +12,11 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/net/GetMyIP.h"
-#include "olmarek/net/LinkToken.h"
 #include "platform/net/SocketAddress.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/ui/CWinApp.h"
+
+#include <memory>
 
 namespace
 {
@@ -109,11 +110,25 @@ void Instrument::SetExpectedInterfaceAddress(const CString& address)
     m_listeningSocket->SetExpectedPeer(address);
 }
 
+LPCTSTR Instrument::ListeningAddress()
+{
+    const ProgramServices* program = ProgramServices::Get();
+    return program ? program->GetServerAddress() : "127.0.0.1";
+}
+
+CString Instrument::GetListeningHost() const
+{
+    CString address;
+    UINT port = 0;
+    m_listeningSocket->GetSockName(address, port);
+    return address == "0.0.0.0" ? CString(GetMyIP()) : address;
+}
+
 bool Instrument::CreateListeningSocket()
 {
     m_listeningSocket->Close();
     const char* detail = nullptr;
-    if (!m_listeningSocket->Create(0, SOCK_STREAM, FD_ALL_EVENTS))
+    if (!m_listeningSocket->Create(0, SOCK_STREAM, FD_ALL_EVENTS, ListeningAddress()))
         detail = "\nFailed to create";
     else if (!m_listeningSocket->Listen(SOMAXCONN))
         detail = "\nFailed to activate listening";
@@ -137,30 +152,32 @@ void Instrument::ConnectInterface()
         m_quickSock->ReportRefusal("Refused a connection from " + peer + ".");
         return;
     }
+    // A program that lost its link and connects again: its heartbeat closed before this connection came.
+    m_heartbeat->HandleArrivedClose();
     if (IsInterfaceConnected()) {
         m_quickSock->ReadAcceptedSocket(connection);
         connection.Close();
         return;
     }
-    m_heartbeat->Offer(connection, peer);
+    if (!m_interfaceRuns || !m_interfaceRuns()) {
+        connection.Close();
+        m_quickSock->ReportRefusal("Refused a connection from " + peer +
+                                   ": no interface program started for this instrument runs.");
+        return;
+    }
+    if (m_heartbeat->TakeOver(connection))
+        OnInterfaceConnected();
 }
 
 void Instrument::OnInterfaceConnected()
 {
-    m_quickSock->SetListeningAddress(SockAddress(GetMyIP(), GetListeningPort()));
+    m_quickSock->SetListeningAddress(SockAddress(GetListeningHost(), GetListeningPort()));
     // Where an earlier program listened is no longer of use; the new one's first batch will tell.
     m_quickSock->SetDestinationAddress(SockAddress());
     m_heartbeat->SetConnected(true);
     m_quickSock->ExpectHeader();
     m_log.AddEntry(BKWLang.Get("Interface connected."), LogEntry::eHistory);
     UpdateTreeLabel();
-}
-
-CString Instrument::IssueLinkToken()
-{
-    CString token = m_heartbeat->IssueToken();
-    m_quickSock->SetLinkToken(token);
-    return token;
 }
 
 void Instrument::CloseInterfaceLink()
@@ -181,7 +198,7 @@ void Instrument::OnInterfaceDisconnected()
 CString Instrument::GetInterfaceCommandLine(bool initialise, const CString& addressText) const
 {
     CString commandLine;
-    commandLine.Format("%s:%d", GetMyIP(), int(GetListeningPort()));
+    commandLine.Format("%s:%d", GetListeningHost(), int(GetListeningPort()));
     if (initialise)
         commandLine += CString(" ") + "/Init";
     CString address = addressText;
@@ -211,18 +228,18 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
     // The program the operator named for the type's program file, or the file itself; a stand-in
     // given with its full path is started from there.
     const CString path = InterfaceProgramSetting::PathOf(program, programDirectory);
-    CAppLauncher launcher(0);
-    if (connect)
-        launcher.SetEnvironment(olmarek::net::kLinkTokenVariable, IssueLinkToken());
-    if (!launcher.Launch(path, commandLine, workingDirectory, 5, 1, 0)) {
+    auto launcher = std::make_shared<CAppLauncher>(0);
+    if (!launcher->Launch(path, commandLine, workingDirectory, 5, 1, 0)) {
         AfxMessageBox(BKWLang.Get("Could not run Instrument Interface.") + "\n" + path);
         return 0;
     }
+    const auto programRuns = [launcher] { return launcher->IsRunning(); };
+    ExpectInterface(programRuns);
     if (!connect)
         return 1;
-    if (m_responseWrapper->WaitForReady(MPResult(), [&launcher] { return launcher.IsRunning(); }))
+    if (m_responseWrapper->WaitForReady(MPResult(), programRuns))
         return 1;
-    if (!launcher.IsRunning())
+    if (!launcher->IsRunning())
         AfxMessageBox(BKWLang.Get("The instrument interface ended before it was ready.") + "\n" + path);
     return 0;
 }

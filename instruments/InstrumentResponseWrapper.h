@@ -1,10 +1,12 @@
 #pragma once
-// Requests to the interface program that wait for its answer: an MPResult announcement with the
-// request's code and a new request id goes out, the GUI thread keeps dispatching, and the answer with
-// the same code and id ends the wait; an answer to an earlier request is not taken. One per instrument.
+// Requests to the interface program that wait for their answer: an MPResult announcement with the
+// request's code (and a new request id) goes out, the GUI thread keeps dispatching, and an answer of
+// that code ends the wait: the oldest open request of the code takes it, or, among several, the one
+// whose id the answer carries. Requests may nest; one wrapper per instrument.
 #include "olmarek/packets/MPResult.h"
 
 #include <functional>
+#include <vector>
 
 class Instrument;
 
@@ -16,7 +18,7 @@ public:
 
     // The id of the next request; never 0, which the ready report carries.
     DWORD NewRequestId();
-    // Takes an answer of the code and id that wait; false otherwise.
+    // Takes an answer of a code that an open request waits for; false otherwise.
     bool OnResult(const MPResult& result);
     // Waits for the answer of an announced request: bounded by the instrument's response time-out
     // while the wait mode is positive and the time-out is not 0, else until the operator stops. On
@@ -26,16 +28,23 @@ public:
     // operator stopped waiting or the program ended (programRuns answers false) without reporting.
     bool WaitForReady(const MPResult& announcement, const std::function<bool()>& programRuns);
 
-    bool IsWaiting() const { return m_waiting != 0; }
+    bool IsWaiting() const { return !m_open.empty(); }
+    // The answer of the last request whose wait ended with one.
     const MPResult& GetAnswer() const { return m_answer; }
     double GetWaitMode() const { return m_waitMode; }
     void SetWaitMode(double mode) { m_waitMode = mode; }
 
 private:
-    bool WaitUntilAnswered(bool bounded, const std::function<bool()>& programRuns = {});
+    struct OpenRequest {
+        MPResult announcement;
+        bool answered = false;
+        MPResult answer;
+    };
+    // Opens the request, waits, closes it; true when it was answered.
+    bool Wait(const MPResult& announcement, bool bounded, const std::function<bool()>& programRuns = {});
+    bool WaitUntilAnswered(const OpenRequest& request, bool bounded, const std::function<bool()>& programRuns);
 
-    LONG m_waiting = 0;
-    MPResult m_pending;
+    std::vector<OpenRequest*> m_open; // oldest first
     MPResult m_answer;
     Instrument& m_instrument;
     double m_waitMode = 40.0;

@@ -78,6 +78,12 @@ bool Surveylink::ConnectToMainProgram()
             break;
         }
         Delay(1.0, 1);
+        // Veltrane closes at once a heartbeat it does not take.
+        if (!IsConnectedToVX()) {
+            if (AfxMessageBox(question, MB_YESNO | MB_ICONSTOP) == IDYES)
+                continue;
+            break;
+        }
         return true;
     }
     platform::EventLoop::Get().PostQuit(0);

@@ -2,21 +2,27 @@
 // chooses one and receives its picture; windows register for exactly their lifetime, and the server
 // listens only while remote viewing is on, which it is not by default. It takes viewers on loopback
 // from this machine only, until "Remote Client Addresses" names other machines. Requests are small: a
-// long one drops the viewer.
+// long one drops the viewer. Instrument links listen where the servers do.
 #include "StartedApp.h"
 
 #include "app/remote/ListenForSniffer.h"
 #include "app/remote/Portal.h"
 #include "app/remote/RemoteVXDialogServerWrapper.h"
 #include "app/remote/ServerLog.h"
+#include "document/CTDoc.h"
 #include "document/remote/RemoteVXWndViewable.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstConnectionListeningSocket.h"
+#include "instruments/Instrument.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/net/GetMyIP.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/remote/CImagePacker.h"
 #include "platform/settings/SettingsStore.h"
 #include "testsupport/app/RemoteTestPeers.h"
 
 #include <map>
+#include <utility>
 
 namespace
 {
@@ -263,6 +269,51 @@ TEST_F(RemoteView, TimedUpdatesSendAChangedPictureToAViewerThatAcknowledged)
     pushed = viewer.Receive();
     EXPECT_TRUE(pushed && pushed->type == kImage);
     EXPECT_FALSE(viewer.Receive(std::chrono::milliseconds(300)).has_value()) << "nothing changed since";
+}
+
+// The instrument link listens where the servers do.
+class InstrumentLinkAddress : public StartedApp
+{
+protected:
+    InstrumentLinkAddress()
+    {
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "3\n6\nOld Tracker\n0 0 0 0\n0\nEND\n");
+    }
+    // The local address the listening socket of a newly added tracker took, and the host its interface
+    // program is told.
+    std::pair<CString, CString> AddedTrackerAddresses()
+    {
+        AddInstrumentOptions options;
+        options.m_typeCode = 6;
+        Instrument* tracker = GetCurrentDoc()->AddInstrument(options);
+        EXPECT_TRUE(tracker);
+        if (!tracker)
+            return {};
+        CString address;
+        UINT port = 0;
+        EXPECT_TRUE(tracker->GetListeningSocket().GetSockName(address, port));
+        return {address, tracker->GetListeningHost()};
+    }
+};
+
+class InstrumentLinkOpened : public InstrumentLinkAddress
+{
+protected:
+    InstrumentLinkOpened()
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileString("Networking", "Remote Client Addresses", "127.0.0.2");
+    }
+};
+
+TEST_F(InstrumentLinkAddress, IsLoopbackByDefault)
+{
+    EXPECT_EQ(AddedTrackerAddresses(), std::make_pair(CString("127.0.0.1"), CString("127.0.0.1")));
+}
+
+TEST_F(InstrumentLinkOpened, IsEveryAddressWhenTheSettingsNameOtherMachines)
+{
+    EXPECT_EQ(AddedTrackerAddresses(), std::make_pair(CString("0.0.0.0"), CString(GetMyIP())));
 }
 
 } // namespace

@@ -22,7 +22,6 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/CAppLauncher.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPJointOffsetData.h"
 #include "olmarek/packets/VXIPMeasDataCMM.h"
@@ -702,7 +701,7 @@ TEST(Arm, MeasuresThroughTheSimulatedArmProgram)
     args.push_back("--arm");
     args.push_back(armFile);
     platform::Process simulator;
-    simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, arm->IssueLinkToken().str());
+    arm->ExpectInterface([&simulator] { return simulator.IsRunning(); });
     std::string error;
     ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
     ASSERT_TRUE(

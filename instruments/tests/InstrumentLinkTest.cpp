@@ -14,6 +14,7 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/InterfaceProgram.h"
 #include "instruments/tests/RunUntil.h"
+#include "instruments/tests/MinimalInterfaceProgram.h"
 #include "kernel/IwBrep.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
@@ -26,7 +27,6 @@
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/net/GetMyIP.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickBatch.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
@@ -41,6 +41,7 @@
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
+#include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRemoveMeasurement.h"
@@ -73,6 +74,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -85,8 +87,7 @@ using namespace std::chrono_literals;
 namespace
 {
 
-// An interface program inside the test: a heartbeat that presents the link token the instrument issued
-// for it, a listener of its own, batches both ways.
+// An interface program inside the test: a heartbeat, a listener of its own, batches both ways.
 using FakeInterface = InterfaceProgram;
 
 // A new packet with one text field set.
@@ -128,7 +129,7 @@ protected:
             args.push_back(target);
         }
         std::string error;
-        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
+        tracker->ExpectInterface([&simulator] { return simulator.IsRunning(); });
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
     }
 
@@ -148,8 +149,8 @@ protected:
         return count;
     }
 
-    // A batch measuring the point named at (9, 9, 9), with the token given in its header.
-    static std::vector<BYTE> MeasurementBatch(const char* point, const CString& token)
+    // A batch measuring the point named at (9, 9, 9).
+    static std::vector<BYTE> MeasurementBatch(const char* point)
     {
         VXIPMeasurement measurement;
         measurement.m_group = "G";
@@ -159,16 +160,16 @@ protected:
         measurement.m_data.Add(data);
         CObArray packets;
         packets.Add(&measurement);
-        QuickHeader header(SockAddress(GetMyIP(), 1), token);
+        QuickHeader header(SockAddress("127.0.0.1", 1));
         return olmarek::net::EncodeBatch(&header, packets);
     }
 
-    // Sends a frame on a connection of its own to the tracker, from this machine or the address given.
+    // Sends a frame on a connection of its own to the tracker, from loopback or the address given.
     void SendRawBatch(const std::vector<BYTE>& frame, const char* from = nullptr)
     {
         CSocket socket;
         ASSERT_TRUE(socket.Create(0, SOCK_STREAM, 0, from));
-        ASSERT_TRUE(socket.Connect(from ? "127.0.0.1" : GetMyIP().GetString(), tracker->GetListeningPort()));
+        ASSERT_TRUE(socket.Connect("127.0.0.1", tracker->GetListeningPort()));
         EXPECT_EQ(socket.Send(frame.data(), int(frame.size())), int(frame.size()));
         socket.Close();
     }
@@ -253,14 +254,14 @@ TEST_F(InstrumentLink, ConnectionsFromAnUnexpectedAddressAreRefused)
     ASSERT_TRUE(RunUntil([this] { return LogCount("Refused a connection from 127.0.0.2.") == 1; }));
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 
-    // A local program still connects; a stranger's batch, even with the token, is not read.
+    // A local program still connects; a stranger's batch is not read.
     platform::Process simulator;
     std::vector<std::string> args = {"127.0.0.1:" + std::to_string(tracker->GetListeningPort()), "--target",
                                      "T1,1,1,1"};
-    simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
+    tracker->ExpectInterface([&simulator] { return simulator.IsRunning(); });
     ASSERT_TRUE(simulator.Start(SimulatorPath(), args));
     ASSERT_TRUE(WaitUntilLinked());
-    SendRawBatch(MeasurementBatch("Stranger", tracker->GetQuickSock().GetLinkToken()), "127.0.0.2");
+    SendRawBatch(MeasurementBatch("Stranger"), "127.0.0.2");
     EXPECT_TRUE(tracker->IsInterfaceConnected());
     EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "T1", &timeout), MPResult::kSuccessful);
     EXPECT_FALSE(FindPoint("G", "Stranger"));
@@ -274,7 +275,7 @@ TEST_F(InstrumentLink, GarbageBatchesAreDroppedAndTheLinkGoesOn)
     ASSERT_TRUE(WaitUntilLinked());
 
     CSocket garbage;
-    ASSERT_TRUE(garbage.Connect(GetMyIP(), tracker->GetListeningPort()));
+    ASSERT_TRUE(garbage.Connect("127.0.0.1", tracker->GetListeningPort()));
     const char bytes[] = "VXQS\x10\x00\x00\x00this is not an archive";
     garbage.Send(bytes, sizeof bytes - 1);
     garbage.Close();
@@ -457,82 +458,73 @@ TEST_F(InstrumentLink, OnlyTheProgramStartedForTheInstrumentIsTakenAsItsInterfac
 {
     // Before any program was started for it, no connection becomes the heartbeat.
     CSocket early;
-    ASSERT_TRUE(early.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(RunUntil([this] { return LogCount("no interface program was started") == 1; }));
+    ASSERT_TRUE(early.Connect("127.0.0.1", tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return LogCount("no interface program started for this instrument runs") == 1; }));
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 
-    // Once one is started, impostors that connect before it, silent or with a wrong token, are refused;
-    // only the program's own heartbeat connects the instrument.
-    CString token = tracker->IssueLinkToken();
-    CSocket silent;
-    ASSERT_TRUE(silent.Connect(GetMyIP(), tracker->GetListeningPort()));
-    CSocket wrong;
-    ASSERT_TRUE(wrong.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(olmarek::net::PresentLinkToken(wrong, olmarek::net::NewLinkToken()));
-    RunUntil([] { return false; }, 200ms);
-    EXPECT_FALSE(tracker->IsInterfaceConnected());
-
-    FakeInterface program;
-    program.SetLinkToken(token);
-    ASSERT_TRUE(program.ListenForPackets(new QuickSockListen));
-    CSocket heartbeat;
-    ASSERT_TRUE(heartbeat.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(olmarek::net::PresentLinkToken(heartbeat, token));
+    // While the program started for it runs, its first connection is the heartbeat, with no greeting,
+    // and batches without any token are read.
+    std::optional<FakeInterface> program(std::in_place);
+    ASSERT_TRUE(program->Connect(*tracker));
     ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
     EXPECT_EQ(LogCount("Interface connected."), 1);
-
-    // Batches without the token are not read: a forged measurement records nothing. The program's own
-    // batch is read.
-    SendRawBatch(MeasurementBatch("Forged", ""));
-    SendRawBatch(MeasurementBatch("Forged", olmarek::net::NewLinkToken()));
-    SendRawBatch(MeasurementBatch("Real", token));
+    SendRawBatch(MeasurementBatch("Real"));
     ASSERT_TRUE(RunUntil([this] { return FindPoint("G", "Real") != nullptr; }));
-    EXPECT_FALSE(FindPoint("G", "Forged"));
 
-    // The token was used up: after the program goes, presenting it again connects nothing.
-    heartbeat.Close();
+    // Once the program has gone, a connection is not taken.
+    program.reset();
     ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
-    CSocket again;
-    ASSERT_TRUE(again.Connect(GetMyIP(), tracker->GetListeningPort()));
-    ASSERT_TRUE(olmarek::net::PresentLinkToken(again, token));
+    CSocket late;
+    ASSERT_TRUE(late.Connect("127.0.0.1", tracker->GetListeningPort()));
     RunUntil([] { return false; }, 200ms);
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 }
 
-TEST_F(InstrumentLink, AnswersAreTakenOnlyForTheRequestTheyAnswer)
+TEST_F(InstrumentLink, AnswersAreTakenByCodeAndAnIdPicksAmongOpenRequestsOfOneCode)
 {
-    ASSERT_TRUE(tracker->SetResponseTimeout(0.5));
+    ASSERT_TRUE(tracker->SetResponseTimeout(5.0));
     FakeInterface program;
-    ASSERT_TRUE(program.Connect(*tracker));
-    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
-    VXIPContainerList announce;
-    CObArray first;
-    first.Add(&announce);
-    ASSERT_TRUE(program.SendPackets(first));
-    ASSERT_TRUE(WaitUntilLinked());
+    ASSERT_TRUE(LinkProgram(program, *tracker));
 
-    // The program answers each announcement as told: with its own id, or with a copy of an earlier answer.
-    std::vector<MPResult> answers;
-    bool replay = false;
+    // An answer of the right code under an id of its own ends the one request that waits.
+    std::vector<MPResult> announcements;
     program.onPacket = [&](FakeInterface& fake, CObject& packet) {
         auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet);
-        if (!announcement)
+        if (!announcement || announcement->GetCode() != 8002)
             return;
-        MPResult answer(announcement->GetCode(), MPResult::kSuccessful);
-        answer.SetRequestId(announcement->GetRequestId());
-        if (replay && !answers.empty())
-            answer = answers.back();
-        else
-            answers.push_back(answer);
+        announcements.push_back(*announcement);
+        MPResult answer(8002, MPResult::kSuccessful);
+        answer.SetRequestId(announcement->GetRequestId() + 77);
         fake.SendPacket(answer);
     };
     EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
-    replay = true;
-    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P2", &timeout), MPResult::kFailure) << "the replay was taken";
-    replay = false;
-    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P3", &timeout), MPResult::kSuccessful);
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_NE(answers[0].GetRequestId(), answers[1].GetRequestId());
+
+    // Two requests of one code open at once, the second started inside the wait of the first: an answer
+    // with the second's id is the second's; one without an id goes to the oldest.
+    program.onPacket = [&](FakeInterface& fake, CObject& packet) {
+        auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet);
+        if (!announcement || announcement->GetCode() != 8002)
+            return;
+        announcements.push_back(*announcement);
+        if (announcements.size() < 3)
+            return;
+        MPResult second(8002, MPResult::kPartialSuccess);
+        second.SetRequestId(announcement->GetRequestId());
+        fake.SendPacket(second);
+        MPResult first(8002, MPResult::kSuccessful);
+        fake.SendPacket(first);
+    };
+    LONG inner = 0;
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    UINT_PTR timer = 0;
+    timer = loop.SetTimer(nullptr, 0, 50, [&] {
+        loop.KillTimer(nullptr, timer);
+        inner = tracker->MeasureHereAndWait("", "G", "P3", &timeout);
+    });
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P2", &timeout), MPResult::kSuccessful);
+    EXPECT_EQ(inner, MPResult::kPartialSuccess);
+    ASSERT_EQ(announcements.size(), 3u);
+    EXPECT_NE(announcements[1].GetRequestId(), announcements[2].GetRequestId());
 }
 
 TEST_F(InstrumentLink, BatchesInProgressAreBoundedInNumber)
@@ -547,7 +539,7 @@ TEST_F(InstrumentLink, BatchesInProgressAreBoundedInNumber)
     const BYTE prefix[8] = {'V', 'X', 'Q', 'S', 0xF0, 0xFF, 0xFF, 0x03};
     for (std::size_t i = 0; i <= QuickSock::kMaxConnectionsInProgress; ++i) {
         slow.push_back(std::make_unique<CSocket>());
-        ASSERT_TRUE(slow.back()->Connect(GetMyIP(), tracker->GetListeningPort()));
+        ASSERT_TRUE(slow.back()->Connect("127.0.0.1", tracker->GetListeningPort()));
         slow.back()->Send(prefix, sizeof prefix);
     }
     ASSERT_TRUE(RunUntil([this] { return LogCount("Too many packet batches") == 1; }));
@@ -632,8 +624,9 @@ TEST_F(InstrumentLink, AFloodOfBadBatchesWritesOneLogEntry)
     StartSimulator(simulator, {"T1,4,5,6"});
     ASSERT_TRUE(WaitUntilLinked());
     int before = tracker->GetLog().GetCount();
+    const char garbage[] = "VXQS\x10\x00\x00\x00this is not an archive";
     for (int i = 0; i < 30; ++i)
-        SendRawBatch(MeasurementBatch("Forged", ""));
+        SendRawBatch(std::vector<BYTE>(garbage, garbage + sizeof garbage - 1));
     EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "T1", &timeout), MPResult::kSuccessful);
     EXPECT_EQ(LogCount("dropped"), 1);
     EXPECT_LE(tracker->GetLog().GetCount() - before, 3) << "one entry for the flood, the measurement's own";
@@ -886,8 +879,9 @@ TEST(InstrumentInterface, CommandLinesAndProgramFiles)
 {
     InstrumentTestJob job;
     XYZDevice& tracker = job.AddTracker(true);
+    // The link listens on loopback: the program is told to connect there.
     CString start;
-    start.Format("%s:%u", GetMyIP(), tracker.GetListeningPort());
+    start.Format("127.0.0.1:%u", tracker.GetListeningPort());
     struct Case {
         bool initialise;
         const char* address;
@@ -1005,4 +999,193 @@ TEST_F(InstrumentLink, TheObjectToInspectGoesToTheProgramInItsFrameAndInInches)
     EXPECT_NEAR(std::fabs(plane.m_transform.GetZAxis().z), 1.0, 1e-9);
     EXPECT_NEAR(plane.m_transform.GetTranslation().z, 5.0 / 25.4, 1e-9);
     job.doc.RemoveView(&views);
+}
+
+// The link with an interface program that knows only the link's rules: no greeting, the header on the
+// first batch only, answers matched by their code, a link that drops and comes back.
+namespace
+{
+
+// A measurement of the named point at the position (inches).
+VXIPMeasurement* MeasurementOf(const CString& group, const CString& point, const Vector& position)
+{
+    auto* measurement = new VXIPMeasurement;
+    measurement->m_group = group;
+    measurement->m_target = point;
+    auto* data = new VXIPMeasDataXYZ;
+    data->m_point = position;
+    measurement->m_data.Add(data);
+    return measurement;
+}
+
+class MinimalInterface : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tracker = &job.AddTracker(true);
+        ASSERT_TRUE(tracker->SetResponseTimeout(5.0));
+        tracker->ExpectInterface([this] { return programRuns; });
+        // A measure-here request is answered with the measurement and a result of its code, under an id
+        // of the program's own.
+        program.onPacket = [this](CObject& packet) {
+            if (auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet))
+                pending = *announcement;
+            else if (auto* request = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointHere, &packet))
+                Answer(*request);
+        };
+    }
+
+    void Answer(const VXIPMeasureSinglePointHere& request)
+    {
+        if (beforeAnswer)
+            beforeAnswer();
+        std::unique_ptr<VXIPMeasurement> measurement(MeasurementOf(request.m_group, request.m_target, Vector(1, 2, 3)));
+        MPResult answer(pending.GetCode(), MPResult::kSuccessful);
+        answer.SetRequestId(pending.GetRequestId() + 1000);
+        EXPECT_TRUE(program.Send({measurement.get(), &answer}));
+    }
+
+    // Heartbeat up and a first batch, with the header, read.
+    bool Link()
+    {
+        if (!program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()) ||
+            !RunUntil([this] { return tracker->IsInterfaceConnected(); }))
+            return false;
+        std::unique_ptr<VXIPMeasurement> first(MeasurementOf("Live", "Start", Vector(0, 0, 0)));
+        return program.Send({first.get()}) &&
+               RunUntil([this] { return tracker->GetQuickSock().GetDestinationAddress().IsSet(); });
+    }
+
+    int LogCount(const char* text) const
+    {
+        int count = 0;
+        for (int i = 0; i < tracker->GetLog().GetCount(); ++i)
+            count += tracker->GetLog().GetEntry(i).GetTitle().Find(text) >= 0;
+        return count;
+    }
+
+    Target* Point(const char* group, const char* name)
+    {
+        TargetRef point;
+        if (!job.doc.GetDatabase().FindTarget("", group, name, point))
+            return nullptr;
+        return job.doc.GetDatabase().GetTarget(point);
+    }
+
+    InstrumentTestJob job;
+    XYZDevice* tracker = nullptr;
+    bool programRuns = true;
+    MinimalInterfaceProgram program;
+    MPResult pending;
+    std::function<void()> beforeAnswer;
+    const double timeout = 5.0;
+};
+
+} // namespace
+
+TEST_F(MinimalInterface, AProgramWithoutGreetingMeasuresAndAnAnswerUnderAnotherIdEndsTheWait)
+{
+    ASSERT_TRUE(Link());
+    EXPECT_EQ(LogCount("Interface connected."), 1);
+    EXPECT_TRUE(Point("Live", "Start"));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s) << "the answer ended the wait";
+    Target* p1 = Point("G", "P1");
+    ASSERT_TRUE(p1);
+    EXPECT_EQ(*p1->GetPosition(), Vector(1, 2, 3) * job.doc.InchesToUnitsFactor());
+    // Later batches carry no header and are read all the same.
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P2", &timeout), MPResult::kSuccessful);
+    EXPECT_TRUE(Point("G", "P2"));
+}
+
+TEST_F(MinimalInterface, ALinkThatDropsAndComesBackDuringARequestIsTakenAgainAndKeepsTheMeasurements)
+{
+    ASSERT_TRUE(Link());
+    ASSERT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
+    const unsigned long records = tracker->GetMeasurements().GetSize();
+
+    // Asked for P2, the program loses its link, connects again and answers on the new link; its first
+    // batch there carries the header again.
+    beforeAnswer = [this] {
+        beforeAnswer = nullptr;
+        program.Drop();
+        ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
+        ASSERT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
+        ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+    };
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P2", &timeout), MPResult::kSuccessful);
+    EXPECT_EQ(LogCount("Interface connected."), 2);
+    EXPECT_TRUE(tracker->GetQuickSock().GetDestinationAddress().IsSet());
+    EXPECT_TRUE(Point("G", "P1"));
+    EXPECT_TRUE(Point("G", "P2"));
+    EXPECT_EQ(tracker->GetMeasurements().GetSize(), records + 1);
+
+    // The link goes on as before.
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P3", &timeout), MPResult::kSuccessful);
+    EXPECT_TRUE(Point("G", "P3"));
+}
+
+TEST_F(MinimalInterface, AHeartbeatThatReconnectsAtOnceIsTakenAsTheHeartbeatAgain)
+{
+    ASSERT_TRUE(Link());
+    program.Drop();
+    ASSERT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return LogCount("Interface connected.") == 2; }));
+    EXPECT_TRUE(tracker->IsInterfaceConnected());
+    std::unique_ptr<VXIPMeasurement> first(MeasurementOf("Live", "Again", Vector(0, 0, 0)));
+    ASSERT_TRUE(program.Send({first.get()}));
+    ASSERT_TRUE(RunUntil([this] { return Point("Live", "Again") != nullptr; }));
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
+}
+
+TEST_F(MinimalInterface, APacketOfAnUnknownClassLosesOnlyThePacketsFromItOnAndIsLoggedOnce)
+{
+    ASSERT_TRUE(Link());
+    std::unique_ptr<VXIPMeasurement> a(MeasurementOf("G", "A", Vector(1, 1, 1)));
+    std::unique_ptr<VXIPMeasurement> b(MeasurementOf("G", "B", Vector(2, 2, 2)));
+    std::unique_ptr<VXIPMeasurement> c(MeasurementOf("G", "C", Vector(3, 3, 3)));
+    ASSERT_TRUE(program.Send({a.get(), b.get(), c.get()}, 1, "VXIPHolographicScan"));
+    ASSERT_TRUE(RunUntil([this] { return LogCount("VXIPHolographicScan") > 0; }));
+    EXPECT_TRUE(Point("G", "A"));
+    EXPECT_FALSE(Point("G", "B"));
+    EXPECT_FALSE(Point("G", "C"));
+    EXPECT_EQ(LogCount("VXIPHolographicScan"), 1);
+    EXPECT_EQ(LogCount("3 packets lost"), 1);
+
+    std::unique_ptr<VXIPMeasurement> d(MeasurementOf("G", "D", Vector(4, 4, 4)));
+    ASSERT_TRUE(program.Send({d.get()}));
+    EXPECT_TRUE(RunUntil([this] { return Point("G", "D") != nullptr; }));
+    EXPECT_TRUE(tracker->IsInterfaceConnected());
+}
+
+TEST_F(MinimalInterface, OnlyWhileItsProgramRunsDoesAConnectionBecomeTheHeartbeat)
+{
+    programRuns = false;
+    ASSERT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return program.IsRefused(); }));
+    EXPECT_EQ(LogCount("no interface program started for this instrument runs"), 1);
+    EXPECT_FALSE(tracker->IsInterfaceConnected());
+
+    programRuns = true;
+    ASSERT_TRUE(Link());
+    program.Drop();
+    ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
+    programRuns = false;
+    ASSERT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return program.IsRefused(); }));
+    EXPECT_FALSE(tracker->IsInterfaceConnected());
+}
+
+TEST_F(MinimalInterface, TheLinkListensOnLoopbackOnly)
+{
+    EXPECT_EQ(tracker->GetListeningHost(), "127.0.0.1");
+    if (GetMyIP() == "127.0.0.1")
+        GTEST_SKIP() << "this machine has no other address";
+    CSocket outside;
+    outside.SetTimeout(2000);
+    ASSERT_TRUE(outside.Create(0, SOCK_STREAM, 0));
+    EXPECT_FALSE(outside.Connect(GetMyIP(), tracker->GetListeningPort()));
 }

@@ -2,8 +2,6 @@
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/tests/RunUntil.h"
-#include "olmarek/net/GetMyIP.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"
@@ -19,13 +17,14 @@
 class InterfaceProgram : public QuickSock
 {
 public:
+    // The instrument takes this program as its interface while it lives.
     bool Connect(Instrument& instrument)
     {
-        SetLinkToken(instrument.IssueLinkToken());
-        if (!ListenForPackets(new QuickSockListen) || !m_heartbeat.Connect(GetMyIP(), instrument.GetListeningPort()) ||
-            !olmarek::net::PresentLinkToken(m_heartbeat, GetLinkToken()))
+        instrument.ExpectInterface([alive = std::weak_ptr<bool>(m_lifetime)] { return !alive.expired(); });
+        const CString host = instrument.GetListeningHost();
+        if (!ListenForPackets(new QuickSockListen) || !m_heartbeat.Connect(host, instrument.GetListeningPort()))
             return false;
-        SetDestination(GetMyIP(), instrument.GetListeningPort());
+        SetDestination(host, instrument.GetListeningPort());
         return true;
     }
     // Called for each packet received, after it was kept: the program's answers.
@@ -65,6 +64,7 @@ protected:
     }
 
 private:
+    std::shared_ptr<bool> m_lifetime = std::make_shared<bool>(true);
     CSocket m_heartbeat;
     std::vector<std::unique_ptr<CObject>> m_received;
 };

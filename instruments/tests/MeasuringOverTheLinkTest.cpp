@@ -24,7 +24,6 @@
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
@@ -73,7 +72,7 @@ protected:
             args.push_back(target);
         }
         args.insert(args.end(), extra.begin(), extra.end());
-        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
+        tracker->ExpectInterface([this] { return simulator.IsRunning(); });
         std::string error;
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
         ASSERT_TRUE(platform::EventLoop::Get().RunUntil(

@@ -11,7 +11,6 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/CAppLauncher.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "platform/loop/EventLoop.h"
@@ -67,7 +66,7 @@ protected:
         std::vector<std::string> args = CAppLauncher::SplitArguments(tracker->GetInterfaceCommandLine(false, ""));
         for (const char* option : {"--placement", "0,0,0,0,0,-0.2", "--unit", "mm"})
             args.emplace_back(option);
-        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
+        tracker->ExpectInterface([this] { return simulator.IsRunning(); });
         std::string error;
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
         ASSERT_TRUE(RunUntil([this] {

@@ -14,7 +14,6 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/CAppLauncher.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
@@ -79,7 +78,7 @@ protected:
     {
         std::vector<std::string> args = CAppLauncher::SplitArguments(tracker->GetInterfaceCommandLine(false, ""));
         args.insert(args.end(), options.begin(), options.end());
-        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
+        tracker->ExpectInterface([&simulator] { return simulator.IsRunning(); });
         std::string error;
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
         ASSERT_TRUE(RunUntil([this] {

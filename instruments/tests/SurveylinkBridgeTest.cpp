@@ -14,8 +14,6 @@
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/StopNow.h"
-#include "olmarek/net/GetMyIP.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
@@ -125,11 +123,10 @@ protected:
     // The bridge object inside the test, linked to the network device as its interface program.
     bool LinkInProcess(Surveylink& bridge)
     {
-        bridge.m_host = GetMyIP();
+        bridge.m_host = network->GetListeningHost();
         bridge.m_port = network->GetListeningPort();
-        setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+        network->ExpectInterface([] { return true; }); // the bridge runs inside the test
         const BOOL connected = bridge.ConnectToVX();
-        unsetenv(olmarek::net::kLinkTokenVariable);
         if (!connected || !bridge.ActivateInstQuickSock())
             return false;
         bridge.SignalInterfaceReady();
@@ -172,8 +169,8 @@ void ExpectPose(const Transform& pose, const double expected[4][4])
 TEST_F(SurveylinkBridge, TheBridgeRelaysMovesAndTriggersIntoTheJobAndEndsCleanlyWhenTheSoftwareGoes)
 {
     StartSoftware("wait-listen F1\nsleep 300\nmove F1 2 4 6 0 1.5707963267948966 0\nsleep 500\nbutton F1 5\n");
-    // The instrument starts the program of its type code from the program folder, with its link token,
-    // and waits for its ready report; the program runs headless, against the simulator's port.
+    // The instrument starts the program of its type code from the program folder and waits for its
+    // ready report; the program runs headless, against the simulator's port.
     ScratchFolder home(true);
     setenv("VELTRANE_PROGRAM_DIR", std::filesystem::path(ProgramPath("Surveylink")).parent_path().c_str(), 1);
     setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
@@ -251,12 +248,11 @@ TEST_F(SurveylinkBridge, WhenVeltraneGoesTheBridgeEndsAndWritesItsSettings)
     std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
     args.push_back("--headless");
     setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
-    setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+    network->ExpectInterface([this] { return bridge.IsRunning(); });
     ScratchFolder home(true);
     std::string error;
     bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
     unsetenv("SURVEYLINK_DIDERIRE_PORT");
-    unsetenv(olmarek::net::kLinkTokenVariable);
     ASSERT_TRUE(started) << error;
     ASSERT_TRUE(Linked());
     const std::string settings = platform::AppFolderPath(platform::AppFolder::Persistence).GetString() +
@@ -275,19 +271,16 @@ TEST_F(SurveylinkBridge, WhenVeltraneGoesTheBridgeEndsAndWritesItsSettings)
     EXPECT_EQ(stored.targetName, "p1");
 }
 
-TEST_F(SurveylinkBridge, ABridgePresentingAnotherTokenIsRefusedAndEndsWithoutALink)
+TEST_F(SurveylinkBridge, ABridgeTheInstrumentDidNotStartIsRefusedAndEndsWithoutALink)
 {
     StartSoftware("");
-    network->IssueLinkToken(); // the token the instrument expects
     std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
     args.push_back("--headless");
     setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
-    setenv(olmarek::net::kLinkTokenVariable, olmarek::net::NewLinkToken().GetString(), 1);
     ScratchFolder home(true);
     std::string error;
     bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
     unsetenv("SURVEYLINK_DIDERIRE_PORT");
-    unsetenv(olmarek::net::kLinkTokenVariable);
     ASSERT_TRUE(started) << error;
     bool ended = false;
     bridge.NotifyExit([&ended](int) { ended = true; });

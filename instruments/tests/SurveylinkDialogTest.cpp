@@ -9,8 +9,6 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/tests/RunUntil.h"
 #include "objects/Target.h"
-#include "olmarek/net/GetMyIP.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
@@ -140,11 +138,10 @@ protected:
     void SetUp() override
     {
         network = &job.AddSurveyNetwork();
-        bridge.m_host = GetMyIP();
+        bridge.m_host = network->GetListeningHost();
         bridge.m_port = network->GetListeningPort();
-        setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+        network->ExpectInterface([] { return true; }); // the bridge runs inside the test
         const BOOL connected = bridge.ConnectToVX();
-        unsetenv(olmarek::net::kLinkTokenVariable);
         ASSERT_TRUE(connected && bridge.ActivateInstQuickSock());
         bridge.SignalInterfaceReady();
         ASSERT_TRUE(RunUntil([this] {

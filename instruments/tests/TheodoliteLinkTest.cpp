@@ -10,7 +10,6 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
@@ -40,7 +39,7 @@ protected:
         target.Format("T1,%.12f,%.12f,%.12f", seen.x, seen.y, seen.z);
         args.insert(args.end(), {"--target", target.GetString(), "--readings", readings});
         auto& simulator = *simulators.emplace_back(std::make_unique<platform::Process>());
-        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, station.IssueLinkToken().str());
+        station.ExpectInterface([&simulator] { return simulator.IsRunning(); });
         std::string error;
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
         ASSERT_TRUE(platform::EventLoop::Get().RunUntil(

@@ -20,7 +20,6 @@
 #include "objects/Line.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPUpdate.h"
 #include "platform/loop/EventLoop.h"
@@ -416,7 +415,7 @@ protected:
         std::vector<std::string> args = CAppLauncher::SplitArguments(linked->GetInterfaceCommandLine(false, ""));
         for (const char* extra : {"--target", "T1,10,20,30", "--live-interval", "5"})
             args.push_back(extra);
-        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, linked->IssueLinkToken().str());
+        linked->ExpectInterface([this] { return simulator.IsRunning(); });
         std::string error;
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
         ASSERT_TRUE(platform::EventLoop::Get().RunUntil(

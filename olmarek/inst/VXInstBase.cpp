@@ -1,7 +1,6 @@
 #include "olmarek/inst/VXInstBase.h"
 
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
@@ -89,16 +88,14 @@ public:
     explicit Heartbeat(VXInstBase& owner) : m_owner(owner) {}
     bool IsUp() const { return m_up; }
     void SetUp(bool up) { m_up = up; }
-    // The main program's first byte on the heartbeat says whether it took the link token.
-    bool IsAccepted() const { return m_accepted; }
 
 protected:
+    // Anything the main program sends on the heartbeat is read and dropped, so that its closing is seen.
     void OnReceive(int) override
     {
         char buffer[256];
-        for (int received; (received = CAsyncSocket::Receive(buffer, sizeof buffer)) > 0; m_answered = true)
-            if (!m_answered)
-                m_accepted = BYTE(buffer[0]) == olmarek::net::kLinkAccepted;
+        while (CAsyncSocket::Receive(buffer, sizeof buffer) > 0) {
+        }
     }
     void OnClose(int) override
     {
@@ -110,8 +107,6 @@ protected:
 private:
     VXInstBase& m_owner;
     bool m_up = false;
-    bool m_answered = false;
-    bool m_accepted = false;
 };
 
 VXInstBase::VXInstBase()
@@ -218,18 +213,7 @@ BOOL VXInstBase::ConnectToVX()
 {
     m_heartbeat->Close();
     m_heartbeat->SetTimeout(5000);
-    // The token of the program that started this one: the heartbeat presents it and every batch carries it.
-    m_quickSock->SetLinkToken(olmarek::net::LinkTokenFromEnvironment());
-    if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !m_heartbeat->Connect(m_host, m_port) ||
-        !olmarek::net::PresentLinkToken(*m_heartbeat, m_quickSock->GetLinkToken())) {
-        m_heartbeat->Close();
-        return FALSE;
-    }
-    // Batches may follow once the main program took the token; its answer comes through the event loop,
-    // so a main program in this same process can give it.
-    const Heartbeat& heartbeat = *m_heartbeat;
-    if (!platform::EventLoop::Get().RunUntil([&heartbeat] { return heartbeat.IsAccepted(); },
-                                             std::chrono::milliseconds(5000))) {
+    if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !m_heartbeat->Connect(m_host, m_port)) {
         m_heartbeat->Close();
         return FALSE;
     }

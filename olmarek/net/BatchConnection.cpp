@@ -65,7 +65,7 @@ void BatchConnection::ReadAvailable()
         }
         if (state == BatchFrameReader::State::complete) {
             try {
-                m_batch = m_reader.Decode();
+                m_batch = m_reader.Decode(&m_lost);
                 Finish("");
             } catch (const CException& e) {
                 Finish(CString("The packet batch does not decode: ") + e.GetErrorMessage());

@@ -27,6 +27,8 @@ public:
     std::unique_ptr<CObArray> TakeBatch() { return std::move(m_batch); }
     bool HasBatch() const { return m_batch != nullptr; }
     const CString& GetError() const { return m_error; }
+    // After IsDone with a batch: the packets at its end that could not be read.
+    const LostPackets& GetLost() const { return m_lost; }
     // The bytes read so far; they count against the owner's pending memory until dispatch.
     std::size_t GetBytesHeld() const { return m_bytesHeld; }
     // When the batch must have arrived: the owner's time for a batch, growing with the bytes received.
@@ -50,6 +52,7 @@ private:
     CString m_peer;
     BatchFrameReader m_reader;
     std::unique_ptr<CObArray> m_batch;
+    LostPackets m_lost;
     CString m_error;
     std::size_t m_bytesHeld = 0;
     bool m_done = false;

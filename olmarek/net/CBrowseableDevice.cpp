@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +17,10 @@
 namespace
 {
 
+// Where the port is taken when it is not open to other machines: loopback's broadcast address, which
+// the queries of this machine reach and no other machine's can.
+constexpr const char* kLoopbackBroadcast = "127.255.255.255";
+
 // Answers the queries that reach the browse port. Several programs on one machine share the port:
 // each takes it with address reuse, and a broadcast query reaches them all.
 class BrowseResponder : public CAsyncSocket
@@ -23,7 +28,7 @@ class BrowseResponder : public CAsyncSocket
 public:
     explicit BrowseResponder(std::vector<CBrowseableDevice*>& devices) : m_devices(devices) {}
 
-    bool Open(UINT port)
+    bool Open(UINT port, bool openToOtherMachines)
     {
         const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         if (handle < 0)
@@ -33,7 +38,10 @@ public:
         sockaddr_in local{};
         local.sin_family = AF_INET;
         local.sin_port = htons(uint16_t(port));
-        local.sin_addr.s_addr = htonl(INADDR_ANY);
+        if (openToOtherMachines)
+            local.sin_addr.s_addr = htonl(INADDR_ANY);
+        else
+            inet_pton(AF_INET, kLoopbackBroadcast, &local.sin_addr);
         if (bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
             std::fprintf(stderr, "Network browse: port %u cannot be taken: %s\n", port, std::strerror(errno));
             close(handle);
@@ -52,11 +60,8 @@ protected:
         const std::optional<unsigned> query = browse_message::ParseQuery(data, length);
         if (!query)
             return;
-        if (!IsAllowed(host)) {
-            std::fprintf(stderr, "Network browse: no answer to %s, which is not an allowed address\n",
-                         host.GetString());
+        if (!IsAllowed(host))
             return;
-        }
         // A device's description may call back into the program; work on a copy of the list.
         const std::vector<CBrowseableDevice*> devices = m_devices;
         for (CBrowseableDevice* device : devices) {
@@ -79,13 +84,20 @@ struct BrowseRegistry {
     std::vector<CBrowseableDevice*> devices;
     std::unique_ptr<BrowseResponder> responder;
     UINT port = CBrowseableDevice::kDefaultBrowsePort;
+    bool openToOtherMachines = false;
     std::function<bool(const CString&)> allowed;
 
     void Start()
     {
         responder = std::make_unique<BrowseResponder>(devices);
-        if (!responder->Open(port))
+        if (!responder->Open(port, openToOtherMachines))
             responder.reset();
+    }
+    void Restart()
+    {
+        responder.reset();
+        if (!devices.empty())
+            Start();
     }
 };
 
@@ -125,9 +137,16 @@ void CBrowseableDevice::SetBrowsePort(UINT port)
     if (port == state.port)
         return;
     state.port = port;
-    state.responder.reset();
-    if (!state.devices.empty())
-        state.Start();
+    state.Restart();
+}
+
+void CBrowseableDevice::SetOpenToOtherMachines(bool open)
+{
+    BrowseRegistry& state = Registry();
+    if (open == state.openToOtherMachines)
+        return;
+    state.openToOtherMachines = open;
+    state.Restart();
 }
 
 UINT CBrowseableDevice::GetBrowsePort()

@@ -1,6 +1,7 @@
 #pragma once
 // A device or program that others on the network can find. While one exists, this process answers
-// browse queries on the browse port (UDP) with each device's description; machines that may not
+// browse queries on the browse port (UDP) with each device's description. The port is taken on
+// loopback (queries from this machine) unless it is opened to other machines; machines that may not
 // browse this one get no answer.
 #include "olmarek/net/BrowseMessage.h"
 
@@ -24,7 +25,10 @@ public:
     // The port queries go to and are answered on; devices that exist move to it.
     static void SetBrowsePort(UINT port);
     static UINT GetBrowsePort();
-    // Which querying addresses are answered; this machine's own when none is set.
+    // Whether queries from other machines can arrive; devices that exist take the port again.
+    static void SetOpenToOtherMachines(bool open);
+    // Which querying addresses are answered; this machine's own when none is set. The filter tells of
+    // the addresses it refuses itself.
     static void SetPeerFilter(std::function<bool(const CString& address)> allowed);
     // Whether this process answers queries now (false when the browse port could not be taken).
     static bool IsAnswering();

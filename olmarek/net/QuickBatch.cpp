@@ -50,6 +50,14 @@ std::vector<BYTE> EncodeBatch(const QuickHeader* header, const CObArray& packets
     return frame;
 }
 
+CString DescribeLostPackets(const LostPackets& lost)
+{
+    CString text;
+    text.Format("%lu %s lost at one this program cannot read: %s", static_cast<unsigned long>(lost.count),
+                lost.count == 1 ? "packet" : "packets", lost.reason);
+    return text;
+}
+
 BatchFrameReader::State BatchFrameReader::Fail(const char* reason)
 {
     m_state = State::bad;
@@ -85,7 +93,7 @@ BatchFrameReader::State BatchFrameReader::Feed(const BYTE* data, std::size_t siz
     return m_state;
 }
 
-std::unique_ptr<CObArray> BatchFrameReader::Decode() const
+std::unique_ptr<CObArray> BatchFrameReader::Decode(LostPackets* lost) const
 {
     if (m_state != State::complete)
         throw CArchiveException(CArchiveException::endOfFile, "The packet batch is incomplete.");
@@ -95,8 +103,16 @@ std::unique_ptr<CObArray> BatchFrameReader::Decode() const
     if (CObject* header = ar.ReadOwnedObject(RUNTIME_CLASS(QuickHeader), CArchive::Empty::allowed))
         holder.batch->Add(header);
     DWORD count = ar.ReadCount(2);
-    for (DWORD i = 0; i < count; ++i)
-        holder.batch->Add(ReadOwned<VXPacket>(ar).release());
+    for (DWORD i = 0; i < count; ++i) {
+        try {
+            holder.batch->Add(ReadOwned<VXPacket>(ar).release());
+        } catch (const CException& e) {
+            if (!lost)
+                throw;
+            *lost = LostPackets{count - i, e.GetErrorMessage()};
+            return std::move(holder.batch);
+        }
+    }
     BYTE extra;
     if (ar.Read(&extra, 1) != 0)
         ar.ThrowError(CArchiveException::genericException, "Bytes follow the last packet of the batch.");

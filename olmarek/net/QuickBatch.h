@@ -20,6 +20,15 @@ constexpr DWORD kMaxBatchPayload = 64u << 20;
 std::vector<BYTE> EncodeBatch(const QuickHeader* header, const CObArray& packets);
 
 // Collects the bytes of one frame as they arrive.
+// The packets at the end of a batch that could not be read, and why.
+struct LostPackets {
+    DWORD count = 0;
+    CString reason;
+};
+
+// "N packets lost at one this program cannot read: " and the reason, which names its class.
+CString DescribeLostPackets(const LostPackets& lost);
+
 class BatchFrameReader
 {
 public:
@@ -31,8 +40,10 @@ public:
     const CString& GetError() const { return m_error; }
     bool HasStarted() const { return !m_bytes.empty(); }
     // The batch of a complete frame: the header first when there is one, then the packets; the caller
-    // owns the array and its objects. Throws CArchiveException when the payload does not decode.
-    std::unique_ptr<CObArray> Decode() const;
+    // owns the array and its objects. Throws CArchiveException when the payload does not decode. Given
+    // lost, a packet that cannot be read ends the batch instead: the packets before it are returned,
+    // lost tells how many were not and why.
+    std::unique_ptr<CObArray> Decode(LostPackets* lost = nullptr) const;
 
 private:
     State Fail(const char* reason);

@@ -4,7 +4,6 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/net/BatchConnection.h"
 #include "olmarek/net/GetMyIP.h"
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXPacket.h"
@@ -196,13 +195,14 @@ void QuickSock::DispatchReadyBatches()
         std::unique_ptr<olmarek::net::BatchConnection> done = std::move(*it);
         m_connections.erase(it);
         std::unique_ptr<CObArray> batch = done->TakeBatch();
-        QuickHeader* header = ProcessPacketHeader(batch.get());
-        if (!m_linkToken.IsEmpty() && !(header && olmarek::net::IsLinkToken(m_linkToken, header->GetToken()))) {
-            DeleteBatch(batch.release());
-            OnBatchDropped(done->GetPeer(), "The packet batch does not carry the link's token.");
-            continue;
+        if (done->GetLost().count) {
+            OnPacketsLost(done->GetPeer(), done->GetLost());
+            if (!*alive) {
+                DeleteBatch(batch.release());
+                break;
+            }
         }
-        if (header)
+        if (QuickHeader* header = ProcessPacketHeader(batch.get()))
             header->SetAddress(SockAddress(done->GetPeer(), header->GetAddress().GetPort()));
         ProcessPackets(batch.release());
     }
@@ -218,6 +218,11 @@ void QuickSock::ProcessPackets(CObArray* batch)
 void QuickSock::OnBatchDropped(const CString& peer, const CString& reason)
 {
     std::fprintf(stderr, "Packet batch from %s dropped: %s\n", peer.GetString(), reason.GetString());
+}
+
+void QuickSock::OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost)
+{
+    std::fprintf(stderr, "Packet batch from %s: %s\n", peer.GetString(), olmarek::net::DescribeLostPackets(lost).GetString());
 }
 
 void QuickSock::DeleteBatch(CObArray* batch)
@@ -242,8 +247,8 @@ int QuickSock::SendPackets(const CObArray& packets)
         return 0;
     std::vector<BYTE> frame;
     try {
-        QuickHeader header(m_listeningAddress, m_linkToken);
-        bool withHeader = m_listeningAddress.GetPort() || !m_linkToken.IsEmpty();
+        QuickHeader header(m_listeningAddress);
+        bool withHeader = m_listeningAddress.GetPort() != 0;
         frame = olmarek::net::EncodeBatch(withHeader ? &header : nullptr, packets);
     } catch (const CException&) {
         return 0;

@@ -2,7 +2,8 @@
 // The packet link: every batch of packet objects travels on a short connection of its own, to the
 // receiver's listening port, with a header telling where the sender listens. Received batches are read
 // without blocking and handed to ProcessPackets in the order their connections were accepted; a batch
-// that does not decode is dropped with its connection and reported to OnBatchDropped.
+// that does not decode is dropped with its connection and reported to OnBatchDropped, one whose last
+// packets cannot be read is handed on with those before them and reported to OnPacketsLost.
 // No peer can hold the link: a connection that has sent nothing holds back no other batch and is the
 // first to give its place to a new one; one that is sending holds back only later batches of its own
 // address, and those only for a moment; each batch must arrive within its own time.
@@ -21,6 +22,7 @@ class VXPacket;
 namespace olmarek::net
 {
 class BatchConnection;
+struct LostPackets;
 }
 
 class QuickSock : public CObject
@@ -57,11 +59,6 @@ public:
     void SetDestinationAddress(const SockAddress& address) { m_destination = address; }
     const SockAddress& GetDestinationAddress() const { return m_destination; }
 
-    // The token of the link (see LinkToken.h): written into the header of every batch sent; once set,
-    // received batches whose header does not carry it are dropped.
-    void SetLinkToken(const CString& token) { m_linkToken = token; }
-    const CString& GetLinkToken() const { return m_linkToken; }
-
     // Opens the listener (owned from now on) on the listening port of the local address given (none:
     // every address) and listens for batches there; the listening address becomes this machine's
     // address and the port opened. False when it cannot open.
@@ -91,6 +88,8 @@ protected:
     virtual void ProcessPackets(CObArray* batch);
     // A batch that could not be read, with the address it came from.
     virtual void OnBatchDropped(const CString& peer, const CString& reason);
+    // A batch whose last packets could not be read; those before them are handed on.
+    virtual void OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost);
     // Deletes a batch and every object left in it.
     static void DeleteBatch(CObArray* batch);
 
@@ -117,7 +116,6 @@ private:
 
     SockAddress m_listeningAddress;
     SockAddress m_destination;
-    CString m_linkToken;
     std::unique_ptr<QuickSockListen> m_listener;
     std::deque<std::unique_ptr<olmarek::net::BatchConnection>> m_connections;
     std::deque<Wait*> m_waits;

@@ -9,5 +9,6 @@ using namespace olmarek::packets;
 void VXIPJumpVXInstrument::Serialize(CArchive& ar)
 {
     SerializeVersion(ar);
-    SerializeFields(ar, m_address, m_port, m_linkToken);
+    CString unused;
+    SerializeFields(ar, m_address, m_port, unused);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Tells an interface program to move over to another instrument: the dotted address and port where that
-// instrument listens, and the link token its heartbeat must present there.
+// instrument listens.
 #include "olmarek/packets/VXPacket.h"
 #include "platform/core/CString.h"
 
@@ -10,10 +10,9 @@ class VXIPJumpVXInstrument : public VXPacket
 public:
     VXIPJumpVXInstrument() = default;
 
-    // The record: version BYTE 0, address, port, token.
+    // The record: version BYTE 0, address, port and a text that is sent empty and not used.
     void Serialize(CArchive& ar) override;
 
     CString m_address;
     LONG m_port = 0;
-    CString m_linkToken;
 };

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -102,6 +103,26 @@ BrowseInfo Info(short category, short code, const char* kind, UINT port, const c
     return info;
 }
 
+// Sends a query to the browse port at the address and pumps the loop for a while; true when an answer
+// came back.
+bool AnsweredAt(const CString& address)
+{
+    const int handle = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    int on = 1;
+    setsockopt(handle, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(uint16_t(CBrowseableDevice::GetBrowsePort()));
+    inet_pton(AF_INET, address.GetString(), &to.sin_addr);
+    const CString query = browse_message::Query(1);
+    sendto(handle, query.GetString(), std::size_t(query.GetLength()), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    char data[512];
+    const bool answered = platform::EventLoop::Get().RunUntil(
+        [&] { return recv(handle, data, sizeof data, 0) > 0; }, 1s);
+    close(handle);
+    return answered;
+}
+
 class NetworkBrowse : public testing::Test
 {
 protected:
@@ -114,6 +135,7 @@ protected:
     void TearDown() override
     {
         CBrowseableDevice::SetPeerFilter({});
+        CBrowseableDevice::SetOpenToOtherMachines(false);
         CBrowseableDevice::SetBrowsePort(CBrowseableDevice::kDefaultBrowsePort);
     }
 
@@ -264,6 +286,20 @@ TEST(BrowseMessage, AnswersReadBackAndMalformedOnesAreRefused)
     for (const char* bad : {"", "VXBROWSE/1 QUERY\n", "VXBROWSE/1 QUERY 42", "VXBROWSE/1 QUERY x\n",
                             "VXBROWSE/1 QUERY 99999999999\n", "VXBROWSE/1 DEVICE 42\n"})
         EXPECT_FALSE(browse_message::ParseQuery(bad, int(std::strlen(bad)))) << bad;
+}
+
+TEST_F(NetworkBrowse, OnlyQueriesFromThisMachineArriveUntilThePortIsOpenedToOthers)
+{
+    TestDevice tracker(Info(5, 120, "Tracker", 5000, "T1"));
+    ASSERT_TRUE(CBrowseableDevice::IsAnswering());
+    EXPECT_TRUE(AnsweredAt("127.255.255.255"));
+    if (GetMyIP() == "127.0.0.1")
+        GTEST_SKIP() << "this machine has no other address";
+    EXPECT_FALSE(AnsweredAt(GetMyIP())) << "the port is taken on loopback only";
+
+    CBrowseableDevice::SetOpenToOtherMachines(true);
+    ASSERT_TRUE(CBrowseableDevice::IsAnswering());
+    EXPECT_TRUE(AnsweredAt(GetMyIP()));
 }
 
 } // namespace

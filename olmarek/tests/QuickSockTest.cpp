@@ -126,6 +126,10 @@ protected:
     {
         dropped.push_back(peer + ": " + reason);
     }
+    void OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost) override
+    {
+        dropped.push_back(peer + ": " + olmarek::net::DescribeLostPackets(lost));
+    }
 };
 
 struct LinkPair {
@@ -236,6 +240,55 @@ TEST(QuickBatch, OnlyPacketClassesAreCreated)
     }
 }
 
+TEST(QuickBatch, APacketThatCannotBeReadEndsTheBatchAndThoseBeforeItAreKept)
+{
+    // Three packets announced: a result, an object of a class this program does not know, and the
+    // third never reached.
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(nullptr);
+        ar.WriteCount(3);
+        MPResult first(1);
+        ar.WriteObject(&first);
+        ar << WORD(0xFFFF) << WORD(0) << WORD(9);
+        ar.Write("VXIPFancy", 9);
+        ar << DWORD(7);
+        ar.Close();
+    }
+    std::vector<BYTE> frame = Frame(file.Detach());
+    BatchFrameReader reader;
+    ASSERT_EQ(reader.Feed(frame.data(), frame.size()), BatchFrameReader::State::complete);
+    EXPECT_THROW(reader.Decode(), CArchiveException) << "strict reading refuses the batch";
+    olmarek::net::LostPackets lost;
+    Batch batch{reader.Decode(&lost)};
+    ASSERT_EQ(batch.objects->GetSize(), 1);
+    EXPECT_EQ(static_cast<MPResult*>(batch.objects->GetAt(0))->GetCode(), 1);
+    EXPECT_EQ(lost.count, 2u);
+    EXPECT_NE(lost.reason.Find("VXIPFancy"), -1) << lost.reason.GetString();
+    EXPECT_NE(olmarek::net::DescribeLostPackets(lost).Find("2 packets lost"), -1);
+}
+
+TEST(QuickBatch, AHeaderWithTheTextOfAnOlderPeerIsRead)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << BYTE(1);
+        SockAddress("10.0.0.5", 1432).Serialize(ar);
+        ar << CString("0123456789abcdef");
+        ar.Close();
+    }
+    std::vector<BYTE> bytes = file.Detach();
+    CMemFile in(bytes.data(), UINT(bytes.size()));
+    CArchive ar(&in, CArchive::load);
+    QuickHeader header;
+    header.Serialize(ar);
+    EXPECT_EQ(header.GetAddress(), SockAddress("10.0.0.5", 1432));
+    BYTE extra;
+    EXPECT_EQ(ar.Read(&extra, 1), 0u);
+}
+
 TEST(QuickSockLink, BatchesArriveInOrderWithTheRealSenderAddress)
 {
     LinkPair link;
@@ -270,12 +323,16 @@ TEST(QuickSockLink, GarbageIsDroppedAndTheLinkGoesOn)
     std::vector<BYTE> frame = Frame(PayloadWith(LogWrapper()));
     badPayload.Send(frame.data(), int(frame.size()));
     badPayload.Close();
+    // A batch of one packet that is not one: the packet is lost, the empty batch is handed on.
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return link.receiver.dropped.size() == 2; }, 5s));
+    EXPECT_NE(link.receiver.dropped[1].Find("1 packet lost"), -1);
+    ASSERT_TRUE(link.WaitFor(1));
+    EXPECT_EQ(link.receiver.batches[0].objects->GetSize(), 0);
 
     MPResult result(8003);
     ASSERT_TRUE(link.sender.SendPacket(result));
-    ASSERT_TRUE(link.WaitFor(1));
-    EXPECT_EQ(link.receiver.batches.size(), 1u);
+    ASSERT_TRUE(link.WaitFor(2));
+    EXPECT_EQ(link.receiver.batches.size(), 2u);
 }
 
 TEST(QuickSockLink, ConnectionsFromAnUnexpectedAddressAreRefused)

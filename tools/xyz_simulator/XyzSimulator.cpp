@@ -1,7 +1,6 @@
 #include "tools/xyz_simulator/XyzSimulator.h"
 #include "tools/xyz_simulator/SimulatedArm.h"
 
-#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/PacketClone.h"
@@ -241,8 +240,7 @@ const char* SimulatorOptions::Usage()
            "'part path' (beside the placement file when relative); XYZ_SIMULATOR_PLACEMENT_FILE names one when no\n"
            "placement is given.\n"
            "A measurement asked for a point named by --fail, or one that cannot be measured, is answered with the\n"
-           "report that the point was not measured.\n"
-           "The link token of the program to connect to is read from VX_LINK_TOKEN.\n";
+           "report that the point was not measured.\n";
 }
 
 bool SimulatorOptions::AsksForHelp(const std::vector<std::string>& args)
@@ -388,8 +386,6 @@ XyzSimulator::~XyzSimulator()
 
 bool XyzSimulator::Start(std::string& error)
 {
-    // The token of the program that started this one: every batch both ways carries it.
-    SetLinkToken(olmarek::net::LinkTokenFromEnvironment());
     auto* listener = new QuickSockListen;
     // Batches may come only from the program this one serves.
     if (platform::net::IsDottedAddress(m_options.host.c_str()))
@@ -432,13 +428,8 @@ bool XyzSimulator::ConnectHeartbeat(const std::string& host, unsigned port, std:
 {
     auto heartbeat = std::make_unique<Heartbeat>(*this);
     heartbeat->SetTimeout(5000);
-    if (!heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !heartbeat->Connect(host.c_str(), port) ||
-        !olmarek::net::PresentLinkToken(*heartbeat, GetLinkToken())) {
+    if (!heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !heartbeat->Connect(host.c_str(), port)) {
         error = "cannot connect to " + host + ":" + std::to_string(port);
-        return false;
-    }
-    if (!olmarek::net::AwaitLinkAcceptance(*heartbeat)) {
-        error = "the link token was refused by " + host + ":" + std::to_string(port);
         return false;
     }
     // The heartbeat it replaces closes without ending the simulation.
@@ -449,13 +440,10 @@ bool XyzSimulator::ConnectHeartbeat(const std::string& host, unsigned port, std:
 
 bool XyzSimulator::Jump(const VXIPJumpVXInstrument& jump)
 {
-    const CString previousToken = GetLinkToken();
-    SetLinkToken(jump.m_linkToken);
     std::string error;
     if (jump.m_port <= 0 || jump.m_port > 65535 ||
         !ConnectHeartbeat(jump.m_address.GetString(), unsigned(jump.m_port), error)) {
         std::fprintf(stderr, "xyz_simulator: jump refused: %s\n", error.c_str());
-        SetLinkToken(previousToken);
         return false;
     }
     MPResult ready(kReady, MPResult::kSuccessful);

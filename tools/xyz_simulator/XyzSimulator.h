@@ -1,9 +1,8 @@
 #pragma once
 // An interface program for an XYZ instrument that measures a set of target positions with noise. It
 // connects back to the program that started it as an interface program does: a heartbeat connection,
-// then packet batches both ways, the first announcing where it listens and reporting it ready. The
-// heartbeat first presents the link token found in the environment, and answers carry the id of the
-// request they answer. Given a placement, it measures the nominal positions it is asked to measure there: the
+// then packet batches both ways, the first announcing where it listens and reporting it ready. Answers
+// carry the id of the request they answer. Given a placement, it measures the nominal positions it is asked to measure there: the
 // placement (which the job does not know) takes them into the instrument's frame. Given a part, a position
 // near one of its features is measured on the feature as made. It takes the measurement modes "Standard",
 // "Fine" and "Fast" and refuses any other; it sets its targeting, saves and loads both in a configuration
@@ -126,8 +125,8 @@ private:
     class Heartbeat;
 
     void Handle(CObject& packet);
-    // Connects a heartbeat to the program served there, presenting the link token, and sends there from
-    // then on; false with the reason in error.
+    // Connects a heartbeat to the program served there and sends there from then on; false with the
+    // reason in error.
     bool ConnectHeartbeat(const std::string& host, unsigned port, std::string& error);
     // Moves the link to the instrument the packet names and reports ready there; false when it could
     // not, keeping the link it had.
