@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/EmbeddedFile.h"
 #include "document/JobFileVersion.h"
+#include "document/JobPassword.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
@@ -138,6 +139,8 @@ void MPWrapper::Serialize(CArchive& ar)
     m_password.Empty();
     if (version >= 1)
         ar >> m_password;
+    if (!IsJobPasswordRecordForm(m_password))
+        ar.ThrowError(CArchiveException::genericException, "The plan's password record is damaged.");
     if (version < 2) {
         CheckNothingFollows(ar, version);
         m_savedWithVersion = ProgramVersionText();
