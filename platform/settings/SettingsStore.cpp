@@ -107,7 +107,10 @@ std::function<bool(SettingsData&)> SetValue(const char* section, const char* ent
 
 } // namespace
 
-SettingsStore::SettingsStore(CString filePath) : m_path(std::move(filePath)) {}
+SettingsStore::SettingsStore(CString filePath) : m_path(std::move(filePath))
+{
+    m_stamp.modifiedNs = -1; // no file's: the first look reads, even where no file is
+}
 
 SettingsStore::~SettingsStore()
 {
