@@ -208,11 +208,8 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CTDoc doc;
-        ASSERT_TRUE(doc.OnNewDocument());
-        doc.m_strJobPassword = c.record;
         const CString path = PathOf("protected.dov");
-        ASSERT_TRUE(doc.OnSaveDocument(path));
+        SaveWithRecord(path, c.record);
 
         CTDoc open;
         ASSERT_TRUE(open.OnNewDocument());
@@ -336,7 +333,8 @@ TEST_F(JobFileTest, APlaneOfMoreCornersThanCanBeDrawnIsRefusedWithItsJob)
         EXPECT_EQ(open.OnOpenDocument(path), !tooMany);
         EXPECT_EQ(open.m_nDecimalPlaces, tooMany ? 9 : 4);
         if (!tooMany) {
-            const auto* plane = DYNAMIC_DOWNCAST(Plane, open.GetDatabase().GetActiveCollection()->GetBlobs().GetAt(BlobIndex(0)));
+            CollectionBlobs& objects = open.GetDatabase().GetActiveCollection()->GetBlobs();
+            const auto* plane = DYNAMIC_DOWNCAST(Plane, objects.GetAt(BlobIndex(int(objects.GetSize()) - 1)));
             ASSERT_NE(plane, nullptr);
             EXPECT_EQ(plane->GetOutline().size(), corners);
             EXPECT_EQ(plane->GetEdgeCount(), int(corners));
