@@ -13,7 +13,7 @@ void VXIPGeomPlane::Serialize(CArchive& ar)
     VXIPGeom::Serialize(ar);
     m_transform.Serialize(ar);
     m_outline.Serialize(ar);
-    if (m_outline.GetSize() > kMaxOutlinePoints) {
+    if (ar.IsLoading() && m_outline.GetSize() > kMaxOutlinePoints) {
         CString message;
         message.Format("A plane's outline of %lld points is more than can be drawn (%lld at most).",
                        static_cast<long long>(m_outline.GetSize()), static_cast<long long>(kMaxOutlinePoints));

@@ -13,7 +13,7 @@ public:
 
     VXIPGeomPlane() = default;
 
-    // A longer outline is refused with CArchiveException.
+    // A longer outline read is refused with CArchiveException.
     void Serialize(CArchive& ar) override;
 
     Transform m_transform;
