@@ -92,8 +92,9 @@ public:
     void ReadSettings();
     void WriteSettings();
     void EnsureDirectories();
-    // Tells the operator about a damaged settings file that was set aside, and about a settings
-    // lock another program holds; false when the run must end for that lock (headless runs).
+    // Tells the operator about a damaged settings file that was set aside, a settings file that could
+    // not be read or written, and a settings lock another program holds; false when the run must end
+    // for that lock (headless runs).
     bool ReportSettingsFile();
     void ResetProfUIState();
     void SetUITheme(int theme);
@@ -313,6 +314,8 @@ private:
     UINT m_nRemoteViewPort = 802;
     CString m_strRemoteClients;
     CString m_strRemoteFileClients;
+    // What was wrong with the settings file when ReadSettings read it.
+    CString m_strSettingsLoadProblems;
     CMapStringToString m_devOptions{10};
     int m_bAskWyxFile = 0;
     BYTE m_bClusterMode = 0; // a cluster file was loaded at start-up

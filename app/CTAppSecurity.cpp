@@ -55,7 +55,8 @@ bool CTApp::WriteSecurityFile()
     const std::vector<BYTE>& bytes = file.Data();
     platform::CreateFolders(m_strBackupDir);
     return platform::WriteFileAtomically(GetSecurityFilePath(),
-                                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+                                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                         nullptr, platform::FileAccess::ownerOnly);
 }
 
 bool CTApp::StartSecurity()

@@ -70,6 +70,8 @@ void CTApp::SetDataDirectories(const CString& base)
 
 void CTApp::ReadSettings()
 {
+    if (const platform::SettingsStore* store = GetSettingsStore())
+        m_strSettingsLoadProblems = store->GetLoadProblems();
     // A stored folder may be in Windows form; a blank one keeps the default.
     auto readDirectory = [this](const char* key, CString& directory) {
         CString stored = GetProfileString("Directories", key, directory);
@@ -138,6 +140,13 @@ bool CTApp::ReportSettingsFile()
         return true;
     if (const CString notice = store->TakeSetAsideNotice(); !notice.IsEmpty())
         AfxMessageBox(notice, MB_OK | MB_ICONWARNING);
+    else if (!m_strSettingsLoadProblems.IsEmpty())
+        AfxMessageBox("The settings file cannot be read; the settings start from their defaults.\n" +
+                          m_strSettingsLoadProblems,
+                      MB_OK | MB_ICONWARNING);
+    if (const CString problem = store->GetWriteProblem(); !problem.IsEmpty())
+        AfxMessageBox("The settings file cannot be written; settings changed in this run are not saved.\n" + problem,
+                      MB_OK | MB_ICONWARNING);
     const CString lock = store->GetHeldLock();
     if (lock.IsEmpty())
         return true;

@@ -2014,8 +2014,12 @@ public:
     virtual void SetJobPassword();
     virtual void RemoveJobPassword();
     void OnUpdateRemovePassword(CCmdUI* cmdUI);
+    // After a successful check an older record is replaced in memory by the current form.
     bool VerifyJobPassword();
     bool HasJobPassword() const { return !m_strJobPassword.IsEmpty(); }
+    // Writes the current form of the record that the check replaced into the file that was read,
+    // which keeps every other byte; the operator is told when the file cannot be written.
+    void UpgradeStoredPasswordRecord(const CString& path);
 
     // Monitoring another running copy of the program (CTDocRemoteMonitor.cpp).
     // "Remote Monitor Options" seeded with the source; on OK the source is kept. False on Cancel.
@@ -2066,6 +2070,8 @@ public:
     }
 
     CString m_strJobPassword;
+    // The older record the file holds while the check replaced it in memory; empty otherwise.
+    CString m_strStoredOlderPassword;
     BKWObArray<CollectionRef> m_quickReportItems;
     // The comparisons made only for a quick report: its window reads them while it is open, so
     // they stay until the job's contents go.

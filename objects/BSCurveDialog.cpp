@@ -233,8 +233,8 @@ bool BSCurveDialog::WriteDumpFile(const BSCurve& curve, const CTDoc* document, c
     if (!file)
         return false;
     for (int e = 0; e < curve.GetEdgeCount(); ++e) {
-        const DWORD edge = curve.GetEdge(e);
-        Vector ends[2] = {curve.GetVertex(int(edge & 0xFFFF)), curve.GetVertex(int(edge >> 16))};
+        const BlobEdge& edge = curve.GetEdge(e);
+        Vector ends[2] = {curve.GetVertex(edge.first), curve.GetVertex(edge.second)};
         CStringArray items;
         for (Vector& end : ends) {
             if (document)

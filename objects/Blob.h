@@ -14,6 +14,8 @@
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
 
+#include <vector>
+
 class ReportBase;
 class ReportWord;
 class BlobRef;
@@ -32,6 +34,14 @@ class NamedVectorArray;
 class TargetIndex;
 class TargetRef;
 class TargetRemoval;
+
+// An edge of the display model: the indices of its two vertices.
+struct BlobEdge {
+    int first = 0;
+    int second = 0;
+};
+// A face of the display model: the indices of its vertices in order.
+using BlobFace = std::vector<int>;
 
 class Blob : public DatabaseItem
 {
@@ -144,8 +154,8 @@ public:
     virtual CString GetTypeNameTranslated();
     virtual CString GetTypeName();
     virtual void SetHighlighted(bool highlighted);
-    virtual bool FindFacesWithVertex(int vertex, CWordArray& faces);
-    virtual bool FindEdgesWithVertex(int vertex, CWordArray& edges);
+    virtual bool FindFacesWithVertex(int vertex, CDWordArray& faces);
+    virtual bool FindEdgesWithVertex(int vertex, CDWordArray& edges);
 
     // Move protocol: the motion is always applied to the placement saved by BeginMove.
     virtual void BeginMove();
@@ -242,12 +252,13 @@ public:
     bool DistanceFromPoint(const Vector& point, double offset, Vector& projected, double& distance);
 
     // Display model, in object coordinates while a class builds it and in world coordinates after
-    // BuildGraphics. Vertex indices in edges and faces keep their low 16 bits.
+    // BuildGraphics.
     int AddVertex(const Vector& position, const Vector* attachment = nullptr);
     int AddVertexXYZ(double x, double y, double z) { return AddVertex(Vector(x, y, z)); }
     void AddEdge(int first, int second);
     void AddFace(const int* indices, int count);
-    void AddFaceIndices(const CWordArray& indices);
+    // Rotates the face until its first three vertices are apart, when it has such a start.
+    void AddFaceIndices(BlobFace indices);
     void AddTriangle(int a, int b, int c);
     void AddQuad(int a, int b, int c, int d);
     void ClearGraphics();
@@ -277,10 +288,10 @@ public:
     const CByteArray& GetSmoothFlags() const { return m_smoothFaces; }
     int GetVertexCount() const { return int(m_vertices.GetSize()); }
     const Vector& GetVertex(int index) const;
-    int GetEdgeCount() const { return int(m_edges.GetSize()); }
-    DWORD GetEdge(int index) const { return m_edges.GetAt(index); }
-    int GetFaceCount() const { return int(m_faces.GetSize()); }
-    const CWordArray& GetFace(int index) const { return *m_faces.GetAt(index); }
+    int GetEdgeCount() const { return int(m_edges.size()); }
+    const BlobEdge& GetEdge(int index) const { return m_edges.at(std::size_t(index)); }
+    int GetFaceCount() const { return int(m_faces.size()); }
+    const BlobFace& GetFace(int index) const { return m_faces.at(std::size_t(index)); }
     const Vector& GetFaceNormal(int index) const { return *m_faceNormals.GetAt(index); }
 
     // ---- Drawing and picking in the 3-D view (view/render/items/BlobDraw.cpp) ----
@@ -301,9 +312,9 @@ protected:
     CStringArray m_notes;
     CString m_name;
     ObjectColor m_color;
-    CDWordArray m_edges;
+    std::vector<BlobEdge> m_edges;
     CTypedPtrArray<CObArray, Bpoint*> m_vertices;
-    CTypedPtrArray<CObArray, CWordArray*> m_faces;
+    std::vector<BlobFace> m_faces;
     CTypedPtrArray<CObArray, Vector*> m_faceNormals;
     BKWCByteArray m_smoothFaces;
     DWORD m_defaultNamePending = 1;

@@ -3,6 +3,10 @@
 
 #include "instruments/NamedVectorArray.h"
 #include "objects/Bpoint.h"
+#include "platform/core/Exceptions.h"
+
+#include <algorithm>
+#include <numeric>
 
 int Blob::AddVertex(const Vector& position, const Vector* attachment)
 {
@@ -19,33 +23,34 @@ const Vector& Blob::GetVertex(int index) const
 
 void Blob::AddEdge(int first, int second)
 {
-    m_edges.Add((DWORD(second) << 16) | (DWORD(first) & 0xFFFF));
+    m_edges.push_back({first, second});
 }
 
 void Blob::AddFace(const int* indices, int count)
 {
-    CWordArray face;
-    for (int i = 0; i < count; ++i)
-        face.Add(WORD(indices[i] & 0xFFFF));
-    AddFaceIndices(face);
+    AddFaceIndices(BlobFace(indices, indices + count));
 }
 
-void Blob::AddFaceIndices(const CWordArray& indices)
+// The first three vertices give the face normal: the face turns right (its last index to the front)
+// the fewest times that bring three vertices apart to its start, or not at all when none do.
+void Blob::AddFaceIndices(BlobFace indices)
 {
-    auto* face = new CWordArray(indices);
-    m_faces.Add(face);
-    // The first three vertices give the face normal: rotate the face until they are apart.
-    const INT_PTR count = face->GetSize();
+    BlobFace& face = m_faces.emplace_back(std::move(indices));
+    const std::size_t count = face.size();
     if (count < 3)
         return;
-    auto apart = [this](WORD a, WORD b) { return GetVertex(a).Distance(GetVertex(b)) >= 1e-5; };
-    for (INT_PTR turn = 0; turn < count; ++turn) {
-        const CWordArray& f = *face;
-        if (apart(f[0], f[1]) && apart(f[1], f[2]) && apart(f[2], f[0]))
+    auto apart = [this, &face](std::size_t a, std::size_t b) {
+        return GetVertex(face[a]).Distance(GetVertex(face[b])) >= 1e-5;
+    };
+    for (std::size_t turn = 0; turn < count; ++turn) {
+        // After `turn` turns the face starts at the index now at count - turn.
+        const std::size_t start = (count - turn) % count;
+        const std::size_t second = (start + 1) % count;
+        const std::size_t third = (start + 2) % count;
+        if (apart(start, second) && apart(second, third) && apart(third, start)) {
+            std::rotate(face.begin(), face.begin() + std::ptrdiff_t(start), face.end());
             return;
-        WORD last = f[count - 1];
-        face->RemoveAt(count - 1);
-        face->InsertAt(0, last);
+        }
     }
 }
 
@@ -66,24 +71,22 @@ void Blob::ClearGraphics()
     for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i)
         delete m_vertices[i];
     m_vertices.RemoveAll();
-    for (INT_PTR i = 0; i < m_faces.GetSize(); ++i)
-        delete m_faces[i];
-    m_faces.RemoveAll();
+    m_faces.clear();
     for (INT_PTR i = 0; i < m_faceNormals.GetSize(); ++i)
         delete m_faceNormals[i];
     m_faceNormals.RemoveAll();
     m_smoothFaces.RemoveAll();
-    m_edges.RemoveAll();
+    m_edges.clear();
 }
 
 void Blob::ComputeFaceNormals(bool average)
 {
-    for (INT_PTR i = 0; i < m_faces.GetSize(); ++i) {
-        const CWordArray& face = *m_faces.GetAt(i);
-        const INT_PTR n = face.GetSize();
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        const BlobFace& face = m_faces[i];
+        const std::size_t n = face.size();
         Vector normal;
         if (average) {
-            for (INT_PTR k = 0; k < n; ++k) {
+            for (std::size_t k = 0; k < n; ++k) {
                 const Vector& a = GetVertex(face[k]);
                 const Vector& b = GetVertex(face[(k + 1) % n]);
                 const Vector& c = GetVertex(face[(k + 2) % n]);
@@ -97,8 +100,8 @@ void Blob::ComputeFaceNormals(bool average)
             const Vector& p2 = GetVertex(face[2]);
             normal = (p2 - p1).Cross(p0 - p1);
         }
-        if (i < m_faceNormals.GetSize())
-            *m_faceNormals.GetAt(i) = normal;
+        if (INT_PTR(i) < m_faceNormals.GetSize())
+            *m_faceNormals.GetAt(INT_PTR(i)) = normal;
         else
             m_faceNormals.Add(new Vector(normal));
     }
@@ -133,13 +136,13 @@ bool Blob::GetNamedPoints(NamedVectorArray& points)
     return points.GetSize() != 0;
 }
 
-bool Blob::FindFacesWithVertex(int vertex, CWordArray& faces)
+bool Blob::FindFacesWithVertex(int vertex, CDWordArray& faces)
 {
     bool found = false;
-    for (INT_PTR i = 0; i < m_faces.GetSize(); ++i) {
-        for (WORD index : *m_faces.GetAt(i)) {
+    for (std::size_t i = 0; i < m_faces.size(); ++i) {
+        for (int index : m_faces[i]) {
             if (index == vertex) {
-                faces.Add(WORD(i));
+                faces.Add(DWORD(i));
                 found = true;
             }
         }
@@ -147,13 +150,12 @@ bool Blob::FindFacesWithVertex(int vertex, CWordArray& faces)
     return found;
 }
 
-bool Blob::FindEdgesWithVertex(int vertex, CWordArray& edges)
+bool Blob::FindEdgesWithVertex(int vertex, CDWordArray& edges)
 {
     bool found = false;
-    for (INT_PTR i = 0; i < m_edges.GetSize(); ++i) {
-        DWORD edge = m_edges[i];
-        if (int(edge & 0xFFFF) == vertex || int(edge >> 16) == vertex) {
-            edges.Add(WORD(i));
+    for (std::size_t i = 0; i < m_edges.size(); ++i) {
+        if (m_edges[i].first == vertex || m_edges[i].second == vertex) {
+            edges.Add(DWORD(i));
             found = true;
         }
     }
@@ -168,17 +170,16 @@ int Blob::DuplicateVertex(int index)
 
 int Blob::GetFaceVertex(int face, int position) const
 {
-    return m_faces.GetAt(face)->GetAt(position);
+    if (face < 0 || std::size_t(face) >= m_faces.size() || position < 0 ||
+        std::size_t(position) >= m_faces[std::size_t(face)].size())
+        throw CInvalidArgException();
+    return m_faces[std::size_t(face)][std::size_t(position)];
 }
 
 void Blob::ReverseFace(int face)
 {
-    CWordArray& indices = *m_faces.GetAt(face);
-    for (INT_PTR i = 0, j = indices.GetSize() - 1; i < j; ++i, --j) {
-        const WORD held = indices[i];
-        indices[i] = indices[j];
-        indices[j] = held;
-    }
+    BlobFace& indices = m_faces.at(std::size_t(face));
+    std::reverse(indices.begin(), indices.end());
 }
 
 void Blob::ReverseVertexRange(int first, int last)
@@ -252,19 +253,17 @@ void Blob::ExtrudeProfile(const Vector& direction)
     GetVertexTripleNormal(0, normal);
     if (normal.Dot(direction) < 0.0)
         ReverseVertexRange(0, n - 1);
-    CWordArray bottom;
-    for (int i = 0; i < n; ++i)
-        bottom.Add(WORD(i));
+    BlobFace bottom(static_cast<std::size_t>(n));
+    std::iota(bottom.begin(), bottom.end(), 0);
     for (int r = 1; r < n; ++r)
         AddEdge(r, r - 1);
     AddEdge(n - 1, 0);
-    AddFaceIndices(bottom);
+    AddFaceIndices(std::move(bottom));
     ReverseFace(GetFaceCount() - 1);
     Transform translation;
     translation.SetTranslation(direction);
     SweepClosedProfile(0, n - 1, translation);
-    CWordArray top;
-    for (int i = n; i < 2 * n; ++i)
-        top.Add(WORD(i));
-    AddFaceIndices(top);
+    BlobFace top(static_cast<std::size_t>(n));
+    std::iota(top.begin(), top.end(), n);
+    AddFaceIndices(std::move(top));
 }

@@ -210,8 +210,8 @@ void Blob::GetProjectionPoints(BKWObArray<ProjectorPoints>& list)
         outline->AddPoint(GetVertex(v));
     const int edges = GetEdgeCount();
     if (edges >= 2) {
-        const Vector& start = GetVertex(LOWORD(GetEdge(0)));
-        if (start == GetVertex(HIWORD(GetEdge(edges - 1))))
+        const Vector& start = GetVertex(GetEdge(0).first);
+        if (start == GetVertex(GetEdge(edges - 1).second))
             outline->AddPoint(start);
     }
 }

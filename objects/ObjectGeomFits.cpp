@@ -17,6 +17,7 @@
 #include "tessagar/PlaneFit.h"
 #include "tessagar/SphereFit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -115,8 +116,13 @@ bool Plane::ApplyGeomFit(GeomFit* fit)
     if (corners.GetSize() < 3)
         return false;
     ClearOutline();
-    for (INT_PTR i = 0; i < corners.GetSize(); ++i)
-        AddOutlineCorner(corners[i].x, corners[i].y);
+    // A hull of more corners than a plane draws keeps an even selection of them, still convex.
+    const std::size_t hull = std::size_t(corners.GetSize());
+    const std::size_t kept = std::min(hull, kMaxOutlineCorners);
+    for (std::size_t k = 0; k < kept; ++k) {
+        const Vector& corner = corners[INT_PTR(k * hull / kept)];
+        AddOutlineCorner(corner.x, corner.y);
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
 #include "platform/archive/OwnedObjects.h"
+#include "platform/core/Exceptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,13 @@ Vector Unit(Vector v)
 {
     v.Normalize();
     return v;
+}
+[[noreturn]] void RefuseLongOutline(const CArchive& ar, std::size_t corners)
+{
+    CString message;
+    message.Format("A plane's outline of %zu corners is more than can be drawn (%zu at most).", corners,
+                   Plane::kMaxOutlineCorners);
+    ar.ThrowError(CArchiveException::badIndex, message);
 }
 } // namespace
 
@@ -60,6 +68,8 @@ void Plane::Serialize(CArchive& ar)
 void Plane::ReadOutline(CArchive& ar)
 {
     const DWORD count = ar.ReadCount(sizeof(WORD));
+    if (count > kMaxOutlineCorners)
+        RefuseLongOutline(ar, count);
     std::vector<Vector2D> outline;
     if (count > 0 && !ar.NextObjectIsOfClass(RUNTIME_CLASS(Vector2D))) {
         ar.EnsureAvailable(ULONGLONG(count) * 2 * sizeof(double), "the plane's outline");
@@ -85,8 +95,12 @@ void Plane::ReadFirstLayout(CArchive& ar, BYTE version)
         ar >> m_facesShown;
     ClearGraphics();
     ReadOwnedObjects(ar, m_vertices);
-    m_edges.Serialize(ar);
-    ReadOwnedObjects(ar, m_faces);
+    if (std::size_t(m_vertices.GetSize()) > kMaxOutlineCorners)
+        RefuseLongOutline(ar, std::size_t(m_vertices.GetSize()));
+    // The edges and faces are rebuilt from the outline.
+    CDWordArray edges;
+    edges.Serialize(ar);
+    DropOwnedObjects(ar, RUNTIME_CLASS(CWordArray), CArchive::Empty::refused);
     m_smoothFaces.Serialize(ar);
 
     const int count = GetVertexCount();
@@ -145,15 +159,16 @@ void Plane::UpdateGeometry()
 {
     ClearGraphics();
     const int count = int(m_outline.size());
-    CWordArray face;
+    BlobFace face;
+    face.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        face.Add(WORD(AddVertexXYZ(m_outline[i].x, m_outline[i].y, 0.0)));
+        face.push_back(AddVertexXYZ(m_outline[i].x, m_outline[i].y, 0.0));
         if (i > 0)
             AddEdge(i - 1, i);
     }
     if (count > 1) {
         AddEdge(count - 1, 0);
-        AddFaceIndices(face);
+        AddFaceIndices(std::move(face));
     }
     Blob::UpdateGeometry();
 }

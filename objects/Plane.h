@@ -4,6 +4,7 @@
 // seen from the normal's side.
 #include "objects/Blob.h"
 #include "olmarek/Vector2D.h"
+#include "olmarek/packets/VXIPGeomPlane.h"
 #include "reports/ReportOptionsAxis.h"
 
 #include <vector>
@@ -14,10 +15,14 @@ class Plane : public Blob
 public:
     // Version of the plane's record in the job file.
     static constexpr BYTE kVersion = 4;
+    // The most outline corners a plane has: as many as the program draws in reasonable time, and as
+    // a plane packet may carry. A record of more is refused.
+    static constexpr std::size_t kMaxOutlineCorners = std::size_t(VXIPGeomPlane::kMaxOutlinePoints);
 
     // Drawn as its outline with the normal arrow.
     Plane();
 
+    // A record of more than kMaxOutlineCorners corners raises CArchiveException.
     void Serialize(CArchive& ar) override;
     int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 

@@ -31,6 +31,7 @@ Vector ReadPropFloats(CArchive& ar)
 Prop::~Prop()
 {
     ClearModel();
+    ForgetStoredTopology();
 }
 
 void Prop::ClearModel()
@@ -38,9 +39,30 @@ void Prop::ClearModel()
     ClearGraphics();
 }
 
+void Prop::ForgetStoredTopology()
+{
+    m_storedEdges.RemoveAll();
+    for (INT_PTR f = 0; f < m_storedFaces.GetSize(); ++f)
+        delete m_storedFaces[f];
+    m_storedFaces.RemoveAll();
+}
+
+void Prop::BuildDisplayTopology()
+{
+    m_edges.clear();
+    m_faces.clear();
+    for (INT_PTR e = 0; e < m_storedEdges.GetSize(); ++e)
+        AddEdge(int(m_storedEdges[e] & 0xFFFF), int(m_storedEdges[e] >> 16));
+    for (INT_PTR f = 0; f < m_storedFaces.GetSize(); ++f) {
+        const CWordArray& face = *m_storedFaces[f];
+        m_faces.emplace_back(face.GetData(), face.GetData() + face.GetSize());
+    }
+}
+
 void Prop::ReadModel(CArchive& ar)
 {
     ClearModel();
+    ForgetStoredTopology();
     m_points.clear();
     m_normals.clear();
     BYTE version, kind;
@@ -62,7 +84,7 @@ void Prop::ReadModel(CArchive& ar)
     for (WORD i = 0; i < count; ++i) {
         LONG edge;
         ar >> edge;
-        m_edges.Add(DWORD(edge));
+        m_storedEdges.Add(DWORD(edge));
     }
     WORD faces;
     ar >> faces;
@@ -80,8 +102,9 @@ void Prop::ReadModel(CArchive& ar)
                 RefusePropRecord("A model face names a point the prop does not have.");
             face->Add(index);
         }
-        m_faces.Add(face.release());
+        m_storedFaces.Add(face.release());
     }
+    BuildDisplayTopology();
 }
 
 void Prop::Serialize(CArchive& ar)
@@ -97,13 +120,14 @@ void Prop::Serialize(CArchive& ar)
         for (const Vector& point : m_points)
             ar << &point;
         m_vertices.Serialize(ar);
-        m_edges.Serialize(ar);
-        m_faces.Serialize(ar);
+        m_storedEdges.Serialize(ar);
+        m_storedFaces.Serialize(ar);
         m_smoothFaces.Serialize(ar);
         return;
     }
 
     ClearModel();
+    ForgetStoredTopology();
     m_points.clear();
     m_normals.clear();
     BYTE version;
@@ -120,8 +144,8 @@ void Prop::Serialize(CArchive& ar)
     for (DWORD i = 0; i < points; ++i)
         m_points.push_back(*ReadOwned<Vector>(ar));
     ReadOwnedObjects(ar, m_vertices);
-    m_edges.Serialize(ar);
-    ReadOwnedObjects(ar, m_faces);
+    m_storedEdges.Serialize(ar);
+    ReadOwnedObjects(ar, m_storedFaces);
     m_smoothFaces.Serialize(ar);
     if (version == 0) {
         for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i) {
@@ -132,6 +156,7 @@ void Prop::Serialize(CArchive& ar)
         m_normals.resize(m_points.size());
     }
     CheckStoredIndices();
+    BuildDisplayTopology();
 }
 
 void Prop::CheckStoredIndices() const
@@ -140,13 +165,13 @@ void Prop::CheckStoredIndices() const
         RefusePropRecord("A prop's normals do not match its points.");
     // Vertices missing behind the points are added when the display model is rebuilt.
     const std::size_t vertices = std::max<std::size_t>(m_points.size(), std::size_t(m_vertices.GetSize()));
-    for (INT_PTR e = 0; e < m_edges.GetSize(); ++e) {
-        const DWORD edge = m_edges[e];
+    for (INT_PTR e = 0; e < m_storedEdges.GetSize(); ++e) {
+        const DWORD edge = m_storedEdges[e];
         if ((edge & 0xFFFF) >= vertices || (edge >> 16) >= vertices)
             RefusePropRecord("A prop's edge names a vertex the prop does not have.");
     }
-    for (INT_PTR f = 0; f < m_faces.GetSize(); ++f)
-        for (WORD index : *m_faces[f])
+    for (INT_PTR f = 0; f < m_storedFaces.GetSize(); ++f)
+        for (WORD index : *m_storedFaces[f])
             if (index >= vertices)
                 RefusePropRecord("A prop's face names a vertex the prop does not have.");
 }
@@ -162,9 +187,10 @@ Prop* Prop::Clone()
     copy->m_points = m_points;
     for (const std::unique_ptr<Vector>& normal : m_normals)
         copy->m_normals.push_back(normal ? std::make_unique<Vector>(*normal) : nullptr);
-    copy->m_edges.Copy(m_edges);
-    for (INT_PTR f = 0; f < m_faces.GetSize(); ++f)
-        copy->m_faces.Add(new CWordArray(*m_faces[f]));
+    copy->m_storedEdges.Copy(m_storedEdges);
+    for (INT_PTR f = 0; f < m_storedFaces.GetSize(); ++f)
+        copy->m_storedFaces.Add(new CWordArray(*m_storedFaces[f]));
+    copy->BuildDisplayTopology();
     copy->m_smoothFaces = m_smoothFaces;
     copy->m_facesShown = m_facesShown;
     copy->m_material = m_material;

@@ -72,9 +72,15 @@ public:
 private:
     // Display-model indices of a stored record must name vertices the prop has.
     void CheckStoredIndices() const;
+    void ForgetStoredTopology();
+    // The display model's edges and faces from their stored form.
+    void BuildDisplayTopology();
 
     std::vector<Vector> m_points;
     // Parallel to the points.
     std::vector<std::unique_ptr<Vector>> m_normals;
     Material m_material;
+    // The edges, (second << 16) | first, and the faces in the 16-bit form the records keep.
+    CDWordArray m_storedEdges;
+    CTypedPtrArray<CObArray, CWordArray*> m_storedFaces;
 };

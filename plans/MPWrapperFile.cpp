@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/files/EmbeddedFile.h"
 #include "document/files/JobFileVersion.h"
+#include "document/settings/JobPassword.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
@@ -138,6 +139,8 @@ void MPWrapper::Serialize(CArchive& ar)
     m_password.Empty();
     if (version >= 1)
         ar >> m_password;
+    if (!IsJobPasswordRecordForm(m_password))
+        ar.ThrowError(CArchiveException::genericException, "The plan's password record is damaged.");
     if (version < 2) {
         CheckNothingFollows(ar, version);
         m_savedWithVersion = ProgramVersionText();

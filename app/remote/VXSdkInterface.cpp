@@ -14,6 +14,8 @@
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/ui/CWinApp.h"
 
+#include <sys/socket.h>
+
 IMPLEMENT_DYNAMIC(VXSdkInterface, CObject)
 
 VXSdkInterface::VXSdkInterface()
@@ -41,7 +43,7 @@ bool VXSdkInterface::StartListening(UINT port, LPCTSTR localAddress)
     const char* failure = nullptr;
     if (!m_pListener->Create(port, SOCK_STREAM, FD_ALL_EVENTS, localAddress))
         failure = "\nFailed to create";
-    else if (!m_pListener->Listen(5))
+    else if (!m_pListener->Listen(SOMAXCONN))
         failure = "\nFailed to activate listening";
     if (!failure)
         return true;

@@ -13,10 +13,12 @@
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Ball.h"
+#include "olmarek/net/QuickBatch.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
+#include "olmarek/packets/VXIPGeomPlane.h"
 #include "olmarek/packets/VXIPGeomSphere.h"
 #include "olmarek/packets/VXIPWindowPos.h"
 #include "olmarek/packets/VXPPAddInstrument.h"
@@ -38,12 +40,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace
 {
@@ -188,6 +195,59 @@ TEST_F(PortalServer, GeometryIsScaledFromInchesAndKeepsDuplicateNames)
         EXPECT_DOUBLE_EQ(ball->m_radius, 25.4);
         EXPECT_NEAR(ball->GetTransform().GetTranslation().x, 25.4, 1e-12);
     }
+}
+
+// A plane of more corners than 16-bit indices name is drawn with its own edges, the closing one
+// from its last corner back to its first; a plane of more corners than can be drawn in reasonable
+// time is refused with its batch, and the servers' log says why.
+TEST_F(PortalServer, APlaneOfManyCornersIsDrawnWholeAndOneOfTooManyIsRefused)
+{
+    Device device(port);
+    auto plane = [](const char* name, INT_PTR corners) {
+        auto* packet = new VXIPGeomPlane;
+        packet->m_name = name;
+        packet->m_outline.SetSize(corners);
+        for (INT_PTR i = 0; i < corners; ++i)
+            packet->m_outline[i] = Vector(std::cos(double(i)), std::sin(double(i)), 0);
+        return packet;
+    };
+    const unsigned long before = Objects().GetSize();
+    device.Send({plane("Wide", 70'000)});
+    ASSERT_TRUE(PumpUntil([&] { return Objects().GetSize() == before + 1; }));
+    const Blob& wide = *Objects().GetAt(BlobIndex(int(before)));
+    ASSERT_EQ(wide.GetEdgeCount(), 70'000);
+    EXPECT_EQ(wide.GetEdge(69'998).first, 69'998);
+    EXPECT_EQ(wide.GetEdge(69'998).second, 69'999);
+    EXPECT_EQ(wide.GetEdge(69'999).first, 69'999);
+    EXPECT_EQ(wide.GetEdge(69'999).second, 0);
+    ASSERT_EQ(wide.GetFaceCount(), 1);
+    EXPECT_EQ(wide.GetFace(0).size(), 70'000u);
+    EXPECT_EQ(wide.GetFace(0).back(), 69'999);
+
+    // The batch is larger than the socket's buffers: it is sent while the portal reads.
+    std::unique_ptr<VXIPGeomPlane> tooMany(plane("Too many", VXIPGeomPlane::kMaxOutlinePoints + 1));
+    CObArray batch;
+    batch.Add(tooMany.get());
+    const std::vector<BYTE> frame = olmarek::net::EncodeBatch(nullptr, batch);
+    std::thread sender([&frame, this] {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(std::uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            for (std::size_t sent = 0; sent < frame.size();) {
+                const ssize_t n = ::send(socket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += std::size_t(n);
+            }
+        ::close(socket);
+    });
+    const bool refused = PumpUntil([&] { return LogHas("is more than can be drawn"); }, std::chrono::seconds(60));
+    sender.join();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(Objects().GetSize(), before + 1);
 }
 
 TEST_F(PortalServer, MovesInOneBatchComposeInOrderAndUnknownModesOnlyRedraw)

@@ -34,15 +34,20 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <spawn.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -481,7 +486,7 @@ TEST_F(SdkServer, IdleAndSlowPeersHoldNeitherTheServerNorTheClientsCommands)
     std::vector<std::unique_ptr<CSocket>> idle, slow;
     for (int i = 0; i < 50; ++i) {
         idle.push_back(Connect());
-        PumpFor(std::chrono::milliseconds(2)); // the server takes them as they come (its queue is short)
+        PumpFor(std::chrono::milliseconds(2)); // the server takes them as they come
     }
     const char start[] = {'V', 'X', 'Q', 'S', 0x40};
     for (int i = 0; i < 20; ++i) {
@@ -522,6 +527,34 @@ TEST_F(SdkServer, ABatchOfManyCommandsLeavesTheLoopServingAndKeepsItsOrder)
         ASSERT_EQ(client.replies[std::size_t(i)].arguments.back(), "Resultant String=" + std::to_string(i));
     EXPECT_EQ(client.replies.back().arguments.back(), "Resultant String=after");
     EXPECT_GT(ticksMeanwhile, 2);
+}
+
+// Connections that arrive while the server is busy wait in the system's queue instead of being
+// dropped and retried by their clients: none of a burst waits for an accept to complete.
+TEST_F(SdkServer, ABurstOfConnectionsIsQueuedWhileTheServerIsBusy)
+{
+    constexpr int kBurst = 64;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> pending;
+    for (int i = 0; i < kBurst; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ASSERT_GE(socket, 0);
+        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        pending.push_back({socket, POLLOUT, 0});
+    }
+    // The loop does not run: nothing is accepted meanwhile.
+    int connected = 0;
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         connected < kBurst && std::chrono::steady_clock::now() < deadline;) {
+        poll(pending.data(), pending.size(), 100);
+        connected = int(std::count_if(pending.begin(), pending.end(), [](const pollfd& p) { return p.revents & POLLOUT; }));
+    }
+    for (const pollfd& p : pending)
+        close(p.fd);
+    EXPECT_EQ(connected, kBurst);
 }
 
 TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -199,4 +200,36 @@ TEST_F(AppSettings, ParallelProcessingReadsOnlyItsSwitch)
     EXPECT_EQ(parallel.GetProcessLimit(), processors);
     EXPECT_EQ(Store().GetProfileInt("Parallel Processing", "Enabled", -1), 1u);
     EXPECT_EQ(&ParallelProcessingWrapper::Current(), &parallel);
+}
+
+// A start that cannot read its settings file tells the operator so, and what stood in the way,
+// as it does when the file cannot be written.
+class UnusableSettings : public AppSettings
+{
+protected:
+    const std::filesystem::path file = platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane").str();
+    void StartExpecting(std::vector<const char*> told)
+    {
+        platform::ScriptedUiHost host;
+        for (const char* text : told)
+            host.AnswerMessageBox(IDOK, text);
+        app.ReadSettings();
+        app.WriteSettings();
+        EXPECT_TRUE(app.ReportSettingsFile());
+        host.VerifyAllAnswersUsed();
+    }
+};
+
+TEST_F(UnusableSettings, ADanglingLinkIsReportedAndReplaced)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_symlink(file.parent_path() / "gone.ini", file);
+    StartExpecting({"a link to a missing file"});
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+}
+
+TEST_F(UnusableSettings, AFolderIsReportedAsNeitherReadNorWritten)
+{
+    std::filesystem::create_directories(file);
+    StartExpecting({"cannot be read", "cannot be written"});
 }

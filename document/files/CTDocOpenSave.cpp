@@ -116,6 +116,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
         AfxMessageBox(CString("Unable to read \"") + path + "\".", MB_OK | MB_ICONERROR);
         return FALSE;
     }
+    loaded.UpgradeStoredPasswordRecord(path);
     m_bBulkOperation = 1;
     if (!IsIncomingJob())
         RefreshAfterDelete(); // the job shown so far goes with the document read on the side

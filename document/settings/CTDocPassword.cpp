@@ -1,11 +1,20 @@
 // The job password: the file keeps a slow salted record of the password's digest text.
 #include "document/CTDoc.h"
 
+#include "document/files/FileLock.h"
 #include "document/settings/JobPassword.h"
 #include "document/settings/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/FileSystem.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 void CTDoc::SetJobPassword()
 {
@@ -52,8 +61,54 @@ bool CTDoc::VerifyJobPassword()
         AfxMessageBox("Valid password was not provided.  Unable to proceed.", MB_OK | MB_ICONERROR);
         return false;
     }
-    // Older and weaker records are replaced, unmodified, so that the next save writes the current form.
-    if (JobPasswordRecordNeedsUpgrade(m_strJobPassword))
+    // Older and weaker records are replaced, unmodified; the file that was read gets the new one too.
+    if (JobPasswordRecordNeedsUpgrade(m_strJobPassword)) {
+        m_strStoredOlderPassword = m_strJobPassword;
         m_strJobPassword = MakeJobPasswordRecord(digest);
+    }
     return true;
+}
+
+// The file begins with its format byte and the password record; the rest is copied as it is.
+void CTDoc::UpgradeStoredPasswordRecord(const CString& path)
+{
+    if (m_strStoredOlderPassword.IsEmpty())
+        return;
+    const CString older = m_strStoredOlderPassword;
+    m_strStoredOlderPassword.Empty();
+    std::string bytes;
+    CString error;
+    if (FileLock::IsLockedElsewhere(path))
+        error = CString(path) + ": the file is open in another program";
+    else if (platform::ReadFileBytes(path, bytes, std::size_t(-1), &error)) {
+        std::vector<BYTE> upgraded;
+        try {
+            CMemFile file(reinterpret_cast<const BYTE*>(bytes.data()), UINT(bytes.size()));
+            CArchive in(&file, CArchive::load);
+            BYTE version;
+            CString record;
+            in >> version >> record;
+            if (record != older)
+                throw CArchiveException(CArchiveException::genericException, "the file changed since it was read");
+            const std::size_t header = bytes.size() - std::size_t(in.BytesLeft());
+            CMemFile out;
+            {
+                CArchive ar(&out, CArchive::store);
+                ar << version << m_strJobPassword;
+                ar.Close();
+            }
+            upgraded = out.Detach();
+            upgraded.insert(upgraded.end(), bytes.begin() + std::ptrdiff_t(header), bytes.end());
+        } catch (const CException& e) {
+            error = CString(path) + ": " + e.GetErrorMessage();
+        }
+        if (!upgraded.empty())
+            platform::WriteFileAtomically(
+                path, std::string_view(reinterpret_cast<const char*>(upgraded.data()), upgraded.size()), &error);
+    }
+    if (!error.IsEmpty())
+        AfxMessageBox(BKWLang.Get("The job's password record is of an older, weaker form and could not be renewed in "
+                                  "the file; it is renewed when the job is saved.") +
+                          "\n" + error,
+                      MB_OK | MB_ICONWARNING);
 }

@@ -3,7 +3,8 @@
 // "$", 32 hex digits of a random salt, "$", then the 64 hex digits of PBKDF2-HMAC-SHA-256 of the
 // password's digest text under that salt and count. Older forms still read: "#PWH1$", 32 hex digits
 // of a salt, "$", then the SHA-256 (hex) of the salt followed by the UTF-16LE bytes of the digest
-// text; and, from the oldest programs, the digest text itself.
+// text; and, from the oldest programs, the digest text itself. A record of none of these forms
+// accepts no password.
 #include <optional>
 
 #include "platform/core/CString.h"

@@ -122,6 +122,13 @@ bool SameText(std::string_view a, std::string_view b)
     return difference == 0;
 }
 
+// The hash generator's digest text: an older program's record.
+bool IsBareDigest(std::string_view text)
+{
+    return text.size() == kDigestHexDigits &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
 } // namespace
 
 CString MakeJobPasswordRecord(const CString& digestText)
@@ -142,10 +149,8 @@ bool JobPasswordRecordAccepts(const CString& record, const CString& digestText)
         return SameText(SlowDigest(slow->salt, slow->iterations, digestText), slow->digest);
     if (const auto fast = ParseFastRecord(text))
         return SameText(FastDigest(fast->salt, digestText), fast->digest);
-    // A marked record that does not parse is damaged, never an older program's digest text.
-    if (text.starts_with(kSlowPrefix) || text.starts_with(kFastPrefix))
-        return false;
-    return SameText(text, digestText.view());
+    // A record of neither form is damaged, never an older program's digest text.
+    return IsBareDigest(text) && SameText(text, digestText.view());
 }
 
 std::optional<unsigned> JobPasswordRecordIterations(const CString& record)
@@ -164,9 +169,5 @@ bool JobPasswordRecordNeedsUpgrade(const CString& record)
 bool IsJobPasswordRecordForm(const CString& record)
 {
     const std::string_view text = record.view();
-    if (text.empty() || ParseSlowRecord(text) || ParseFastRecord(text))
-        return true;
-    // The hash generator's digest text: an older program's record.
-    return text.size() == kDigestHexDigits &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+    return text.empty() || ParseSlowRecord(text) || ParseFastRecord(text) || IsBareDigest(text);
 }

@@ -36,8 +36,7 @@ TEST(InstrumentModel, ModelFileGivesItsPartsWithMaterialGeometryAndShading)
     ASSERT_EQ(first.GetFaceCount(), 1);
     EXPECT_EQ(first.GetSmoothFlags()[0], 0);
     EXPECT_EQ(second.GetSmoothFlags()[0], 1);
-    const CWordArray& face = second.GetFace(0);
-    EXPECT_EQ(std::vector<WORD>(face.begin(), face.end()), (std::vector<WORD>{0, 1, 2}));
+    EXPECT_EQ(second.GetFace(0), (BlobFace{0, 1, 2}));
     // Scaled by the loader's factor; the face normal follows the winding, twice the face's area long.
     EXPECT_EQ(second.GetVertex(1), Vector(2, 0, 10));
     EXPECT_EQ(first.GetFaceNormal(0), Vector(0, 0, 4));

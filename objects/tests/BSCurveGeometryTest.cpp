@@ -68,17 +68,16 @@ TEST_F(BSCurveGeometry, AStraightCurveIsOneSegmentAndItsArrowSitsAtTheEnd)
     // The base corners lie 2h back from the tip along the curve, h off its line, and each side
     // runs from a corner to the tip.
     for (int e = 5; e < 9; ++e) {
-        const DWORD edge = curve.GetEdge(e);
-        const Vector& corner = curve.GetVertex(int(edge & 0xFFFF));
-        EXPECT_LT(curve.GetVertex(int(edge >> 16)).Distance(tip), 1e-12);
+        const BlobEdge& edge = curve.GetEdge(e);
+        const Vector& corner = curve.GetVertex(edge.first);
+        EXPECT_LT(curve.GetVertex(edge.second).Distance(tip), 1e-12);
         EXPECT_NEAR(10.0 - 2 * h, corner.x, 1e-12);
         EXPECT_NEAR(h, std::hypot(corner.y, corner.z - 5.0), 1e-12);
     }
     // The base square's sides join neighbouring corners.
     for (int e = 1; e < 5; ++e) {
-        const DWORD edge = curve.GetEdge(e);
-        EXPECT_NEAR(h * std::sqrt(2.0), curve.GetVertex(int(edge & 0xFFFF)).Distance(curve.GetVertex(int(edge >> 16))),
-                    1e-12);
+        const BlobEdge& edge = curve.GetEdge(e);
+        EXPECT_NEAR(h * std::sqrt(2.0), curve.GetVertex(edge.first).Distance(curve.GetVertex(edge.second)), 1e-12);
     }
 }
 
@@ -221,8 +220,8 @@ TEST_F(BSCurveGeometry, ReversingMovesTheArrowToTheOtherEnd)
     curve.ReverseDirection();
     ASSERT_EQ(2, curve.GetSegmentEndCount());
     EXPECT_LT(curve.GetSegmentEnd(1).Distance(Vector(0, 0, 0)), 1e-12);
-    const DWORD side = curve.GetEdge(5);
-    EXPECT_LT(curve.GetVertex(int(side >> 16)).Distance(Vector(0, 0, 0)), 1e-12);
+    const BlobEdge& side = curve.GetEdge(5);
+    EXPECT_LT(curve.GetVertex(side.second).Distance(Vector(0, 0, 0)), 1e-12);
 }
 
 TEST_F(BSCurveGeometry, CloneKeepsTheShapeButNotTheTagsOrTheArrow)

@@ -323,17 +323,17 @@ TEST(BlobLayers, JoiningACollectionPutsTheObjectOnLayerZeroOnly)
     EXPECT_TRUE(plane->GetLayerData().IsOnLayer(0));
 }
 
-TEST(BlobDisplayModel, KeepsSixteenBitIndicesAndANonDegenerateFaceStart)
+TEST(BlobDisplayModel, KeepsWholeIndicesAndANonDegenerateFaceStart)
 {
     Blob blob;
     blob.AddEdge(3, 70000);
-    EXPECT_EQ(blob.GetEdge(0) >> 16, 4464u);
-    EXPECT_EQ(blob.GetEdge(0) & 0xFFFF, 3u);
+    EXPECT_EQ(blob.GetEdge(0).first, 3);
+    EXPECT_EQ(blob.GetEdge(0).second, 70000);
 
     int a = blob.AddVertexXYZ(0, 0, 0), b = blob.AddVertexXYZ(0, 0, 0);
     int c = blob.AddVertexXYZ(1, 0, 0), d = blob.AddVertexXYZ(1, 1, 0);
     blob.AddQuad(a, b, c, d); // rotated until its first three vertices lie apart: (c, d, a, b)
-    const CWordArray& face = blob.GetFace(0);
+    const BlobFace& face = blob.GetFace(0);
     EXPECT_EQ(face[0], c);
     EXPECT_EQ(face[1], d);
     EXPECT_EQ(face[2], a);
@@ -350,6 +350,52 @@ TEST(BlobDisplayModel, KeepsSixteenBitIndicesAndANonDegenerateFaceStart)
     blob.GetBounds(Translation(0, 0, 5), minimum, maximum);
     EXPECT_EQ(minimum, Vector(0, 0, 5));
     EXPECT_EQ(maximum, Vector(1, 1, 5));
+}
+
+// The face's start turns as one turn right at a time would, checked against that walk: faces whose
+// points repeat at the start, before the end, everywhere, and one far past 16-bit indices.
+TEST(BlobDisplayModel, AFaceStartsAtItsFirstThreeVerticesApartAsTurningRightFindsThem)
+{
+    const auto turnedOneByOne = [](const Blob& blob, std::vector<int> face) {
+        const auto apart = [&blob](int p, int q) { return blob.GetVertex(p).Distance(blob.GetVertex(q)) >= 1e-5; };
+        for (std::size_t turn = 0; turn < face.size(); ++turn) {
+            if (apart(face[0], face[1]) && apart(face[1], face[2]) && apart(face[2], face[0]))
+                break;
+            face.insert(face.begin(), face.back());
+            face.pop_back();
+        }
+        return face;
+    };
+    const auto points = [](std::initializer_list<double> xs, int times = 1, std::initializer_list<double> tail = {}) {
+        std::vector<Vector> all;
+        for (int t = 0; t < times; ++t)
+            for (double x : xs)
+                all.emplace_back(x, 0, 0);
+        for (double x : tail)
+            all.emplace_back(x, 1, 0);
+        return all;
+    };
+    const struct {
+        const char* name;
+        std::vector<Vector> points;
+    } cases[] = {
+        {"apart from the start", points({0, 1, 2, 3})},
+        {"a repeat at the start", points({0, 0, 0, 1, 2, 3})},
+        {"repeats before the end", points({0, 1, 1, 1, 5, 5, 5})},
+        {"one point everywhere", points({4}, 6)},
+        {"pairs everywhere", points({4, 4, 6, 6}, 3)},
+        {"one point 70000 times, then three apart", points({7}, 70000, {1, 2, 3})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Blob blob;
+        std::vector<int> face;
+        for (const Vector& point : c.points)
+            face.push_back(blob.AddVertex(point));
+        const std::vector<int> expected = turnedOneByOne(blob, face);
+        blob.AddFaceIndices(face);
+        EXPECT_EQ(blob.GetFace(0), expected);
+    }
 }
 
 TEST(Blob, TheBaseClassCannotCopyItself)

@@ -85,7 +85,7 @@ TEST(CylinderDisplay, FacetedTubeWithFlatCaps)
     EXPECT_LT(cylinder.GetFaceNormal(0).z, 0);
     EXPECT_GT(cylinder.GetFaceNormal(9).z, 0);
     for (int f = 1; f < 9; ++f) {
-        const CWordArray& face = cylinder.GetFace(f);
+        const BlobFace& face = cylinder.GetFace(f);
         const Vector& corner = cylinder.GetVertex(face[0]);
         EXPECT_GT(cylinder.GetFaceNormal(f).Dot(Vector(corner.x, corner.y, 0)), 0) << f;
     }

@@ -121,9 +121,9 @@ TEST(Frame, DisplayGeometryIsTheOriginAndThreeAxesInPlace)
     EXPECT_EQ(frame.GetName(), "Frame"); // the pending default name
     const Vector tips[3] = {{5, 7, 7}, {4, 6, 7}, {5, 6, 8}};
     for (int k = 0; k < 3; ++k) {
-        const DWORD edge = frame.GetEdge(k);
-        ExpectVectorNear(frame.GetVertex(LOWORD(edge)), Vector(5, 6, 7));
-        ExpectVectorNear(frame.GetVertex(HIWORD(edge)), tips[k]);
+        const BlobEdge& edge = frame.GetEdge(k);
+        ExpectVectorNear(frame.GetVertex(edge.first), Vector(5, 6, 7));
+        ExpectVectorNear(frame.GetVertex(edge.second), tips[k]);
     }
 
     frame.UpdateGeometry(); // rebuilt, not appended

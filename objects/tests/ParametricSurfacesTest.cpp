@@ -43,10 +43,9 @@ void Shape(Saddle& s, unsigned short u, unsigned short v)
     s.domainMax = Vector2D(3, 7);
 }
 
-std::pair<int, int> EdgeEnds(DWORD edge)
+std::pair<int, int> EdgeEnds(const BlobEdge& edge)
 {
-    const int a = int(edge & 0xFFFF), b = int(edge >> 16);
-    return {std::min(a, b), std::max(a, b)};
+    return {std::min(edge.first, edge.second), std::max(edge.first, edge.second)};
 }
 
 TEST(SurfBase, DomainGivesSizeAndSteps)
@@ -97,8 +96,8 @@ TEST(SurfBase, GridIsEveryNodeWithItsNeighbourEdgesAndOneQuadPerCell)
     ASSERT_EQ(s.GetFaceCount(), u * v);
     std::set<std::vector<int>> cells;
     for (int f = 0; f < s.GetFaceCount(); ++f) {
-        const CWordArray& face = s.GetFace(f);
-        ASSERT_EQ(face.GetSize(), 4);
+        const BlobFace& face = s.GetFace(f);
+        ASSERT_EQ(face.size(), 4u);
         const int a = face[0];
         EXPECT_EQ(std::vector<int>({face[1], face[2], face[3]}), std::vector<int>({a + v + 1, a + v + 2, a + 1}));
         cells.insert({face[0], face[1], face[2], face[3]});

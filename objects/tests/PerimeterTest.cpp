@@ -26,7 +26,7 @@ std::vector<std::pair<int, int>> Edges(const Blob& blob)
 {
     std::vector<std::pair<int, int>> edges;
     for (int i = 0; i < blob.GetEdgeCount(); ++i)
-        edges.emplace_back(int(blob.GetEdge(i) & 0xFFFF), int(blob.GetEdge(i) >> 16));
+        edges.emplace_back(blob.GetEdge(i).first, blob.GetEdge(i).second);
     return edges;
 }
 

@@ -208,13 +208,18 @@ struct FirstFormWriter : PolySurf {
         AddVertexXYZ(0, 0, 0);
         AddVertexXYZ(1, 0, 0);
         AddVertexXYZ(0, 1, 0);
-        AddTriangle(0, 1, 2);
-        AddEdge(0, 1);
+        CWordArray triangle;
+        for (WORD index : {0, 1, 2})
+            triangle.Add(index);
+        CTypedPtrArray<CObArray, CWordArray*> faces;
+        faces.Add(&triangle);
+        CDWordArray edges;
+        edges.Add((DWORD(1) << 16) | 0);
         Blob::Serialize(ar);
         ar << BYTE(0);
         m_vertices.Serialize(ar);
-        m_faces.Serialize(ar);
-        m_edges.Serialize(ar);
+        faces.Serialize(ar);
+        edges.Serialize(ar);
         CObArray polylines;
         polylines.Serialize(ar);
         m_smoothFaces.Serialize(ar);

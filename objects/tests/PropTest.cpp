@@ -76,10 +76,11 @@ TEST(PropModel, RecordGivesPointsNormalsEdgesFacesAndFlags)
 
     // Edges are kept as stored; the empty face is a face and still has its flag.
     ASSERT_EQ(prop->GetEdgeCount(), 2);
-    EXPECT_EQ(prop->GetEdge(1), 0x00020001u);
+    EXPECT_EQ(prop->GetEdge(1).first, 1);
+    EXPECT_EQ(prop->GetEdge(1).second, 2);
     ASSERT_EQ(prop->GetFaceCount(), 2);
-    EXPECT_EQ(prop->GetFace(0).GetSize(), 3);
-    EXPECT_EQ(prop->GetFace(1).GetSize(), 0);
+    EXPECT_EQ(prop->GetFace(0).size(), 3u);
+    EXPECT_EQ(prop->GetFace(1).size(), 0u);
     ASSERT_EQ(prop->GetSmoothFlags().GetSize(), 2);
     EXPECT_EQ(prop->GetSmoothFlags()[0], 1);
     EXPECT_EQ(prop->GetSmoothFlags()[1], 0);
@@ -174,9 +175,10 @@ TEST(Prop, CopyHoldsTheModelButNotTheObjectPart)
     EXPECT_EQ(copy->GetNormal(1), nullptr);
     EXPECT_EQ(*copy->GetNormal(2), Vector(1, 0, 0));
     EXPECT_NE(copy->GetNormal(2), prop->GetNormal(2));
-    EXPECT_EQ(copy->GetEdge(0), 0x00010000u);
+    EXPECT_EQ(copy->GetEdge(0).first, 0);
+    EXPECT_EQ(copy->GetEdge(0).second, 1);
     ASSERT_EQ(copy->GetFaceCount(), 2);
-    EXPECT_EQ(copy->GetFace(0).GetAt(2), 2);
+    EXPECT_EQ(copy->GetFace(0).at(2), 2);
     EXPECT_EQ(copy->GetSmoothFlags()[0], 1);
     // Its display model is built at its own placement.
     ASSERT_EQ(copy->GetVertexCount(), 3);
@@ -247,9 +249,10 @@ TEST(PropRecord, StoredPropReadsBackByItsClassName)
         EXPECT_EQ(read->GetVertexNormal(i) != nullptr, prop->GetVertexNormal(i) != nullptr) << i;
     }
     ExpectNear(*read->GetVertexNormal(2), Vector(0, 1, 0));
-    EXPECT_EQ(read->GetEdge(1), 0x00020001u);
+    EXPECT_EQ(read->GetEdge(1).first, 1);
+    EXPECT_EQ(read->GetEdge(1).second, 2);
     ASSERT_EQ(read->GetFaceCount(), 2);
-    EXPECT_EQ(read->GetFace(1).GetSize(), 0);
+    EXPECT_EQ(read->GetFace(1).size(), 0u);
     EXPECT_EQ(read->GetSmoothFlags()[0], 1);
     EXPECT_TRUE(EveryPrefixThrows<Prop>(Store(*prop)));
 }

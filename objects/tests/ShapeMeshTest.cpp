@@ -53,7 +53,7 @@ std::vector<int> FlatFaces(const Blob& shape)
 // The face's outward normal from its vertex order: the right-handed normal of its first three.
 Vector FaceNormal(const Blob& shape, int face)
 {
-    const CWordArray& f = shape.GetFace(face);
+    const BlobFace& f = shape.GetFace(face);
     return (shape.GetVertex(f[2]) - shape.GetVertex(f[1])).Cross(shape.GetVertex(f[0]) - shape.GetVertex(f[1]));
 }
 
@@ -124,8 +124,7 @@ TEST(ShapeMeshOperations, SweepCopiesTheRingAndClosesItWithQuads)
     EXPECT_EQ(mesh.GetEdgeCount(), 12);
     ExpectNear(mesh.GetVertex(5), Vector(1, 0, 2), "turned copy");
     // The closing quad runs from the last ring vertex back to the first: (2, 0, 3, 5).
-    std::vector<WORD> closing(mesh.GetFace(2).GetData(), mesh.GetFace(2).GetData() + 4);
-    EXPECT_EQ(closing, (std::vector<WORD>{2, 0, 3, 5}));
+    EXPECT_EQ(mesh.GetFace(2), (BlobFace{2, 0, 3, 5}));
 }
 
 TEST(ShapeMeshOperations, ConnectingRowsJoinsEachPairWithoutClosingTheRow)
@@ -137,10 +136,8 @@ TEST(ShapeMeshOperations, ConnectingRowsJoinsEachPairWithoutClosingTheRow)
     mesh.ConnectVertexRows(3, 5);
     ASSERT_EQ(mesh.GetFaceCount(), 2);
     EXPECT_EQ(mesh.GetEdgeCount(), 8);
-    std::vector<WORD> first(mesh.GetFace(0).GetData(), mesh.GetFace(0).GetData() + 4);
-    std::vector<WORD> last(mesh.GetFace(1).GetData(), mesh.GetFace(1).GetData() + 4);
-    EXPECT_EQ(first, (std::vector<WORD>{0, 1, 4, 3}));
-    EXPECT_EQ(last, (std::vector<WORD>{4, 1, 2, 5}));
+    EXPECT_EQ(mesh.GetFace(0), (BlobFace{0, 1, 4, 3}));
+    EXPECT_EQ(mesh.GetFace(1), (BlobFace{4, 1, 2, 5}));
 }
 
 // ---- Facet counts ----
@@ -206,8 +203,8 @@ TEST(ShapeFacets, NoMeshOutgrowsTheSixteenBitVertexIndices)
     EXPECT_LE(ellipsoid.GetVertexCount(), 65536);
     // Every index of every face still names its own vertex.
     for (int f = 0; f < plate.GetFaceCount(); ++f)
-        for (WORD v : plate.GetFace(f))
-            ASSERT_LT(int(v), plate.GetVertexCount());
+        for (int v : plate.GetFace(f))
+            ASSERT_LT(v, plate.GetVertexCount());
 }
 
 // ---- Extruded shapes ----

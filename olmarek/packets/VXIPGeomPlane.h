@@ -8,8 +8,12 @@ class VXIPGeomPlane : public VXIPGeom
 {
     DECLARE_SERIAL(VXIPGeomPlane)
 public:
+    // The most outline points a plane may have: more cannot be drawn in reasonable time.
+    static constexpr INT_PTR kMaxOutlinePoints = 1'000'000;
+
     VXIPGeomPlane() = default;
 
+    // A longer outline read is refused with CArchiveException.
     void Serialize(CArchive& ar) override;
 
     Transform m_transform;

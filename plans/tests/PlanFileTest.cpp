@@ -1,5 +1,6 @@
 #include "PlanTestSupport.h"
 #include "document/files/JobFileVersion.h"
+#include "olmarek/HashGen.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
 #include "platform/core/CFile.h"
@@ -30,7 +31,7 @@ TEST(PlanFile, APlanSavedAndReadBackIsTheSameByteForByte)
     ScratchFolder folder;
     MPWrapper plan;
     BuildSamplePlan(plan);
-    plan.m_password = "digest";
+    plan.m_password = HashGen::Execute("pw"); // an older program's record
     const CString path = (folder / "sample.mp").c_str();
     ASSERT_TRUE(plan.SaveToFile(path));
 
@@ -41,7 +42,7 @@ TEST(PlanFile, APlanSavedAndReadBackIsTheSameByteForByte)
     EXPECT_EQ(read.GetFilePath(), path);
     ASSERT_EQ(read.GetStepCount(), 3);
     EXPECT_EQ(read.m_title, CString("Sample"));
-    EXPECT_EQ(read.m_password, CString("digest"));
+    EXPECT_EQ(read.m_password, HashGen::Execute("pw"));
     EXPECT_EQ(read.GetStepAt(0)->m_comment, CString("the answer"));
     EXPECT_EQ(read.GetStepAt(2)->m_breakpoint, 1);
     EXPECT_EQ(read.GetStepAt(1)->GetArgumentAt(0)->GetReferenceText(), CString("Ref {S0 A1}"));
@@ -121,6 +122,8 @@ TEST(PlanFile, ARefusedPlanNamesTheFileAndTheReason)
     BuildSamplePlan(source);
     const std::string bytes = AsString(PlanBytes(source));
     ASSERT_EQ(::mkfifo((folder / "fifo.mp").c_str(), 0600), 0);
+    source.m_password = "a password record of neither form";
+    const std::string damagedPassword = AsString(PlanBytes(source));
     const struct {
         const char* name;
         std::string bytes;
@@ -130,6 +133,7 @@ TEST(PlanFile, ARefusedPlanNamesTheFileAndTheReason)
         {"followed.mp", bytes + "more", "it is not a plan file, or it is damaged: 4 bytes follow the end"},
         {"cut.mp", bytes.substr(0, bytes.size() / 2), "Unexpected end of file"},
         {"fifo.mp", "", "it is no regular file"},
+        {"password.mp", damagedPassword, "The plan's password record is damaged."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@ void ReadOwnedObjects(CArchive& ar, CTypedPtrArray<CObArray, T*>& array)
         array.Add(ReadOwned<T>(ar).release());
 }
 
-// Reads a counted list of objects of the given class (or empty entries) that the reader does not
-// keep, only to step over it: the objects are deleted, and the archive forgets them.
-void DropOwnedObjects(CArchive& ar, const CRuntimeClass* cls = RUNTIME_CLASS(CObject));
+// Reads a counted list of objects of the given class (and empty entries where allowed) that the
+// reader does not keep, only to step over it: the objects are deleted, and the archive forgets them.
+void DropOwnedObjects(CArchive& ar, const CRuntimeClass* cls = RUNTIME_CLASS(CObject),
+                      CArchive::Empty empty = CArchive::Empty::allowed);

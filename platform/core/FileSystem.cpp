@@ -177,7 +177,7 @@ bool CopyFile(const char* from, const char* to, bool failIfExists, CString* erro
     if (!ReadFileBytes(from, bytes, std::size_t(-1), error))
         return false;
     CString tempPath;
-    if (!WriteSibling(to, bytes, st.st_mode & 07777, tempPath, error))
+    if (!WriteSibling(to, bytes, st.st_mode & 0777 & ~CurrentUmask(), tempPath, error))
         return false;
     // link() refuses an existing target, so a file that appeared meanwhile is not replaced.
     bool linked = false;
@@ -257,14 +257,17 @@ bool ReadFileBytes(int fd, const char* path, std::string& bytes, std::size_t max
     return ok;
 }
 
-bool WriteFileAtomically(const char* path, std::string_view bytes, CString* error)
+bool WriteFileAtomically(const char* path, std::string_view bytes, CString* error, FileAccess access)
 {
     if (!path || !*path) {
         SetError(error, "", "cannot write", ENOENT);
         return false;
     }
+    const bool ownerOnly = access == FileAccess::ownerOnly;
+    // Only a regular file lends its mode: a link's target or a device is not what is replaced.
     struct stat st {};
-    mode_t mode = ::stat(path, &st) == 0 ? st.st_mode & 07777 : 0666 & ~CurrentUmask();
+    const mode_t mode = ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode & (ownerOnly ? 0600 : 0777)
+                                                                         : (ownerOnly ? 0600 : 0666) & ~CurrentUmask();
     CString tempPath;
     if (!WriteSibling(path, bytes, mode, tempPath, error))
         return false;

@@ -25,7 +25,7 @@ bool SetReadOnly(const char* path, bool readOnly);
 // False, and the file left alone, when it is missing, a folder or read-only.
 bool DeleteFile(const char* path);
 
-// Copies the bytes and the permissions. The copy appears complete or not at all; with
+// Copies the bytes and the permissions, less the user's umask. The copy appears complete or not at all; with
 // failIfExists an existing target is left untouched and the copy fails.
 bool CopyFile(const char* from, const char* to, bool failIfExists, CString* error = nullptr);
 
@@ -36,9 +36,16 @@ bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, C
 // the error. The descriptor stays open.
 bool ReadFileBytes(int fd, const char* path, std::string& bytes, std::size_t maxBytes, CString* error = nullptr);
 
+// Who may read and write a file the program writes: everyone the user's umask lets, or the user
+// alone (settings, security data).
+enum class FileAccess { shared, ownerOnly };
+
 // Writes the bytes to a temporary file in the same folder and renames it over the path only
-// when complete, so the old file stays intact when writing fails.
-bool WriteFileAtomically(const char* path, std::string_view bytes, CString* error = nullptr);
+// when complete, so the old file stays intact when writing fails. A regular file keeps its mode
+// (narrowed to the user for ownerOnly); anything else there (a link, a device) is replaced by a new
+// file of 0666, or 0600 for ownerOnly, less the user's umask.
+bool WriteFileAtomically(const char* path, std::string_view bytes, CString* error = nullptr,
+                         FileAccess access = FileAccess::shared);
 
 // Windows wildcard matching: "*" any run, "?" one character, letter case ignored; "*.*" matches all.
 bool MatchesWildcard(std::string_view name, std::string_view mask);

@@ -107,7 +107,10 @@ std::function<bool(SettingsData&)> SetValue(const char* section, const char* ent
 
 } // namespace
 
-SettingsStore::SettingsStore(CString filePath) : m_path(std::move(filePath)) {}
+SettingsStore::SettingsStore(CString filePath) : m_path(std::move(filePath))
+{
+    m_stamp.modifiedNs = -1; // no file's: the first look reads, even where no file is
+}
 
 SettingsStore::~SettingsStore()
 {
@@ -162,10 +165,14 @@ void SettingsStore::Refresh(bool force) const
     CString error;
     std::string problems;
     if (fd < 0) {
-        // A file that is there but cannot be opened is damaged; a missing one reads as empty.
+        // A file that is there but cannot be opened is damaged; a missing one reads as empty, unless
+        // a link or a folder on its way stands for it.
         m_damaged = m_stamp.exists;
-        if (m_damaged)
+        struct stat entry {};
+        if (m_damaged || openError != ENOENT)
             m_problems = m_path.str() + ": cannot open: " + std::strerror(openError);
+        else if (::lstat(m_path, &entry) == 0)
+            m_problems = m_path.str() + ": a link to a missing file";
     } else if (!ReadFileBytes(fd, m_path, text, kMaxFileBytes, &error)) {
         m_problems = error.str();
         m_damaged = true;
@@ -219,10 +226,13 @@ bool SettingsStore::WriteChanges(const std::vector<Change>& changes, bool inMemo
         Refresh(true);
         return false;
     }
-    if (!WriteFileAtomically(m_path, m_data.ToText())) {
+    CString error;
+    if (!WriteFileAtomically(m_path, m_data.ToText(), &error, FileAccess::ownerOnly)) {
+        m_writeProblem = error;
         Refresh(true);
         return false;
     }
+    m_writeProblem.Empty();
     if (!notice.IsEmpty())
         m_setAsideNotice = notice;
     m_damaged = false;
@@ -250,7 +260,7 @@ bool SettingsStore::KeepDamagedFile(CString& notice) const
     const CString kept = m_path + ".bad";
     std::string bytes;
     const bool keptFile = std::size_t(st.st_size) <= kMaxFileBytes && ReadFileBytes(m_path, bytes, kMaxFileBytes)
-                              ? WriteFileAtomically(kept, bytes)
+                              ? WriteFileAtomically(kept, bytes, nullptr, FileAccess::ownerOnly)
                               : ::rename(m_path, kept) == 0;
     if (keptFile)
         notice = CString("The settings file ") + m_path + " was damaged. It is kept as " + kept +
@@ -290,6 +300,12 @@ bool SettingsStore::EndBatch()
     m_pending.clear();
     bool applied = false;
     return pending.empty() || WriteChanges(pending, true, applied);
+}
+
+CString SettingsStore::GetWriteProblem() const
+{
+    std::lock_guard guard(m_mutex);
+    return m_writeProblem;
 }
 
 CString SettingsStore::GetLoadProblems() const

@@ -2,11 +2,11 @@
 // The program's stand-in for the registry: one file of sections and values with the framework's
 // profile functions. Every write that changes a value goes to disk at once, atomically, after
 // merging what another copy of the program wrote meanwhile; the file is read again only when it
-// changed. A missing or unreadable file reads as empty (defaults); a damaged file is kept as
-// "<file>.bad" before it is first replaced. Only a regular file of at most 16 MB is read: a larger
-// one, a FIFO or a device reads as damaged at once, and a damaged file too large to copy is moved
-// to "<file>.bad" instead. Writers take turns through "<file>.lock", waiting a bounded time for
-// another holder.
+// changed. The file is the user's alone (mode 0600 at most). A missing or unreadable file reads as
+// empty (defaults); a damaged file is kept as "<file>.bad" before it is first replaced. Only a
+// regular file of at most 16 MB is read: a larger one, a FIFO or a device reads as damaged at once,
+// and a damaged file too large to copy is moved to "<file>.bad" instead. Writers take turns through
+// "<file>.lock", waiting a bounded time for another holder.
 #include "platform/core/CString.h"
 #include "platform/settings/SettingsData.h"
 
@@ -29,8 +29,11 @@ public:
     static CString ApplicationFile(const char* company, const char* product);
 
     const CString& GetFilePath() const { return m_path; }
-    // What was wrong with the file when it was last read; empty when nothing was.
+    // What was wrong with the file when it was last read; empty when nothing was. A missing file is
+    // no problem, a link to a missing file or a path that cannot be reached is.
     CString GetLoadProblems() const;
+    // Why the last write failed; empty once a write succeeded. Lock waits are GetHeldLock's.
+    CString GetWriteProblem() const;
     // Once after a damaged file was set aside: what the operator is told (the file, where it is
     // kept, what was wrong, that those settings start from their defaults); empty otherwise.
     CString TakeSetAsideNotice();
@@ -99,6 +102,7 @@ private:
     std::vector<Change> m_pending;
     CString m_setAsideNotice;
     CString m_heldLock;
+    CString m_writeProblem;
 };
 
 } // namespace platform

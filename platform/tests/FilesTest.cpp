@@ -5,6 +5,7 @@
 #include "platform/core/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -189,6 +190,49 @@ TEST(FileSystem, AtomicWriteReplacesWholeFile)
     CString error;
     EXPECT_FALSE(platform::WriteFileAtomically((dir / "missing/x").c_str(), "x", &error));
     EXPECT_FALSE(error.IsEmpty());
+}
+
+// The mode of what is written: a new file takes the user's umask, a regular file keeps its own or
+// a narrower one for the user's own data, and a link to a device lends nothing.
+TEST(FileSystem, AtomicWritesNeverWidenAMode)
+{
+    ScratchFolder dir;
+    const mode_t umask = ::umask(027);
+    const auto mode = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        platform::FileAccess access;
+        mode_t expected;
+    } cases[] = {
+        {"new file", [](const std::string&) {}, platform::FileAccess::shared, 0640},
+        {"new file of the user's own", [](const std::string&) {}, platform::FileAccess::ownerOnly, 0600},
+        {"regular file", [](const std::string& p) { ScratchFolder::Write(p, "x"); ::chmod(p.c_str(), 0604); },
+         platform::FileAccess::shared, 0604},
+        {"regular file of the user's own", [](const std::string& p) { ScratchFolder::Write(p, "x"); ::chmod(p.c_str(), 0666); },
+         platform::FileAccess::ownerOnly, 0600},
+        {"link to a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); },
+         platform::FileAccess::shared, 0640},
+        {"link to a device of the user's own", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); },
+         platform::FileAccess::ownerOnly, 0600},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / ("f" + std::to_string(n++));
+        c.make(path);
+        ASSERT_TRUE(platform::WriteFileAtomically(path.c_str(), "new", nullptr, c.access));
+        EXPECT_EQ(ScratchFolder::Read(path), "new");
+        EXPECT_EQ(mode(path), c.expected);
+    }
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/null", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode)); // the device itself is left alone
+    ::umask(umask);
 }
 
 TEST(FileSystem, ReadFileBytesHasALimit)

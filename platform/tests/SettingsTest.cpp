@@ -276,6 +276,69 @@ TEST_F(SettingsTest, ANodeThatIsNoRegularFileGivesDefaultsAndIsReplaced)
     }
 }
 
+// The settings are the user's alone, whatever stood at the file's place: a link to a device that
+// anyone may write, a file a careless program left open to all, or nothing.
+TEST_F(SettingsTest, TheSettingsFileIsTheUsersAlone)
+{
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    const mode_t umask = ::umask(022);
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"no file", [](const std::string&) {}},
+        {"link to a device", [](const std::string& path) { ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0); }},
+        {"file open to all", [](const std::string& path) {
+             ScratchFolder::Write(path, "[Log]\nExecutions=2\n");
+             ::chmod(path.c_str(), 0666);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_file.str());
+        c.make(m_file.str());
+        SettingsStore store(m_file);
+        ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 4));
+        struct stat st {};
+        ASSERT_EQ(::lstat(m_file, &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+    }
+    ::umask(umask);
+}
+
+// A settings file that cannot be read is no silent start from the defaults: the store says what
+// stood in its way, and a write that fails says why.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeReadOrWrittenSaysSo)
+{
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* readProblem;
+        bool writes;
+    } cases[] = {
+        {"folder", [this] { platform::CreateFolders(m_file); }, "", false},
+        {"dangling link", [this] {
+             platform::CreateFolders((m_home / "config/Brackwater").c_str());
+             ASSERT_EQ(::symlink((m_home / "nowhere.ini").c_str(), m_file), 0);
+         }, "a link to a missing file", true},
+        {"file in the place of a folder", [this] { ScratchFolder::Write(m_home / "config", "not a folder"); },
+         "Not a directory", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(m_home / "config");
+        c.make();
+        SettingsStore store(m_file);
+        EXPECT_EQ(store.GetProfileInt("Log", "Executions", 3), 3u);
+        const CString problems = store.GetLoadProblems();
+        EXPECT_FALSE(problems.IsEmpty());
+        EXPECT_NE(problems.Find(c.readProblem), -1) << problems.GetString();
+        EXPECT_EQ(store.WriteProfileInt("Log", "Executions", 4), c.writes);
+        EXPECT_EQ(store.GetWriteProblem().IsEmpty(), c.writes) << store.GetWriteProblem().GetString();
+    }
+}
+
 // A file larger than the loader reads is moved aside whole rather than read into memory to be copied.
 TEST_F(SettingsTest, AnOversizedFileIsKeptWholeAsBad)
 {

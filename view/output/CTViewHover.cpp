@@ -93,9 +93,9 @@ void CTView::MarkObjectEdges(const BlobRef& object)
                 return lines;
             int from[2], to[2];
             for (int e = 0; e < blob->GetEdgeCount(); ++e) {
-                const DWORD edge = blob->GetEdge(e);
-                WorldToScreen(blob->GetVertex(LOWORD(edge)), from);
-                WorldToScreen(blob->GetVertex(HIWORD(edge)), to);
+                const BlobEdge& edge = blob->GetEdge(e);
+                WorldToScreen(blob->GetVertex(edge.first), from);
+                WorldToScreen(blob->GetVertex(edge.second), to);
                 lines.insert(lines.end(), {{from[0], from[1]}, {to[0], to[1]}});
             }
             return lines;

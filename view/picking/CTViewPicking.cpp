@@ -133,9 +133,9 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
             }
         } else {
             for (int e = 0; e < object->GetEdgeCount(); ++e) {
-                DWORD edge = object->GetEdge(e);
-                WorldToScreen(object->GetVertex(LOWORD(edge)), projected);
-                WorldToScreen(object->GetVertex(HIWORD(edge)), other);
+                const BlobEdge& edge = object->GetEdge(e);
+                WorldToScreen(object->GetVertex(edge.first), projected);
+                WorldToScreen(object->GetVertex(edge.second), other);
                 double d;
                 if (SegmentDistance(projected, other, point, d) && d < best)
                     best = d, candidate = true;

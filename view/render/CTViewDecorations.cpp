@@ -118,13 +118,13 @@ void CTView::DrawWorkingFrameAxes()
     // Display edge k joins the origin to the tip of axis k.
     const int edges = std::min(frame->GetEdgeCount(), 3);
     for (int k = 0; k < edges; ++k) {
-        DWORD edge = frame->GetEdge(k);
-        const Vector& origin = frame->GetVertex(LOWORD(edge));
-        const Vector& tip = frame->GetVertex(HIWORD(edge));
+        const BlobEdge& edge = frame->GetEdge(k);
+        const Vector& origin = frame->GetVertex(edge.first);
+        const Vector& tip = frame->GetVertex(edge.second);
         radius = 0.05 * origin.Distance(tip);
         DrawAxisArrow(origin, tip, highlighted ? contrast : kFrameAxes[k], kFrameAxes[k]);
     }
-    const Vector origin = edges ? frame->GetVertex(LOWORD(frame->GetEdge(0))) : frame->GetTransform().GetTranslation();
+    const Vector origin = edges ? frame->GetVertex(frame->GetEdge(0).first) : frame->GetTransform().GetTranslation();
     DrawBall(origin, 1.5 * radius, highlighted ? contrast : frame->GetColor().GetColorRef());
 }
 

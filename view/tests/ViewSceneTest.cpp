@@ -147,9 +147,9 @@ TEST(ViewScene, TheWorkingFramesAxesAreDrawnInTheirOwnColoursAtItsOrigin)
     Blob* object = job.document.GetDatabase().GetBlob(frame);
     // X and Y lie across the screen; Z points at the eye.
     for (int k = 0; k < 2; ++k) {
-        const DWORD edge = object->GetEdge(k);
-        const Vector& origin = object->GetVertex(LOWORD(edge));
-        const Vector& tip = object->GetVertex(HIWORD(edge));
+        const BlobEdge& edge = object->GetEdge(k);
+        const Vector& origin = object->GetVertex(edge.first);
+        const Vector& tip = object->GetVertex(edge.second);
         EXPECT_TRUE(HueNear(*job.surface, Along(job, origin, tip, 0.4), k, 1)) << k;
     }
 }

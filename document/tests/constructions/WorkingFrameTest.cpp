@@ -140,8 +140,8 @@ TEST_F(WorkingFrame, ALeftHandedFrameIsMirroredOnlyAsTheWorkingFrame)
     // A left-handed frame draws its Y axis reversed, as long as the job's frame axes.
     Frame& object = FrameAt(frame);
     object.UpdateGeometry();
-    ExpectWorldNear(object.GetVertex(HIWORD(object.GetEdge(1))), Vector(1, 0, 0) + Vector(doc.m_frameAxisLengths.y, 0, 0));
-    ExpectWorldNear(object.GetVertex(HIWORD(object.GetEdge(0))), Vector(1, doc.m_frameAxisLengths.x, 0));
+    ExpectWorldNear(object.GetVertex(object.GetEdge(1).second), Vector(1, 0, 0) + Vector(doc.m_frameAxisLengths.y, 0, 0));
+    ExpectWorldNear(object.GetVertex(object.GetEdge(0).second), Vector(1, doc.m_frameAxisLengths.x, 0));
 }
 
 TEST_F(WorkingFrame, OnlyAChangeOfFrameIsLoggedButEveryApplyRecomputes)

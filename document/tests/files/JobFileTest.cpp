@@ -8,10 +8,13 @@
 #include <string>
 
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/files/FileLock.h"
 #include "document/settings/JobPassword.h"
 #include "document/settings/PasswordDialogs.h"
+#include "objects/Plane.h"
 #include "olmarek/HashGen.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -47,6 +50,15 @@ protected:
     static void WriteBytes(const CString& path, const std::string& bytes)
     {
         std::ofstream(path.GetString(), std::ios::binary) << bytes;
+    }
+
+    // A new job with the password record, saved and let go.
+    static void SaveWithRecord(const CString& path, const CString& record)
+    {
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_strJobPassword = record;
+        ASSERT_TRUE(doc.OnSaveDocument(path));
     }
 
     platform::ScriptedUiHost m_host;
@@ -197,11 +209,8 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CTDoc doc;
-        ASSERT_TRUE(doc.OnNewDocument());
-        doc.m_strJobPassword = c.record;
         const CString path = PathOf("protected.dov");
-        ASSERT_TRUE(doc.OnSaveDocument(path));
+        SaveWithRecord(path, c.record);
 
         CTDoc open;
         ASSERT_TRUE(open.OnNewDocument());
@@ -235,6 +244,103 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         EXPECT_EQ(reread.m_strJobPassword.Left(6), CString("#PWK1$"));
         EXPECT_EQ(JobPasswordRecordIterations(reread.m_strJobPassword), kJobPasswordIterations);
         EXPECT_TRUE(JobPasswordRecordAccepts(reread.m_strJobPassword, digest));
+    }
+}
+
+// An older record is renewed in the file itself at the first open with the right password: the file
+// then holds the slow record in its place and every other byte as before; a file another program
+// holds is left as it was, with a word to the operator.
+TEST_F(JobFileTest, AnOlderPasswordRecordIsRenewedInTheFileAtItsFirstOpen)
+{
+    const CString digest = HashGen::Execute("pw");
+    const auto answer = [this] {
+        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+            d.m_strPassword = "pw";
+            d.EndDialog(IDOK);
+        });
+    };
+    for (const CString& older : {digest, CString("#PWH1$000102030405060708090a0b0c0d0e0f$"
+                                                 "d2f7f39139d39cda123c5d4476edce3682ce32fa02da6c9cdfdd760c2167fd65")}) {
+        SCOPED_TRACE(older.GetString());
+        const CString path = PathOf("older.dov");
+        SaveWithRecord(path, older);
+        const std::string before = ReadBytes(path);
+        const std::string oldRecord = "\xFF\xFE\xFF" + std::string(1, char(older.GetLength())) + Utf16(older.str());
+        ASSERT_EQ(before.substr(1, oldRecord.size()), oldRecord);
+
+        CTDoc open;
+        answer();
+        ASSERT_TRUE(open.OnOpenDocument(path));
+        EXPECT_FALSE(open.IsModified());
+        const std::string after = ReadBytes(path);
+        const std::string newRecord = "\xFF\xFE\xFF" + std::string(1, char(open.m_strJobPassword.GetLength())) +
+                                      Utf16(open.m_strJobPassword.str());
+        EXPECT_EQ(open.m_strJobPassword.Left(6), CString("#PWK1$"));
+        EXPECT_EQ(after.substr(0, 1), before.substr(0, 1));
+        EXPECT_EQ(after.substr(1, newRecord.size()), newRecord);
+        EXPECT_EQ(after.substr(1 + newRecord.size()), before.substr(1 + oldRecord.size()));
+
+        // The renewed file opens with the password, and the older record's text is no password.
+        CTDoc again;
+        m_host.AnswerModal<DEnterPassword>([&older](DEnterPassword& d) {
+            d.m_strPassword = older;
+            d.EndDialog(IDOK);
+        });
+        m_host.AnswerMessageBox(IDOK, "Valid password was not provided");
+        m_host.AnswerMessageBox(IDOK, "Unable to read");
+        EXPECT_FALSE(again.OnOpenDocument(path));
+        answer();
+        EXPECT_TRUE(again.OnOpenDocument(path));
+        EXPECT_EQ(ReadBytes(path), after);
+    }
+
+    // A file another program holds open is not written behind its back.
+    const CString path = PathOf("held.dov");
+    SaveWithRecord(path, digest);
+    const std::string before = ReadBytes(path);
+    FileLock other;
+    ASSERT_TRUE(other.Lock(path));
+    CTDoc open;
+    answer();
+    m_host.AnswerMessageBox(IDOK, "could not be renewed in the file");
+    EXPECT_TRUE(open.OnOpenDocument(path));
+    EXPECT_EQ(ReadBytes(path), before);
+    m_host.VerifyAllAnswersUsed();
+}
+
+// A plane of more corners than can be drawn in reasonable time makes its job one that cannot be
+// read: the operator is told why and the open job stays as it was; one of as many as can be drawn
+// opens whole.
+TEST_F(JobFileTest, APlaneOfMoreCornersThanCanBeDrawnIsRefusedWithItsJob)
+{
+    for (const std::size_t corners : {Plane::kMaxOutlineCorners, Plane::kMaxOutlineCorners + 1}) {
+        SCOPED_TRACE(corners);
+        const CString path = PathOf("plane.dov");
+        {
+            CTDoc doc;
+            ASSERT_TRUE(doc.OnNewDocument());
+            auto* plane = new Plane;
+            for (std::size_t i = 0; i < corners; ++i)
+                plane->AddOutlineCorner(double(i % 1000), double(i / 1000));
+            doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
+            ASSERT_TRUE(doc.OnSaveDocument(path));
+        }
+        CTDoc open;
+        ASSERT_TRUE(open.OnNewDocument());
+        open.m_nDecimalPlaces = 9;
+        const bool tooMany = corners > Plane::kMaxOutlineCorners;
+        if (tooMany)
+            m_host.AnswerMessageBox(IDOK, "is more than can be drawn");
+        EXPECT_EQ(open.OnOpenDocument(path), !tooMany);
+        EXPECT_EQ(open.m_nDecimalPlaces, tooMany ? 9 : 4);
+        if (!tooMany) {
+            CollectionBlobs& objects = open.GetDatabase().GetActiveCollection()->GetBlobs();
+            const auto* plane = DYNAMIC_DOWNCAST(Plane, objects.GetAt(BlobIndex(int(objects.GetSize()) - 1)));
+            ASSERT_NE(plane, nullptr);
+            EXPECT_EQ(plane->GetOutline().size(), corners);
+            EXPECT_EQ(plane->GetEdgeCount(), int(corners));
+        }
+        m_host.VerifyAllAnswersUsed();
     }
 }
 

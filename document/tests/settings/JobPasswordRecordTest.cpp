@@ -68,6 +68,9 @@ TEST(JobPasswordRecord, DamagedRecordsAreRefusedWithoutWork)
         "#PWK1$1000$" + salt + "$" + key.substr(0, 63) + "g",
         "#PWH1$" + salt + "$" + key.substr(1),             // marked fast record, short digest
         "#PWK1$",
+        "abc",                                             // of no form: not a digest text either
+        std::string(63, 'A'),                              // a digest text one digit short
+        std::string(64, 'a'),                              // a digest text in lower case
     };
     for (const std::string& record : damaged) {
         EXPECT_FALSE(JobPasswordRecordAccepts(record, right)) << record;

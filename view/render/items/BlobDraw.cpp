@@ -51,15 +51,15 @@ void Blob::Draw(CTView* view)
         }
         const bool smooth = mode == kSolid && m_smoothFaces.GetSize() >= faces;
         for (int f = 0; f < faces; ++f) {
-            const CWordArray& face = GetFace(f);
+            const BlobFace& face = GetFace(f);
             const bool vertexNormals = smooth && m_smoothFaces.GetAt(f);
             glBegin(GL_POLYGON);
             if (!vertexNormals) {
                 const Vector& normal = GetFaceNormal(f);
                 glNormal3d(normal.x, normal.y, normal.z);
             }
-            for (INT_PTR k = 0; k < face.GetSize(); ++k) {
-                const Bpoint& vertex = *m_vertices.GetAt(face.GetAt(k));
+            for (int index : face) {
+                const Bpoint& vertex = *m_vertices.GetAt(index);
                 if (vertexNormals && vertex.GetAttachment()) {
                     const Vector& normal = *vertex.GetAttachment();
                     glNormal3d(normal.x, normal.y, normal.z);
@@ -84,9 +84,9 @@ void Blob::Draw(CTView* view)
         glLineWidth(mode == kHiddenLine || mode == kSolidWithEdges ? 2.0f : 1.0f);
         glBegin(GL_LINES);
         for (int e = 0; e < GetEdgeCount(); ++e) {
-            DWORD edge = GetEdge(e);
-            Vertex(GetVertex(LOWORD(edge)));
-            Vertex(GetVertex(HIWORD(edge)));
+            const BlobEdge& edge = GetEdge(e);
+            Vertex(GetVertex(edge.first));
+            Vertex(GetVertex(edge.second));
         }
         glEnd();
         glLineWidth(1.0f);

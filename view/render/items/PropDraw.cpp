@@ -13,14 +13,14 @@ void Prop::Draw(CTView& view, COLORREF contrast) const
 {
     view.SetMaterialColor(m_highlighted ? contrast : m_material.m_diffuseColor, 1.0f, kInstrumentShininess);
     for (int f = 0; f < GetFaceCount(); ++f) {
-        const CWordArray& face = GetFace(f);
+        const BlobFace& face = GetFace(f);
         // Smooth faces light each vertex with its own normal, where it has one.
         const bool smooth = f < m_smoothFaces.GetSize() && m_smoothFaces.GetAt(f) != 0;
         Vector faceNormal = f < m_faceNormals.GetSize() ? GetFaceNormal(f) : Vector();
         faceNormal.Normalize();
         glBegin(GL_POLYGON);
         glNormal3d(faceNormal.x, faceNormal.y, faceNormal.z);
-        for (WORD index : face) {
+        for (int index : face) {
             if (smooth) {
                 const Vector* normal = GetVertexNormal(index);
                 const Vector& used = normal ? *normal : faceNormal;
