@@ -18,6 +18,9 @@
 namespace cloud_nearest_bench
 {
 
+// Another benchmark of the same batch has a function of the cloud class's name.
+using ScanCloud = class Cloud;
+
 constexpr int kPoints = 10'000'000;
 constexpr int kAnswers = 10'000;
 
@@ -45,7 +48,7 @@ struct ScanJob {
     }
 
     CTApp app;
-    Cloud cloud;
+    ScanCloud cloud;
 };
 
 ScanJob& Job()
@@ -69,7 +72,7 @@ std::vector<Vector> Queries(int n)
 }
 
 // One plain scan of every point for the nearest, as a single loop on one thread.
-double PlainScan(const Cloud& cloud, const Vector& at)
+double PlainScan(const ScanCloud& cloud, const Vector& at)
 {
     double best = 1e9;
     for (int i = 0; i < cloud.GetPointCount(); ++i) {
@@ -83,7 +86,7 @@ double PlainScan(const Cloud& cloud, const Vector& at)
 struct PackedCloud {
     using Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3,
                                                      unsigned>;
-    explicit PackedCloud(const Cloud& cloud)
+    explicit PackedCloud(const ScanCloud& cloud)
     {
         coordinates.reserve(3 * std::size_t(cloud.GetPointCount()));
         for (int i = 0; i < cloud.GetPointCount(); ++i) {
@@ -99,9 +102,9 @@ struct PackedCloud {
 };
 
 // A cloud of the same points that has answered nothing yet.
-std::unique_ptr<Cloud> FreshCloud()
+std::unique_ptr<ScanCloud> FreshCloud()
 {
-    return std::unique_ptr<Cloud>(static_cast<Cloud*>(Job().cloud.Clone()));
+    return std::unique_ptr<ScanCloud>(static_cast<ScanCloud*>(Job().cloud.Clone()));
 }
 
 // Per iteration: the first answer of a fresh cloud, and one plain scan.
@@ -113,7 +116,7 @@ void BM_CloudFirstAnswerAgainstScan(benchmark::State& state)
     long done = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<Cloud> cloud = FreshCloud();
+        std::unique_ptr<ScanCloud> cloud = FreshCloud();
         state.ResumeTiming();
         const Vector& at = queries[next++ % queries.size()];
         Vector found;
@@ -144,7 +147,7 @@ void BM_CloudManyAnswersAgainstTreeBuild(benchmark::State& state)
     long done = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<Cloud> cloud = FreshCloud();
+        std::unique_ptr<ScanCloud> cloud = FreshCloud();
         PackedCloud packed(Job().cloud);
         state.ResumeTiming();
         Vector found;

@@ -6,6 +6,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/Transform.h"
 #include "surfacing/CloudDisplayProps.h"
+#include "surfacing/CloudNearestPoint.h"
 
 IMPLEMENT_SERIAL(Cloud, Blob, 0)
 
@@ -27,7 +28,7 @@ Cloud::~Cloud()
 
 void Cloud::PointsChanged()
 {
-    m_nearest.Clear();
+    m_nearest.reset();
 }
 
 CloudBlock& Cloud::AppendBlock()
@@ -151,7 +152,9 @@ bool Cloud::FindClosestPoint(const Vector& position, Vector& result)
         return false;
     const double at[3] = {position.x, position.y, position.z};
     std::size_t nearest = 0;
-    if (!m_nearest.Find(*this, at, kClosestPointReach, nearest)) {
+    if (!m_nearest)
+        m_nearest = std::make_unique<CloudNearestPoint>();
+    if (!m_nearest->Find(*this, at, kClosestPointReach, nearest)) {
         result = Vector();
         return true;
     }

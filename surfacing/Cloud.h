@@ -8,12 +8,12 @@
 #include "olmarek/RandomDataGenerator.h"
 #include "surfacing/CloudBlock.h"
 #include "surfacing/CloudIndex.h"
-#include "surfacing/CloudNearestPoint.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
+class CloudNearestPoint;
 class CloudThinner;
 class CTView;
 
@@ -116,5 +116,5 @@ private:
     double m_planarOffset = 0.0;
     double m_radialOffset = 0.0;
     RandomDataGenerator m_random{std::uint64_t(-1)};
-    CloudNearestPoint m_nearest;
+    std::unique_ptr<CloudNearestPoint> m_nearest;
 };

@@ -77,9 +77,3 @@ bool CloudNearestPoint::Find(const Cloud& cloud, const double position[3], doubl
         point = nearest.point;
     return nearest.found;
 }
-
-void CloudNearestPoint::Clear()
-{
-    m_scans = 0;
-    m_tree.reset();
-}

@@ -12,6 +12,8 @@
 namespace
 {
 constexpr std::size_t kPointsPerLeaf = 16;
+// Levels of a tree over 2^31 points, with room to spare.
+constexpr std::size_t kMaxLevels = 40;
 constexpr std::uint64_t kLeftOut = std::numeric_limits<std::uint64_t>::max();
 
 struct MortonKey {
@@ -85,7 +87,7 @@ void SortMortonKeys(std::vector<MortonKey>& keys, int parts)
         std::sort(keys.begin() + std::ptrdiff_t(starts[std::size_t(part)]),
                   keys.begin() + std::ptrdiff_t(starts[std::size_t(part) + 1]));
     });
-    std::vector<MortonKey> merged(keys.size());
+    std::vector<MortonKey> merged(parts > 1 ? keys.size() : 0);
     while (starts.size() > 2) {
         std::vector<std::size_t> joined;
         for (std::size_t s = 0; s + 1 < starts.size(); s += 2)
@@ -228,16 +230,15 @@ bool CloudPointTree::FindNearest(const double position[3], double reach, std::si
         std::size_t node;
         double distance;
     };
-    // Nearer child last, so that it is visited first: at most two entries a level wait.
-    std::vector<Visit> waiting;
-    waiting.reserve(2 * m_levels.size() + 2);
-    waiting.push_back({m_levels.size() - 1, 0, BoxDistance(m_levels.back()[0], position)});
+    // Nearer child last, so that it is visited first: at most one entry a level waits besides it.
+    std::array<Visit, 2 * kMaxLevels> waiting;
+    std::size_t waitingCount = 0;
+    waiting[waitingCount++] = {m_levels.size() - 1, 0, BoxDistance(m_levels.back()[0], position)};
     double best = reach;
     bool found = false;
     std::uint32_t nearest = 0;
-    while (!waiting.empty()) {
-        const Visit visit = waiting.back();
-        waiting.pop_back();
+    while (waitingCount != 0) {
+        const Visit visit = waiting[--waitingCount];
         if (visit.distance > best)
             continue;
         if (visit.level == 0) {
@@ -256,16 +257,16 @@ bool CloudPointTree::FindNearest(const double position[3], double reach, std::si
         const std::size_t left = 2 * visit.node, right = left + 1;
         const double toLeft = BoxDistance(below[left], position);
         if (right >= below.size()) {
-            waiting.push_back({visit.level - 1, left, toLeft});
+            waiting[waitingCount++] = Visit{visit.level - 1, left, toLeft};
             continue;
         }
         const double toRight = BoxDistance(below[right], position);
         if (toLeft <= toRight) {
-            waiting.push_back({visit.level - 1, right, toRight});
-            waiting.push_back({visit.level - 1, left, toLeft});
+            waiting[waitingCount++] = Visit{visit.level - 1, right, toRight};
+            waiting[waitingCount++] = Visit{visit.level - 1, left, toLeft};
         } else {
-            waiting.push_back({visit.level - 1, left, toLeft});
-            waiting.push_back({visit.level - 1, right, toRight});
+            waiting[waitingCount++] = Visit{visit.level - 1, left, toLeft};
+            waiting[waitingCount++] = Visit{visit.level - 1, right, toRight};
         }
     }
     if (found)

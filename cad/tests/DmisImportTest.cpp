@@ -192,7 +192,7 @@ TEST_F(DmisImport, DamagedFilesImportNothing)
              [] {
                  std::string text;
                  for (int i = 0; i < 40000; ++i)
-                     text += std::string(40, '9') + "$\n";
+                     text.append(40, '9').append("$\n");
                  return text;
              }(),
          "too long"},
