@@ -4,6 +4,7 @@
 // application's parallel-processing setting allows.
 #include "app/CTApp.h"
 #include "surfacing/Cloud.h"
+#include "surfacing/CloudNearestPoint.h"
 
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
@@ -17,9 +18,6 @@
 
 namespace cloud_nearest_bench
 {
-
-// Another benchmark of the same batch has a function of the cloud class's name.
-using ScanCloud = class Cloud;
 
 constexpr int kPoints = 10'000'000;
 constexpr int kAnswers = 10'000;
@@ -48,7 +46,7 @@ struct ScanJob {
     }
 
     CTApp app;
-    ScanCloud cloud;
+    Cloud cloud;
 };
 
 ScanJob& Job()
@@ -72,7 +70,7 @@ std::vector<Vector> Queries(int n)
 }
 
 // One plain scan of every point for the nearest, as a single loop on one thread.
-double PlainScan(const ScanCloud& cloud, const Vector& at)
+double PlainScan(const Cloud& cloud, const Vector& at)
 {
     double best = 1e9;
     for (int i = 0; i < cloud.GetPointCount(); ++i) {
@@ -86,7 +84,7 @@ double PlainScan(const ScanCloud& cloud, const Vector& at)
 struct PackedCloud {
     using Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3,
                                                      unsigned>;
-    explicit PackedCloud(const ScanCloud& cloud)
+    explicit PackedCloud(const Cloud& cloud)
     {
         coordinates.reserve(3 * std::size_t(cloud.GetPointCount()));
         for (int i = 0; i < cloud.GetPointCount(); ++i) {
@@ -102,9 +100,9 @@ struct PackedCloud {
 };
 
 // A cloud of the same points that has answered nothing yet.
-std::unique_ptr<ScanCloud> FreshCloud()
+std::unique_ptr<Cloud> FreshCloud()
 {
-    return std::unique_ptr<ScanCloud>(static_cast<ScanCloud*>(Job().cloud.Clone()));
+    return std::unique_ptr<Cloud>(static_cast<Cloud*>(Job().cloud.Clone()));
 }
 
 // Per iteration: the first answer of a fresh cloud, and one plain scan.
@@ -116,7 +114,7 @@ void BM_CloudFirstAnswerAgainstScan(benchmark::State& state)
     long done = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<ScanCloud> cloud = FreshCloud();
+        std::unique_ptr<Cloud> cloud = FreshCloud();
         state.ResumeTiming();
         const Vector& at = queries[next++ % queries.size()];
         Vector found;
@@ -143,17 +141,22 @@ BENCHMARK(BM_CloudFirstAnswerAgainstScan)->Unit(benchmark::kMillisecond)->UseRea
 void BM_CloudManyAnswersAgainstTreeBuild(benchmark::State& state)
 {
     const std::vector<Vector> queries = Queries(kAnswers);
-    Clock::duration programTime{}, peerTime{};
+    const auto scans = std::size_t(CloudNearestPoint::ScansBeforeTree(std::size_t(kPoints)));
+    Clock::duration programTime{}, peerTime{}, treeTime{};
+    Clock::time_point treeBuilt;
     long done = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<ScanCloud> cloud = FreshCloud();
+        std::unique_ptr<Cloud> cloud = FreshCloud();
         PackedCloud packed(Job().cloud);
         state.ResumeTiming();
         Vector found;
         const Clock::time_point t0 = Clock::now();
-        for (const Vector& at : queries)
-            cloud->FindClosestPoint(at, found);
+        for (std::size_t q = 0; q < queries.size(); ++q) {
+            if (q == scans)
+                treeBuilt = Clock::now();
+            cloud->FindClosestPoint(queries[q], found);
+        }
         const Clock::time_point t1 = Clock::now();
         PackedCloud::Tree tree(3, packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
         tree.buildIndex();
@@ -161,8 +164,11 @@ void BM_CloudManyAnswersAgainstTreeBuild(benchmark::State& state)
         benchmark::DoNotOptimize(found);
         programTime += t1 - t0;
         peerTime += t2 - t1;
+        treeTime += t1 - treeBuilt;
         ++done;
     }
+    state.counters["scans_and_build_s"] = Seconds(programTime - treeTime) / double(done);
+    state.counters["tree_answer_us"] = 1e6 * Seconds(treeTime) / double(done) / double(kAnswers - scans);
     state.counters["answers_s"] = Seconds(programTime) / double(done);
     state.counters["library_build_s"] = Seconds(peerTime) / double(done);
     state.counters["ratio"] = Seconds(programTime) / Seconds(peerTime);

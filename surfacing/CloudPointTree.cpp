@@ -6,14 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 namespace
 {
 constexpr std::size_t kPointsPerLeaf = 16;
-// Levels of a tree over 2^31 points, with room to spare.
-constexpr std::size_t kMaxLevels = 40;
+// The deepest a node lies: a split for each of the 63 bits of a code, then halvings of a run of equal
+// codes of up to 2^31 points.
+constexpr std::size_t kMaxDepth = 63 + 32;
 constexpr std::uint64_t kLeftOut = std::numeric_limits<std::uint64_t>::max();
 
 struct MortonKey {
@@ -125,12 +127,14 @@ CloudPointTree::Box CloudPointTree::BoxOf(const float* x, const float* y, const 
 CloudPointTree::CloudPointTree(const Cloud& cloud)
 {
     const int parts = CloudWorkerCount(std::size_t(cloud.GetPointCount()));
-    Order(cloud, parts);
-    if (!m_points.empty())
-        BuildLevels(parts);
+    const std::vector<std::uint64_t> codes = Order(cloud, parts);
+    if (!codes.empty()) {
+        m_nodes.reserve(2 * (codes.size() / kPointsPerLeaf) + 1);
+        BuildNode(codes, 0, codes.size());
+    }
 }
 
-void CloudPointTree::Order(const Cloud& cloud, int parts)
+std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
 {
     const std::array<double, 6> bounds = FiniteCloudBounds(cloud, parts);
     double scale[3];
@@ -171,6 +175,7 @@ void CloudPointTree::Order(const Cloud& cloud, int parts)
     m_y.resize(kept);
     m_z.resize(kept);
     m_points.resize(kept);
+    std::vector<std::uint64_t> codes(kept);
     RunCloudParts(parts, [&](int part) {
         for (std::size_t i = CloudPartStart(kept, parts, part); i < CloudPartStart(kept, parts, part + 1); ++i) {
             const CloudPoint& p = cloud.GetPoint(keys[i].point);
@@ -178,35 +183,41 @@ void CloudPointTree::Order(const Cloud& cloud, int parts)
             m_y[i] = p.y;
             m_z[i] = p.z;
             m_points[i] = keys[i].point;
+            codes[i] = keys[i].code;
         }
     });
+    return codes;
 }
 
-void CloudPointTree::BuildLevels(int parts)
+std::uint32_t CloudPointTree::BuildNode(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last)
 {
-    const std::size_t count = m_points.size();
-    std::vector<Box> leaves((count + kPointsPerLeaf - 1) / kPointsPerLeaf);
-    RunCloudParts(parts, [&](int part) {
-        for (std::size_t leaf = CloudPartStart(leaves.size(), parts, part);
-             leaf < CloudPartStart(leaves.size(), parts, part + 1); ++leaf)
-            leaves[leaf] = BoxOf(m_x.data(), m_y.data(), m_z.data(), leaf * kPointsPerLeaf,
-                                 std::min(count, (leaf + 1) * kPointsPerLeaf));
-    });
-    m_levels.push_back(std::move(leaves));
-    while (m_levels.back().size() > 1) {
-        const std::vector<Box>& below = m_levels.back();
-        std::vector<Box> level((below.size() + 1) / 2);
-        for (std::size_t i = 0; i < level.size(); ++i) {
-            Box box = below[2 * i];
-            if (2 * i + 1 < below.size())
-                for (std::size_t axis = 0; axis < 3; ++axis) {
-                    box.low[axis] = std::min(box.low[axis], below[2 * i + 1].low[axis]);
-                    box.high[axis] = std::max(box.high[axis], below[2 * i + 1].high[axis]);
-                }
-            level[i] = box;
-        }
-        m_levels.push_back(std::move(level));
+    const auto index = std::uint32_t(m_nodes.size());
+    m_nodes.emplace_back();
+    if (last - first <= kPointsPerLeaf) {
+        m_nodes[index] = {BoxOf(m_x.data(), m_y.data(), m_z.data(), first, last), 0, std::uint32_t(first),
+                          std::uint32_t(last - first)};
+        return index;
     }
+    // Split where the highest bit that differs within the run turns on: both halves are cells of the
+    // curve. A run of equal codes is halved.
+    std::size_t middle = first + (last - first) / 2;
+    const std::uint64_t differ = codes[first] ^ codes[last - 1];
+    if (differ != 0) {
+        const std::uint64_t bit = std::uint64_t(1) << (63 - std::countl_zero(differ));
+        middle = std::size_t(std::partition_point(codes.begin() + std::ptrdiff_t(first),
+                                                  codes.begin() + std::ptrdiff_t(last),
+                                                  [&](std::uint64_t code) { return (code & bit) == 0; }) -
+                             codes.begin());
+    }
+    BuildNode(codes, first, middle);
+    const std::uint32_t right = BuildNode(codes, middle, last);
+    Box box = m_nodes[index + 1].box;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        box.low[axis] = std::min(box.low[axis], m_nodes[right].box.low[axis]);
+        box.high[axis] = std::max(box.high[axis], m_nodes[right].box.high[axis]);
+    }
+    m_nodes[index] = {box, right, 0, 0};
+    return index;
 }
 
 // A lower bound of the squared distance to every point in the box, rounded as the points' own
@@ -223,17 +234,16 @@ double CloudPointTree::BoxDistance(const Box& box, const double position[3]) con
 
 bool CloudPointTree::FindNearest(const double position[3], double reach, std::size_t& point) const
 {
-    if (m_levels.empty())
+    if (m_nodes.empty())
         return false;
     struct Visit {
-        std::size_t level;
-        std::size_t node;
+        std::uint32_t node;
         double distance;
     };
-    // Nearer child last, so that it is visited first: at most one entry a level waits besides it.
-    std::array<Visit, 2 * kMaxLevels> waiting;
+    // Nearer child last, so that it is visited first: one entry a level waits besides it.
+    std::array<Visit, kMaxDepth + 2> waiting;
     std::size_t waitingCount = 0;
-    waiting[waitingCount++] = {m_levels.size() - 1, 0, BoxDistance(m_levels.back()[0], position)};
+    waiting[waitingCount++] = {0, BoxDistance(m_nodes[0].box, position)};
     double best = reach;
     bool found = false;
     std::uint32_t nearest = 0;
@@ -241,9 +251,9 @@ bool CloudPointTree::FindNearest(const double position[3], double reach, std::si
         const Visit visit = waiting[--waitingCount];
         if (visit.distance > best)
             continue;
-        if (visit.level == 0) {
-            const std::size_t last = std::min(m_points.size(), (visit.node + 1) * kPointsPerLeaf);
-            for (std::size_t i = visit.node * kPointsPerLeaf; i < last; ++i) {
+        const Node& node = m_nodes[visit.node];
+        if (node.count != 0) {
+            for (std::size_t i = node.first; i < node.first + node.count; ++i) {
                 const double d = CloudSquaredDistance(m_x[i], m_y[i], m_z[i], position);
                 if (d < best || (found && d == best && m_points[i] < nearest)) {
                     best = d;
@@ -253,20 +263,15 @@ bool CloudPointTree::FindNearest(const double position[3], double reach, std::si
             }
             continue;
         }
-        const std::vector<Box>& below = m_levels[visit.level - 1];
-        const std::size_t left = 2 * visit.node, right = left + 1;
-        const double toLeft = BoxDistance(below[left], position);
-        if (right >= below.size()) {
-            waiting[waitingCount++] = Visit{visit.level - 1, left, toLeft};
-            continue;
-        }
-        const double toRight = BoxDistance(below[right], position);
+        const std::uint32_t left = visit.node + 1, right = node.right;
+        const double toLeft = BoxDistance(m_nodes[left].box, position);
+        const double toRight = BoxDistance(m_nodes[right].box, position);
         if (toLeft <= toRight) {
-            waiting[waitingCount++] = Visit{visit.level - 1, right, toRight};
-            waiting[waitingCount++] = Visit{visit.level - 1, left, toLeft};
+            waiting[waitingCount++] = Visit{right, toRight};
+            waiting[waitingCount++] = Visit{left, toLeft};
         } else {
-            waiting[waitingCount++] = Visit{visit.level - 1, left, toLeft};
-            waiting[waitingCount++] = Visit{visit.level - 1, right, toRight};
+            waiting[waitingCount++] = Visit{left, toLeft};
+            waiting[waitingCount++] = Visit{right, toRight};
         }
     }
     if (found)

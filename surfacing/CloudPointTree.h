@@ -1,8 +1,8 @@
 #pragma once
 // A tree of boxes over every point of one cloud for nearest-point queries without a scan. The points
-// are copied in Morton order (along a space-filling curve), so that runs of 16 consecutive points
-// are the leaves and each level's boxes join pairs of the level below; building is a sort and a few
-// passes, shared over threads. Answers equal a scan's in cloud order exactly: the same squared
+// are copied in Morton order (along a space-filling curve), so that every node is a run of them: a
+// node splits its run where its cell of the curve halves, down to leaves of at most 16 points.
+// Building is a sort, shared over threads, and one pass. Answers equal a scan's in cloud order exactly: the same squared
 // distances, and of equally near points the first. Points with a coordinate that is not finite are
 // left out, as no scan can pick them.
 #include <cstddef>
@@ -27,12 +27,20 @@ private:
     };
 
     static Box BoxOf(const float* x, const float* y, const float* z, std::size_t first, std::size_t last);
-    void Order(const Cloud& cloud, int parts);
-    void BuildLevels(int parts);
+    struct Node {
+        Box box;
+        std::uint32_t right; // the second child; the first follows the node
+        std::uint32_t first; // a leaf's points
+        std::uint32_t count; // 0 for a node with children
+    };
+
+    // Copies the finite points in Morton order and returns their codes.
+    std::vector<std::uint64_t> Order(const Cloud& cloud, int parts);
+    // The node over the points from first to last (excluded), its descendants after it.
+    std::uint32_t BuildNode(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last);
     double BoxDistance(const Box& box, const double position[3]) const;
 
     std::vector<float> m_x, m_y, m_z;
     std::vector<std::uint32_t> m_points;
-    // Level 0 holds a box per leaf; each level above has a box per pair below; the last holds one.
-    std::vector<std::vector<Box>> m_levels;
+    std::vector<Node> m_nodes;
 };
