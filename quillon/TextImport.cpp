@@ -298,6 +298,18 @@ double* TextImport::Entities::NewChunk()
     return room;
 }
 
+void TextImport::Entities::Rewind()
+{
+    if (chunks.empty())
+        return Clear();
+    chunks.resize(1);
+    kept = 0;
+    room = chunks.front().get();
+    roomLeft = perChunk;
+    texts.clear();
+    textEnds.clear();
+}
+
 void TextImport::Entities::Clear()
 {
     chunks.clear();
@@ -520,7 +532,7 @@ bool TextImport::Scan(bool delivering)
     for (;;) {
         if (delivering && m_entities.Full()) {
             Deliver();
-            m_entities.Clear();
+            m_entities.Rewind();
         }
         if (numbersOnly && m_nLines != 0) {
             if (const size_t used = ReadNumberLine(format, m_source->Unread())) {

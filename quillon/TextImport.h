@@ -94,6 +94,8 @@ private:
                 room += perEntity, --roomLeft;
         }
         void Clear();
+        // Empty again, keeping the first chunk's memory for the entities to come.
+        void Rewind();
         // Whether the last chunk is used up.
         bool Full() const { return kept != 0 && roomLeft == 0; }
 
