@@ -16,7 +16,7 @@ namespace
 {
 constexpr int kPoints = 1'000'000;
 
-const std::vector<Vector>& Cloud()
+const std::vector<Vector>& ScatteredPoints()
 {
     static const std::vector<Vector> points = [] {
         std::vector<Vector> cloud;
@@ -38,7 +38,7 @@ Transform Tilted()
 // Projects every point of the cloud onto the object through its ProjectPoint.
 void ProjectCloud(benchmark::State& state, Blob& object)
 {
-    const std::vector<Vector>& cloud = Cloud();
+    const std::vector<Vector>& cloud = ScatteredPoints();
     for (auto _ : state) {
         Vector projected, normal, sum;
         for (const Vector& p : cloud) {
@@ -61,7 +61,7 @@ void ClosestPointLine(benchmark::State& state)
 {
     Line line;
     line.SetFromPoints(Vector(1, 2, 3), Vector(11, -4, 7));
-    const std::vector<Vector>& cloud = Cloud();
+    const std::vector<Vector>& cloud = ScatteredPoints();
     for (auto _ : state) {
         double distance, sum = 0;
         Vector nearest;

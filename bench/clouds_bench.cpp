@@ -16,7 +16,8 @@
 #include "platform/core/CMemFile.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudDisplayProps.h"
-#include "surfacing/CloudKdTree.h"
+#include "surfacing/CloudNearestPoint.h"
+#include "surfacing/CloudPointTree.h"
 #include "surfacing/CloudSpatialQuery.h"
 #include "surfacing/CloudThinner.h"
 #include "view/CTView.h"
@@ -107,14 +108,14 @@ void BM_CloudThinIntoBoxIndex(benchmark::State& state)
 }
 BENCHMARK(BM_CloudThinIntoBoxIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CloudKdTreeBuild(benchmark::State& state)
+void BM_CloudPointTreeBuild(benchmark::State& state)
 {
     for (auto _ : state) {
-        CloudKdTree tree(*Job().cloud);
+        CloudPointTree tree(*Job().cloud);
         benchmark::DoNotOptimize(&tree);
     }
 }
-BENCHMARK(BM_CloudKdTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_CloudPointTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // nanoflann used directly over a packed copy of the cloud's coordinates: the peer of the cloud's
 // closest-point query.
@@ -145,7 +146,9 @@ void BM_CloudClosestPoint(benchmark::State& state)
     Cloud& cloud = *Job().cloud;
     const std::vector<Vector> queries = Queries(1000);
     Vector found;
-    cloud.FindClosestPoint(queries[0], found); // builds the tree outside the timing
+    // The cloud builds its tree once scans have cost about as much; that happens outside the timing.
+    for (int q = 0; q < CloudNearestPoint::ScansBeforeTree(std::size_t(cloud.GetPointCount())); ++q)
+        cloud.FindClosestPoint(queries[0], found);
     const PackedCloud peer(cloud);
 
     using Clock = std::chrono::steady_clock;

@@ -132,6 +132,8 @@ int VXTextImport::ImportNow()
     DecideKind();
     if (m_bUniqueName)
         MakeObjectNameUnique();
+    if (m_bCloudPoints && !GetCurrentFormat().m_bGroupNames)
+        return ImportCloud();
     // The whole source is read once before the job changes, so a bad line adds nothing.
     if (!Check()) {
         Log(0);
@@ -154,6 +156,14 @@ int VXTextImport::ImportNow()
         if (!m_pTarget)
             return 0;
     }
+    PrepareEntities(document);
+    const int result = TextImport::ImportNow();
+    Log(result);
+    return result;
+}
+
+void VXTextImport::PrepareEntities(CTDoc& document)
+{
     m_pFormat = &GetCurrentFormat();
     m_pDocument = &document;
     m_dMetresPerJobUnit = MetresPerJobUnit(document);
@@ -161,7 +171,29 @@ int VXTextImport::ImportNow()
     m_pGroup = dynamic_cast<Container*>(m_pTarget);
     m_pVectorGroup = dynamic_cast<VectorContainer*>(m_pTarget);
     m_pCloud = dynamic_cast<Cloud*>(m_pTarget);
-    const int result = TextImport::ImportNow();
+}
+
+int VXTextImport::ImportCloud()
+{
+    m_pTarget = nullptr;
+    m_pInstrument = nullptr;
+    if (m_strObjectName.IsEmpty())
+        return 0;
+    PrepareEntities(DocumentOf(*m_pCollection));
+    Cloud read;
+    m_pCloud = &read;
+    m_bDeliverWhileReading = true;
+    int result = TextImport::ImportNow();
+    m_bDeliverWhileReading = false;
+    m_pCloud = nullptr;
+    if (result) {
+        m_pTarget = FindOrCreateTarget();
+        m_pCloud = dynamic_cast<Cloud*>(m_pTarget);
+        if (m_pCloud)
+            read.TransferBlocksTo(*m_pCloud);
+        else
+            result = 0;
+    }
     Log(result);
     return result;
 }

@@ -45,6 +45,12 @@ private:
     void MakeObjectNameUnique();
     // The point group, vector group or cloud of the object name; null when none can be made.
     Blob* FindOrCreateTarget();
+    // Sets what every entity of one import reads, from the target found.
+    void PrepareEntities(CTDoc& document);
+    // Cloud points without group names: the source is read once, straight into a cloud of the
+    // import's own, whose blocks go to the target only when every line fitted, so a bad line adds
+    // nothing and nothing beside the points is held.
+    int ImportCloud();
     void Log(int result);
 
     void AddPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world);

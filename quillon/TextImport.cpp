@@ -298,6 +298,18 @@ double* TextImport::Entities::NewChunk()
     return room;
 }
 
+void TextImport::Entities::Rewind()
+{
+    if (chunks.empty())
+        return Clear();
+    chunks.resize(1);
+    kept = 0;
+    room = chunks.front().get();
+    roomLeft = perChunk;
+    texts.clear();
+    textEnds.clear();
+}
+
 void TextImport::Entities::Clear()
 {
     chunks.clear();
@@ -502,7 +514,7 @@ size_t TextImport::ReadNumberLine(const TextImportFormat& format, std::string_vi
     return size_t(at - start) + 1;
 }
 
-bool TextImport::Scan()
+bool TextImport::Scan(bool delivering)
 {
     m_nEntities = m_nLines = m_nSkipped = 0;
     m_strError.Empty();
@@ -518,6 +530,10 @@ bool TextImport::Scan()
     std::vector<std::string_view> fields;
     std::string_view text;
     for (;;) {
+        if (delivering && m_entities.Full()) {
+            Deliver();
+            m_entities.Rewind();
+        }
         if (numbersOnly && m_nLines != 0) {
             if (const size_t used = ReadNumberLine(format, m_source->Unread())) {
                 m_source->Skip(used);
@@ -551,13 +567,15 @@ bool TextImport::Scan()
         break;
     }
     m_source.reset();
+    if (delivering && m_strError.IsEmpty())
+        Deliver();
     return m_strError.IsEmpty();
 }
 
 bool TextImport::Check()
 {
     GetCurrentFormat();
-    m_bChecked = Scan();
+    m_bChecked = Scan(false);
     m_nCheckedFormat = m_nFormat;
     if (!m_bChecked) {
         m_nEntities = 0; // none was imported
@@ -577,7 +595,7 @@ void TextImport::Deliver()
     const double* number = nullptr;
     size_t chunk = 0, leftInChunk = 0;
     size_t text = 0, textStart = 0;
-    for (int i = 0; i < m_nEntities; ++i) {
+    for (size_t i = 0; i < m_entities.kept; ++i) {
         if (m_entities.perEntity != 0 && leftInChunk-- == 0) {
             number = m_entities.chunks[chunk++].get();
             leftInChunk = m_entities.perChunk - 1;
@@ -597,6 +615,16 @@ void TextImport::Deliver()
 
 int TextImport::ImportNow()
 {
+    if (m_bDeliverWhileReading && (!m_bChecked || m_nCheckedFormat != m_nFormat)) {
+        const bool read = Scan(true);
+        if (!read)
+            m_nEntities = 0; // the subclass undoes what was delivered
+        m_entities.Clear();
+        m_entities.chunks.shrink_to_fit();
+        m_entities.texts.shrink_to_fit();
+        m_entities.textEnds.shrink_to_fit();
+        return read ? 1 : 0;
+    }
     if ((!m_bChecked || m_nCheckedFormat != m_nFormat) && !Check())
         return 0;
     m_bChecked = false;

@@ -67,6 +67,10 @@ protected:
     // not fit the format.
     bool Check();
 
+    // Set by a subclass that undoes what it built when ImportNow fails: ImportNow then reads the source
+    // once and hands out the entities a chunk at a time as it goes, holding none beyond that chunk.
+    bool m_bDeliverWhileReading = false;
+
 private:
     class LineSource;
     // The fields of the entities read, in source order: the numbers of the format's numeric columns
@@ -90,6 +94,10 @@ private:
                 room += perEntity, --roomLeft;
         }
         void Clear();
+        // Empty again, keeping the first chunk's memory for the entities to come.
+        void Rewind();
+        // Whether the last chunk is used up.
+        bool Full() const { return kept != 0 && roomLeft == 0; }
 
     private:
         double* NewChunk();
@@ -98,8 +106,9 @@ private:
     };
 
     bool OpenSource();
-    // Reads the source into m_entities.
-    bool Scan();
+    // Reads the source into m_entities; delivering, hands out each chunk of entities once it is full
+    // and the last one at the end of a source that fitted.
+    bool Scan(bool delivering);
     // Keeps the fields of a line that fits the format, read as they are found; false, keeping nothing,
     // for any other line, which ReadFields then tells about.
     bool ReadLine(const TextImportFormat& format, std::string_view line);
@@ -112,7 +121,7 @@ private:
     size_t ReadNumberLine(const TextImportFormat& format, std::string_view unread);
     // Drops the texts of a line not kept.
     void DropTexts(size_t texts, size_t textEnds);
-    // Hands the entities read to ProcessEntity.
+    // Hands the entities kept to ProcessEntity.
     void Deliver();
 
     std::unique_ptr<LineSource> m_source;

@@ -6,7 +6,7 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/Transform.h"
 #include "surfacing/CloudDisplayProps.h"
-#include "surfacing/CloudKdTree.h"
+#include "surfacing/CloudNearestPoint.h"
 
 IMPLEMENT_SERIAL(Cloud, Blob, 0)
 
@@ -28,7 +28,7 @@ Cloud::~Cloud()
 
 void Cloud::PointsChanged()
 {
-    m_tree.reset();
+    m_nearest.reset();
 }
 
 CloudBlock& Cloud::AppendBlock()
@@ -150,11 +150,11 @@ bool Cloud::FindClosestPoint(const Vector& position, Vector& result)
 {
     if (GetPointCount() == 0)
         return false;
-    if (!m_tree)
-        m_tree = std::make_unique<CloudKdTree>(*this);
+    const double at[3] = {position.x, position.y, position.z};
     std::size_t nearest = 0;
-    double squared = 0.0;
-    if (!m_tree->FindNearest(position, nearest, squared) || !(squared < kClosestPointReach)) {
+    if (!m_nearest)
+        m_nearest = std::make_unique<CloudNearestPoint>();
+    if (!m_nearest->Find(*this, at, kClosestPointReach, nearest)) {
         result = Vector();
         return true;
     }

@@ -2,7 +2,7 @@
 // A point cloud: a job object holding many points as single-precision records in blocks of 2000,
 // appended at the end only, so that every block but the last is full and point i lies in block
 // i / 2000. Points are world coordinates of the job; the placement is not applied to them.
-// Closest-point queries go through a k-d tree built on first use and dropped on every change.
+// Closest-point queries scan the points until a tree pays; every change of the points drops the tree.
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/RandomDataGenerator.h"
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <memory>
 
-class CloudKdTree;
+class CloudNearestPoint;
 class CloudThinner;
 class CTView;
 
@@ -111,7 +111,7 @@ private:
                    bool labels);
     CloudBlock& AppendBlock();
     void AppendRecord(const CloudPoint& record);
-    // Every change of the points drops the k-d tree.
+    // Every change of the points drops the nearest-point search's tree.
     void PointsChanged();
     // Stored blocks written while a partly filled block could precede the last are repacked.
     void RepackBlocks();
@@ -121,5 +121,5 @@ private:
     double m_planarOffset = 0.0;
     double m_radialOffset = 0.0;
     RandomDataGenerator m_random{std::uint64_t(-1)};
-    std::unique_ptr<CloudKdTree> m_tree;
+    std::unique_ptr<CloudNearestPoint> m_nearest;
 };

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 using platform::UserActions;
 
@@ -273,6 +275,41 @@ TEST_F(TextPointImport, ABadLineImportsNothingAndIsReported)
     ui.AnswerModal<DTextImportOptions>([](DTextImportOptions& dialog) { UserActions::Click(dialog, IDCANCEL); });
     doc.ImportTextFile(path.c_str());
     EXPECT_EQ(entries, doc.GetJobLog().GetCount());
+}
+
+// The first number of line i of a large cloud file, with one decimal.
+std::string XOfLine(int i)
+{
+    return std::to_string(i % 997).append(".").append(std::to_string(i % 10));
+}
+
+TEST_F(TextPointImport, LargeCloudsArriveWholeOrNotAtAll)
+{
+    // More lines than one chunk of read numbers holds, so the points arrive in several chunks.
+    const int lines = 50000;
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text.append(XOfLine(i)).append(" ").append(std::to_string(-i)).append(" 2.5\n");
+    const std::string bad = Write("bad_scan.txt", text + "1 2 x\n");
+    Answer({"X Y Z", TextImport::Millimetres, "Scan", true});
+    ui.AnswerMessageBox(IDOK, "Line 50001: \"x\" is not a number.");
+    doc.ImportTextFile(bad.c_str());
+    EXPECT_FALSE(Find<Cloud>("Scan"));
+    EXPECT_EQ(CString("ASCII Import (0 entities): ") + bad.c_str() + "  FAILED.", LastLog().GetTitle());
+
+    Import("scan.txt", text, {"X Y Z", TextImport::Millimetres, "Scan", true});
+    Import("scan.txt", "7 8 9\n", {"X Y Z", TextImport::Millimetres, "Scan", true}); // appended
+    Cloud* cloud = Find<Cloud>("Scan");
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(lines + 1, cloud->GetPointCount());
+    for (int i = 0; i <= lines; ++i) {
+        const Vector file = i < lines ? Vector(std::stod(XOfLine(i)), -i, 2.5) : Vector(7, 8, 9);
+        const Vector exact = doc.GetWorkingTransform().Multiply(file * 0.001 / 0.0254);
+        const CloudPoint& point = cloud->GetPoint(size_t(i));
+        ASSERT_EQ(float(exact.x), point.x) << i;
+        ASSERT_EQ(float(exact.y), point.y) << i;
+        ASSERT_EQ(float(exact.z), point.z) << i;
+    }
 }
 
 TEST_F(TextPointImport, MenuCommandsImportAFileAndTheClipboard)

@@ -1,0 +1,178 @@
+// The closest point of a cloud of ten million points from a fresh cloud: the first answer against one
+// plain scan of every point, and ten thousand answers against nanoflann's build over packed floats
+// (leaf 16), each pair timed side by side in one run. The threads are the machine's, as the
+// application's parallel-processing setting allows.
+#include "app/CTApp.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudNearestPoint.h"
+
+#include <benchmark/benchmark.h>
+#include <nanoflann.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace cloud_nearest_bench
+{
+
+constexpr int kPoints = 10'000'000;
+constexpr int kAnswers = 10'000;
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+// Ten million points of a laser scan's kind: a wavy surface 1000 x 1000 with noise, in scan order.
+struct ScanJob {
+    ScanJob()
+    {
+        app.GetParallelProcessing().ReadSettings();
+        std::mt19937 engine(1);
+        std::uniform_real_distribution<float> noise(-0.05f, 0.05f);
+        const int side = 3163;
+        for (int i = 0; i < kPoints; ++i) {
+            const float x = 1000.0f * float(i % side) / side;
+            const float y = 1000.0f * float(i / side) / side;
+            const float z = 20.0f * std::sin(x / 70.0f) * std::cos(y / 90.0f) + noise(engine);
+            cloud.AddPoint(x, y, z, 1);
+        }
+    }
+
+    CTApp app;
+    Cloud cloud;
+};
+
+ScanJob& Job()
+{
+    static ScanJob job;
+    return job;
+}
+
+std::vector<Vector> Queries(int n)
+{
+    std::mt19937 engine(2);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Vector> queries;
+    for (int i = 0; i < n; ++i) {
+        const double x = 1000.0 * unit(engine);
+        const double y = 1000.0 * unit(engine);
+        const double z = 40.0 * unit(engine) - 20.0;
+        queries.emplace_back(x, y, z);
+    }
+    return queries;
+}
+
+// One plain scan of every point for the nearest, as a single loop on one thread.
+double PlainScan(const Cloud& cloud, const Vector& at)
+{
+    double best = 1e9;
+    for (int i = 0; i < cloud.GetPointCount(); ++i) {
+        const CloudPoint& p = cloud.GetPoint(std::size_t(i));
+        const double dx = p.x - at.x, dy = p.y - at.y, dz = p.z - at.z;
+        best = std::min(best, dx * dx + dy * dy + dz * dz);
+    }
+    return best;
+}
+
+struct PackedCloud {
+    using Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3,
+                                                     unsigned>;
+    explicit PackedCloud(const Cloud& cloud)
+    {
+        coordinates.reserve(3 * std::size_t(cloud.GetPointCount()));
+        for (int i = 0; i < cloud.GetPointCount(); ++i) {
+            const CloudPoint& p = cloud.GetPoint(std::size_t(i));
+            coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
+        }
+    }
+    std::size_t kdtree_get_point_count() const { return coordinates.size() / 3; }
+    float kdtree_get_pt(std::size_t i, std::size_t dim) const { return coordinates[3 * i + dim]; }
+    template <class Box> bool kdtree_get_bbox(Box&) const { return false; }
+
+    std::vector<float> coordinates;
+};
+
+// A cloud of the same points that has answered nothing yet.
+std::unique_ptr<Cloud> FreshCloud()
+{
+    return std::unique_ptr<Cloud>(static_cast<Cloud*>(Job().cloud.Clone()));
+}
+
+// Per iteration: the first answer of a fresh cloud, and one plain scan.
+void BM_CloudFirstAnswerAgainstScan(benchmark::State& state)
+{
+    const std::vector<Vector> queries = Queries(64);
+    Clock::duration programTime{}, peerTime{};
+    std::size_t next = 0;
+    long done = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Cloud> cloud = FreshCloud();
+        state.ResumeTiming();
+        const Vector& at = queries[next++ % queries.size()];
+        Vector found;
+        const Clock::time_point t0 = Clock::now();
+        cloud->FindClosestPoint(at, found);
+        const Clock::time_point t1 = Clock::now();
+        benchmark::DoNotOptimize(PlainScan(*cloud, at));
+        const Clock::time_point t2 = Clock::now();
+        programTime += t1 - t0;
+        peerTime += t2 - t1;
+        ++done;
+        state.PauseTiming();
+        cloud.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_answer_ms"] = 1e3 * Seconds(programTime) / double(done);
+    state.counters["scan_ms"] = 1e3 * Seconds(peerTime) / double(done);
+    state.counters["ratio"] = Seconds(programTime) / Seconds(peerTime);
+}
+BENCHMARK(BM_CloudFirstAnswerAgainstScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Per iteration: ten thousand answers of a fresh cloud (scans, its tree's build and queries), and
+// nanoflann's build over a packed copy of the points (the copy made outside the timing).
+void BM_CloudManyAnswersAgainstTreeBuild(benchmark::State& state)
+{
+    const std::vector<Vector> queries = Queries(kAnswers);
+    const auto scans = std::size_t(CloudNearestPoint::ScansBeforeTree(std::size_t(kPoints)));
+    Clock::duration programTime{}, peerTime{}, treeTime{};
+    Clock::time_point treeBuilt;
+    long done = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Cloud> cloud = FreshCloud();
+        PackedCloud packed(Job().cloud);
+        state.ResumeTiming();
+        Vector found;
+        const Clock::time_point t0 = Clock::now();
+        for (std::size_t q = 0; q < queries.size(); ++q) {
+            if (q == scans)
+                treeBuilt = Clock::now();
+            cloud->FindClosestPoint(queries[q], found);
+        }
+        const Clock::time_point t1 = Clock::now();
+        PackedCloud::Tree tree(3, packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+        tree.buildIndex();
+        const Clock::time_point t2 = Clock::now();
+        benchmark::DoNotOptimize(found);
+        programTime += t1 - t0;
+        peerTime += t2 - t1;
+        treeTime += t1 - treeBuilt;
+        ++done;
+    }
+    state.counters["scans_and_build_s"] = Seconds(programTime - treeTime) / double(done);
+    state.counters["tree_answer_us"] = 1e6 * Seconds(treeTime) / double(done) / double(kAnswers - scans);
+    state.counters["answers_s"] = Seconds(programTime) / double(done);
+    state.counters["library_build_s"] = Seconds(peerTime) / double(done);
+    state.counters["ratio"] = Seconds(programTime) / Seconds(peerTime);
+}
+BENCHMARK(BM_CloudManyAnswersAgainstTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+} // namespace cloud_nearest_bench
