@@ -21,6 +21,7 @@
 #include "objects/Plane.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/net/QuickBatch.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
@@ -231,6 +232,11 @@ void Portal::HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* he
 void Portal::OnBatchDropped(const CString& peer, const CString& reason)
 {
     LogRemoteRefusal(kServer, "batch from " + peer + " dropped: " + reason);
+}
+
+void Portal::OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost)
+{
+    LogRemoteRefusal(kServer, "batch from " + peer + ": " + olmarek::net::DescribeLostPackets(lost));
 }
 
 bool Portal::MayChangeFiles(const QuickHeader* header, const char* what) const

@@ -55,6 +55,7 @@ protected:
     // Queues the batch; its packets are handled on turns of the event loop (HandlePacket).
     void ProcessPackets(CObArray* batch) override;
     void OnBatchDropped(const CString& peer, const CString& reason) override;
+    void OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost) override;
 
 private:
     void HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* header);

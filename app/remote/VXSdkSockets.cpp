@@ -3,6 +3,7 @@
 #include "app/remote/RemotePeers.h"
 #include "app/remote/ServerLog.h"
 #include "app/remote/VXSdkInterface.h"
+#include "olmarek/net/QuickBatch.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 
@@ -61,4 +62,9 @@ void VXSdkPortal::HandlePacket(std::unique_ptr<CObject> packet, const QuickHeade
 void VXSdkPortal::OnBatchDropped(const CString& peer, const CString& reason)
 {
     LogRemoteRefusal("SDK server", "batch from " + peer + " dropped: " + reason);
+}
+
+void VXSdkPortal::OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost)
+{
+    LogRemoteRefusal("SDK server", "batch from " + peer + ": " + olmarek::net::DescribeLostPackets(lost));
 }

@@ -50,6 +50,7 @@ public:
 protected:
     void ProcessPackets(CObArray* batch) override;
     void OnBatchDropped(const CString& peer, const CString& reason) override;
+    void OnPacketsLost(const CString& peer, const olmarek::net::LostPackets& lost) override;
 
 private:
     void HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* header);
