@@ -7,8 +7,10 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/PolySurf.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 
 #include <memory>
 
@@ -20,7 +22,8 @@ void CTDoc::ImportSTLFile(int flag)
     const CString path = dialog.GetPathName();
     const CString name = GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueName(
         StringHelper::ExtractFilenameFromPathname(path), RUNTIME_CLASS(PolySurf), TRUE);
-    ReadSTLIntoPolySurf(path, flag, name);
+    if (!ReadSTLIntoPolySurf(path, flag, name))
+        AfxMessageBox(BKWLang.Get("Unable to read the STL file."), MB_ICONWARNING);
 }
 
 bool CTDoc::ReadSTLIntoPolySurf(const CString& path, int flag, const CString& name)

@@ -144,6 +144,7 @@ struct IwBrepConstructor::Data
         bool made = false;
         bool has3d = false;
         double first = 0, last = 0;
+        double tolerance = 0; // the translator's own, kept once the curves are completed
     };
     struct Coedge
     {
@@ -400,6 +401,16 @@ IwStatus IwBrepConstructor::SetEdgeUVCurve(const IwNurbsCurveData& curve, bool r
     return d.coedge->uv.IsNull() ? IW_ERR_GENERAL : IW_SUCCESS;
 }
 
+IwStatus IwBrepConstructor::SetEdgeTolerance(double tolerance)
+{
+    Data& d = *m_data;
+    if (!d.coedge || !d.edges[size_t(d.coedge->edge)].made)
+        return IW_ERR_GENERAL;
+    Data::Edge& edge = d.edges[size_t(d.coedge->edge)];
+    edge.tolerance = std::max(edge.tolerance, tolerance);
+    return IW_SUCCESS;
+}
+
 IwStatus IwBrepConstructor::EndEdge()
 {
     Data& d = *m_data;
@@ -476,6 +487,9 @@ IwStatus IwBrepConstructor::EndBrep(IwBrep& brep)
             d.builder.Add(d.compound, solid);
         BRepLib::BuildCurves3d(d.compound);
         BRepLib::SameParameter(d.compound, d.tolerance, Standard_True);
+        for (const Data::Edge& edge : d.edges)
+            if (edge.tolerance > 0)
+                d.builder.UpdateEdge(edge.edge, edge.tolerance);
         BRepLib::UpdateTolerances(d.compound);
     } catch (const Standard_Failure&) {
         return IW_ERR_GENERAL;

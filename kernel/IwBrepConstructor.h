@@ -55,6 +55,8 @@ public:
     // The coedge's curve in the face's parameter plane; reversed: it runs against the edge. It is moved
     // onto the edge's range; an edge without 3-D curve takes its range from it.
     IwStatus SetEdgeUVCurve(const IwNurbsCurveData& curve, bool reversed);
+    // The open coedge's edge, once it has a curve, keeps at least the tolerance in the finished model.
+    IwStatus SetEdgeTolerance(double tolerance);
     IwStatus EndEdge();
     IwStatus EndFace();
     // The finished model; IW_ERR_GENERAL when nothing was built or its edges cannot be completed.

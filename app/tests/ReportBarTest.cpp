@@ -262,6 +262,21 @@ TEST_F(ReportBar, AReopenedJobShowsItsPagesInTabOrderWithTheSameSelection)
     EXPECT_EQ(Tabs().PageSelectionGet(), 2);
 }
 
+TEST_F(ReportBar, WithNoStoredPagesTheRestoreCommandShowsTheSelectedTreeItem)
+{
+    AddPlane("A");
+    Plane& b = AddPlane("B");
+    ASSERT_TRUE(tree->SelectItem(b.GetTreeItem()));
+    ASSERT_EQ(Tabs().PageGetCount(), 0);
+    Job().OnCmdMsg(ID_RESTORE_QUICK_REPORTS, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
+    EXPECT_TRUE(Page(0)->ShowsItem(&b));
+
+    frame->ClearReportBar(true);
+    Job().OnCmdMsg(ID_RESTORE_QUICK_REPORTS, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(Tabs().PageGetCount(), 0) << "a hidden bar opens nothing";
+}
+
 // A job item with a report table but no typed reference.
 class UnreferencedItem : public DatabaseItem
 {

@@ -603,7 +603,8 @@ int APEXWrapper::BuildCoedge(TopoBuildContext& build, uint8_t loopOrientation, c
                 return 0;
             if (data.m_ucOrientationUVWithLoop == 2)
                 iwos_ErrorMessage(kUnknownOrientationReport, kSource, 980);
-            if (constructor.SetEdgeUVCurve(uv, uvReversed) != IW_SUCCESS) {
+            if (constructor.SetEdgeUVCurve(uv, uvReversed) != IW_SUCCESS ||
+                constructor.SetEdgeTolerance(tolerance) != IW_SUCCESS) {
                 TopoCheckFailed(error, "SetEdgeCurve failed", 996);
                 return 0;
             }

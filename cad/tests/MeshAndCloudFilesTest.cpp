@@ -132,7 +132,7 @@ TEST_F(MeshAndCloudFiles, StlExportThenImportGivesTheMeshBackInPlace)
     EXPECT_EQ(0, second.GetName().Find("part.stl"));
 }
 
-TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchanged)
+TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchangedAndSaySo)
 {
     std::string truncated(84, '\0');
     truncated[80] = 2; // two triangles announced, none there
@@ -155,7 +155,9 @@ TEST_F(MeshAndCloudFiles, StlFilesThatDoNotReadLeaveTheJobUnchanged)
     for (const auto& file : files) {
         SCOPED_TRACE(file.what);
         const int before = ObjectCount();
-        EXPECT_FALSE(doc.ReadSTLIntoPolySurf(Write("bad.stl", file.bytes).c_str(), file.flag, "Bad"));
+        ui.AnswerFile(CString(Write("bad.stl", file.bytes).c_str()));
+        ui.AnswerMessageBox(IDOK, "Unable to read the STL file.");
+        doc.OnCmdMsg(file.flag ? ID_FILE_IMPORT_STL_TEXT : ID_FILE_IMPORT_STL, CN_COMMAND, nullptr, nullptr);
         EXPECT_EQ(before, ObjectCount());
     }
     const int before = ObjectCount();

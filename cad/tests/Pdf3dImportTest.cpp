@@ -1,3 +1,4 @@
+#include "SampleModels.h"
 #include "cad/pdf3d/A3DTexts.h"
 #include "cad/pdf3d/APEXWrapper.h"
 #include "document/CTDoc.h"
@@ -482,6 +483,23 @@ TEST_F(Pdf3dImport, TrimmedFacesAreRebuiltFromTheirTopologyWithSharedEdges)
     EXPECT_NE(topology.find("1 shells"), std::string::npos);
     EXPECT_NE(topology.find("num neighbors:                  2"), std::string::npos);
     EXPECT_NE(wrapper.m_textLog.GetText().Find("Brep Import: SUCCEEDED"), -1);
+}
+
+TEST_F(Pdf3dImport, AnEdgeKnownOnlyByItsCurvesOnTheFacesKeepsItsScaledTolerance)
+{
+    UseToolkitIn(kToolkitFolder);
+    APEXWrapper wrapper;
+    CString error;
+    ASSERT_TRUE(wrapper.Initialize(error)) << error.GetString();
+    ASSERT_TRUE(wrapper.ImportCADFile(Model("model trimmed-uv\nunit 25.4\n").c_str(),
+                                      APEXWrapper::CADImportSettings(), error))
+        << error.GetString();
+    std::vector<TrimmedSurf*> surfaces = Surfaces();
+    ASSERT_EQ(surfaces.size(), 1u) << wrapper.m_textLog.GetText().GetString();
+    const std::vector<double> tolerances = sample::EdgeTolerances(*surfaces[0]->GetBrep());
+    ASSERT_EQ(tolerances.size(), 7u);
+    for (double tolerance : tolerances)
+        EXPECT_GE(tolerance, 0.01 * 25.4 * (1 - 1e-9)) << "the edge record's tolerance in the job's unit";
 }
 
 TEST_F(Pdf3dImport, AClosedShellBecomesASolidAndAnInnerLoopAHole)

@@ -5,8 +5,13 @@
 #include "platform/ui/CWaitCursor.h"
 #include "relationships/Relationship.h"
 
-bool CTDoc::ShowWorkingFrameQuickReport(DatabaseItem* item)
+bool CTDoc::ShowSelectedItemQuickReport()
 {
+    DatabaseItem* item = nullptr;
+    JobWindowObserver::NotifyAll([&item](JobWindowObserver& window) {
+        if (!item)
+            item = window.GetSelectedJobItem();
+    });
     bool shown = false;
     JobWindowObserver::NotifyAll([&](JobWindowObserver& window) {
         if (!shown && item && window.IsQuickReportBarShown())
@@ -18,7 +23,7 @@ bool CTDoc::ShowWorkingFrameQuickReport(DatabaseItem* item)
 void CTDoc::OnRefreshQuickReports()
 {
     if (m_quickReportItems.GetSize() == 0) {
-        ShowWorkingFrameQuickReport(GetWorkingFrameObject());
+        ShowSelectedItemQuickReport();
         return;
     }
     CWaitCursor wait;

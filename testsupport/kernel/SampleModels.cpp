@@ -150,6 +150,15 @@ std::vector<IwVector3d> SampleEdge(const IwBrep& model, int n)
     return points;
 }
 
+std::vector<double> EdgeTolerances(const IwBrep& model)
+{
+    std::vector<double> tolerances;
+    const TopTools_IndexedMapOfShape& edges = model.Data().Edges();
+    for (int e = 1; e <= edges.Extent(); ++e)
+        tolerances.push_back(BRep_Tool::Tolerance(TopoDS::Edge(edges(e))));
+    return tolerances;
+}
+
 std::unique_ptr<IwBrep> Extrusion(bool arc)
 {
     Handle(Geom_BSplineCurve) profile;

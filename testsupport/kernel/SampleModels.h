@@ -31,6 +31,8 @@ std::unique_ptr<IwBrep> Extrusion(bool arc);
 std::unique_ptr<IwBrep> WavyCurve();
 // Points of the model's first edge at n + 1 even steps of its parameter.
 std::vector<IwVector3d> SampleEdge(const IwBrep& model, int n);
+// The tolerance of each of the model's edges, in the kernel's order.
+std::vector<double> EdgeTolerances(const IwBrep& model);
 
 // The axis-aligned box between the corners as six square facets facing out.
 std::unique_ptr<IwPolyBrep> BoxMesh(const IwVector3d& low, const IwVector3d& high);

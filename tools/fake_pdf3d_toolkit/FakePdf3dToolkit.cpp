@@ -336,9 +336,12 @@ Model* BuildTrimmed(double unit, const std::string& kind)
                                  nullptr, 4, m.Array<double>({0, 0, 1, 1}), 1});
         return c;
     };
+    // "trimmed-uv": the edges have no 3-D curve, only their coedges' curves, and a coarser tolerance.
+    const bool uvOnly = kind == "trimmed-uv";
     auto edge = [&](Entity* a, Entity* b, double xa, double ya, double xb, double yb) {
         Entity* e = m.New(kA3DTypeTopoEdge);
-        m.Set(e, A3DTopoEdgeData{0, a, b, curve(xa, ya, xb, yb, false), {0, 0, 1}, 0.001});
+        m.Set(e, A3DTopoEdgeData{0, a, b, uvOnly ? nullptr : curve(xa, ya, xb, yb, false), {0, 0, 1},
+                                 uvOnly ? 0.01 : 0.001});
         return e;
     };
     auto surface = [&](double x0) {
