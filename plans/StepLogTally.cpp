@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 
 #include <map>
+#include <string>
 #include <utility>
 
 namespace step_log
@@ -17,7 +18,7 @@ struct Tally {
 };
 
 struct RunTally {
-    std::map<std::pair<CString, int>, Tally> steps; // by plan file and step number
+    std::map<std::pair<std::string, int>, Tally> steps; // by plan file and step number
     bool keptForJump = false;
 };
 
@@ -31,7 +32,7 @@ RunTally& TheRun()
 
 bool Counts(const CString& plan, int step, const CString& title)
 {
-    Tally& tally = TheRun().steps[{plan, step}];
+    Tally& tally = TheRun().steps[{plan.GetString(), step}];
     tally.title = title;
     return ++tally.results <= kLoggedResults;
 }

@@ -159,11 +159,11 @@ TEST_F(PlanLoops, ALongLoopLogsItsStepsFirstResultsAndCountsTheRest)
     for (int i = 0; i < 5; ++i)
         loop.PumpWaiting();
     const LONG increments = count();
-    EXPECT_EQ(Count(Log(50), "Increment Counter - "), int(step_log::kLoggedResults));
+    EXPECT_EQ(Count(Log(50), "Increment Counter - Successful"), int(step_log::kLoggedResults));
 
     plan.Finish();
     const std::vector<std::string> lines = Log(50);
-    EXPECT_EQ(Count(lines, "Increment Counter - "), int(step_log::kLoggedResults));
+    EXPECT_EQ(Count(lines, "Increment Counter - Successful"), int(step_log::kLoggedResults));
     EXPECT_EQ(Count(lines, "Increment Counter - results not logged one by one: " +
                                std::to_string(increments - step_log::kLoggedResults)),
               1)
