@@ -17,7 +17,7 @@ int ExitCode(CTApp& app, bool started, std::ostream& out)
         return kNotStarted;
     }
     if (TheStepLimit().IsReached()) {
-        out << TheStepLimit().Message();
+        out << "Veltrane: the plan is ended at its step limit.\n";
         if (MPWrapper* active = app.GetActiveMP())
             active->EndAllRuns();
         return kStepLimitReached;
@@ -78,8 +78,8 @@ bool StepLimit::Count(const MPWrapper& plan, int step)
 std::string StepLimit::Message() const
 {
     std::ostringstream message;
-    message << "Veltrane: the run reached its limit of " << m_limit
-            << " steps (\"Headless Step Limit\" of [Plans] in the settings); " << m_looped << " looped; it is ended.\n";
+    message << "The run reached its limit of " << m_limit
+            << " steps (\"Headless Step Limit\" of [Plans] in the settings); " << m_looped << " looped; it is ended.";
     return message.str();
 }
 

@@ -27,7 +27,7 @@ public:
     // limit is spent.
     bool Count(const MPWrapper& plan, int step);
     bool IsReached() const { return m_reached; }
-    // "Veltrane: ..." saying the limit and the step that looped.
+    // The message that says the limit and the step that looped.
     std::string Message() const;
 
 private:

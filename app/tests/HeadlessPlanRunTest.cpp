@@ -341,12 +341,13 @@ TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
     for (const auto& c : cases) {
         EXPECT_EQ(RunProgram("/MP '" + (plans / c.file) + "'"), headless_plan::kStepLimitReached) << c.file << "\n"
                                                                                                   << Errors();
-        EXPECT_NE(Errors().find("the run reached its limit of 120 steps (\"Headless Step Limit\" of [Plans] in the "
+        EXPECT_NE(Errors().find("The run reached its limit of 120 steps (\"Headless Step Limit\" of [Plans] in the "
                                 "settings); " +
                                 std::string(c.looped) + "; it is ended."),
                   std::string::npos)
             << c.file << "\n"
             << Errors();
+        EXPECT_NE(Errors().find("Veltrane: the plan is ended at its step limit."), std::string::npos) << Errors();
     }
 }
 
