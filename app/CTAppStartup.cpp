@@ -262,6 +262,8 @@ void CTApp::OpenClusterFile(VXCommandLine& commandLine)
 
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
+    if (m_bExitWhenIdle) // every plan of the run, from the command line or the SDK server
+        headless_plan::TheStepLimit().Arm(int(GetProfileInt("Plans", "Headless Step Limit", 1000000)));
     if (commandLine.m_bRunMP || commandLine.m_bRunEmbeddedMP) {
         QuickMP binding;
         if (commandLine.m_bRunMP) {

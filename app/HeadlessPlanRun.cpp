@@ -5,6 +5,7 @@
 #include "plans/MPWrapper.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace headless_plan
 {
@@ -14,6 +15,12 @@ int ExitCode(CTApp& app, bool started, std::ostream& out)
     if (!started) {
         out << "Veltrane: the plan did not start.\n";
         return kNotStarted;
+    }
+    if (TheStepLimit().IsReached()) {
+        out << "Veltrane: the plan is ended at its step limit.\n";
+        if (MPWrapper* active = app.GetActiveMP())
+            active->EndAllRuns();
+        return kStepLimitReached;
     }
     if (MPWrapper* active = app.GetActiveMP()) {
         if (active->GetRunPanel() && active->GetRunPanel()->m_state == 1)
@@ -39,6 +46,47 @@ int ExitCode(CTApp& app, bool started, std::ostream& out)
     }
     out << "Veltrane: the plan ended before its last step.\n";
     return kStopped;
+}
+
+void StepLimit::Arm(long long limit)
+{
+    *this = StepLimit();
+    m_limit = limit;
+}
+
+bool StepLimit::Count(const MPWrapper& plan, int step)
+{
+    if (m_limit <= 0)
+        return true;
+    const MPStep* current = plan.GetStepAt(step);
+    std::ostringstream name;
+    name << "step " << (current ? int(current->m_stepIndex) : step) << " (" << (current ? current->m_title.GetString() : "")
+         << ")";
+    if (m_lastPlan && (&plan != m_lastPlan || step <= m_lastStep))
+        m_looped = m_lastName;
+    m_lastPlan = &plan;
+    m_lastStep = step;
+    m_lastName = name.str();
+    if (++m_count <= m_limit && !m_reached)
+        return true;
+    if (m_looped.empty())
+        m_looped = name.str();
+    m_reached = true;
+    return false;
+}
+
+std::string StepLimit::Message() const
+{
+    std::ostringstream message;
+    message << "The run reached its limit of " << m_limit
+            << " steps (\"Headless Step Limit\" of [Plans] in the settings); " << m_looped << " looped; it is ended.";
+    return message.str();
+}
+
+StepLimit& TheStepLimit()
+{
+    static StepLimit limit;
+    return limit;
 }
 
 } // namespace headless_plan

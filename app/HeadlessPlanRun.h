@@ -3,8 +3,10 @@
 // ended, or stopped where only an operator could carry it on, the program ends with an exit code
 // that says how it went.
 #include <iosfwd>
+#include <string>
 
 class CTApp;
+class MPWrapper;
 
 namespace headless_plan
 {
@@ -13,6 +15,33 @@ constexpr int kCompleted = 0;             // past its last step, every step succ
 constexpr int kCompletedWithFailures = 3; // past its last step, some step failed or succeeded in part
 constexpr int kStopped = 4;               // stopped before its end (halted, breakpoint, ended early)
 constexpr int kNotStarted = 5;            // the plan could not be opened or found
+constexpr int kStepLimitReached = 6;      // ran the settings' most steps (a plan that loops)
+
+// The steps a headless run may execute, over every plan it runs, before it is stopped as a loop.
+class StepLimit
+{
+public:
+    // limit <= 0: no limit.
+    void Arm(long long limit);
+    // Counts the step of the plan about to run: false, with the step that looped remembered, once the
+    // limit is spent.
+    bool Count(const MPWrapper& plan, int step);
+    bool IsReached() const { return m_reached; }
+    // The message that says the limit and the step that looped.
+    std::string Message() const;
+
+private:
+    long long m_limit = 0;
+    long long m_count = 0;
+    bool m_reached = false;
+    const MPWrapper* m_lastPlan = nullptr; // compared only: it may be gone
+    int m_lastStep = -1;
+    std::string m_lastName;
+    std::string m_looped; // the step that last sent the run back, or to another plan
+};
+
+// The program's limit: armed by a headless start.
+StepLimit& TheStepLimit();
 
 // The exit code, or CTApp::kIdleRunNotDone while a step of the active plan waits for its result.
 // A stopped run is ended (with every plan it was called from) before the code is given.

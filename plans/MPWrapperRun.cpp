@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
+#include "app/HeadlessPlanRun.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
@@ -10,6 +11,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/DMeasPlan.h"
+#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
@@ -54,6 +56,13 @@ void MPWrapper::RunStep(int index)
             return;
         }
         m_breakpointLatch = 0;
+        if (!headless_plan::TheStepLimit().Count(*this, index)) { // a headless run that loops
+            SetRunPanelState(0);
+            if (m_runPanel)
+                HaltRun();
+            AfxMessageBox(headless_plan::TheStepLimit().Message().c_str());
+            return;
+        }
         if (CTApp* app = GetTheApp())
             app->UpdateStepDebugger(*this, index);
         step->Run();
@@ -169,7 +178,8 @@ bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)
     line.Format("%s %d: %s - %s", BKWLang.Get("MP Step"), int(current->m_stepIndex), current->m_title,
                 *status ? BKWLang.Get(status) : CString());
     if (CTDoc* document = GetCurrentDoc()) {
-        document->AddLogEntry(line, LogEntry::eStep);
+        if (step_log::Counts(m_fileName, int(current->m_stepIndex), current->m_title))
+            document->AddLogEntry(line, LogEntry::eStep);
         ReleaseWatchMeasureButton(*document, *GetStepAt(m_currentStep));
     }
     return true;
@@ -184,6 +194,7 @@ void MPWrapper::Finish(bool returnToCaller)
     CloseWindows();
     CloseRunPanel();
     if (IsCurrentMP()) {
+        step_log::EndRun(GetCurrentDoc());
         if (CTApp* app = GetTheApp()) {
             app->SetLastPlanEnd(GetRunEnd());
             app->SetCurrentMP(nullptr);

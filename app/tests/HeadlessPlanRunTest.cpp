@@ -313,6 +313,44 @@ TEST_F(HeadlessPlanRun, LoopsRunToTheirEndAndStandingRunsEndAsStopped)
 }
 
 
+// A plan that loops for ever ends at the settings' step limit and names the step that sent it back:
+// a jump to an earlier step, and a jump to the plan's own file.
+TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    platform::SettingsStore(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"))
+        .WriteProfileInt("Plans", "Headless Step Limit", 120);
+
+    MPWrapper back;
+    SetText(AddCommandStep(back, 1000), 0, "a");
+    SetText(AddCommandStep(back, 2940), 0, "0");
+    SavePlan(back, plans / "back.mp");
+
+    MPWrapper itself;
+    SetText(AddCommandStep(itself, 1002), 0, "1");
+    MPStep& jump = AddCommandStep(itself, 2941);
+    SetText(jump, 0, (plans / "itself.mp").c_str());
+    SetText(jump, 1, "0");
+    SavePlan(itself, plans / "itself.mp");
+
+    const struct {
+        const char* file;
+        const char* looped;
+    } cases[] = {{"back.mp", "step 1 (Jump To Step) looped"},
+                 {"itself.mp", "step 1 (Jump To Other Measurement Plan) looped"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunProgram("/MP '" + (plans / c.file) + "'"), headless_plan::kStepLimitReached) << c.file << "\n"
+                                                                                                  << Errors();
+        EXPECT_NE(Errors().find("The run reached its limit of 120 steps (\"Headless Step Limit\" of [Plans] in the "
+                                "settings); " +
+                                std::string(c.looped) + "; it is ended."),
+                  std::string::npos)
+            << c.file << "\n"
+            << Errors();
+        EXPECT_NE(Errors().find("Veltrane: the plan is ended at its step limit."), std::string::npos) << Errors();
+    }
+}
+
 // Another program holding the ports of the portal and the SDK server does not stop a headless plan run
 // on its job: the servers say they cannot listen, the job opens and the plan runs to its end.
 TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)

@@ -6,6 +6,7 @@
 #include "plans/DMeasPlan.h"
 #include "plans/EmbeddedPlanLookup.h"
 #include "plans/MPWrapper.h"
+#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/loop/EventLoop.h"
@@ -28,6 +29,7 @@ void LaunchTarget(const JumpTarget& target)
     CTDoc* document = GetCurrentDoc();
     if (!app || !document)
         return;
+    step_log::KeepForJump();
     while (MPWrapper* active = app->GetActiveMP())
         active->EndAllRuns();
     EmbeddedFile* embedded = target.embedded ? FindEmbeddedPlan(*document, target.name) : nullptr;

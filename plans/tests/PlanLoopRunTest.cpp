@@ -1,6 +1,7 @@
 // A plan with a loop, a counter and conditional jumps, stored in a plan file and run from it to its
 // end; and a plan that jumps for ever, stopped from its run panel.
 #include "RunFixture.h"
+#include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -138,6 +139,36 @@ TEST_F(PlanLoops, APlanThatJumpsForEverCanBePausedAndEndedFromItsPanel)
     ASSERT_TRUE(loop.RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::seconds(30)));
     loop.KillTimer(nullptr, done);
     EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::endedEarly);
+}
+
+// A long loop logs each step's first results, then only counts them: the log stays bounded, and the
+// count is logged when the run ends.
+TEST_F(PlanLoops, ALongLoopLogsItsStepsFirstResultsAndCountsTheRest)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2932), 0, "0");
+    ASSERT_TRUE(AddCommandStep(plan, 2930).GetArgumentAt(0)->SetReference(0, 0));
+    SetText(AddCommandStep(plan, 2940), 0, "1");
+    auto count = [&plan] { return OwnValue<MPArgReturnInt>(plan, 0, 0).m_value; };
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    plan.Run(1);
+    for (int turn = 0; turn < 1000000 && count() < 2000; ++turn)
+        loop.PumpWaiting();
+    ASSERT_GE(count(), 2000);
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP);
+    for (int i = 0; i < 5; ++i)
+        loop.PumpWaiting();
+    const LONG increments = count();
+    EXPECT_EQ(Count(Log(50), "Increment Counter - Successful"), int(step_log::kLoggedResults));
+
+    plan.Finish();
+    const std::vector<std::string> lines = Log(50);
+    EXPECT_EQ(Count(lines, "Increment Counter - Successful"), int(step_log::kLoggedResults));
+    EXPECT_EQ(Count(lines, "Increment Counter - results not logged one by one: " +
+                               std::to_string(increments - step_log::kLoggedResults)),
+              1)
+        << lines.back();
+    EXPECT_LE(lines.size(), size_t(2 * step_log::kLoggedResults + 2));
 }
 
 // A sub-plan: define inputs, the given flow step, a step that fails (and would halt the sub-run), then
