@@ -138,6 +138,7 @@ Handle(IGESGeom_Plane) IgesPlane(const kernel::Frame& frame)
     const gp_XYZ origin(frame.origin.x, frame.origin.y, frame.origin.z);
     Handle(IGESGeom_Plane) plane = new IGESGeom_Plane;
     plane->Init(n.X(), n.Y(), n.Z(), n.Dot(origin), nullptr, origin, frame.attributes.planeSize);
+    plane->SetFormNumber(0); // unbounded
     SetIgesAttributes(plane, frame.attributes);
     return plane;
 }
