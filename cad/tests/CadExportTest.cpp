@@ -30,6 +30,7 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -182,6 +183,26 @@ TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndPlanes)
     EXPECT_NEAR(0.0, surface.attributes.blue, 1e-6);
     EXPECT_LT(Distance(read.entities["P2"].a, Working(4, 5, 6)), 1e-9);
     EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
+}
+
+// A STEP plane whose normal has no length, or whose X axis runs along it, is passed over.
+TEST_F(CadExport, StepPlanesWithoutUsableAxesArePassedOver)
+{
+    const std::string path = folder / "planes.stp";
+    ASSERT_TRUE(doc.ExportSTEPFile(refs, path.c_str(), failure)) << failure.GetString();
+    std::string text = ScratchFolder::Read(path);
+    text.insert(text.rfind("ENDSEC;"), "#9001=CARTESIAN_POINT('',(0.,0.,0.));\n"
+                                       "#9002=DIRECTION('',(0.,0.,0.));\n"
+                                       "#9003=AXIS2_PLACEMENT_3D('',#9001,#9002,$);\n"
+                                       "#9004=PLANE('ZERO',#9003);\n"
+                                       "#9005=DIRECTION('',(0.,0.,1.));\n"
+                                       "#9006=AXIS2_PLACEMENT_3D('',#9001,#9005,#9005);\n"
+                                       "#9007=PLANE('ALONG',#9006);\n");
+    std::ofstream(path, std::ios::binary) << text;
+    sample::ReadBack read = Read(path, false);
+    EXPECT_EQ(1u, read.entities.count("PL1"));
+    EXPECT_EQ(0u, read.entities.count("ZERO"));
+    EXPECT_EQ(0u, read.entities.count("ALONG"));
 }
 
 TEST_F(CadExport, FormatsWithoutWriterFailSayingSoAndWriteNothing)
