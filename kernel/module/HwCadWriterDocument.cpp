@@ -128,8 +128,8 @@ Handle(IGESGeom_TransformationMatrix) IgesFrame(const kernel::Frame& frame)
     return matrix;
 }
 
-// A plane: an unbounded IGES plane through the origin with its normal along Z, its symbol at the
-// origin in the plane's display size.
+// A plane: an unbounded IGES plane through the frame's origin, normal to its Z axis, with its symbol
+// there in the plane's display size.
 Handle(IGESGeom_Plane) IgesPlane(const kernel::Frame& frame)
 {
     const IwVector3d& normal = frame.axes[2];
@@ -143,7 +143,7 @@ Handle(IGESGeom_Plane) IgesPlane(const kernel::Frame& frame)
     return plane;
 }
 
-// A STEP plane named as the object, placed at the origin with the frame's axes.
+// A STEP plane named as the object, placed at the frame's origin with its Z and X axes.
 Handle(StepGeom_Plane) StepPlane(const kernel::Frame& frame)
 {
     auto direction = [](const IwVector3d& axis) {
