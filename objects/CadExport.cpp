@@ -1,4 +1,4 @@
-// What the objects hand the CAD exporter: a plane or frame as a coordinate system, a line and
+// What the objects hand the CAD exporter: a plane or frame as a coordinate system (a plane marked as one), a line and
 // each vector of a group as a segment, a circle as its arc, a B-spline curve as itself, a point group's targets as points, a
 // surface as its model, a cylinder, cone or ball as a one-face model; all in the working frame.
 #include "document/CTDoc.h"
@@ -54,7 +54,7 @@ Transform WorkingTransform(const Transform& world)
     return working;
 }
 
-// Coordinate systems go to IGES files only: in a STEP file the object is absent.
+// Frames go to IGES files only; planes, marked with their display size, to STEP files too.
 int PutCoordinateSystem(HwTSLibViaNlibExporter& exporter, const Transform& world, const HwAttributes& attributes)
 {
     const Transform working = WorkingTransform(world);
@@ -77,7 +77,10 @@ int PutFace(HwTSLibViaNlibExporter& exporter, IwStatus made, const IwSurface* su
 
 int Plane::ExportToCAD(HwTSLibViaNlibExporter& exporter)
 {
-    return PutCoordinateSystem(exporter, m_transform, CadAttributes(GetName(), GetColor()));
+    HwAttributes attributes = CadAttributes(GetName(), GetColor());
+    attributes.plane = true;
+    attributes.planeSize = 20.0;
+    return PutCoordinateSystem(exporter, m_transform, attributes);
 }
 
 int Frame::ExportToCAD(HwTSLibViaNlibExporter& exporter)

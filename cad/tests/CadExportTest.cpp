@@ -30,6 +30,7 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -133,7 +134,7 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
         IwVector3d a, b;
     };
     const Expected expected[] = {
-        {"PL1", "frame", Working(1, 2, 3), {1, 0, 0}}, // the plane's X axis (1, 0, 0) in working axes is (0, -1, 0)
+        {"PL1", "frame", Working(1, 2, 3), {}},
         {"L1", "curve", Working(0, 0, 1), Working(0, 0, 5)},
         {"V1", "curve", Working(1, 1, 1), Working(1, 1, 3)},
         {"P1", "point", Working(1, 2, 3), {}},
@@ -152,7 +153,9 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
         }
         EXPECT_TRUE(entity.attributes.hasColor);
     }
-    EXPECT_LT(Distance(read.entities["PL1"].b, {0, -1, 0}), 1e-9);
+    // The plane as an unbounded plane entity of display size 20, read back as a plane.
+    EXPECT_TRUE(read.entities["PL1"].attributes.plane);
+    EXPECT_DOUBLE_EQ(20.0, read.entities["PL1"].attributes.planeSize);
     EXPECT_NEAR(1.0, read.entities["L1"].attributes.green, 1e-6);
     EXPECT_NEAR(0.0, read.entities["L1"].attributes.red, 1e-6);
     EXPECT_NEAR(1.0, read.entities["V1"].attributes.blue, 1e-6);
@@ -161,14 +164,18 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
 }
 
-TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndLeavesPlanesOut)
+TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndPlanes)
 {
     doc.m_nUnits = 3; // feet
     const std::string path = folder / "model.stp";
     EXPECT_TRUE(doc.ExportEntireSTEPFile(path.c_str(), failure)) << failure.GetString();
     sample::ReadBack read = Read(path, false);
     EXPECT_EQ(2, read.header.unitCode);
-    EXPECT_EQ(0u, read.entities.count("PL1"));
+    ASSERT_EQ(1u, read.entities.count("PL1"));
+    const sample::ReadEntity& plane = read.entities["PL1"];
+    EXPECT_TRUE(plane.attributes.plane);
+    EXPECT_LT(Distance(plane.a, Working(1, 2, 3)), 1e-9);
+    EXPECT_LT(Distance(plane.b, {0, -1, 0}), 1e-9); // its X axis (1, 0, 0) in working axes
     ASSERT_EQ(1u, read.entities.count("S1"));
     const sample::ReadEntity& surface = read.entities["S1"];
     EXPECT_NEAR(1.0, surface.attributes.red, 1e-6);
@@ -176,6 +183,26 @@ TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndLeavesPlanes
     EXPECT_NEAR(0.0, surface.attributes.blue, 1e-6);
     EXPECT_LT(Distance(read.entities["P2"].a, Working(4, 5, 6)), 1e-9);
     EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
+}
+
+// A STEP plane whose normal has no length, or whose X axis runs along it, is passed over.
+TEST_F(CadExport, StepPlanesWithoutUsableAxesArePassedOver)
+{
+    const std::string path = folder / "planes.stp";
+    ASSERT_TRUE(doc.ExportSTEPFile(refs, path.c_str(), failure)) << failure.GetString();
+    std::string text = ScratchFolder::Read(path);
+    text.insert(text.rfind("ENDSEC;"), "#9001=CARTESIAN_POINT('',(0.,0.,0.));\n"
+                                       "#9002=DIRECTION('',(0.,0.,0.));\n"
+                                       "#9003=AXIS2_PLACEMENT_3D('',#9001,#9002,$);\n"
+                                       "#9004=PLANE('ZERO',#9003);\n"
+                                       "#9005=DIRECTION('',(0.,0.,1.));\n"
+                                       "#9006=AXIS2_PLACEMENT_3D('',#9001,#9005,#9005);\n"
+                                       "#9007=PLANE('ALONG',#9006);\n");
+    std::ofstream(path, std::ios::binary) << text;
+    sample::ReadBack read = Read(path, false);
+    EXPECT_EQ(1u, read.entities.count("PL1"));
+    EXPECT_EQ(0u, read.entities.count("ZERO"));
+    EXPECT_EQ(0u, read.entities.count("ALONG"));
 }
 
 TEST_F(CadExport, FormatsWithoutWriterFailSayingSoAndWriteNothing)

@@ -27,6 +27,10 @@
 #include <STEPControl_Reader.hxx>
 #include <Standard_Failure.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepGeom_Axis2Placement3d.hxx>
+#include <StepGeom_CartesianPoint.hxx>
+#include <StepGeom_Direction.hxx>
+#include <StepGeom_Plane.hxx>
 #include <StepRepr_RepresentationItem.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -39,6 +43,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
 #include <gp_Pln.hxx>
 #include <numbers>
@@ -332,6 +337,58 @@ void IgesPlanes(const IGESControl_Reader& reader, std::vector<Entity>& entities)
             entities.push_back(plane);
 }
 
+// A STEP direction as a unit vector; false when it is missing or has no length.
+bool StepDirection(const Handle(StepGeom_Direction)& direction, gp_XYZ& unit)
+{
+    if (direction.IsNull() || direction->NbDirectionRatios() != 3)
+        return false;
+    unit.SetCoord(direction->DirectionRatiosValue(1), direction->DirectionRatiosValue(2),
+                  direction->DirectionRatiosValue(3));
+    if (!(unit.Modulus() > 0.0) || !std::isfinite(unit.Modulus()))
+        return false;
+    unit.Normalize();
+    return true;
+}
+
+// A plane no other entity uses: a coordinate system at its placement marked as a plane.
+bool StepPlane(const Handle(StepGeom_Plane)& plane, Entity& entity)
+{
+    if (plane.IsNull() || plane->Position().IsNull() || plane->Position()->Location().IsNull())
+        return false;
+    const Handle(StepGeom_Axis2Placement3d)& position = plane->Position();
+    const Handle(StepGeom_CartesianPoint)& location = position->Location();
+    gp_XYZ z(0, 0, 1), x(1, 0, 0);
+    if (location->NbCoordinates() != 3 || (position->HasAxis() && !StepDirection(position->Axis(), z)) ||
+        (position->HasRefDirection() && !StepDirection(position->RefDirection(), x)))
+        return false;
+    const gp_XYZ origin(location->CoordinatesValue(1), location->CoordinatesValue(2), location->CoordinatesValue(3));
+    if (!std::isfinite(origin.Modulus()))
+        return false;
+    gp_Ax3 axes;
+    try {
+        axes = gp_Ax3(gp_Pnt(origin), gp_Dir(z), gp_Dir(x));
+    } catch (const Standard_Failure&) {
+        return false; // X along the normal
+    }
+    entity.frame.origin = kernel::FromXYZ(origin);
+    entity.frame.xAxis = kernel::FromXYZ(axes.XDirection().XYZ());
+    entity.frame.yAxis = kernel::FromXYZ(axes.YDirection().XYZ());
+    entity.frame.zAxis = kernel::FromXYZ(axes.Direction().XYZ());
+    entity.attributes.name = Text(plane->Name());
+    entity.attributes.plane = true;
+    return true;
+}
+
+void StepPlanes(const STEPControl_Reader& reader, std::vector<Entity>& entities)
+{
+    Handle(StepData_StepModel) model = reader.StepModel();
+    const Interface_Graph& graph = reader.WS()->Graph();
+    for (int i = 1; i <= model->NbEntities(); ++i)
+        if (Entity plane; !graph.Sharings(model->Value(i)).More() &&
+                          StepPlane(Handle(StepGeom_Plane)::DownCast(model->Value(i)), plane))
+            entities.push_back(plane);
+}
+
 IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format)
 {
     logger.Log("The file " + path + " could not be read as " + format + ".");
@@ -422,11 +479,7 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         if (status != IW_SUCCESS)
             return status;
 
-        if (reader.TransferRoots() == 0)
-            {
-            std::vector<Entity> none;
-            return PassAll(none, receptacle, logger);
-        }
+        reader.TransferRoots();
         std::vector<Entity> entities;
         Handle(XSControl_TransferReader) transfers = reader.WS()->TransferReader();
         const kernel::StepColours colours(reader.WS());
@@ -446,6 +499,7 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
                 entity.attributes.name = Text(item->Name());
             entities.push_back(entity);
         }
+        StepPlanes(reader, entities);
         return PassAll(entities, receptacle, logger);
     } catch (const Standard_Failure& failure) {
         logger.Log(std::string("STEP reading failed: ") + failure.GetMessageString());

@@ -19,6 +19,7 @@
 #include <IGESControl_Writer.hxx>
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESGeom_Plane.hxx>
 #include <IGESGeom_Point.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <IGESGraph_Color.hxx>
@@ -29,8 +30,13 @@
 #include <STEPConstruct.hxx>
 #include <STEPControl_Controller.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepGeom_Axis2Placement3d.hxx>
+#include <StepGeom_CartesianPoint.hxx>
+#include <StepGeom_Direction.hxx>
+#include <StepGeom_Plane.hxx>
 #include <StepRepr_RepresentationItem.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TColStd_HArray1OfReal.hxx>
 #include <TColStd_HArray2OfReal.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -48,7 +54,7 @@
 #include <vector>
 
 namespace kernel {
-// A coordinate system waiting for the IGES translation.
+// A coordinate system or plane waiting for the translation.
 struct Frame
 {
     IwVector3d origin, axes[3];
@@ -120,6 +126,43 @@ Handle(IGESGeom_TransformationMatrix) IgesFrame(const kernel::Frame& frame)
     matrix->SetFormNumber(10);
     SetIgesAttributes(matrix, frame.attributes);
     return matrix;
+}
+
+// A plane: an unbounded IGES plane through the frame's origin, normal to its Z axis, with its symbol
+// there in the plane's display size.
+Handle(IGESGeom_Plane) IgesPlane(const kernel::Frame& frame)
+{
+    const IwVector3d& normal = frame.axes[2];
+    const double length = normal.Length();
+    const gp_XYZ n(normal.x / length, normal.y / length, normal.z / length);
+    const gp_XYZ origin(frame.origin.x, frame.origin.y, frame.origin.z);
+    Handle(IGESGeom_Plane) plane = new IGESGeom_Plane;
+    plane->Init(n.X(), n.Y(), n.Z(), n.Dot(origin), nullptr, origin, frame.attributes.planeSize);
+    plane->SetFormNumber(0); // unbounded
+    SetIgesAttributes(plane, frame.attributes);
+    return plane;
+}
+
+// A STEP plane named as the object, placed at the frame's origin with its Z and X axes.
+Handle(StepGeom_Plane) StepPlane(const kernel::Frame& frame)
+{
+    auto direction = [](const IwVector3d& axis) {
+        Handle(TColStd_HArray1OfReal) ratios = new TColStd_HArray1OfReal(1, 3);
+        ratios->SetValue(1, axis.x), ratios->SetValue(2, axis.y), ratios->SetValue(3, axis.z);
+        Handle(StepGeom_Direction) made = new StepGeom_Direction;
+        made->Init(Ascii(""), ratios);
+        return made;
+    };
+    Handle(TColStd_HArray1OfReal) coordinates = new TColStd_HArray1OfReal(1, 3);
+    coordinates->SetValue(1, frame.origin.x), coordinates->SetValue(2, frame.origin.y),
+        coordinates->SetValue(3, frame.origin.z);
+    Handle(StepGeom_CartesianPoint) location = new StepGeom_CartesianPoint;
+    location->Init(Ascii(""), coordinates);
+    Handle(StepGeom_Axis2Placement3d) position = new StepGeom_Axis2Placement3d;
+    position->Init(Ascii(""), location, true, direction(frame.axes[2]), true, direction(frame.axes[0]));
+    Handle(StepGeom_Plane) plane = new StepGeom_Plane;
+    plane->Init(Ascii(frame.attributes.name), position);
+    return plane;
 }
 
 // The entities an exported shape became: its own, else those of its faces, edges or vertices.
@@ -246,8 +289,12 @@ struct Model
     IwStatus TranslateIges()
     {
         Writer();
-        for (const Frame& frame : frames)
-            iges->AddEntity(IgesFrame(frame));
+        for (const Frame& frame : frames) {
+            if (frame.attributes.plane)
+                iges->AddEntity(IgesPlane(frame));
+            else
+                iges->AddEntity(IgesFrame(frame));
+        }
         iges->ComputeModel();
         IGESData_GlobalSection global = iges->Model()->GlobalSection();
         global.SetSendName(Ascii(header.softwareSource));
@@ -275,6 +322,8 @@ struct Model
             if (!attributes.name.empty())
                 NameStepItems(finder, shape, Ascii(attributes.name));
         Handle(StepData_StepModel) model = step->ChangeWriter().Model();
+        for (const Frame& frame : frames)
+            model->AddWithRefs(StepPlane(frame));
         APIHeaderSection_MakeHeader made(model);
         made.SetOriginatingSystem(Ascii(header.softwareSource));
         made.SetPreprocessorVersion(Ascii(header.preprocessor));
@@ -349,7 +398,8 @@ bool XdeCadWriterSession::PutCoordinateSystem(const IwVector3d& origin, const Iw
                                                  const IwVector3d& yAxis, const IwVector3d& zAxis,
                                                  const HwAttributes& attributes)
 {
-    if (m_model->document.IsNull() || m_model->format != kIges)
+    // STEP files hold planes only.
+    if (m_model->document.IsNull() || (m_model->format != kIges && !attributes.plane))
         return false;
     m_model->frames.push_back({origin, {xAxis, yAxis, zAxis}, attributes});
     return true;

@@ -6,6 +6,7 @@
 #include "document/files/EmbeddedFile.h"
 #include "kernel/HwCadReaders.h"
 #include "objects/Line.h"
+#include "objects/Plane.h"
 #include "plans/arguments/MPNameArguements.h"
 
 #include <gtest/gtest.h>
@@ -85,5 +86,42 @@ TEST_F(CadExportCommands, ModelAndListsAreWrittenToDiskOrEmbedded)
     EXPECT_GT(bytes.size(), 80u);
     EXPECT_EQ(bytes[72], 'S'); // the first line of an IGES start section
     EXPECT_TRUE(embedded.FindByName("line.stp", found));
+}
+
+// A plane exported by either step and imported again comes back as a plane where it was.
+TEST_F(CadExportCommands, PlanesImportAgainAsPlanes)
+{
+    Collection& part = *document.GetDatabase().GetAt(0);
+    auto* plane = new Plane;
+    plane->SetName("PL1");
+    Transform placement;
+    placement.SetRotation(Vector(0, 1, 0), Vector(0, 0, 1), Vector(1, 0, 0));
+    placement.SetTranslation(1, 2, 3);
+    plane->SetTransform(placement);
+    part.GetBlobs().Add(plane);
+
+    MPWrapper& plan = NewCurrentPlan();
+    ExportStep(plan, 2204, folder / "model.igs");
+    ExportStep(plan, 2209, folder / "model.stp");
+    SetText(AddCommandStep(plan, 2104), 0, (folder / "model.igs").c_str());
+    MPStep& step = AddCommandStep(plan, 2103);
+    SetText(step, 0, (folder / "model.stp").c_str());
+    SetText(step, 1, "FALSE");
+    SetText(step, 2, "FALSE");
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+
+    std::vector<const Plane*> planes;
+    for (unsigned long i = 0; i < part.GetBlobs().GetSize(); ++i)
+        if (const auto* found = dynamic_cast<const Plane*>(part.GetBlobs().GetAt(i)))
+            planes.push_back(found);
+    ASSERT_EQ(planes.size(), 3u);
+    EXPECT_EQ(part.GetBlobs().GetSize(), 6u); // the line and the plane, and each once from each file
+    for (const Plane* imported : planes) {
+        const Transform& at = imported->GetTransform();
+        EXPECT_LT((at.GetTranslation() - Vector(1, 2, 3)).Length(), 1e-9) << imported->GetName().GetString();
+        EXPECT_LT((at.GetZAxis() - Vector(1, 0, 0)).Length(), 1e-9) << imported->GetName().GetString();
+    }
 }
 } // namespace
