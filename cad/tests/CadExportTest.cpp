@@ -25,6 +25,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/ui/UiProgressSink.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "surfacing/Cloud.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
