@@ -1,8 +1,9 @@
 # Unity builds (-DCMAKE_UNITY_BUILD=ON): every target's sources are compiled in batches of
 # CMAKE_UNITY_BUILD_BATCH_SIZE files, each batch from one folder, so that a file added or moved
-# changes only the batches of its own folder.
+# changes only the batches of its own folder. The shared headers take most of a batch's time, so the
+# batches are large.
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE OR CMAKE_UNITY_BUILD_BATCH_SIZE LESS 1)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
 
 # Files compiled on their own, relative to the top folder: their file-local names (anonymous
@@ -19,8 +20,16 @@ set(veltrane_unity_excluded
     bench/zone_peer_bench.cpp
     controls/tests/BranchFolderCommandsTest.cpp
     controls/tests/CollectionFolderCommandsTest.cpp
+    controls/tests/InstrumentControlBarTest.cpp
+    controls/tests/SplitterBarTest.cpp
     document/database/CollectionArrayBroadcasts.cpp
     document/database/CollectionFolderCommands.cpp
+    document/tests/constructions/LinesFromObjectsTest.cpp
+    document/tests/database/FindByNameTest.cpp
+    document/tests/database/ItemListsTest.cpp
+    document/tests/database/NameServicesTest.cpp
+    document/tests/database/UniqueNamesTest.cpp
+    document/tests/surfaces/SurfacesFromPicksTest.cpp
     gdt/tests/ConcentricityCheckTest.cpp
     gdt/tests/FormCheckTest.cpp
     gdt/tests/OrientationCheckTest.cpp
@@ -28,6 +37,8 @@ set(veltrane_unity_excluded
     gdt/tests/TruePositionCheckTest.cpp
     gdtengine/features/CylinderFeature.cpp
     gdtengine/features/PlaneFeature.cpp
+    gdtengine/tests/PositionEvaluationTest.cpp
+    gdtengine/tests/ProfileZonesTest.cpp
     gui/QtUiHost.cpp
     gui/Renderer.cpp
     instruments/tests/SurveylinkBridgeTest.cpp
@@ -43,7 +54,10 @@ set(veltrane_unity_excluded
     view/selection/ObjectTreePick.cpp
     view/tests/ArmRobotViewTest.cpp
     view/tests/CameraNetworkDrawTest.cpp
-    view/tests/SceneFontOutlineTest.cpp)
+    view/tests/FrameDrawTest.cpp
+    view/tests/PointGroupFrameTest.cpp
+    view/tests/SceneFontOutlineTest.cpp
+    view/tests/ViewCaptureTest.cpp)
 
 # Puts the sources of one target into batches by folder.
 function(veltrane_unity_batches_of target)

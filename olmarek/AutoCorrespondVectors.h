@@ -43,6 +43,10 @@ protected:
 
 class ProximityAutoCorrespondVectors : public AutoCorrespondVectors
 {
+public:
+    // The tolerance a job offers first, inches.
+    static constexpr double kDefaultTolerance = 0.25;
+
 protected:
     size_t MaxPositions() const override { return size_t(1) << 16; }
     void Match() override;
@@ -52,6 +56,10 @@ protected:
 // sizes, so it takes sets of up to 1000 positions.
 class InterPointDistanceAutoCorrespondVectors : public AutoCorrespondVectors
 {
+public:
+    // The tolerance a job offers first, inches.
+    static constexpr double kDefaultTolerance = 0.1;
+
 protected:
     size_t MaxPositions() const override { return 1000; }
     void Match() override;

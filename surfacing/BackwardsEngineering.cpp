@@ -15,23 +15,11 @@
 #include "olmarek/StopNow.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/DepthGrid.h"
+#include "surfacing/KernelValues.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-
-namespace
-{
-Vector ToVector(const IwVector3d& p)
-{
-    return Vector(p.x, p.y, p.z);
-}
-
-IwVector3d ToIw(const Vector& p)
-{
-    return IwVector3d(p.x, p.y, p.z);
-}
-} // namespace
 
 BackwardsEngineering::BackwardsEngineering() = default;
 BackwardsEngineering::~BackwardsEngineering() = default;
@@ -197,7 +185,7 @@ int BackwardsEngineering::AddTriangle(IwPolyBrep& mesh, IwTree& tree, const Vect
             continue;
         auto* vertex = static_cast<IwPolyVertex*>(object.object);
         for (int k = 0; k < 3; ++k)
-            if (!vertices[k] && SquaredDistance(ToVector(vertex->GetPoint()), corners[k]) < t2)
+            if (!vertices[k] && SquaredDistance(FromIw(vertex->GetPoint()), corners[k]) < t2)
                 vertices[k] = vertex;
     }
     for (int k = 0; k < 3; ++k) {

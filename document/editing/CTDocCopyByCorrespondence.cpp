@@ -24,22 +24,18 @@ const bool g_copyByCorrespondenceBodiesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.CopyGroupByProximity(); });
     return true;
 }();
-
-// Default tolerances, inches.
-constexpr double kInterPointDistanceTolerance = 0.1;
-constexpr double kProximityTolerance = 0.25;
 } // namespace
 
 void CTDoc::CopyGroupByInterPointDistance()
 {
     InterPointDistanceAutoCorrespondVectors matcher;
-    CopyGroupByCorrespondence(matcher, kInterPointDistanceTolerance);
+    CopyGroupByCorrespondence(matcher, InterPointDistanceAutoCorrespondVectors::kDefaultTolerance);
 }
 
 void CTDoc::CopyGroupByProximity()
 {
     ProximityAutoCorrespondVectors matcher;
-    CopyGroupByCorrespondence(matcher, kProximityTolerance);
+    CopyGroupByCorrespondence(matcher, ProximityAutoCorrespondVectors::kDefaultTolerance);
 }
 
 void CTDoc::CopyGroupByCorrespondence(AutoCorrespondVectors& matcher, double defaultInches)

@@ -26,10 +26,6 @@ const bool g_renameByCorrespondenceBodiesRegistered = [] {
     return true;
 }();
 
-// Default tolerances, inches.
-constexpr double kInterPointDistanceTolerance = 0.1;
-constexpr double kProximityTolerance = 0.25;
-
 std::vector<Vector> Positions(const Container& group)
 {
     std::vector<Vector> positions;
@@ -122,13 +118,13 @@ bool CTDoc::RenameGroupByInterPointDistance(const BlobRef& reference, const Blob
 void CTDoc::RenamePointsByInterPointDistance()
 {
     RenamePickedGroupByCorrespondence(&CTDoc::RenameGroupByInterPointDistance, "Inter-point distance match tolerance",
-                                      kInterPointDistanceTolerance);
+                                      InterPointDistanceAutoCorrespondVectors::kDefaultTolerance);
 }
 
 void CTDoc::RenamePointsByProximity()
 {
     RenamePickedGroupByCorrespondence(&CTDoc::RenameGroupByProximity, "Proximity distance match tolerance",
-                                      kProximityTolerance);
+                                      ProximityAutoCorrespondVectors::kDefaultTolerance);
 }
 
 void CTDoc::RenamePickedGroupByCorrespondence(bool (CTDoc::*rename)(const BlobRef&, const BlobRef&, double, bool),

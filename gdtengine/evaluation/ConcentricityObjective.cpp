@@ -9,14 +9,6 @@ namespace GDTAnalysis
 
 namespace
 {
-double Largest(const std::vector<double>& values)
-{
-    double largest = 0.0;
-    for (double v : values)
-        largest = std::max(largest, v);
-    return largest;
-}
-
 CLine MovedDatumAxis(const CTransform& transform)
 {
     return CLine(CPoint().InverseTransform(transform), CVector(0, 0, 1).InverseTransform(transform));
@@ -26,8 +18,8 @@ CLine MovedDatumAxis(const CTransform& transform)
 CConcentricityObjectiveFunction::CConcentricityObjectiveFunction(CDatumEvaluator* evaluator,
                                                                  const std::vector<CPoint>& points,
                                                                  const std::vector<double>& diameters)
-    : CDatumMotionObjective(evaluator, Largest(diameters), {3, 5}), m_points(points), m_diameters(diameters),
-      m_largest(Largest(diameters))
+    : CDatumMotionObjective(evaluator, LargestTolerance(diameters), {3, 5}), m_points(points), m_diameters(diameters),
+      m_largest(LargestTolerance(diameters))
 {
 }
 

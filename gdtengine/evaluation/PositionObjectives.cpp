@@ -12,28 +12,19 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int NoDatumReferenceFrame = 147;
-
-double Largest(const std::vector<double>& values)
-{
-    double largest = 0.0;
-    for (double v : values)
-        largest = std::max(largest, v);
-    return largest;
-}
-
 } // namespace
 
 CPositionObjectiveFunction::CPositionObjectiveFunction(CDatumEvaluator* evaluator,
                                                        const std::vector<IGDTFeature*>& features,
                                                        const std::vector<double>& tolerances)
-    : m_features(features), m_tolerances(tolerances), m_largest(Largest(tolerances)), m_evaluator(evaluator)
+    : m_features(features), m_tolerances(tolerances), m_largest(LargestTolerance(tolerances)), m_evaluator(evaluator)
 {
 }
 
 void CPositionObjectiveFunction::SetTolerances(const std::vector<double>& tolerances)
 {
     m_tolerances = tolerances;
-    m_largest = Largest(tolerances);
+    m_largest = LargestTolerance(tolerances);
 }
 
 void CPositionObjectiveFunction::SetDatumFrame(int count, const bool* flags)

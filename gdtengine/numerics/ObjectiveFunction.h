@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/Transform.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace GDTAnalysis
@@ -10,6 +11,15 @@ namespace GDTAnalysis
 // Parameter kinds of an objective function.
 constexpr int TranslationKind = 0;
 constexpr int RotationKind = 1;
+
+// The largest of some tolerances, zero for none: the scale an objective's value is taken in.
+inline double LargestTolerance(const std::vector<double>& tolerances)
+{
+    double largest = 0.0;
+    for (double t : tolerances)
+        largest = std::max(largest, t);
+    return largest;
+}
 
 // A function of a few offset and angle parameters that the minimiser lowers.
 class CObjectiveFunction

@@ -15,19 +15,13 @@
 #include "olmarek/StringHelper.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-void ExpectVector(const Vector& actual, const Vector& expected, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 class Construct : public ::testing::Test
 {
 protected:
@@ -108,7 +102,7 @@ TEST_F(Construct, ThreePlanesMeetWhereTheyAllPass)
             planes[i] = &Add<Plane>("P", c.point + Vector(7, -3, 2).Cross(c.normals[i]), c.normals[i]);
         Vector point;
         ASSERT_EQ(doc.IntersectThreePlanes(*planes[0], *planes[1], *planes[2], point), 1);
-        ExpectVector(point, c.point, 1e-6 * (1 + c.point.Length()));
+        ExpectVectorNear(point, c.point, 1e-6 * (1 + c.point.Length()));
     }
 }
 
@@ -122,10 +116,10 @@ TEST_F(Construct, TheThreePlaneCommandOffersTheMeetingPointOrRefusesParallelPlan
     Pick({a, b, c});
     AcceptNewPoint("X1");
     ASSERT_TRUE(Run("CTDoc::OnConstructPointsIntersection3Planes", SelectionMode::ConstructPointsIntersection3Planes));
-    ExpectVector(offered, {1, 2, 3});
+    ExpectVectorNear(offered, {1, 2, 3});
     TargetRef made;
     ASSERT_TRUE(doc.GetDatabase().FindTarget("", "G", "X1", made));
-    ExpectVector(*doc.GetDatabase().GetTarget(made)->GetPosition(), {1, 2, 3});
+    ExpectVectorNear(*doc.GetDatabase().GetTarget(made)->GetPosition(), {1, 2, 3});
 
     Pick({a, c, parallel});
     host.AnswerMessageBox(IDOK, "Error Intersecting 3 planes to form a point.\nMake sure the planes are not parallel.");
@@ -144,7 +138,7 @@ TEST_F(Construct, APointIsOfferedAtThePickedEndOfALine)
             platform::UserActions::Click(dialog, IDCANCEL);
         });
         ASSERT_TRUE(Run("CTDoc::OnConstructPointsEndOfALine", SelectionMode::ConstructPointsEndOfALine));
-        ExpectVector(offered, end ? Vector(4, 4, 0) : Vector(1, 0, 0));
+        ExpectVectorNear(offered, end ? Vector(4, 4, 0) : Vector(1, 0, 0));
     }
     host.VerifyAllAnswersUsed();
 }
@@ -189,14 +183,14 @@ TEST_F(Construct, ALineProjectsOntoTheCirclesPlane)
     EXPECT_EQ(projected->GetName(), "L1OnC1");
     Vector begin, end;
     projected->GetEndPoints(begin, end);
-    ExpectVector(begin, {1, 1, 2});
-    ExpectVector(end, {3, -1, 2});
+    ExpectVectorNear(begin, {1, 1, 2});
+    ExpectVectorNear(end, {3, -1, 2});
 
     // Perpendicular to the plane: a line of no length at the foot.
     ASSERT_EQ(doc.ProjectLineOntoCircle(const_cast<Line&>(upright), circle, "Foot", false), 1);
     Last<Line>()->GetEndPoints(begin, end);
-    ExpectVector(begin, {2, 3, 2});
-    ExpectVector(end, {2, 3, 2});
+    ExpectVectorNear(begin, {2, 3, 2});
+    ExpectVectorNear(end, {2, 3, 2});
 }
 
 TEST_F(Construct, PlanesNormalToAnObjectOrALineEndAreNamedUniquely)
@@ -219,8 +213,8 @@ TEST_F(Construct, PlanesNormalToAnObjectOrALineEndAreNamedUniquely)
     EXPECT_EQ(plane->GetName(), expected);
     Vector normal;
     ASSERT_TRUE(plane->GetDirection(normal));
-    ExpectVector(normal, {0, 1, 0});
-    ExpectVector(plane->GetTranslation(), {4, 5, 6});
+    ExpectVectorNear(normal, {0, 1, 0});
+    ExpectVectorNear(plane->GetTranslation(), {4, 5, 6});
 
     // A point group gives no direction.
     const unsigned long before = Objects().GetSize();
@@ -235,9 +229,9 @@ TEST_F(Construct, PlanesNormalToAnObjectOrALineEndAreNamedUniquely)
         Pick({line.GetRef()});
         ASSERT_TRUE(Run("CTDoc::OnConstructPlanesNormalToLineThroughEnd",
                         SelectionMode::ConstructPlanesNormalToLineThroughEnd));
-        ExpectVector(Last<Plane>()->GetTranslation(), end ? Vector(1, 0, 8) : Vector(1, 0, 0));
+        ExpectVectorNear(Last<Plane>()->GetTranslation(), end ? Vector(1, 0, 8) : Vector(1, 0, 0));
         ASSERT_TRUE(Last<Plane>()->GetDirection(normal));
-        ExpectVector(normal, {0, 0, 1});
+        ExpectVectorNear(normal, {0, 0, 1});
     }
     host.VerifyAllAnswersUsed();
 }

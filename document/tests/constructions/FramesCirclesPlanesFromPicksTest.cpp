@@ -26,6 +26,7 @@
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "testsupport/kernel/SampleModels.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,6 @@
 
 namespace frames_circles_planes_test
 {
-
-void ExpectVector(const Vector& actual, const Vector& expected, double tolerance = 1e-9)
-{
-    EXPECT_LT(actual.Distance(expected), tolerance) << actual.x << " " << actual.y << " " << actual.z;
-}
 
 class FromPicks : public ::testing::Test
 {
@@ -106,10 +102,10 @@ TEST_F(FromPicks, TheTippedFrameKeepsYLevelAndPassesXThroughTheClockPoint)
     ASSERT_NE(frame, nullptr);
     Vector x, y, z;
     frame->GetTransform().GetAxes(x, y, z);
-    ExpectVector(x, {0.6, 0, 0.8});
-    ExpectVector(y, {0, 1, 0});
-    ExpectVector(z, {-0.8, 0, 0.6});
-    ExpectVector(frame->GetTransform().GetTranslation(), {1, 1, 1});
+    ExpectVectorNear(x, {0.6, 0, 0.8});
+    ExpectVectorNear(y, {0, 1, 0});
+    ExpectVectorNear(z, {-0.8, 0, 0.6});
+    ExpectVectorNear(frame->GetTransform().GetTranslation(), {1, 1, 1});
     ASSERT_GT(frame->GetHistory().GetCount(), 0);
 
     // A clock point straight above the origin gives no level Y: refused, nothing made.
@@ -144,9 +140,9 @@ TEST_F(FromPicks, TheAverageFrameLiesBetweenTheObjectFrames)
     ASSERT_NE(average, nullptr);
     Vector x, y, z;
     average->GetTransform().GetAxes(x, y, z);
-    ExpectVector(x, {1, 0, 0});
-    ExpectVector(y, {0, 1, 0});
-    ExpectVector(average->GetTransform().GetTranslation(), {1, 2, 0});
+    ExpectVectorNear(x, {1, 0, 0});
+    ExpectVectorNear(y, {0, 1, 0});
+    ExpectVectorNear(average->GetTransform().GetTranslation(), {1, 2, 0});
     ASSERT_EQ(average->GetNoteLines().GetSize(), 1);
     EXPECT_EQ(average->GetNoteLines()[0], "From average of 2 object frames");
 
@@ -189,10 +185,10 @@ TEST_F(FromPicks, ALeftHandedCopyReversesTheChosenAxis)
         // The axes it stands for: the stored placement with Y reversed.
         Vector x, y, z;
         copy->GetTransform().GetAxes(x, y, z);
-        ExpectVector(x, c.x);
-        ExpectVector(-y, c.y);
-        ExpectVector(z, c.z);
-        ExpectVector(copy->GetTransform().GetTranslation(), {1, 2, 3});
+        ExpectVectorNear(x, c.x);
+        ExpectVectorNear(-y, c.y);
+        ExpectVectorNear(z, c.z);
+        ExpectVectorNear(copy->GetTransform().GetTranslation(), {1, 2, 3});
     }
 
     // A left-handed source is refused before the dialog.
@@ -334,8 +330,8 @@ TEST_F(FromPicks, ACircleCentredAtAPointLandsInThePointsCollection)
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(circle->GetName(), "Circle");
     EXPECT_DOUBLE_EQ(circle->m_radius, 10.0);
-    ExpectVector(circle->GetTransform().GetTranslation(), {1, 2, 3});
-    ExpectVector(circle->GetTransform().GetZAxis(), {0, 1, 0});
+    ExpectVectorNear(circle->GetTransform().GetTranslation(), {1, 2, 3});
+    ExpectVectorNear(circle->GetTransform().GetZAxis(), {0, 1, 0});
 
     // An object without a direction is named in the refusal.
     const BlobRef grouped = group->GetRef();
@@ -404,8 +400,8 @@ TEST_F(FromPicks, TheMirrorPlaneHalvesDirectAndMirroredPoints)
     auto* plane = dynamic_cast<Plane*>(Last());
     ASSERT_NE(plane, nullptr);
     EXPECT_EQ(plane->GetName(), "Mirror from D, M");
-    ExpectVector(plane->GetTransform().GetZAxis(), {1, 0, 0});
-    ExpectVector(plane->GetTransform().GetTranslation(), {0, -5, 0});
+    ExpectVectorNear(plane->GetTransform().GetZAxis(), {1, 0, 0});
+    ExpectVectorNear(plane->GetTransform().GetTranslation(), {0, -5, 0});
     // Without uncertainty samples no notes are written.
     EXPECT_EQ(plane->GetNoteLines().GetSize(), 0);
 
@@ -573,9 +569,9 @@ TEST_F(FromPicks, BoundingPlanesPassThroughTheOutermostPoints)
     ASSERT_TRUE(high && low);
     EXPECT_EQ(high->GetName(), "Ref High");
     EXPECT_EQ(low->GetName(), "Ref Low");
-    ExpectVector(high->GetTransform().GetTranslation(), {0, 0, 6});
-    ExpectVector(low->GetTransform().GetTranslation(), {0, 0, 3});
-    ExpectVector(low->GetTransform().GetZAxis(), {0, 0, 1});
+    ExpectVectorNear(high->GetTransform().GetTranslation(), {0, 0, 6});
+    ExpectVectorNear(low->GetTransform().GetTranslation(), {0, 0, 3});
+    ExpectVectorNear(low->GetTransform().GetZAxis(), {0, 0, 1});
 }
 
 TEST_F(FromPicks, BoundingCopiesNeedAPointThatExists)
@@ -592,7 +588,7 @@ TEST_F(FromPicks, BoundingCopiesNeedAPointThatExists)
     points.Add(Point("A", {3, 4, -2}));
     EXPECT_EQ(doc.MakeBoundingCopies(reference, points, CString(), &high, CString(), &low, nullptr), 1);
     ASSERT_EQ(Count(), before + 2);
-    ExpectVector(Last()->GetTransform().GetTranslation(), {0, 0, -2});
+    ExpectVectorNear(Last()->GetTransform().GetTranslation(), {0, 0, -2});
 }
 
 } // namespace frames_circles_planes_test

@@ -17,19 +17,13 @@
 #include "objects/Plane.h"
 #include "objects/Prop.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-void ExpectVector(const Vector& actual, const Vector& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 class FramesFromObjects : public ::testing::Test
 {
 protected:
@@ -113,10 +107,10 @@ TEST_F(FramesFromObjects, ZFromAPlaneCircleOrLineIsClockedTowardThePoint)
         ASSERT_NE(frame, nullptr);
         Vector x, y, z;
         frame->GetTransform().GetAxes(x, y, z);
-        ExpectVector(x, {0.6, 0.8, 0});
-        ExpectVector(y, {-0.8, 0.6, 0});
-        ExpectVector(z, {0, 0, 1});
-        ExpectVector(frame->GetTranslation(), {1, 1, 0});
+        ExpectVectorNear(x, {0.6, 0.8, 0});
+        ExpectVectorNear(y, {-0.8, 0.6, 0});
+        ExpectVectorNear(z, {0, 0, 1});
+        ExpectVectorNear(frame->GetTranslation(), {1, 1, 0});
 
         const LogEntry& history = frame->GetHistory().GetEntry(frame->GetHistory().GetCount() - 1);
         EXPECT_EQ(history.GetTitle(), cases[i].title);
@@ -164,8 +158,8 @@ TEST_F(FramesFromObjects, WorkingFrameOrientationGivesZOrTheWholeOrientation)
     Frame* clocked = Last<Frame>();
     Vector x, y, z;
     clocked->GetTransform().GetAxes(x, y, z);
-    ExpectVector(z, {0, -1, 0});
-    ExpectVector(x, {0, 0, 1});
+    ExpectVectorNear(z, {0, -1, 0});
+    ExpectVectorNear(x, {0, 0, 1});
     EXPECT_FALSE(clocked->IsLeftHanded());
     EXPECT_EQ(LastLog().GetLines().GetSize(), 4);
 
@@ -176,10 +170,10 @@ TEST_F(FramesFromObjects, WorkingFrameOrientationGivesZOrTheWholeOrientation)
                     SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOrigin));
     Frame* oriented = Last<Frame>();
     oriented->GetTransform().GetAxes(x, y, z);
-    ExpectVector(x, {1, 0, 0});
-    ExpectVector(y, {0, 0, 1});
-    ExpectVector(z, {0, -1, 0});
-    ExpectVector(oriented->GetTranslation(), {1, 2, 3});
+    ExpectVectorNear(x, {1, 0, 0});
+    ExpectVectorNear(y, {0, 0, 1});
+    ExpectVectorNear(z, {0, -1, 0});
+    ExpectVectorNear(oriented->GetTranslation(), {1, 2, 3});
     EXPECT_TRUE(oriented->IsLeftHanded()) << "inherits the working frame's handedness";
     EXPECT_EQ(LastLog().GetTitle(),
               "Frame \"" + oriented->GetFullName() + "\" Constructed Using Working Frame Orientation");
@@ -261,8 +255,8 @@ TEST_F(FramesFromObjects, NormalLinesRefuseGroupsAndAreNamedUniquelyAfterTheirOb
         EXPECT_TRUE(line->IsArrowDrawn());
         Vector begin, end;
         line->GetEndPoints(begin, end);
-        ExpectVector(begin, {1, 2, 3});
-        ExpectVector(end, {1 + 10, 2, 3}); // the job's Z axis display length
+        ExpectVectorNear(begin, {1, 2, 3});
+        ExpectVectorNear(end, {1 + 10, 2, 3}); // the job's Z axis display length
     }
     host.VerifyAllAnswersUsed();
 }

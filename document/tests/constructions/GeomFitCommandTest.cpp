@@ -25,6 +25,7 @@
 #include "tessagar/DBaseFitDlg.h"
 #include "tessagar/FitSummary.h"
 #include "tessagar/GFitProfileWrapper.h"
+#include "testsupport/olmarek/StopOnFirstStep.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
@@ -185,22 +186,6 @@ TEST_F(GeomFitCommand, PlanFitsLeaveOutPointsOutsideToleranceAndDeleteThemWhenTh
     BlobIndex cardinal;
     EXPECT_TRUE(Objects().FindGroup("Datum ACardinal Points", cardinal));
 }
-
-// The operator's Stop on the first progress step of a fit.
-class StopOnFirstStep : public ProgressSink
-{
-public:
-    StopOnFirstStep() { Install(this); }
-    ~StopOnFirstStep() override
-    {
-        Install(nullptr);
-        StopNow = 0;
-    }
-    void OnProgressOpened(const BKWProgress&) override { ++opened; }
-    void OnProgressChanged(const BKWProgress&) override { StopNow = 1; }
-    void OnProgressClosed(const BKWProgress&) override {}
-    int opened = 0;
-};
 
 TEST_F(GeomFitCommand, AStoppedFitMakesNothingAndIsNotRunAgainWithoutItsOutliers)
 {

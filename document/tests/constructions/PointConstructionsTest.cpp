@@ -18,6 +18,8 @@
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/olmarek/ExpectVector.h"
+#include "testsupport/olmarek/StopOnFirstStep.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -28,13 +30,6 @@
 namespace
 {
 using platform::UserActions;
-
-void ExpectVector(const Vector& actual, const Vector& expected, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class PointConstructions : public ::testing::Test
 {
@@ -120,8 +115,8 @@ TEST_F(PointConstructions, SectionCrossingsInterpolateEachSignChangeOfThePolylin
     ASSERT_EQ(crossings->GetTargets().GetSize(), 2u);
     EXPECT_EQ(NameOf(*crossings, 0), "p0");
     EXPECT_EQ(NameOf(*crossings, 1), "p1");
-    ExpectVector(PositionOf(*crossings, 0), Vector(1, 0, 1));
-    ExpectVector(PositionOf(*crossings, 1), Vector(6.5, 0, 1));
+    ExpectVectorNear(PositionOf(*crossings, 0), Vector(1, 0, 1));
+    ExpectVectorNear(PositionOf(*crossings, 1), Vector(6.5, 0, 1));
 
     // A group wholly on one side still gets its (empty) group, named uniquely.
     Container& above = AddGroup("A", {{0, 0, 2}, {1, 0, 5}});
@@ -154,8 +149,8 @@ TEST_F(PointConstructions, ShiftAlongAnObjectsDirectionKeepsNamesUniqueInTheGrou
     EXPECT_EQ(NameOf(*shifted, 0), "1");
     EXPECT_EQ(NameOf(*shifted, 1), "1*");
     const double s = std::sqrt(2.0);
-    ExpectVector(PositionOf(*shifted, 0), Vector(1, 2 + s, 3 + s));
-    ExpectVector(PositionOf(*shifted, 1), Vector(4, 5 + s, 6 + s));
+    ExpectVectorNear(PositionOf(*shifted, 0), Vector(1, 2 + s, 3 + s));
+    ExpectVectorNear(PositionOf(*shifted, 1), Vector(4, 5 + s, 6 + s));
     // The distance is kept for the next run.
     EXPECT_DOUBLE_EQ(DShiftPoint::s_shift, 2.0);
     DShiftPoint::s_shift = 0.0;
@@ -196,11 +191,11 @@ TEST_F(PointConstructions, CylindricShiftMovesRadiallyInTheObjectsFrameAndLeaves
     ASSERT_NE(shifted, nullptr);
     ASSERT_EQ(shifted->GetTargets().GetSize(), 3u);
     // Radius 3 -> 4 about the axis, 0.5 further along it.
-    ExpectVector(PositionOf(*shifted, 0), Vector(2.5, 1, 4));
+    ExpectVectorNear(PositionOf(*shifted, 0), Vector(2.5, 1, 4));
     // On the axis: only the planar shift.
-    ExpectVector(PositionOf(*shifted, 1), Vector(5.5, 1, 0));
+    ExpectVectorNear(PositionOf(*shifted, 1), Vector(5.5, 1, 0));
     // Radius 5 (3, 4) -> 6 (3.6, 4.8).
-    ExpectVector(PositionOf(*shifted, 2), Vector(1.5, 1 + 3.6, 4.8));
+    ExpectVectorNear(PositionOf(*shifted, 2), Vector(1.5, 1 + 3.6, 4.8));
 }
 
 TEST_F(PointConstructions, CopiesAreNamedAfterTheirGroupsAndANewNameIsRequired)
@@ -218,7 +213,7 @@ TEST_F(PointConstructions, CopiesAreNamedAfterTheirGroupsAndANewNameIsRequired)
     ASSERT_EQ(copies->GetTargets().GetSize(), 2u);
     EXPECT_EQ(NameOf(*copies, 0), "G-1");
     EXPECT_EQ(NameOf(*copies, 1), "G-2");
-    ExpectVector(PositionOf(*copies, 1), Vector(2, 0, 0));
+    ExpectVectorNear(PositionOf(*copies, 1), Vector(2, 0, 0));
     EXPECT_DOUBLE_EQ(copies->GetTargets().GetTarget(TargetIndex(1))->GetOffset2(), 0.5);
 
     ui.AnswerModal<DAskUser>([](DAskUser& dialog) {
@@ -246,7 +241,7 @@ TEST_F(PointConstructions, GridCommandLaysPointsOutInTheWorkingFrame)
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->GetTargets().GetSize(), 3u);
     EXPECT_EQ(NameOf(*grid, 2), "p000-002");
-    ExpectVector(PositionOf(*grid, 1), Vector(0, 25, 0));
+    ExpectVectorNear(PositionOf(*grid, 1), Vector(0, 25, 0));
 
     // A moved frame, counts of 0 acting as 1, and a second run moving the same points.
     Transform frame;
@@ -257,8 +252,8 @@ TEST_F(PointConstructions, GridCommandLaysPointsOutInTheWorkingFrame)
     ASSERT_NE(moved, nullptr);
     ASSERT_EQ(moved->GetTargets().GetSize(), 2u);
     EXPECT_EQ(NameOf(*moved, 1), "q000-001");
-    ExpectVector(PositionOf(*moved, 0), frame * Vector(5, 0, 0));
-    ExpectVector(PositionOf(*moved, 1), frame * Vector(5, 50, 0));
+    ExpectVectorNear(PositionOf(*moved, 0), frame * Vector(5, 0, 0));
+    ExpectVectorNear(PositionOf(*moved, 1), frame * Vector(5, 50, 0));
 }
 
 TEST_F(PointConstructions, UncertaintyFieldsBecomeGroupsOfTheirSamples)
@@ -278,23 +273,8 @@ TEST_F(PointConstructions, UncertaintyFieldsBecomeGroupsOfTheirSamples)
     EXPECT_EQ(NameOf(*samples, 0), "G::1 actual point");
     EXPECT_EQ(NameOf(*samples, 2), "FieldPt 00001");
     // Samples are kept in single precision.
-    ExpectVector(PositionOf(*samples, 2), Vector(1, 0.8, 1), 1e-6);
+    ExpectVectorNear(PositionOf(*samples, 2), Vector(1, 0.8, 1), 1e-6);
 }
-
-// The operator's Stop on the first progress step.
-class StopOnFirstStep : public ProgressSink
-{
-public:
-    StopOnFirstStep() { Install(this); }
-    ~StopOnFirstStep() override
-    {
-        Install(nullptr);
-        StopNow = 0;
-    }
-    void OnProgressOpened(const BKWProgress&) override {}
-    void OnProgressChanged(const BKWProgress&) override { StopNow = 1; }
-    void OnProgressClosed(const BKWProgress&) override {}
-};
 
 TEST_F(PointConstructions, AStopEndsTheUncertaintyWalkBeforeTheNextPoint)
 {

@@ -24,6 +24,7 @@
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -32,11 +33,6 @@
 
 namespace points_from_objects_test
 {
-
-void ExpectVector(const Vector& actual, const Vector& expected)
-{
-    EXPECT_LT(actual.Distance(expected), 1e-9) << actual.x << " " << actual.y << " " << actual.z;
-}
 
 class PointsFromObjects : public ::testing::Test
 {
@@ -118,7 +114,7 @@ TEST_F(PointsFromObjects, CentresAreOfferedOnlyForTheirKind)
         Pick({c.pick});
         ExpectOffer();
         ASSERT_TRUE(Run(c.operation, c.mode));
-        ExpectVector(offered, c.expected);
+        ExpectVectorNear(offered, c.expected);
         // Any other kind of pick offers nothing (an unexpected dialog would fail the host).
         Pick({c.pick == circle ? sphere : circle});
         Run(c.operation, c.mode);
@@ -135,7 +131,7 @@ TEST_F(PointsFromObjects, TheMeanOfPickedPointsIsOffered)
         doc.m_pSelection->pointPicks.Add(TargetRef(group.GetRef(), group.AddTarget(p, "P", 0.0)));
     ExpectOffer();
     ASSERT_TRUE(Run("CTDoc::OnConstructPointsFitToPoints", SelectionMode::ConstructPointsFitToPoints));
-    ExpectVector(offered, {2, 2, 0});
+    ExpectVectorNear(offered, {2, 2, 0});
     host.VerifyAllAnswersUsed();
 }
 
@@ -155,7 +151,7 @@ TEST_F(PointsFromObjects, CylinderEndsAndCentreGoIntoTheGroupNamedAfterIt)
     for (const auto& e : expected) {
         const Target* point = Find("Bore", e.name);
         ASSERT_NE(point, nullptr) << e.name;
-        ExpectVector(*point->GetPosition(), e.at);
+        ExpectVectorNear(*point->GetPosition(), e.at);
     }
 }
 
@@ -171,15 +167,15 @@ TEST_F(PointsFromObjects, ALineCrossesACircleTwiceOrTouchesIt)
                     SelectionMode::ConstructPointsIntersectionLineAndCircle));
     ASSERT_NE(Find("Intersections", "L1-C11"), nullptr);
     ASSERT_NE(Find("Intersections", "L1-C12"), nullptr);
-    ExpectVector(*Find("Intersections", "L1-C11")->GetPosition(), {-4, 1, 0});
-    ExpectVector(*Find("Intersections", "L1-C12")->GetPosition(), {6, 1, 0});
+    ExpectVectorNear(*Find("Intersections", "L1-C11")->GetPosition(), {-4, 1, 0});
+    ExpectVectorNear(*Find("Intersections", "L1-C12")->GetPosition(), {6, 1, 0});
 
     auto& tangent = Add(new Line, "T");
     tangent.SetFromPoints({-10, 6, 0}, {10, 6, 0});
     Pick({tangent.GetRef(), circle.GetRef()});
     Run("CTDoc::OnConstructPointsIntersectionLineAndCircle", SelectionMode::ConstructPointsIntersectionLineAndCircle);
-    ExpectVector(*Find("Intersections", "T-C11")->GetPosition(), {1, 6, 0});
-    ExpectVector(*Find("Intersections", "T-C12")->GetPosition(), {1, 6, 0});
+    ExpectVectorNear(*Find("Intersections", "T-C11")->GetPosition(), {1, 6, 0});
+    ExpectVectorNear(*Find("Intersections", "T-C12")->GetPosition(), {1, 6, 0});
 }
 
 TEST_F(PointsFromObjects, VerticesOfPickedObjectsFillOneGroupUntilAnObjectHasNone)
@@ -202,9 +198,9 @@ TEST_F(PointsFromObjects, VerticesOfPickedObjectsFillOneGroupUntilAnObjectHasNon
                     SelectionMode::ConstructPointsLayoutOnObjectsVertices));
     const Container& group = Group("Verts");
     ASSERT_EQ(group.GetTargets().GetSize(), 3u);
-    ExpectVector(*Find("Verts", "a0")->GetPosition(), {1, 0, 0});
-    ExpectVector(*Find("Verts", "a1")->GetPosition(), {2, 0, 0});
-    ExpectVector(*Find("Verts", "b0")->GetPosition(), {0, 3, 0});
+    ExpectVectorNear(*Find("Verts", "a0")->GetPosition(), {1, 0, 0});
+    ExpectVectorNear(*Find("Verts", "a1")->GetPosition(), {2, 0, 0});
+    ExpectVectorNear(*Find("Verts", "b0")->GetPosition(), {0, 3, 0});
 
     // A first pick without vertices is refused before anything is asked.
     Pick({empty.GetRef()});
@@ -245,7 +241,7 @@ TEST_F(PointsFromObjects, PointsAreLaidOutAlongLinesByCountOrSpacing)
         for (size_t i = 0; i < c.expected.size(); ++i) {
             CString name;
             name.Format("linePt %d", int(i));
-            ExpectVector(*Find(groupName, name)->GetPosition(), c.expected[i]);
+            ExpectVectorNear(*Find(groupName, name)->GetPosition(), c.expected[i]);
         }
     }
 
@@ -288,8 +284,8 @@ TEST_F(PointsFromObjects, PickedPointsMoveIntoANewGroupUnderTheirGroupsNames)
     ASSERT_TRUE(Run("CTDoc::OnConstructPointsFromExistingPointsMove", SelectionMode::ConstructPointsFromExistingPointsMove));
     ASSERT_NE(Find("Moved", "G1-P1"), nullptr);
     ASSERT_NE(Find("Moved", "G2-P1"), nullptr);
-    ExpectVector(*Find("Moved", "G1-P1")->GetPosition(), {1, 0, 0});
-    ExpectVector(*Find("Moved", "G2-P1")->GetPosition(), {3, 0, 0});
+    ExpectVectorNear(*Find("Moved", "G1-P1")->GetPosition(), {1, 0, 0});
+    ExpectVectorNear(*Find("Moved", "G2-P1")->GetPosition(), {3, 0, 0});
     EXPECT_EQ(Find("G1", "P1"), nullptr);
     EXPECT_NE(Find("G1", "Q"), nullptr);
     host.VerifyAllAnswersUsed();
@@ -309,10 +305,10 @@ TEST_F(PointsFromObjects, VectorBasePointsBecomePointsWithUniqueNames)
     });
     ASSERT_TRUE(Run("CTDoc::OnConstructPointsFromVectors", SelectionMode::ConstructPointsFromVectors));
     ASSERT_EQ(Group("Vector Points").GetTargets().GetSize(), 2u);
-    ExpectVector(*Find("Vector Points", "V")->GetPosition(), {1, 2, 3});
+    ExpectVectorNear(*Find("Vector Points", "V")->GetPosition(), {1, 2, 3});
     const Target* second = Group("Vector Points").GetTargets().GetTarget(TargetIndex(1));
     EXPECT_NE(second->GetName(), "V");
-    ExpectVector(*second->GetPosition(), {4, 5, 6});
+    ExpectVectorNear(*second->GetPosition(), {4, 5, 6});
     host.VerifyAllAnswersUsed();
 }
 
@@ -346,9 +342,9 @@ TEST_F(PointsFromObjects, AxesOfPickedObjectsPierceThePickedSurfaces)
     ASSERT_TRUE(Run("CTDoc::OnConstructPointsIntersectionPrincipleObjectAxesAnd",
                     SelectionMode::ConstructPointsIntersectionPrincipleObjectAxesAnd));
     ASSERT_NE(Find("Line Projected Points", "Below_hit"), nullptr);
-    ExpectVector(*Find("Line Projected Points", "Below_hit")->GetPosition(), {1, 2, 5});
+    ExpectVectorNear(*Find("Line Projected Points", "Below_hit")->GetPosition(), {1, 2, 5});
     ASSERT_NE(Find("Line Projected Points", "Above_hit"), nullptr);
-    ExpectVector(*Find("Line Projected Points", "Above_hit")->GetPosition(), {3, 4, 5});
+    ExpectVectorNear(*Find("Line Projected Points", "Above_hit")->GetPosition(), {3, 4, 5});
     EXPECT_EQ(Find("Line Projected Points", "Aside_hit"), nullptr);
 
     // Cancelling the group name makes nothing.
@@ -387,8 +383,8 @@ TEST_F(PointsFromObjects, AScaledCopyStretchesAlongTheFramesAxes)
     EXPECT_EQ(proposed.Find("G [scaled]"), 0);
     const Container& copy = *dynamic_cast<Container*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1)));
     EXPECT_NE(copy.GetName(), "G");
-    ExpectVector(*Find(copy.GetName(), "A")->GetPosition(), {1, 6, 0});
-    ExpectVector(*Find(copy.GetName(), "B")->GetPosition(), {4, 2, 2});
+    ExpectVectorNear(*Find(copy.GetName(), "A")->GetPosition(), {1, 6, 0});
+    ExpectVectorNear(*Find(copy.GetName(), "B")->GetPosition(), {4, 2, 2});
     ASSERT_EQ(copy.GetNoteLines().GetSize(), 2);
     EXPECT_EQ(copy.GetNoteLines()[0], "Created by scaling group 'G'");
     host.VerifyAllAnswersUsed();
