@@ -1,10 +1,14 @@
 #include "fitting/FitSystem.h"
 
+#include "app/ParallelProcessingWrapper.h"
 #include "fitting/Pt2SurfFit.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "surfacing/CloudWork.h"
+
+#include <algorithm>
 
 FitSystem::FitSystem(Pt2SurfFit& problem) : m_problem(problem)
 {
@@ -35,10 +39,50 @@ Transform FitSystem::MotionOf() const
     return p.GetMotionInAltFrame(m_rotationFrame);
 }
 
+bool FitSystem::Stopped() const
+{
+    return StopNow || m_problem.StopRequested();
+}
+
+bool FitSystem::Project(const Transform& motion, std::vector<Projection>& projections) const
+{
+    const unsigned long count = m_problem.m_points.GetSize();
+    auto project = [&](unsigned long i) {
+        const FitPoint& point = m_problem.m_points[i];
+        Vector q(point.m_x, point.m_y, point.m_z);
+        if (m_fitScale)
+            q *= m_scale;
+        const Vector m = motion * q;
+        Vector s;
+        Projection& projection = projections[i];
+        int index = int(i);
+        m_problem.Project(m.x, m.y, m.z, s.x, s.y, s.z, projection.side, projection.edge, &index);
+        projection.distance = (s - m).Length();
+    };
+    // Blocks of points between which the program breathes and a stop request is seen; the threads
+    // share each block, and the document stays as it is while they work.
+    const int threads = m_problem.ProjectsConcurrently()
+                            ? std::max(1, ParallelProcessingWrapper::Current().GetProcessLimit())
+                            : 1;
+    const unsigned long block = kPointsPerThread * unsigned(threads);
+    for (unsigned long start = 0; start < count; start += block) {
+        ProcessWaitingMessages();
+        if (Stopped())
+            return false;
+        const unsigned long size = std::min(block, count - start);
+        const int parts = int(std::min<unsigned long>(unsigned(threads), size));
+        RunCloudParts(parts, [&](int part) {
+            const unsigned long end = start + CloudPartStart(size, parts, part + 1);
+            for (unsigned long i = start + CloudPartStart(size, parts, part); i < end; ++i)
+                project(i);
+        });
+    }
+    return !Stopped();
+}
+
 void FitSystem::ComputeResiduals(double* residuals)
 {
-    auto stopped = [this] { return StopNow || m_problem.StopRequested(); };
-    if (stopped())
+    if (Stopped())
         return;
     if (m_fitScale)
         m_scale = m_parameters[6];
@@ -58,28 +102,20 @@ void FitSystem::ComputeResiduals(double* residuals)
             m_report->Add(line);
         }
     }
-    double squares = 0.0;
     const unsigned long count = m_problem.m_points.GetSize();
+    std::vector<Projection> projections(count);
+    if (!Project(motion, projections))
+        return;
+    double squares = 0.0;
     for (unsigned long i = 0; i < count; ++i) {
-        ProcessWaitingMessages();
-        if (stopped())
-            return;
         FitPoint& point = m_problem.m_points[i];
-        Vector q(point.m_x, point.m_y, point.m_z);
-        if (m_fitScale)
-            q *= m_scale;
-        const Vector m = motion * q;
-        Vector s;
-        int side = 1, edge = 0, index = int(i);
-        m_problem.Project(m.x, m.y, m.z, s.x, s.y, s.z, side, edge, &index);
-        if (stopped())
-            return;
-        double d = (s - m).Length();
-        if (!side)
+        const Projection& projection = projections[i];
+        double d = projection.distance;
+        if (!projection.side)
             d = -d;
         d -= point.m_offset;
         point.m_deviation = d;
-        residuals[i] = point.Residual(d, edge != 0);
+        residuals[i] = point.Residual(d, projection.edge != 0);
         if (m_report) {
             CString name = point.m_name, line;
             if (name.IsEmpty())
