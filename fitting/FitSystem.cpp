@@ -1,14 +1,11 @@
 #include "fitting/FitSystem.h"
 
-#include "app/ParallelProcessingWrapper.h"
 #include "fitting/Pt2SurfFit.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
-#include "surfacing/CloudWork.h"
-
-#include <algorithm>
+#include "surfacing/PointBlocks.h"
 
 FitSystem::FitSystem(Pt2SurfFit& problem) : m_problem(problem)
 {
@@ -59,25 +56,11 @@ bool FitSystem::Project(const Transform& motion, std::vector<Projection>& projec
         m_problem.Project(m.x, m.y, m.z, s.x, s.y, s.z, projection.side, projection.edge, &index);
         projection.distance = (s - m).Length();
     };
-    // Blocks of points between which the program breathes and a stop request is seen; the threads
-    // share each block, and the document stays as it is while they work.
-    const int threads = m_problem.ProjectsConcurrently()
-                            ? std::max(1, ParallelProcessingWrapper::Current().GetProcessLimit())
-                            : 1;
-    const unsigned long block = kPointsPerThread * unsigned(threads);
-    for (unsigned long start = 0; start < count; start += block) {
+    const std::size_t done = RunPointBlocks(count, m_problem.ProjectsConcurrently(), [this](std::size_t) {
         ProcessWaitingMessages();
-        if (Stopped())
-            return false;
-        const unsigned long size = std::min(block, count - start);
-        const int parts = int(std::min<unsigned long>(unsigned(threads), size));
-        RunCloudParts(parts, [&](int part) {
-            const unsigned long end = start + CloudPartStart(size, parts, part + 1);
-            for (unsigned long i = start + CloudPartStart(size, parts, part); i < end; ++i)
-                project(i);
-        });
-    }
-    return !Stopped();
+        return !Stopped();
+    }, project);
+    return done == count && !Stopped();
 }
 
 void FitSystem::ComputeResiduals(double* residuals)

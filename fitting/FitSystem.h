@@ -30,8 +30,6 @@ public:
     bool m_fitScale = false;
 
 private:
-    // Points each thread projects between two looks at the program's messages.
-    static constexpr unsigned long kPointsPerThread = 64;
     struct Projection
     {
         double distance = 0.0;
