@@ -32,8 +32,6 @@ const double kEqual = Precision::Confusion();
 // Samples along each parameter of a face on a surface without a closed-form projection.
 constexpr int kSamples = 12;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-enum class Surface { Plane, Cylinder, Cone, Sphere, Other };
 } // namespace
 
 struct ShapeClosest::Item
@@ -43,6 +41,7 @@ struct ShapeClosest::Item
     int order = 0; // position among the shape's vertices, edges or faces
     gp_Pnt point;  // of a vertex
     // A face's surface, its parameter box and the samples of a surface projected onto numerically.
+    enum class Surface { Plane, Cylinder, Cone, Sphere, Other };
     Surface surface = Surface::Other;
     gp_Ax3 axes;
     double radius = 0.0, angle = 0.0;
@@ -60,6 +59,8 @@ struct ShapeClosest::Candidate
 };
 
 namespace {
+using Surface = ShapeClosest::Item::Surface;
+
 IwBoxTree::Box BoxOf(const TopoDS_Shape& shape)
 {
     Bnd_Box bounds;
