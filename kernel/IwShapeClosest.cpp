@@ -3,7 +3,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
-#include <BRepClass_FaceClassifier.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRepExtrema_ExtPC.hxx>
 #include <BRepExtrema_ExtPF.hxx>
 #include <BRepTools.hxx>
@@ -46,8 +46,39 @@ struct ShapeClosest::Item
     gp_Ax3 axes;
     double radius = 0.0, angle = 0.0;
     Handle(Geom_Surface) geometry;
-    double umin = 0.0, umax = 0.0, vmin = 0.0, vmax = 0.0, tolerance = 0.0;
+    double umin = 0.0, umax = 0.0, vmin = 0.0, vmax = 0.0;
+    double tolerance = 0.0;
     std::vector<std::pair<gp_Pnt, gp_Pnt2d>> samples;
+    int index = 0; // in the shape's items
+};
+
+// The faces' trims as polygons, deferring to the exact classification near them, made when first
+// asked for. Open CASCADE's polygon classifier is not safe to share between threads: each query
+// borrows a set of its own.
+struct ShapeClosest::Trims
+{
+    std::vector<std::unique_ptr<BRepTopAdaptor_FClass2d>> faces;
+    const BRepTopAdaptor_FClass2d& Of(const Item& item)
+    {
+        auto& trim = faces[size_t(item.index)];
+        if (!trim)
+            trim = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
+        return *trim;
+    }
+};
+
+// The point asked about, made a vertex when Open CASCADE's own extrema need one.
+struct ShapeClosest::Query
+{
+    gp_Pnt p;
+    Trims& trims;
+    TopoDS_Vertex vertex;
+    const TopoDS_Vertex& Vertex()
+    {
+        if (vertex.IsNull())
+            vertex = BRepBuilderAPI_MakeVertex(p).Vertex();
+        return vertex;
+    }
 };
 
 struct ShapeClosest::Candidate
@@ -140,19 +171,17 @@ gp_Pnt SurfacePoint(const ShapeClosest::Item& item, double u, double v)
     return item.geometry->Value(u, v);
 }
 
-bool Inside(const ShapeClosest::Candidate& c, double u, double v)
+bool Inside(const ShapeClosest::Candidate& c, ShapeClosest::Query& query, double u, double v)
 {
-    BRepClass_FaceClassifier classifier;
-    classifier.Perform(TopoDS::Face(c.item->shape), gp_Pnt2d(u, v), c.item->tolerance);
-    return classifier.State() == TopAbs_IN;
+    return query.trims.Of(*c.item).Perform(gp_Pnt2d(u, v)) == TopAbs_IN;
 }
 
 // Open CASCADE's answer of the face: its extrema inside or on the trim, the nearest of them when it
 // lies inside.
-bool MeasureFaceFully(ShapeClosest::Candidate& c, const TopoDS_Shape& vertex)
+bool MeasureFaceFully(ShapeClosest::Candidate& c, ShapeClosest::Query& query)
 {
     const TopoDS_Face& face = TopoDS::Face(c.item->shape);
-    BRepExtrema_ExtPF extrema(TopoDS::Vertex(vertex), face);
+    BRepExtrema_ExtPF extrema(query.Vertex(), face);
     if (!extrema.IsDone() || extrema.NbExt() < 1)
         return false;
     double least = extrema.SquareDistance(1);
@@ -164,7 +193,7 @@ bool MeasureFaceFully(ShapeClosest::Candidate& c, const TopoDS_Shape& vertex)
             continue;
         double u, v;
         extrema.Parameter(i, u, v);
-        if (!Inside(c, u, v))
+        if (!Inside(c, query, u, v))
             continue;
         c.point = extrema.Point(i);
         c.distance = std::sqrt(extrema.SquareDistance(i));
@@ -185,6 +214,7 @@ ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
     std::vector<IwBoxTree::Box> boxes;
     auto add = [&](Support support, const TopoDS_Shape& s, int order) -> Item& {
         Item& item = m_items.emplace_back();
+        item.index = int(m_items.size()) - 1;
         item.support = support;
         item.shape = s;
         item.order = order;
@@ -242,8 +272,30 @@ ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
 
 ShapeClosest::~ShapeClosest() = default;
 
-bool ShapeClosest::Measure(const Item& item, const gp_Pnt& p, const TopoDS_Shape& vertex, Candidate& c) const
+std::unique_ptr<ShapeClosest::Trims> ShapeClosest::BorrowTrims() const
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_trimsLock);
+        if (!m_spareTrims.empty()) {
+            std::unique_ptr<Trims> trims = std::move(m_spareTrims.back());
+            m_spareTrims.pop_back();
+            return trims;
+        }
+    }
+    auto trims = std::make_unique<Trims>();
+    trims->faces.resize(m_items.size());
+    return trims;
+}
+
+void ShapeClosest::ReturnTrims(std::unique_ptr<Trims> trims) const
+{
+    const std::lock_guard<std::mutex> lock(m_trimsLock);
+    m_spareTrims.push_back(std::move(trims));
+}
+
+bool ShapeClosest::Measure(const Item& item, Query& query, Candidate& c) const
+{
+    const gp_Pnt& p = query.p;
     c.item = &item;
     switch (item.support) {
     case Support::Vertex:
@@ -253,7 +305,7 @@ bool ShapeClosest::Measure(const Item& item, const gp_Pnt& p, const TopoDS_Shape
     case Support::Edge: {
         // As Open CASCADE does: the nearest extrema inside the edge's range, its ends left to the vertices.
         const TopoDS_Edge& edge = TopoDS::Edge(item.shape);
-        BRepExtrema_ExtPC extrema(TopoDS::Vertex(vertex), edge);
+        BRepExtrema_ExtPC extrema(query.Vertex(), edge);
         if (!extrema.IsDone() || extrema.NbExt() < 1)
             return false;
         double least = extrema.SquareDistance(1);
@@ -286,16 +338,16 @@ bool ShapeClosest::Measure(const Item& item, const gp_Pnt& p, const TopoDS_Shape
         Extrema_GenLocateExtPS local(adaptor);
         local.Perform(p, nearest->second.X(), nearest->second.Y());
         if (!local.IsDone())
-            return MeasureFaceFully(c, vertex);
+            return MeasureFaceFully(c, query);
         local.Point().Parameter(u, v);
         c.point = local.Point().Value();
-        if (!Inside(c, u, v))
+        if (!Inside(c, query, u, v))
             return false;
     } else {
         gp_Pnt2d feet[2];
         const int count = Feet(item, p, feet);
         if (count == 0)
-            return MeasureFaceFully(c, vertex);
+            return MeasureFaceFully(c, query);
         int inside = 0;
         for (; inside < count; ++inside) {
             u = feet[inside].X();
@@ -306,7 +358,7 @@ bool ShapeClosest::Measure(const Item& item, const gp_Pnt& p, const TopoDS_Shape
                 if (u > item.umax + Precision::PConfusion())
                     u -= kTwoPi;
             }
-            if (Inside(c, u, v))
+            if (Inside(c, query, u, v))
                 break;
         }
         if (inside == count)
@@ -323,14 +375,15 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
 {
     if (!m_tree)
         return false;
-    const TopoDS_Shape vertex = BRepBuilderAPI_MakeVertex(p).Vertex();
+    std::unique_ptr<Trims> trims = BorrowTrims();
+    Query query{p, *trims, {}};
     double best = std::numeric_limits<double>::infinity();
     std::vector<Candidate> candidates;
     m_tree->VisitNearest(
         {p.X(), p.Y(), p.Z()}, [&] { return best + kEqual; },
         [&](int index, double boxDistance) {
             Candidate c;
-            if (!Measure(m_items[size_t(index)], p, vertex, c) || c.distance > best + kEqual)
+            if (!Measure(m_items[size_t(index)], query, c) || c.distance > best + kEqual)
                 return;
             c.boxDistance = boxDistance;
             best = std::min(best, c.distance);
@@ -348,6 +401,7 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
     for (const Candidate& c : candidates)
         if (!winner || c.distance < winner->distance - kEqual)
             winner = &c;
+    ReturnTrims(std::move(trims));
     if (!winner)
         return false;
     hit.support = winner->item->support;

@@ -10,6 +10,7 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace kernel {
@@ -35,15 +36,22 @@ public:
     // False when the shape has nothing to measure to.
     bool Find(const gp_Pnt& p, Hit& hit) const;
 
-    // A vertex, edge or face as searched, and one's answer to a point.
+    // A vertex, edge or face as searched, the point asked about, and an item's answer to it.
     struct Item;
+    struct Trims;
+    struct Query;
     struct Candidate;
 
 private:
-    bool Measure(const Item& item, const gp_Pnt& p, const TopoDS_Shape& vertex, Candidate& c) const;
+    bool Measure(const Item& item, Query& query, Candidate& c) const;
+    std::unique_ptr<Trims> BorrowTrims() const;
+    void ReturnTrims(std::unique_ptr<Trims> trims) const;
 
     std::vector<Item> m_items; // vertices, then edges, then faces
     std::unique_ptr<IwBoxTree> m_tree;
+    // Sets of the faces' trim classifiers not lent to a query at the moment.
+    mutable std::mutex m_trimsLock;
+    mutable std::vector<std::unique_ptr<Trims>> m_spareTrims;
 };
 
 } // namespace kernel
