@@ -3,10 +3,10 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
-#include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRepExtrema_ExtPC.hxx>
 #include <BRepExtrema_ExtPF.hxx>
 #include <BRepTools.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <ElCLib.hxx>
@@ -97,8 +97,12 @@ IwBoxTree::Box BoxOf(const TopoDS_Shape& shape)
     Bnd_Box bounds;
     BRepBndLib::Add(shape, bounds, false);
     IwBoxTree::Box box;
-    if (bounds.IsVoid())
+    if (bounds.IsVoid()) {
+        // Unbounded: never passed over.
+        box.low.fill(-std::numeric_limits<double>::infinity());
+        box.high.fill(std::numeric_limits<double>::infinity());
         return box;
+    }
     bounds.Enlarge(kEqual);
     bounds.Get(box.low[0], box.low[1], box.low[2], box.high[0], box.high[1], box.high[2]);
     return box;
