@@ -100,13 +100,14 @@ Vector Moved(const Vector& p)
     return rotation * (p - pivot) + pivot + Vector(0.5, -0.3, 0.2);
 }
 
-// The angle in degrees of the rotation of a motion, given by the mapping of a point.
+// The angle in degrees of the rotation of a motion, given by the mapping of a point: from its sine
+// (the skew part of the rotation matrix) and cosine, exact for small angles too.
 template <class Motion> double RotationDegrees(const Motion& motion)
 {
     const Vector o = motion(Vector(0, 0, 0));
     const Vector x = motion(Vector(1, 0, 0)) - o, y = motion(Vector(0, 1, 0)) - o, z = motion(Vector(0, 0, 1)) - o;
-    const double cosine = std::clamp((x.x + y.y + z.z - 1.0) / 2.0, -1.0, 1.0);
-    return std::acos(cosine) * 180.0 / std::numbers::pi;
+    const Vector skew(y.z - z.y, z.x - x.z, x.y - y.x);
+    return std::atan2(skew.Length() / 2.0, (x.x + y.y + z.z - 1.0) / 2.0) * 180.0 / std::numbers::pi;
 }
 
 void BM_GroupToSurfaceFit(benchmark::State& state)
