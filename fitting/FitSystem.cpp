@@ -5,6 +5,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "surfacing/PointBlocks.h"
 
 FitSystem::FitSystem(Pt2SurfFit& problem) : m_problem(problem)
 {
@@ -35,10 +36,36 @@ Transform FitSystem::MotionOf() const
     return p.GetMotionInAltFrame(m_rotationFrame);
 }
 
+bool FitSystem::Stopped() const
+{
+    return StopNow || m_problem.StopRequested();
+}
+
+bool FitSystem::Project(const Transform& motion, std::vector<Projection>& projections) const
+{
+    const unsigned long count = m_problem.m_points.GetSize();
+    auto project = [&](unsigned long i) {
+        const FitPoint& point = m_problem.m_points[i];
+        Vector q(point.m_x, point.m_y, point.m_z);
+        if (m_fitScale)
+            q *= m_scale;
+        const Vector m = motion * q;
+        Vector s;
+        Projection& projection = projections[i];
+        int index = int(i);
+        m_problem.Project(m.x, m.y, m.z, s.x, s.y, s.z, projection.side, projection.edge, &index);
+        projection.distance = (s - m).Length();
+    };
+    const std::size_t done = RunPointBlocks(count, m_problem.ProjectsConcurrently(), [this](std::size_t) {
+        ProcessWaitingMessages();
+        return !Stopped();
+    }, project);
+    return done == count && !Stopped();
+}
+
 void FitSystem::ComputeResiduals(double* residuals)
 {
-    auto stopped = [this] { return StopNow || m_problem.StopRequested(); };
-    if (stopped())
+    if (Stopped())
         return;
     if (m_fitScale)
         m_scale = m_parameters[6];
@@ -58,28 +85,20 @@ void FitSystem::ComputeResiduals(double* residuals)
             m_report->Add(line);
         }
     }
-    double squares = 0.0;
     const unsigned long count = m_problem.m_points.GetSize();
+    std::vector<Projection> projections(count);
+    if (!Project(motion, projections))
+        return;
+    double squares = 0.0;
     for (unsigned long i = 0; i < count; ++i) {
-        ProcessWaitingMessages();
-        if (stopped())
-            return;
         FitPoint& point = m_problem.m_points[i];
-        Vector q(point.m_x, point.m_y, point.m_z);
-        if (m_fitScale)
-            q *= m_scale;
-        const Vector m = motion * q;
-        Vector s;
-        int side = 1, edge = 0, index = int(i);
-        m_problem.Project(m.x, m.y, m.z, s.x, s.y, s.z, side, edge, &index);
-        if (stopped())
-            return;
-        double d = (s - m).Length();
-        if (!side)
+        const Projection& projection = projections[i];
+        double d = projection.distance;
+        if (!projection.side)
             d = -d;
         d -= point.m_offset;
         point.m_deviation = d;
-        residuals[i] = point.Residual(d, edge != 0);
+        residuals[i] = point.Residual(d, projection.edge != 0);
         if (m_report) {
             CString name = point.m_name, line;
             if (name.IsEmpty())

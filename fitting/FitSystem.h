@@ -5,6 +5,8 @@
 #include "olmarek/Transform.h"
 #include "platform/core/Arrays.h"
 
+#include <vector>
+
 class Pt2SurfFit;
 
 class FitSystem : public SystemWithHookeJeeves
@@ -28,6 +30,15 @@ public:
     bool m_fitScale = false;
 
 private:
+    struct Projection
+    {
+        double distance = 0.0;
+        int side = 1, edge = 0;
+    };
+    bool Stopped() const;
+    // The projections of every point moved by the motion; false when a stop request cut them short.
+    bool Project(const Transform& motion, std::vector<Projection>& projections) const;
+
     Pt2SurfFit& m_problem;
     Transform m_centroidFrame;
     Transform m_rotationFrame;

@@ -30,3 +30,8 @@ int GSIPt2SurfFitTest::StopRequested()
 {
     return StopNow;
 }
+
+bool GSIPt2SurfFitTest::ProjectsConcurrently() const
+{
+    return m_cluster && m_cluster->FindsConcurrently();
+}

@@ -15,6 +15,7 @@ public:
     void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
                  int* pointIndex) override;
     int StopRequested() override;
+    bool ProjectsConcurrently() const override;
 
     ObjectCluster* m_cluster = nullptr;
 };

@@ -22,3 +22,8 @@ void PointsToObjectsFit::Project(double x, double y, double z, double& px, doubl
     pz = closest.z;
     side = deviation >= 0.0 ? 1 : 0;
 }
+
+bool PointsToObjectsFit::ProjectsConcurrently() const
+{
+    return m_objects.FindsConcurrently();
+}

@@ -12,6 +12,7 @@ public:
 
     void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
                  int* pointIndex) override;
+    bool ProjectsConcurrently() const override;
 
 private:
     const ObjectCluster& m_objects;

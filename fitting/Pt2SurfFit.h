@@ -23,6 +23,8 @@ public:
                          int* pointIndex) = 0;
     // Whether the subclass wants the fit to stop; the fit itself follows StopNow.
     virtual int StopRequested() { return 0; }
+    // Whether Project may run for different points on several threads at a time.
+    virtual bool ProjectsConcurrently() const { return false; }
     virtual ~Pt2SurfFit();
 
     // Runs the fit (pattern search or least squares); writes the motion and the scale, and the lines of the

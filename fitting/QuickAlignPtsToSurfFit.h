@@ -18,6 +18,8 @@ public:
                  int* pointIndex) override;
     // The program's stop flag.
     int StopRequested() override;
+    // The shapes answer closest points on any thread.
+    bool ProjectsConcurrently() const override { return true; }
 
 private:
     std::vector<const IwShape*> m_surfaces;

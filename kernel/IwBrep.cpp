@@ -3,11 +3,11 @@
 #include "kernel/BrepData.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
-#include <BRepGProp_Face.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -71,10 +71,14 @@ gp_Trsf ToTrsf(const IwAxis2Placement& placement)
 
 IwVector3d FaceNormal(const TopoDS_Face& face, double u, double v)
 {
-    BRepGProp_Face evaluator(face);
+    // The untrimmed surface: the derivatives need no bounds, whose finding walks every edge.
+    const BRepAdaptor_Surface surface(face, false);
     gp_Pnt p;
-    gp_Vec n;
-    evaluator.Normal(u, v, p, n);
+    gp_Vec du, dv;
+    surface.D1(u, v, p, du, dv);
+    gp_Vec n = du.Crossed(dv);
+    if (face.Orientation() == TopAbs_REVERSED)
+        n.Reverse();
     double length = n.Magnitude();
     if (length < 1e-300)
         return {0, 0, 1};

@@ -2,9 +2,9 @@
 
 #include "kernel/BrepData.h"
 #include "kernel/CurveData.h"
+#include "kernel/IwShapeClosest.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -19,6 +19,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -30,7 +31,9 @@ struct IwShape::Impl
     NCollection_DataMap<TopoDS_Shape, std::pair<int, int>, TopTools_ShapeMapHasher> owners;
     TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
     TopTools_IndexedDataMapOfShapeListOfShape vertexFaces;
-    mutable BRepExtrema_DistShapeShape distance;
+    // Built on the first closest-point query.
+    mutable std::once_flag closestBuilt;
+    mutable std::unique_ptr<kernel::ShapeClosest> closest;
     mutable std::optional<IntCurvesFace_ShapeIntersector> intersector;
     mutable double intersectorTolerance = -1.0;
 
@@ -82,7 +85,6 @@ IwShape::IwShape(const std::vector<const IwBrep*>& breps) : m_impl(std::make_uni
         return;
     TopExp::MapShapesAndAncestors(m_impl->compound, TopAbs_EDGE, TopAbs_FACE, m_impl->edgeFaces);
     TopExp::MapShapesAndAncestors(m_impl->compound, TopAbs_VERTEX, TopAbs_FACE, m_impl->vertexFaces);
-    m_impl->distance.LoadS2(m_impl->compound);
 }
 
 IwShape::~IwShape() = default;
@@ -95,25 +97,20 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
         return IW_ERR_GENERAL;
     Impl& impl = *m_impl;
     try {
-        impl.distance.LoadS1(BRepBuilderAPI_MakeVertex(kernel::ToPnt(p)).Vertex());
-        if (!impl.distance.Perform() || impl.distance.NbSolution() < 1)
+        std::call_once(impl.closestBuilt, [&impl] { impl.closest = std::make_unique<kernel::ShapeClosest>(impl.compound); });
+        kernel::ShapeClosest::Hit hit;
+        if (!impl.closest->Find(kernel::ToPnt(p), hit))
             return IW_ERR_GENERAL;
-        s.point = kernel::FromXYZ(impl.distance.PointOnShape2(1).XYZ());
+        s.point = kernel::FromXYZ(hit.point.XYZ());
         s.normal = IwVector3d(0, 0, 1);
-        const TopoDS_Shape& support = impl.distance.SupportOnShape2(1);
-        switch (impl.distance.SupportTypeShape2(1)) {
-        case BRepExtrema_IsInFace: {
-            double u, v;
-            impl.distance.ParOnFaceS2(1, u, v);
+        switch (hit.support) {
+        case kernel::ShapeClosest::Support::Face:
             s.onEdge = 0;
-            impl.DecodeFace(TopoDS::Face(support), u, v, s);
+            impl.DecodeFace(TopoDS::Face(hit.shape), hit.u, hit.v, s);
             break;
-        }
-        case BRepExtrema_IsOnEdge: {
+        case kernel::ShapeClosest::Support::Edge: {
             s.onEdge = 1;
-            double t;
-            impl.distance.ParOnEdgeS2(1, t);
-            const TopoDS_Edge& edge = TopoDS::Edge(support);
+            const TopoDS_Edge& edge = TopoDS::Edge(hit.shape);
             if (const TopTools_ListOfShape* faces = impl.edgeFaces.Seek(edge); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 double first, last;
@@ -125,15 +122,15 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
                     s.onEdge = 0;
                 Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
                 if (!pcurve.IsNull()) {
-                    gp_Pnt2d uv = pcurve->Value(t);
+                    gp_Pnt2d uv = pcurve->Value(hit.t);
                     impl.DecodeFace(face, uv.X(), uv.Y(), s);
                 }
             }
             break;
         }
-        case BRepExtrema_IsVertex: {
+        case kernel::ShapeClosest::Support::Vertex: {
             s.onEdge = 1;
-            const TopoDS_Vertex& vertex = TopoDS::Vertex(support);
+            const TopoDS_Vertex& vertex = TopoDS::Vertex(hit.shape);
             if (const TopTools_ListOfShape* faces = impl.vertexFaces.Seek(vertex); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 gp_Pnt2d uv = BRep_Tool::Parameters(vertex, face);

@@ -1,7 +1,8 @@
 #pragma once
 // One searchable shape over several models: closest points, projections along a direction and
 // segment hits, each reported with the model and face it touched. The models are not owned and
-// must outlive the shape; it is built once and answers any number of queries.
+// must outlive the shape; it is built once and answers any number of queries. Closest points may be
+// asked from several threads at a time; the other queries from one thread.
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 

@@ -52,6 +52,10 @@ public:
                     Vector& compensated, Vector& normal, double& deviation, int& edge,
                     const BlobRef** owner = nullptr) const;
 
+    // Whether FindNearest may be asked from several threads at a time, the job unchanged meanwhile:
+    // when the objects are trimmed surfaces only.
+    bool FindsConcurrently() const { return m_meshSurfaces.empty() && m_otherObjects.empty() && m_points.empty(); }
+
     void GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const;
     int GetObjectCount() const { return int(m_objects.GetSize()); }
     double GetTolerance() const { return *m_tolerance; }

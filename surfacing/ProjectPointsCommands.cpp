@@ -16,10 +16,12 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "relationships/ObjectCluster.h"
+#include "surfacing/PointBlocks.h"
 #include "surfacing/SurfAnalysisShape.h"
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace
@@ -84,16 +86,23 @@ void CTDoc::ProjectPointsToClosestObject()
     ObjectCluster cluster(&doc, objects, &doc.m_dSurfaceTolerance);
     cluster.Build();
     StopNow = 0;
-    for (size_t i = 0; i < points.size() && !StopNow; ++i) {
-        Vector closest, offsetSurface, compensated, normal;
-        double deviation = 0.0;
-        int edge = 0;
-        const BlobRef* owner = nullptr;
-        cluster.FindNearest(*points[i]->GetPosition(), &offset, closest, offsetSurface, compensated, normal,
-                            deviation, edge, &owner);
-        if (owner)
-            AddProjectedPoint(doc, naming, *points[i], offsetSurface);
-    }
+    // The projections share the threads where the cluster allows; the points are added in pick order.
+    std::vector<std::optional<Vector>> projected(points.size());
+    const size_t done = RunPointBlocks(
+        points.size(), cluster.FindsConcurrently(), [](size_t) { return !StopNow; },
+        [&](size_t i) {
+            Vector closest, offsetSurface, compensated, normal;
+            double deviation = 0.0;
+            int edge = 0;
+            const BlobRef* owner = nullptr;
+            cluster.FindNearest(*points[i]->GetPosition(), &offset, closest, offsetSurface, compensated, normal,
+                                deviation, edge, &owner);
+            if (owner)
+                projected[i] = offsetSurface;
+        });
+    for (size_t i = 0; i < done; ++i)
+        if (projected[i])
+            AddProjectedPoint(doc, naming, *points[i], *projected[i]);
     doc.EndSelectionMode();
     doc.UpdateTree();
 }

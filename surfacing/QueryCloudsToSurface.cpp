@@ -13,10 +13,12 @@
 #include "platform/ui/CWinApp.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudIndex.h"
+#include "surfacing/PointBlocks.h"
 #include "surfacing/SurfAnalysisShape.h"
 #include "surfacing/SurfProjOpts.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -24,6 +26,15 @@ namespace
 // The options' switches: four vector kinds, which are also the indicator styles, then three point kinds.
 constexpr int kStyles = 4;
 constexpr int kKinds = 7;
+// Visited points held at a time.
+constexpr std::size_t kChunk = 1 << 16;
+
+struct Answer {
+    bool found = false;
+    double distance = 0.0;
+    Vector onSurface;
+    int onEdge = 0;
+};
 
 } // namespace
 
@@ -73,18 +84,32 @@ int CTDoc::QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, const BlobRef
             continue;
         bool first = true;
         CloudIndex cursor(skip + 1);
-        while (const CloudPoint* record = !StopNow ? cloud->GetNextPoint(cursor) : nullptr) {
-            processed += skip + 1;
-            const Vector point(record->x, record->y, record->z);
-            double distance = 0.0;
-            Vector onSurface;
-            int onEdge = 0;
-            if (shape.Query(point, distance, onSurface, 0.0, &onEdge) && std::fabs(distance) <= proximity &&
-                onEdge == 0) {
+        const CloudPoint* record = cloud->GetNextPoint(cursor);
+        while (record && !StopNow) {
+            // A chunk of the visited points, queried on the threads, then recorded in order.
+            std::vector<Vector> points;
+            for (; record && points.size() < kChunk; record = cloud->GetNextPoint(cursor))
+                points.emplace_back(record->x, record->y, record->z);
+            std::vector<Answer> answers(points.size());
+            const std::size_t done = RunPointBlocks(
+                points.size(), true,
+                [&](std::size_t queried) {
+                    progress.Update(processed + long(queried) * (skip + 1), total);
+                    return !StopNow;
+                },
+                [&](std::size_t i) {
+                    Answer& a = answers[i];
+                    a.found = shape.Query(points[i], a.distance, a.onSurface, 0.0, &a.onEdge) != 0;
+                });
+            for (std::size_t i = 0; i < done; ++i) {
+                processed += skip + 1;
+                const Answer& a = answers[i];
+                if (!a.found || std::fabs(a.distance) > proximity || a.onEdge != 0)
+                    continue;
                 CString label;
                 label.Format("p%d", made++);
-                deviations->AddVectorBetweenPoints(label, fromSurface ? onSurface : point,
-                                                   fromSurface ? point : onSurface, distance >= 0.0 ? 1 : 0);
+                deviations->AddVectorBetweenPoints(label, fromSurface ? a.onSurface : points[i],
+                                                   fromSurface ? points[i] : a.onSurface, a.distance >= 0.0 ? 1 : 0);
                 if (first) {
                     CString line;
                     line.Format("%s - %s", cloud->GetFullName().GetString(), surfaceName.GetString());

@@ -1,6 +1,7 @@
 // The points-to-surfaces fit onto a trimmed surface of the job: the fit carries displaced points back
 // onto the model, and a projection that ends on the model's boundary is reported as an edge.
 #include "SampleModels.h"
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <random>
 
 namespace
 {
@@ -87,6 +90,58 @@ TEST_F(PointsToTrimmedSurfacesFit, CarriesDisplacedPointsBackOntoThePlate)
         EXPECT_LT((motion * (displacement * p)).Distance(p), 1e-4);
     EXPECT_GT(report.GetSize(), 4);
     fit.DeleteFitPoints();
+}
+
+TEST_F(PointsToTrimmedSurfacesFit, ThreadsSharingTheProjectionsEndWhereOneThreadEnds)
+{
+    // Points on the top and bottom faces, the hole's wall and the sides x = 0 and y = 0, moved by a
+    // small rotation and shift.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> x(2.0, 98.0), y(2.0, 58.0), turn(0.0, 6.283185307179586);
+    std::vector<Vector> onPlate;
+    while (onPlate.size() < 400) {
+        const Vector top(x(random), y(random), onPlate.size() % 2 ? 5.0 : 0.0);
+        if (Vector(top.x - 50, top.y - 30, 0).Length() > 11.0)
+            onPlate.push_back(top);
+        const double a = turn(random);
+        const double z = 0.5 + 4.0 * double(onPlate.size() % 9) / 9;
+        onPlate.emplace_back(50 + 10 * std::cos(a), 30 + 10 * std::sin(a), z);
+        onPlate.emplace_back(0.0, y(random), z);
+        onPlate.emplace_back(x(random), 0.0, z);
+    }
+    Transform displacement;
+    displacement.SetTranslationRotation(Vector(0.3, -0.2, 0.1), Vector(0.4, -0.3, 1.5));
+    auto fitOnce = [&](Transform& motion) {
+        ObjectCluster objects(&doc, surfaces, &tolerance);
+        ASSERT_EQ(1, objects.Build());
+        PointsToObjectsFit fit(OptimizationParameters(), objects);
+        ASSERT_TRUE(fit.ProjectsConcurrently());
+        for (const Vector& p : onPlate) {
+            const Vector moved = displacement * p;
+            auto* point = new FitPoint;
+            point->m_x = moved.x, point->m_y = moved.y, point->m_z = moved.z;
+            fit.m_points.Add(point);
+        }
+        double matrix[4][4];
+        ASSERT_EQ(1, fit.Fit(matrix, nullptr, nullptr, false));
+        motion.Set(matrix);
+        fit.DeleteFitPoints();
+    };
+    Transform alone, shared;
+    double a[4][4], b[4][4];
+    fitOnce(alone); // no application: one thread
+    {
+        auto app = std::make_unique<CTApp>(); // parallel processing is on unless switched off
+        app->GetParallelProcessing().ReadSettings();
+        fitOnce(shared);
+    }
+    alone.Get(a);
+    shared.Get(b);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(a[r][c], b[r][c]) << r << c;
+    for (const Vector& p : onPlate)
+        EXPECT_LT((shared * (displacement * p)).Distance(p), 1e-5);
 }
 
 TEST_F(PointsToTrimmedSurfacesFit, ProjectionOntoTheBoundaryCountsAsAnEdge)

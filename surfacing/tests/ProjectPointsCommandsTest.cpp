@@ -2,6 +2,7 @@
 // axis dialogs answered, then the new points by position and name.
 #include "SampleModels.h"
 
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/constructions/DPickAxis.h"
 #include "document/database/Collection.h"
@@ -136,6 +137,28 @@ TEST_F(ProjectPointsCommands, ClosestObjectPutsThePointTheProbeOffsetAboveIt)
     EXPECT_EQ(suffix, " on object");
     Expect(Made("Out"), {{"P1 on object", {3, 4, 2}}});
     EXPECT_EQ(doc.m_strCurrentGroupName, "Out");
+}
+
+TEST_F(ProjectPointsCommands, ClosestObjectOnASurfaceSharesManyPointsOverTheThreadsInPickOrder)
+{
+    CTApp app; // parallel processing is on unless switched off
+    app.GetParallelProcessing().ReadSettings();
+    // Points above the top face of the plate (z = 5), clear of its hole and its sides.
+    Container& source = Add(new Container, "Src");
+    std::vector<std::pair<CString, Vector>> expected;
+    for (int i = 0; i < 300; ++i) {
+        const Vector p(5.0 + (i % 30) * 3.0, 5.0 + (i / 30) * 0.3, 6.0 + (i % 7) * 0.5);
+        CString name;
+        name.Format("P%d", i + 1);
+        source.AddTarget(p, name, 0.0);
+        doc.m_pSelection->pointPicks.Add(new TargetRef(source.GetRef(), TargetIndex(i)));
+        expected.emplace_back(name + " on object", Vector(p.x, p.y, 5.5));
+    }
+    doc.m_pSelection->SetSelectedRefAt(0, AddSurface(sample::PlateWithHole().release()).GetRef());
+    AnswerNaming("Out");
+    AnswerOffset("0.5");
+    Run("CTDoc::OnConstructPointsProjectPointsToObjectsClosestPoint");
+    Expect(Made("Out"), expected);
 }
 
 TEST_F(ProjectPointsCommands, CancelInEitherDialogMakesNothing)

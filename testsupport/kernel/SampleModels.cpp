@@ -11,6 +11,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
@@ -47,6 +48,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <gp.hxx>
 #include <gp_Pln.hxx>
 
@@ -99,6 +101,45 @@ std::unique_ptr<IwBrep> PlateWithHoles(int pieces)
                 .Shape();
     plate = BRepAlgoAPI_Cut(plate, BRepPrimAPI_MakeBox(gp_Pnt(80, 25, -1), 10.0, 10.0, 7.0).Shape()).Shape();
     return Wrap(plate);
+}
+
+std::unique_ptr<IwBrep> DrilledPlate(int rows, int columns)
+{
+    const double thickness = 10.0;
+    TopoDS_Shape plate = BRepPrimAPI_MakeBox(18.0 * columns + 12.0, 18.0 * rows + 12.0, thickness).Shape();
+    TopTools_ListOfShape tools;
+    auto cylinder = [](double x, double y, double z, double radius, double height) {
+        return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, z), gp::DZ()), radius, height).Shape();
+    };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const double x = 15.0 + 18.0 * c, y = 15.0 + 18.0 * r;
+            switch ((r * columns + c) % 4) {
+            case 0:
+                tools.Append(cylinder(x, y, -1.0, 2.5, thickness + 2.0));
+                break;
+            case 1:
+                tools.Append(cylinder(x, y, -1.0, 2.5, thickness + 2.0));
+                tools.Append(cylinder(x, y, thickness - 3.0, 5.0, 4.0));
+                break;
+            case 2:
+                tools.Append(cylinder(x, y, -1.0, 2.5, thickness + 2.0));
+                tools.Append(cylinder(x, y, thickness - 3.5, 3.0, 1.0));
+                tools.Append(BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(x, y, thickness - 2.5), gp::DZ()), 3.0, 6.5, 3.5)
+                                 .Shape());
+                break;
+            default:
+                tools.Append(BRepPrimAPI_MakeBox(gp_Pnt(x - 4.0, y - 4.0, thickness - 3.0), 8.0, 8.0, 4.0).Shape());
+                break;
+            }
+        }
+    TopTools_ListOfShape arguments;
+    arguments.Append(plate);
+    BRepAlgoAPI_Cut cut;
+    cut.SetArguments(arguments);
+    cut.SetTools(tools);
+    cut.Build();
+    return Wrap(cut.Shape());
 }
 
 std::unique_ptr<IwBrep> CubeWithVoid()

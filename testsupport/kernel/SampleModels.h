@@ -17,6 +17,10 @@ std::unique_ptr<IwBrep> PlateWithHole();
 // `pieces` cylinder faces (1 to 3, split at angles from the X axis), of radius 4 about (60, 30) and a
 // square of side 10 about (85, 30).
 std::unique_ptr<IwBrep> PlateWithHoles(int pieces);
+// A plate 18 * columns + 12 wide, 18 * rows + 12 deep and 10 thick, drilled from the top at every
+// point of a grid of spacing 18: in turn a through hole of radius 2.5, a counterbored one, a
+// countersunk one (a cone above a ledge) and a square pocket 3 deep (a solid, in millimetres).
+std::unique_ptr<IwBrep> DrilledPlate(int rows, int columns);
 // A solid cube of side 20 from the origin with a closed cubic void of side 10 in its middle: the
 // solid's second shell bounds the void.
 std::unique_ptr<IwBrep> CubeWithVoid();

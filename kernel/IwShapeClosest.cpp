@@ -1,0 +1,420 @@
+#include "kernel/IwShapeClosest.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_ExtPC.hxx>
+#include <BRepExtrema_ExtPF.hxx>
+#include <BRepTools.hxx>
+#include <BRepTopAdaptor_FClass2d.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <ElCLib.hxx>
+#include <ElSLib.hxx>
+#include <Extrema_GenLocateExtPS.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <Geom_Surface.hxx>
+#include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace kernel {
+
+namespace {
+// The distance within which Open CASCADE's distance query holds two answers equal.
+const double kEqual = Precision::Confusion();
+// Samples along each parameter of a face on a surface without a closed-form projection.
+constexpr int kSamples = 12;
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+} // namespace
+
+struct ShapeClosest::Item
+{
+    Support support = Support::Face;
+    TopoDS_Shape shape;
+    int order = 0; // position among the shape's vertices, edges or faces
+    gp_Pnt point;  // of a vertex
+    // A face's surface, its parameter box and the samples of a surface projected onto numerically.
+    enum class Surface { Plane, Cylinder, Cone, Sphere, Other };
+    Surface surface = Surface::Other;
+    gp_Ax3 axes;
+    double radius = 0.0, angle = 0.0;
+    Handle(Geom_Surface) geometry;
+    double umin = 0.0, umax = 0.0, vmin = 0.0, vmax = 0.0;
+    double tolerance = 0.0;
+    std::vector<std::pair<gp_Pnt, gp_Pnt2d>> samples;
+    int index = 0; // in the shape's items
+};
+
+// The faces' trims as polygons, deferring to the exact classification near them, made when first
+// asked for. Open CASCADE's polygon classifier is not safe to share between threads: each query
+// borrows a set of its own.
+struct ShapeClosest::Trims
+{
+    std::vector<std::unique_ptr<BRepTopAdaptor_FClass2d>> faces;
+    const BRepTopAdaptor_FClass2d& Of(const Item& item)
+    {
+        auto& trim = faces[size_t(item.index)];
+        if (!trim)
+            trim = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
+        return *trim;
+    }
+};
+
+// The point asked about, made a vertex when Open CASCADE's own extrema need one.
+struct ShapeClosest::Query
+{
+    gp_Pnt p;
+    Trims& trims;
+    TopoDS_Vertex vertex;
+    const TopoDS_Vertex& Vertex()
+    {
+        if (vertex.IsNull())
+            vertex = BRepBuilderAPI_MakeVertex(p).Vertex();
+        return vertex;
+    }
+};
+
+struct ShapeClosest::Candidate
+{
+    const Item* item = nullptr;
+    double distance = 0.0, boxDistance = 0.0;
+    gp_Pnt point;
+    double u = 0.0, v = 0.0, t = 0.0;
+};
+
+namespace {
+using Surface = ShapeClosest::Item::Surface;
+
+IwBoxTree::Box BoxOf(const TopoDS_Shape& shape)
+{
+    Bnd_Box bounds;
+    BRepBndLib::Add(shape, bounds, false);
+    IwBoxTree::Box box;
+    if (bounds.IsVoid()) {
+        // Unbounded: never passed over.
+        box.low.fill(-std::numeric_limits<double>::infinity());
+        box.high.fill(std::numeric_limits<double>::infinity());
+        return box;
+    }
+    bounds.Enlarge(kEqual);
+    bounds.Get(box.low[0], box.low[1], box.low[2], box.high[0], box.high[1], box.high[2]);
+    return box;
+}
+
+// The point's local coordinates in the axes.
+gp_XYZ Local(const gp_Ax3& axes, const gp_Pnt& p)
+{
+    const gp_XYZ d = p.XYZ() - axes.Location().XYZ();
+    return {d.Dot(axes.XDirection().XYZ()), d.Dot(axes.YDirection().XYZ()), d.Dot(axes.Direction().XYZ())};
+}
+
+// The parameters of the local minima of the distance from the point to the face's surface, in
+// closed form, nearest first: one foot, or on a cone one on each line through its apex in the plane
+// of the axis and the point. None where the foot is not unique (on a cylinder's or cone's axis, at a
+// sphere's centre).
+int Feet(const ShapeClosest::Item& item, const gp_Pnt& p, gp_Pnt2d feet[2])
+{
+    const gp_XYZ local = Local(item.axes, p);
+    const double around = std::hypot(local.X(), local.Y());
+    const double resolution = 1e-12 * (1.0 + item.radius + p.XYZ().Modulus());
+    switch (item.surface) {
+    case Surface::Plane:
+        feet[0].SetCoord(local.X(), local.Y());
+        return 1;
+    case Surface::Cylinder:
+        if (around <= resolution)
+            return 0;
+        feet[0].SetCoord(std::atan2(local.Y(), local.X()), local.Z());
+        return 1;
+    case Surface::Sphere:
+        if (local.Modulus() <= resolution)
+            return 0;
+        feet[0].SetCoord(std::atan2(local.Y(), local.X()), std::atan2(local.Z(), around));
+        return 1;
+    case Surface::Cone: {
+        if (around <= resolution)
+            return 0;
+        const double s = std::sin(item.angle), k = std::cos(item.angle);
+        const double u = std::atan2(local.Y(), local.X());
+        feet[0].SetCoord(u, (around - item.radius) * s + local.Z() * k);
+        feet[1].SetCoord(u + std::numbers::pi, (-around - item.radius) * s + local.Z() * k);
+        const auto value = [&](const gp_Pnt2d& f) {
+            return ElSLib::ConeValue(f.X(), f.Y(), item.axes, item.radius, item.angle);
+        };
+        if (p.SquareDistance(value(feet[1])) < p.SquareDistance(value(feet[0])))
+            std::swap(feet[0], feet[1]);
+        return 2;
+    }
+    case Surface::Other:
+        break;
+    }
+    return 0;
+}
+
+gp_Pnt SurfacePoint(const ShapeClosest::Item& item, double u, double v)
+{
+    switch (item.surface) {
+    case Surface::Plane:
+        return ElSLib::PlaneValue(u, v, item.axes);
+    case Surface::Cylinder:
+        return ElSLib::CylinderValue(u, v, item.axes, item.radius);
+    case Surface::Sphere:
+        return ElSLib::SphereValue(u, v, item.axes, item.radius);
+    case Surface::Cone:
+        return ElSLib::ConeValue(u, v, item.axes, item.radius, item.angle);
+    case Surface::Other:
+        break;
+    }
+    return item.geometry->Value(u, v);
+}
+
+bool Inside(const ShapeClosest::Candidate& c, ShapeClosest::Query& query, double u, double v)
+{
+    return query.trims.Of(*c.item).Perform(gp_Pnt2d(u, v)) == TopAbs_IN;
+}
+
+// Open CASCADE's answer of the face: its extrema inside or on the trim, the nearest of them when it
+// lies inside.
+bool MeasureFaceFully(ShapeClosest::Candidate& c, ShapeClosest::Query& query)
+{
+    const TopoDS_Face& face = TopoDS::Face(c.item->shape);
+    BRepExtrema_ExtPF extrema(query.Vertex(), face);
+    if (!extrema.IsDone() || extrema.NbExt() < 1)
+        return false;
+    double least = extrema.SquareDistance(1);
+    for (int i = 2; i <= extrema.NbExt(); ++i)
+        least = std::min(least, extrema.SquareDistance(i));
+    least = std::sqrt(least);
+    for (int i = 1; i <= extrema.NbExt(); ++i) {
+        if (std::abs(least - std::sqrt(extrema.SquareDistance(i))) >= kEqual)
+            continue;
+        double u, v;
+        extrema.Parameter(i, u, v);
+        if (!Inside(c, query, u, v))
+            continue;
+        c.point = extrema.Point(i);
+        c.distance = std::sqrt(extrema.SquareDistance(i));
+        c.u = u;
+        c.v = v;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
+{
+    TopTools_IndexedMapOfShape vertices, edges, faces;
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    std::vector<IwBoxTree::Box> boxes;
+    auto add = [&](Support support, const TopoDS_Shape& s, int order) -> Item& {
+        Item& item = m_items.emplace_back();
+        item.index = int(m_items.size()) - 1;
+        item.support = support;
+        item.shape = s;
+        item.order = order;
+        boxes.push_back(BoxOf(s));
+        return item;
+    };
+    for (int i = 1; i <= vertices.Extent(); ++i)
+        add(Support::Vertex, vertices(i), i).point = BRep_Tool::Pnt(TopoDS::Vertex(vertices(i)));
+    for (int i = 1; i <= edges.Extent(); ++i)
+        if (!BRep_Tool::Degenerated(TopoDS::Edge(edges(i))))
+            add(Support::Edge, edges(i), i);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        const TopoDS_Face& face = TopoDS::Face(faces(i));
+        if (BRep_Tool::Surface(face).IsNull())
+            continue;
+        Item& item = add(Support::Face, face, i);
+        item.geometry = BRep_Tool::Surface(face);
+        item.tolerance = BRep_Tool::Tolerance(face);
+        BRepTools::UVBounds(face, item.umin, item.umax, item.vmin, item.vmax);
+        const BRepAdaptor_Surface adaptor(face, false);
+        switch (adaptor.GetType()) {
+        case GeomAbs_Plane:
+            item.surface = Surface::Plane;
+            item.axes = adaptor.Plane().Position();
+            break;
+        case GeomAbs_Cylinder:
+            item.surface = Surface::Cylinder;
+            item.axes = adaptor.Cylinder().Position();
+            item.radius = adaptor.Cylinder().Radius();
+            break;
+        case GeomAbs_Cone:
+            item.surface = Surface::Cone;
+            item.axes = adaptor.Cone().Position();
+            item.radius = adaptor.Cone().RefRadius();
+            item.angle = adaptor.Cone().SemiAngle();
+            break;
+        case GeomAbs_Sphere:
+            item.surface = Surface::Sphere;
+            item.axes = adaptor.Sphere().Position();
+            item.radius = adaptor.Sphere().Radius();
+            break;
+        default:
+            for (int a = 0; a < kSamples; ++a)
+                for (int b = 0; b < kSamples; ++b) {
+                    const double u = item.umin + (item.umax - item.umin) * (a + 0.5) / kSamples;
+                    const double v = item.vmin + (item.vmax - item.vmin) * (b + 0.5) / kSamples;
+                    item.samples.push_back({item.geometry->Value(u, v), gp_Pnt2d(u, v)});
+                }
+            break;
+        }
+    }
+    if (!m_items.empty())
+        m_tree = std::make_unique<IwBoxTree>(std::move(boxes));
+}
+
+ShapeClosest::~ShapeClosest() = default;
+
+std::unique_ptr<ShapeClosest::Trims> ShapeClosest::BorrowTrims() const
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_trimsLock);
+        if (!m_spareTrims.empty()) {
+            std::unique_ptr<Trims> trims = std::move(m_spareTrims.back());
+            m_spareTrims.pop_back();
+            return trims;
+        }
+    }
+    auto trims = std::make_unique<Trims>();
+    trims->faces.resize(m_items.size());
+    return trims;
+}
+
+void ShapeClosest::ReturnTrims(std::unique_ptr<Trims> trims) const
+{
+    const std::lock_guard<std::mutex> lock(m_trimsLock);
+    m_spareTrims.push_back(std::move(trims));
+}
+
+bool ShapeClosest::Measure(const Item& item, Query& query, Candidate& c) const
+{
+    const gp_Pnt& p = query.p;
+    c.item = &item;
+    switch (item.support) {
+    case Support::Vertex:
+        c.point = item.point;
+        c.distance = p.Distance(item.point);
+        return true;
+    case Support::Edge: {
+        // As Open CASCADE does: the nearest extrema inside the edge's range, its ends left to the vertices.
+        const TopoDS_Edge& edge = TopoDS::Edge(item.shape);
+        BRepExtrema_ExtPC extrema(query.Vertex(), edge);
+        if (!extrema.IsDone() || extrema.NbExt() < 1)
+            return false;
+        double least = extrema.SquareDistance(1);
+        for (int i = 2; i <= extrema.NbExt(); ++i)
+            least = std::min(least, extrema.SquareDistance(i));
+        least = std::sqrt(least);
+        double first, last;
+        BRep_Tool::Range(edge, first, last);
+        for (int i = 1; i <= extrema.NbExt(); ++i) {
+            const double t = extrema.Parameter(i);
+            if (std::abs(least - std::sqrt(extrema.SquareDistance(i))) >= kEqual ||
+                std::abs(t - first) <= Precision::PConfusion() || std::abs(t - last) <= Precision::PConfusion())
+                continue;
+            c.point = extrema.Point(i);
+            c.distance = std::sqrt(extrema.SquareDistance(i));
+            c.t = t;
+            return true;
+        }
+        return false;
+    }
+    case Support::Face:
+        break;
+    }
+    double u = 0.0, v = 0.0;
+    if (item.surface == Surface::Other) {
+        const auto nearest = std::min_element(item.samples.begin(), item.samples.end(), [&](auto& a, auto& b) {
+            return p.SquareDistance(a.first) < p.SquareDistance(b.first);
+        });
+        const GeomAdaptor_Surface adaptor(item.geometry, item.umin, item.umax, item.vmin, item.vmax);
+        Extrema_GenLocateExtPS local(adaptor);
+        local.Perform(p, nearest->second.X(), nearest->second.Y());
+        if (!local.IsDone())
+            return MeasureFaceFully(c, query);
+        local.Point().Parameter(u, v);
+        c.point = local.Point().Value();
+        if (!Inside(c, query, u, v))
+            return false;
+    } else {
+        gp_Pnt2d feet[2];
+        const int count = Feet(item, p, feet);
+        if (count == 0)
+            return MeasureFaceFully(c, query);
+        int inside = 0;
+        for (; inside < count; ++inside) {
+            u = feet[inside].X();
+            v = feet[inside].Y();
+            if (item.surface != Surface::Plane) {
+                // Into the face's turn of the periodic parameter.
+                u = ElCLib::InPeriod(u, item.umin, item.umin + kTwoPi);
+                if (u > item.umax + Precision::PConfusion())
+                    u -= kTwoPi;
+            }
+            if (Inside(c, query, u, v))
+                break;
+        }
+        if (inside == count)
+            return false;
+        c.point = SurfacePoint(item, u, v);
+    }
+    c.distance = p.Distance(c.point);
+    c.u = u;
+    c.v = v;
+    return true;
+}
+
+bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
+{
+    if (!m_tree)
+        return false;
+    std::unique_ptr<Trims> trims = BorrowTrims();
+    Query query{p, *trims, {}};
+    double best = std::numeric_limits<double>::infinity();
+    std::vector<Candidate> candidates;
+    m_tree->VisitNearest(
+        {p.X(), p.Y(), p.Z()}, [&] { return best + kEqual; },
+        [&](int index, double boxDistance) {
+            Candidate c;
+            if (!Measure(m_items[size_t(index)], query, c) || c.distance > best + kEqual)
+                return;
+            c.boxDistance = boxDistance;
+            best = std::min(best, c.distance);
+            candidates.push_back(c);
+        });
+    // Open CASCADE's order: vertices, edges, faces, each kind nearest box first; a later answer
+    // replaces the first only when it is nearer by more than the equality distance.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.item->support != b.item->support)
+            return a.item->support < b.item->support;
+        const bool byBox = a.item->support != Support::Vertex && a.boxDistance != b.boxDistance;
+        return byBox ? a.boxDistance < b.boxDistance : a.item->order < b.item->order;
+    });
+    const Candidate* winner = nullptr;
+    for (const Candidate& c : candidates)
+        if (!winner || c.distance < winner->distance - kEqual)
+            winner = &c;
+    ReturnTrims(std::move(trims));
+    if (!winner)
+        return false;
+    hit.support = winner->item->support;
+    hit.shape = winner->item->shape;
+    hit.point = winner->point;
+    hit.u = winner->u;
+    hit.v = winner->v;
+    hit.t = winner->t;
+    return true;
+}
+
+} // namespace kernel

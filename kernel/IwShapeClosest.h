@@ -1,0 +1,57 @@
+#pragma once
+// The closest point of a shape to a point: the answer of Open CASCADE's distance between a vertex
+// and the shape (the same support, point and parameters), found cheaply. The faces, edges and
+// vertices are boxed once in a tree and visited nearest first; planes, cylinders, cones and
+// spheres are projected onto in closed form, other surfaces from their nearest sample; a foot
+// outside a face's trim is left to its edges and vertices. Built once over a shape that must not
+// change; any number of threads may ask at a time. Included only by the kernel's .cpp files.
+#include "kernel/IwBoxTree.h"
+
+#include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace kernel {
+
+class ShapeClosest
+{
+public:
+    enum class Support { Vertex, Edge, Face };
+    struct Hit
+    {
+        Support support = Support::Face;
+        TopoDS_Shape shape; // the vertex, edge or face touched
+        gp_Pnt point;
+        double u = 0.0, v = 0.0; // on a face
+        double t = 0.0;          // on an edge
+    };
+
+    explicit ShapeClosest(const TopoDS_Shape& shape);
+    ~ShapeClosest();
+    ShapeClosest(const ShapeClosest&) = delete;
+    ShapeClosest& operator=(const ShapeClosest&) = delete;
+
+    // False when the shape has nothing to measure to.
+    bool Find(const gp_Pnt& p, Hit& hit) const;
+
+    // A vertex, edge or face as searched, the point asked about, and an item's answer to it.
+    struct Item;
+    struct Trims;
+    struct Query;
+    struct Candidate;
+
+private:
+    bool Measure(const Item& item, Query& query, Candidate& c) const;
+    std::unique_ptr<Trims> BorrowTrims() const;
+    void ReturnTrims(std::unique_ptr<Trims> trims) const;
+
+    std::vector<Item> m_items; // vertices, then edges, then faces
+    std::unique_ptr<IwBoxTree> m_tree;
+    // Sets of the faces' trim classifiers not lent to a query at the moment.
+    mutable std::mutex m_trimsLock;
+    mutable std::vector<std::unique_ptr<Trims>> m_spareTrims;
+};
+
+} // namespace kernel
