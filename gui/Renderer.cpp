@@ -172,20 +172,26 @@ void Renderer::Forget(const CWnd* wnd)
     m_dirty.erase(const_cast<CWnd*>(wnd));
 }
 
+void Renderer::Retire(const CWnd& wnd)
+{
+    QWidget* widget = WidgetOf(&wnd);
+    if (!widget)
+        return;
+    Forget(&wnd);
+    // Its widgets no longer speak to the model.
+    widget->blockSignals(true);
+    for (QObject* child : widget->findChildren<QObject*>())
+        child->blockSignals(true);
+    if (!widget->parentWidget() || widget->isWindow())
+        widget->hide();
+    widget->deleteLater();
+}
+
 void Renderer::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
 {
     using platform::WindowChange;
     if (change == WindowChange::Destroyed) {
-        if (QWidget* widget = WidgetOf(&wnd)) {
-            Forget(&wnd);
-            // The window is gone: its widgets no longer speak to the model.
-            widget->blockSignals(true);
-            for (QObject* child : widget->findChildren<QObject*>())
-                child->blockSignals(true);
-            if (!widget->parentWidget() || widget->isWindow())
-                widget->hide();
-            widget->deleteLater();
-        }
+        Retire(wnd);
         return;
     }
     if (change == WindowChange::Created && !(wnd.GetStyle() & WS_CHILD))
@@ -593,6 +599,10 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
 
 QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
 {
+    // A window shown on its own before a container took it in leaves its top-level widget: a native
+    // window inside the main window would take the 3-D view's OpenGL surface from it.
+    if (QWidget* shown = WidgetOf(&wnd); shown && shown->isWindow())
+        Retire(wnd);
     QWidget* widget = nullptr;
     CWnd* self = &wnd;
     if (auto* view = dynamic_cast<CTView*>(&wnd)) {
@@ -842,7 +852,7 @@ void Renderer::Sync(CWnd& wnd)
         for (int i = 0; i < tabs.PageGetCount(); ++i) {
             CWnd* page = tabs.PageHwndGet(i);
             QWidget* pageWidget = WidgetOf(page);
-            if (!pageWidget)
+            if (!pageWidget || pageWidget->isWindow())
                 pageWidget = Build(*page, tabWidget);
             if (tabWidget->indexOf(pageWidget) != i) {
                 tabWidget->removeTab(std::max(tabWidget->indexOf(pageWidget), -1));

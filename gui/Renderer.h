@@ -39,6 +39,8 @@ public:
     // Fills a Qt menu from a model menu; chosen items go to the owner as commands.
     static void FillMenu(QMenu& menu, const CMenu& model, CWnd* owner, bool sendCommands);
     void Forget(const CWnd* wnd);
+    // Drops the window's widget: it no longer speaks to the model, hides and is deleted.
+    void Retire(const CWnd& wnd);
     void Register(CWnd& wnd, QWidget* widget);
     bool IsApplying() const { return m_applying > 0; }
 

@@ -1,0 +1,120 @@
+// A plan started from Scripts > Run Measurement Plan while the 3-D view shows: the docked run bar and
+// its buttons reach the screen, the run is started from the bar's button, and once the plan has run the
+// window still paints what changes in it. The screen is read back from the X server, so that a window
+// whose drawing froze shows as such.
+#include "gui/tests/OperatorDesk.h"
+#include "plans/DMeasPlan.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+
+#include <QDockWidget>
+#include <QImage>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace plan_run_paint_desktop_test
+{
+namespace
+{
+
+using operatordesk::ChooseInFileDialog;
+
+// The part of the screen a widget covers, as the X server holds it.
+QImage OnScreen(QWidget& widget)
+{
+    QScreen* screen = widget.screen();
+    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
+    return screen->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels (0 to 1) in which the screen differs from what the widget paints.
+double ScreenDifference(QWidget& widget)
+{
+    const QImage screen = OnScreen(widget);
+    const QImage painted = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != painted.size() || screen.isNull())
+        return 1.0;
+    qsizetype differing = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            differing += screen.pixel(x, y) != painted.pixel(x, y);
+    return double(differing) / double(screen.width() * screen.height());
+}
+
+class PlanRunPaint : public operatordesk::OperatorDesk
+{
+protected:
+    // Makes an integer, then a text: a plan that needs no instrument.
+    std::string SavePlan()
+    {
+        MPWrapper plan;
+        for (const int command : {1002, 1000}) {
+            int index = -1;
+            EXPECT_TRUE(plan.FindCommandById(command, index)) << command;
+            auto* step = new MPStep(&plan);
+            step->CreateArguments(index);
+            plan.AddStep(step);
+        }
+        const std::string path = home / "painted.mp";
+        EXPECT_TRUE(plan.SaveToFile(path.c_str()));
+        return path;
+    }
+
+    // The shown dock that holds the button; null when none does.
+    static QDockWidget* DockOf(QWidget* button)
+    {
+        for (QWidget* widget = button; widget; widget = widget->parentWidget())
+            if (auto* dock = qobject_cast<QDockWidget*>(widget))
+                return dock->isVisible() ? dock : nullptr;
+        return nullptr;
+    }
+
+    // Waits until the screen shows what the widget paints.
+    bool ReachesTheScreen(QWidget& widget)
+    {
+        return SettleUntil([&] { return ScreenDifference(widget) < 0.02; }, 5000);
+    }
+};
+
+TEST_F(PlanRunPaint, TheRunBarIsPaintedBesideTheViewAndTheWindowRepaintsAfterTheRun)
+{
+    Start();
+    window->show();
+    window->raise();
+    ASSERT_TRUE(SettleUntil([&] { return window->isVisible() && ScreenDifference(*window->statusBar()) < 0.02; }))
+        << "the window is on the screen before the run";
+
+    ChooseInFileDialog(SavePlan());
+    Choose(ID_MP_RUN_FILE);
+    MPWrapper* plan = app.GetCurrentMP();
+    ASSERT_NE(plan, nullptr) << messages.join("|").toStdString();
+    DMeasPlan* panel = plan->GetRunPanel();
+    ASSERT_NE(panel, nullptr);
+    QPushButton* start = nullptr;
+    ASSERT_TRUE(SettleUntil([&] {
+        start = qobject_cast<QPushButton*>(gui::TheRenderer().WidgetOf(panel->GetDlgItem(IDC_MP_START_PAUSE)));
+        return start && start->isVisible() && DockOf(start);
+    })) << "the run bar docks with its buttons";
+    QDockWidget* bar = DockOf(start);
+    EXPECT_EQ(start->window(), window) << "the bar's buttons live in the main window";
+    EXPECT_FALSE(bar->testAttribute(Qt::WA_NativeWindow)) << "the bar shares the window's surface";
+    EXPECT_TRUE(ReachesTheScreen(*start)) << "the start button is painted";
+    EXPECT_TRUE(ReachesTheScreen(*bar)) << "the run bar is painted";
+
+    start->click();
+    ASSERT_TRUE(SettleUntil([&] { return app.GetCurrentMP() == nullptr; })) << "the plan runs to its end";
+    EXPECT_EQ(messages.join("|").toStdString(), "Inspection Done!");
+
+    // A change after the run reaches the screen: the status bar's text, and the run bar gone.
+    window->statusBar()->showMessage("after the run");
+    EXPECT_TRUE(ReachesTheScreen(*window->statusBar())) << "the window repaints after the run";
+    EXPECT_TRUE(ReachesTheScreen(*window->centralWidget())) << "the view repaints after the run";
+    EXPECT_FALSE(bar->isVisible()) << "the run bar closes with the run";
+}
+
+} // namespace
+} // namespace plan_run_paint_desktop_test
