@@ -105,6 +105,14 @@ TEST_F(PlanRunPaint, TheRunBarIsPaintedBesideTheViewAndTheWindowRepaintsAfterThe
     EXPECT_TRUE(ReachesTheScreen(*start)) << "the start button is painted";
     EXPECT_TRUE(ReachesTheScreen(*bar)) << "the run bar is painted";
 
+    // The operator floats the bar and moves it: it stands where it was put.
+    bar->setFloating(true);
+    Settle();
+    bar->move(300, 200);
+    Settle();
+    EXPECT_EQ(bar->pos(), QPoint(300, 200));
+    EXPECT_TRUE(ReachesTheScreen(*start)) << "the floating bar's button is painted";
+
     start->click();
     ASSERT_TRUE(SettleUntil([&] { return app.GetCurrentMP() == nullptr; })) << "the plan runs to its end";
     EXPECT_EQ(messages.join("|").toStdString(), "Inspection Done!");
