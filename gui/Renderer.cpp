@@ -548,9 +548,9 @@ QWidget* OwnerWindow(const Renderer& renderer, CWnd& wnd)
 constexpr int FrameAllowanceWidth = 16;
 constexpr int FrameAllowanceHeight = 48;
 
-// Sizes a new window to its content, no larger than the screen, and places it over its owner,
-// wholly on the screen.
-void FitToScreen(QWidget& window, QWidget* owner)
+// Sizes a new window to its content, at least the size its window has (a dialog's, its template's),
+// no larger than the screen, and places it over its owner, wholly on the screen.
+void FitToScreen(QWidget& window, QWidget* owner, QSize client)
 {
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -561,6 +561,7 @@ void FitToScreen(QWidget& window, QWidget* owner)
     if (auto* area = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); area && area->widget()) {
         const QWidget& panel = *area->widget();
         wanted = panel.sizeHint().expandedTo(panel.minimumSize());
+        wanted = wanted.expandedTo(client);
         if (QLayout* layout = window.layout(); layout && layout->menuBar())
             wanted.rheight() += layout->menuBar()->sizeHint().height();
     }
@@ -584,8 +585,10 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
         owner = nullptr;
     if (!window->property("veltranePlaced").toBool()) {
         window->setProperty("veltranePlaced", true);
+        CRect client;
+        wnd.GetClientRect(&client);
         if (!dynamic_cast<MainWindow*>(window))
-            FitToScreen(*window, owner);
+            FitToScreen(*window, owner, QSize(int(client.Width()), int(client.Height())));
     }
     if (owner) {
         window->winId(); // the native window the owner is set on
