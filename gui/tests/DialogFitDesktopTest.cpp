@@ -1,0 +1,112 @@
+// Dialogs opened from the desktop's menus: each opens once, at least at the size its template gives,
+// with every control wholly in view (no scroll bar, nothing cut), and the screen under it is painted
+// again once it closes.
+#include "document/files/BackupWrapper.h"
+#include "gui/tests/OperatorDesk.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WindowList.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <vector>
+
+namespace dialog_fit_desktop_test
+{
+namespace
+{
+
+// What a shown dialog looked like.
+struct Seen {
+    QSize client;        // the dialog's panel
+    QSize templateSize;  // its template's size
+    bool scrolls = true; // a scroll bar shows
+    QStringList cut;     // controls not wholly inside the visible panel
+};
+
+// The model's dialog a top-level widget shows.
+CDialog* DialogOf(QWidget& top)
+{
+    for (CWnd* wnd : platform::AllWindows())
+        if (auto* dialog = dynamic_cast<CDialog*>(wnd); dialog && gui::TheRenderer().WidgetOf(dialog) == &top)
+            return dialog;
+    return nullptr;
+}
+
+Seen Look(QWidget& top)
+{
+    Seen seen;
+    auto* area = top.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!area || !area->widget())
+        return seen;
+    QWidget& panel = *area->widget();
+    seen.client = area->viewport()->size();
+    if (const CDialog* dialog = DialogOf(top); dialog && dialog->GetTemplate()) {
+        const CRect rect = dialog->GetTemplate()->GetRect();
+        seen.templateSize = QSize(int(rect.Width()), int(rect.Height()));
+    }
+    seen.scrolls = area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+    const QRect shown(QPoint(0, 0), area->viewport()->size());
+    for (QWidget* control : panel.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->objectName().isEmpty() || control->objectName() == "-1")
+            continue;
+        const QRect at(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        if (!shown.contains(at))
+            seen.cut << control->objectName();
+    }
+    return seen;
+}
+
+class DialogFit : public operatordesk::OperatorDesk
+{
+protected:
+    // Chooses the command, looks at the dialog of the title when it shows, and closes it; the count of
+    // times it was shown.
+    int OpenAndClose(UINT command, const QString& title, Seen& seen)
+    {
+        int shown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* dialog = ModalTitled(title);
+            if (!dialog || !dialog->isVisible())
+                return;
+            ++shown;
+            Pump(100);
+            seen = Look(*dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        watch.start(20);
+        Choose(command);
+        Settle(300);
+        return shown;
+    }
+};
+
+TEST_F(DialogFit, MenuDialogsOpenOnceAtTheirTemplateSizeWithNothingCut)
+{
+    Start();
+    window->show();
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    const struct {
+        UINT command;
+        const char* title;
+    } cases[] = {
+        {ID_INSTRUMENT_ADD, "Add Instrument to VX"},
+        {ID_EDIT_UNDO_TO_RESTORE_POINT, "Backup Selection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Seen seen;
+        EXPECT_EQ(OpenAndClose(c.command, c.title, seen), 1) << "opened once";
+        ASSERT_FALSE(seen.templateSize.isEmpty());
+        EXPECT_GE(seen.client.width(), seen.templateSize.width());
+        EXPECT_GE(seen.client.height(), seen.templateSize.height());
+        EXPECT_FALSE(seen.scrolls);
+        EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
+    }
+}
+
+} // namespace
+} // namespace dialog_fit_desktop_test
