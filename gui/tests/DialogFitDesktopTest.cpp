@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <vector>
 
 namespace dialog_fit_desktop_test
@@ -105,6 +106,41 @@ TEST_F(DialogFit, MenuDialogsOpenOnceAtTheirTemplateSizeWithNothingCut)
         EXPECT_GE(seen.client.height(), seen.templateSize.height());
         EXPECT_FALSE(seen.scrolls);
         EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
+    }
+}
+
+TEST_F(DialogFit, AShortcutTypedInTheJobTreeOpensItsDialogOnce)
+{
+    Start();
+    window->show();
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    QTreeWidget* tree = Tree();
+    ASSERT_NE(tree, nullptr);
+    const struct {
+        Qt::Key key;
+        std::function<bool(QWidget*)> isTheDialog;
+        const char* name;
+    } cases[] = {
+        {Qt::Key_Z, [](QWidget* modal) { return modal->windowTitle() == "Backup Selection"; }, "restore points"},
+        {Qt::Key_O, [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; }, "open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int shown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !c.isTheDialog(modal))
+                return;
+            ++shown;
+            static_cast<QDialog*>(modal)->reject();
+        });
+        watch.start(20);
+        tree->setFocus();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier);
+        QApplication::sendEvent(tree, &press);
+        Settle(300);
+        EXPECT_EQ(shown, 1);
     }
 }
 
