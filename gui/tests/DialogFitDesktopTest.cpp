@@ -3,6 +3,7 @@
 // again once it closes.
 #include "document/files/BackupWrapper.h"
 #include "gui/tests/OperatorDesk.h"
+#include "gui/tests/ScreenPixels.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowList.h"
@@ -106,6 +107,8 @@ TEST_F(DialogFit, MenuDialogsOpenOnceAtTheirTemplateSizeWithNothingCut)
         EXPECT_GE(seen.client.height(), seen.templateSize.height());
         EXPECT_FALSE(seen.scrolls);
         EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
+        EXPECT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*window) < 0.02; }, 3000))
+            << "the window is painted again where the dialog was";
     }
 }
 

@@ -3,15 +3,13 @@
 // window still paints what changes in it. The screen is read back from the X server, so that a window
 // whose drawing froze shows as such.
 #include "gui/tests/OperatorDesk.h"
+#include "gui/tests/ScreenPixels.h"
 #include "plans/DMeasPlan.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 
 #include <QDockWidget>
-#include <QImage>
-#include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 
 namespace plan_run_paint_desktop_test
@@ -21,29 +19,7 @@ namespace
 
 using operatordesk::ChooseInFileDialog;
 
-// The part of the screen a widget covers, as the X server holds it.
-QImage OnScreen(QWidget& widget)
-{
-    QScreen* screen = widget.screen();
-    const QPoint at = widget.mapToGlobal(QPoint(0, 0));
-    return screen->grabWindow(0, at.x(), at.y(), widget.width(), widget.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// The share of pixels (0 to 1) in which the screen differs from what the widget paints.
-double ScreenDifference(QWidget& widget)
-{
-    const QImage screen = OnScreen(widget);
-    const QImage painted = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (screen.size() != painted.size() || screen.isNull())
-        return 1.0;
-    qsizetype differing = 0;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            differing += screen.pixel(x, y) != painted.pixel(x, y);
-    return double(differing) / double(screen.width() * screen.height());
-}
+using screenpixels::ScreenDifference;
 
 class PlanRunPaint : public operatordesk::OperatorDesk
 {
