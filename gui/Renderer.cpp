@@ -319,12 +319,15 @@ public:
         auto* buttons = new QDialogButtonBox;
         std::unordered_map<const CWnd*, QFormLayout*> groups;
         std::unordered_map<const QFormLayout*, QGroupBox*> boxes;
-        // Lists, trees, tables and text panes take the room an enlarged window gives.
+        // Lists, trees, tables and text panes take the room an enlarged window gives; a list or table
+        // asks for the room its columns and rows take when the window first opens.
         bool grows = false;
         auto takesRoom = [&](QWidget* widget, QFormLayout* target) {
             if (!qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
                 !qobject_cast<QAbstractScrollArea*>(widget))
                 return;
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+                view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
             grows = true;
             widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
             if (auto box = boxes.find(target); box != boxes.end())

@@ -1,12 +1,14 @@
-// Dialogs opened from the desktop's menus: each opens once, at least at the size its template gives,
-// with every control wholly in view (no scroll bar, nothing cut), and the screen under it is painted
-// again once it closes.
+// Dialogs opened from the desktop's menus and keys: each opens once, at least at the size its template
+// gives and wide enough for its tables' columns, with every control wholly in view (no scroll bar,
+// nothing cut), and the screen under it is painted again once it closes.
 #include "document/files/BackupWrapper.h"
+#include "gui/GridView.h"
 #include "gui/tests/OperatorDesk.h"
 #include "gui/tests/ScreenPixels.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowList.h"
+#include "reports/grid/DFancyGridReport.h"
 
 #include <QScreen>
 #include <QScrollArea>
@@ -110,6 +112,31 @@ TEST_F(DialogFit, MenuDialogsOpenOnceAtTheirTemplateSizeWithNothingCut)
         EXPECT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*window) < 0.02; }, 3000))
             << "the window is painted again where the dialog was";
     }
+}
+
+// A dialog's table wider than its template: the dialog opens wide enough for all its columns.
+TEST_F(DialogFit, TheReportDialogShowsAllTheColumnsOfItsTable)
+{
+    Start();
+    window->show();
+    Choose(ID_REPORT_FIT_QUERY_RESULTS);
+    DFancyGridReport* report = nullptr;
+    for (CWnd* wnd : platform::AllWindows())
+        if (auto* found = dynamic_cast<DFancyGridReport*>(wnd); found && found->IsWindowVisible())
+            report = found;
+    ASSERT_NE(report, nullptr);
+    QWidget* top = gui::TheRenderer().WidgetOf(report);
+    ASSERT_NE(top, nullptr);
+    auto* grid = top->findChild<gui::GridView*>();
+    ASSERT_NE(grid, nullptr);
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        columns += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+    ASSERT_GT(columns, report->GetTemplate()->GetRect().Width()) << "the table is wider than the template";
+    EXPECT_LE(columns, grid->viewport()->width()) << "every column is in view";
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    report->SendMessage(WM_COMMAND, IDOK);
+    Settle();
 }
 
 TEST_F(DialogFit, AShortcutTypedInTheJobTreeOpensItsDialogOnce)
