@@ -1,6 +1,6 @@
 // A plan started from Scripts > Run Measurement Plan while the 3-D view shows: the docked run bar and
 // its buttons reach the screen, the run is started from the bar's button, and once the plan has run the
-// window still paints what changes in it. The screen is read back from the X server, so that a window
+// window still paints what changes in it and where a menu closed. The screen is read back from the X server, so that a window
 // whose drawing froze shows as such.
 #include "gui/tests/OperatorDesk.h"
 #include "gui/tests/ScreenPixels.h"
@@ -81,6 +81,18 @@ TEST_F(PlanRunPaint, TheRunBarIsPaintedBesideTheViewAndTheWindowRepaintsAfterThe
     EXPECT_TRUE(ReachesTheScreen(*start)) << "the start button is painted";
     EXPECT_TRUE(ReachesTheScreen(*bar)) << "the run bar is painted";
 
+    // While the bar is docked, a menu opened over the view and closed again leaves no picture behind.
+    QMenu* scripts = nullptr;
+    for (QAction* top : window->menuBar()->actions())
+        if (top->text().remove('&') == "Scripts")
+            scripts = top->menu();
+    ASSERT_NE(scripts, nullptr);
+    scripts->popup(window->centralWidget()->mapToGlobal(QPoint(40, 40)));
+    Settle();
+    ASSERT_TRUE(scripts->isVisible());
+    scripts->hide();
+    EXPECT_TRUE(ReachesTheScreen(*window)) << "the window is painted again where the menu was";
+
     // The operator floats the bar and moves it: it stands where it was put.
     bar->setFloating(true);
     Settle();
@@ -98,6 +110,7 @@ TEST_F(PlanRunPaint, TheRunBarIsPaintedBesideTheViewAndTheWindowRepaintsAfterThe
     EXPECT_TRUE(ReachesTheScreen(*window->statusBar())) << "the window repaints after the run";
     EXPECT_TRUE(ReachesTheScreen(*window->centralWidget())) << "the view repaints after the run";
     EXPECT_FALSE(bar->isVisible()) << "the run bar closes with the run";
+
 }
 
 } // namespace
