@@ -1,10 +1,11 @@
 // Dialogs opened from the desktop's menus and keys: each opens once, at least at the size its template
 // gives and wide enough for its tables' columns, with every control wholly in view (no scroll bar,
 // nothing cut), and the screen under it is painted again once it closes.
-#include "document/files/BackupWrapper.h"
+#include "document/database/CollectionBlobs.h"
 #include "gui/GridView.h"
 #include "gui/tests/OperatorDesk.h"
 #include "gui/tests/ScreenPixels.h"
+#include "objects/Container.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowList.h"
@@ -112,6 +113,35 @@ TEST_F(DialogFit, MenuDialogsOpenOnceAtTheirTemplateSizeWithNothingCut)
         EXPECT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*window) < 0.02; }, 3000))
             << "the window is painted again where the dialog was";
     }
+}
+
+// A modeless properties dialog opened from a node's menu keeps the same rule.
+TEST_F(DialogFit, AGroupsPropertiesOpenAtTheirTemplateSizeWithNothingCut)
+{
+    Start();
+    window->show();
+    auto* group = new Container;
+    group->SetName("Bore");
+    group->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+    GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+    GetCurrentDoc()->UpdateTreeAndView();
+    Settle();
+    ChooseFromNodeMenu(FindNode("Bore", Qt::MatchStartsWith), ID_PROPERTIES);
+    QWidget* shown = nullptr;
+    ASSERT_TRUE(SettleUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle() == "Group" && DialogOf(*top))
+                shown = top;
+        return shown != nullptr;
+    }));
+    const Seen seen = Look(*shown);
+    ASSERT_FALSE(seen.templateSize.isEmpty());
+    EXPECT_GE(seen.client.width(), seen.templateSize.width());
+    EXPECT_GE(seen.client.height(), seen.templateSize.height());
+    EXPECT_FALSE(seen.scrolls);
+    EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
+    DialogOf(*shown)->SendMessage(WM_COMMAND, IDCANCEL);
+    Settle();
 }
 
 // A dialog's table wider than its template: the dialog opens wide enough for all its columns.
