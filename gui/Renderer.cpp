@@ -563,8 +563,7 @@ void FitToScreen(QWidget& window, QWidget* owner, QSize client)
     // A scrolled dialog asks for its whole panel, not the scroll area's capped hint.
     if (auto* area = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); area && area->widget()) {
         const QWidget& panel = *area->widget();
-        wanted = panel.sizeHint().expandedTo(panel.minimumSize());
-        wanted = wanted.expandedTo(client);
+        wanted = panel.sizeHint().expandedTo(panel.minimumSize()).expandedTo(client);
         if (QLayout* layout = window.layout(); layout && layout->menuBar())
             wanted.rheight() += layout->menuBar()->sizeHint().height();
     }
