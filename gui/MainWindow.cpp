@@ -274,7 +274,7 @@ void MainWindow::SyncToolBar(CWnd& bar, QToolBar& toolBar)
         }
         if (CWnd* control = model.GetButtonCtrl(i)) {
             QWidget* widget = m_renderer.WidgetOf(control);
-            if (!widget)
+            if (!widget || widget->isWindow())
                 widget = m_renderer.Build(*control, &toolBar);
             toolBar.addWidget(widget)->setVisible(true);
             widget->setMinimumWidth(control->GetDlgCtrlID() == IDC_WORKING_COLOR ? 20 : 60);

@@ -172,20 +172,26 @@ void Renderer::Forget(const CWnd* wnd)
     m_dirty.erase(const_cast<CWnd*>(wnd));
 }
 
+void Renderer::Retire(const CWnd& wnd)
+{
+    QWidget* widget = WidgetOf(&wnd);
+    if (!widget)
+        return;
+    Forget(&wnd);
+    // Its widgets no longer speak to the model.
+    widget->blockSignals(true);
+    for (QObject* child : widget->findChildren<QObject*>())
+        child->blockSignals(true);
+    if (!widget->parentWidget() || widget->isWindow())
+        widget->hide();
+    widget->deleteLater();
+}
+
 void Renderer::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
 {
     using platform::WindowChange;
     if (change == WindowChange::Destroyed) {
-        if (QWidget* widget = WidgetOf(&wnd)) {
-            Forget(&wnd);
-            // The window is gone: its widgets no longer speak to the model.
-            widget->blockSignals(true);
-            for (QObject* child : widget->findChildren<QObject*>())
-                child->blockSignals(true);
-            if (!widget->parentWidget() || widget->isWindow())
-                widget->hide();
-            widget->deleteLater();
-        }
+        Retire(wnd);
         return;
     }
     if (change == WindowChange::Created && !(wnd.GetStyle() & WS_CHILD))
@@ -313,12 +319,15 @@ public:
         auto* buttons = new QDialogButtonBox;
         std::unordered_map<const CWnd*, QFormLayout*> groups;
         std::unordered_map<const QFormLayout*, QGroupBox*> boxes;
-        // Lists, trees, tables and text panes take the room an enlarged window gives.
+        // Lists, trees, tables and text panes take the room an enlarged window gives; a list or table
+        // asks for the room its columns and rows take when the window first opens.
         bool grows = false;
         auto takesRoom = [&](QWidget* widget, QFormLayout* target) {
             if (!qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QPlainTextEdit*>(widget) &&
                 !qobject_cast<QAbstractScrollArea*>(widget))
                 return;
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+                view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
             grows = true;
             widget->setSizePolicy(widget->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
             if (auto box = boxes.find(target); box != boxes.end())
@@ -542,9 +551,9 @@ QWidget* OwnerWindow(const Renderer& renderer, CWnd& wnd)
 constexpr int FrameAllowanceWidth = 16;
 constexpr int FrameAllowanceHeight = 48;
 
-// Sizes a new window to its content, no larger than the screen, and places it over its owner,
-// wholly on the screen.
-void FitToScreen(QWidget& window, QWidget* owner)
+// Sizes a new window to its content, at least the size its window has (a dialog's, its template's),
+// no larger than the screen, and places it over its owner, wholly on the screen.
+void FitToScreen(QWidget& window, QWidget* owner, QSize client)
 {
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -554,7 +563,7 @@ void FitToScreen(QWidget& window, QWidget* owner)
     // A scrolled dialog asks for its whole panel, not the scroll area's capped hint.
     if (auto* area = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); area && area->widget()) {
         const QWidget& panel = *area->widget();
-        wanted = panel.sizeHint().expandedTo(panel.minimumSize());
+        wanted = panel.sizeHint().expandedTo(panel.minimumSize()).expandedTo(client);
         if (QLayout* layout = window.layout(); layout && layout->menuBar())
             wanted.rheight() += layout->menuBar()->sizeHint().height();
     }
@@ -578,8 +587,10 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
         owner = nullptr;
     if (!window->property("veltranePlaced").toBool()) {
         window->setProperty("veltranePlaced", true);
+        CRect client;
+        wnd.GetClientRect(&client);
         if (!dynamic_cast<MainWindow*>(window))
-            FitToScreen(*window, owner);
+            FitToScreen(*window, owner, QSize(int(client.Width()), int(client.Height())));
     }
     if (owner) {
         window->winId(); // the native window the owner is set on
@@ -593,6 +604,10 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
 
 QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
 {
+    // A window shown on its own before a container took it in leaves its top-level widget: a native
+    // window inside the main window would take the 3-D view's OpenGL surface from it.
+    if (QWidget* shown = WidgetOf(&wnd); shown && shown->isWindow())
+        Retire(wnd);
     QWidget* widget = nullptr;
     CWnd* self = &wnd;
     if (auto* view = dynamic_cast<CTView*>(&wnd)) {
@@ -842,7 +857,7 @@ void Renderer::Sync(CWnd& wnd)
         for (int i = 0; i < tabs.PageGetCount(); ++i) {
             CWnd* page = tabs.PageHwndGet(i);
             QWidget* pageWidget = WidgetOf(page);
-            if (!pageWidget)
+            if (!pageWidget || pageWidget->isWindow())
                 pageWidget = Build(*page, tabWidget);
             if (tabWidget->indexOf(pageWidget) != i) {
                 tabWidget->removeTab(std::max(tabWidget->indexOf(pageWidget), -1));

@@ -29,7 +29,8 @@ public:
     // Makes (or finds) the top-level widget of a window; dialogs become Qt dialogs.
     QWidget* TopLevelFor(CWnd& wnd);
     // Shows a window's top-level widget in front of its owner's window; the first time, it is sized
-    // to fit the screen the owner is on and placed over the owner (centred on the screen without one).
+    // to its content and at least to its window's size (a dialog's template's), to fit the screen the
+    // owner is on, and placed over the owner (centred on the screen without one).
     QWidget* ShowTopLevel(CWnd& wnd);
     // Applies the pending changes now.
     void Flush();
@@ -39,6 +40,8 @@ public:
     // Fills a Qt menu from a model menu; chosen items go to the owner as commands.
     static void FillMenu(QMenu& menu, const CMenu& model, CWnd* owner, bool sendCommands);
     void Forget(const CWnd* wnd);
+    // Drops the window's widget: it no longer speaks to the model, hides and is deleted.
+    void Retire(const CWnd& wnd);
     void Register(CWnd& wnd, QWidget* widget);
     bool IsApplying() const { return m_applying > 0; }
 

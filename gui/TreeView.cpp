@@ -160,12 +160,17 @@ void TreeView::startDrag(Qt::DropActions)
 namespace gui {
 
 // Keys typed in the tree reach the model first (the frame's accelerators, the tree's own handling),
-// then the tree moves through its nodes as usual.
+// then the tree moves through its nodes as usual. A key the model had is not passed on to the main
+// window, which would deliver it a second time.
 void TreeView::keyPressEvent(QKeyEvent* event)
 {
-    if (const UINT key = VirtualKey(event->key()); key && IsWindow(m_tree.m_hWnd))
+    const UINT key = VirtualKey(event->key());
+    const bool delivered = key && IsWindow(m_tree.m_hWnd);
+    if (delivered)
         DeliverKey(m_tree, key, event->modifiers());
     QTreeWidget::keyPressEvent(event);
+    if (delivered)
+        event->accept();
 }
 
 } // namespace gui

@@ -1,0 +1,208 @@
+// Dialogs opened from the desktop's menus and keys: each opens once, at least at the size its template
+// gives and wide enough for its tables' columns, with every control wholly in view (no scroll bar,
+// nothing cut), and the screen under it is painted again once it closes.
+#include "document/database/CollectionBlobs.h"
+#include "gui/GridView.h"
+#include "gui/tests/OperatorDesk.h"
+#include "gui/tests/ScreenPixels.h"
+#include "objects/Container.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WindowList.h"
+#include "reports/grid/DFancyGridReport.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
+
+namespace dialog_fit_desktop_test
+{
+namespace
+{
+
+// What a shown dialog looked like.
+struct Seen {
+    QSize client;        // the dialog's panel
+    QSize templateSize;  // its template's size
+    bool scrolls = true; // a scroll bar shows
+    QStringList cut;     // controls not wholly inside the visible panel
+};
+
+// The model's dialog a top-level widget shows.
+CDialog* DialogOf(QWidget& top)
+{
+    for (CWnd* wnd : platform::AllWindows())
+        if (auto* dialog = dynamic_cast<CDialog*>(wnd); dialog && gui::TheRenderer().WidgetOf(dialog) == &top)
+            return dialog;
+    return nullptr;
+}
+
+Seen Look(QWidget& top)
+{
+    Seen seen;
+    auto* area = top.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!area || !area->widget())
+        return seen;
+    QWidget& panel = *area->widget();
+    seen.client = area->viewport()->size();
+    if (const CDialog* dialog = DialogOf(top); dialog && dialog->GetTemplate()) {
+        const CRect rect = dialog->GetTemplate()->GetRect();
+        seen.templateSize = QSize(int(rect.Width()), int(rect.Height()));
+    }
+    seen.scrolls = area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+    const QRect shown(QPoint(0, 0), area->viewport()->size());
+    for (QWidget* control : panel.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->objectName().isEmpty() || control->objectName() == "-1")
+            continue;
+        const QRect at(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        if (!shown.contains(at))
+            seen.cut << control->objectName();
+    }
+    return seen;
+}
+
+class DialogFit : public operatordesk::OperatorDesk
+{
+protected:
+    // Chooses the command, looks at the dialog of the title when it shows, and closes it; the count of
+    // times it was shown.
+    int OpenAndClose(UINT command, const QString& title, Seen& seen)
+    {
+        int shown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* dialog = ModalTitled(title);
+            if (!dialog || !dialog->isVisible())
+                return;
+            ++shown;
+            Pump(100);
+            seen = Look(*dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        watch.start(20);
+        Choose(command);
+        Settle(300);
+        return shown;
+    }
+};
+
+TEST_F(DialogFit, MenuDialogsOpenOnceAtTheirTemplateSizeWithNothingCut)
+{
+    Start();
+    window->show();
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    const struct {
+        UINT command;
+        const char* title;
+    } cases[] = {
+        {ID_INSTRUMENT_ADD, "Add Instrument to VX"},
+        {ID_EDIT_UNDO_TO_RESTORE_POINT, "Backup Selection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Seen seen;
+        EXPECT_EQ(OpenAndClose(c.command, c.title, seen), 1) << "opened once";
+        ASSERT_FALSE(seen.templateSize.isEmpty());
+        EXPECT_GE(seen.client.width(), seen.templateSize.width());
+        EXPECT_GE(seen.client.height(), seen.templateSize.height());
+        EXPECT_FALSE(seen.scrolls);
+        EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
+        EXPECT_TRUE(SettleUntil([&] { return screenpixels::ScreenDifference(*window) < 0.02; }, 3000))
+            << "the window is painted again where the dialog was";
+    }
+}
+
+// A modeless properties dialog opened from a node's menu keeps the same rule.
+TEST_F(DialogFit, AGroupsPropertiesOpenAtTheirTemplateSizeWithNothingCut)
+{
+    Start();
+    window->show();
+    auto* group = new Container;
+    group->SetName("Bore");
+    group->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+    GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+    GetCurrentDoc()->UpdateTreeAndView();
+    Settle();
+    ChooseFromNodeMenu(FindNode("Bore", Qt::MatchStartsWith), ID_PROPERTIES);
+    QWidget* shown = nullptr;
+    ASSERT_TRUE(SettleUntil([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle() == "Group" && DialogOf(*top))
+                shown = top;
+        return shown != nullptr;
+    }));
+    const Seen seen = Look(*shown);
+    ASSERT_FALSE(seen.templateSize.isEmpty());
+    EXPECT_GE(seen.client.width(), seen.templateSize.width());
+    EXPECT_GE(seen.client.height(), seen.templateSize.height());
+    EXPECT_FALSE(seen.scrolls);
+    EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
+    DialogOf(*shown)->SendMessage(WM_COMMAND, IDCANCEL);
+    Settle();
+}
+
+// A dialog's table wider than its template: the dialog opens wide enough for all its columns.
+TEST_F(DialogFit, TheReportDialogShowsAllTheColumnsOfItsTable)
+{
+    Start();
+    window->show();
+    Choose(ID_REPORT_FIT_QUERY_RESULTS);
+    DFancyGridReport* report = nullptr;
+    for (CWnd* wnd : platform::AllWindows())
+        if (auto* found = dynamic_cast<DFancyGridReport*>(wnd); found && found->IsWindowVisible())
+            report = found;
+    ASSERT_NE(report, nullptr);
+    QWidget* top = gui::TheRenderer().WidgetOf(report);
+    ASSERT_NE(top, nullptr);
+    auto* grid = top->findChild<gui::GridView*>();
+    ASSERT_NE(grid, nullptr);
+    int columns = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        columns += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+    ASSERT_GT(columns, report->GetTemplate()->GetRect().Width()) << "the table is wider than the template";
+    EXPECT_LE(columns, grid->viewport()->width()) << "every column is in view";
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    report->SendMessage(WM_COMMAND, IDOK);
+    Settle();
+}
+
+TEST_F(DialogFit, AShortcutTypedInTheJobTreeOpensItsDialogOnce)
+{
+    Start();
+    window->show();
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    QTreeWidget* tree = Tree();
+    ASSERT_NE(tree, nullptr);
+    const struct {
+        Qt::Key key;
+        std::function<bool(QWidget*)> isTheDialog;
+        const char* name;
+    } cases[] = {
+        {Qt::Key_Z, [](QWidget* modal) { return modal->windowTitle() == "Backup Selection"; }, "restore points"},
+        {Qt::Key_O, [](QWidget* modal) { return qobject_cast<QFileDialog*>(modal) != nullptr; }, "open"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int shown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !c.isTheDialog(modal))
+                return;
+            ++shown;
+            static_cast<QDialog*>(modal)->reject();
+        });
+        watch.start(20);
+        tree->setFocus();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ControlModifier);
+        QApplication::sendEvent(tree, &press);
+        Settle(300);
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+} // namespace
+} // namespace dialog_fit_desktop_test

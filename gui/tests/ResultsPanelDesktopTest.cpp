@@ -1,0 +1,110 @@
+// The report bar's page of a point group, as the operator reads it at the bottom of the window: shown
+// when the group's node is clicked, and still shown with its rows on the screen after another object is
+// deleted from the job tree and after an undo to a restore point.
+#include "document/database/CollectionBlobs.h"
+#include "gui/GridView.h"
+#include "gui/tests/OperatorDesk.h"
+#include "gui/tests/ScreenPixels.h"
+#include "objects/Container.h"
+#include "reports/DQuickReportGrid.h"
+#include "reports/QuickReportControlBar.h"
+
+#include <QDockWidget>
+
+namespace results_panel_desktop_test
+{
+namespace
+{
+
+class ResultsPanel : public operatordesk::OperatorDesk
+{
+protected:
+    void AddGroup(const char* name, double z)
+    {
+        auto* group = new Container;
+        group->SetName(name);
+        group->AddTarget(Vector(0, 0, z), "A", 0.0);
+        group->AddTarget(Vector(10, 0, z), "B", 0.0);
+        GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+        GetCurrentDoc()->UpdateTreeAndView();
+        Settle();
+    }
+    // Every message box is read into `messages` and answered "Yes" (the delete's question) or accepted.
+    void AnswerYes()
+    {
+        QObject::connect(&boxTimer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            messages << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == "Yes")
+                    return button->click();
+            box->accept();
+        });
+        boxTimer.start(20);
+    }
+    QTreeWidgetItem* Node(const char* name) { return FindNode(name, Qt::MatchStartsWith); }
+
+    // The report bar's shown page with rows, as the grid widget inside the main window shows it.
+    gui::GridView* ShownPage()
+    {
+        gui::GridView* shown = nullptr;
+        SettleUntil([&] {
+            shown = nullptr;
+            for (DQuickReportGrid* page : frame->GetReportBar().GetPages()) {
+                QWidget* widget = gui::TheRenderer().WidgetOf(page);
+                if (!widget || !widget->isVisible())
+                    continue;
+                for (auto* grid : widget->findChildren<gui::GridView*>())
+                    if (grid->isVisible() && grid->rowCount() > 0 && grid->window() == window)
+                        shown = grid;
+            }
+            return shown != nullptr;
+        });
+        return shown;
+    }
+    // The page's rows are on the screen as the page paints them.
+    bool OnTheScreen(gui::GridView& grid)
+    {
+        return SettleUntil([&] { return screenpixels::ScreenDifference(grid) < 0.02; }, 3000);
+    }
+};
+
+TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
+{
+    Start(false);
+    AnswerYes();
+    window->show();
+    AddGroup("Kept", 0);
+    AddGroup("Doomed", 5);
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    MouseOn(*Tree(), Node("Kept"), false);
+    gui::GridView* page = ShownPage();
+    ASSERT_NE(page, nullptr) << "the group's page on the report bar";
+    EXPECT_TRUE(OnTheScreen(*page));
+
+    ChooseFromNodeMenu(Node("Doomed"), ID_DELETE);
+    ASSERT_EQ(Node("Doomed"), nullptr) << messages.join("|").toStdString();
+    page = ShownPage();
+    ASSERT_NE(page, nullptr) << "the page after the delete";
+    EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the delete";
+
+    WhenShown([] { return ModalTitled("Backup Selection"); },
+              [](QWidget& dialog) {
+                  auto* tree = dialog.findChild<QTreeWidget*>();
+                  if (tree && tree->topLevelItemCount() > 0)
+                      MouseOn(*tree, tree->topLevelItem(0), false);
+                  if (!Press(dialog, "OK"))
+                      static_cast<QDialog&>(dialog).reject();
+              });
+    Choose(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    ASSERT_TRUE(SettleUntil([&] { return Node("Doomed") != nullptr; })) << "the restore point brought the group back";
+    MouseOn(*Tree(), Node("Kept"), false);
+    page = ShownPage();
+    ASSERT_NE(page, nullptr) << "the page after the undo";
+    EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the undo";
+}
+
+} // namespace
+} // namespace results_panel_desktop_test
