@@ -15,6 +15,7 @@
 #include "olmarek/StopNow.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/DepthGrid.h"
+#include "surfacing/KernelValues.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,11 +26,6 @@ namespace
 Vector ToVector(const IwVector3d& p)
 {
     return Vector(p.x, p.y, p.z);
-}
-
-IwVector3d ToIw(const Vector& p)
-{
-    return IwVector3d(p.x, p.y, p.z);
 }
 } // namespace
 
