@@ -181,6 +181,9 @@ public:
     void EnsureFacesList();
     bool IsFacesListValid();
     void DrawEdges();
+    // The object's colour as the OpenGL material of front and back faces; the ambient and diffuse
+    // part is kept in m_material.
+    void ApplyMaterial();
     // The curves visible from the current view in hidden-line mode, in job coordinates: drawn from
     // what was last computed (computed first when nothing is), and computed again on request.
     void DrawViewDependentCurves();
@@ -212,6 +215,7 @@ private:
     int m_edgesBuilt = 0;
     std::vector<std::vector<Vector>> m_edgePolylines;
     std::vector<Vector> m_edgeSamples;
+    // The ambient and diffuse material last applied.
     float m_material[4] = {};
     std::map<const void*, TrimmedSurfLocalStorageBlock> m_displayStorage;
     // Counts the changes of the faces' geometry, so that a context whose list was recorded before the

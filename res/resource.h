@@ -1541,6 +1541,11 @@ inline constexpr UINT IDC_REPORTING_VX_DOC = 4770;
 inline constexpr UINT IDD_CLOUD_DISPLAY = 237;
 inline constexpr UINT IDD_CLOUD_PROPERTIES = 238;
 inline constexpr UINT IDD_CLOUD_THINNING = 941;
+// Surface dialogs that no command opens: "Points From Surface", "Generate Random Surface" and
+// "Trimmed Surface Details".
+inline constexpr UINT IDD_POINTS_FROM_SURF = 469;
+inline constexpr UINT IDD_GENERATE_SURFACE = 339;
+inline constexpr UINT IDD_TRIM_DETAILS = 627;
 inline constexpr UINT IDC_CLOUD_NAME = 7433;
 inline constexpr UINT IDC_CLOUD_PLANAR_OFFSET = 7434;
 inline constexpr UINT IDC_CLOUD_RADIAL_OFFSET = 7435;
