@@ -11,6 +11,7 @@
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBSplineSurface.h"
 #include "kernel/IwBrep.h"
+#include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/TrimmedSurf.h"
@@ -47,6 +48,17 @@ bool IsSaneNet(int count, int order)
     return order >= 2 && order <= 26 && count >= order && count <= AimsWrapper::kMaxListCount;
 }
 } // namespace
+
+void AimsWrapper::AddCurveObject(const IwBSplineCurve& curve)
+{
+    Collection* active = m_doc.GetDatabase().GetActiveCollection();
+    if (!active)
+        return;
+    auto* object = new BSCurve;
+    object->SetCurve(new IwBSplineCurve(curve));
+    active->GetBlobs().Add(object);
+    object->UpdateGeometry();
+}
 
 int AimsWrapper::ConvertPoint(AIMSCadPoint* point)
 {

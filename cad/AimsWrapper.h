@@ -92,6 +92,8 @@ public:
     // The library surface as a kernel surface with its control points in job units; 0 when the
     // library's description is incomplete or damaged.
     int ConvertBSplineSurface(AIMSBsplineSurface* surface, std::unique_ptr<IwBSplineSurface>& out);
+    // A curve object holding a copy of the kernel curve, in the active collection; nothing without one.
+    void AddCurveObject(const IwBSplineCurve& curve);
     // The trim curve as a kernel curve in the surface's parameter plane (z 0 for a 2-D curve).
     int ConvertBSplineCurve(AIMSCadCurve* curve, std::unique_ptr<IwBSplineCurve>& out);
     // Every knot (number of control points plus order of them) with multiplicity 1; empty when the

@@ -1,5 +1,7 @@
 #include "gdt/FeaturePickers.h"
 
+#include "controls/properties/CBKWPropertyValue.h"
+#include "controls/properties/CExtGridCellStringCustomPrompt.h"
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
 #include "document/selection/SelectionMode.h"
@@ -77,13 +79,14 @@ void FeatureCheckBase::GDTCheckFeaturePicker::OnApplied()
         document->m_pGDTEditorMgr->RefreshCheckEditors(&m_owner);
 }
 
-void FeatureCheckBase::FeatureCheckBlobPicker::OnCustomPrompt(CExtGridCellStringCustomPrompt&)
+void FeatureCheckBase::FeatureCheckBlobPicker::OnCustomPrompt(CExtGridCellStringCustomPrompt& cell)
 {
     CTDoc* document = m_owner.GetDocument() ? m_owner.GetDocument() : GetCurrentDoc();
     CTView* view = GetCurrentView();
     if (!document || !view)
         return;
     m_waiting = true;
+    m_pendingRow = cell.GetOwningValueRef();
     Register(*document);
     view->BeginSelection(SelectionMode::SelectDesiredObjects, nullptr, FALSE);
 }
@@ -104,5 +107,9 @@ void FeatureCheckBase::FeatureCheckBlobPicker::OnObjectsPicked()
         if (const auto* object = dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)))
             objects.Add(*object);
     m_owner.m_objectsText = CountText(int(objects.GetSize()), "Object Selected", "Objects Selected");
-    document->m_pGDTEditorMgr->RefreshCheckEditors(&m_owner);
+    const std::shared_ptr<CBKWPropertyValueStringCustomPrompt> row = m_pendingRow.lock();
+    m_pendingRow.reset();
+    if (row)
+        if (auto* cell = dynamic_cast<CExtGridCellStringCustomPrompt*>(row->ValueActiveGet()))
+            cell->SetPromptResult(&m_owner.m_objectsText);
 }

@@ -6,6 +6,8 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckBlobSelectionHandler.h"
 
+#include <memory>
+
 class DatumBase::GDTDatumFeaturePicker : public FacePromptPicker
 {
 public:
@@ -47,11 +49,13 @@ public:
 
     // The row asks for objects: the picker becomes the document's and mode 360 starts.
     void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) override;
-    // After a prompt: the picked objects replace the owner's, and its editors show their summary.
+    // After a prompt: the picked objects replace the owner's, and the owner's row shows their summary.
     void OnObjectsPicked() override;
 
 private:
     FeatureCheckBase& m_owner;
-    // A prompt is waiting for its objects; the editors' rows are rebuilt when they come.
+    // A prompt is waiting for its objects.
     bool m_waiting = false;
+    // The row that asked; a row rebuilt meanwhile shows the owner's summary by itself.
+    std::weak_ptr<CBKWPropertyValueStringCustomPrompt> m_pendingRow;
 };

@@ -122,6 +122,9 @@ public:
     std::vector<int> GetEdgeLoop(int edge) const;
     // The distance from p to the bounded edge; -1 for a bad index or an edge without a curve.
     double DistanceToEdge(int edge, const IwVector3d& p) const;
+    // The point of the bounded edge nearest to p. IW_ERR_NOT_SUPPORTED for an edge without a curve,
+    // IW_ERR_GENERAL for a bad index or when the kernel finds none.
+    IwStatus ClosestPointOnEdge(int edge, const IwVector3d& p, IwVector3d& foot) const;
     // Whether the two faces lie on one surface within the tolerance: points spread over each face
     // lie within it of the other face's surface.
     bool FaceCoincidesWith(int face, const IwBrep& other, int otherFace, double tolerance) const;

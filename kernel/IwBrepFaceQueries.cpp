@@ -175,22 +175,29 @@ std::vector<int> IwBrep::GetEdgeLoop(int edge) const
     return loop;
 }
 
-double IwBrep::DistanceToEdge(int edge, const IwVector3d& p) const
+IwStatus IwBrep::ClosestPointOnEdge(int edge, const IwVector3d& p, IwVector3d& foot) const
 {
-    if (IsEmpty() || edge < 0)
-        return -1.0;
-    const TopTools_IndexedMapOfShape& all = m_data->Edges();
-    if (edge >= all.Extent())
-        return -1.0;
-    const TopoDS_Edge& shape = TopoDS::Edge(all(edge + 1));
+    if (IsEmpty() || edge < 0 || edge >= m_data->Edges().Extent())
+        return IW_ERR_GENERAL;
+    const TopoDS_Edge& shape = TopoDS::Edge(m_data->Edges()(edge + 1));
     if (BRep_Tool::Degenerated(shape) || !BRep_Tool::IsGeometric(shape))
-        return -1.0;
+        return IW_ERR_NOT_SUPPORTED;
     try {
         BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(kernel::ToPnt(p)).Vertex(), shape);
-        return distance.IsDone() && distance.NbSolution() > 0 ? distance.Value() : -1.0;
+        if (!distance.IsDone() || distance.NbSolution() == 0)
+            return IW_ERR_GENERAL;
+        const gp_Pnt found = distance.PointOnShape2(1);
+        foot = IwVector3d(found.X(), found.Y(), found.Z());
+        return IW_SUCCESS;
     } catch (const Standard_Failure&) {
-        return -1.0;
+        return IW_ERR_GENERAL;
     }
+}
+
+double IwBrep::DistanceToEdge(int edge, const IwVector3d& p) const
+{
+    IwVector3d foot;
+    return ClosestPointOnEdge(edge, p, foot) == IW_SUCCESS ? (p - foot).Length() : -1.0;
 }
 
 std::vector<bool> IwBrep::GetInnerShellFaces() const

@@ -1,8 +1,11 @@
 #include "objects/BSCurve.h"
 
 #include "document/CTDoc.h"
+#include "document/database/BlobRef.h"
+#include "document/database/CollectionArray.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwError.h"
+#include "objects/Container.h"
 #include "objects/KernelRecord.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
@@ -10,6 +13,7 @@
 #include "surfacing/KernelValues.h"
 #include "surfacing/TessOptions.h"
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -43,7 +47,7 @@ IwBSplineCurve* BSCurve::GetWorldCurve() const
     return copy;
 }
 
-bool BSCurve::GetMidpointBetweenCurves(const BSCurve& other, Vector& point) const
+bool BSCurve::GetClosestPointToCurve(const BSCurve& other, Vector& point) const
 {
     const std::unique_ptr<IwBSplineCurve> mine(GetWorldCurve());
     const std::unique_ptr<IwBSplineCurve> theirs(other.GetWorldCurve());
@@ -54,7 +58,51 @@ bool BSCurve::GetMidpointBetweenCurves(const BSCurve& other, Vector& point) cons
         iwos_ErrorMessage(status, kBSCurveSource, __LINE__);
         return false;
     }
-    point = (FromIw(onMine) + FromIw(onTheirs)) * 0.5;
+    point = FromIw(onMine);
+    return true;
+}
+
+bool BSCurve::GetMidpointBetweenCurves(const BSCurve& other, Vector& point) const
+{
+    Vector mine, theirs;
+    if (!GetClosestPointToCurve(other, mine) || !other.GetClosestPointToCurve(*this, theirs))
+        return false;
+    point = (mine + theirs) * 0.5;
+    return true;
+}
+
+bool BSCurve::GetTessellationPoints(std::vector<Vector>& points) const
+{
+    if (!kernelCurve || kernelCurve->IsEmpty())
+        return false;
+    for (const IwVector3d& p : kernelCurve->Tessellate(0.0, 5.0))
+        points.push_back(FromIw(p));
+    return true;
+}
+
+bool BSCurve::CountProjectionNeighbours(const BlobRef& group, double spacing, int& most, int& fewest)
+{
+    const CTDoc* doc = GetDoc();
+    const auto* points = doc ? dynamic_cast<const Container*>(doc->GetDatabase().GetBlob(group)) : nullptr;
+    if (!points)
+        return false;
+    const ContainerTargetArray& targets = points->GetTargets();
+    std::vector<Vector> projected;
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        Vector foot, normal;
+        if (!ProjectPoint(*targets.GetAt(i)->GetPosition(), foot, normal))
+            return false;
+        projected.push_back(foot);
+    }
+    most = 0;
+    fewest = projected.empty() ? 0 : 1000000;
+    for (const Vector& p : projected) {
+        int neighbours = -1; // itself
+        for (const Vector& q : projected)
+            neighbours += p.Distance(q) < spacing / 2 ? 1 : 0;
+        most = std::max(most, neighbours);
+        fewest = std::min(fewest, neighbours);
+    }
     return true;
 }
 

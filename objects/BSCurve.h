@@ -8,6 +8,9 @@
 #include "olmarek/VectorArray.h"
 
 #include <memory>
+#include <vector>
+
+class BlobRef;
 
 class CollectionBlobs;
 class IwBSplineCurve;
@@ -48,9 +51,19 @@ public:
     // curve point and its distance from the segment.
     bool IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance) override;
     using BaseCurve::IntersectCurve;
+    // The point of this curve nearest the other, both placed in job coordinates; false when either
+    // curve is empty or the solve finds nothing.
+    bool GetClosestPointToCurve(const BSCurve& other, Vector& point) const;
     // Midway between the point of this curve nearest the other and the point of the other nearest
-    // this, both placed in job coordinates; false when either curve is empty or the solve finds nothing.
+    // this (GetClosestPointToCurve both ways).
     bool GetMidpointBetweenCurves(const BSCurve& other, Vector& point) const;
+    // The kernel's tessellation of the whole curve (angle 5 degrees), in the curve's own
+    // coordinates, appended; false without a kernel curve.
+    bool GetTessellationPoints(std::vector<Vector>& points) const;
+    // The points of the group projected onto the curve: for each, how many other projections lie
+    // closer than half the spacing; the most and fewest of these (0 and 0 for an empty group).
+    // False for a reference that is no point group or a failed projection.
+    bool CountProjectionNeighbours(const BlobRef& group, double spacing, int& most, int& fewest);
     // Whether the point lies at most the distance from the curve.
     bool IsWithinDistance(const Vector& point, double maximum);
     // Quick rejection: whether the point lies in the box, grown by the tolerance, of one of

@@ -27,6 +27,18 @@ void ObjectColor::GetRGB(double& red, double& green, double& blue) const
     blue = GetBlue();
 }
 
+void ObjectColor::GetMaterial(float ambientAndDiffuse[4], float specular[4], float& shininess,
+                              float emission[4]) const
+{
+    const float colour[4] = {GetRed() / 255.0f, GetGreen() / 255.0f, GetBlue() / 255.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) {
+        ambientAndDiffuse[i] = colour[i];
+        specular[i] = 1.0f;
+        emission[i] = i == 3 ? 1.0f : 0.0f;
+    }
+    shininess = 75.0f;
+}
+
 void ObjectColor::GetColorVector(Vector& rgb) const
 {
     GetRGB(rgb.x, rgb.y, rgb.z);

@@ -26,6 +26,9 @@ public:
     void GetRGB(double& red, double& green, double& blue) const;
     // The channels scaled to 0 to 1.
     void GetColorVector(Vector& rgb) const;
+    // The OpenGL material of the colour: ambient and diffuse the colour (alpha 1), specular white,
+    // shininess 75, emission black.
+    void GetMaterial(float ambientAndDiffuse[4], float specular[4], float& shininess, float emission[4]) const;
     // The colour chooser, open in full, on the current colour: 1 when a colour was chosen (it
     // replaces this one), 0 when cancelled. Callers refresh the view themselves.
     int ChooseColor();

@@ -95,12 +95,18 @@ public:
     // Whether low <= signed distance <= high, and, with refuseEdge, the closest point lies inside a
     // face.
     bool IsDistanceWithin(const Vector& point, double low, double high, bool refuseEdge);
+    // Whether the face (index in the model) holds the point within the tolerance: inside it, or, unless
+    // strict, on its boundary.
+    bool IsPointOnFace(const Vector& point, int face, double tolerance, bool strict) const;
+    // The first face, in the model's order, that holds the point (boundary included).
+    bool FindFaceOfPoint(const Vector& point, double tolerance, int& face) const;
     // For each face, the points of an a x b grid over the middle 40 % of its parameter box that lie
     // inside it (a or b of 1 takes the middle); a face may get none. True when any point was found.
     bool SampleFacePoints(int a, int b, std::vector<std::vector<Vector>>& points) const;
     // For each face, the point and unit normal at the middle of its parameter box (which need not lie
     // inside the trimmed face). Appends; true.
     bool GetFaceCentresAndNormals(std::vector<Vector>& points, std::vector<Vector>& normals) const;
+    bool GetFaceCentres(std::vector<Vector>& points) const;
     // The point the three surfaces share: where a curve along which the first meets the second
     // crosses one along which it meets the third, within the kernel's intersection tolerance (job
     // coordinates). False when any has no model or no such crossing exists.
@@ -175,6 +181,9 @@ public:
     void EnsureFacesList();
     bool IsFacesListValid();
     void DrawEdges();
+    // The object's colour as the OpenGL material of front and back faces; the ambient and diffuse
+    // part is kept in m_material.
+    void ApplyMaterial();
     // The curves visible from the current view in hidden-line mode, in job coordinates: drawn from
     // what was last computed (computed first when nothing is), and computed again on request.
     void DrawViewDependentCurves();
@@ -206,6 +215,7 @@ private:
     int m_edgesBuilt = 0;
     std::vector<std::vector<Vector>> m_edgePolylines;
     std::vector<Vector> m_edgeSamples;
+    // The ambient and diffuse material last applied.
     float m_material[4] = {};
     std::map<const void*, TrimmedSurfLocalStorageBlock> m_displayStorage;
     // Counts the changes of the faces' geometry, so that a context whose list was recorded before the

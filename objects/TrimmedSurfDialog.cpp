@@ -87,6 +87,19 @@ void TrimmedSurfDialog::ApplyEdits()
     m_surface->UpdateTreeLabel();
 }
 
+void TrimmedSurfDialog::ApplyNameAndRefresh()
+{
+    if (!m_surface || !UpdateData(TRUE))
+        return;
+    m_surface->SetName(m_strName);
+    m_surface->BuildFacesList();
+    m_surface->UpdateGeometry();
+    m_surface->NotifyChanged();
+    UpdateData(FALSE);
+    if (CTDoc* document = m_surface->GetDoc())
+        document->RepaintTreeAndUpdateView();
+}
+
 void TrimmedSurfDialog::OnColor()
 {
     if (!m_surface)

@@ -25,6 +25,9 @@ public:
     void SetSurface(TrimmedSurf* surface);
     // "Update": the name from the control, the surface's geometry and tree label.
     void ApplyEdits() override;
+    // The name from the control, the faces tessellated again, the geometry updated and announced,
+    // the fields shown again and the tree and view repainted.
+    void ApplyNameAndRefresh();
 
     const CString& GetSourceText() const { return m_sourceText; }
 

@@ -4,6 +4,7 @@
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
 #include "kernel/IwFaceCentres.h"
+#include "kernel/IwFaceClassify.h"
 #include "kernel/IwShape.h"
 #include "surfacing/KernelValues.h"
 #include "surfacing/SurfUtils.h"
@@ -99,6 +100,28 @@ bool TrimmedSurf::IsDistanceWithin(const Vector& point, double low, double high,
     return !(refuseEdge && onEdge);
 }
 
+bool TrimmedSurf::IsPointOnFace(const Vector& point, int face, double tolerance, bool strict) const
+{
+    if (!m_brep || !IsNearBounds(point, 2.0 * tolerance))
+        return false;
+    int pointClass = 0;
+    const IwStatus status =
+        IwClassifyPointOnFace(*m_brep, face, ToIw(m_transform.GetInverse().Multiply(point)), tolerance, pointClass);
+    if (status != IW_SUCCESS)
+        return false;
+    return pointClass == IW_PC_INTERIOR || (!strict && (pointClass == IW_PC_EDGE || pointClass == IW_PC_VERTEX));
+}
+
+bool TrimmedSurf::FindFaceOfPoint(const Vector& point, double tolerance, int& face) const
+{
+    for (int f = 0; m_brep && f < m_brep->GetFaceCount(); ++f)
+        if (IsPointOnFace(point, f, tolerance, false)) {
+            face = f;
+            return true;
+        }
+    return false;
+}
+
 bool TrimmedSurf::SampleFacePoints(int a, int b, std::vector<std::vector<Vector>>& points) const
 {
     if (!m_brep)
@@ -127,4 +150,10 @@ bool TrimmedSurf::GetFaceCentresAndNormals(std::vector<Vector>& points, std::vec
         normals.push_back(n);
     }
     return true;
+}
+
+bool TrimmedSurf::GetFaceCentres(std::vector<Vector>& points) const
+{
+    std::vector<Vector> normals;
+    return GetFaceCentresAndNormals(points, normals);
 }

@@ -1541,6 +1541,11 @@ inline constexpr UINT IDC_REPORTING_VX_DOC = 4770;
 inline constexpr UINT IDD_CLOUD_DISPLAY = 237;
 inline constexpr UINT IDD_CLOUD_PROPERTIES = 238;
 inline constexpr UINT IDD_CLOUD_THINNING = 941;
+// Surface dialogs that no command opens: "Points From Surface", "Generate Random Surface" and
+// "Trimmed Surface Details".
+inline constexpr UINT IDD_POINTS_FROM_SURF = 469;
+inline constexpr UINT IDD_GENERATE_SURFACE = 339;
+inline constexpr UINT IDD_TRIM_DETAILS = 627;
 inline constexpr UINT IDC_CLOUD_NAME = 7433;
 inline constexpr UINT IDC_CLOUD_PLANAR_OFFSET = 7434;
 inline constexpr UINT IDC_CLOUD_RADIAL_OFFSET = 7435;
@@ -1557,6 +1562,9 @@ inline constexpr UINT IDC_THIN_NO_LIMITS = 7445;
 inline constexpr UINT IDC_CLOUD_INFO = 7446;
 inline constexpr UINT IDC_CLOUD_MENU = 7447;
 inline constexpr UINT IDC_CLOUD_NOTES = 7448;
+// Two further commands of the cloud properties that apply them as its "Apply" button does.
+inline constexpr UINT IDC_CLOUD_APPLY_ALIAS1 = 820;
+inline constexpr UINT IDC_CLOUD_APPLY_ALIAS2 = 821;
 
 // ---- Multi-measure ----
 inline constexpr UINT IDD_MULTI_MEASURE = 418;
@@ -2489,6 +2497,19 @@ inline constexpr UINT IDC_HOLE_TOLERANCE_CENTER = 4069;
 inline constexpr UINT IDC_HOLE_TOLERANCE_DIAMETER = 4070;
 // Shares 4084 with IDC_AXIS_Y: a button of another dialog.
 inline constexpr UINT IDC_HOLE_TOLERANCE_ANGLE = 4084;
+// "Hole Filter Settings": the nine distances of a hole filter.
+inline constexpr UINT IDD_HOLE_FILTER_PROPERTIES = 354;
+inline constexpr UINT IDC_HOLE_FILTER_PLANE_OUTER_RADIUS = 4357;
+inline constexpr UINT IDC_HOLE_FILTER_PLANE_INNER_RADIUS = 4356;
+inline constexpr UINT IDC_HOLE_FILTER_PLANE_PROXIMITY = 4358;
+inline constexpr UINT IDC_HOLE_FILTER_HOLE_TOP_OFFSET = 4345;
+inline constexpr UINT IDC_HOLE_FILTER_HOLE_BOTTOM_OFFSET = 4342;
+inline constexpr UINT IDC_HOLE_FILTER_HOLE_PROXIMITY = 4344;
+inline constexpr UINT IDC_HOLE_FILTER_PIN_TOP_OFFSET = 4361;
+inline constexpr UINT IDC_HOLE_FILTER_PIN_BOTTOM_OFFSET = 4359;
+inline constexpr UINT IDC_HOLE_FILTER_PIN_PROXIMITY = 4360;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_HOLE_FILTER_RESTORE_DEFAULTS = 4069;
 // "Transform" (DTrans) and Edit > Move Objects > "Enter Transformation".
 inline constexpr UINT IDD_TRANSFORM = 626;
 inline constexpr UINT IDD_TRANSFORMATION_MATRIX = 397;

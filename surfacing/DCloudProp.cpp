@@ -55,6 +55,8 @@ DCloudProp::DCloudProp(ModelessDialogTracker* tracker, Cloud* cloud)
     MapCommand(IDC_COLOR, &DCloudProp::OnColor);
     MapCommand(IDC_CLOUD_MENU, &DCloudProp::OnMenu);
     MapCommand(IDC_CLOUD_DISPLAY_OPTIONS, &DCloudProp::OnDisplayOptions);
+    MapCommand(IDC_CLOUD_APPLY_ALIAS1, &DCloudProp::OnOK);
+    MapCommand(IDC_CLOUD_APPLY_ALIAS2, &DCloudProp::OnOK);
 }
 
 BOOL DCloudProp::OnInitDialog()

@@ -24,8 +24,10 @@
 #include "gdt/GDTSizeChecks.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/editors/GDTEditorMgr.h"
+#include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwSurfaces.h"
+#include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
@@ -207,6 +209,25 @@ TEST_F(AimsImport, PointsGoIntoTheAimsGroupInJobUnits)
     EXPECT_NEAR((*third.GetPosition() - Vector(25.4, 50.8, 76.2)).Length(), 0.0, 1e-9);
     EXPECT_NEAR((*fourth.GetPosition() - Vector(-12.7, 0, 254)).Length(), 0.0, 1e-9);
     EXPECT_EQ(report.front(), "TDF units: INCH");
+}
+
+TEST_F(AimsImport, ACurveObjectHoldsItsOwnCopyOfTheKernelCurve)
+{
+    AimsWrapper wrapper(doc);
+    auto curve = IwBSplineCurve::CreateLineSegment({0, 0, 0}, {3, 4, 0});
+    wrapper.AddCurveObject(*curve);
+    curve.reset();
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    ASSERT_NE(blobs.GetSize(), 0ul);
+    auto* added = dynamic_cast<BSCurve*>(blobs.GetAt(BlobIndex(int(blobs.GetSize() - 1))));
+    ASSERT_NE(added, nullptr);
+    ASSERT_NE(added->GetCurve(), nullptr);
+    double first = 0.0, last = 0.0;
+    added->GetCurve()->GetNaturalInterval(first, last);
+    const IwVector3d end = added->GetCurve()->EvaluatePoint(last);
+    EXPECT_NEAR(end.x, 3.0, 1e-12);
+    EXPECT_NEAR(end.y, 4.0, 1e-12);
+    EXPECT_FALSE(added->GetName().IsEmpty());
 }
 
 TEST_F(AimsImport, HolesAndCylindersBecomeTubesOfTheirSizeWithNormalsOutward)

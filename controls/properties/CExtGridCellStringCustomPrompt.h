@@ -23,6 +23,7 @@ public:
 
     // The row whose cell this is (or was copied from); null once that row is gone.
     CBKWPropertyValueStringCustomPrompt* GetOwningValue() const { return m_owningValue.lock().get(); }
+    std::weak_ptr<CBKWPropertyValueStringCustomPrompt> GetOwningValueRef() const { return m_owningValue; }
     void SetOwningValue(std::weak_ptr<CBKWPropertyValueStringCustomPrompt> value) { m_owningValue = std::move(value); }
 
     CBKWPropertyValueStringCustomPromptCB* m_callback = nullptr;

@@ -54,7 +54,7 @@ bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& col
         sources.push_back(source);
         curves.push_back(std::move(world));
     }
-    if (curves.size() < 2)
+    if (curves.empty())
         return false;
     const double bridged = kBridgedGapInches * InchesToUnitsFactor();
     // End to end from an open end of the chain, each piece turned round where it must be walked back.

@@ -19,6 +19,20 @@ constexpr int CompoundSlotLeastSquaresStatus = 8;
 using PatternMembers::Answer;
 } // namespace
 
+IGDTCompoundClosedSlot3D::IGDTCompoundClosedSlot3D(const IGDTCompoundClosedSlot3D& other)
+    : IGDTSimpleClosedSlot(other), m_internal(other.m_internal), m_auxiliary(other.m_auxiliary),
+      m_nominalFirst(other.m_nominalFirst), m_nominalSecond(other.m_nominalSecond), m_actualFirst(other.m_actualFirst),
+      m_actualSecond(other.m_actualSecond), m_fitMethod(other.m_fitMethod),
+      m_appliedFitMethod(other.m_appliedFitMethod), m_fitStatus(other.m_fitStatus)
+{
+    SetFirstSideFeature(other.m_firstSide);
+    SetSecondSideFeature(other.m_secondSide);
+    if (Answer<IMeasurePoints>(other.m_firstEnd, GDTIds::MeasurePoints))
+        SetFirstEndFeature(other.m_firstEnd);
+    if (Answer<IMeasurePoints>(other.m_secondEnd, GDTIds::MeasurePoints))
+        SetSecondEndFeature(other.m_secondEnd);
+}
+
 IGDTCompoundClosedSlot3D::~IGDTCompoundClosedSlot3D()
 {
     for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_firstEnd),
@@ -101,6 +115,20 @@ std::vector<CPoint> IGDTCompoundClosedSlot3D::GatheredPoints()
     std::vector<CCompPt> gathered;
     GetComponentPoints(gathered);
     return MeasuredSide(gathered);
+}
+
+bool IGDTCompoundClosedSlot3D::FitLeastSquares(const std::vector<CPoint>& points, int, CClosedSlot& slot,
+                                               int& status)
+{
+    status = 0;
+    CClosedSlot fitted;
+    CLeastSquares fit;
+    if (!points.empty() && fit.FitClosedSlot3D(points, GetNominalSlot(), fitted))
+        status = CompoundSlotLeastSquaresStatus;
+    else
+        fitted = CClosedSlot();
+    slot = fitted;
+    return true;
 }
 
 bool IGDTCompoundClosedSlot3D::RefitFromComponents()
@@ -206,11 +234,7 @@ bool CGDTCompoundClosedSlot3D::FitToComponents()
     const std::vector<CPoint> points = GatheredPoints();
     CClosedSlot slot;
     int status = 0;
-    CLeastSquares fit;
-    if (!points.empty() && fit.FitClosedSlot3D(points, GetNominalSlot(), slot))
-        status = CompoundSlotLeastSquaresStatus;
-    else
-        slot = CClosedSlot();
+    FitLeastSquares(points, GetFitMethod(), slot, status);
     if (!slot.IsValid())
         return false;
     SetActualSlot(slot);

@@ -43,7 +43,9 @@ class IGDTCompoundClosedSlot3D : public IGDTSimpleClosedSlot
 {
 public:
     IGDTCompoundClosedSlot3D() = default;
-    IGDTCompoundClosedSlot3D(const IGDTCompoundClosedSlot3D&) = delete;
+    // Keeps the settings and bounding planes; links the copy to the side features and to end
+    // features that measure points; no reference feature.
+    IGDTCompoundClosedSlot3D(const IGDTCompoundClosedSlot3D& other);
     IGDTCompoundClosedSlot3D& operator=(const IGDTCompoundClosedSlot3D&) = delete;
     // Unlinks itself from its components.
     ~IGDTCompoundClosedSlot3D() override;
@@ -85,6 +87,9 @@ public:
     bool ComputeDepth(int which, double& value);
     // The comparison points of the side and end features, in that order.
     void GetComponentPoints(std::vector<CCompPt>& out);
+    // A least-squares slot through the points from the nominal slot, status 8; with no points or a
+    // failed fit a default (invalid) slot and status 0. The method is not read. Always true.
+    bool FitLeastSquares(const std::vector<CPoint>& points, int method, CClosedSlot& slot, int& status);
     // The components rebuild their comparison points, then the slot is fitted to them. Always true.
     bool RefitFromComponents();
     // The farthest and nearest component points along `slot`'s normal from its centre.
@@ -133,7 +138,13 @@ class CGDTCompoundClosedSlot3D : public IGDTCompoundClosedSlot3D,
 {
 public:
     CGDTCompoundClosedSlot3D() = default;
-    CGDTCompoundClosedSlot3D(const CGDTCompoundClosedSlot3D&) = delete;
+    // A copy answers with supports of its own.
+    CGDTCompoundClosedSlot3D(const CGDTCompoundClosedSlot3D& other)
+        : IGDTCompoundClosedSlot3D(other), IGDTFeatureWithDepth(other), IGDTPrismatic(other), ISupportDatumPlane(other),
+          IGDTConstructPoints(other), CSlotFeatureOfSize(other), ISupportLineReducible(other),
+          ISupportPlaneReducible(other)
+    {
+    }
     CGDTCompoundClosedSlot3D& operator=(const CGDTCompoundClosedSlot3D&) = delete;
 
     bool QueryInterface(int id, void** out) override;

@@ -52,6 +52,18 @@ std::vector<IGDTObject*> IGDTCompoundNotch::GetComponentFeatures()
     return components;
 }
 
+IGDTCompoundNotch::IGDTCompoundNotch(const IGDTCompoundNotch& other)
+    : IGDTSimpleNotch(other), m_internal(other.m_internal), m_auxiliary(other.m_auxiliary),
+      m_reference(other.m_reference), m_opening(other.m_opening), m_nominalEnd(other.m_nominalEnd),
+      m_actualEnd(other.m_actualEnd), m_fitMethod(other.m_fitMethod), m_appliedFitMethod(other.m_appliedFitMethod),
+      m_fitStatus(other.m_fitStatus)
+{
+    SetFirstSideFeature(other.m_firstSide);
+    SetSecondSideFeature(other.m_secondSide);
+    if (Answer<IMeasurePoints>(other.m_bottom, GDTIds::MeasurePoints))
+        SetBottomFeature(other.m_bottom);
+}
+
 IGDTCompoundNotch::~IGDTCompoundNotch()
 {
     for (IGDTObject* component : {m_firstSide, m_secondSide, static_cast<IGDTObject*>(m_bottom), m_depth})

@@ -45,7 +45,9 @@ class IGDTCompoundNotch : public IGDTSimpleNotch
 {
 public:
     IGDTCompoundNotch() = default;
-    IGDTCompoundNotch(const IGDTCompoundNotch&) = delete;
+    // Keeps the settings, end planes, reference and opening features; links the copy to the side
+    // features and to a bottom feature that measures points; no depth feature.
+    IGDTCompoundNotch(const IGDTCompoundNotch& other);
     IGDTCompoundNotch& operator=(const IGDTCompoundNotch&) = delete;
     // Unlinks itself from the components it is linked to.
     ~IGDTCompoundNotch() override;
@@ -128,7 +130,12 @@ class CGDTCompoundNotch : public IGDTCompoundNotch,
 {
 public:
     CGDTCompoundNotch() = default;
-    CGDTCompoundNotch(const CGDTCompoundNotch&) = delete;
+    // A copy answers with supports of its own.
+    CGDTCompoundNotch(const CGDTCompoundNotch& other)
+        : IGDTCompoundNotch(other), IGDTPrismatic(other), ISupportDatumPlane(other), IGDTConstructPoints(other),
+          CSlotFeatureOfSize(other), ISupportLineReducible(other), ISupportPlaneReducible(other)
+    {
+    }
     CGDTCompoundNotch& operator=(const CGDTCompoundNotch&) = delete;
 
     bool QueryInterface(int id, void** out) override;

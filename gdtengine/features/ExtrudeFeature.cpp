@@ -65,6 +65,12 @@ std::vector<IGDTObject*> IGDTExtrude::GetComponentFeatures()
     return components;
 }
 
+IGDTExtrude::IGDTExtrude(const IGDTExtrude& other)
+    : IGDTFeature(other), IGDTFeatureWithDepth(other), m_flag1(other.m_flag1), m_end(other.m_end),
+      m_direction(other.m_direction), m_value(other.m_value), m_flag2(other.m_flag2)
+{
+}
+
 IGDTExtrude::~IGDTExtrude()
 {
     for (IGDTFeature* feature : {m_reference, m_second, m_third})

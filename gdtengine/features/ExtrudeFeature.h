@@ -21,7 +21,9 @@ class IGDTExtrude : public IGDTFeature, public IGDTFeatureWithDepth
 {
 public:
     IGDTExtrude() = default;
-    IGDTExtrude(const IGDTExtrude&) = delete;
+    // Keeps the flags, the end feature, the direction and the value; the linked features are not
+    // taken over.
+    IGDTExtrude(const IGDTExtrude& other);
     IGDTExtrude& operator=(const IGDTExtrude&) = delete;
     // Unlinks itself from the features it is linked to.
     ~IGDTExtrude() override;
@@ -129,7 +131,9 @@ class CGDTExtrude : public IGDTExtrude
 {
 public:
     CGDTExtrude() = default;
-    CGDTExtrude(const CGDTExtrude&) = delete;
+    // A copy answers with supports of its own and, like the linked features, takes over no
+    // components.
+    CGDTExtrude(const CGDTExtrude& other) : IGDTExtrude(other) {}
     CGDTExtrude& operator=(const CGDTExtrude&) = delete;
     ~CGDTExtrude() override;
 

@@ -707,3 +707,76 @@ TEST(CompoundClosedSlotFeature, ZoneDataAlongItsAxis)
     }
 }
 } // namespace CompoundClosedSlotFeatureCases
+
+namespace CompoundClosedSlotFeatureCases
+{
+// The least-squares fit on its own: from the nominal slot to the given points, status 8; without
+// points a default slot and status 0; the fitted slot is not stored.
+TEST(CompoundClosedSlotFeature, FitsASlotToGivenPointsWithoutStoringIt)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    MeasureComponents(parts, PlantedSlot());
+    std::vector<CCompPt> compared;
+    slot.GetComponentPoints(compared);
+    std::vector<CPoint> points;
+    for (const CCompPt& p : compared)
+        points.push_back(p.GetPoint1());
+
+    CClosedSlot fitted;
+    int status = -1;
+    ASSERT_TRUE(slot.FitLeastSquares(points, 1, fitted, status));
+    EXPECT_EQ(status, 8);
+    ASSERT_TRUE(fitted.IsValid());
+    EXPECT_NEAR(fitted.GetWidth(), 10.08, 1e-7);
+    EXPECT_NEAR(fitted.GetLength(), 30.2, 1e-7);
+    EXPECT_FALSE(slot.GetActualSlot().IsValid()) << "nothing stored";
+    EXPECT_FALSE(slot.IsSolved());
+
+    status = -1;
+    ASSERT_TRUE(slot.FitLeastSquares({}, 0, fitted, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(fitted.IsValid());
+}
+} // namespace CompoundClosedSlotFeatureCases
+
+namespace CompoundClosedSlotFeatureCases
+{
+// A copy keeps the slots, settings and bounding planes, is linked to the sides and to ends that
+// measure points, and has no reference feature.
+TEST(CompoundClosedSlotFeature, ACopyTakesOverItsSidesAndEndsButNotItsReference)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundClosedSlot3D slot;
+    parts.Attach(slot);
+    ASSERT_TRUE(slot.ComputeFromComponents(0));
+    slot.SetFitMethod(1);
+    slot.SetFitStatus(8);
+    slot.SetAuxiliaryFlag(true);
+    slot.SetInternal(false);
+    CGDTCompoundClosedSlot3D copy(slot);
+    EXPECT_EQ(copy.GetFitMethod(), 1);
+    EXPECT_EQ(copy.GetAppliedFitMethod(), 0);
+    EXPECT_EQ(copy.GetFitStatus(), 8);
+    EXPECT_TRUE(copy.GetAuxiliaryFlag());
+    EXPECT_FALSE(copy.IsInternal());
+    EXPECT_NEAR(copy.GetNominalSlot().GetLength(), 30.0, 1e-12);
+    EXPECT_NEAR(copy.GetNominalFirstBoundPlane().GetPoint().GetZ(), -8.0, 1e-12);
+    EXPECT_EQ(copy.GetFirstSideFeature(), &parts.first);
+    EXPECT_EQ(copy.GetSecondSideFeature(), &parts.second);
+    EXPECT_EQ(copy.GetFirstEndFeature(), &parts.firstEnd);
+    EXPECT_EQ(copy.GetSecondEndFeature(), &parts.secondEnd);
+    EXPECT_EQ(copy.GetReferenceFeature(), nullptr);
+    EXPECT_EQ(parts.first.GetLinks(), (std::vector<IGDTObject*>{&slot, &copy}));
+    EXPECT_EQ(parts.top.GetLinks(), std::vector<IGDTObject*>{&slot});
+    double length = 0.0;
+    EXPECT_TRUE(copy.GetNominalLength(1, length));
+    EXPECT_NEAR(length, 20.0, 1e-12);
+}
+} // namespace CompoundClosedSlotFeatureCases

@@ -367,3 +367,34 @@ TEST(CompoundNotchFeature, ServesAsADatumPlane)
     EXPECT_NEAR(containing.GetNormal().Dot(centre.GetNormal()), std::cos(0.001), 1e-9);
 }
 } // namespace CompoundNotchFeatureCases
+
+namespace CompoundNotchFeatureCases
+{
+// A copy keeps the settings, end planes, reference and opening, is linked to the sides and to a
+// bottom that measures points, and has no depth feature.
+TEST(CompoundNotchFeature, ACopyTakesOverItsSidesAndBottomButNotItsDepthFeature)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Components parts;
+    CGDTCompoundNotch notch;
+    parts.Attach(notch);
+    notch.SetFitMethod(1);
+    notch.SetAppliedFitMethod(1);
+    notch.SetInternal(false);
+    notch.SetNominalEndPlane(CPlane(CPoint(0, 0, -12), CVector(0, 0, 1)));
+    CGDTCompoundNotch copy(notch);
+    EXPECT_EQ(copy.GetFitMethod(), 1);
+    EXPECT_EQ(copy.GetAppliedFitMethod(), 1);
+    EXPECT_FALSE(copy.IsInternal());
+    EXPECT_TRUE(copy.GetNominalEndPlane().IsValid());
+    EXPECT_EQ(copy.GetFirstSideFeature(), &parts.first);
+    EXPECT_EQ(copy.GetSecondSideFeature(), &parts.second);
+    EXPECT_EQ(copy.GetBottomFeature(), &parts.bottom);
+    EXPECT_EQ(copy.GetOpeningFeature(), &parts.opening);
+    EXPECT_EQ(copy.GetReferenceFeature(), &parts.top);
+    EXPECT_EQ(copy.GetDepthFeature(), nullptr);
+    EXPECT_EQ(parts.bottom.GetLinks(), (std::vector<IGDTObject*>{&notch, &copy}));
+    EXPECT_EQ(parts.floor.GetLinks(), std::vector<IGDTObject*>{&notch});
+}
+} // namespace CompoundNotchFeatureCases

@@ -278,3 +278,49 @@ TEST(ExtrudeFeature, CompositeProfilesOverItsComponents)
     EXPECT_EQ(Codes().back(), 27);
 }
 } // namespace ExtrudeFeatureCases
+
+namespace ExtrudeFeatureCases
+{
+// A copy keeps the flags, the end feature, the direction with its valid flag and the value; the
+// three linked features and the components stay with the original.
+TEST(ExtrudeFeature, ACopyKeepsItsDefinitionButNoLinkedFeatures)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane end, reference, second, third, component;
+    CGDTExtrude extrude;
+    extrude.SetName("EXT");
+    extrude.SetFlag1(true);
+    extrude.SetFlag2(false);
+    extrude.SetEndFeature(&end);
+    extrude.SetReferenceFeature(&reference);
+    extrude.SetSecondFeature(&second);
+    extrude.SetThirdFeature(&third);
+    extrude.SetDirection(CUnitVector(0, 0, 2));
+    extrude.SetValue(12.5);
+    extrude.AddComponent(&component);
+    {
+        CGDTExtrude copy(extrude);
+        EXPECT_EQ(copy.GetName(), extrude.GetName());
+        EXPECT_TRUE(copy.GetFlag1());
+        EXPECT_FALSE(copy.GetFlag2());
+        EXPECT_EQ(copy.GetEndFeature(), &end);
+        EXPECT_EQ(copy.GetComponentFeatures(), std::vector<IGDTObject*>{&end});
+        EXPECT_TRUE(copy.GetDirection().IsValid());
+        EXPECT_NEAR(copy.GetDirection().GetZ(), 1.0, 1e-15);
+        EXPECT_EQ(copy.GetValue(), 12.5);
+        EXPECT_EQ(copy.GetReferenceFeature(), nullptr);
+        EXPECT_EQ(copy.GetSecondFeature(), nullptr);
+        EXPECT_EQ(copy.GetThirdFeature(), nullptr);
+        EXPECT_TRUE(copy.GetComponents().empty());
+        for (CGDTPlane* linked : {&reference, &second, &third})
+            EXPECT_EQ(linked->GetLinks(), std::vector<IGDTObject*>{&extrude});
+        void* support = nullptr;
+        ASSERT_TRUE(copy.QueryInterface(GDTIds::SupportFor(GDTIds::DepthType), &support));
+        EXPECT_NE(support, nullptr);
+    }
+    // The original keeps its links when the copy goes.
+    EXPECT_EQ(reference.GetLinks(), std::vector<IGDTObject*>{&extrude});
+    EXPECT_EQ(extrude.GetReferenceFeature(), &reference);
+}
+} // namespace ExtrudeFeatureCases

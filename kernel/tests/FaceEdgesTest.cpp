@@ -47,6 +47,10 @@ TEST(FaceEdges, BoxesEdgesAndDistances)
     EXPECT_NEAR(plate->DistanceToEdge(shared[0], IwVector3d(50, 30, 9)), std::sqrt(100.0 + 16.0), 1e-6);
     EXPECT_EQ(plate->DistanceToEdge(plate->GetEdgeCount(), IwVector3d()), -1.0);
     EXPECT_EQ(plate->DistanceToEdge(-1, IwVector3d()), -1.0);
+    IwVector3d foot;
+    ASSERT_EQ(plate->ClosestPointOnEdge(shared[0], IwVector3d(50 - 13, 30, 5), foot), IW_SUCCESS);
+    EXPECT_LT((foot - IwVector3d(40, 30, 5)).Length(), 1e-6);
+    EXPECT_EQ(plate->ClosestPointOnEdge(plate->GetEdgeCount(), IwVector3d(), foot), IW_ERR_GENERAL);
 }
 } // namespace face_edges_test
 

@@ -6,6 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
+#include "objects/Container.h"
 #include "objects/Frame.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -133,6 +134,58 @@ TEST_F(BSCurveGeometry, QueriesAnswerInJobCoordinates)
     EXPECT_FALSE(empty.GetClosestParameter(Vector(), distance, parameter));
     EXPECT_FALSE(empty.IntersectCurve(Vector(), Vector(1, 0, 0), onCurve, distance));
     EXPECT_FALSE(empty.IsNearPieceBounds(Vector(), 1.0, true, 1));
+}
+
+TEST_F(BSCurveGeometry, TwoSkewCurvesGiveTheirClosestPointsAndTheMidpointBetween)
+{
+    // Along X at z = 2 (placed), and along Y through (4, 0, -1): nearest at (4, 0, 2) and (4, 0, -1).
+    BSCurve& first = AddLine({0, 0, 0}, {10, 0, 0}, Shifted(0, 0, 2));
+    BSCurve& second = AddLine({4, -5, -1}, {4, 5, -1});
+    Vector point;
+    ASSERT_TRUE(first.GetClosestPointToCurve(second, point));
+    EXPECT_LT(point.Distance(Vector(4, 0, 2)), 1e-7);
+    ASSERT_TRUE(second.GetClosestPointToCurve(first, point));
+    EXPECT_LT(point.Distance(Vector(4, 0, -1)), 1e-7);
+    ASSERT_TRUE(first.GetMidpointBetweenCurves(second, point));
+    EXPECT_LT(point.Distance(Vector(4, 0, 0.5)), 1e-7);
+    BSCurve empty;
+    EXPECT_FALSE(first.GetClosestPointToCurve(empty, point));
+    EXPECT_FALSE(empty.GetClosestPointToCurve(first, point));
+}
+
+TEST_F(BSCurveGeometry, TheTessellationRunsAlongTheCurveInItsOwnCoordinates)
+{
+    BSCurve& arc = Add(IwBSplineCurve::CreateArc({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, 10.0, 180.0), Shifted(0, 0, 7));
+    std::vector<Vector> points{Vector(1, 1, 1)};
+    ASSERT_TRUE(arc.GetTessellationPoints(points));
+    ASSERT_GT(points.size(), 20u) << "at most 5 degrees a segment over half a circle";
+    EXPECT_EQ(points[0], Vector(1, 1, 1)) << "appended";
+    for (size_t i = 1; i < points.size(); ++i) {
+        EXPECT_NEAR(std::hypot(points[i].x, points[i].y), 10.0, 1e-9);
+        EXPECT_NEAR(points[i].z, 0.0, 1e-12) << "unplaced";
+    }
+    BSCurve empty;
+    EXPECT_FALSE(empty.GetTessellationPoints(points));
+}
+
+TEST_F(BSCurveGeometry, ProjectionNeighboursCountTheProjectionsWithinHalfTheSpacing)
+{
+    BSCurve& curve = AddLine({0, 0, 0}, {10, 0, 0});
+    auto* group = new Container;
+    group->SetName("G");
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+    int most = -1, fewest = -1;
+    ASSERT_TRUE(curve.CountProjectionNeighbours(group->GetRef(), 1.0, most, fewest));
+    EXPECT_EQ(most, 0);
+    EXPECT_EQ(fewest, 0);
+    // Projections at x = 1, 1.3, 1.6 and 5: the middle one has two within 0.5, the last none.
+    const double xs[] = {1.0, 1.3, 1.6, 5.0};
+    for (double x : xs)
+        group->AddTarget(Vector(x, 2.0, -1.0), "P", 0.0);
+    ASSERT_TRUE(curve.CountProjectionNeighbours(group->GetRef(), 1.0, most, fewest));
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(fewest, 0);
+    EXPECT_FALSE(curve.CountProjectionNeighbours(curve.GetRef(), 1.0, most, fewest)) << "no point group";
 }
 
 TEST_F(BSCurveGeometry, APickSegmentMeetsAPlacedHalfCircleWhereItsClosedFormSays)

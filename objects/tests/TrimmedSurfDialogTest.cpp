@@ -91,6 +91,17 @@ TEST_F(TrimmedSurfDialogTest, OneDialogShowsTheSurfaceAndClosingRenamesIt)
     EXPECT_EQ(surface->GetPropertiesTracker().GetDlg(), nullptr);
 }
 
+TEST_F(TrimmedSurfDialogTest, ApplyingTheNameRenamesAndTessellatesTheSurfaceAgain)
+{
+    TrimmedSurfDialog& dialog = Open(*surface);
+    EXPECT_FALSE(surface->IsFacesListValid());
+    UserActions::Type(dialog, TrimmedSurfDialog::kNameId, "Lid");
+    dialog.ApplyNameAndRefresh();
+    EXPECT_EQ(surface->GetName(), "Lid");
+    EXPECT_TRUE(surface->IsFacesListValid());
+    EXPECT_EQ(Text(dialog, TrimmedSurfDialog::kNameId), "Lid");
+}
+
 TEST_F(TrimmedSurfDialogTest, PhysicalStatsShowTheVolumeAndAreaThatAreKnown)
 {
     // The plate: 100 x 60 x 5 with a hole of radius 10 through it.

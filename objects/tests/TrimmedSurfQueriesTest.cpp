@@ -177,6 +177,33 @@ TEST_F(SurfaceQueries, TheBoxTestIsInTheSurfacesOwnAxesWithTheBoundaryInside)
     EXPECT_FALSE(empty.IsNearBounds(Vector(), 1e9));
 }
 
+TEST_F(SurfaceQueries, FacesHoldTheirPointsAndNotTheirHoles)
+{
+    Transform shifted;
+    shifted.SetTranslation(0, 0, 100);
+    TrimmedSurf& plate = Add(sample::PlateWithHole(), shifted);
+    int top = -1;
+    ASSERT_TRUE(plate.FindFaceOfPoint(Vector(20, 10, 105), 1e-4, top));
+    std::vector<Vector> centres, normals;
+    ASSERT_TRUE(plate.GetFaceCentresAndNormals(centres, normals));
+    ASSERT_EQ(size_t(plate.GetBrep()->GetFaceCount()), centres.size());
+    EXPECT_LT(normals[size_t(top)].Distance(Vector(0, 0, 1)), 1e-9);
+
+    EXPECT_TRUE(plate.IsPointOnFace(Vector(20, 10, 105), top, 1e-4, true));
+    EXPECT_FALSE(plate.IsPointOnFace(Vector(50, 30, 105), top, 1e-4, false)); // in the hole
+    EXPECT_FALSE(plate.IsPointOnFace(Vector(20, 10, 106), top, 1e-4, false)); // above the face
+    EXPECT_FALSE(plate.IsPointOnFace(Vector(20, 10, 5), top, 1e-4, false));   // where it was unplaced
+    EXPECT_TRUE(plate.IsPointOnFace(Vector(60, 30, 105), top, 1e-4, false));  // on the hole's rim
+    EXPECT_FALSE(plate.IsPointOnFace(Vector(60, 30, 105), top, 1e-4, true));
+    EXPECT_TRUE(plate.IsPointOnFace(Vector(100, 60, 105), top, 1e-4, false)); // a corner
+    EXPECT_FALSE(plate.IsPointOnFace(Vector(100, 60, 105), top, 1e-4, true));
+    int face = -1;
+    EXPECT_FALSE(plate.FindFaceOfPoint(Vector(50, 30, 102.5), 1e-4, face)); // the hole's middle
+    ASSERT_TRUE(plate.FindFaceOfPoint(Vector(60, 30, 102.5), 1e-4, face));  // on the hole's wall
+    const Vector& wall = centres[size_t(face)];
+    EXPECT_NEAR(10.0, std::hypot(wall.x - 50.0, wall.y - 30.0), 1e-6);
+}
+
 TEST_F(SurfaceQueries, FaceCentresAreTheMiddlesOfTheirParameterBoxes)
 {
     TrimmedSurf& plate = Add(sample::PlateWithHole(), placement);
@@ -189,6 +216,9 @@ TEST_F(SurfaceQueries, FaceCentresAreTheMiddlesOfTheirParameterBoxes)
     for (size_t i = 0; i < centres.size(); ++i)
         found = found || (centres[i].Distance(middle) < 1e-6 && normals[i].Distance(up) < 1e-9);
     EXPECT_TRUE(found);
+    std::vector<Vector> only;
+    ASSERT_TRUE(plate.GetFaceCentres(only));
+    EXPECT_EQ(centres, only);
 
     // Sampling a = b = 1 takes the same middle, which is outside the top face and so dropped.
     std::vector<std::vector<Vector>> samples;
@@ -223,8 +253,7 @@ TEST_F(SurfaceQueries, FaceCentresAreTheMiddlesOfTheirParameterBoxes)
     EXPECT_EQ(1, sides);
     TrimmedSurf empty;
     EXPECT_FALSE(empty.SampleFacePoints(1, 1, samples));
-    std::vector<Vector> none, noNormals;
-    EXPECT_FALSE(empty.GetFaceCentresAndNormals(none, noNormals));
+    EXPECT_FALSE(empty.GetFaceCentres(only));
 }
 
 TEST_F(SurfaceQueries, EdgePointsSplitByTheThresholdIntoColouredGroups)

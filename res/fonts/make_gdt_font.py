@@ -418,20 +418,20 @@ def glyph_bounds(font, name):
     return glyph.xMin, glyph.yMin, glyph.xMax, glyph.yMax
 
 
-def rename(font):
+def rename(font, family=FAMILY, note="GD&T symbols drawn for Veltrane."):
     names = font["name"]
     licence = names.getName(13, 3, 1, 0x409)
     copyright = names.getName(0, 3, 1, 0x409)
     licence_url = names.getName(14, 3, 1, 0x409)
     names.names = []
     for platform in ((3, 1, 0x409), (1, 0, 0)):
-        names.setName(str(copyright) + "\nGD&T symbols drawn for Veltrane.", 0, *platform)
-        names.setName(FAMILY, 1, *platform)
+        names.setName(str(copyright) + "\n" + note, 0, *platform)
+        names.setName(family, 1, *platform)
         names.setName("Regular", 2, *platform)
-        names.setName(FAMILY + " " + VERSION, 3, *platform)
-        names.setName(FAMILY, 4, *platform)
+        names.setName(family + " " + VERSION, 3, *platform)
+        names.setName(family, 4, *platform)
         names.setName(VERSION, 5, *platform)
-        names.setName(FAMILY, 6, *platform)
+        names.setName(family, 6, *platform)
         names.setName(str(licence), 13, *platform)
         names.setName(str(licence_url), 14, *platform)
     return str(licence)

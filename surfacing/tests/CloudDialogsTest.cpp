@@ -55,6 +55,14 @@ TEST(CloudDialogs, PropertiesShowTheCountsAndApplyNameOffsetsAndNotes)
     ASSERT_EQ(cloud->GetNoteLines().GetSize(), 2);
     EXPECT_EQ(cloud->GetNoteLines()[1], CString("second"));
     EXPECT_TRUE(document.IsModified());
+    // Commands 820 and 821 apply as the button does.
+    for (UINT command : {IDC_CLOUD_APPLY_ALIAS1, IDC_CLOUD_APPLY_ALIAS2}) {
+        CString name;
+        name.Format("Scan %u", command);
+        UserActions::Type(dialog, IDC_CLOUD_NAME, name);
+        dialog.SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(cloud->GetName(), name);
+    }
 
     host.AnswerModal<DCloudDisplayProp>([](DCloudDisplayProp& display) {
         UserActions::Type(display, IDC_CLOUD_DRAW_INCREMENT, "5");

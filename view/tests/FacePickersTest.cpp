@@ -236,6 +236,8 @@ TEST_F(FacePickers, TheObjectsOfAPointsToObjectsCheckComeFromThePick)
     EXPECT_EQ(check->GetObjects()[0], job.collection->GetBlobs().GetAt(0)->GetRef());
     EXPECT_EQ(check->GetObjects()[1], group->GetRef());
     EXPECT_EQ(RowText(editor, "VX Objects"), "2 Objects Selected");
+    Editors().RefreshCheckEditors(check);
+    EXPECT_EQ(RowText(OnlyEditor(), "VX Objects"), "2 Objects Selected");
 
     // Picking nothing leaves no objects and an empty summary.
     selection.Clear();

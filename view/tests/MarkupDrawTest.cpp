@@ -2,10 +2,13 @@
 // lines land.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "document/database/items/CollectionAnnotations.h"
 #include "gdt/AnnotationPRC.h"
 #include "gdt/annotations/AnnotationView.h"
 #include "gdt/annotations/LegacyDimensionAnnotations.h"
+#include "platform/gdi/PrivateFonts.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -70,6 +73,20 @@ TEST_F(MarkupView3D, MarkupIsReplayedInItsOwnMatrices)
     markup->SetShown(false);
     job.view.Render();
     EXPECT_FALSE(Lit(Vector(70, 0, 0)));
+}
+
+// The build puts the markup texts' font beside the program: a face named TS3D with the letters and
+// symbols the markup writes.
+TEST(MarkupFont, TheProgramsMarkupFontIsTheFaceTS3D)
+{
+    const std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ts3d.ttf";
+    ASSERT_TRUE(platform::AddPrivateFont(file.string().c_str())) << file;
+    ASSERT_TRUE(platform::HasPrivateFont("TS3D"));
+    for (unsigned code : {unsigned('A'), 0xD8u, 0xB1u, 0xB0u}) {
+        platform::GlyphOutline outline;
+        ASSERT_TRUE(platform::GetGlyphOutline("TS3D", code, outline)) << code;
+        EXPECT_FALSE(outline.contours.empty()) << code;
+    }
 }
 
 TEST_F(MarkupView3D, UnpairedMatricesOfAStoredListStayInTheirList)

@@ -1,4 +1,5 @@
 // Trimmed surfaces in the offscreen view: faces only in the shaded modes, edges in wireframe.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,32 @@ TEST(TrimmedSurfDraw, SolidModeFillsTheFacesAndLeavesTheHoleOpen)
                                                                 job.Screen(Vector(20, 20, 5)).y));
     CPoint hole = job.Screen(Vector(50, 30, 5));
     EXPECT_EQ(ViewTestJob::kBackground, job.surface->GetPixel(hole.x, hole.y));
+}
+
+TEST(TrimmedSurfDraw, TheMaterialOfBothSidesIsTheObjectsColour)
+{
+    ViewTestJob job;
+    TrimmedSurf& plate = AddPlate(job);
+    plate.GetColor() = ObjectColor(0, 128, 255);
+    job.view.Render();
+    ASSERT_TRUE(job.surface->MakeCurrent());
+    plate.ApplyMaterial();
+    for (GLenum side : {GLenum(GL_FRONT), GLenum(GL_BACK)}) {
+        GLfloat diffuse[4], ambient[4], specular[4], emission[4], shininess = 0;
+        glGetMaterialfv(side, GL_DIFFUSE, diffuse);
+        glGetMaterialfv(side, GL_AMBIENT, ambient);
+        glGetMaterialfv(side, GL_SPECULAR, specular);
+        glGetMaterialfv(side, GL_EMISSION, emission);
+        glGetMaterialfv(side, GL_SHININESS, &shininess);
+        const GLfloat colour[4] = {0.0f, 128 / 255.0f, 1.0f, 1.0f};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(diffuse[i], colour[i], 1e-6) << i;
+            EXPECT_NEAR(ambient[i], colour[i], 1e-6) << i;
+            EXPECT_EQ(specular[i], 1.0f) << i;
+            EXPECT_EQ(emission[i], i == 3 ? 1.0f : 0.0f) << i;
+        }
+        EXPECT_EQ(shininess, 75.0f);
+    }
 }
 
 TEST(TrimmedSurfDraw, WireframeDrawsOnlyTheEdges)

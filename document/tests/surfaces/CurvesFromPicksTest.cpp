@@ -249,6 +249,25 @@ TEST_F(CurvesFromPicks, PickedCurvesJoinAcrossTheirGapIntoOneAndAreHidden)
     EXPECT_NE(Last<BSCurve>()->GetName(), "Merged B-Spline");
 }
 
+TEST_F(CurvesFromPicks, OnePickedCurveIsMergedIntoACopyByArcLength)
+{
+    BSCurve& only = AddSegment("Only", {1, 1, 0}, {1, 5, 0});
+    ASSERT_TRUE(Run("CTDoc::OnConstructBSplineFromACollectionOfBSplines",
+                    SelectionMode::ConstructBSplineFromACollectionOfBSplines, {&only}));
+    ASSERT_EQ(All<BSCurve>().size(), 2u);
+    BSCurve* merged = Last<BSCurve>();
+    ASSERT_NE(merged, &only);
+    EXPECT_EQ(merged->GetName(), "Merged B-Spline");
+    double first = 0.0, last = 0.0;
+    merged->GetCurve()->GetNaturalInterval(first, last);
+    EXPECT_NEAR(last - first, 4.0, 1e-6);
+    for (const Vector& p : Samples(*merged->GetCurve(), 16)) {
+        EXPECT_NEAR(p.x, 1.0, 1e-9);
+        EXPECT_NEAR(p.z, 0.0, 1e-9);
+    }
+    EXPECT_FALSE(only.IsVisible());
+}
+
 TEST_F(CurvesFromPicks, APerimeterRunsClosedThroughThePickedPointsInPickOrder)
 {
     auto* group = new Container;

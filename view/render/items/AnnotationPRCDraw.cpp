@@ -26,7 +26,7 @@ void CreateMarkupFont()
     const ProgramServices* services = ProgramServices::Get();
     CString file;
     file.Format("%sts3d.ttf", services ? services->GetProgramDir().GetString() : "");
-    MarkupFont().SetFontFile(file, "TS3D");
+    MarkupFont().CreateFontW(file, "TS3D");
     markupFontCreated = true;
 }
 } // namespace

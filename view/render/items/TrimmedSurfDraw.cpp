@@ -116,6 +116,16 @@ void TrimmedSurf::EnsureFacesList()
         BuildFacesList();
 }
 
+void TrimmedSurf::ApplyMaterial()
+{
+    float specular[4], emission[4], shininess = 0.0f;
+    GetColor().GetMaterial(m_material, specular, shininess, emission);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, m_material);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
+}
+
 void TrimmedSurf::Draw(CTView* view)
 {
     glPushAttrib(GL_ALL_ATTRIB_BITS);

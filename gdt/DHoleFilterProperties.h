@@ -1,0 +1,27 @@
+#pragma once
+// "Hole Filter Settings": the nine probing distances of a hole filter, with the defaults its hole
+// gives them. OK writes the distances into the filter; Cancel leaves it as it was.
+#include "gdt/HoleFilter.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DHoleFilterProperties : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_HOLE_FILTER_PROPERTIES;
+
+    DHoleFilterProperties(HoleFilter& filter, const HoleFeature& hole, CWnd* parent = nullptr);
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void OnRestoreDefaults();
+
+    HoleFilter& m_filter;
+    HoleFeature m_hole;
+    // The distances shown; the filter takes them on OK.
+    HoleFilter m_shown;
+};
