@@ -122,3 +122,38 @@ TEST_F(OperatorInstrument, TheRunInterfaceCommandsStartTheNamedProgram)
     EXPECT_EQ(line, "0 " + fs::canonical(folder).string());
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
+
+// The tracker's program streams live readings that move along X: the watch window of the tracker's point
+// follows them, its X read-out and the window on screen change from reading to reading.
+TEST_F(OperatorInstrument, TheWatchWindowFollowsTheLiveReadingsWhileTheTrackerMoves)
+{
+    ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
+    ScratchFolder::Write(program / "moving_tracker",
+                         "#!/bin/sh\nexec '" + BuiltSimulator() + "' \"$@\" --live-interval 100 --live-step 0.5\n");
+    fs::permissions(program / "moving_tracker", fs::perms::owner_all, fs::perm_options::add);
+    Start();
+    AddTrackerFromTheDialog({"moving_tracker"}, true);
+    Instrument* tracker = Tracker();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
+    Choose(ID_WATCH_ADD_INSTRUMENT_POINT);
+    PickTrackerInTheTree();
+    ASSERT_EQ(tracker->GetWatchItems().GetSize(), 1ul);
+    DWatchWindow* watch = tracker->GetWatchItems()[0].GetWindow().GetWindow();
+    ASSERT_NE(watch, nullptr);
+    QWidget* shown = gui::TheRenderer().WidgetOf(watch);
+    ASSERT_NE(shown, nullptr);
+    auto readX = [watch] {
+        BKWObArray<TextBox>& boxes = watch->GetTextBoxes();
+        return boxes.GetSize() > 1 && boxes[1].m_lines.GetSize() > 0 ? std::string(boxes[1].m_lines[0].GetString())
+                                                                     : std::string();
+    };
+    ASSERT_TRUE(SettleUntil([&] { return !readX().empty(); }));
+    const std::string first = readX();
+    const QImage before = shown->grab().toImage();
+    ASSERT_TRUE(SettleUntil([&] { return readX() != first; })) << first;
+    const double factor = GetCurrentDoc()->InchesToUnitsFactor();
+    EXPECT_GT(std::atof(readX().c_str()) - std::atof(first.c_str()), 0.4 * factor) << first << " " << readX();
+    Settle();
+    EXPECT_NE(shown->grab().toImage(), before);
+}
