@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -156,4 +158,59 @@ TEST_F(OperatorInstrument, TheWatchWindowFollowsTheLiveReadingsWhileTheTrackerMo
     EXPECT_GT(std::atof(readX().c_str()) - std::atof(first.c_str()), 0.4 * factor) << first << " " << readX();
     Settle();
     EXPECT_NE(shown->grab().toImage(), before);
+}
+
+namespace {
+
+// The programs this test started that still run (ended ones wait to be reaped as zombies).
+int RunningChildren()
+{
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        char state = 0;
+        int parent = 0;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        if (rest >> state >> parent && parent == ::getpid() && state != 'Z')
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The tracker's interface program ends with the job: File > New closes the job (its changes not saved) and
+// the program the tracker started is gone, also one that does not end by itself when its link closes (the
+// simulator run by a script that stays).
+TEST_F(OperatorInstrument, ClosingTheJobEndsItsInstrumentsInterfacePrograms)
+{
+    ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
+    Start(false);
+    // Message boxes read and accepted; a question ("Save changes?") answered No.
+    QObject::connect(&boxTimer, &QTimer::timeout, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::NoRole)
+                    return button->click();
+            box->accept();
+        }
+    });
+    boxTimer.start(20);
+    ScratchFolder::Write(program / "staying_tracker", "#!/bin/sh\n'" + BuiltSimulator() + "' \"$@\"\nsleep 30\n");
+    fs::permissions(program / "staying_tracker", fs::perms::owner_all, fs::perm_options::add);
+    for (const char* interface : {"tracker_simulator", "staying_tracker"}) {
+        AddTrackerFromTheDialog({interface}, true);
+        Instrument* tracker = Tracker();
+        ASSERT_NE(tracker, nullptr) << interface;
+        ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); })) << interface;
+        ASSERT_EQ(RunningChildren(), 1) << interface;
+
+        Choose(ID_FILE_NEW);
+        ASSERT_EQ(Tracker(), nullptr) << messages.join("|").toStdString();
+        EXPECT_TRUE(SettleUntil([] { return RunningChildren() == 0; }, 8000)) << interface;
+    }
 }
