@@ -38,6 +38,7 @@ TreeView::TreeView(Renderer& renderer, CTreeCtrl& tree, QWidget* parent)
     setDragEnabled(true);
     setIndentation(16);
     setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection); // the model decides what is selected
     connect(this, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) {
         if (!m_renderer.IsApplying())
             if (HTREEITEM node = NodeOf(item); node && !m_tree.ExpandByOperator(node, true))
@@ -84,6 +85,10 @@ void TreeView::Sync()
     QTreeWidgetItem* selected = ItemOf(caret);
     if (selected)
         setCurrentItem(selected);
+    // A control that keeps several selected nodes shows them all.
+    for (const auto& [node, item] : m_items)
+        if (m_tree.GetItemState(node, TVIS_SELECTED) & TVIS_SELECTED)
+            item->setSelected(true);
     doItemsLayout();
     verticalScrollBar()->setValue(scrolled);
     if (caret != std::exchange(m_shownCaret, caret) && selected)

@@ -1,12 +1,14 @@
 // Selecting as an operator does it on the desktop while a fit asks for points: a whole group ticked in
 // the F2 list, a Shift box drawn over the view, double clicks in the view and in the job tree, and the
 // highlight of what was picked shown in both.
+#include "controls/CVXMultiSelTree.h"
 #include "document/database/CollectionBlobs.h"
 #include "gui/tests/OperatorDesk.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "platform/ui/CCommandLineInfo.h"
 
 #include <QScrollBar>
 #include <QStatusBar>
@@ -227,6 +229,55 @@ TEST_F(OperatorSelection, TheTreeKeepsItsPlaceWhileTheViewPicks)
     PickInTheView({*face->GetTargets().GetAt(0)->GetPosition()});
     ASSERT_TRUE(Picked(*face, 0));
     EXPECT_EQ(Tree()->verticalScrollBar()->value(), place);
+}
+
+// With the developer option MULTISELTREE the job tree keeps several selected nodes: a click on one group and
+// a Ctrl click on another select both, the tree shows both selected, and the right press offers the popup
+// of several nodes.
+TEST_F(OperatorSelection, ACtrlClickInTheMultipleSelectionTreeAddsANode)
+{
+    struct DeveloperOption {
+        DeveloperOption() { platform::SetCommandLineArguments({"/DEV:MULTISELTREE"}); }
+        ~DeveloperOption() { platform::SetCommandLineArguments({}); }
+    } option;
+    Start();
+    CVXMultiSelTree& model = frame->GetTreeBar().GetMultiSelTree();
+    auto* tree = dynamic_cast<QTreeWidget*>(gui::TheRenderer().WidgetOf(&model));
+    ASSERT_NE(tree, nullptr);
+    auto node = [tree](const char* text) {
+        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    };
+    for (QTreeWidgetItem* item = node("Bore")->parent(); item; item = item->parent()) // the groups stay closed
+        item->setExpanded(true);
+    Settle();
+    auto click = [&](const char* text, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+        QTreeWidgetItem* item = node(text);
+        ASSERT_NE(item, nullptr) << text;
+        tree->scrollToItem(item);
+        const QPoint at = tree->visualItemRect(item).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at), button,
+                              type == QEvent::MouseButtonPress ? button : Qt::NoButton, keys);
+            QApplication::sendEvent(tree->viewport(), &event);
+        }
+        Settle();
+    };
+    click("Bore", Qt::LeftButton, Qt::NoModifier);
+    click("Face", Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(model.GetSelectedCount(), 2u);
+    ASSERT_NE(node("Bore"), nullptr);
+    EXPECT_TRUE(node("Bore")->isSelected() && node("Face")->isSelected()) << "the tree shows both selected";
+
+    QStringList entries;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, [&entries](QWidget& popup) {
+        for (QAction* action : static_cast<QMenu&>(popup).actions())
+            entries << action->text();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&popup, &escape);
+    });
+    click("Face", Qt::RightButton, Qt::NoModifier);
+    EXPECT_EQ(entries, QStringList{"Delete All"}) << "the popup of several selected nodes";
 }
 
 } // namespace
