@@ -19,6 +19,22 @@ namespace fs = std::filesystem;
 
 class OperatorInstrument : public operatordesk::OperatorDesk {};
 
+// Counts the paint events of a window and its children.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget& window)
+    {
+        window.installEventFilter(this);
+        for (QWidget* child : window.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 // The options name the program (a name that is not there is refused and the options stay open), the
@@ -153,10 +169,12 @@ TEST_F(OperatorInstrument, TheWatchWindowFollowsTheLiveReadingsWhileTheTrackerMo
     ASSERT_TRUE(SettleUntil([&] { return !readX().empty(); }));
     const std::string first = readX();
     const QImage before = shown->grab().toImage();
+    PaintCount painted(*shown); // the window on screen is painted again, not only its model changed
     ASSERT_TRUE(SettleUntil([&] { return readX() != first; })) << first;
     const double factor = GetCurrentDoc()->InchesToUnitsFactor();
     EXPECT_GT(std::atof(readX().c_str()) - std::atof(first.c_str()), 0.4 * factor) << first << " " << readX();
     Settle();
+    EXPECT_GT(painted.count, 0);
     EXPECT_NE(shown->grab().toImage(), before);
 }
 
