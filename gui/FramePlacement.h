@@ -3,6 +3,7 @@
 // placement the model sets (the one it restores at start) is shown, and the operator's moves, resizes
 // and maximising go into the model, which keeps them for the next start.
 #include "platform/core/WinTypes.h"
+#include "platform/loop/Msg.h"
 
 #include <QObject>
 

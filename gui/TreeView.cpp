@@ -11,8 +11,8 @@
 #include "platform/ui/WinSystem.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <utility>
 

@@ -5,6 +5,7 @@
 #include "gui/Desktop.h"
 #include "gui/tests/QtDriving.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/QuickReportControlBar.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"

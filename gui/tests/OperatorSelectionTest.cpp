@@ -10,6 +10,7 @@
 #include "objects/TargetRef.h"
 #include "platform/ui/CCommandLineInfo.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QStatusBar>
 
