@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "gui/FramePlacement.h"
 #include "gui/Icons.h"
 #include "gui/QtText.h"
 #include "gui/Renderer.h"
@@ -117,10 +118,10 @@ void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers)
     platform::SetKeyDown(VK_CONTROL, false);
 }
 
-MainWindow::MainWindow(Renderer& renderer, CFrameWnd& frame) : m_renderer(renderer), m_frame(frame)
+MainWindow::MainWindow(Renderer& renderer, CFrameWnd& frame)
+    : m_renderer(renderer), m_frame(frame), m_placement(new FramePlacement(renderer, frame, *this))
 {
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
-    resize(1200, 800);
 }
 
 void MainWindow::Rebuild()
@@ -199,6 +200,7 @@ void MainWindow::Sync()
     CString title;
     m_frame.GetWindowText(title);
     setWindowTitle(Text(title));
+    m_placement->Sync();
     for (CWnd* child : m_frame.GetChildren()) {
         if (dynamic_cast<CExtMenuControlBar*>(child))
             SyncMenuBar(*child);

@@ -16,6 +16,7 @@ class QToolBar;
 
 namespace gui {
 
+class FramePlacement;
 class Renderer;
 
 class MainWindow : public QMainWindow {
@@ -52,6 +53,7 @@ private:
     // The docked size last given to each bar's dock, so that only a change of the bar's size resizes it.
     std::map<const CWnd*, QSize> m_dockSizes;
     std::vector<QLabel*> m_panes;
+    FramePlacement* m_placement;
     bool m_closing = false;
 };
 

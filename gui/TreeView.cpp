@@ -2,6 +2,7 @@
 
 #include "gui/Icons.h"
 #include "gui/MainWindow.h"
+#include "gui/MouseKeys.h"
 #include "gui/QtUiHost.h"
 #include "gui/Renderer.h"
 #include "platform/ui/CImageList.h"
@@ -11,6 +12,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+
+#include <utility>
 
 namespace gui {
 
@@ -34,6 +38,7 @@ TreeView::TreeView(Renderer& renderer, CTreeCtrl& tree, QWidget* parent)
     setDragEnabled(true);
     setIndentation(16);
     setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection); // the model decides what is selected
     connect(this, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) {
         if (!m_renderer.IsApplying())
             if (HTREEITEM node = NodeOf(item); node && !m_tree.ExpandByOperator(node, true))
@@ -43,6 +48,16 @@ TreeView::TreeView(Renderer& renderer, CTreeCtrl& tree, QWidget* parent)
         if (!m_renderer.IsApplying())
             if (HTREEITEM node = NodeOf(item))
                 m_tree.ExpandByOperator(node, false);
+    });
+    // A tick the operator gives a node's check box goes to the control, which may tick more nodes.
+    connect(this, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int column) {
+        HTREEITEM node = NodeOf(item);
+        if (m_renderer.IsApplying() || column != 0 || !node || !m_tree.IsItem(node))
+            return;
+        if ((item->checkState(0) == Qt::Checked) != (m_tree.GetCheck(node) != FALSE))
+            m_tree.ToggleCheckByOperator(node);
+        if (IsWindow(m_tree.m_hWnd))
+            m_renderer.OnWindowChanged(m_tree, platform::WindowChange::Content);
     });
 }
 
@@ -61,11 +76,23 @@ void TreeView::Sync()
 {
     Applying applying(m_renderer);
     QSignalBlocker blocker(this);
+    // Rebuilding keeps the operator's place; a node the program newly selected is scrolled to.
+    const int scrolled = verticalScrollBar()->value();
     clear();
     m_items.clear();
     AddChildren(TVI_ROOT, nullptr);
-    if (QTreeWidgetItem* selected = ItemOf(m_tree.GetSelectedItem()))
+    const HTREEITEM caret = m_tree.GetSelectedItem();
+    QTreeWidgetItem* selected = ItemOf(caret);
+    if (selected)
         setCurrentItem(selected);
+    // A control that keeps several selected nodes shows them all.
+    for (const auto& [node, item] : m_items)
+        if (m_tree.GetItemState(node, TVIS_SELECTED) & TVIS_SELECTED)
+            item->setSelected(true);
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
+    if (caret != std::exchange(m_shownCaret, caret) && selected)
+        scrollToItem(selected);
 }
 
 void TreeView::AddChildren(HTREEITEM parent, QTreeWidgetItem* into)
@@ -81,6 +108,10 @@ void TreeView::AddChildren(HTREEITEM parent, QTreeWidgetItem* into)
             if (const CImageList::Source* source = images->GetSource(image))
                 item->setIcon(0, StripIcon(source->bitmapId, source->indexInStrip));
         m_items[node] = item;
+        if (m_tree.GetStyle() & TVS_CHECKBOXES) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, m_tree.GetCheck(node) ? Qt::Checked : Qt::Unchecked);
+        }
         Paint(item, node);
         if (m_tree.GetChildItem(node))
             AddChildren(node, item);
@@ -137,7 +168,7 @@ void TreeView::mousePressEvent(QMouseEvent* event)
     if (!node || !m_tree.IsItem(node))
         return;
     if (event->button() == Qt::LeftButton)
-        m_tree.ClickByOperator(node);
+        m_tree.ClickByOperator(node, MouseKeys(event->buttons(), event->modifiers()) & (MK_SHIFT | MK_CONTROL));
     else if (event->button() == Qt::RightButton)
         m_tree.RightClickByOperator(node);
 }

@@ -35,6 +35,7 @@ private:
     Renderer& m_renderer;
     CTreeCtrl& m_tree;
     std::unordered_map<_TREEITEM*, QTreeWidgetItem*> m_items;
+    _TREEITEM* m_shownCaret = nullptr;
 };
 
 } // namespace gui

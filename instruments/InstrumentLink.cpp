@@ -21,6 +21,9 @@
 namespace
 {
 
+// How long an interface program that is asked to end may take before it is killed.
+constexpr int kInterfaceEndGraceMs = 2000;
+
 struct ProgramRange {
     WORD first;
     WORD last;
@@ -228,7 +231,11 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
     // The program the operator named for the type's program file, or the file itself; a stand-in
     // given with its full path is started from there.
     const CString path = InterfaceProgramSetting::PathOf(program, programDirectory);
-    auto launcher = std::make_shared<CAppLauncher>(0);
+    // The program ends when the last instrument that may connect to it goes (a jump hands it on).
+    std::shared_ptr<CAppLauncher> launcher(new CAppLauncher(0), [](CAppLauncher* started) {
+        started->End(kInterfaceEndGraceMs);
+        delete started;
+    });
     if (!launcher->Launch(path, commandLine, workingDirectory, 5, 1, 0)) {
         AfxMessageBox(BKWLang.Get("Could not run Instrument Interface.") + "\n" + path);
         return 0;

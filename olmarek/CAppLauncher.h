@@ -26,6 +26,8 @@ public:
     const CString& GetError() const { return m_error; }
     // Whether the program of the last launch still runs.
     bool IsRunning() { return m_process.IsRunning(); }
+    // Ends the program of the last launch when it still runs: asked to stop, killed after graceMs.
+    void End(int graceMs) { m_process.Terminate(graceMs); }
 
     // The words of an argument text.
     static std::vector<std::string> SplitArguments(const CString& arguments);

@@ -71,19 +71,22 @@ protected:
                                                     "noise 0.001\nseed 3\npart part.txt\n");
     }
 
-    // The plan run headless in the job's folder, the simulator placed by the file; the program's exit code.
+    // The plan run headless on the job in its folder, started from another folder, the simulator placed by
+    // the file; the program's exit code.
     int Run(const std::string& placement)
     {
-        const std::string command = "cd '" + job.path() + "' && XYZ_SIMULATOR_PLACEMENT_FILE='" + placement + "' '" +
-                                    (ProgramFolder() / "veltrane").string() +
-                                    "' --headless inspection.dov /MP inspection.mp "
-                                    "/DEV:INTERFACEPROGRAM=xyz_simulator >out.txt 2>err.txt";
+        const std::string command = "cd '" + start.path() + "' && XYZ_SIMULATOR_PLACEMENT_FILE='" + placement +
+                                    "' '" + (ProgramFolder() / "veltrane").string() + "' --headless '" +
+                                    job / "inspection.dov" + "' /MP '" + job / "inspection.mp" +
+                                    "' /DEV:INTERFACEPROGRAM=xyz_simulator >'" + job / "out.txt" +
+                                    "' 2>'" + job / "err.txt" + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     ScratchFolder home{true};
     ScratchFolder job;
+    ScratchFolder start;
 };
 
 } // namespace
@@ -94,6 +97,7 @@ TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
     ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
     for (const char* written : {"Inspection Result.dov", "Inspection Report.htm", "Inspection Report.xlsx"})
         EXPECT_TRUE(fs::is_regular_file(job / written)) << written;
+    EXPECT_TRUE(fs::is_empty(start.path())) << "nothing lands in the folder the program started in";
 
     CTApp app;
     CTDoc measured;

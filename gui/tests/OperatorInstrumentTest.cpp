@@ -10,12 +10,30 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 class OperatorInstrument : public operatordesk::OperatorDesk {};
+
+// Counts the paint events of a window and its children.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget& window)
+    {
+        window.installEventFilter(this);
+        for (QWidget* child : window.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
 
 } // namespace
 
@@ -121,4 +139,96 @@ TEST_F(OperatorInstrument, TheRunInterfaceCommandsStartTheNamedProgram)
         folder.pop_back();
     EXPECT_EQ(line, "0 " + fs::canonical(folder).string());
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// The tracker's program streams live readings that move along X: the watch window of the tracker's point
+// follows them, its X read-out and the window on screen change from reading to reading.
+TEST_F(OperatorInstrument, TheWatchWindowFollowsTheLiveReadingsWhileTheTrackerMoves)
+{
+    ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
+    ScratchFolder::Write(program / "moving_tracker",
+                         "#!/bin/sh\nexec '" + BuiltSimulator() + "' \"$@\" --live-interval 100 --live-step 0.5\n");
+    fs::permissions(program / "moving_tracker", fs::perms::owner_all, fs::perm_options::add);
+    Start();
+    AddTrackerFromTheDialog({"moving_tracker"}, true);
+    Instrument* tracker = Tracker();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
+    Choose(ID_WATCH_ADD_INSTRUMENT_POINT);
+    PickTrackerInTheTree();
+    ASSERT_EQ(tracker->GetWatchItems().GetSize(), 1ul);
+    DWatchWindow* watch = tracker->GetWatchItems()[0].GetWindow().GetWindow();
+    ASSERT_NE(watch, nullptr);
+    QWidget* shown = gui::TheRenderer().WidgetOf(watch);
+    ASSERT_NE(shown, nullptr);
+    auto readX = [watch] {
+        BKWObArray<TextBox>& boxes = watch->GetTextBoxes();
+        return boxes.GetSize() > 1 && boxes[1].m_lines.GetSize() > 0 ? std::string(boxes[1].m_lines[0].GetString())
+                                                                     : std::string();
+    };
+    ASSERT_TRUE(SettleUntil([&] { return !readX().empty(); }));
+    const std::string first = readX();
+    const QImage before = shown->grab().toImage();
+    PaintCount painted(*shown); // the window on screen is painted again, not only its model changed
+    ASSERT_TRUE(SettleUntil([&] { return readX() != first; })) << first;
+    const double factor = GetCurrentDoc()->InchesToUnitsFactor();
+    EXPECT_GT(std::atof(readX().c_str()) - std::atof(first.c_str()), 0.4 * factor) << first << " " << readX();
+    Settle();
+    EXPECT_GT(painted.count, 0);
+    EXPECT_NE(shown->grab().toImage(), before);
+}
+
+namespace {
+
+// The programs this test started that still run (ended ones wait to be reaped as zombies).
+int RunningChildren()
+{
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        char state = 0;
+        int parent = 0;
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        if (rest >> state >> parent && parent == ::getpid() && state != 'Z')
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// The tracker's interface program ends with the job: File > New closes the job (its changes not saved) and
+// the program the tracker started is gone, also one that does not end by itself when its link closes (the
+// simulator run by a script that stays).
+TEST_F(OperatorInstrument, ClosingTheJobEndsItsInstrumentsInterfacePrograms)
+{
+    ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
+    Start(false);
+    // Message boxes read and accepted; a question ("Save changes?") answered No.
+    QObject::connect(&boxTimer, &QTimer::timeout, [this] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messages << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::NoRole)
+                    return button->click();
+            box->accept();
+        }
+    });
+    boxTimer.start(20);
+    ScratchFolder::Write(program / "staying_tracker", "#!/bin/sh\n'" + BuiltSimulator() + "' \"$@\"\nsleep 30\n");
+    fs::permissions(program / "staying_tracker", fs::perms::owner_all, fs::perm_options::add);
+    for (const char* interface : {"tracker_simulator", "staying_tracker"}) {
+        AddTrackerFromTheDialog({interface}, true);
+        Instrument* tracker = Tracker();
+        ASSERT_NE(tracker, nullptr) << interface;
+        ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); })) << interface;
+        ASSERT_EQ(RunningChildren(), 1) << interface;
+
+        Choose(ID_FILE_NEW);
+        ASSERT_EQ(Tracker(), nullptr) << messages.join("|").toStdString();
+        EXPECT_TRUE(SettleUntil([] { return RunningChildren() == 0; }, 8000)) << interface;
+    }
 }

@@ -4,6 +4,7 @@
 #include "gui/tests/OperatorDesk.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
+#include "instruments/Instrument.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -183,3 +184,32 @@ TEST_F(OperatorNavigation, ALeftDragZoomsToItsBoxAndAFlatOneSaysItCannot)
 }
 
 } // namespace
+
+// With the simulated tracker connected and shown, Autoscale frames the part together with the tracker's
+// extents (its position plus and minus one metre in view axes); with the tracker's "Show" off, the part
+// alone fills the window.
+TEST_F(OperatorNavigation, AutoscaleFramesTheShownTrackerWithThePart)
+{
+    ASSERT_FALSE(BuiltSimulator().empty()) << "the simulator is not built beside the program";
+    Start();
+    AddTrackerFromTheDialog({"tracker_simulator"}, true);
+    Instrument* tracker = Tracker();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(SettleUntil([tracker] { return tracker->IsInterfaceConnected(); }));
+    GetCurrentDoc()->GetDatabase().GetAt(0)->GetBlobs().GetAt(0ul)->SetVisible(false, false); // WORLD
+    const QPointF middle(gl->width() / 2.0, gl->height() / 2.0);
+    for (const bool shown : {true, false}) {
+        tracker->SetShown(shown);
+        Choose(ID_VIEW_AUTOSCALE);
+        QRectF box = PartBox();
+        if (shown) {
+            const double reach = (1.0 / 0.0254) * GetCurrentDoc()->InchesToUnitsFactor() * view->GetScale() /
+                                 gl->devicePixelRatioF();
+            const QPointF at = At(tracker->GetPlacement().GetTranslation());
+            box = box.united(QRectF(at - QPointF(reach, reach), at + QPointF(reach, reach)));
+        }
+        EXPECT_NEAR(box.center().x(), middle.x(), 2.0) << shown;
+        EXPECT_NEAR(box.center().y(), middle.y(), 2.0) << shown;
+        EXPECT_NEAR(std::max(box.width() / gl->width(), box.height() / gl->height()), 0.9, 0.01) << shown;
+    }
+}

@@ -159,6 +159,7 @@ bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
         writer.Step(2876, {Item(checks.GetAt(FeatureCheckIndex(int(i)))->GetName().GetString())},
                     "evaluate the GD&T check");
     writer.InstrumentStep(2603, {""}, "stop the interface program");
+    writer.Step(5512, {"."}, "the plan's folder becomes the current one, where the workbook's bare name lands");
     writer.Step(4062, {kHtmlReportFile, "4"}, "the HTML job report");
     writer.Step(4016, {Item(kWorkbookReport)}, "the workbook of the fitted features");
     writer.Step(2004, {kMeasuredJobFile, "FALSE"}, "save the measured job");

@@ -19,7 +19,7 @@ bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error);
 // What the plan writes beside itself ("./" names the plan's folder).
 constexpr const char* kMeasuredJobFile = "./Inspection Result.dov";
 constexpr const char* kHtmlReportFile = "./Inspection Report.htm";
-// The workbook report goes into the folder the program runs in.
+// The workbook report's bare name: the plan makes its own folder the current one before the reports.
 constexpr const char* kWorkbookReport = "Inspection Workbook";
 constexpr const char* kWorkbookFile = "Inspection Report.xlsx";
 

@@ -1,0 +1,155 @@
+// The layout an operator gives the desktop, kept for the next start: the main window's size and place
+// always, the bars' places and the report bar's height through the selected UI profile.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "gui/Desktop.h"
+#include "gui/tests/QtDriving.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/QuickReportControlBar.h"
+#include "res/resource.h"
+#include "testsupport/app/ServerPorts.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each start is a new application object on the same settings, as when the program is started again.
+class OperatorLayout : public ::testing::Test {
+protected:
+    OperatorLayout()
+    {
+        fs::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        UseAnyFreeServerPorts();
+        QObject::connect(&boxTimer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        boxTimer.start(20);
+    }
+    ~OperatorLayout() override
+    {
+        if (app && app->m_pMainWnd) {
+            app->m_pMainWnd->DestroyWindow();
+            app->m_pMainWnd = nullptr;
+            app->ExitInstance();
+        }
+        ::unsetenv("VELTRANE_PROGRAM_DIR");
+    }
+
+    void Settle(int ms = 200)
+    {
+        qtdriving::Pump(ms);
+        for (LONG count = 0; app->OnIdle(count) && count <= app->GetDeferredUpdatePeriod(); ++count) {
+        }
+        qtdriving::Pump(0);
+    }
+    void Start()
+    {
+        app.emplace();
+        ASSERT_TRUE(app->InitInstance());
+        ASSERT_TRUE(gui::OpenMainWindow(*app));
+        frame = GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
+        ASSERT_NE(window, nullptr);
+        Settle();
+        Settle(); // the first activation loads the selected profile from a posted message
+    }
+    // Exit from the File menu, then the program started again.
+    void Restart()
+    {
+        QAction* exit = nullptr;
+        for (QAction* top : window->menuBar()->actions())
+            if (QMenu* popup = top->menu()) {
+                emit popup->aboutToShow();
+                for (QAction* action : popup->actions())
+                    if (action->data().toUInt() == ID_APP_EXIT)
+                        exit = action;
+            }
+        ASSERT_NE(exit, nullptr);
+        exit->trigger();
+        Settle();
+        ASSERT_EQ(app->m_pMainWnd, nullptr) << "the main window closed";
+        ASSERT_EQ(app->Run(), 0) << "the loop ends";
+        app.reset();
+        Start();
+    }
+    QDockWidget* ReportDock() const
+    {
+        return qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&frame->GetReportBar()));
+    }
+
+    ScratchFolder home{true};
+    ScratchFolder program;
+    std::optional<CTApp> app;
+    CMainFrame* frame = nullptr;
+    QMainWindow* window = nullptr;
+    QTimer boxTimer;
+    QStringList messages;
+};
+
+} // namespace
+
+// The window moved and resized by the operator opens there at the next start; maximised, it opens
+// maximised.
+TEST_F(OperatorLayout, TheMainWindowKeepsItsSizeAndPlaceAcrossStarts)
+{
+    Start();
+    window->setGeometry(70, 40, 930, 650);
+    Settle();
+    Restart();
+    EXPECT_EQ(window->geometry(), QRect(70, 40, 930, 650));
+    EXPECT_FALSE(window->isMaximized());
+
+    window->showMaximized();
+    Settle();
+    Restart();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// A UI profile saved and chosen after the operator made the report bar taller and showed the plan bar:
+// the next start shows both as they were; without a chosen profile the factory layout comes back.
+TEST_F(OperatorLayout, TheSelectedProfileKeepsTheBarsAcrossStarts)
+{
+    Start();
+    QDockWidget* report = ReportDock();
+    ASSERT_NE(report, nullptr);
+    const int factory = report->height();
+    window->resizeDocks({report}, {factory + 90}, Qt::Vertical);
+    Settle(50);
+    const int chosen = report->height();
+    ASSERT_GT(chosen, factory + 40);
+    frame->SaveUIProfile("Operator");
+    frame->LoadUIProfile("Operator"); // chosen in the profiles dialog: the selected profile
+    Settle();
+    ASSERT_EQ(std::string(AfxGetApp()->GetProfileString("GUI", "SelectedProfile", "")), "Operator");
+
+    Restart();
+    ASSERT_NE(ReportDock(), nullptr);
+    EXPECT_NEAR(ReportDock()->height(), chosen, 2);
+    EXPECT_TRUE(ReportDock()->isVisible());
+
+    AfxGetApp()->WriteProfileString("GUI", "SelectedProfile", "");
+    Restart();
+    EXPECT_NEAR(ReportDock()->height(), factory, 2);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
