@@ -42,6 +42,17 @@ int PagesOf(const std::string& path)
     return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
 }
 
+// A field of the file's document information as pdfinfo shows it.
+std::string InfoField(const std::string& path, const std::string& field)
+{
+    const std::string info = "\n" + CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
+    const size_t at = info.find("\n" + field + ":");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = info.find_first_not_of(' ', at + field.size() + 2);
+    return info.substr(start, info.find('\n', start) - start);
+}
+
 // A grid of 100 rows that the screen shows squeezed to 4 pixels each.
 class PdfEngines : public ::testing::Test
 {
@@ -94,6 +105,30 @@ TEST_F(PdfEngines, TheAlternativeEngineFitsTheRowsForThePagesAndGivesTheScreenIt
     EXPECT_EQ(PagesOf(both), PagesOf(fitted) + 1);
     EXPECT_EQ(grid.GetRowHeight(60), 4);
     EXPECT_EQ(second.GetRowHeight(1), 2);
+}
+
+TEST_F(PdfEngines, TheFileCarriesTheEnginesDocumentProperties)
+{
+    const std::string single = folder / "single.pdf";
+    PDFExporter alternative(true);
+    ASSERT_TRUE(alternative.ExportGrid(single.c_str(), grid));
+    const std::string combined = folder / "combined.pdf";
+    PDFExporter several(true);
+    ASSERT_TRUE(several.BeginDocument(combined.c_str()));
+    several.AddGrid(grid);
+    ASSERT_TRUE(several.EndDocument());
+    for (const std::string& path : {single, combined}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(InfoField(path, "Title"), "Veltrane Report");
+        EXPECT_EQ(InfoField(path, "Subject"), "PDF");
+        EXPECT_EQ(InfoField(path, "Author"), "Brackwater");
+        EXPECT_EQ(InfoField(path, "Creator"), "Brackwater");
+    }
+
+    const std::string plain = folder / "plain.pdf";
+    PDFExporter defaultEngine(false);
+    ASSERT_TRUE(defaultEngine.ExportGrid(plain.c_str(), grid));
+    EXPECT_EQ(InfoField(plain, "Creator"), "Veltrane");
 }
 
 TEST_F(PdfEngines, OnlyTheAlternativeEngineSaysWhenItCannotCreateTheDocument)
