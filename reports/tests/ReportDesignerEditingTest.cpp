@@ -35,6 +35,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "view/output/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -766,6 +767,16 @@ TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsR
             ink += PixelAt(CPoint(x, -y)) != RGB(255, 255, 255) ? 1 : 0;
     EXPECT_GT(ink, 20) << "the byline under the logo";
     Options().m_companyByline = "";
+
+    // A JPEG logo is drawn alike.
+    const std::string jpeg = home / "logo.jpg";
+    ASSERT_TRUE(SaveImageFile(logo, jpeg.c_str()));
+    Options().m_logoFilename = jpeg.c_str();
+    View().OnUpdate(nullptr, 0, nullptr);
+    const COLORREF drawn = PixelAt(CPoint(50, -30));
+    EXPECT_NEAR(GetGValue(drawn), 160, 8);
+    EXPECT_LT(GetRValue(drawn), 12);
+    EXPECT_EQ(PixelAt(CPoint(300, -60)), RGB(128, 128, 128));
 
     // Without a readable logo the header is as high as the program logo (20) plus 5.
     Options().m_logoFilename = (home / "missing.png").c_str();
