@@ -723,6 +723,32 @@ protected:
     CTApp app;
 };
 
+TEST_F(ReportDesignerHeader, ThePagesRightEdgeIsABlueDashDotDotLine)
+{
+    View().OnUpdate(nullptr, 0, nullptr);
+    const CImageDC& picture = *View().GetPicture();
+    const int W = Layout().m_nPageWidth;
+    const CPoint top = window->GetView().ToDevice(CPoint(W, -100));
+    const CPoint bottom = window->GetView().ToDevice(CPoint(W, -600));
+    ASSERT_LT(bottom.y, picture.GetHeight());
+    // The runs of blue down the edge: a long dash, then two dots, period after period.
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = top.y; y <= bottom.y; ++y) {
+        if (picture.GetPixel(top.x, y) == RGB(0, 0, 255)) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_GE(runs.size(), 9u);
+    const std::size_t first = std::size_t(std::max_element(runs.begin(), runs.begin() + 3) - runs.begin());
+    for (std::size_t dash = first; dash + 3 < runs.size(); dash += 3)
+        for (std::size_t dot : {dash + 1, dash + 2})
+            EXPECT_GE(runs[dash], 2 * runs[dot]) << "dash " << dash << ", dot " << dot;
+}
+
 TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsRule)
 {
     CDibSection logo;
