@@ -75,6 +75,7 @@ public:
     RECORD(OnNonStandardPacket, CObject)
 #undef RECORD
     void OnInstToWorkingChanged() override { calls.push_back("OnInstToWorkingChanged"); }
+    void DisconnectFromHardware() override { calls.push_back("DisconnectFromHardware"); }
 };
 
 class SurveylinkPackets : public testing::Test
@@ -188,6 +189,17 @@ TEST_F(SurveylinkPackets, ACribSheetStepToMeasureNowFailsAndOneThatOnlyBecomesCu
     ASSERT_TRUE(RunUntil([&] { return applied() == 2; }));
     std::unique_ptr<CObject> answer(network->GetQuickSock().WaitForQuickSockPacket(RUNTIME_CLASS(MPResult), 0.5, 0));
     EXPECT_FALSE(answer);
+}
+
+TEST_F(SurveylinkPackets, WhenTheMainProgramGoesTheInstrumentIsLetGoAndTheLoopEnds)
+{
+    network->CloseInterfaceLink();
+    ASSERT_TRUE(RunUntil([this] {
+        return std::find(bridge.calls.begin(), bridge.calls.end(), "DisconnectFromHardware") != bridge.calls.end();
+    }));
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    EXPECT_TRUE(loop.IsQuitting()) << "no main window: the loop ends";
+    loop.Run();
 }
 
 TEST_F(SurveylinkPackets, TheInstrumentsPlacementInTheWorkingFrameFollowsTheJob)
