@@ -25,6 +25,8 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/CTime.h"
+#include "platform/ui/MessageBeep.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "surfacing/Cloud.h"
 #include "view/CTView.h"
 #include "view/selection/SelectionPrompts.h"
@@ -105,6 +107,10 @@ DKelvorMainDialog* KelvorModuleWrapper::GetMainDialog() const
 
 void KelvorModuleWrapper::OpenMainDialog()
 {
+    if (m_bCrunching) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        return;
+    }
     m_pBay->DeleteAllBuckets();
     auto* dialog = new DKelvorMainDialog(m_pDocument, this, &m_dialogTracker);
     dialog->m_strFolder = m_strFolder;
@@ -128,9 +134,18 @@ void KelvorModuleWrapper::BeginPick(int mode, const char* prompt, const CString&
     view->BeginSelection(static_cast<SelectionMode>(mode), nullptr, FALSE);
 }
 
+bool KelvorModuleWrapper::MayPick() const
+{
+    if (m_bCrunching) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        return false;
+    }
+    return GetCurrentView() != nullptr;
+}
+
 void KelvorModuleWrapper::SelectCutFrame(const CString& label, int bucket)
 {
-    if (!GetCurrentView())
+    if (!MayPick())
         return;
     m_pBay->GetBucket(bucket).cutFrameName = "Invalid";
     m_bFramePickIsCutFrame = true;
@@ -140,7 +155,7 @@ void KelvorModuleWrapper::SelectCutFrame(const CString& label, int bucket)
 
 void KelvorModuleWrapper::SelectClouds(const CString& label, int bucket)
 {
-    if (!GetCurrentView())
+    if (!MayPick())
         return;
     SKRV_Bucket& target = m_pBay->GetBucket(bucket);
     target.cloudNames.RemoveAll();
@@ -151,7 +166,7 @@ void KelvorModuleWrapper::SelectClouds(const CString& label, int bucket)
 
 void KelvorModuleWrapper::SelectSurfaces(const CString& label, int bucket)
 {
-    if (!GetCurrentView())
+    if (!MayPick())
         return;
     SKRV_Bucket& target = m_pBay->GetBucket(bucket);
     target.surfaceNames.RemoveAll();
@@ -162,7 +177,7 @@ void KelvorModuleWrapper::SelectSurfaces(const CString& label, int bucket)
 
 void KelvorModuleWrapper::SelectOutputFrame(const CString& label, int bucket)
 {
-    if (!GetCurrentView())
+    if (!MayPick())
         return;
     m_pBay->GetBucket(bucket).outputFrameName = "Invalid";
     m_bFramePickIsCutFrame = false;
@@ -227,6 +242,11 @@ bool KelvorModuleWrapper::EnsureFolder(CString& folder)
 
 bool KelvorModuleWrapper::CrunchBucket(int b)
 {
+    // The filter lets window messages through: the menu and the picks wait until the crunch ends.
+    struct Crunching {
+        bool& flag;
+        ~Crunching() { flag = false; }
+    } crunching{m_bCrunching = true};
     SKRV_Bucket& bucket = m_pBay->GetBucket(b);
     m_pBay->TraceBuckets();
 

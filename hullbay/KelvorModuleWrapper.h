@@ -25,9 +25,11 @@ public:
     KelvorModuleWrapper& operator=(const KelvorModuleWrapper&) = delete;
     ~KelvorModuleWrapper() override;
 
-    // The menu command: empties the bay and opens a new main dialog.
+    // The menu command: empties the bay and opens a new main dialog; while a crunch runs it only
+    // beeps, since the crunch works on the bay.
     void OpenMainDialog();
-    // The picks of a bucket's row, each in the current view (nothing without one).
+    // The picks of a bucket's row, each in the current view (nothing without one, and only a beep
+    // while a crunch runs on the buckets' picks).
     void SelectCutFrame(const CString& label, int bucket);
     void SelectClouds(const CString& label, int bucket);
     void SelectSurfaces(const CString& label, int bucket);
@@ -48,6 +50,7 @@ public:
     // The open main dialog, or null.
     DKelvorMainDialog* GetMainDialog() const;
     int GetCurrentBucket() const { return m_nCurrentBucket; }
+    bool IsCrunching() const { return m_bCrunching; }
     bool IsFramePickCutFrame() const { return m_bFramePickIsCutFrame; }
 
     CString m_strFolder;
@@ -59,6 +62,8 @@ public:
     double m_dValue4 = 45.0;
 
 private:
+    // A pick starts only in a view and not while a crunch reads the buckets' picks.
+    bool MayPick() const;
     void BeginPick(int mode, const char* prompt, const CString& label, int bucket);
 
     CTDoc* m_pDocument;
@@ -66,4 +71,5 @@ private:
     std::unique_ptr<SKRV_Bay> m_pBay;
     int m_nCurrentBucket = 0;
     bool m_bFramePickIsCutFrame = true;
+    bool m_bCrunching = false;
 };

@@ -130,6 +130,10 @@ bool StrakelModuleWrapper::CreateOutputFolders(const CString& hull, const CStrin
 
 bool StrakelModuleWrapper::ExportBayLayers()
 {
+    struct Exporting {
+        bool& flag;
+        ~Exporting() { flag = false; }
+    } exporting{m_bExporting = true};
     SKBay& bay = *m_pBay;
     BKWProgress progress(BKWLang.Get("Exporting Bay Layers to DXF"));
     progress.SetMsg(BKWLang.Get("Crunching Bay Data..."));

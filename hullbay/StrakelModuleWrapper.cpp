@@ -20,6 +20,8 @@
 #include "platform/archive/CArchive.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBeep.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "surfacing/Cloud.h"
 #include "view/CTView.h"
 
@@ -93,6 +95,11 @@ StrakelModuleWrapper::~StrakelModuleWrapper() = default;
 
 void StrakelModuleWrapper::StartAnalysis()
 {
+    // The export lets window messages through and works on the picks and the bay: the menu waits.
+    if (m_bExporting) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        return;
+    }
     ResetSelections();
     DStrakelMainDialog dialog(m_pDocument, this);
     dialog.m_strConfigurationPath = m_strConfigurationPath;

@@ -103,11 +103,13 @@ public:
     bool m_bUpdateGraphicsDuringFilter = false;
     int m_nGraphicsUpdatePoints = 50;
     bool m_bSingleCutMode = false; // not stored
+    bool IsExporting() const { return m_bExporting; }
     CString m_strSingleCutCollection = "Closure Plate";
 
 private:
     void AppendPickedPoints(VectorArray& points);
 
+    bool m_bExporting = false;
     CTDoc* m_pDocument;
     std::unique_ptr<SKBay> m_pBay;
     std::unique_ptr<SK_AvailableMaterials> m_pMaterials;

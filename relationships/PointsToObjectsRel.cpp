@@ -9,6 +9,7 @@
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/AutoRelationshipVectorGroupWrapper.h"
@@ -437,6 +438,7 @@ GenVec PointsToObjectsRel::GetCountedValues() const
 void PointsToObjectsRel::ShowReportOptions()
 {
     DReportOptionsPtsToObjs dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DReportOptionsPtsToObjs::IDD);
     dialog.DoModal();
     Update(true);
     if (CTDoc* doc = GetDocument())

@@ -23,6 +23,19 @@ std::vector<DQuickReportGrid*> QuickReportControlBar::GetPages() const
 
 void QuickReportControlBar::AddPage(DQuickReportGrid* page) { AddWindow(page); }
 
+void QuickReportControlBar::OnTimer(UINT_PTR id)
+{
+    if (id != kEmptyTimer) {
+        CVXControlBar::OnTimer(id);
+        return;
+    }
+    KillTimer(kEmptyTimer);
+    if (CExtTabPageContainerWnd* container = FindContainer())
+        ClosePagesWhere(*container, [](DQuickReportGrid&) { return true; });
+    for (DQuickReportGrid* page : GetPages())
+        RemoveWindow(page);
+}
+
 bool QuickReportControlBar::RemovePageByWindow(HWND window)
 {
     for (CWnd* page : GetWindows())

@@ -44,6 +44,11 @@ public:
 
     std::vector<DQuickReportGrid*> GetPages() const;
 
+    // The bar's timer kEmptyTimer: stopped; every page leaves the tab container, destroyed, and the
+    // list empties. Nothing of the program starts that timer.
+    static constexpr UINT_PTR kEmptyTimer = 10;
+    void OnTimer(UINT_PTR id) override;
+
 private:
     // The tab container the pages live in, found through the first page.
     CExtTabPageContainerWnd* FindContainer() const;

@@ -1,9 +1,9 @@
 #include "reports/ReportImages.h"
 
+#include "objects/PictureFile.h"
 #include "olmarek/CDibSection.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
-#include "platform/grid/CGXImage.h"
 #include "platform/ui/CFont.h"
 #include "res/resource.h"
 
@@ -57,12 +57,7 @@ void DrawProgramLogo(CDibSection& image)
 bool LoadImageFile(const CString& path, CDibSection& image)
 {
     image = CDibSection();
-    CGXImage picture;
-    if (path.IsEmpty() || !picture.LoadPngFile(path) || picture.IsEmpty())
-        return false;
-    CopyPixels(picture.width, picture.height, reinterpret_cast<const unsigned char*>(picture.pixels.data()),
-               picture.width * 4, image);
-    return !image.IsEmpty();
+    return !path.IsEmpty() && LoadPictureFile(path, image) && !image.IsEmpty();
 }
 
 bool LoadBitmapResource(UINT id, CDibSection& image)

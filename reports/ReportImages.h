@@ -6,7 +6,8 @@
 
 class CDibSection;
 
-// Reads a PNG picture file into the image; false, leaving the image empty, when it cannot be read.
+// Reads a picture file (PNG, JPEG or BMP) into the image; false, leaving the image empty, when it
+// cannot be read.
 bool LoadImageFile(const CString& path, CDibSection& image);
 
 // The program's bitmap resource of the id; false, leaving the image empty, for an id the program

@@ -515,7 +515,8 @@ bool CSurveylinkDlg::ReadFramePose(const CString& name, Transform& transform, do
 void CSurveylinkDlg::ShowInstrumentIndex(int index)
 {
     CString text;
-    text.Format("%s %d", BKWLang.Get("Inst "), index);
+    // The text ends in its blank.
+    text.Format("%s%d", BKWLang.Get("Inst ").GetString(), index);
     SetDlgItemText(IDC_INSTRUMENT_INDEX, text);
 }
 

@@ -24,6 +24,10 @@ const platform::DialogRegistration logOnDialog(
         .DefButton(IDOK, "OK", 0, CRect(67, 173, 117, 187))
         .Button(IDCANCEL, "Cancel", 0, CRect(129, 173, 179, 187)));
 
+// How the main program announces an instrument, and the indoor GPS network's code.
+constexpr int kInstrumentCategory = 2;
+constexpr UINT kIndoorGpsCode = 88;
+
 const char* const kLogOnWindows = "windows";
 const char* const kLogOnPlacementKey = "Surveylink_DLogon";
 
@@ -47,7 +51,12 @@ void DLogOn::DoDataExchange(CDataExchange* dx)
 BOOL DLogOn::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The running programs' instruments of this kind, the last pick selected when it answers.
     m_tree.SetPickInfo(host, pickName, port);
+    m_tree.InitializeNoRefresh();
+    m_tree.ClearReturnFilterSet();
+    m_tree.AddItemToReturnFilterSet(kInstrumentCategory, kIndoorGpsCode);
+    m_tree.SetBroadcastFilters(kInstrumentCategory, 0);
     m_tree.RefreshAll();
     SetDlgItemText(IDC_DIDERIRE_ADDRESS, diderireAddress.ToString());
     BKWLang.Translate(this);

@@ -20,6 +20,7 @@
 #include "reports/QuickReportTabPageContainer.h"
 #include "testsupport/platform/ScratchFolder.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,24 @@ TEST_F(ReportBar, DeletingAnItemClosesEveryPageThatShowsIt)
     ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
     ASSERT_EQ(Bar().GetPages().size(), 1u);
     EXPECT_EQ(Bar().GetPages()[0], Page(0));
+}
+
+TEST_F(ReportBar, TheBarsEmptyingTimerTakesEveryPageOutAndStopsOnlyOtherTimersLeaveThem)
+{
+    Open(AddPlane("A"));
+    Open(AddPlane("B"));
+    ASSERT_EQ(Tabs().PageGetCount(), 2);
+    Bar().SendMessage(WM_TIMER, QuickReportControlBar::kEmptyTimer + 1, 0);
+    EXPECT_EQ(Bar().GetPages().size(), 2u);
+
+    Bar().SetTimer(QuickReportControlBar::kEmptyTimer, 10, nullptr);
+    Bar().SendMessage(WM_TIMER, QuickReportControlBar::kEmptyTimer, 0);
+    EXPECT_EQ(Tabs().PageGetCount(), 0);
+    EXPECT_TRUE(Bar().GetPages().empty());
+    // Stopped: no second emptying comes, and a page opened now stays.
+    Open(AddPlane("C"));
+    platform::EventLoop::Get().RunUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(Bar().GetPages().size(), 1u);
 }
 
 TEST_F(ReportBar, DeletingARelationshipClosesItsPages)

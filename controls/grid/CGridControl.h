@@ -5,6 +5,7 @@
 #include "platform/core/Arrays.h"
 #include "platform/grid/CGXGridWnd.h"
 
+#include <set>
 #include <vector>
 
 class CPrintDC;
@@ -154,6 +155,9 @@ public:
     // again with the new heights; EndReportPrinting puts the heights back as they were.
     void BeginReportPrinting(CPrintDC* dc, CPrintInfo* info);
     void EndReportPrinting();
+    // The rows from first to last print on one page with the row after them (a title with its
+    // table's headers and first row), unless they alone fill a page.
+    void KeepWithNext(ROWCOL first, ROWCOL last);
     // The first row of each printed page, closed by one past the last row; the same for columns.
     const std::vector<ROWCOL>& GetRowBreaks() const { return m_rowBreaks; }
     const std::vector<ROWCOL>& GetColBreaks() const { return m_colBreaks; }
@@ -183,6 +187,11 @@ private:
     int SumOfRowHeights(ROWCOL first, ROWCOL last) const;
     int SumOfColWidths(ROWCOL first, ROWCOL last) const;
     void PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
+    // Icons, nested grids, buttons and text-fitting cells print as their controls draw them.
+    bool PrintsAsControl(ROWCOL row, ROWCOL col);
+    // The cell's text (its block's, from the block's first cell), the height it takes in print:
+    // grid units, margins included; 0 for a cell that prints no text.
+    int PrintedTextHeight(CPrintDC& dc, ROWCOL row, ROWCOL col);
     void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line);
 
     CGridProperties m_properties;
@@ -191,6 +200,7 @@ private:
     double m_printScaleX = 1.0; // device units per grid unit
     double m_printScaleY = 1.0;
     std::vector<int> m_heightsBeforePrint;
+    std::set<ROWCOL> m_keptWithNext;
     // The rows of the selection while only it prints; 0 and 0 while every row prints.
     ROWCOL m_printFirstRow = 0;
     ROWCOL m_printLastRow = 0;

@@ -25,6 +25,36 @@ constexpr COLORREF kButtonLight = RGB(255, 255, 255);
 constexpr COLORREF kButtonShadow = RGB(128, 128, 128);
 constexpr double kScreenDotsPerInch = 96.0;
 constexpr double kHeaderFooterPoints = 8.0;
+// A text cell's inset on either side, and the room a fitted row leaves above and below its lines
+// (grid units).
+constexpr int kTextInset = 2;
+constexpr int kTextMargin = 2;
+
+// The printed text of a cell: its font on the page and its format. The font is made smaller where
+// the text, or wrapped its longest word, would pass the width: a text is never cut at the side.
+struct PrintedText {
+    CString text;
+    CPrintFont font;
+    UINT format = 0;
+};
+
+PrintedText PrintedTextOf(CPrintDC& dc, const CGXStyle& style, double fontScale, bool colour, double width)
+{
+    PrintedText printed;
+    printed.text = style.GetFormattedValue();
+    printed.font.points = style.fontSize.value_or(8) * fontScale;
+    printed.font.bold = style.bold.value_or(false);
+    printed.font.italic = style.italic.value_or(false);
+    printed.font.color = colour ? style.textColor.value_or(0) : 0;
+    printed.format = UINT(style.horizontalAlignment.value_or(CGXStyle::AlignLeft)) |
+                     UINT(style.verticalAlignment.value_or(CGXStyle::AlignTop));
+    if (style.wrapText.value_or(false))
+        printed.format |= CPrintDC::DT_WORDBREAK;
+    const int needed = dc.MeasureTextWidth(printed.text, printed.format, printed.font);
+    if (width > 0 && needed > width)
+        printed.font.points *= width / needed;
+    return printed;
+}
 } // namespace
 
 int CGridControl::SumOfRowHeights(ROWCOL first, ROWCOL last) const
@@ -105,6 +135,14 @@ void CGridControl::ComputePrintExtents(CPrintDC* dc)
             }
             break;
         }
+        // A page does not end on a row kept with the next one, unless the kept rows fill the page.
+        ROWCOL end = next;
+        while (end > row + 1 && end <= bodyLast && m_keptWithNext.count(end - 1))
+            --end;
+        if (end > row + 1 && end != next) {
+            sum -= SumOfRowHeights(end, next - 1);
+            next = end;
+        }
         height = std::max(height, sum);
         row = next;
     }
@@ -122,6 +160,12 @@ void CGridControl::ComputePrintExtents(CPrintDC* dc)
         width = int(std::ceil(a * pageWidth));
     m_nPageExtentWidth = width;
     m_nPageExtentHeight = height;
+}
+
+void CGridControl::KeepWithNext(ROWCOL first, ROWCOL last)
+{
+    for (ROWCOL r = first; r <= last; ++r)
+        m_keptWithNext.insert(r);
 }
 
 void CGridControl::PreparePrintDC(CPrintDC* dc, CPrintInfo* info)
@@ -207,10 +251,13 @@ BOOL CGridControl::ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXR
             if (GetCoveredCellsRowCol(i, c, block)) {
                 const bool inside = block.top >= cells.top && block.bottom <= cells.bottom && block.left >= cells.left &&
                                     block.right <= cells.right;
-                if (resizeCovered && c == block.left && i == block.bottom && inside)
-                    need = std::max(need, CellHeightToFit(block.top, block.left) - SumOfRowHeights(block.top, i - 1));
+                if (resizeCovered && c == block.left && i == block.bottom && inside) {
+                    const int whole = std::max(CellHeightToFit(block.top, block.left),
+                                               PrintedTextHeight(*dc, block.top, block.left));
+                    need = std::max(need, whole - SumOfRowHeights(block.top, i - 1));
+                }
             } else if (GetColWidth(c) > 0) {
-                need = std::max(need, CellHeightToFit(i, c));
+                need = std::max({need, CellHeightToFit(i, c), PrintedTextHeight(*dc, i, c)});
             }
             platform::EventLoop::Get().PumpWaiting();
             cancelled = StopNow != 0;
@@ -359,10 +406,7 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
                 dc.FillSolidRect(cell, *style.interior);
             else if (button)
                 dc.FillSolidRect(cell, kButtonFace);
-            // Icons, nested grids, buttons and text-fitting cells print as their controls draw them.
-            CGXControl* control = GetControl(block.top, c);
-            const bool drawn = control && !dynamic_cast<CGXEditControl*>(control) &&
-                               !dynamic_cast<CGridImageCtrl*>(control);
+            const bool drawn = PrintsAsControl(block.top, c);
             if (drawn) {
                 CDC mapped(dc.GetCairo());
                 mapped.SetMapMode(MM_ANISOTROPIC);
@@ -372,7 +416,7 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
                 mapped.SetViewportOrg(cell.left, cell.top);
                 const int w = SumOfColWidths(c, rightCol);
                 const int h = int(std::lround((cell.bottom - cell.top) / sy));
-                control->Draw(mapped, CRect(0, 0, w, h), block.top, c, style, &StandardStyle());
+                GetControl(block.top, c)->Draw(mapped, CRect(0, 0, w, h), block.top, c, style, &StandardStyle());
             }
             if (style.image && !style.image->IsEmpty()) {
                 RECT fitted;
@@ -386,23 +430,16 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             if (m_printVertLines)
                 dc.Line(cell.right, cell.top, cell.right, cell.bottom, sx, kGridLineColor);
 
-            CPrintFont font;
-            font.points = style.fontSize.value_or(8) * fontScale;
-            font.bold = style.bold.value_or(false);
-            font.italic = style.italic.value_or(false);
-            font.color = colour ? style.textColor.value_or(0) : 0;
-            UINT format = UINT(style.horizontalAlignment.value_or(CGXStyle::AlignLeft)) |
-                          UINT(style.verticalAlignment.value_or(CGXStyle::AlignTop));
-            if (style.wrapText.value_or(false))
-                format |= CPrintDC::DT_WORDBREAK;
-            const LONG inset = LONG(2 * sx);
+            const LONG inset = LONG(kTextInset * sx);
             // An icon cell's value names its picture; it is not printed as text.
             int icon = 0;
             const bool iconCell =
                 style.control.value_or(0) == kIconCell && CGXIconControl::IconNumber(style.GetFormattedValue(), icon);
-            if (!iconCell && !drawn)
-                dc.DrawText(style.GetFormattedValue(),
-                            CRect(cell.left + inset, cell.top, cell.right - inset, cell.bottom), format, font);
+            if (!iconCell && !drawn) {
+                const CRect area(cell.left + inset, cell.top, cell.right - inset, cell.bottom);
+                const PrintedText printed = PrintedTextOf(dc, style, fontScale, colour, area.Width());
+                dc.DrawText(printed.text, area, printed.format, printed.font);
+            }
 
             const auto& pens = style.borders;
             auto edge = [&](CGXStyle::Border side, double x1, double y1, double x2, double y2) {
@@ -431,6 +468,28 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
         dc.Line(left, top, left, bottom, sx, 0);
         dc.Line(right, top, right, bottom, sx, 0);
     }
+}
+
+bool CGridControl::PrintsAsControl(ROWCOL row, ROWCOL col)
+{
+    CGXControl* control = GetControl(row, col);
+    return control && !dynamic_cast<CGXEditControl*>(control) && !dynamic_cast<CGridImageCtrl*>(control);
+}
+
+int CGridControl::PrintedTextHeight(CPrintDC& dc, ROWCOL row, ROWCOL col)
+{
+    const CGXStyle style = GetStyleRowCol(row, col);
+    int icon = 0;
+    if (style.image || PrintsAsControl(row, col) || style.GetFormattedValue().IsEmpty() ||
+        (style.control.value_or(0) == kIconCell && CGXIconControl::IconNumber(style.GetFormattedValue(), icon)))
+        return 0;
+    CGXRange block(row, col);
+    GetCoveredCellsRowCol(row, col, block);
+    const double width = (SumOfColWidths(block.left, block.right) - 2 * kTextInset) * m_printScaleX;
+    const double fontScale = m_printScaleY * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CPrintDC::LOGPIXELSX));
+    const PrintedText printed = PrintedTextOf(dc, style, fontScale, true, width);
+    const int height = dc.MeasureTextHeight(printed.text, int(width), printed.format, printed.font);
+    return int(std::ceil(height / m_printScaleY)) + 2 * kTextMargin;
 }
 
 void CGridControl::PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, const CRect& area, int line)

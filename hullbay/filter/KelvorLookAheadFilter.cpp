@@ -1,5 +1,7 @@
 #include "hullbay/filter/KelvorLookAheadFilter.h"
 
+#include "hullbay/filter/KelvorFilteredPts.h"
+
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -10,6 +12,7 @@
 #include "surfacing/Cloud.h"
 
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -19,7 +22,8 @@ constexpr double kUnset = 100000.0;
 
 KelvorLookAheadFilter::KelvorLookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds,
                                              const Transform* cutFrame, const CString* name)
-    : LookAheadFilter(document, clouds, cutFrame, name)
+    : LookAheadFilter(document, clouds, cutFrame, name, std::make_unique<KelvorPlaneFilteredPts>(),
+                      std::make_unique<KelvorPlaneFilteredPts>())
 {
     m_dSearchCubeSize = 4.0;
     m_dSpatialIncrement = 0.25;
@@ -55,7 +59,7 @@ bool KelvorLookAheadFilter::Run(VectorArray& out)
             if (Blob* object = blobs.GetAt(BlobIndex(ArrayIndex(int(b)))); object->IsKindOf(RUNTIME_CLASS(Cloud)))
                 object->SetVisible(false, false);
     }
-    SK_PlaneFilteredPts candidates;
+    KelvorPlaneFilteredPts candidates;
     if (!CollectCloudPoints(candidates, false))
         return false;
     CollectSurfacePoints(candidates);
@@ -64,7 +68,7 @@ bool KelvorLookAheadFilter::Run(VectorArray& out)
     return TracePerimeter(out);
 }
 
-void KelvorLookAheadFilter::CullBySidePlanes(SK_PlaneFilteredPts& candidates) const
+void KelvorLookAheadFilter::CullBySidePlanes(FilteredPtList& candidates) const
 {
     for (unsigned long i = 0; i < m_sidePlanes.GetSize(); ++i) {
         const CString side = INT_PTR(i) < m_sideNames.GetSize() ? m_sideNames[INT_PTR(i)] : CString();
@@ -87,7 +91,7 @@ void KelvorLookAheadFilter::CullBySidePlanes(SK_PlaneFilteredPts& candidates) co
             }
         if (!candidates.HasSurfacePoint())
             for (int c = 0; c < candidates.GetSize(); ++c)
-                candidates.Activate(c);
+                candidates.GetAt(c).active = true;
     }
 }
 

@@ -28,7 +28,7 @@ protected:
     bool TracePerimeter(VectorArray& out) override;
 
 private:
-    void CullBySidePlanes(SK_PlaneFilteredPts& candidates) const;
+    void CullBySidePlanes(FilteredPtList& candidates) const;
 
     BKWObArray<Transform> m_sidePlanes;
     CStringArray m_sideNames;

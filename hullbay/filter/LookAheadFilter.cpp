@@ -75,7 +75,7 @@ void StrakelFilteredPt::Serialize(CArchive& ar)
     active = flag != 0;
 }
 
-void SK_PlaneFilteredPts::Assign(const SK_PlaneFilteredPts& other)
+void FilteredPtList::Assign(const FilteredPtList& other)
 {
     if (&other == this)
         return;
@@ -84,28 +84,38 @@ void SK_PlaneFilteredPts::Assign(const SK_PlaneFilteredPts& other)
         Append(*point);
 }
 
-StrakelFilteredPt& SK_PlaneFilteredPts::GetAt(int index) const
+StrakelFilteredPt& FilteredPtList::GetAt(int index) const
 {
     if (index < 0 || index >= GetSize())
         throw CInvalidArgException("filtered point index out of range");
     return *m_points[std::size_t(index)];
 }
 
-int SK_PlaneFilteredPts::Append(const StrakelFilteredPt& point)
+int FilteredPtList::Append(const StrakelFilteredPt& point)
 {
-    m_points.push_back(std::make_unique<StrakelFilteredPt>(point));
+    m_points.push_back(MakePoint(point));
     return GetSize() - 1;
 }
 
-void SK_PlaneFilteredPts::RemoveAt(int index)
+void FilteredPtList::RemoveAt(int index)
 {
     GetAt(index);
     m_points.erase(m_points.begin() + index);
 }
 
-bool SK_PlaneFilteredPts::HasSurfacePoint() const
+bool FilteredPtList::HasSurfacePoint() const
 {
     return std::any_of(m_points.begin(), m_points.end(), [](const auto& point) { return point->surface; });
+}
+
+std::unique_ptr<StrakelFilteredPt> SK_PlaneFilteredPts::MakePoint(const StrakelFilteredPt& point) const
+{
+    return std::make_unique<StrakelFilteredPt>(point);
+}
+
+std::unique_ptr<StrakelFilteredPt> SK_PlaneFilteredPts::ReadPoint(CArchive& ar) const
+{
+    return ReadOwned<StrakelFilteredPt>(ar);
 }
 
 void SK_PlaneFilteredPts::DeactivateAll()
@@ -120,7 +130,7 @@ void SK_PlaneFilteredPts::RemoveInactive()
                    m_points.end());
 }
 
-void SK_PlaneFilteredPts::Serialize(CArchive& ar)
+void FilteredPtList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << BYTE(0);
@@ -134,14 +144,22 @@ void SK_PlaneFilteredPts::Serialize(CArchive& ar)
     const DWORD count = ar.ReadCount(2);
     std::vector<std::unique_ptr<StrakelFilteredPt>> read;
     for (DWORD i = 0; i < count; ++i)
-        read.push_back(ReadOwned<StrakelFilteredPt>(ar));
+        read.push_back(ReadPoint(ar));
     m_points = std::move(read);
 }
 
 LookAheadFilter::LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
                                  const CString* name)
+    : LookAheadFilter(document, clouds, cutFrame, name, std::make_unique<SK_PlaneFilteredPts>(),
+                      std::make_unique<SK_PlaneFilteredPts>())
+{
+}
+
+LookAheadFilter::LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame,
+                                 const CString* name, std::unique_ptr<FilteredPtList> candidates,
+                                 std::unique_ptr<FilteredPtList> perimeter)
     : m_pClouds(clouds), m_pCutFrame(cutFrame), m_pName(name), m_pDocument(document),
-      m_candidates(std::make_unique<SK_PlaneFilteredPts>()), m_perimeter(std::make_unique<SK_PlaneFilteredPts>())
+      m_candidates(std::move(candidates)), m_perimeter(std::move(perimeter))
 {
     const double f = document ? document->InchesToUnitsFactor() : 1.0;
     m_dSearchCubeSize = 4.0 * f;
@@ -196,7 +214,7 @@ void LookAheadFilter::AddCutFrame()
     m_pDocument->DeferUpdateAll();
 }
 
-bool LookAheadFilter::CollectCloudPoints(SK_PlaneFilteredPts& candidates, bool hideClouds)
+bool LookAheadFilter::CollectCloudPoints(FilteredPtList& candidates, bool hideClouds)
 {
     if (!m_pClouds)
         return true;
@@ -222,7 +240,7 @@ bool LookAheadFilter::CollectCloudPoints(SK_PlaneFilteredPts& candidates, bool h
     return true;
 }
 
-bool LookAheadFilter::CollectSurfacePoints(SK_PlaneFilteredPts& candidates)
+bool LookAheadFilter::CollectSurfacePoints(FilteredPtList& candidates)
 {
     double tolerance = m_pDocument->InchesToUnitsFactor() * 0.0001;
     double spacing = m_dSpatialIncrement;

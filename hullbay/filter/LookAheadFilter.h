@@ -40,17 +40,15 @@ public:
     bool active = true;
 };
 
-// An owning list of filtered points.
-class SK_PlaneFilteredPts : public CObject
+// An owning list of filtered points; each kind of list holds and reads points of its own class.
+class FilteredPtList : public CObject
 {
-    DECLARE_SERIAL(SK_PlaneFilteredPts)
 public:
-    SK_PlaneFilteredPts() = default;
-    SK_PlaneFilteredPts(const SK_PlaneFilteredPts&) = delete;
-    SK_PlaneFilteredPts& operator=(const SK_PlaneFilteredPts&) = delete;
+    FilteredPtList(const FilteredPtList&) = delete;
+    FilteredPtList& operator=(const FilteredPtList&) = delete;
 
     // Empties the list, then appends a copy of every point of the other, flags and all.
-    virtual void Assign(const SK_PlaneFilteredPts& other);
+    void Assign(const FilteredPtList& other);
     int GetSize() const { return int(m_points.size()); }
     // CInvalidArgException outside the list.
     StrakelFilteredPt& GetAt(int index) const;
@@ -59,15 +57,33 @@ public:
     void RemoveAt(int index);
     void RemoveAll() { m_points.clear(); }
     bool HasSurfacePoint() const;
-    void DeactivateAll();
-    void Activate(int index) { GetAt(index).active = true; }
-    void RemoveInactive();
     // Version byte 0, the count, then every point's record. A count beyond what the archive holds
     // ends the read with nothing kept.
     void Serialize(CArchive& ar) override;
 
-private:
+protected:
+    FilteredPtList() = default;
+    // A copy of the point as the list's own class.
+    virtual std::unique_ptr<StrakelFilteredPt> MakePoint(const StrakelFilteredPt& point) const = 0;
+    virtual std::unique_ptr<StrakelFilteredPt> ReadPoint(CArchive& ar) const = 0;
+
     std::vector<std::unique_ptr<StrakelFilteredPt>> m_points;
+};
+
+// The layer module's list.
+class SK_PlaneFilteredPts : public FilteredPtList
+{
+    DECLARE_SERIAL(SK_PlaneFilteredPts)
+public:
+    SK_PlaneFilteredPts() = default;
+
+    void DeactivateAll();
+    void Activate(int index) { GetAt(index).active = true; }
+    void RemoveInactive();
+
+private:
+    std::unique_ptr<StrakelFilteredPt> MakePoint(const StrakelFilteredPt& point) const override;
+    std::unique_ptr<StrakelFilteredPt> ReadPoint(CArchive& ar) const override;
 };
 
 class LookAheadFilter : public CObject
@@ -92,8 +108,8 @@ public:
     // cleaned; cut-frame coordinates; no job objects. True when a point remains.
     bool OffsetPerimeterRange(VectorArray& out, int first, int last, double offset);
 
-    const SK_PlaneFilteredPts& GetCandidates() const { return *m_candidates; }
-    const SK_PlaneFilteredPts& GetPerimeter() const { return *m_perimeter; }
+    const FilteredPtList& GetCandidates() const { return *m_candidates; }
+    const FilteredPtList& GetPerimeter() const { return *m_perimeter; }
 
     double m_dSearchCubeSize;
     double m_dSpatialIncrement;
@@ -115,10 +131,14 @@ protected:
         Vector yAxis{0, 1, 0};
     };
 
+    // With the candidate and perimeter lists of a filter's own kind.
+    LookAheadFilter(CTDoc* document, const BKWObArray<BlobRef>* clouds, const Transform* cutFrame, const CString* name,
+                    std::unique_ptr<FilteredPtList> candidates, std::unique_ptr<FilteredPtList> perimeter);
+
     virtual void AddCutFrame();
     // Hides each cloud it reads when asked to.
-    bool CollectCloudPoints(SK_PlaneFilteredPts& candidates, bool hideClouds = true);
-    bool CollectSurfacePoints(SK_PlaneFilteredPts& candidates);
+    bool CollectCloudPoints(FilteredPtList& candidates, bool hideClouds = true);
+    bool CollectSurfacePoints(FilteredPtList& candidates);
     BlobRef OpenPointGroup(const CString& collection, const CString& group);
     virtual CString FilteredCollectionName() const;
     virtual bool TracePerimeter(VectorArray& out);
@@ -145,7 +165,7 @@ protected:
     const Transform* m_pCutFrame;
     const CString* m_pName;
     CTDoc* m_pDocument;
-    std::unique_ptr<SK_PlaneFilteredPts> m_candidates;
-    std::unique_ptr<SK_PlaneFilteredPts> m_perimeter;
+    std::unique_ptr<FilteredPtList> m_candidates;
+    std::unique_ptr<FilteredPtList> m_perimeter;
     BKWObArray<BlobRef> m_surfaces;
 };

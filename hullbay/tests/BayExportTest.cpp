@@ -1,6 +1,8 @@
 // The export of a bay's layers: the gap-table lookup, the output folders and the tooling-info file,
 // which layers are numbered and processed, and the questions it asks on the way.
 #include "document/CTDoc.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/MessageBeep.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -224,7 +226,19 @@ TEST_F(BayExport, ASyntheticBayIsLaidOutInTwoSheetsWithItsGapAndNailsAndDrawnInT
     document.m_pSelection->picks.Add(new BlobRef(frame->GetRef()));
     document.m_pSelection->picks.Add(new BlobRef(cloud->GetRef()));
 
+    // The analysis started again while the export runs only beeps: no dialog, the picks stay.
+    int beeps = 0;
+    auto player = platform::SetBeepPlayer([&](UINT type) { beeps += type == MB_ICONEXCLAMATION; });
+    bool triedDuringExport = false;
+    platform::EventLoop::Get().PostTask([&] {
+        triedDuringExport = module.IsExporting();
+        module.StartAnalysis();
+    });
     module.CheckFramesAndExport();
+    platform::SetBeepPlayer(player);
+    EXPECT_TRUE(triedDuringExport);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_FALSE(module.IsExporting());
 
     const std::string tooling = ScratchFolder::Read(ToolingFile());
     EXPECT_EQ(tooling, std::string(kHeader) +

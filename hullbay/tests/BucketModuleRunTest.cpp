@@ -19,6 +19,9 @@
 #include "objects/Plane.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/MessageBeep.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "surfacing/Cloud.h"
@@ -314,7 +317,21 @@ TEST_F(BucketRun, AnalyzeWritesTheLayerFilesOfTheBucketsInUseWithTheBucketHeader
     dialog.GetList().GetItemCustomDrawSpecs(b2, 0, text, background, font);
     EXPECT_NE(text, DKelvorMainDialog::kUnusedText);
 
+    // The menu command and a pick, given while the crunch runs, only beep: the bay and the picks
+    // stay as the crunch reads them.
+    int beeps = 0;
+    auto player = platform::SetBeepPlayer([&](UINT type) { beeps += type == MB_ICONEXCLAMATION; });
+    bool triedDuringCrunch = false;
+    platform::EventLoop::Get().PostTask([&] {
+        triedDuringCrunch = Module().IsCrunching();
+        job.view.SendMessage(WM_COMMAND, ID_SCRIPT_TARNHOLD_ANALYSIS, 0);
+        dialog.GetList().RightClickByOperator(ListItemOf(dialog, b2), 4);
+    });
     UserActions::Click(dialog, IDC_KELVOR_ANALYZE);
+    platform::SetBeepPlayer(player);
+    EXPECT_TRUE(triedDuringCrunch);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_FALSE(Module().IsCrunching());
     EXPECT_EQ(Module().GetMainDialog(), nullptr) << "the dialog ends";
     EXPECT_FALSE(std::filesystem::exists(OutputFile("B1_L1.txt")));
 

@@ -5,6 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "hullbay/filter/KelvorFilteredPts.h"
 #include "hullbay/filter/KelvorLookAheadFilter.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
@@ -322,6 +323,35 @@ TEST_F(BucketWalk, SidePlanesSwitchNothingOffWithoutSurfacePoints)
     const Container* used = Group("Tarnhold USED Plane Pts", name);
     ASSERT_NE(used, nullptr);
     EXPECT_EQ(int(used->GetTargets().GetSize()), filter.GetCandidates().GetSize());
+}
+
+TEST_F(BucketWalk, ItsPointsAndListsAreRecordedUnderTheirOwnClassNames)
+{
+    AddRing(0.0, 2.0, 0.125);
+    KelvorLookAheadFilter filter(&document, &clouds, &cutFrame, &name);
+    VectorArray out;
+    ASSERT_TRUE(filter.Run(out));
+    auto& candidates = const_cast<FilteredPtList&>(filter.GetCandidates());
+    ASSERT_GT(candidates.GetSize(), 0);
+    EXPECT_STREQ(candidates.GetRuntimeClass()->m_lpszClassName, "KelvorPlaneFilteredPts");
+    EXPECT_STREQ(filter.GetPerimeter().GetRuntimeClass()->m_lpszClassName, "KelvorPlaneFilteredPts");
+    for (int i = 0; i < candidates.GetSize(); ++i)
+        ASSERT_STREQ(candidates.GetAt(i).GetRuntimeClass()->m_lpszClassName, "KelvorFilteredPt");
+
+    candidates.GetAt(0).active = false;
+    const RecordBytes bytes = Store(candidates);
+    KelvorPlaneFilteredPts read;
+    Load(bytes, read);
+    ASSERT_EQ(read.GetSize(), candidates.GetSize());
+    EXPECT_FALSE(read.GetAt(0).active);
+    EXPECT_EQ(read.GetAt(1).x, candidates.GetAt(1).x);
+    EXPECT_TRUE(EveryPrefixThrows<KelvorPlaneFilteredPts>(bytes));
+    // The layer module's points are not the bucket's.
+    SK_PlaneFilteredPts layerList;
+    layerList.Append(true, Vector(1, 2, 3));
+    const RecordBytes layerBytes = Store(layerList);
+    EXPECT_THROW(LoadRecord(layerBytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
+    EXPECT_EQ(read.GetSize(), candidates.GetSize()) << "nothing half-read replaces the list";
 }
 
 TEST_F(BucketWalk, MoreThan999StepsAreReportedButTheRingIsReturned)

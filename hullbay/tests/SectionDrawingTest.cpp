@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -349,6 +350,95 @@ TEST_F(SectionFiles, ASingleCutHasNoLabelsAndLapPointsNeedATiltedNextFrame)
         const Vector& p = *group->GetTargets().GetAt(i)->GetPosition();
         EXPECT_NEAR(p.z, p.y * std::tan(10.0 * M_PI / 180.0), 1e-9) << i;
     }
+}
+
+} // namespace section_drawing_test
+
+namespace section_drawing_test
+{
+
+// What ezdxf, an outside DXF reader, finds in a file: "error ..." lines for what its audit or its
+// strict reading refuses, then each layer ("layer NAME") and each model-space entity ("TYPE LAYER",
+// with "vertex X Y" lines for a polyline and "text VALUE" for a text).
+std::string ReadWithEzdxf(const std::string& path)
+{
+    static const char* const script = R"(
+import sys, ezdxf
+try:
+    doc = ezdxf.readfile(sys.argv[1])
+except Exception as error:
+    print('error', type(error).__name__, error)
+    sys.exit(0)
+for problem in doc.audit().errors:
+    print('error', problem.message)
+for layer in doc.layers:
+    print('layer', layer.dxf.name)
+for entity in doc.modelspace():
+    print(entity.dxftype(), entity.dxf.layer)
+    if entity.dxftype() == 'POLYLINE':
+        for v in entity.vertices:
+            print('vertex %g %g' % (v.dxf.location.x, v.dxf.location.y))
+    if entity.dxftype() == 'TEXT':
+        print('text', entity.dxf.text)
+)";
+    const std::string scriptPath = path + ".py";
+    {
+        FILE* file = std::fopen(scriptPath.c_str(), "w");
+        std::fputs(script, file);
+        std::fclose(file);
+    }
+    std::string out;
+    // Debian's ezdxf is a module of the system's Python, which another python3 on the PATH may hide.
+    FILE* pipe = popen(("/usr/bin/python3 '" + scriptPath + "' '" + path + "' 2>&1").c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    if (pipe)
+        pclose(pipe);
+    return out;
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(start, 0) == 0)
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(SectionFiles, AnOutsideReaderReadsTheDrawingWithItsLayersOutlineGapsAndLabels)
+{
+    SK_LayerOutput& layer = Make(SampledRectangle());
+    layer.expansionGapsEnabled = true;
+    layer.expansionGapCountX = 1;
+    layer.expansionGapWidthX = 0.5;
+    Edges(layer.expansionGapsX, {4.0, 12.0});
+    Edges(layer.sheetCentresX, {2.0, 7.0});
+    Edges(layer.sheetCentresY, {3.0});
+    ASSERT_EQ(Write(layer), 1);
+    const std::string found = ReadWithEzdxf(base + "_1.dxf");
+    ASSERT_EQ(found.find("No module named"), std::string::npos) << "python3-ezdxf is not installed";
+    EXPECT_TRUE(LinesStartingWith(found, "error").empty()) << found;
+
+    const std::vector<std::string> layers = LinesStartingWith(found, "layer ");
+    for (const char* name : {"layer 0", "layer PERIMETER_0P000", "layer NAIL_HOLES", "layer LABELS", "layer GAP_0P5000"})
+        EXPECT_NE(std::find(layers.begin(), layers.end(), name), layers.end()) << name;
+    const std::vector<std::string> polylines = LinesStartingWith(found, "POLYLINE");
+    EXPECT_EQ(polylines, (std::vector<std::string>{"POLYLINE PERIMETER_0P000", "POLYLINE GAP_0P5000"}));
+    // The outline: every perimeter point and the first again.
+    const std::vector<std::string> vertices = LinesStartingWith(found, "vertex");
+    const VectorArray ring = SampledRectangle();
+    ASSERT_GT(vertices.size(), std::size_t(ring.GetSize()));
+    for (int i = 0; i < int(ring.GetSize()); ++i) {
+        std::ostringstream expected;
+        expected << "vertex " << ring[i].x << " " << ring[i].y;
+        EXPECT_EQ(vertices[std::size_t(i)], expected.str()) << i;
+    }
+    const std::vector<std::string> texts = LinesStartingWith(found, "text ");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "text Top/Fwd"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "text QT-R"), texts.end());
 }
 
 } // namespace section_drawing_test

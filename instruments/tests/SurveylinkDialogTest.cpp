@@ -224,7 +224,7 @@ TEST_F(SurveylinkDialog, TheBridgeSignsOnWithItsOperatorAndShowsTheIndexTheMainP
     ASSERT_TRUE(RunUntil([this] {
         CString text;
         dialog.GetDlgItemText(IDC_INSTRUMENT_INDEX, text);
-        return text == "Inst  3";
+        return text == "Inst 3";
     }));
     EXPECT_EQ(bridge.m_instrumentIndex, 3);
     EXPECT_FALSE(network->GetInterfaceUserName().IsEmpty());

@@ -1,6 +1,7 @@
 // The bridge's packet table from the main program's side: the job's indoor GPS instrument sends each
 // kind to a Surveylink object linked in the test (no main dialog), and whatever waits on the bridge is
 // answered.
+#include "instruments/CribItem.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentResponseWrapper.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
@@ -9,18 +10,28 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
+#include "olmarek/packets/VXIPBeamRecovery.h"
+#include "olmarek/packets/VXIPCloudViewControl.h"
+#include "olmarek/packets/VXIPContextSensitiveMeasurement.h"
+#include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstConfigurationControl.h"
 #include "olmarek/packets/VXIPKLXMeasure.h"
+#include "olmarek/packets/VXIPMeasBatchVectors.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
+#include "olmarek/packets/VXIPMeasRequest.h"
+#include "olmarek/packets/VXIPMeasureCompositeCore.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasureTrackTape.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPOffsetAzimuthMeasurements.h"
 #include "olmarek/packets/VXIPOpCheck.h"
+#include "olmarek/packets/VXIPProjector.h"
+#include "olmarek/packets/VXIPProjectorCAL.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "platform/loop/EventLoop.h"
@@ -29,12 +40,43 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace SurveylinkPacketsTest
 {
+
+// The bridge, noting which of the base's operations each packet reached.
+class RecordingBridge : public Surveylink
+{
+public:
+    std::vector<std::string> calls;
+
+#define RECORD(Operation, Packet)                                                                                      \
+    void Operation(Packet& packet) override                                                                           \
+    {                                                                                                                  \
+        calls.push_back(#Operation);                                                                                   \
+        Surveylink::Operation(packet);                                                                                 \
+    }
+    RECORD(OnVXIPMeasRequest, VXIPMeasRequest)
+    RECORD(OnVXIPCloudViewControl, VXIPCloudViewControl)
+    RECORD(OnVXIPMeasureCompositeCore, VXIPMeasureCompositeCore)
+    RECORD(OnVXIPBeamRecovery, VXIPBeamRecovery)
+    RECORD(OnVXIPWeatherWrap, VXIPWeatherWrap)
+    RECORD(OnVXIPMeasBatchVectors, VXIPMeasBatchVectors)
+    RECORD(OnVXIPProjector, VXIPProjector)
+    RECORD(OnVXIPProjectorCAL, VXIPProjectorCAL)
+    RECORD(OnVXIPContextSensitiveMeasurement, VXIPContextSensitiveMeasurement)
+    RECORD(ApplyCribSheet, VXIPCribSheet)
+    RECORD(OnNonStandardPacket, CObject)
+#undef RECORD
+    void OnInstToWorkingChanged() override { calls.push_back("OnInstToWorkingChanged"); }
+    void DisconnectFromHardware() override { calls.push_back("DisconnectFromHardware"); }
+};
 
 class SurveylinkPackets : public testing::Test
 {
@@ -66,17 +108,19 @@ protected:
 
     InstrumentTestJob job;
     XYZNetworkDevice* network = nullptr;
-    Surveylink bridge;
+    RecordingBridge bridge;
 };
 
 struct RefusedKind {
     const char* name;
     std::function<std::unique_ptr<VXPacket>()> make;
+    // The base's operation the kind reaches, where the test notes it.
+    const char* operation = nullptr;
 };
 
-template <class Packet> RefusedKind Kind(const char* name)
+template <class Packet> RefusedKind Kind(const char* name, const char* operation = nullptr)
 {
-    return {name, [] { return std::make_unique<Packet>(); }};
+    return {name, [] { return std::make_unique<Packet>(); }, operation};
 }
 
 } // namespace SurveylinkPacketsTest
@@ -98,7 +142,16 @@ TEST_F(SurveylinkPackets, APlanStepTheBridgeCannotCarryOutFailsAtOnceInsteadOfWa
         Kind<VXIPMeasureSinglePointThere>("measure there"),
         Kind<VXIPOffsetAzimuthMeasurements>("offset azimuth"),
         Kind<VXIPOpCheck>("operational check"),
-        Kind<VXIPMeasureTrackTape>("a kind outside the table"),
+        Kind<VXIPMeasRequest>("readings request", "OnVXIPMeasRequest"),
+        Kind<VXIPCloudViewControl>("cloud viewer command", "OnVXIPCloudViewControl"),
+        Kind<VXIPMeasureCompositeCore>("composite core", "OnVXIPMeasureCompositeCore"),
+        Kind<VXIPBeamRecovery>("beam recovery", "OnVXIPBeamRecovery"),
+        Kind<VXIPWeatherWrap>("weather", "OnVXIPWeatherWrap"),
+        Kind<VXIPMeasBatchVectors>("batch of vectors", "OnVXIPMeasBatchVectors"),
+        Kind<VXIPProjector>("projection", "OnVXIPProjector"),
+        Kind<VXIPProjectorCAL>("projector calibration", "OnVXIPProjectorCAL"),
+        Kind<VXIPContextSensitiveMeasurement>("context measurement", "OnVXIPContextSensitiveMeasurement"),
+        Kind<VXIPMeasureTrackTape>("a kind outside the table", "OnNonStandardPacket"),
     };
     LONG step = 10;
     for (const RefusedKind& kind : kinds) {
@@ -108,7 +161,61 @@ TEST_F(SurveylinkPackets, APlanStepTheBridgeCannotCarryOutFailsAtOnceInsteadOfWa
         ASSERT_TRUE(outcome);
         EXPECT_EQ(outcome->GetStepIndex(), step);
         EXPECT_EQ(outcome->GetStatus(), MPResult::kFailure);
+        if (kind.operation) {
+            ASSERT_FALSE(bridge.calls.empty());
+            EXPECT_EQ(bridge.calls.back(), kind.operation);
+        }
     }
+}
+
+TEST_F(SurveylinkPackets, ACribSheetStepToMeasureNowFailsAndOneThatOnlyBecomesCurrentIsTaken)
+{
+    auto applied = [this] {
+        return std::count(bridge.calls.begin(), bridge.calls.end(), std::string("ApplyCribSheet"));
+    };
+    VXIPCribSheet measureNow;
+    measureNow.m_target = "p7";
+    measureNow.m_measureNow = 1;
+    std::unique_ptr<MPResult> outcome = StepOutcome(21, measureNow);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->GetStepIndex(), 21);
+    EXPECT_EQ(outcome->GetStatus(), MPResult::kFailure);
+    EXPECT_EQ(applied(), 1);
+
+    // The job's own sending of a current step: taken, nothing answered.
+    CribItem item;
+    item.target = "p8";
+    ASSERT_TRUE(network->SendCribItem(item, 0, 1, false));
+    ASSERT_TRUE(RunUntil([&] { return applied() == 2; }));
+    std::unique_ptr<CObject> answer(network->GetQuickSock().WaitForQuickSockPacket(RUNTIME_CLASS(MPResult), 0.5, 0));
+    EXPECT_FALSE(answer);
+}
+
+TEST_F(SurveylinkPackets, WhenTheMainProgramGoesTheInstrumentIsLetGoAndTheLoopEnds)
+{
+    network->CloseInterfaceLink();
+    ASSERT_TRUE(RunUntil([this] {
+        return std::find(bridge.calls.begin(), bridge.calls.end(), "DisconnectFromHardware") != bridge.calls.end();
+    }));
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    EXPECT_TRUE(loop.IsQuitting()) << "no main window: the loop ends";
+    loop.Run();
+}
+
+TEST_F(SurveylinkPackets, TheInstrumentsPlacementInTheWorkingFrameFollowsTheJob)
+{
+    Transform placement;
+    placement.SetTranslationRotation(Vector(254.0, 0.0, 25.4), Vector(0.0, 0.0, 30.0));
+    network->SetPlacement(placement);
+    bridge.calls.clear();
+    ASSERT_NE(network->SendBaseAndWorking(), 0);
+    // The main program tells lengths in inches.
+    const double toInches = network->GetDocument()->UnitsToInchesFactor();
+    const Vector inInches = placement.GetTranslation() * toInches;
+    ASSERT_TRUE(RunUntil([&] { return (bridge.GetInstToWorking().GetTranslation() - inInches).Length() < 1e-9; }));
+    EXPECT_EQ(bridge.calls.back(), "OnInstToWorkingChanged");
+    const Vector axis(1.0, 0.0, 0.0);
+    EXPECT_NEAR((bridge.GetInstToWorking().MultiplyRot(axis) - placement.MultiplyRot(axis)).Length(), 0.0, 1e-12);
 }
 
 TEST_F(SurveylinkPackets, StepsTheBridgeCarriesOutReportTheirOwnOutcome)

@@ -129,11 +129,18 @@ void VXInstBase::Serialize(CArchive& ar)
 }
 
 bool VXInstBase::LogOn() { return false; }
+bool VXInstBase::ConnectToHardware() { return true; }
+void VXInstBase::DisconnectFromHardware() {}
+void VXInstBase::OnInstToWorkingChanged() {}
+void VXInstBase::CheckSpeechSettings() { m_speech.ReadRegistry(); }
 bool VXInstBase::SetMeasurementMode(const CString&) { return false; }
 bool VXInstBase::ExecuteCommand(const CString&) { return false; }
 
+Transform VXInstBase::GetInstToWorking() const { return m_working.GetInverse() * m_placement; }
+
 void VXInstBase::OnHeartbeatStopped()
 {
+    DisconnectFromHardware();
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd && IsWindow(app->m_pMainWnd->m_hWnd))
         app->m_pMainWnd->PostMessage(WM_CLOSE);
@@ -152,12 +159,13 @@ bool VXInstBase::ConnectToMainProgram()
         return false;
     m_host = m_commandLineInfo.host;
     m_port = m_commandLineInfo.port;
-    return ConnectToVX() && ActivateInstQuickSock();
+    return ConnectToVX() && ActivateInstQuickSock() && ConnectToHardware();
 }
 
 void VXInstBase::DoInitInstanceStuff()
 {
     LoadSettings();
+    CheckSpeechSettings();
 }
 
 BOOL VXInstBase::ActivateInstQuickSock()

@@ -2,6 +2,7 @@
 // The base of an interface program: it connects back to the main program that started it (a heartbeat
 // connection, then packet batches both ways), keeps its settings file, and turns the main program's
 // packets into calls of its virtual operations, which the program's instrument class overrides.
+#include "olmarek/TTS_Client.h"
 #include "olmarek/Transform.h"
 #include "olmarek/inst/DockWrapper.h"
 #include "olmarek/net/QuickSock.h"
@@ -14,7 +15,11 @@
 
 class MPResult;
 class VXIPAlignmentProjector;
+class VXIPBeamRecovery;
+class VXIPCloudViewControl;
 class VXIPContainerList;
+class VXIPContextSensitiveMeasurement;
+class VXIPCribSheet;
 class VXIPFlags;
 class VXIPGeom;
 class VXIPGroupTarget;
@@ -23,18 +28,24 @@ class VXIPInfo;
 class VXIPInstBaseAndWorking;
 class VXIPInstConfigurationControl;
 class VXIPKLXMeasure;
+class VXIPMeasBatchVectors;
 class VXIPMeasData;
 class VXIPMeasGroup;
+class VXIPMeasRequest;
+class VXIPMeasureCompositeCore;
 class VXIPMeasureSinglePointHere;
 class VXIPMeasureSinglePointThere;
 class VXIPMeasurement;
 class VXIPOffsetAzimuthMeasurements;
 class VXIPOpCheck;
 class VXIPPointGroup;
+class VXIPProjector;
+class VXIPProjectorCAL;
 class VXIPRequestPoint;
 class VXIPScanPerimeter;
 class VXIPSetMeasMode;
 class VXIPSignOn;
+class VXIPWeatherWrap;
 class VXIPWindowPos;
 class VXIPWindowState;
 class VXPPMachineCommand;
@@ -69,10 +80,20 @@ public:
     // ---- operations a program overrides ----
     // Asks the operator for the main program to connect to; base: false.
     virtual bool LogOn();
+    // The instrument itself, once the main program's link is up (the base's ConnectToMainProgram);
+    // base: nothing to connect, true.
+    virtual bool ConnectToHardware();
+    // Lets the instrument go when the main program has gone; base: nothing.
+    virtual void DisconnectFromHardware();
+    // The job's working frame or the instrument's placement changed (GetInstToWorking); base: nothing.
+    virtual void OnInstToWorkingChanged();
     // Takes the measurement mode; base: false, nothing changes.
     virtual bool SetMeasurementMode(const CString& mode);
     // Carries out a command of the main program; base: false.
     virtual bool ExecuteCommand(const CString& command);
+    // A crib sheet step to guide the operator to. Base: a step to measure now is refused (whatever
+    // waits on it fails); one that only becomes current is dropped.
+    virtual void ApplyCribSheet(VXIPCribSheet& packet);
 
     // ---- the main program's packets, one operation per kind ----
     // The base refuses what asks for work it cannot do: a request or plan step that waits on it is
@@ -89,21 +110,32 @@ public:
     // step that waits on the show state succeeds.
     virtual void OnVXIPWindowPos(VXIPWindowPos& packet);
     virtual void OnVXIPWindowState(VXIPWindowState& packet);
+    virtual void OnVXIPMeasRequest(VXIPMeasRequest& packet);
     virtual void OnVXIPGeom(VXIPGeom& packet);
     virtual void OnVXIPScanPerimeter(VXIPScanPerimeter& packet);
     virtual void OnVXIPRequestPoint(VXIPRequestPoint& packet);
     virtual void OnVXIPMeasGroup(VXIPMeasGroup& packet);
+    virtual void OnVXIPCloudViewControl(VXIPCloudViewControl& packet);
     // Base: ExecuteCommand, answered with its success; a waiting plan step gets the same outcome.
     virtual void OnVXPPMachineCommand(VXPPMachineCommand& packet);
     virtual void OnVXIPAlignmentProjector(VXIPAlignmentProjector& packet);
+    virtual void OnVXIPMeasureCompositeCore(VXIPMeasureCompositeCore& packet);
+    virtual void OnVXIPBeamRecovery(VXIPBeamRecovery& packet);
     virtual void OnVXIPHitMeasureButton(VXIPHitMeasureButton& packet);
     virtual void OnVXIPMeasureSinglePointHere(VXIPMeasureSinglePointHere& packet);
     virtual void OnVXIPMeasureSinglePointThere(VXIPMeasureSinglePointThere& packet);
+    // Weather readings asked for or given; base: neither can be done.
+    virtual void OnVXIPWeatherWrap(VXIPWeatherWrap& packet);
     virtual void OnVXIPPointGroup(VXIPPointGroup& packet);
+    virtual void OnVXIPMeasBatchVectors(VXIPMeasBatchVectors& packet);
+    virtual void OnVXIPProjector(VXIPProjector& packet);
+    virtual void OnVXIPProjectorCAL(VXIPProjectorCAL& packet);
     virtual void OnVXIPInfo(VXIPInfo& packet);
+    virtual void OnVXIPContextSensitiveMeasurement(VXIPContextSensitiveMeasurement& packet);
     virtual void OnVXIPOffsetAzimuthMeasurements(VXIPOffsetAzimuthMeasurements& packet);
     // A packet of a kind without an operation of its own.
     virtual void OnNonStandardPacket(CObject& packet);
+    // Base: keeps the working frame and the placement, then OnInstToWorkingChanged.
     virtual void OnVXIPInstBaseAndWorking(VXIPInstBaseAndWorking& packet);
     // Base: the instrument index.
     virtual void OnVXIPSignOn(VXIPSignOn& packet);
@@ -114,13 +146,16 @@ public:
     virtual void OnMPResult(MPResult& packet);
     virtual void OnVXIPOpCheck(VXIPOpCheck& packet);
 
-    // The main program went away. Base: the main window closes, or the loop ends when there is none.
+    // The main program went away. Base: DisconnectFromHardware, then the main window closes, or the
+    // loop ends when there is none.
     virtual void OnHeartbeatStopped();
     // Base: the text goes to standard error.
     virtual void StatusMsg(const CString& text);
-    // Base: the address of the command line, ConnectToVX and ActivateInstQuickSock.
+    // Takes the speech settings (the "Speech" section) into the speech client.
+    virtual void CheckSpeechSettings();
+    // Base: the address of the command line, ConnectToVX, ActivateInstQuickSock and ConnectToHardware.
     virtual bool ConnectToMainProgram();
-    // Common start-up: reads the settings file.
+    // Common start-up: reads the settings file and the speech settings.
     virtual void DoInitInstanceStuff();
     // Listens for batches and points the link at the main program; nonzero when active.
     virtual BOOL ActivateInstQuickSock();
@@ -175,6 +210,10 @@ public:
     CString m_udpDestination;
 
     DockWrapper& GetDockWrapper() { return m_dockWrapper; }
+    TTS_Client& GetSpeech() { return m_speech; }
+    // The instrument's placement in the job's working frame, as the main program last told it.
+    Transform GetInstToWorking() const;
+    const CString& GetWorkingFrameName() const { return m_workingFrameName; }
 
 private:
     class Link;
@@ -186,6 +225,10 @@ private:
     std::unique_ptr<Heartbeat> m_heartbeat;
     std::unique_ptr<CAsyncSocket> m_udp;
     DockWrapper m_dockWrapper;
+    TTS_Client m_speech;
+    CString m_workingFrameName;
+    Transform m_working;
+    Transform m_placement;
     LONG m_pendingRequestCode = 0;
     DWORD m_pendingRequestId = 0;
     LONG m_pendingStep = -1;

@@ -3,7 +3,11 @@
 #include "olmarek/inst/VXInstBase.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
+#include "olmarek/packets/VXIPBeamRecovery.h"
+#include "olmarek/packets/VXIPCloudViewControl.h"
 #include "olmarek/packets/VXIPContainerList.h"
+#include "olmarek/packets/VXIPContextSensitiveMeasurement.h"
+#include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeom.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
@@ -12,18 +16,24 @@
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPInstConfigurationControl.h"
 #include "olmarek/packets/VXIPKLXMeasure.h"
+#include "olmarek/packets/VXIPMeasBatchVectors.h"
 #include "olmarek/packets/VXIPMeasData.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
+#include "olmarek/packets/VXIPMeasRequest.h"
+#include "olmarek/packets/VXIPMeasureCompositeCore.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPOffsetAzimuthMeasurements.h"
 #include "olmarek/packets/VXIPOpCheck.h"
 #include "olmarek/packets/VXIPPointGroup.h"
+#include "olmarek/packets/VXIPProjector.h"
+#include "olmarek/packets/VXIPProjectorCAL.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXIPSignOn.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/packets/VXIPWindowPos.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
@@ -57,19 +67,30 @@ void VXInstBase::OnPacket(CObject& packet)
         Row<VXIPKLXMeasure, &VXInstBase::OnVXIPKLXMeasure>(RUNTIME_CLASS(VXIPKLXMeasure)),
         Row<VXIPWindowPos, &VXInstBase::OnVXIPWindowPos>(RUNTIME_CLASS(VXIPWindowPos)),
         Row<VXIPWindowState, &VXInstBase::OnVXIPWindowState>(RUNTIME_CLASS(VXIPWindowState)),
+        Row<VXIPMeasRequest, &VXInstBase::OnVXIPMeasRequest>(RUNTIME_CLASS(VXIPMeasRequest)),
         Row<VXIPGeom, &VXInstBase::OnVXIPGeom>(RUNTIME_CLASS(VXIPGeom)),
         Row<VXIPScanPerimeter, &VXInstBase::OnVXIPScanPerimeter>(RUNTIME_CLASS(VXIPScanPerimeter)),
         Row<VXIPRequestPoint, &VXInstBase::OnVXIPRequestPoint>(RUNTIME_CLASS(VXIPRequestPoint)),
         Row<VXIPMeasGroup, &VXInstBase::OnVXIPMeasGroup>(RUNTIME_CLASS(VXIPMeasGroup)),
+        Row<VXIPCloudViewControl, &VXInstBase::OnVXIPCloudViewControl>(RUNTIME_CLASS(VXIPCloudViewControl)),
         Row<VXPPMachineCommand, &VXInstBase::OnVXPPMachineCommand>(RUNTIME_CLASS(VXPPMachineCommand)),
         Row<VXIPAlignmentProjector, &VXInstBase::OnVXIPAlignmentProjector>(RUNTIME_CLASS(VXIPAlignmentProjector)),
+        Row<VXIPMeasureCompositeCore, &VXInstBase::OnVXIPMeasureCompositeCore>(
+            RUNTIME_CLASS(VXIPMeasureCompositeCore)),
+        Row<VXIPBeamRecovery, &VXInstBase::OnVXIPBeamRecovery>(RUNTIME_CLASS(VXIPBeamRecovery)),
         Row<VXIPHitMeasureButton, &VXInstBase::OnVXIPHitMeasureButton>(RUNTIME_CLASS(VXIPHitMeasureButton)),
         Row<VXIPMeasureSinglePointHere, &VXInstBase::OnVXIPMeasureSinglePointHere>(
             RUNTIME_CLASS(VXIPMeasureSinglePointHere)),
         Row<VXIPMeasureSinglePointThere, &VXInstBase::OnVXIPMeasureSinglePointThere>(
             RUNTIME_CLASS(VXIPMeasureSinglePointThere)),
+        Row<VXIPWeatherWrap, &VXInstBase::OnVXIPWeatherWrap>(RUNTIME_CLASS(VXIPWeatherWrap)),
         Row<VXIPPointGroup, &VXInstBase::OnVXIPPointGroup>(RUNTIME_CLASS(VXIPPointGroup)),
+        Row<VXIPMeasBatchVectors, &VXInstBase::OnVXIPMeasBatchVectors>(RUNTIME_CLASS(VXIPMeasBatchVectors)),
+        Row<VXIPProjector, &VXInstBase::OnVXIPProjector>(RUNTIME_CLASS(VXIPProjector)),
+        Row<VXIPProjectorCAL, &VXInstBase::OnVXIPProjectorCAL>(RUNTIME_CLASS(VXIPProjectorCAL)),
         Row<VXIPInfo, &VXInstBase::OnVXIPInfo>(RUNTIME_CLASS(VXIPInfo)),
+        Row<VXIPContextSensitiveMeasurement, &VXInstBase::OnVXIPContextSensitiveMeasurement>(
+            RUNTIME_CLASS(VXIPContextSensitiveMeasurement)),
         Row<VXIPOffsetAzimuthMeasurements, &VXInstBase::OnVXIPOffsetAzimuthMeasurements>(
             RUNTIME_CLASS(VXIPOffsetAzimuthMeasurements)),
         Row<VXIPInstBaseAndWorking, &VXInstBase::OnVXIPInstBaseAndWorking>(RUNTIME_CLASS(VXIPInstBaseAndWorking)),
@@ -78,6 +99,7 @@ void VXInstBase::OnPacket(CObject& packet)
         Row<VXIPSetMeasMode, &VXInstBase::OnVXIPSetMeasMode>(RUNTIME_CLASS(VXIPSetMeasMode)),
         Row<MPResult, &VXInstBase::OnMPResult>(RUNTIME_CLASS(MPResult)),
         Row<VXIPOpCheck, &VXInstBase::OnVXIPOpCheck>(RUNTIME_CLASS(VXIPOpCheck)),
+        Row<VXIPCribSheet, &VXInstBase::ApplyCribSheet>(RUNTIME_CLASS(VXIPCribSheet)),
     };
     for (const PacketRow& row : table)
         if (packet.IsKindOf(row.kind)) {
@@ -129,6 +151,15 @@ void VXInstBase::OnVXIPMeasureSinglePointHere(VXIPMeasureSinglePointHere&) { Rep
 void VXInstBase::OnVXIPMeasureSinglePointThere(VXIPMeasureSinglePointThere&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPOffsetAzimuthMeasurements(VXIPOffsetAzimuthMeasurements&) { ReportOutcome(false); }
 void VXInstBase::OnVXIPOpCheck(VXIPOpCheck&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPMeasRequest(VXIPMeasRequest&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPCloudViewControl(VXIPCloudViewControl&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPMeasureCompositeCore(VXIPMeasureCompositeCore&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPBeamRecovery(VXIPBeamRecovery&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPWeatherWrap(VXIPWeatherWrap&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPMeasBatchVectors(VXIPMeasBatchVectors&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPProjector(VXIPProjector&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPProjectorCAL(VXIPProjectorCAL&) { ReportOutcome(false); }
+void VXInstBase::OnVXIPContextSensitiveMeasurement(VXIPContextSensitiveMeasurement&) { ReportOutcome(false); }
 void VXInstBase::OnNonStandardPacket(CObject&) { ReportOutcome(false); }
 
 // Notices, and answers that came after their wait ended.
@@ -138,8 +169,21 @@ void VXInstBase::OnVXIPGeom(VXIPGeom&) {}
 void VXInstBase::OnVXIPRequestPoint(VXIPRequestPoint&) {}
 void VXInstBase::OnVXIPPointGroup(VXIPPointGroup&) {}
 void VXInstBase::OnVXIPInfo(VXIPInfo&) {}
-void VXInstBase::OnVXIPInstBaseAndWorking(VXIPInstBaseAndWorking&) {}
 void VXInstBase::OnVXIPContainerList(VXIPContainerList&) {}
+
+void VXInstBase::ApplyCribSheet(VXIPCribSheet& packet)
+{
+    if (packet.m_measureNow)
+        ReportOutcome(false);
+}
+
+void VXInstBase::OnVXIPInstBaseAndWorking(VXIPInstBaseAndWorking& packet)
+{
+    m_workingFrameName = packet.m_workingFrameName;
+    m_working = packet.m_working;
+    m_placement = packet.m_placement;
+    OnInstToWorkingChanged();
+}
 
 void VXInstBase::OnVXIPWindowPos(VXIPWindowPos& packet)
 {

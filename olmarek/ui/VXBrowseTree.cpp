@@ -3,6 +3,7 @@
 #include "olmarek/TTS_Client.h"
 #include "olmarek/net/CBrowseableDevice.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace
@@ -33,6 +34,23 @@ void VXBrowseTree::Initialize(int category, UINT code, const CString& computer, 
     Browse(true);
 }
 
+void VXBrowseTree::InitializeNoRefresh()
+{
+    m_category = kAnyCategory;
+    m_code = kAnyCode;
+    m_query = std::make_unique<BrowseQuery>([this](const BrowseEntry& entry) { Add(entry); });
+}
+
+void VXBrowseTree::ClearReturnFilterSet() { m_returnFilters.clear(); }
+
+void VXBrowseTree::AddItemToReturnFilterSet(int category, UINT code) { m_returnFilters.emplace_back(category, code); }
+
+void VXBrowseTree::SetBroadcastFilters(int category, UINT code)
+{
+    m_broadcastCategory = category;
+    m_broadcastCode = code;
+}
+
 void VXBrowseTree::RefreshFiltered()
 {
     if (m_query)
@@ -49,15 +67,24 @@ void VXBrowseTree::Browse(bool onlyValid)
 
 bool VXBrowseTree::IsValid(const BrowseInfo& info) const
 {
+    if (!m_returnFilters.empty())
+        return std::find(m_returnFilters.begin(), m_returnFilters.end(),
+                         std::pair<int, UINT>(info.category, UINT(info.code))) != m_returnFilters.end();
     const bool category = m_category == kAnyCategory || info.category == m_category;
     const bool code = m_code == kAnyCode || UINT(info.code) / 100 == m_code / 100;
     return category && code;
 }
 
+bool VXBrowseTree::IsBroadcast(const BrowseInfo& info) const
+{
+    return (m_broadcastCategory == kAnyCategory || info.category == m_broadcastCategory) &&
+           (m_broadcastCode == 0 || UINT(info.code) == m_broadcastCode);
+}
+
 void VXBrowseTree::Add(const BrowseEntry& entry)
 {
     // Answers that arrive after the window has gone are not listed.
-    if (!GetSafeHwnd() || (m_onlyValid && !IsValid(entry.info)))
+    if (!GetSafeHwnd() || !(m_onlyValid ? IsValid(entry.info) : IsBroadcast(entry.info)))
         return;
     m_entries.push_back(entry);
     const CString kind = entry.info.kind.IsEmpty() ? CString("Unnamed") : entry.info.kind;

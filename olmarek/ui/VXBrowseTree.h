@@ -7,6 +7,7 @@
 #include "platform/ui/CTreeCtrl.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TTS_Client;
@@ -31,6 +32,14 @@ public:
     void RefreshAll();
     // Browsing: asks again and lists only the valid devices.
     void RefreshFiltered();
+    // Browsing set up without asking yet: every category and code, until the filters below narrow it.
+    void InitializeNoRefresh();
+    // The devices a result may be: each of the set's category and code exactly. An empty set takes
+    // Initialize's category and code.
+    void ClearReturnFilterSet();
+    void AddItemToReturnFilterSet(int category, UINT code);
+    // What RefreshAll lists: devices of the category (0: any) and code (0: any).
+    void SetBroadcastFilters(int category, UINT code);
     // The pick of the last log-on.
     void SetPickInfo(const CString& host, const CString& pickName, UINT port);
     // The selected device or instance; false when nothing valid is selected.
@@ -46,12 +55,16 @@ private:
     void Browse(bool onlyValid);
     void Add(const BrowseEntry& entry);
     bool IsValid(const BrowseInfo& info) const;
+    bool IsBroadcast(const BrowseInfo& info) const;
 
     std::unique_ptr<BrowseQuery> m_query;
     std::vector<BrowseEntry> m_entries;
     bool m_onlyValid = true;
     int m_category = kAnyCategory;
     UINT m_code = kAnyCode;
+    std::vector<std::pair<int, UINT>> m_returnFilters;
+    int m_broadcastCategory = kAnyCategory;
+    UINT m_broadcastCode = 0;
     CString m_host;
     CString m_pickName;
     UINT m_port = 0;

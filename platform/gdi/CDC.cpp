@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -135,15 +136,12 @@ void CDC::StrokePen(bool preserve)
     }
     double width = std::max(1.0, DeviceLength(m_pen.m_width));
     cairo_set_line_width(m_cr, width);
-    if (m_pen.m_style == PS_DOT) {
-        const double dots[] = {1.0, 2.0};
-        cairo_set_dash(m_cr, dots, 2, 0.0);
-    } else if (m_pen.m_style == PS_DASH) {
-        const double dashes[] = {6.0, 3.0};
-        cairo_set_dash(m_cr, dashes, 2, 0.0);
-    } else {
-        cairo_set_dash(m_cr, nullptr, 0, 0.0);
-    }
+    // Dashes, dots and the gaps between them, device pixels.
+    static const std::vector<double> patterns[] = {
+        {}, {6.0, 3.0}, {1.0, 2.0}, {6.0, 3.0, 1.0, 3.0}, {6.0, 3.0, 1.0, 3.0, 1.0, 3.0}};
+    const bool dashed = m_pen.m_style >= PS_DASH && m_pen.m_style <= PS_DASHDOTDOT;
+    const std::vector<double>& dashes = dashed ? patterns[m_pen.m_style] : patterns[0];
+    cairo_set_dash(m_cr, dashes.data(), int(dashes.size()), 0.0);
     SetSource(m_pen.m_color);
     if (preserve)
         cairo_stroke_preserve(m_cr);

@@ -125,6 +125,15 @@ public:
     void DrawDirectToDC(CDC& dc, const CRect& gridRect);
     // Windows redraw the cells.
     void RedrawCells() { OnCellsChanged(); }
+    // While updates are locked, changes do not redraw the window: a fill that changes many cells
+    // locks, unlocks and redraws once. Returns the lock as it was.
+    bool LockUpdate(bool lock = true)
+    {
+        const bool was = m_updateLocked;
+        m_updateLocked = lock;
+        return was;
+    }
+    bool IsLockUpdate() const { return m_updateLocked; }
 
     // Grid lines shown and printed.
     bool m_displayHorzLines = true;
@@ -168,6 +177,7 @@ private:
     std::set<int> m_controls;
     std::map<int, std::unique_ptr<CGXControl>> m_controlObjects;
     std::unique_ptr<CGXControl> m_plainControl; // draws cells of kinds without a control object
+    bool m_updateLocked = false;
     bool m_printing = false;
     bool m_sorted = false;
     ROWCOL m_lastSortCol = 0;

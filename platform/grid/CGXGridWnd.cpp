@@ -201,7 +201,7 @@ LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CGXGridWnd::OnCellsChanged()
 {
-    if (m_hWnd)
+    if (m_hWnd && !IsLockUpdate())
         Invalidate();
 }
 

@@ -5,6 +5,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <cstdio>
+#include <utility>
 
 CPdfDocument::~CPdfDocument()
 {
@@ -14,6 +15,13 @@ CPdfDocument::~CPdfDocument()
 
 bool CPdfDocument::BeginDoc(const CString& path, CString* error, const CString& title)
 {
+    Info info;
+    info.title = title;
+    return BeginDoc(path, error, info);
+}
+
+bool CPdfDocument::BeginDoc(const CString& path, CString* error, const Info& info)
+{
     if (m_surface)
         cairo_surface_destroy(m_surface);
     m_pages = 0;
@@ -21,8 +29,15 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error, const CString& 
     m_surface = cairo_pdf_surface_create(path.GetString(), m_width * points, m_height * points);
     if (cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS) {
         m_path = path;
-        if (!title.IsEmpty())
-            cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, title.GetString());
+        const std::pair<cairo_pdf_metadata_t, const CString*> fields[] = {
+            {CAIRO_PDF_METADATA_TITLE, &info.title},
+            {CAIRO_PDF_METADATA_SUBJECT, &info.subject},
+            {CAIRO_PDF_METADATA_AUTHOR, &info.author},
+            {CAIRO_PDF_METADATA_CREATOR, &info.creator},
+        };
+        for (const auto& [field, text] : fields)
+            if (!text->IsEmpty())
+                cairo_pdf_surface_set_metadata(m_surface, field, text->GetString());
         return true;
     }
     if (error)

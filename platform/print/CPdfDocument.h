@@ -16,6 +16,14 @@ public:
     static constexpr int kPageWidth = 8 * kDotsPerInch + kDotsPerInch / 2;
     static constexpr int kPageHeight = 11 * kDotsPerInch;
 
+    // The file's document information; empty fields are left out.
+    struct Info {
+        CString title;
+        CString subject;
+        CString author;
+        CString creator;
+    };
+
     CPdfDocument() = default;
     ~CPdfDocument();
     CPdfDocument(const CPdfDocument&) = delete;
@@ -24,6 +32,7 @@ public:
     // False, with the reason in error, when the file cannot be created. The title names the document
     // in the file's information.
     bool BeginDoc(const CString& path, CString* error = nullptr, const CString& title = CString());
+    bool BeginDoc(const CString& path, CString* error, const Info& info);
     // The sheet of the pages, device units; taken by the next BeginDoc.
     void SetPageSize(int width, int height);
     int GetPageWidth() const { return m_width; }

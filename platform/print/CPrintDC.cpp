@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -23,6 +24,20 @@ double TextWidth(cairo_t* cr, const std::string& text)
     return extents.x_advance;
 }
 
+// Tabs become the blanks up to the next stop of every eight characters.
+std::string ExpandTabs(const std::string& line)
+{
+    constexpr size_t kTabStop = 8;
+    std::string expanded;
+    for (char ch : line) {
+        if (ch == '\t')
+            expanded.append(kTabStop - expanded.size() % kTabStop, ' ');
+        else
+            expanded += ch;
+    }
+    return expanded;
+}
+
 // The text broken into lines: at line breaks always, at blanks when a line would pass the width.
 std::vector<std::string> BreakLines(cairo_t* cr, const std::string& text, double width, bool wrap)
 {
@@ -35,6 +50,7 @@ std::vector<std::string> BreakLines(cairo_t* cr, const std::string& text, double
         std::string paragraph = text.substr(start, end - start);
         if (!paragraph.empty() && paragraph.back() == '\r')
             paragraph.pop_back();
+        paragraph = ExpandTabs(paragraph);
         std::string line;
         size_t i = 0;
         while (wrap && i < paragraph.size()) {
@@ -160,6 +176,28 @@ int CPrintDC::MeasureTextHeight(const CString& text, int width, UINT format, con
     const size_t lines = BreakLines(m_context, text.GetString(), width, format & DT_WORDBREAK).size();
     cairo_restore(m_context);
     return int(metrics.height * double(lines) + 0.5);
+}
+
+int CPrintDC::MeasureTextWidth(const CString& text, UINT format, const CPrintFont& font)
+{
+    if (!m_context)
+        return 0;
+    cairo_save(m_context);
+    SelectFont(font);
+    double widest = 0;
+    for (const std::string& line : BreakLines(m_context, text.GetString(), 0, false)) {
+        if (!(format & DT_WORDBREAK)) {
+            widest = std::max(widest, TextWidth(m_context, line));
+            continue;
+        }
+        for (size_t start = 0; start < line.size();) {
+            const size_t blank = std::min(line.find(' ', start), line.size());
+            widest = std::max(widest, TextWidth(m_context, line.substr(start, blank - start)));
+            start = blank + 1;
+        }
+    }
+    cairo_restore(m_context);
+    return int(std::ceil(widest));
 }
 
 void CPrintDC::DrawImage(const CGXImage& image, const RECT& rect)

@@ -45,12 +45,14 @@ public:
     // A solid line of the pen width.
     void Line(double x1, double y1, double x2, double y2, double width, COLORREF color);
     // Text inside the rectangle (clipped to it), wrapped at blanks with DT_WORDBREAK; line breaks
-    // in the text always break.
+    // in the text always break, tabs stop every eight characters.
     void DrawText(const CString& text, const RECT& rect, UINT format, const CPrintFont& font);
     // The image fitted into the rectangle with its proportions kept, centred.
     void DrawImage(const CGXImage& image, const RECT& rect);
     // The height the text takes when wrapped into the width.
     int MeasureTextHeight(const CString& text, int width, UINT format, const CPrintFont& font);
+    // The width of the widest line, or with DT_WORDBREAK of the widest word: what no wrapping narrows.
+    int MeasureTextWidth(const CString& text, UINT format, const CPrintFont& font);
 
 private:
     void SelectFont(const CPrintFont& font);

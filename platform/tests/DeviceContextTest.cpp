@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -49,6 +51,47 @@ TEST(DeviceContext, DottedPenLeavesGaps)
         red += dc.GetPixel(x, 5) == kRed;
     EXPECT_GT(red, 5);
     EXPECT_LT(red, 30);
+}
+
+// The lengths of the runs of the colour along row y, in order.
+std::vector<int> RunsAlong(const CImageDC& dc, int y, int width, COLORREF colour)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (int x = 0; x < width; ++x) {
+        if (dc.GetPixel(x, y) == colour) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+TEST(DeviceContext, DashDotAndDashDotDotPensRepeatADashWithOneOrTwoDots)
+{
+    const struct {
+        int style;
+        int dots;
+    } cases[] = {{PS_DASHDOT, 1}, {PS_DASHDOTDOT, 2}};
+    for (const auto& c : cases) {
+        CImageDC dc(120, 10);
+        CPen pen(c.style, 1, kRed);
+        dc.SelectObject(&pen);
+        dc.MoveTo(0, 5);
+        dc.LineTo(119, 5);
+        const std::vector<int> runs = RunsAlong(dc, 5, 119, kRed);
+        ASSERT_GE(runs.size(), std::size_t(3 * (c.dots + 1))) << c.style;
+        // A long dash, then the dots, period after period.
+        for (std::size_t i = 0; i + 1 < runs.size(); ++i) {
+            const bool dash = i % std::size_t(c.dots + 1) == 0;
+            if (dash)
+                EXPECT_GE(runs[i], 4) << c.style << " run " << i;
+            else
+                EXPECT_LE(runs[i], 2) << c.style << " run " << i;
+        }
+    }
 }
 
 TEST(DeviceContext, TextExtentGrowsWithTheFontAndOpaqueTextFillsItsBackground)

@@ -10,6 +10,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/PointsToObjectsRel.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "reports/DReportOptionsPtsToObjs.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
@@ -117,6 +118,9 @@ TEST_F(PointsToObjects, TheReportOptionsChooseTheRowsOfTheReport)
         relationship.SetReportRows(c.summary, c.points);
         int shownChecked = 0;
         host.AnswerModal<DReportOptionsPtsToObjs>([&](DReportOptionsPtsToObjs& box) {
+            // Made in the language's dialog font.
+            EXPECT_EQ(box.GetTemplateFontFace(), BKWLang.GetFontName());
+            EXPECT_EQ(box.GetTemplateFontSize(), BKWLang.GetFontSize());
             shownChecked = static_cast<CButton&>(platform::UserActions::Control(box, c.shown)).GetCheck();
             platform::UserActions::Click(box, c.chosen);
             platform::UserActions::Click(box, IDOK);

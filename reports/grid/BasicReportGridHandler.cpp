@@ -5,7 +5,10 @@
 #include "document/CTDoc.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CDibSection.h"
 #include "olmarek/StringHelper.h"
+#include "platform/paths/AppFolders.h"
+#include "reports/ReportImages.h"
 #include "reports/ReportOptions.h"
 
 void BasicReportGridHandler::SetupHeaderFooter(CGridProperties* properties)
@@ -65,10 +68,10 @@ void BasicReportGridHandler::AddHeaderSection(CGridControl* grid, ROWCOL p, cons
         grid->SetRowHeight(r, height);
 
     ReportOptions* options = ReportOptions::Get();
-    auto logo = std::make_shared<CGXImage>();
-    if (options && !options->GetLogoFilename().IsEmpty() && logo->LoadPngFile(options->GetLogoFilename())) {
+    CDibSection logo;
+    if (options && LoadImageFile(platform::LocalPath(options->GetLogoFilename()), logo)) {
         grid->SetCoveredCellsRowCol(p, 1, p + 1, 3);
-        grid->SetImageCell(p, 1, std::move(logo), 3);
+        grid->SetImageCell(p, 1, logo, 3);
     }
     grid->SetCoveredCellText(p + 2, 1, 3, options ? options->GetCompanyByline() : CString());
     grid->SetStyleRange(CGXRange(p + 2, 1),

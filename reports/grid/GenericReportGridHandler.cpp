@@ -301,6 +301,8 @@ void GenericReportGridHandler::AddTable(CGridControl* grid, ROWCOL& row, const G
         grid->CenterCell(r, s);
     }
     const ROWCOL spacer = grid->AppendRows(1);
+    // The title and the headers print on the page of the table's first row.
+    grid->KeepWithNext(title, title + ROWCOL(table.GetHeaderRowCount()));
     grid->DrawBox(title, s, title + ROWCOL(table.GetHeaderRowCount()), last, 2, kBlack);
     grid->DrawBox(title, s, spacer - 1, last, 2, kBlack);
     for (ROWCOL c = s + 1; c <= s + cols; ++c)
@@ -357,6 +359,7 @@ void GenericReportGridHandler::AddNotes(CGridControl* grid, ROWCOL& row, const R
     grid->SetCellFontSize(title, s, 12);
     grid->SetCellBackgroundColor(title, s, kTitleBackground);
     grid->SetCellTextColor(title, s, kTitleText);
+    grid->KeepWithNext(title, title);
     for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
         row = grid->AppendRows(1);
         grid->SetCoveredCellText(row, s, last, lines.GetAt(i));

@@ -47,6 +47,7 @@ void SimpleTableReportGridHandler::FillGrid(CGridControl* grid)
         grid->SetColWidth(last, grid->GetColWidth(last - 1));
     columnCount = std::max(columnCount, 4) + 2;
     grid->SetColCount(ROWCOL(columnCount));
+    const bool wasLocked = grid->LockUpdate(true);
     grid->SetRowCount(0);
     grid->AppendRows(1);
 
@@ -82,5 +83,6 @@ void SimpleTableReportGridHandler::FillGrid(CGridControl* grid)
 
     grid->SetColWidth(1, 10);
     grid->SetColWidth(grid->GetColCount(), 12);
-    grid->Invalidate();
+    grid->LockUpdate(wasLocked);
+    grid->RedrawCells();
 }

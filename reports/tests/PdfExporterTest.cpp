@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
+#include <vector>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -40,6 +42,40 @@ int PagesOf(const std::string& path)
     const std::string info = CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
     const size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+// A field of the file's document information as pdfinfo shows it.
+std::string InfoField(const std::string& path, const std::string& field)
+{
+    const std::string info = "\n" + CommandOutput("pdfinfo '" + path + "' 2>/dev/null");
+    const size_t at = info.find("\n" + field + ":");
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = info.find_first_not_of(' ', at + field.size() + 2);
+    return info.substr(start, info.find('\n', start) - start);
+}
+
+// A word of the file's text with its box, as pdftotext places it.
+struct PlacedWord {
+    std::string text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<PlacedWord> WordsOf(const std::string& path)
+{
+    const std::string html = CommandOutput("pdftotext -bbox '" + path + "' - 2>/dev/null");
+    static const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<PlacedWord> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return words;
+}
+
+const PlacedWord* Find(const std::vector<PlacedWord>& words, const std::string& text)
+{
+    auto it = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) { return w.text == text; });
+    return it == words.end() ? nullptr : &*it;
 }
 
 // A grid of 100 rows that the screen shows squeezed to 4 pixels each.
@@ -96,6 +132,30 @@ TEST_F(PdfEngines, TheAlternativeEngineFitsTheRowsForThePagesAndGivesTheScreenIt
     EXPECT_EQ(second.GetRowHeight(1), 2);
 }
 
+TEST_F(PdfEngines, TheFileCarriesTheEnginesDocumentProperties)
+{
+    const std::string single = folder / "single.pdf";
+    PDFExporter alternative(true);
+    ASSERT_TRUE(alternative.ExportGrid(single.c_str(), grid));
+    const std::string combined = folder / "combined.pdf";
+    PDFExporter several(true);
+    ASSERT_TRUE(several.BeginDocument(combined.c_str()));
+    several.AddGrid(grid);
+    ASSERT_TRUE(several.EndDocument());
+    for (const std::string& path : {single, combined}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(InfoField(path, "Title"), "Veltrane Report");
+        EXPECT_EQ(InfoField(path, "Subject"), "PDF");
+        EXPECT_EQ(InfoField(path, "Author"), "Brackwater");
+        EXPECT_EQ(InfoField(path, "Creator"), "Brackwater");
+    }
+
+    const std::string plain = folder / "plain.pdf";
+    PDFExporter defaultEngine(false);
+    ASSERT_TRUE(defaultEngine.ExportGrid(plain.c_str(), grid));
+    EXPECT_EQ(InfoField(plain, "Creator"), "Veltrane");
+}
+
 TEST_F(PdfEngines, OnlyTheAlternativeEngineSaysWhenItCannotCreateTheDocument)
 {
     const std::string unwritable = folder / "missing/report.pdf";
@@ -110,6 +170,81 @@ TEST_F(PdfEngines, OnlyTheAlternativeEngineSaysWhenItCannotCreateTheDocument)
     EXPECT_FALSE(alternative.ExportGrid(unwritable.c_str(), grid, &error));
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(grid.GetRowHeight(1), 4);
+}
+
+TEST(PdfTableLayout, HeadersWrapWithinTheirRowLongTextsShrinkToTheirCellAndTabsBecomeBlanks)
+{
+    // Narrow columns under bold headers that wrap, as the report grids make them.
+    CGridControl grid;
+    grid.SetRowCount(3);
+    grid.SetColCount(4);
+    for (ROWCOL c = 1; c <= 4; ++c)
+        grid.SetColWidth(c, 70);
+    for (ROWCOL c = 1; c <= 3; ++c) {
+        grid.SetCellText(1, c, "XY from +X");
+        grid.SetStyleRange(CGXRange(1, c), CGXStyle().SetBold(true).SetWrapText(true));
+        grid.SetCellText(2, c, "12.345");
+    }
+    grid.SetCellText(3, 1, "Flatness of the sealing face beside the second bore");
+    grid.SetCellText(3, 2, "after");
+    grid.SetCellText(3, 3, "Name\tValue");
+    for (ROWCOL r = 1; r <= 3; ++r)
+        grid.SetRowHeight(r, 20);
+
+    ScratchFolder folder;
+    const std::string path = folder / "table.pdf";
+    ASSERT_TRUE(PDFExporter(true).ExportGrid(path.c_str(), grid));
+    const std::vector<PlacedWord> words = WordsOf(path);
+
+    // Every header line lies above the values of its column.
+    const PlacedWord* value = Find(words, "12.345");
+    ASSERT_NE(value, nullptr);
+    for (const char* part : {"XY", "from", "+X"}) {
+        const PlacedWord* header = Find(words, part);
+        ASSERT_NE(header, nullptr) << part;
+        EXPECT_LE(header->yMax, value->yMin) << part;
+    }
+    // The long text keeps to its own cell, whole.
+    const PlacedWord* last = Find(words, "bore");
+    const PlacedWord* next = Find(words, "after");
+    ASSERT_TRUE(last && next);
+    EXPECT_LE(last->xMax, next->xMin);
+    // A tab separates its words like blanks.
+    const PlacedWord* name = Find(words, "Name");
+    const PlacedWord* tabbed = Find(words, "Value");
+    ASSERT_TRUE(name && tabbed);
+    EXPECT_GT(tabbed->xMin, name->xMax);
+    EXPECT_EQ(CommandOutput("pdftotext '" + path + "' - 2>/dev/null").find('\t'), std::string::npos);
+    // The screen keeps its rows.
+    EXPECT_EQ(grid.GetRowHeight(1), 20);
+}
+
+TEST(PdfTableLayout, ATitleKeptWithItsTableNeverEndsAPage)
+{
+    // Runs of nine title and header rows, each kept with the row below it, before a row of values.
+    CGridControl grid;
+    constexpr ROWCOL kRows = 150;
+    grid.SetRowCount(kRows);
+    grid.SetColCount(2);
+    for (ROWCOL r = 1; r <= kRows; ++r) {
+        grid.SetCellText(r, 1, ((r % 10 != 0 ? "T" : "D") + std::to_string(r)).c_str());
+        grid.SetRowHeight(r, 20);
+        if (r % 10 != 0)
+            grid.KeepWithNext(r, r);
+    }
+    ScratchFolder folder;
+    const std::string path = folder / "kept.pdf";
+    ASSERT_TRUE(PDFExporter(true).ExportGrid(path.c_str(), grid));
+    const int pages = PagesOf(path);
+    ASSERT_GE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                               " '" + path + "' - 2>/dev/null");
+        const size_t end = text.find_last_not_of(" \n\f");
+        ASSERT_NE(end, std::string::npos);
+        const size_t start = text.find_last_of(" \n", end) + 1;
+        EXPECT_EQ(text[start], 'D') << "page " << page << " ends on " << text.substr(start, end - start + 1);
+    }
 }
 
 TEST(PdfDesignedPages, OnlyTheAlternativeEngineWritesTheDesignersPages)

@@ -35,6 +35,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "view/output/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -722,6 +723,32 @@ protected:
     CTApp app;
 };
 
+TEST_F(ReportDesignerHeader, ThePagesRightEdgeIsABlueDashDotDotLine)
+{
+    View().OnUpdate(nullptr, 0, nullptr);
+    const CImageDC& picture = *View().GetPicture();
+    const int W = Layout().m_nPageWidth;
+    const CPoint top = window->GetView().ToDevice(CPoint(W, -100));
+    const CPoint bottom = window->GetView().ToDevice(CPoint(W, -600));
+    ASSERT_LT(bottom.y, picture.GetHeight());
+    // The runs of blue down the edge: a long dash, then two dots, period after period.
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = top.y; y <= bottom.y; ++y) {
+        if (picture.GetPixel(top.x, y) == RGB(0, 0, 255)) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    ASSERT_GE(runs.size(), 9u);
+    const std::size_t first = std::size_t(std::max_element(runs.begin(), runs.begin() + 3) - runs.begin());
+    for (std::size_t dash = first; dash + 3 < runs.size(); dash += 3)
+        for (std::size_t dot : {dash + 1, dash + 2})
+            EXPECT_GE(runs[dash], 2 * runs[dot]) << "dash " << dash << ", dot " << dot;
+}
+
 TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsRule)
 {
     CDibSection logo;
@@ -766,6 +793,16 @@ TEST_F(ReportDesignerHeader, TheHeaderShowsTheLogoFileAndTheProgramLogoAboveItsR
             ink += PixelAt(CPoint(x, -y)) != RGB(255, 255, 255) ? 1 : 0;
     EXPECT_GT(ink, 20) << "the byline under the logo";
     Options().m_companyByline = "";
+
+    // A JPEG logo is drawn alike.
+    const std::string jpeg = home / "logo.jpg";
+    ASSERT_TRUE(SaveImageFile(logo, jpeg.c_str()));
+    Options().m_logoFilename = jpeg.c_str();
+    View().OnUpdate(nullptr, 0, nullptr);
+    const COLORREF drawn = PixelAt(CPoint(50, -30));
+    EXPECT_NEAR(GetGValue(drawn), 160, 8);
+    EXPECT_LT(GetRValue(drawn), 12);
+    EXPECT_EQ(PixelAt(CPoint(300, -60)), RGB(128, 128, 128));
 
     // Without a readable logo the header is as high as the program logo (20) plus 5.
     Options().m_logoFilename = (home / "missing.png").c_str();

@@ -27,6 +27,7 @@
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "view/output/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -343,6 +344,23 @@ TEST_F(ReportSheetWithOptions, TheHeaderShowsTheLogoFileAndTheByline)
     Options().m_logoFilename = (home / "missing.png").c_str();
     Fill();
     EXPECT_FALSE(grid.GetStyleRowCol(1, 1).image) << "a logo that cannot be read leaves the cells empty";
+
+    // A JPEG logo, as the logo file's chooser offers it.
+    CDibSection photo;
+    photo.Create(16, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            photo.SetPixel(x, y, RGB(0, 160, 0));
+    const std::string jpeg = home / "logo.jpg";
+    ASSERT_TRUE(SaveImageFile(photo, jpeg.c_str()));
+    Options().m_logoFilename = jpeg.c_str();
+    Fill();
+    const CGXStyle shown = grid.GetStyleRowCol(1, 1);
+    ASSERT_TRUE(shown.image);
+    EXPECT_EQ(shown.image->width, 16);
+    const uint32_t pixel = shown.image->pixels[3 * 16 + 5];
+    EXPECT_NEAR(int((pixel >> 8) & 0xFF), 160, 8) << "green, as written";
+    EXPECT_LT(int((pixel >> 16) & 0xFF), 12);
 }
 
 // Runs a command; its standard output.

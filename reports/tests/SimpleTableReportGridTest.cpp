@@ -8,6 +8,7 @@
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
 #include "reports/grid/SimpleTableReportGridHandler.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,45 @@ TEST_F(SimpleSheet, TheSheetIsTwoColumnsWiderThanItsWidestTableAndAtLeastSix)
         EXPECT_EQ(grid.GetColWidth(1), 10);
         EXPECT_EQ(grid.GetColWidth(each.columns), 12);
     }
+}
+
+// Counts the repaints the grid window asks for.
+class RepaintCount : public platform::ScriptedUiHost
+{
+public:
+    explicit RepaintCount(const CWnd& window) : m_window(window) {}
+    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override
+    {
+        if (change == platform::WindowChange::Repaint && &wnd == &m_window)
+            ++repaints;
+        ScriptedUiHost::OnWindowChanged(wnd, change);
+    }
+    int repaints = 0;
+
+private:
+    const CWnd& m_window;
+};
+
+TEST_F(SimpleSheet, AFillRedrawsTheGridOnceAndGivesTheLockBack)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "Page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &parent, 1));
+    for (UINT columns : {2u, 3u, 5u})
+        AddItem(columns).notes.Add("a note");
+    RepaintCount host(grid);
+    Fill();
+    // The columns, set before the lock, and the redraw at the end; no cell of the tables repaints.
+    EXPECT_EQ(host.repaints, 2);
+    EXPECT_FALSE(grid.IsLockUpdate());
+
+    // A caller that holds the lock keeps it, and redraws itself.
+    grid.LockUpdate(true);
+    Fill();
+    EXPECT_EQ(host.repaints, 2);
+    EXPECT_TRUE(grid.IsLockUpdate());
+    grid.LockUpdate(false);
+    grid.DestroyWindow();
 }
 
 TEST_F(SimpleSheet, OneBlankRowSeparatesElementsThatShowSomething)

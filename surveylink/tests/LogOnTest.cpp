@@ -1,5 +1,8 @@
 // The log-on dialog through the instrument object's LogOn, and the connection loop around it.
+#include "olmarek/net/CBrowseableDevice.h"
+#include "olmarek/net/GetMyIP.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "surveylink/DLogOn.h"
@@ -8,6 +11,8 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -33,25 +38,113 @@ TEST(SurveylinkLogOn, WithoutAPickOkIsRefusedBeforeTheAddressIsReadAndCancelChan
     EXPECT_TRUE(instrument.m_host.IsEmpty());
 }
 
-TEST(SurveylinkLogOn, TheLastPickIsOfferedAndOkTakesItWithTheAddress)
+// A running main program's instrument, announced on a browse port of the test's own.
+class AnnouncedInstrument : public CBrowseableDevice
 {
-    platform::testing::ScriptedUi ui;
-    Surveylink instrument;
-    instrument.m_host = "10.1.1.1";
-    instrument.m_pickName = "Hull job";
-    instrument.m_port = 5000;
-    ui.AnswerModal<DLogOn>([](DLogOn& dialog) {
-        platform::UserActions::Type(dialog, IDC_DIDERIRE_ADDRESS, "300.0.0.1");
-        platform::UserActions::Click(dialog, IDOK);
-        EXPECT_FALSE(dialog.HasEnded()) << "not an address";
-        platform::UserActions::Type(dialog, IDC_DIDERIRE_ADDRESS, "192.168.5.7");
-        platform::UserActions::Click(dialog, IDOK);
-    });
-    ui.AnswerMessageBox(IDOK, "four numbers");
-    EXPECT_TRUE(instrument.LogOn());
-    EXPECT_EQ(instrument.diderireAddress.ToString(), "192.168.5.7");
-    EXPECT_EQ(instrument.m_host, "10.1.1.1");
-    EXPECT_EQ(instrument.m_port, 5000u);
+public:
+    AnnouncedInstrument(short code, const char* job, UINT port) : m_code(code), m_job(job), m_port(port) {}
+    void GetBrowseInfo(short& category, short& code, CString& kind, UINT& port, BYTE& flag,
+                       CString& description) override
+    {
+        category = 2;
+        code = m_code;
+        kind = "Survey Network";
+        port = m_port;
+        flag = 1;
+        description = m_job;
+    }
+
+private:
+    short m_code;
+    CString m_job;
+    UINT m_port;
+};
+
+UINT FreeUdpPort()
+{
+    const int handle = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    socklen_t size = sizeof local;
+    ::getsockname(handle, reinterpret_cast<sockaddr*>(&local), &size);
+    ::close(handle);
+    return ntohs(local.sin_port);
+}
+
+CString TreeText(CTreeCtrl& tree)
+{
+    CString all;
+    for (HTREEITEM group = tree.GetRootItem(); group; group = tree.GetNextSiblingItem(group))
+        for (HTREEITEM item = tree.GetChildItem(group); item; item = tree.GetNextSiblingItem(item))
+            all += tree.GetItemText(item) + "\n";
+    return all;
+}
+
+TEST(SurveylinkLogOn, TheTreeListsTheRunningInstrumentsAndOnlyAnIndoorGpsOneIsTaken)
+{
+    CBrowseableDevice::SetBrowsePort(FreeUdpPort());
+    {
+        AnnouncedInstrument network(88, "Hull job", 5000);
+        AnnouncedInstrument tracker(43, "Tracker job", 5100);
+        platform::testing::ScriptedUi ui;
+        Surveylink instrument;
+        instrument.m_host = GetMyIP();
+        instrument.m_pickName = "Hull job";
+        instrument.m_port = 4000;
+        ui.AnswerModal<DLogOn>([](DLogOn& dialog) {
+            auto* tree = static_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_INSTANCE_TREE));
+            ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
+                [&] { return TreeText(*tree).Find("Tracker job") >= 0 && TreeText(*tree).Find("Hull job") >= 0; },
+                std::chrono::seconds(5)));
+            // Another kind of instrument is listed but is no pick.
+            for (HTREEITEM group = tree->GetRootItem(); group; group = tree->GetNextSiblingItem(group))
+                for (HTREEITEM item = tree->GetChildItem(group); item; item = tree->GetNextSiblingItem(item))
+                    if (tree->GetItemText(item).Find("Tracker job") >= 0)
+                        tree->SelectItem(item);
+            platform::UserActions::Click(dialog, IDOK);
+            EXPECT_FALSE(dialog.HasEnded());
+            for (HTREEITEM group = tree->GetRootItem(); group; group = tree->GetNextSiblingItem(group))
+                for (HTREEITEM item = tree->GetChildItem(group); item; item = tree->GetNextSiblingItem(item))
+                    if (tree->GetItemText(item).Find("Hull job") >= 0)
+                        tree->SelectItem(item);
+            platform::UserActions::Type(dialog, IDC_DIDERIRE_ADDRESS, "300.0.0.1");
+            platform::UserActions::Click(dialog, IDOK);
+            EXPECT_FALSE(dialog.HasEnded()) << "not an address";
+            platform::UserActions::Type(dialog, IDC_DIDERIRE_ADDRESS, "192.168.5.7");
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        ui.AnswerMessageBox(IDOK, "Please Select a valid VX to connect to.");
+        ui.AnswerMessageBox(IDOK, "four numbers");
+        EXPECT_TRUE(instrument.LogOn());
+        EXPECT_EQ(instrument.diderireAddress.ToString(), "192.168.5.7");
+        EXPECT_EQ(instrument.m_host, GetMyIP());
+        EXPECT_EQ(instrument.m_pickName, "Hull job");
+        EXPECT_EQ(instrument.m_port, 5000u) << "the port the instrument listens on now";
+    }
+    CBrowseableDevice::SetBrowsePort(CBrowseableDevice::kDefaultBrowsePort);
+}
+
+TEST(SurveylinkLogOn, TheLastPickIsSelectedWhenItAnswers)
+{
+    CBrowseableDevice::SetBrowsePort(FreeUdpPort());
+    {
+        AnnouncedInstrument network(88, "Hull job", 5000);
+        platform::testing::ScriptedUi ui;
+        Surveylink instrument;
+        instrument.m_host = GetMyIP();
+        instrument.m_pickName = "Hull job";
+        ui.AnswerModal<DLogOn>([](DLogOn& dialog) {
+            auto* tree = static_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_INSTANCE_TREE));
+            ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return tree->GetSelectedItem() != nullptr; },
+                                                            std::chrono::seconds(5)));
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        EXPECT_TRUE(instrument.LogOn());
+        EXPECT_EQ(instrument.m_port, 5000u);
+    }
+    CBrowseableDevice::SetBrowsePort(CBrowseableDevice::kDefaultBrowsePort);
 }
 
 TEST(SurveylinkLogOn, WithACommandLineAddressEachYesRetriesItWithoutTheLogOnAndNoGivesUp)

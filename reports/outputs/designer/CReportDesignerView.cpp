@@ -412,7 +412,7 @@ void CReportDesignerView::DrawPageLayout(CDC& dc, const CRect& clip)
         return;
     CFont headerFont;
     document->MakeFont(document->m_tabularFont, 8, headerFont);
-    CPen pagePen(PS_DOT, 2, RGB(0, 0, 255));
+    CPen pagePen(PS_DASHDOTDOT, 2, RGB(0, 0, 255));
     CPen marginPen(PS_DASH, 1, RGB(192, 192, 192));
     const CPen previousPen = dc.GetCurrentPen();
     dc.SelectObject(&marginPen);

@@ -16,6 +16,22 @@
 
 namespace
 {
+// What the file tells of itself: the alternative engine saves the report's properties, the default
+// one names the program.
+CPdfDocument::Info DocumentInfo(bool alternate)
+{
+    CPdfDocument::Info info;
+    if (alternate) {
+        info.title = "Veltrane Report";
+        info.subject = "PDF";
+        info.author = "Brackwater";
+        info.creator = "Brackwater";
+    } else {
+        info.creator = "Veltrane";
+    }
+    return info;
+}
+
 void EnableMainWindow(bool enable)
 {
     if (CWnd* main = AfxGetMainWnd())
@@ -85,7 +101,7 @@ bool PDFExporter::ExportGrid(const CString& path, CGridControl& grid, CString* e
 bool PDFExporter::BeginDocument(const CString& path, CString* error)
 {
     EnableMainWindow(false);
-    if (!m_document.BeginDoc(path, error)) {
+    if (!m_document.BeginDoc(path, error, DocumentInfo(m_alternate))) {
         if (m_alternate)
             AfxMessageBox(BKWLang.Get("Error creating document"), MB_OK);
         EnableMainWindow(true);
