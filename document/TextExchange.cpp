@@ -8,12 +8,21 @@
 #include <cmath>
 
 namespace {
-constexpr BYTE kPrecisionWithoutProgram = 8;
+// The display precision while no program runs (a tool or a test that shows dialogs).
+BYTE precisionWithoutProgram = 8;
 
 BYTE DisplayPrecision()
 {
     const ProgramServices* program = ProgramServices::Get();
-    return program ? program->GetDisplayPrecision() : kPrecisionWithoutProgram;
+    return program ? program->GetDisplayPrecision() : precisionWithoutProgram;
+}
+
+void SetDisplayPrecision(BYTE precision)
+{
+    if (ProgramServices* program = ProgramServices::Get())
+        program->SetDisplayPrecision(precision);
+    else
+        precisionWithoutProgram = precision;
 }
 } // namespace
 
@@ -85,12 +94,10 @@ void DDX_TextFloat(CDataExchange* dx, int id, float& value)
 
 RaisedDisplayPrecision::RaisedDisplayPrecision(BYTE precision) : m_previous(DisplayPrecision())
 {
-    if (ProgramServices* program = ProgramServices::Get())
-        program->SetDisplayPrecision(precision);
+    SetDisplayPrecision(precision);
 }
 
 RaisedDisplayPrecision::~RaisedDisplayPrecision()
 {
-    if (ProgramServices* program = ProgramServices::Get())
-        program->SetDisplayPrecision(m_previous);
+    SetDisplayPrecision(m_previous);
 }
