@@ -1126,6 +1126,11 @@ public:
     // normal there when asked); false when it meets nothing.
     bool ProjectPointAlongDirection(const Vector& point, Vector& hit, SurfAnalysisShape& shape,
                                     const Vector& direction, Vector* normal = nullptr);
+    // The projection onto the nearest of the listed trimmed surfaces (the first of equally near ones;
+    // other objects are passed over), searched with the tolerance, with its signed distance; false
+    // with the outputs untouched when no surface answers (CTDocNearestSurface.cpp).
+    bool ProjectToNearestSurface(const Vector& point, double& distance, Vector& projected,
+                                 const BKWObArray<BlobRef>& surfaces, double tolerance);
     // The probe-offset projection onto the nearest of the listed curves (the first of equally near
     // ones; other objects are passed over) with its signed distance; false when no curve answers.
     bool FindClosestCurvePoint(const Vector& point, double& distance, Vector& projected,
@@ -1521,8 +1526,9 @@ public:
     double PixelsPerUnitOfCurrentView() const;
     // The title of the application's main window; nothing without one.
     void SetMainWindowText(const CString& text) const;
-    // "(<unit name>)".
+    // "[<unit name>]" of the job's length unit, not translated; the translated "[deg]" of angles.
     CString GetUnitsLabel() const;
+    CString GetAngleUnitsLabel() const;
     void GetTargetNameParts(const TargetRef& point, CString& collection, CString& group, CString& target) const;
     // After the instrument was given a new placement (delta) or scale factor by other means: its
     // interface program learns the placement and, with moveObjectsWithInstrument on, its associated
@@ -1857,8 +1863,8 @@ public:
     bool FindGroupInActiveCollection(const CString& name, BlobRef& found);
     bool FindFeatureCheck(const CString& collection, const CString& name, FeatureCheckRef& found);
     // Empties the gathered points of every datum and feature check of the job, so that the next
-    // evaluation gathers them again.
-    void ClearDatumPointCaches();
+    // evaluation gathers them again; the feature checks' walk ends at a stop (StopNow).
+    void ClearPointEntries();
     // Aligns to the datums of the bucket in precedence order; false with the reasons in the
     // emptied message list. keepCaches 0: the gathered points are emptied before and after.
     bool AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepCaches);
@@ -2523,9 +2529,9 @@ public:
     // ---- CAD faces by id (CTDocFaces.cpp) ----
     // Every face of every trimmed surface of the job, in job order.
     void GetAllFaces(std::vector<CadFace>& faces);
-    // The faces of every trimmed surface of the job whose ids are listed, in job order, each with
-    // a word that is non-zero when the face's normal is to be swapped (its outward side is against
-    // its surface's normal).
+    // The faces of every trimmed surface of the job whose ids are listed, in job order, a face once
+    // per list entry naming it, each with a word that is non-zero when the face's normal is to be
+    // swapped (its outward side is against its surface's normal).
     void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
     // Drops the ids that no face of the job carries any more; the rest keep their order.
     void RemoveMissingFaceIds(CDWordArray& ids);

@@ -132,7 +132,7 @@ int GDTCheckBase::Evaluate()
     m_previousMaxMotion = 0.0;
     CTDoc* doc = DocumentOf(*this);
     if (m_evaluationMode == OrdinaryCheck && doc)
-        doc->ClearDatumPointCaches();
+        doc->ClearPointEntries();
 
     CString title;
     title.Format("%s %s", BKWLang.Get("Evaluating GD&T check"), m_name.GetString());
@@ -154,7 +154,7 @@ int GDTCheckBase::Evaluate()
     }
     m_motionTracker.Clear();
     if (m_evaluationMode == OrdinaryCheck && doc)
-        doc->ClearDatumPointCaches();
+        doc->ClearPointEntries();
     Trace("************************ END Evaluate - \"%s\"\n", m_name);
     if (GDTFeatureBase::IsDebugging() && doc)
         doc->UpdateTreeAndView();

@@ -86,6 +86,9 @@ public:
     // given, is 1 when c lies on an edge or vertex. False without a model or an answer.
     bool ClosestPoint(const Vector& point, double& distance, Vector& foot, Vector& normal, double offset,
                       int* onEdge);
+    // The same projection of a point given in the surface's own coordinates, searched with the given
+    // tolerance: the foot in its own coordinates and the signed distance.
+    bool ProjectPoint(const Vector& point, double& distance, Vector& foot, double tolerance);
     // Where the line from first through second meets the surface nearest to first, with the unit
     // normal there. False without a model or a hit; the outputs are then left as they were.
     bool IntersectRay(const Vector& first, const Vector& second, Vector& hit, Vector& normal);

@@ -52,6 +52,19 @@ bool TrimmedSurf::ProjectPoint(const Vector& point, Vector& projected, Vector& n
     return ClosestPoint(point, distance, projected, normal, 0.0, nullptr);
 }
 
+bool TrimmedSurf::ProjectPoint(const Vector& point, double& distance, Vector& foot, double tolerance)
+{
+    const IwShape* shape = LocalShape();
+    Vector closest, normal;
+    int edge = 0;
+    if (!shape || !SurfUtils(tolerance).ClosestPointOnShape(*shape, point, closest, &normal, &edge, nullptr))
+        return false;
+    const Vector away = point - closest;
+    distance = away.Dot(normal) < 0.0 ? -away.Length() : away.Length();
+    foot = closest;
+    return true;
+}
+
 bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face)
 {
     double distance;

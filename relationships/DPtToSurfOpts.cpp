@@ -1,5 +1,6 @@
 #include "relationships/DPtToSurfOpts.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
@@ -79,9 +80,9 @@ void DPtToSurfOpts::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IDC_PSO_IGNORE_EDGES, m_options.m_bIgnoreEdgeProjections);
     DDX_Text(dx, IDC_PSO_INFO, m_options.m_strOffsetsNote);
     DDX_Radio(dx, IDC_PSO_USE_TARGET, m_nOverride);
-    DDX_Text(dx, IDC_PSO_OVERRIDE_VALUE, m_options.m_dOverrideValue);
+    DDX_TextDouble(dx, IDC_PSO_OVERRIDE_VALUE, m_options.m_dOverrideValue);
     DDX_Check(dx, IDC_PSO_ADD_THICKNESS, m_options.m_bAddExtraThickness);
-    DDX_Text(dx, IDC_PSO_THICKNESS, m_options.m_dExtraThickness);
+    DDX_TextDouble(dx, IDC_PSO_THICKNESS, m_options.m_dExtraThickness);
     if (dx->m_bSaveAndValidate)
         m_options.m_bOverrideTargetValue = m_nOverride;
 }

@@ -65,7 +65,7 @@ CString HeadLines(const CTDoc& doc, const char* sep, int axes, bool versionComme
     }
     if (axisComments) {
         const CString unit = doc.GetUnitsLabel();
-        const CString angle = BKWLang.Get("[deg]");
+        const CString angle = doc.GetAngleUnitsLabel();
         if (axes == 2)
             line.Format("// AXES = %s: %s%s%s%s%s%s%s%s\r\n", "CYLINDRIC", "R", unit.GetString(), sep, "Theta",
                         angle.GetString(), sep, "Z", unit.GetString());

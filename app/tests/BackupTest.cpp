@@ -2,11 +2,13 @@
 
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionFolder.h"
 #include "document/files/BackupWrapper.h"
 #include "document/files/FileLock.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
+#include "objects/Blob.h"
 #include "platform/core/FileSystem.h"
 #include "platform/doc/CRecentFileList.h"
 #include "platform/settings/SettingsStore.h"
@@ -236,6 +238,37 @@ TEST_F(Backups, MeasurementBackupsAreWrittenOnlyAfterMeasurementsChanged)
     EXPECT_FALSE(backups().SaveMeasurementsBackup(true));
     EXPECT_EQ(FilesIn(folder), 1);
     EXPECT_EQ(backups().m_lastMeasurementBackupTime, now);
+}
+
+// The copy starts as a new job, whose frame sizes are in inches; in a millimetre job they are scaled.
+// It keeps the job's folders of collections.
+TEST_F(Backups, AMeasurementBackupHasTheJobsFoldersAndFrameSizesInTheJobsUnit)
+{
+    const CollectionRef second = Job().GetDatabase().FindOrCreateCollection("Second");
+    Job().m_pCollectionFolders->AddItem(new CollectionFolder("Cell"));
+    ASSERT_TRUE(Job().m_pCollectionFolders->MoveCollectionToFolder(second, "Cell"));
+    for (BYTE units : {BYTE(2), BYTE(4)}) {
+        SCOPED_TRACE(int(units));
+        Job().m_nUnits = units;
+        Job().SetMeasurementsChanged(true);
+        ASSERT_TRUE(backups().SaveMeasurementsBackup(true));
+        const CString folder = app.GetBackupDir() + "Measurements/";
+        const CString path = folder + BackupWrapper::MeasurementsBackupFileName(Job().GetTitle(), now);
+        CTDoc copy;
+        ASSERT_TRUE(copy.OnOpenDocument(path));
+        EXPECT_EQ(copy.m_nUnits, units);
+        const double size = units == 2 ? 254.0 : 10.0;
+        EXPECT_NEAR(copy.m_frameAxisLengths.x, size, 1e-9);
+        EXPECT_NEAR(copy.m_frameAxisLengths.z, size, 1e-9);
+        ASSERT_NE(copy.GetWorkingFrameObject(), nullptr);
+        EXPECT_EQ(copy.GetWorkingFrameObject()->GetName(), "WORLD");
+        CollectionFolder* cell = nullptr;
+        ASSERT_TRUE(copy.m_pCollectionFolders->FindFolderByName("Cell", cell));
+        CollectionRefFolderItem* entry = nullptr;
+        ASSERT_TRUE(copy.m_pCollectionFolders->FindCollectionEntry(second, entry));
+        EXPECT_EQ(entry->GetParentFolder(), cell);
+        now += CTimeSpan(1);
+    }
 }
 
 TEST_F(Backups, WithoutAJobNothingIsWrittenAndNoIntervalRestarts)

@@ -219,3 +219,13 @@ void CollectionBlobs::CollectRefsOfClass(BKWObArray<BlobRef>& out, const CRuntim
         if (!kind || BKWObArray<Blob>::GetAt(i)->IsKindOf(kind))
             out.Add(BKWObArray<Blob>::GetAt(i)->GetRef());
 }
+
+void CollectionBlobs::CollectRefsByNames(const CStringArray& names, BKWObArray<BlobRef>& out,
+                                         const CRuntimeClass* kind) const
+{
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        BlobIndex found;
+        if (FindByName(names[i], found, kind))
+            out.Add(GetAt(found)->GetRef());
+    }
+}

@@ -51,6 +51,9 @@ public:
     bool HasObjectOfClass(const CRuntimeClass* kind) const;
     // Appends the reference of every object of the kind (any object for null), in index order.
     void CollectRefsOfClass(BKWObArray<BlobRef>& out, const CRuntimeClass* kind) const;
+    // Appends the reference of the object each name finds (FindByName with the kind), in the order of
+    // the names: a name listed twice twice, a name of no object not at all.
+    void CollectRefsByNames(const CStringArray& names, BKWObArray<BlobRef>& out, const CRuntimeClass* kind) const;
     // The point of that name in the point group of that name; found is left alone when either is missing.
     bool FindTargetByNames(const CString& group, const CString& point, TargetRef& found) const;
     // Appends a reference to every point of each named point group, in the order of the names; names of

@@ -42,6 +42,22 @@ bool CollectionFolder::AddItem(FolderItemObject* item)
     return true;
 }
 
+void CollectionFolder::CopyFrom(const CollectionFolder& other)
+{
+    DeleteAll();
+    for (unsigned long i = 0; i < other.GetSize(); ++i) {
+        const FolderItemObject* item = other.GetAt(i);
+        if (const auto* folder = dynamic_cast<const CollectionFolder*>(item)) {
+            auto* copy = new CollectionFolder(folder->GetName());
+            copy->SetDocument(m_pDocument);
+            AddItem(copy);
+            copy->CopyFrom(*folder);
+        } else if (const auto* entry = dynamic_cast<const CollectionRefFolderItem*>(item)) {
+            AddItem(new CollectionRefFolderItem(entry->GetCollectionRef()));
+        }
+    }
+}
+
 bool CollectionFolder::AbsorbFolder(CollectionFolder& other)
 {
     auto nameTaken = [this](const CString& name) {

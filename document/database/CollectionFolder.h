@@ -104,6 +104,10 @@ public:
     void OnCollectionRemoved(const CollectionRef& removed) override;
     // Converts every entry of the tree with the merge's collection table.
     void ApplyMerge(MergeHelper& tables) override;
+    // Replaces this folder's items by a copy of the other folder's structure: a sub-folder of the same
+    // name for each sub-folder (recursively) and an entry of the same collection for each entry;
+    // expanded states are not copied.
+    void CopyFrom(const CollectionFolder& other);
     // Job merge: takes over the other folder's items in order (a sub-folder gets a name unique
     // among this folder's sub-folders); the other folder is left empty.
     bool AbsorbFolder(CollectionFolder& other);

@@ -8,6 +8,7 @@
 #include "document/database/CollectionFolder.h"
 #include "document/files/BackupWrapper.h"
 #include "document/measuring/CollectionInstruments.h"
+#include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
@@ -61,10 +62,17 @@ CTDoc* CTDoc::CreateMeasurementsCopy() const
         CopyRecord(source.GetInstruments(), *this, collection->GetInstruments(), *copy);
     }
     copy->m_pCollections->SetActiveCollection(m_pCollections->GetActiveCollectionRef());
-    CopyRecord(*m_pCollectionFolders, *this, *copy->m_pCollectionFolders, *copy);
+    copy->m_pCollectionFolders->CopyFrom(*m_pCollectionFolders);
     BlobRef world;
     copy->AddNamedFrame(world, Transform(), "WORLD");
     copy->ApplyWorkingFrame(world);
+    // A new job's frame sizes are in inches (unit code 4).
+    if (copy->m_nUnits != 4) {
+        const double factor = copy->InchesToUnitsFactor();
+        copy->m_frameAxisLengths.Scale(factor);
+        if (Blob* frame = copy->GetWorkingFrameObject())
+            frame->Scale(factor);
+    }
     return copy.release();
 }
 

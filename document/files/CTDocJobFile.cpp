@@ -488,6 +488,8 @@ void CTDoc::ReadJobFile(CArchive& ar)
     }
     if (v >= 71)
         m_pShotGraphics->Serialize(ar);
+    if (v < 72)
+        m_pCollections->UpgradeCalloutViews();
     if (v >= 74) {
         m_labelFont = LOGFONT();
         DWORD height, width, escapement, orientation, weight;
@@ -504,6 +506,9 @@ void CTDoc::ReadJobFile(CArchive& ar)
         std::strncpy(m_labelFont.lfFaceName, face, LF_FACESIZE - 1);
         m_labelFontColor = COLORREF(ReadValue<LONG>(ar));
     }
+    // Before 77 the job kept no face-id counter: every face gets an id from this job's counter.
+    if (v < 77)
+        RenumberNewFaceIds(ItemSnapshot());
     if (v >= 78)
         m_bEmbeddedPlansUpgraded = ReadValue<DWORD>(ar) != 0 ? 1 : 0;
     if (v >= 82)

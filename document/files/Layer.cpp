@@ -1,8 +1,11 @@
 #include "document/files/Layer.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(Layer, CObject, 0)
+
+Layer::Layer() : m_strName(BKWLang.Get("All")) {}
 
 void Layer::Serialize(CArchive& ar)
 {

@@ -7,13 +7,13 @@ class Layer : public CObject
 {
     DECLARE_SERIAL(Layer)
 public:
-    Layer() = default;
+    Layer();
     ~Layer() override = default;
 
     // Version byte 0, the 16-bit value, the name, the 32-bit value.
     void Serialize(CArchive& ar) override;
 
     WORD m_wValue = 0;
-    CString m_strName = "All";
+    CString m_strName; // the translated "All"
     LONG m_nValue = 1;
 };

@@ -13,8 +13,9 @@
 #include "gdt/GDTFeatureSurface.h"
 #include "gdt/PointWithOffsetBucket.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StopNow.h"
 
-void CTDoc::ClearDatumPointCaches()
+void CTDoc::ClearPointEntries()
 {
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
         const Collection& collection = *m_pCollections->GetAt(c);
@@ -22,7 +23,7 @@ void CTDoc::ClearDatumPointCaches()
         for (unsigned long d = 0; d < datums.GetSize(); ++d)
             datums.BKWObArray<DatumBase>::GetAt(d)->ClearGatheredPoints();
         CollectionFeatureChecks& checks = collection.GetFeatureChecks();
-        for (unsigned long f = 0; f < checks.GetSize(); ++f)
+        for (unsigned long f = 0; f < checks.GetSize() && !StopNow; ++f)
             checks.BKWObArray<FeatureCheckBase>::GetAt(f)->GetGatheredPoints().DeleteAll();
     }
 }
@@ -51,7 +52,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
 {
     messages.RemoveAll();
     if (keepCaches == 0)
-        ClearDatumPointCaches();
+        ClearPointEntries();
     CArray<DatumBase*> found;
     datums.CollectDatums(found);
     bool measured = true;
@@ -133,7 +134,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
         }
     }
     if (keepCaches == 0)
-        ClearDatumPointCaches();
+        ClearPointEntries();
     return true;
 }
 

@@ -1,4 +1,4 @@
-// CTDoc: the services the uncertainty network asks of the job: unit label and point name parts.
+// CTDoc: the services the uncertainty network asks of the job: unit labels and point name parts.
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
@@ -8,12 +8,18 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
 
 CString CTDoc::GetUnitsLabel() const
 {
     CString label;
     label.Format("[%s]", m_strUnitNames[m_nUnits < 5 ? m_nUnits : 4]);
     return label;
+}
+
+CString CTDoc::GetAngleUnitsLabel() const
+{
+    return BKWLang.Get("[deg]");
 }
 
 void CTDoc::GetTargetNameParts(const TargetRef& point, CString& collection, CString& group, CString& target) const

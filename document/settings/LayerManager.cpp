@@ -26,7 +26,7 @@ void LayerManager::EnsureDefaultLayer()
 {
     if (!IsEmpty())
         return;
-    m_layers.Add(new LayerItem(defaultLayerName, 0));
+    m_layers.Add(new LayerItem(BKWLang.Get(defaultLayerName), 0));
     ++m_nNextId;
 }
 
@@ -42,7 +42,7 @@ void LayerManager::Serialize(CArchive& ar)
     m_layers.SerializeObArray(ar);
     if (version == 0) {
         EnsureDefaultLayer();
-        m_layers[0].m_strName = defaultLayerName;
+        m_layers[0].m_strName = BKWLang.Get(defaultLayerName);
     }
 }
 

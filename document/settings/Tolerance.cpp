@@ -123,3 +123,14 @@ void Tolerance::Serialize(CArchive& ar)
         ar >> version >> m_dHigh >> m_bHighOn >> m_dLow >> m_bLowOn;
     }
 }
+
+bool Tolerance::NormalizeSigns(bool symmetric)
+{
+    const double high = std::abs(m_dHigh);
+    const double low = symmetric ? -high : -std::abs(m_dLow);
+    const bool changed = high != m_dHigh || low != m_dLow;
+    m_dHigh = high;
+    m_dLow = low;
+    m_bHighOn = m_bLowOn = 1;
+    return changed;
+}

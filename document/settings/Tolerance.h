@@ -54,6 +54,12 @@ public:
         *value = m_dWorstValue;
         *excess = m_dWorstExcess;
     }
+    bool GetCounts(int& evaluated, int& outOfTolerance) const
+    {
+        evaluated = m_nEvaluated;
+        outOfTolerance = m_nOutOfTolerance;
+        return true;
+    }
     // Equal magnitudes of the two limits.
     int IsSymmetric() const;
     // False for limits both 0; the switches are not looked at.
@@ -71,6 +77,9 @@ public:
     void SetSymmetric(double v) { Set(-v, v); }
     // The band's size: |high - low| with both limits on, the magnitude of the one that is on, else false.
     bool GetRange(double& size) const;
+    // High +|high| and low -|low|, or with symmetric both from the high limit (+|high|, -|high|);
+    // both switched on. True when a limit's value changed.
+    bool NormalizeSigns(bool symmetric);
     // Multiplies both limits (the job's length unit changed).
     void Scale(double factor)
     {

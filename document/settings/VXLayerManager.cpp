@@ -6,6 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "objects/Blob.h"
 #include "olmarek/StringHelper.h"
+#include "platform/ui/CWaitCursor.h"
 
 #include <functional>
 #include <vector>
@@ -94,6 +95,7 @@ void VXLayerManager::HideAllObjects()
 
 void VXLayerManager::MoveObjectsToLayer(const CDWordArray& indices)
 {
+    CWaitCursor wait;
     ForEachObject([&](Blob& object) {
         for (INT_PTR i = 0; i < indices.GetSize(); ++i)
             if (indices[i] != 0 && object.GetLayerData().IsOnLayerAt(indices[i]))
@@ -105,6 +107,7 @@ void VXLayerManager::MoveObjectsToLayer(const CDWordArray& indices)
 
 void VXLayerManager::DeleteObjectsOnLayers(const CDWordArray& indices)
 {
+    CWaitCursor wait;
     if (CTDoc* document = GetCurrentDoc()) {
         CollectionArray& database = document->GetDatabase();
         for (unsigned long c = 0; c < database.GetSize(); ++c) {

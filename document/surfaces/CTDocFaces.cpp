@@ -23,11 +23,14 @@ void CTDoc::FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, 
             const auto* surface = dynamic_cast<const TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
             const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
             for (int f = 0; brep && f < brep->GetFaceCount(); ++f) {
+                // Once per entry that lists it: a list naming a face twice finds it twice.
                 const DWORD id = brep->GetFaceId(f);
-                if (std::find(ids.GetData(), ids.GetData() + ids.GetSize(), id) == ids.GetData() + ids.GetSize())
-                    continue;
-                faces.push_back({surface, f});
-                words.Add(brep->IsFaceReversed(f) ? 1 : 0);
+                for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+                    if (ids[i] != id)
+                        continue;
+                    faces.push_back({surface, f});
+                    words.Add(brep->IsFaceReversed(f) ? 1 : 0);
+                }
             }
         }
     }

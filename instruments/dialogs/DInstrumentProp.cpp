@@ -4,6 +4,7 @@
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
 #include "document/SecurityRight.h"
+#include "document/TextExchange.h"
 #include "document/transform/DTrans.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -96,15 +97,16 @@ void DInstrumentProp::DoDataExchange(CDataExchange* dx)
     if (!dx->m_bSaveAndValidate)
         ShowScaleFactor();
     DDX_Check(dx, kMeasurementsUsed, m_measurementsUsed);
-    DDX_Text(dx, kResponseTimeout, m_responseTimeout);
+    DDX_TextDouble(dx, kResponseTimeout, m_responseTimeout);
     DDV_MinMaxDouble(dx, m_responseTimeout, 0.0, Instrument::kMaxResponseTimeout);
 }
 
+// Twelve decimals for the factor alone; its field is read-only, so it is only shown.
 void DInstrumentProp::ShowScaleFactor()
 {
-    CString text;
-    text.Format("%.12f", m_scaleFactor);
-    SetDlgItemText(kScaleFactor, text);
+    CDataExchange show(this, FALSE);
+    RaisedDisplayPrecision twelve(12);
+    DDX_TextDouble(&show, kScaleFactor, m_scaleFactor);
 }
 
 void DInstrumentProp::ReloadModels()

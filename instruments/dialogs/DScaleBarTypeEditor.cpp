@@ -1,5 +1,6 @@
 #include "instruments/dialogs/DScaleBarTypeEditor.h"
 
+#include "document/TextExchange.h"
 #include "instruments/ScaleBarType.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
@@ -36,8 +37,8 @@ void DScaleBarTypeEditor::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_SCALE_TYPE_NAME, m_strName);
-    DDX_Text(dx, IDC_SCALE_TYPE_LENGTH, m_dLength);
-    DDX_Text(dx, IDC_SCALE_TYPE_UNCERTAINTY, m_dUncertainty);
+    DDX_TextDouble(dx, IDC_SCALE_TYPE_LENGTH, m_dLength);
+    DDX_TextDouble(dx, IDC_SCALE_TYPE_UNCERTAINTY, m_dUncertainty);
 }
 
 void DScaleBarTypeEditor::OnOK()

@@ -1,5 +1,6 @@
 #include "instruments/dialogs/DTempCompensation.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTEMaterialList.h"
 #include "olmarek/StringHelper.h"
@@ -44,16 +45,11 @@ const platform::DialogRegistration
 
 constexpr double kFahrenheitPerCelsius = 1.8;
 
-// Twelve decimals for the coefficient and both scales; read as any number.
+// Twelve decimals for the coefficient and both scales.
 void ExchangeTwelveDecimals(CDataExchange* dx, int id, double& value)
 {
-    if (dx->m_bSaveAndValidate) {
-        DDX_Text(dx, id, value);
-        return;
-    }
-    CString text;
-    text.Format("%.12f", value);
-    platform::SetWindowTextIfChanged(dx->PrepareEditCtrl(id), text);
+    RaisedDisplayPrecision twelve(12);
+    DDX_TextDouble(dx, id, value);
 }
 } // namespace
 
@@ -120,8 +116,8 @@ void DTempCompensation::DoDataExchange(CDataExchange* dx)
     // The computed scale is shown, never read back: its field holds fewer decimals than the factor.
     if (!dx->m_bSaveAndValidate)
         ExchangeTwelveDecimals(dx, IDC_TC_COMPUTED_SCALE, m_computedScale);
-    DDX_Text(dx, IDC_TC_INITIAL_TEMP, m_initialTemperature);
-    DDX_Text(dx, IDC_TC_FINAL_TEMP, m_finalTemperature);
+    DDX_TextDouble(dx, IDC_TC_INITIAL_TEMP, m_initialTemperature);
+    DDX_TextDouble(dx, IDC_TC_FINAL_TEMP, m_finalTemperature);
     if (!dx->m_bSaveAndValidate) {
         SetDlgItemText(IDC_TC_COEFFICIENT_LABEL, BKWLang.Get(m_coefficientLabel));
         SetDlgItemText(IDC_TC_INITIAL_UNIT, m_initialUnit);

@@ -141,7 +141,7 @@ TEST_F(CameraNetworkDialogs, CameraParametersShowInTheJobUnitAndAreKeptInInches)
 TEST_F(CameraNetworkDialogs, OkWritesTheSettingsAndRefusesATimeOutOutOfRange)
 {
     DCameraNetworkInstrumentProp& dialog = Properties();
-    EXPECT_EQ(Text(dialog, IDC_CAMNET_SCALE_FACTOR), "1.000000000000");
+    EXPECT_EQ(Text(dialog, IDC_CAMNET_SCALE_FACTOR), "1.0");
     UserActions::Click(dialog, IDC_CAMNET_ACTIVE);
     UserActions::Type(dialog, IDC_CAMNET_TIMEOUT, "5000000");
     job.host.AnswerMessageBox(IDOK);
@@ -174,7 +174,7 @@ TEST_F(CameraNetworkDialogs, SetManuallyWithThePresentFactorChangesNothing)
     });
     UserActions::Click(dialog, IDC_CAMNET_SET_MANUALLY);
     EXPECT_EQ(camera->GetScaleFactor(), 1.5);
-    EXPECT_EQ(Text(dialog, IDC_CAMNET_SCALE_FACTOR), "1.500000000000");
+    EXPECT_EQ(Text(dialog, IDC_CAMNET_SCALE_FACTOR), "1.5");
 }
 
 TEST_F(CameraNetworkDialogs, TheTransformDialogPlacesTheInstrumentAndFabricateSimulatesTheNetwork)

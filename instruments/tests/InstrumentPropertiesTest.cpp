@@ -71,7 +71,7 @@ TEST_F(InstrumentProperties, OkKeepsTheFlagAndTheTimeout)
         number.Format("Instrument Number:  %d", int(tracker->GetIndex().GetIndex()));
         EXPECT_EQ(Text(dialog, DInstrumentProp::kNumber), number);
         EXPECT_EQ(Text(dialog, DInstrumentProp::kModel), "Model:  " + tracker->GetName());
-        EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.000000000000");
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.0");
         // Arm tools only for arms.
         for (int id : {DInstrumentProp::kInstrumentGraphics, DInstrumentProp::kLinkTransform,
                        DInstrumentProp::kReloadModels})
@@ -85,7 +85,7 @@ TEST_F(InstrumentProperties, OkKeepsTheFlagAndTheTimeout)
     EXPECT_EQ(Position("B").x, 50.2);
 
     job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
-        EXPECT_EQ(Text(dialog, DInstrumentProp::kResponseTimeout), "30");
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kResponseTimeout), "30.0");
         UserActions::Click(dialog, DInstrumentProp::kMeasurementsUsed);
         UserActions::Click(dialog, IDOK);
     });

@@ -65,7 +65,7 @@ TEST_F(TemperatureCompensation, APresetFactorOpensInManualModeAndComesBackDescri
 {
     Answer([this](DTempCompensation& dialog) {
         EXPECT_EQ(dialog.m_mode, DTempCompensation::EnterManually);
-        EXPECT_EQ(Text(dialog, IDC_TC_MANUAL_SCALE), CString("1.000200000000"));
+        EXPECT_EQ(Text(dialog, IDC_TC_MANUAL_SCALE), CString("1.0002"));
         for (int id : {IDC_TC_MATERIAL, IDC_TC_COEFFICIENT, IDC_TC_INITIAL_TEMP, IDC_TC_FINAL_TEMP,
                        IDC_TC_EDIT_MATERIALS, IDC_TC_COMPUTED_SCALE})
             EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
@@ -130,7 +130,7 @@ TEST_F(TemperatureCompensation, ACelsiusJobShowsCelsiusAndStoresFahrenheit)
 TEST_F(TemperatureCompensation, ChoosingAMaterialTakesItsCoefficient)
 {
     Answer([this](DTempCompensation& dialog) {
-        EXPECT_EQ(Text(dialog, IDC_TC_COEFFICIENT), CString("0.000006500000"));
+        EXPECT_EQ(Text(dialog, IDC_TC_COEFFICIENT), CString("0.0000065"));
         UserActions::Select(dialog, IDC_TC_MATERIAL, 1);
         EXPECT_EQ(dialog.m_coefficient, 1.3e-5);
         UserActions::Type(dialog, IDC_TC_INITIAL_TEMP, "58");

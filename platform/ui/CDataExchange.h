@@ -66,6 +66,8 @@ namespace platform {
 bool ParseStrictInteger(const CString& text, bool allowSign, long long& value);
 bool ParseStrictDouble(const CString& text, double& value);
 CString FormatDouble(double value, int significantDigits);
+// The framework's message for a text that is not a number.
+extern const char* const ParseRealMessage;
 // Sets a window's text only when it differs, as the exchange does.
 void SetWindowTextIfChanged(CWnd* wnd, const CString& text);
 } // namespace platform

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 using platform::FormatDouble;
+using platform::ParseRealMessage;
 using platform::ParseStrictDouble;
 using platform::ParseStrictInteger;
 using platform::SetWindowTextIfChanged;
@@ -20,7 +21,6 @@ namespace {
 const char* const ParseInt = "Please enter an integer.";
 const char* const ParseUInt = "Please enter a positive integer.";
 const char* const ParseByte = "Please enter an integer between 0 and 255.";
-const char* const ParseReal = "Please enter a number.";
 const char* const IntRange = "Please enter an integer between %1 and %2.";
 const char* const RealRange = "Please enter a number between %1 and %2.";
 const char* const StringSize = "Please enter no more than %1 characters.";
@@ -102,6 +102,8 @@ CButton* Button(CWnd* control, int id)
 
 } // namespace
 
+const char* const platform::ParseRealMessage = "Please enter a number.";
+
 void DDX_Text(CDataExchange* dx, int id, CString& value)
 {
     CWnd* edit = dx->PrepareEditCtrl(id);
@@ -128,7 +130,7 @@ void DDX_Text(CDataExchange* dx, int id, double& value)
     edit->GetWindowText(text);
     double parsed = 0;
     if (!ParseStrictDouble(text, parsed))
-        dx->FailWithMessage(ParseReal);
+        dx->FailWithMessage(ParseRealMessage);
     value = parsed;
 }
 
@@ -143,7 +145,7 @@ void DDX_Text(CDataExchange* dx, int id, float& value)
     edit->GetWindowText(text);
     double parsed = 0;
     if (!ParseStrictDouble(text, parsed))
-        dx->FailWithMessage(ParseReal);
+        dx->FailWithMessage(ParseRealMessage);
     value = float(parsed);
 }
 

@@ -148,7 +148,12 @@ TEST(ProjectionOptionDialogs, QueryOptionsKeepOneIndicatorStyle)
     platform::testing::ScriptedUi ui;
     SurfProjOpts options;
     options.m_bOutput[5] = 1;
+    options.m_dTolerance = 3.0;
     ui.AnswerModal<DPtToSurfQueryOpts>([](DPtToSurfQueryOpts& dialog) {
+        // The program's number exchange: one decimal at least.
+        CString shown;
+        dialog.GetDlgItemText(IDC_PSQ_TOLERANCE, shown);
+        EXPECT_EQ(shown, "3.0");
         EXPECT_EQ(dialog.m_nStyle, 1);
         EXPECT_EQ(dialog.m_images[1], IDB_PROJ_OBJECT_TO_PROBE_ON);
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PSQ_DRAW_ARROW)->IsWindowVisible());
@@ -182,7 +187,11 @@ TEST(ProjectionOptionDialogs, SingleChoiceProjectionOptionsMakeExactlyOneOutput)
     options.m_bOutput[1] = 0;
     options.m_bOutput[4] = options.m_bOutput[6] = 1;
     options.m_strResultsPrefix = "R-";
+    options.m_dExtraThickness = 2.0;
     ui.AnswerModal<DPtToSurfOpts>([](DPtToSurfOpts& dialog) {
+        CString shown;
+        dialog.GetDlgItemText(IDC_PSO_THICKNESS, shown);
+        EXPECT_EQ(shown, "2.0");
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PSO_PREFIX)->IsWindowVisible());
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PSO_INFO)->IsWindowVisible());
         // Only the first set output in the box order (probe points) stays.

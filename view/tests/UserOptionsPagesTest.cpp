@@ -18,6 +18,7 @@
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/dialogs/DPickScaleType.h"
 #include "instruments/dialogs/DScaleBarEditor.h"
+#include "instruments/dialogs/DScaleBarTypeEditor.h"
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "platform/settings/SettingsStore.h"
@@ -494,6 +495,12 @@ TEST_F(UserOptionsPages, ScaleBarEditorRefusesTheSamePointTwice)
         });
         UserActions::Click(page, IDC_SCALE_BARS_ADD);
         host.AnswerModal<DScaleBarEditor>([&](DScaleBarEditor& editor) {
+            // A new bar's length and uncertainty in the program's number exchange.
+            CString length, uncertainty;
+            editor.GetDlgItemText(IDC_SCALE_BAR_LENGTH, length);
+            editor.GetDlgItemText(IDC_SCALE_BAR_UNCERTAINTY, uncertainty);
+            EXPECT_EQ(length, "64.0");
+            EXPECT_EQ(uncertainty, "0.0");
             UserActions::Type(editor, IDC_SCALE_BAR_BEGIN_POINT, "P");
             UserActions::Type(editor, IDC_SCALE_BAR_END_POINT, "Q");
             UserActions::Type(editor, IDC_SCALE_BAR_LENGTH, "250");
@@ -520,7 +527,17 @@ TEST_F(UserOptionsPages, ScaleBarTypeListNamesTypesAndKeepsOne)
     addType("Type 1");
     addType("");
     Run(kScaleBars, [&](CMonsterPropSheet& sheet, CWnd& page) {
-        host.AnswerModal<DPickScaleType>([&](DPickScaleType& dialog) { UserActions::Click(dialog, IDOK); });
+        host.AnswerModal<DPickScaleType>([&](DPickScaleType& dialog) {
+            // A new type shows its length in the program's number exchange; Cancel adds nothing.
+            host.AnswerModal<DScaleBarTypeEditor>([&](DScaleBarTypeEditor& editor) {
+                CString length;
+                editor.GetDlgItemText(IDC_SCALE_TYPE_LENGTH, length);
+                EXPECT_EQ(length, "64.0");
+                UserActions::Click(editor, IDCANCEL);
+            });
+            UserActions::Click(dialog, IDC_SCALE_TYPES_ADD);
+            UserActions::Click(dialog, IDOK);
+        });
         UserActions::Click(page, IDC_SCALE_BARS_TYPES);
         UserActions::Click(sheet, IDCANCEL);
     });

@@ -16,6 +16,15 @@ public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const VXDynamicReportIndex& index);
+    // Finds the designed report of the name, or adds a new empty one of exactly that name.
+    void FindOrCreate(const CString& name, VXDynamicReportIndex& found)
+    {
+        if (FindByName(name, found))
+            return;
+        auto* report = new VXDynamicReport;
+        report->SetName(name);
+        found = Add(report);
+    }
 
     // Reference upkeep, passed to every item in index order; each returns the number visited.
     int OnCollectionRemoved(const CollectionRef& removed);

@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCharts.h"
+#include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
@@ -120,3 +121,19 @@ TEST(ItemLists, ObjectsGoOnLayerZeroAndMarkTheJobModifiedUnlessTheyAreTheWorldFr
 }
 
 } // namespace
+
+// A report item whose output goes to a document finds it by name, or makes it with exactly that name.
+TEST(ItemLists, FindOrCreateMakesOneReportOfTheNameAndFindsItAfterwards)
+{
+    Collection collection;
+    collection.GetDynamicReports().Add(Named<VXDynamicReport>("Summary"));
+    VXDynamicReportIndex first, again, existing;
+    collection.GetDynamicReports().FindOrCreate("Results", first);
+    collection.GetDynamicReports().FindOrCreate("Results", again);
+    collection.GetDynamicReports().FindOrCreate("Summary", existing);
+    ASSERT_EQ(collection.GetDynamicReports().GetSize(), 2u);
+    EXPECT_EQ(first.GetIndex(), 1);
+    EXPECT_EQ(again.GetIndex(), 1);
+    EXPECT_EQ(existing.GetIndex(), 0);
+    EXPECT_EQ(collection.GetDynamicReports().GetAt(first)->GetName(), "Results");
+}

@@ -2,11 +2,13 @@
 
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
+#include "objects/Container.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/app/TestJob.h"
@@ -190,6 +192,30 @@ TEST_F(NameServices, FindsObjectsByClass)
     EXPECT_EQ(groups.GetSize(), 5u);
     EXPECT_FALSE(job.database.FindObjectsOfClass(CollectionRef(), 1, nullptr, groups));
     EXPECT_EQ(groups.GetSize(), 5u);
+}
+
+TEST_F(NameServices, ObjectsByNamesInTheOrderOfTheNames)
+{
+    const CollectionBlobs& alpha = job.database[0].GetBlobs();
+    CStringArray names;
+    for (const char* name : {"Plane", "Missing", "Actual", "Plane"})
+        names.Add(name);
+    BKWObArray<BlobRef> found;
+    found.Add(new BlobRef(Obj(9, 9))); // kept: the list is not emptied
+    alpha.CollectRefsByNames(names, found, nullptr);
+    ASSERT_EQ(found.GetSize(), 4u);
+    EXPECT_EQ(found[1], Obj(0, 2));
+    EXPECT_EQ(found[2], Obj(0, 1));
+    EXPECT_EQ(found[3], Obj(0, 2));
+
+    BKWObArray<BlobRef> groups;
+    alpha.CollectRefsByNames(names, groups, RUNTIME_CLASS(Container));
+    ASSERT_EQ(groups.GetSize(), 1u); // only "Actual" is a point group
+    EXPECT_EQ(groups[0], Obj(0, 1));
+
+    BKWObArray<BlobRef> none;
+    alpha.CollectRefsByNames(CStringArray(), none, nullptr);
+    EXPECT_EQ(none.GetSize(), 0u);
 }
 
 TEST_F(NameServices, CountsAndMeasurementQueries)

@@ -13,6 +13,8 @@
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -157,5 +159,19 @@ TEST_F(ModelUnits, StopLeavesTheRemainingObjectsUnscaled)
     ExpectNear(PointPosition(), Vector(1, 2, 3));
     ExpectNear(doc.m_frameAxisLengths, Vector(20, 20, 20));
     EXPECT_EQ(Entries("Scaling Entire Model by 2.000000").size(), 1u);
+}
+// Column headings: the length unit's name as it is, the angle unit through the language.
+TEST_F(ModelUnits, UnitLabelsNameTheJobsLengthUnitAndTranslateTheAngleUnit)
+{
+    EXPECT_EQ(doc.GetUnitsLabel(), "[Inches]");
+    EXPECT_EQ(doc.GetAngleUnitsLabel(), "[deg]");
+    doc.m_nUnits = 2;
+    ScratchFolder folder;
+    const std::string path = folder / "language.txt";
+    ScratchFolder::Write(path, "[deg]\t[Grad]\nMillimeters\tMillimeter\n");
+    ASSERT_TRUE(BKWLang.LoadLanguage(path.c_str()));
+    EXPECT_EQ(doc.GetUnitsLabel(), "[Millimeters]");
+    EXPECT_EQ(doc.GetAngleUnitsLabel(), "[Grad]");
+    BKWLang.Unload();
 }
 } // namespace model_units_test

@@ -1,4 +1,4 @@
-// A tolerance's band size, and its dialog as the tolerance's edit opens it: limits used with the high one
+// A tolerance's band size, its sign normalisation and counts, and its dialog as the tolerance's edit opens it: limits used with the high one
 // below the low one are refused and the dialog stays open.
 #include "document/settings/Tolerance.h"
 #include "document/settings/DTolerance.h"
@@ -36,6 +36,44 @@ TEST(Tolerance, TheRangeIsTheBandOfTheLimitsThatAreOn)
         EXPECT_EQ(tolerance.GetRange(range), c.hasRange) << c.highOn << c.lowOn;
         EXPECT_NEAR(range, c.range, 1e-15) << c.highOn << c.lowOn;
     }
+}
+
+TEST(Tolerance, NormalizedSignsPutTheHighLimitAboveZeroAndTheLowBelowAndSwitchBothOn)
+{
+    const struct {
+        double high, low;
+        bool symmetric;
+        double newHigh, newLow;
+        bool changed;
+    } cases[] = {
+        {0.5, -0.25, false, 0.5, -0.25, false}, {-0.5, 0.25, false, 0.5, -0.25, true},
+        {0.5, -0.25, true, 0.5, -0.5, true},    {-0.3, 0.3, true, 0.3, -0.3, true},
+        {0.3, -0.3, true, 0.3, -0.3, false},
+    };
+    for (const auto& c : cases) {
+        Tolerance tolerance;
+        tolerance.m_dHigh = c.high;
+        tolerance.m_dLow = c.low;
+        EXPECT_EQ(tolerance.NormalizeSigns(c.symmetric), c.changed) << c.high << " " << c.low << " " << c.symmetric;
+        EXPECT_EQ(tolerance.m_dHigh, c.newHigh);
+        EXPECT_EQ(tolerance.m_dLow, c.newLow);
+        EXPECT_TRUE(tolerance.m_bHighOn && tolerance.m_bLowOn);
+    }
+}
+
+TEST(Tolerance, TheCountsAreThoseOfTheValuesEvaluated)
+{
+    Tolerance tolerance;
+    tolerance.SetSymmetric(1.0);
+    for (double value : {0.5, 2.0, -3.0, 1.0})
+        tolerance.Accumulate(value);
+    int evaluated = -1, out = -1;
+    EXPECT_TRUE(tolerance.GetCounts(evaluated, out));
+    EXPECT_EQ(evaluated, 4);
+    EXPECT_EQ(out, 2);
+    tolerance.ResetStatistics();
+    tolerance.GetCounts(evaluated, out);
+    EXPECT_EQ(evaluated + out, 0);
 }
 
 TEST(ToleranceDialog, OkTakesTheLimitsBackUnlessBothUsedLimitsAreInverted)

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/ProgramServices.h"
+#include "document/TextExchange.h"
 #include "document/ViewHint.h"
 #include "document/database/CollectionArray.h"
 #include "document/transform/DTrans.h"
@@ -123,10 +124,11 @@ void DCameraNetworkInstrumentProp::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_CAMNET_NUMBER, m_number);
     DDX_Text(dx, IDC_CAMNET_MODEL, m_model);
-    CString scale;
-    scale.Format("%.12f", m_scaleFactor);
-    if (!dx->m_bSaveAndValidate)
-        DDX_Text(dx, IDC_CAMNET_SCALE_FACTOR, scale);
+    // The read-only factor with twelve decimals, only shown.
+    if (!dx->m_bSaveAndValidate) {
+        RaisedDisplayPrecision twelve(12);
+        DDX_TextDouble(dx, IDC_CAMNET_SCALE_FACTOR, m_scaleFactor);
+    }
     DDX_Check(dx, IDC_CAMNET_ACTIVE, m_measurementsActive);
     DDX_Text(dx, IDC_CAMNET_PORT, m_port);
     DDX_Text(dx, IDC_CAMNET_TIMEOUT, m_responseTimeout);
