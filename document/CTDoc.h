@@ -1165,6 +1165,14 @@ public:
     // candidates in the box are passed over, counting across the clouds.
     int FilterCloudsToSurface(TrimmedSurf& surface, const BKWObArray<BlobRef>& clouds, CString& name, double low,
                               double high, int skip, Collection* collection);
+    // Splits an edge scan's group at the threshold of its signed distance from the surface and moves each
+    // part's points onto the nearest listed curve ("<name>-On Edge High" and "-On Edge Low"), and counts
+    // each moved point's neighbours closer than half the spacing. False when a high point has more than
+    // the high limit; else true when every low point has more than the low limit (no low part counts
+    // 1000000, an empty one 0), or when there is no low part and the low limit is 0.
+    bool CheckEdgeGroupAgainstSurface(const Container& group, TrimmedSurf& surface, const BKWObArray<BlobRef>& curves,
+                                      const CString& name, double threshold, double spacing, int highLimit,
+                                      int lowLimit);
     // The first listed curve within the maximum of a point decides: kept unless also within the minimum.
     int FilterCloudsToBSplines(const BKWObArray<BlobRef>& curves, const BKWObArray<BlobRef>& clouds, CString& name,
                                double minimum, double maximum, Collection* collection);
