@@ -1935,6 +1935,9 @@ public:
     // stability warning.
     int BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
                    const VectorTolerance* tolerance, const CString* page, bool polar);
+    // The interactive build: the picked instrument (first pick) builds towards the picked point (second
+    // pick) under the output name asked for, without tolerance or page, linear.
+    void BuildPointInteractive();
 
     // ---- Monitoring the axis through two targets (CTDocGuideObjects.cpp) ----
     // Opens the instrument's axis monitor on the two points with the group name (the translated
