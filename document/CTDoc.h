@@ -1170,6 +1170,14 @@ public:
     // candidates in the box are passed over, counting across the clouds.
     int FilterCloudsToSurface(TrimmedSurf& surface, const BKWObArray<BlobRef>& clouds, CString& name, double low,
                               double high, int skip, Collection* collection);
+    // Splits an edge scan's group at the threshold of its signed distance from the surface and moves each
+    // part's points onto the nearest listed curve ("<name>-On Edge High" and "-On Edge Low"), and counts
+    // each moved point's neighbours closer than half the spacing. False when a high point has more than
+    // the high limit; else true when every low point has more than the low limit (no low part counts
+    // 1000000, an empty one 0), or when there is no low part and the low limit is 0.
+    bool CheckEdgeGroupAgainstSurface(const Container& group, TrimmedSurf& surface, const BKWObArray<BlobRef>& curves,
+                                      const CString& name, double threshold, double spacing, int highLimit,
+                                      int lowLimit);
     // The first listed curve within the maximum of a point decides: kept unless also within the minimum.
     int FilterCloudsToBSplines(const BKWObArray<BlobRef>& curves, const BKWObArray<BlobRef>& clouds, CString& name,
                                double minimum, double maximum, Collection* collection);
@@ -1933,6 +1941,9 @@ public:
     // stability warning.
     int BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
                    const VectorTolerance* tolerance, const CString* page, bool polar);
+    // The interactive build: the picked instrument (first pick) builds towards the picked point (second
+    // pick) under the output name asked for, without tolerance or page, linear.
+    void BuildPointInteractive();
 
     // ---- Monitoring the axis through two targets (CTDocGuideObjects.cpp) ----
     // Opens the instrument's axis monitor on the two points with the group name (the translated

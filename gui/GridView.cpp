@@ -199,10 +199,10 @@ QIcon HotSpotButtonIcon(CGridControl& grid, ROWCOL row, ROWCOL col, int height)
         QImage(dc.GetData(), dc.GetWidth(), dc.GetHeight(), dc.GetStride(), QImage::Format_ARGB32_Premultiplied).copy()));
 }
 
-// The frozen columns, drawn over the table's left edge; its clicks are the grid's.
-class FrozenColumnsView : public QTableView {
+// The frozen columns or rows, drawn over the table's left or top edge; its clicks are the grid's.
+class FrozenCellsView : public QTableView {
 public:
-    explicit FrozenColumnsView(GridView& grid) : QTableView(&grid), m_grid(grid) {}
+    explicit FrozenCellsView(GridView& grid) : QTableView(&grid), m_grid(grid) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -365,6 +365,7 @@ void GridView::Sync()
             setSpan(int(block.top) - 1, int(block.left) - 1, int(block.bottom - block.top) + 1,
                     int(block.right - block.left) + 1);
     SyncFrozen(std::min(int(m_grid.GetFrozenCols()), cols));
+    SyncFrozenRows(std::min(int(m_grid.GetFrozenRows()), rows));
     m_syncing = false;
 }
 
@@ -376,7 +377,7 @@ void GridView::SyncFrozen(int frozen)
         return;
     }
     if (!m_frozen) {
-        m_frozen = new FrozenColumnsView(*this);
+        m_frozen = new FrozenCellsView(*this);
         m_frozen->setModel(model());
         m_frozen->setSelectionModel(selectionModel());
         m_frozen->setItemDelegate(itemDelegate());
@@ -412,11 +413,60 @@ void GridView::PlaceFrozen()
                           viewport()->height() + horizontalHeader()->height());
 }
 
+void GridView::SyncFrozenRows(int frozen)
+{
+    if (frozen <= 0) {
+        delete m_frozenRows;
+        m_frozenRows = nullptr;
+        return;
+    }
+    if (!m_frozenRows) {
+        m_frozenRows = new FrozenCellsView(*this);
+        m_frozenRows->setModel(model());
+        m_frozenRows->setSelectionModel(selectionModel());
+        m_frozenRows->setItemDelegate(itemDelegate());
+        m_frozenRows->setFocusPolicy(Qt::NoFocus);
+        m_frozenRows->horizontalHeader()->hide();
+        m_frozenRows->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        m_frozenRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozenRows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_frozenRows->setHorizontalScrollMode(horizontalScrollMode());
+        viewport()->stackUnder(m_frozenRows);
+        connect(m_frozenRows->horizontalScrollBar(), &QAbstractSlider::valueChanged, horizontalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, m_frozenRows->horizontalScrollBar(),
+                &QAbstractSlider::setValue);
+    }
+    m_frozenRows->setShowGrid(showGrid());
+    for (int r = 0; r < rowCount(); ++r) {
+        m_frozenRows->setRowHidden(r, r >= frozen);
+        if (r < frozen)
+            m_frozenRows->setRowHeight(r, rowHeight(r));
+    }
+    for (int c = 0; c < columnCount(); ++c)
+        m_frozenRows->setColumnWidth(c, columnWidth(c));
+    m_frozenRows->show();
+    PlaceFrozenRows();
+}
+
+void GridView::PlaceFrozenRows()
+{
+    int height = 0;
+    for (int r = 0; r < rowCount() && !m_frozenRows->isRowHidden(r); ++r)
+        height += rowHeight(r);
+    m_frozenRows->verticalHeader()->setFixedWidth(verticalHeader()->width());
+    m_frozenRows->setGeometry(frameWidth(), frameWidth() + horizontalHeader()->height(),
+                              verticalHeader()->width() + viewport()->width(), height);
+    m_frozenRows->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
 void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableWidget::resizeEvent(event);
     if (m_frozen)
         PlaceFrozen();
+    if (m_frozenRows)
+        PlaceFrozenRows();
 }
 
 QTableWidgetItem* GridView::MakeItem(const CGXStyle& style, int row, int col) const

@@ -22,6 +22,8 @@ public:
     void Sync();
     // The table laid over the frozen columns, which stay while the others scroll; null without any.
     QTableView* FrozenView() const { return m_frozen; }
+    // The table laid over the frozen rows below the column headers, which stay while the others scroll.
+    QTableView* FrozenRowsView() const { return m_frozenRows; }
     // A press or double click on the cell of a table index goes to the model grid as the operator's.
     void PressCell(const QModelIndex& index, Qt::MouseButton button);
     void DoubleClickCell(const QModelIndex& index);
@@ -38,6 +40,8 @@ private:
     void OnRowResized(int row, int height);
     void SyncFrozen(int frozen);
     void PlaceFrozen();
+    void SyncFrozenRows(int frozen);
+    void PlaceFrozenRows();
     // The notifying kind of a cell that the operator may use, else 0.
     int NotifyingKind(const CGXStyle& style) const;
     // Whether the cell's registered control draws it (pictures, shortened texts, nested grids, buttons).
@@ -48,6 +52,7 @@ private:
     CGridControl* m_cells; // the program's grid, or null for a plain grid window
     bool m_syncing = false;
     QTableView* m_frozen = nullptr;
+    QTableView* m_frozenRows = nullptr;
 };
 
 } // namespace gui

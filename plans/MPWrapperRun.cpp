@@ -10,6 +10,7 @@
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/DMeasPlan.h"
 #include "plans/StepLogTally.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -25,7 +26,7 @@ int MPWrapper::Run(int autoStart)
         m_parent = app->GetActiveMP();
         app->SetSdkMP(this);
     }
-    m_runPanel->Create(IDD_MEAS_PLAN);
+    DlgFontCode::PreModelessWithFont(m_runPanel, IDD_MEAS_PLAN);
     m_runPanel->ShowWindow(SW_SHOW);
     if (CMainFrame* frame = GetMainFrame())
         frame->AddMPBarPage(m_runPanel, m_fileName);

@@ -15,6 +15,7 @@
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
 #include "plans/values/MPNames.h"
 #include "surfacing/Cloud.h"
 
@@ -49,11 +50,12 @@ Vector PointOf(const CloudPoint& record)
     return Vector(record.x, record.y, record.z);
 }
 
-// A progress display moved on by one per item; the display itself is redrawn every 1024 items.
+// A progress display with a Stop button, moved on by one per item; the display itself is redrawn every
+// 1024 items.
 class FilterProgress
 {
 public:
-    FilterProgress(const char* title, long total) : m_progress(BKWLang.Get(title), 0), m_total(total) {}
+    FilterProgress(const char* title, long total) : m_progress(BKWLang.Get(title)), m_total(total) {}
     ~FilterProgress() { m_progress.Kill(); }
     void Advance()
     {
@@ -72,12 +74,13 @@ private:
     long m_position = 0;
 };
 
-// Calls test(point, cloud) for every point of the clouds in order, advancing the progress.
+// Calls test(point, cloud) for every point of the clouds in order, advancing the progress, until the
+// operator stops.
 template <class Test> void ForEachPoint(const std::vector<Cloud*>& clouds, FilterProgress& progress, Test test)
 {
     for (Cloud* cloud : clouds) {
         const int count = cloud->GetPointCount();
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && !StopNow; ++i) {
             test(PointOf(cloud->GetPoint(std::size_t(i))), *cloud);
             progress.Advance();
         }
@@ -171,7 +174,7 @@ int CTDoc::FilterCloudsToPoints(const BKWObArray<TargetRef>& points, const BKWOb
     const std::vector<Cloud*> sources = ListedClouds(database, clouds);
     const long limit = maximum == 0 ? 1000000000L : long(maximum);
     FilterProgress progress("Filtering Clouds to Points...", long(points.GetSize() * sources.size()));
-    for (unsigned long p = 0; p < points.GetSize(); ++p) {
+    for (unsigned long p = 0; p < points.GetSize() && !StopNow; ++p) {
         const Target* filter = database.GetTarget(*points.GetAt(p));
         if (!filter)
             continue;
@@ -299,7 +302,7 @@ int CTDoc::FilterCloudsToVectorGroups(const BKWObArray<BlobRef>& vectorGroups, c
                 vectors.push_back(vectorGroup->GetVectors().GetAt(v));
     int made = 0;
     FilterProgress progress("Filtering Clouds to Vector Groups...", long(vectors.size()));
-    for (std::size_t v = 0; v < vectors.size(); ++v) {
+    for (std::size_t v = 0; v < vectors.size() && !StopNow; ++v) {
         const GVector& vector = *vectors[v];
         Vector direction = vector.m_vector;
         if (!direction.Normalize())

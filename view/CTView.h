@@ -166,6 +166,7 @@ public:
     GLUquadric* GetQuadric() const { return m_quadric; }
     // A flat ring (a disk with inner radius 0) in the XY plane of the placement, and the placement's
     // axes as red, green and blue lines from its origin; both keep the model-view matrix.
+    void DrawOrientedDisk(const Transform& placement, double innerRadius, double outerRadius, int slices);
     void DrawAxisTriad(const Transform& placement, double lineWidth, double length);
     // The text object through which annotations measure and draw their texts in the scene.
     CGLFont& GetGLFont() { return *m_glFont; }

@@ -115,6 +115,26 @@ TEST_F(StepDebuggerSearch, AValuePatternFindsRowsInsideTheBlocksOneAfterAnother)
     EXPECT_EQ(Find(true, "second", true, "Value"), 11u) << "every filter that is on must pass";
 }
 
+// The dialog's cursors outlive the rows they were taken from: a row cursor past the block resumes at
+// the block's first argument row, and a block never reports a value row of an earlier block.
+TEST_F(StepDebuggerSearch, FindNextResumesAtTheFirstArgumentRowOfABlockThePreviousRowsLieBefore)
+{
+    UserActions::Click(*debugger, int(IDC_MP_WATCHER_SEARCH));
+    auto* search = static_cast<DMPWatcherSearch*>(debugger->GetSearchTracker().GetDlg());
+    ASSERT_NE(search, nullptr);
+    UserActions::Click(*search, int(IDC_WATCH_VALUE_ON));
+    UserActions::Type(*search, int(IDC_WATCH_VALUE), "*a");
+    search->m_blockCursor = 2;
+    search->m_rowCursor = 40;
+    UserActions::Click(*search, int(IDC_WATCH_FIND_NEXT));
+    EXPECT_EQ(Selected(), 12u) << "Beta, the third block's first argument";
+    EXPECT_EQ(search->m_rowCursor, 12);
+    EXPECT_EQ(search->m_blockCursor, 2);
+
+    blockCursor = rowCursor = 0;
+    EXPECT_EQ(Find(false, "", true, "Alpha", 1002), 0u) << "Alpha lies in a block of another command";
+}
+
 TEST_F(StepDebuggerSearch, TheSearchDialogChoosesTheCommandFromTheCatalogueTree)
 {
     UserActions::Click(*debugger, int(IDC_MP_WATCHER_SEARCH));

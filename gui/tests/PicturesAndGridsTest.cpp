@@ -183,6 +183,42 @@ TEST(DesktopGrid, FrozenColumnsStayInViewAndTheirClicksAreTheGrids)
     EXPECT_EQ(view.FrozenView(), nullptr);
 }
 
+TEST(DesktopGrid, AFrozenHeaderRowStaysInViewAndItsClicksAreTheGrids)
+{
+    ThreeRows grid;
+    ASSERT_TRUE(grid.Create(0, CRect(0, 0, 300, 150), nullptr, 0));
+    grid.SetRowCount(40);
+    for (ROWCOL r = 1; r <= 40; ++r)
+        grid.SetRowHeight(r, 20);
+    grid.SetFrozenRows(1);
+    gui::GridView view(grid, nullptr);
+    view.resize(300, 150);
+    view.show();
+    QApplication::processEvents();
+
+    QTableView* frozen = view.FrozenRowsView();
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_FALSE(frozen->isRowHidden(0));
+    EXPECT_TRUE(frozen->isRowHidden(1));
+    EXPECT_EQ(frozen->height(), 20);
+    EXPECT_EQ(frozen->geometry().top(), view.frameWidth() + view.horizontalHeader()->height()) << "below the captions";
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    ASSERT_GT(view.verticalScrollBar()->value(), 0);
+    EXPECT_LT(view.visualRect(view.model()->index(0, 0)).top(), 0);       // scrolled away below
+    EXPECT_EQ(frozen->visualRect(frozen->model()->index(0, 0)).top(), 0); // still in view above
+    EXPECT_EQ(frozen->model()->index(0, 0).data().toString(), QString("R1"));
+
+    const QPoint at = frozen->visualRect(frozen->model()->index(0, 2)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(frozen->viewport()->mapToGlobal(at)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frozen->viewport(), &press);
+    EXPECT_TRUE(grid.IsCellSelected(1, 3));
+
+    grid.SetFrozenRows(0);
+    view.Sync();
+    EXPECT_EQ(view.FrozenRowsView(), nullptr);
+}
+
 TEST(DesktopGrid, HeaderDragsReachTheModelAsFarAsTheGridAllows)
 {
     ThreeRows grid;

@@ -1,6 +1,11 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
+#include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPBuildPoint.h"
 
 int CTDoc::BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
@@ -21,4 +26,22 @@ int CTDoc::BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal,
     prompt.m_polar = polar;
     prompt.DoModal();
     return prompt.m_result;
+}
+
+void CTDoc::BuildPointInteractive()
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    const auto* instrument =
+        selection.GetSelectedCount() > 0 ? dynamic_cast<const InstrumentRef*>(selection.GetSelectedRef(0)) : nullptr;
+    const auto* nominal =
+        selection.GetSelectedCount() > 1 ? dynamic_cast<const TargetRef*>(selection.GetSelectedRef(1)) : nullptr;
+    if (!instrument || !nominal)
+        return;
+    const InstrumentRef measuring = *instrument;
+    const TargetRef point = *nominal;
+    MPPointName output;
+    if (!DMPAskUserPointName::Ask(BKWLang.Get("Name for Output Point"), output))
+        return;
+    EndSelectionMode();
+    BuildPoint(measuring, point, output, nullptr, nullptr, false);
 }

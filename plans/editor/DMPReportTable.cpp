@@ -92,6 +92,8 @@ BOOL DMPReportTable::OnInitDialog()
     m_grid.SetRowCount(ROWCOL(m_rowCount));
     m_grid.SetColCount(ROWCOL(m_columnCount));
     m_grid.SetAllReadOnly(true);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_grid.StandardStyle().SetFaceName(lucida ? "Lucida Sans Unicode" : "Arial");
     m_grid.SetColWidth(0, 0);
     m_grid.SetRowHeight(0, 5);
     m_useRatios = m_table.m_columnWidths.GetSize() > 0;

@@ -308,8 +308,9 @@ bool DMPStepDebugger::FindNext(bool titleOn, const CString& titlePattern, bool c
         int shown = end - block.m_rowCount; // the title row
         const bool byValue = valueOn && !valuePattern.IsEmpty();
         if (byValue) {
-            // Inside the block only: after the last matching row, else from the block's first row.
-            int row = std::max(rowCursor + 1, shown);
+            // After the last matching row, or from the first argument row when the cursor lies past
+            // the block (rows shifted by blocks dropped from the top); never in an earlier block.
+            int row = rowCursor < end + block.m_rowCount ? std::max(rowCursor + 1, shown) : shown + 2;
             for (; row < end; ++row)
                 if (ROWCOL(row) <= m_grid.GetRowCount() && matches(valuePattern, m_grid.GetValueRowCol(ROWCOL(row), 6)))
                     break;

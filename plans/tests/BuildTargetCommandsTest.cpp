@@ -4,6 +4,9 @@
 #include "CommandRunFixture.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionMode.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
@@ -13,6 +16,7 @@
 #include "olmarek/ui/NewColorStatic.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPVectorToleranceArgument.h"
+#include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPBuildPoint.h"
 #include "plans/editor/DMPLargePointBuild.h"
 #include "platform/ui/ConsoleUiHost.h"
@@ -181,6 +185,40 @@ TEST_F(BuildTargetCommands, StepsThatCannotBuildFailBeforeThePromptOpens)
     EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Inst 4", "Blank Group or Target Names Not Allowed!",
                                                   "Nominal::N9 - Nominal Target Not Found!"}));
     EXPECT_FALSE(document.FindTarget("", "Built", "B1"));
+}
+
+// The interactive build takes the picked instrument and point, asks for the output name and builds
+// without tolerance; cancelling the name leaves the selection mode running and opens no prompt.
+TEST_F(BuildTargetCommands, TheInteractiveBuildAsksTheOutputNameAndBuildsTowardsThePickedPoint)
+{
+    TargetRef nominal;
+    ASSERT_TRUE(document.FindTarget("", "Nominal", "N1", nullptr, &nominal));
+    SelectionWrapper& selection = *document.m_pSelection;
+    selection.picks.Add(new InstrumentRef(tracker->GetRef()));
+    selection.picks.Add(new TargetRef(nominal));
+    selection.mode = SelectionMode::ShowObjectProperties;
+
+    ui.AnswerModal<DMPAskUserPointName>(
+        [](DMPAskUserPointName& ask) { ASSERT_TRUE(platform::UserActions::Click(ask, IDCANCEL)); });
+    document.BuildPointInteractive();
+    EXPECT_EQ(selection.mode, SelectionMode::ShowObjectProperties);
+
+    ui.AnswerModal<DMPAskUserPointName>([](DMPAskUserPointName& ask) {
+        EXPECT_EQ(Text(ask, IDC_ASK_POINT_QUESTION), "Name for Output Point");
+        platform::UserActions::Type(ask, IDC_ASK_POINT_GROUP, "Built");
+        platform::UserActions::Type(ask, IDC_ASK_POINT_TARGET, "B9");
+        ASSERT_TRUE(platform::UserActions::Click(ask, IDOK));
+    });
+    ui.AnswerModal<DMPBuildPoint>([&](DMPBuildPoint& prompt) {
+        EXPECT_EQ(tracker->GetBuildDialog(), &prompt);
+        EXPECT_EQ(Text(prompt, IDC_BUILD_OUTPUT_NAME), "Built::B9");
+        EXPECT_EQ(Text(prompt, IDC_BUILD_NOMINAL_NAME), NominalName("N1"));
+        EXPECT_EQ(Text(prompt, IDC_BUILD_LABEL_X), "X");
+        ASSERT_TRUE(platform::UserActions::Click(prompt, IDC_BUILD_CANCEL));
+    });
+    document.BuildPointInteractive();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(tracker->GetBuildDialog(), nullptr);
 }
 
 TEST_F(BuildTargetCommands, ReadoutsShowTheMotionAlongTheWorkingAxesAndTheRecordedDeviationDecides)

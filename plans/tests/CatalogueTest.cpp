@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -90,6 +91,42 @@ TEST(Catalogue, TheQolaGroupFollowsOnlyForTheExactKeyword)
 
 // Every command a plan can hold runs a body: those of the catalogue (the QOLA group and hidden ones
 // included) and those that stored plans hold although the catalogue does not offer them.
+// The customer switch adds the thickness group after the unconditional roots and before the QOLA
+// group, and changes nothing else; while it is off, the thickness steps are old style.
+TEST(Catalogue, TheCustomerSwitchAddsOnlyTheThicknessGroup)
+{
+    const CatalogueRow thicknessRows[] = {
+        {10000, "WYX Custom Operations...", "", 0, false, 0, ""},
+        {10010, "Open Thickness File", "WYX Custom Operations...", 1, false, 0,
+         "120 Output Thickness File; 138 Side-A Vector Group Name; 138 Side-B Vector Group Name; 138 Thickness "
+         "Vector Group Name"},
+        {10020, "Write Thickness Files", "WYX Custom Operations...", 1, false, 0,
+         "120 Input Thickness File Name; 120 Output Thickness File Name; 138 Thickness Vector Group; 138 Side-A "
+         "Vector Group; 101 Thickness Tolerance; 101 Thickness Bias Value (to be added to measured thickness)"},
+    };
+    CTDoc document;
+    SetCurrentDoc(&document);
+    document.m_nSpecialMPMode = 1;
+    document.m_strSpecialMPKeyword = "QOLA";
+    EXPECT_TRUE(MPWrapper().IsOldStyleCommand(10010));
+    EXPECT_TRUE(MPWrapper().IsOldStyleCommand(10020));
+
+    ::setenv("VELTRANE_CUSTOMER_OPERATIONS", "1", 1);
+    MPWrapper plan;
+    ::unsetenv("VELTRANE_CUSTOMER_OPERATIONS");
+    const int before = int(std::size(catalogueRows));
+    ASSERT_EQ(plan.GetCatalogSize(), before + int(std::size(thicknessRows) + std::size(qolaRows)));
+    for (int i = 0; i < before; ++i)
+        ExpectNode(plan, i, catalogueRows[i]);
+    for (size_t i = 0; i < std::size(thicknessRows); ++i)
+        ExpectNode(plan, before + int(i), thicknessRows[i]);
+    for (size_t i = 0; i < std::size(qolaRows); ++i)
+        ExpectNode(plan, before + int(std::size(thicknessRows) + i), qolaRows[i]);
+    EXPECT_EQ(plan.GetCatalogNode(before).m_icon, 728);
+    EXPECT_FALSE(plan.IsOldStyleCommand(10010));
+    SetCurrentDoc(nullptr);
+}
+
 TEST(Catalogue, EveryCommandHasABody)
 {
     CTDoc document;

@@ -10,6 +10,9 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/StopNow.h"
 #include "olmarek/ui/UiProgressSink.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
@@ -423,6 +426,38 @@ TEST_F(CloudFilterCommands, RefusalsUseEachFiltersTexts)
                                                   "No Cloud objects found", "Line points not found",
                                                   "No objects found"}));
     EXPECT_EQ(Find("O", nullptr), nullptr);
+}
+
+// Presses the filter's Stop button at its first redraw (after 1024 points) and checks it offers one.
+struct StopAtFirstRedraw : ProgressSink {
+    void OnProgressOpened(const BKWProgress& progress) override { offeredStop = progress.HasStopButton(); }
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        if (progress.GetPosition() > 0)
+            StopNow = 1;
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+    bool offeredStop = false;
+};
+
+// A stopped filter keeps the points it took before the stop, in a group under the written-back name.
+TEST_F(CloudFilterCommands, StoppingAFilterKeepsThePointsTakenSoFar)
+{
+    auto* big = static_cast<Cloud*>(Add(new Cloud, "Big"));
+    for (int i = 0; i < 3000; ++i)
+        big->AddPoint(Vector(0.001 * i, 0.0, 0.0));
+    MPWrapper& plan = NewCurrentPlan();
+    FilterStep(plan, 2830, {"Part::Big"}, {{1, "Part::Flat"}, {2, "Part::Cut"}, {3, "0"}, {4, "Both"}, {5, "Points"}});
+    StopAtFirstRedraw stopper;
+    ProgressSink::Install(&stopper);
+    RunPlan(plan);
+    ProgressSink::Install(nullptr);
+    StopNow = 0;
+    EXPECT_TRUE(stopper.offeredStop);
+    EXPECT_EQ(OutputName(plan, 0, 2), CString("Cut"));
+    const std::vector<Kept> kept = GroupPoints("Cut");
+    ASSERT_EQ(kept.size(), 1024u);
+    EXPECT_EQ(kept.back().name, "p1023");
 }
 
 } // namespace CloudFilterCommandsTest

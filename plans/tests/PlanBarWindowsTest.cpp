@@ -2,6 +2,7 @@
 // sizes alone when moved or resized, the run panel's first showing is left to its tab page, and
 // its buttons' tips are their captions.
 #include "RunFixture.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPControlBar.h"
 #include "plans/MPTabPageContainer.h"
 #include "platform/ui/CFrameWnd.h"
@@ -64,6 +65,8 @@ TEST_F(RunPanelWindow, TheFirstShowingIsLeftToTheTabPage)
     plan.Run(0);
     DMeasPlan* panel = plan.GetRunPanel();
     ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTemplateFontFace(), BKWLang.GetFontName()) << "made in the language's dialog font";
+    EXPECT_EQ(panel->GetTemplateFontSize(), BKWLang.GetFontSize());
     EXPECT_FALSE(panel->IsWindowVisible()) << "no plan bar shows it here";
     EXPECT_EQ(panel->m_firstShow, 0);
     panel->ShowWindow(SW_SHOW); // as its tab page does

@@ -76,6 +76,7 @@ TEST_F(ReportTableDialog, CellsAreEditedByRightClickAndKeptOnlyAfterOk)
         EXPECT_EQ(dialog.GetGrid().GetRowCount(), 1u);
         EXPECT_EQ(dialog.GetGrid().GetColCount(), 2u);
         EXPECT_EQ(Colour(dialog, 1, 2), grey);
+        EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(1, 2).faceName, CString("Arial")) << "the language's face or Arial";
         Choose(dialog, 1, 2, ID_REPORT_TABLE_ADD_TEXT, [&] { AnswerText("Total", IDOK); });
         EXPECT_EQ(Text(dialog, 1, 2), "Total");
         EXPECT_EQ(Colour(dialog, 1, 2), white);

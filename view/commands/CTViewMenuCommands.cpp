@@ -86,9 +86,10 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_EDIT_COPY_GRAPHICS, &CTView::CopyViewToClipboard);
     MapCommand(ID_FILE_CAPTURE_GRAPHICS_TO_FILE, &CTView::SaveViewCaptureAs);
     MapCommand(ID_CALLOUT_VIEW, [this] {
-        RecordLastCommand(FALSE);
-        if (GetDocument())
-            GetDocument()->GetCalloutManager().NewCalloutView();
+        if (!GetDocument())
+            return;
+        RecordLastCommand(TRUE);
+        GetDocument()->GetCalloutManager().NewCalloutView();
     });
     // The callout commands are the callout page's: without it shown they go on to the next command
     // target. Picking ones are remembered for Repeat Command without a job-log line.

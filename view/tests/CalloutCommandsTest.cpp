@@ -1,7 +1,10 @@
 // The callout commands of the 3-D view on the shown page: "Text" places a text callout where the
 // operator clicks and asks for its lines; the context commands copy, delete and edit the selected
 // callouts.
+#include "app/LastCommandWrapper.h"
 #include "document/database/items/CollectionCallouts.h"
+#include "olmarek/LogEntry.h"
+#include "olmarek/LogWrapper.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -114,6 +117,21 @@ TEST_F(CalloutCommands, WithoutAShownPageTheCommandsGoOnAndAddingOnesWriteNoLogL
     EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::CalloutSelectPoint);
     EXPECT_EQ(job.document.GetJobLog().GetCount(), entries) << "recorded without a job-log line";
     EXPECT_TRUE(job.view.OnCmdMsg(ID_CALLOUT_DELETE, CN_COMMAND, nullptr, nullptr));
+}
+
+// The tool bar's "Callout View" shows a new page view and is written to the job log as a command.
+TEST_F(CalloutCommands, CalloutViewShowsANewPageAndIsLoggedAsACommand)
+{
+    job.document.SetJobLogging(true);
+    const LogWrapper& log = job.document.GetJobLog();
+    const int entries = log.GetCount();
+    const INT_PTR pages = job.collection->GetCallouts().GetSize();
+    Command(ID_CALLOUT_VIEW);
+    EXPECT_EQ(job.collection->GetCallouts().GetSize(), pages + 1);
+    EXPECT_TRUE(Manager().IsCalloutViewActive());
+    EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), UINT(ID_CALLOUT_VIEW));
+    ASSERT_EQ(log.GetCount(), entries + 1);
+    EXPECT_EQ(log.GetEntry(entries).GetTitle().Find("Command: "), 0);
 }
 
 TEST_F(CalloutCommands, PropertiesEditsTheOneSelectedCalloutAndCancelKeepsItsLines)
