@@ -1,6 +1,7 @@
 #include "gdtengine/evaluation/ProfileContacts.h"
 
 #include "gdtengine/evaluation/ProfileObjective.h"
+#include "gdtengine/numerics/Decompositions.h"
 #include "gdtengine/numerics/SpreadProgram.h"
 
 #include <algorithm>
@@ -12,8 +13,9 @@ namespace GDTAnalysis
 namespace
 {
 // The group's residuals and their negatives, so that their spread is twice the largest
-// |residual|. The program's steps are lengths: a turn is given as the shift it makes at the
-// points' farthest reach.
+// |residual|. The program's steps are lengths (a turn is given as the shift it makes at the points'
+// farthest reach) along the directions of the parameters that move some residual: a motion the
+// zones do not see (a slide along a cylinder's axis) leaves the programs unbounded.
 class CProfileShape
 {
 public:
@@ -26,37 +28,30 @@ public:
         m_reach = std::max(m_reach, 1.0);
         for (int kind : kinds)
             m_units.push_back(kind == RotationKind ? 1.0 / m_reach : 1.0);
+        FindDirections();
     }
+
+    size_t Dimensions() const { return m_directions.size(); }
 
     void Linearise(std::vector<double>& values, std::vector<double>& slopes) const
     {
-        const size_t k = m_parameters.size();
         const std::vector<double> r = Residuals(m_parameters);
         std::vector<std::vector<double>> columns;
-        // Central differences over a step that keeps rounding well below the slopes.
-        const double step = 1e-6 * m_reach;
-        for (size_t j = 0; j < k; ++j) {
-            std::vector<double> ahead = m_parameters, behind = m_parameters;
-            ahead[j] += step * m_units[j];
-            behind[j] -= step * m_units[j];
-            const std::vector<double> a = Residuals(ahead), b = Residuals(behind);
-            std::vector<double> column(r.size());
-            for (size_t i = 0; i < r.size(); ++i)
-                column[i] = (a[i] - b[i]) / (2.0 * step);
-            columns.push_back(std::move(column));
-        }
+        for (const std::vector<double>& direction : m_directions)
+            columns.push_back(Slopes(direction));
         for (double sign : {1.0, -1.0})
             for (size_t i = 0; i < r.size(); ++i) {
                 values.push_back(sign * r[i]);
-                for (size_t j = 0; j < k; ++j)
-                    slopes.push_back(sign * columns[j][i]);
+                for (const std::vector<double>& column : columns)
+                    slopes.push_back(sign * column[i]);
             }
     }
 
     void Move(const std::vector<double>& step, double scale)
     {
-        for (size_t j = 0; j < m_parameters.size(); ++j)
-            m_parameters[j] += step[j] * scale * m_units[j];
+        for (size_t j = 0; j < m_directions.size(); ++j)
+            for (size_t c = 0; c < m_parameters.size(); ++c)
+                m_parameters[c] += step[j] * scale * m_directions[j][c] * m_units[c];
     }
 
     double Spread() const
@@ -81,9 +76,67 @@ private:
         return residuals;
     }
 
+    // The residuals' slopes along a unit direction of the scaled parameters, by central differences
+    // over a step that keeps rounding well below them.
+    std::vector<double> Slopes(const std::vector<double>& direction) const
+    {
+        const double step = 1e-6 * m_reach;
+        std::vector<double> ahead = m_parameters, behind = m_parameters;
+        for (size_t c = 0; c < m_parameters.size(); ++c) {
+            ahead[c] += step * direction[c] * m_units[c];
+            behind[c] -= step * direction[c] * m_units[c];
+        }
+        const std::vector<double> a = Residuals(ahead), b = Residuals(behind);
+        std::vector<double> slopes(a.size());
+        for (size_t i = 0; i < a.size(); ++i)
+            slopes[i] = (a[i] - b[i]) / (2.0 * step);
+        return slopes;
+    }
+
+    // The parameters, or when some combination of them leaves the residuals still, the right
+    // singular vectors of the slopes at the start that move them.
+    void FindDirections()
+    {
+        const size_t k = m_parameters.size();
+        std::vector<std::vector<double>> columns;
+        for (size_t c = 0; c < k; ++c) {
+            std::vector<double> unit(k, 0.0);
+            unit[c] = 1.0;
+            columns.push_back(Slopes(unit));
+        }
+        const size_t n = columns.front().size();
+        std::vector<double> matrix(n * k);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t c = 0; c < k; ++c)
+                matrix[i * k + c] = columns[c][i];
+        const CSVD svd(matrix.data(), static_cast<int>(n), static_cast<int>(k));
+        if (!svd.IsValid())
+            return;
+        const std::vector<double>& w = svd.GetSingularValues();
+        const double largest = *std::max_element(w.begin(), w.end());
+        // Parameters that all move the residuals are the directions themselves.
+        if (std::all_of(w.begin(), w.end(), [&](double s) { return s > 1e-7 * largest; })) {
+            for (size_t c = 0; c < k; ++c) {
+                std::vector<double> unit(k, 0.0);
+                unit[c] = 1.0;
+                m_directions.push_back(std::move(unit));
+            }
+            return;
+        }
+        for (size_t j = 0; j < k; ++j) {
+            if (!(w[j] > 1e-7 * largest))
+                continue;
+            std::vector<double> direction(k);
+            for (size_t c = 0; c < k; ++c)
+                direction[c] = svd.GetVMatrix()[c][j];
+            m_directions.push_back(std::move(direction));
+        }
+    }
+
     CProfileObjectiveFunction* m_objective;
     std::vector<double> m_parameters;
     std::vector<double> m_units;
+    std::vector<std::vector<double>> m_directions;
     double m_reach = 0.0;
 };
 
@@ -108,7 +161,8 @@ void PolishProfileContacts(CProfileObjectiveFunction& objective, const std::vect
         !ShareOneWidth(objective))
         return;
     CProfileShape shape(objective, kinds, parameters);
-    if (!NarrowSpread(shape, k).solved)
+    const auto dimensions = static_cast<int>(shape.Dimensions());
+    if (dimensions == 0 || !NarrowSpread(shape, dimensions).solved)
         return;
     std::vector<double> polished = shape.Parameters();
     if (objective.Evaluate(polished.data()) <= objective.Evaluate(parameters.data()))
