@@ -3,7 +3,6 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "tessagar/GFCircProfile.h"
 #include "tessagar/solve/LeastSquares.h"
-#include "tessagar/solve/Planar.h"
 #include "tessagar/solve/SpaceCircleModel.h"
 
 #include <cmath>
@@ -18,14 +17,14 @@ bool CircleFit::Solve(const PointSet& set, CString& reason)
 {
     // From the circle of least algebraic error in the points' principal plane, plane and circle
     // are fitted together.
-    PlanarSet planar;
-    Vec2 centre;
+    const Vec3 axis = set.axes.col(2), x = set.axes.col(0), y = axis.cross(x);
+    Eigen::Vector2d centre;
     double radius;
-    if (!planar.Build(set, set.axes.col(2)) || !AlgebraicCircle(planar.q, centre, radius)) {
+    if (!(set.spread[1] > 1e-7 * set.spread[0]) || !AlgebraicCircle(set.p, x, y, centre, radius)) {
         reason = BKWLang.Get("The points lie on a line; they do not determine a circle.");
         return false;
     }
-    SpaceCircleModel::State state{planar.ToScaled(centre), set.axes.col(2), radius};
+    SpaceCircleModel::State state{x * centre.x() + y * centre.y(), axis, radius};
     const SolveOutcome outcome = Minimise(SpaceCircleModel{set}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {

@@ -1,6 +1,7 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/evaluation/ProfileContacts.h"
 #include "gdtengine/evaluation/ProfileGroupSolution.h"
 #include "gdtengine/evaluation/ProfileLeastSquares.h"
 #include "gdtengine/evaluation/ProfileObjective.h"
@@ -119,6 +120,8 @@ ProfileGroupSolution SolveProfileGroup(CProfileObjectiveFunction& objective, CDa
     } else {
         group.solved = minimiser.Minimize();
         solution = minimiser.GetSolution();
+        if (group.solved && objective.GetMode() == 0 && !evaluator.HasDatumShift())
+            PolishProfileContacts(objective, kinds, solution);
     }
     if (!group.solved)
         return group;

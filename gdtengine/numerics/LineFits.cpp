@@ -123,14 +123,19 @@ bool CStatistics::FitCircle(const Points& points, CCircle& circle, bool keepRadi
     if (!planeFit.FitPlane(points, plane, false, false))
         return false;
 
+    // The points projected on the plane, in the frame at the start centre.
+    const CUnitVector normal(plane.GetNormal());
+    const CPoint origin = plane.GetPoint();
     Points projected;
+    projected.reserve(points.size());
+    CVector sum;
     for (const CPoint& p : points) {
-        auto foot = ProjectPointOnPlane(p, plane);
-        if (!foot.empty())
-            projected.push_back(foot[0]);
+        const CVector b(origin, p);
+        const CVector inPlane = b - normal * normal.Dot(b);
+        projected.push_back(origin + inPlane);
+        sum = sum + inPlane;
     }
-    CPoint centre = keepCentre ? circle.GetCenter() : Centroid(projected);
-    CVector normal = plane.GetNormal();
+    CPoint centre = keepCentre ? circle.GetCenter() : origin + sum * (1.0 / static_cast<double>(points.size()));
     CVector xAxis(centre, projected[0]);
     CTransform frame(centre, xAxis, normal.Cross(xAxis));
     Points local;
@@ -181,10 +186,10 @@ bool CStatistics::FitCircle(const Points& points, CCircle& circle, bool keepRadi
         return false;
     std::vector<double> residuals;
     residuals.reserve(points.size());
-    CLine axis(circle.GetCenter(), circle.GetNormal());
-    CPlane mid(circle.GetCenter(), circle.GetNormal());
+    const CUnitVector axis(circle.GetNormal());
     for (const CPoint& p : points) {
-        double radial = axis.DistanceTo(p) - circle.GetRadius(), axial = mid.DistanceTo(p);
+        const CVector q(circle.GetCenter(), p);
+        const double axial = axis.Dot(q), radial = (q - axis * axial).Length() - circle.GetRadius();
         residuals.push_back(std::copysign(std::sqrt(axial * axial + radial * radial), radial));
     }
     ComputeStatistics(residuals, 3);

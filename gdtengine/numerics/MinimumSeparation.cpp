@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/MinimumSeparation.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/ConeZone.h"
 #include "gdtengine/numerics/CylinderZone.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/SlabContacts.h"
@@ -216,7 +217,10 @@ bool CMinimumSeparation::FitCone(const Points& points, const CCone& start, CCone
     auto convert = [](const CConeMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCone(p);
     };
-    if (!MinimiseZone(fitted, make, convert))
+    // The narrowest conical zone comes from its contacts; points whose programs have no bounded
+    // step, and a kept angle, axis or vertex, are left to the search.
+    if (!(!keepAngle && !keepAxis && !keepVertex && NarrowestCone(points, fitted)) &&
+        !MinimiseZone(fitted, make, convert))
         return false;
     if (fitted.GetAngle() < 0.0)
         fitted = CCone(fitted.GetVertex(), fitted.GetAxis(), -fitted.GetAngle());

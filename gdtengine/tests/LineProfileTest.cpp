@@ -80,10 +80,10 @@ void ExpectExactElements(CGDTLineProfile& profile, const Heights& heights)
         double element = 0;
         for (int j = 0; j < Grid; ++j)
             element = std::max(element, results[i * Grid + j].GetWidth());
-        EXPECT_GE(element, exact - 1e-9) << "never below the exact zone";
-        EXPECT_NEAR(element, exact, 1e-6);
+        // The contacts' configuration to rounding, not only near it.
+        EXPECT_NEAR(element, exact, 1e-12 * exact);
     }
-    EXPECT_NEAR(profile.GetMeasuredValue(), widest, 1e-6);
+    EXPECT_NEAR(profile.GetMeasuredValue(), widest, 1e-12 * widest);
     EXPECT_EQ(profile.GetStatus(), 1);
 }
 

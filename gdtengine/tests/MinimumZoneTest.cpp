@@ -269,6 +269,48 @@ TEST(MinimumZone, AxisLineOfPlantedContactsHoldsTheThinnestCylinder)
     }
 }
 
+// Two coaxial cones a normal distance apart on a leaning axis far from the origin: at each end ring
+// the outer and inner contacts alternate, the rest lie strictly between. A move of the axis widens
+// a ring at first order, and a turn of the half angle brings an outer contact at one end nearer
+// the inner ones at the other, so the planted zone is the narrowest.
+TEST(MinimumZone, ConeOfPlantedContactsIsTheirZone)
+{
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 6; ++trial) {
+        const ZoneFrame f = ZoneFrameAbout(CVector(0.4 * unit(random) - 0.2, 0.4 * unit(random) - 0.2, 1));
+        const CPoint vertex(1100 + 30 * unit(random), -600, 900);
+        const double half = 0.15 + 0.6 * unit(random), width = 0.002 + 0.04 * unit(random);
+        const double near = 20 + 10 * unit(random), far = near + 30 + 20 * unit(random);
+        // At height z, turned by `angle`, `offset` out along the cone's normal.
+        auto at = [&](double angle, double z, double offset) {
+            const CVector radial = f.u * std::cos(angle) + f.v * std::sin(angle);
+            return vertex + f.d * z + radial * (z * std::tan(half)) +
+                   (radial * std::cos(half) - f.d * std::sin(half)) * offset;
+        };
+        Points points;
+        for (double z : {near, far})
+            for (int k = 0; k < 4; ++k) {
+                const double outer = pi / 2 * k + (z > near ? 0.4 : 0.0);
+                points.push_back(at(outer, z, width));
+                points.push_back(at(outer + pi / 4, z, 0.0));
+            }
+        for (int i = 0, count = trial % 2 ? 300 : 20000; i < count; ++i)
+            points.push_back(at(2 * pi * unit(random), near + (far - near) * unit(random),
+                                width * (0.02 + 0.96 * unit(random))));
+        CMinimumSeparation fit;
+        CCone cone;
+        ASSERT_TRUE(fit.FitCone(points, CCone(vertex + f.u * 0.3, f.d + f.v * 0.01, 2 * half + 0.01), cone, false,
+                                false, false))
+            << trial;
+        EXPECT_NEAR(fit.GetMaximum() - fit.GetMinimum(), width, 1e-12 * far) << trial;
+        EXPECT_NEAR(cone.GetAngle(), 2 * half, 1e-12 * far) << trial;
+        EXPECT_NEAR(CUnitVector(cone.GetAxis()).Dot(f.d), 1.0, 1e-14) << trial;
+        // Midway in the zone: its vertex half the width out along the axis from the inner cone's.
+        EXPECT_LT(cone.GetVertex().DistanceTo(vertex + f.d * (-width / 2 / std::sin(half))), 1e-10 * far) << trial;
+    }
+}
+
 TEST(MinimumZone, PerfectShapesHaveNoZone)
 {
     Points cylinder, sphere, cone;

@@ -183,5 +183,44 @@ TEST_F(RoundProfiles, CompositeProfilesOfRoundFeatures)
     EXPECT_EQ(Codes().back(), 27);
     EXPECT_EQ(surface.GetStatus(), 3);
 }
+// Without datums a surface profile of the pin may move it freely. Two rings of its probes lie
+// alternately on the radii 5 + w/2 and 5 - w/2 about a leaning axis off the nominal one, the rest
+// strictly between: no axis holds the rings' radii within less than w, so the narrowest profile
+// zone is w, reached at the contacts' configuration.
+TEST_F(RoundProfiles, WithoutDatumsTheSurfaceProfileClosesOnThePlantedContacts)
+{
+    const double w = 0.02;
+    const CTransform off(0.3, -0.2, 0.1, 0.004, -0.003, 0.2);
+    const CPoint base = CPoint().Transform(off);
+    const CVector d = CVector(0, 0, 1).Transform(off), u = CVector(1, 0, 0).Transform(off),
+                  v = CVector(0, 1, 0).Transform(off);
+    auto probe = [&](double angle, double z, double radius) {
+        const CVector radial = u * std::cos(angle) + v * std::sin(angle);
+        return CProbePoint(base + d * z + radial * radius, radial, 0.0);
+    };
+    std::vector<CProbePoint> probes;
+    for (double z : {0.0, 30.0})
+        for (int k = 0; k < 4; ++k) {
+            const double outer = std::numbers::pi / 2 * k + (z > 0 ? 0.4 : 0.0);
+            probes.push_back(probe(outer, z, 5 + w / 2));
+            probes.push_back(probe(outer + std::numbers::pi / 4, z, 5 - w / 2));
+        }
+    for (int i = 0; i < 40; ++i)
+        probes.push_back(probe(0.7 * i, 0.75 * i, 5 + w / 2 * std::sin(1.3 * i) * 0.9));
+    pin.SetName("PIN");
+    pin.SetInternal(false);
+    pin.SetNominalCylinder(CCylinder(CPoint(), CVector(0, 0, 1), 5.0));
+    pin.SetProbePoints(probes);
+    CGDTSurfaceProfile profile;
+    profile.SetName("SP1");
+    profile.SetTolerance(0.05);
+    profile.SetUpperBoundary(0.025);
+    profile.SetFeature(&pin);
+    ASSERT_TRUE(profile.Evaluate()) << testing::PrintToString(Codes());
+    // The contacts' configuration to rounding, not only near it.
+    EXPECT_NEAR(profile.GetMeasuredValue(), w, 1e-12 * 5);
+    EXPECT_EQ(profile.GetStatus(), 1);
+}
+
 } // namespace
 } // namespace RoundProfilesCases

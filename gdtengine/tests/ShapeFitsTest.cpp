@@ -94,6 +94,9 @@ TEST(CylinderFit, FindsTheConstructedCylinderWithAndWithoutStart)
         {CPoint(1, 2, 3), CVector(0.1, 0.2, 1), 6, 360},
         {CPoint(5e3, -8e3, 2e3), CVector(1, -0.3, 0.2), 15, 360},
         {CPoint(-2, 0, 4), CVector(0, 1, 0.1), 10, 120},
+        // Short sectors far from the origin, as a tracker measures them.
+        {CPoint(1e3, 40, -20), CVector(0.3, 1, -0.2), 15, 90},
+        {CPoint(-6e3, 2e3, 9e3), CVector(-0.5, 0.2, 1), 25, 60},
     };
     for (const Case& c : cases) {
         Points points = CylinderData(c.base, c.axis, c.radius, c.arcDegrees * pi / 180, 60, 0.005);
@@ -106,13 +109,13 @@ TEST(CylinderFit, FindsTheConstructedCylinderWithAndWithoutStart)
         EXPECT_NEAR(withStart.GetRadius(), c.radius, 1e-7);
         EXPECT_LT(withStart.GetAxisPoint().DistanceTo(ProjectPointOnLine(Centroid(points), withStart.GetAxisLine())[0]),
                   1e-9);
-        if (c.arcDegrees == 360) {
-            CCylinder free;
-            ASSERT_TRUE(fit.FitCylinder(points, free));
-            EXPECT_LT(Parallelism(free.GetAxis(), c.axis), 1e-8);
-            EXPECT_NEAR(free.GetRadius(), c.radius, 1e-7);
-            EXPECT_EQ(fit.GetCount(), 60);
-        }
+        // Without a start: from the principal direction whose circle the points fit best.
+        CCylinder free;
+        ASSERT_TRUE(fit.FitCylinder(points, free));
+        EXPECT_LT(Parallelism(free.GetAxis(), c.axis), 1e-8);
+        EXPECT_LT(free.GetAxisLine().DistanceTo(c.base), 1e-7);
+        EXPECT_NEAR(free.GetRadius(), c.radius, 1e-7);
+        EXPECT_EQ(fit.GetCount(), 60);
     }
 }
 

@@ -125,4 +125,41 @@ bool AlgebraicCircle(const std::vector<Eigen::Vector2d>& q, Eigen::Vector2d& cen
     return true;
 }
 
+bool AlgebraicCircle(const std::vector<Vec3>& p, const Vec3& x, const Vec3& y, Eigen::Vector2d& centre,
+                     double& radius)
+{
+    if (p.size() < 3)
+        return false;
+    // u^2 + v^2 = a u + b v + c by its normal equations, summed in one pass.
+    double su = 0.0, sv = 0.0, uu = 0.0, uv = 0.0, vv = 0.0, uSquares = 0.0, vSquares = 0.0, squares = 0.0;
+    for (const Vec3& w : p) {
+        const double u = w.dot(x), v = w.dot(y), squared = u * u + v * v;
+        su += u;
+        sv += v;
+        uu += u * u;
+        uv += u * v;
+        vv += v * v;
+        uSquares += u * squared;
+        vSquares += v * squared;
+        squares += squared;
+    }
+    const double n = double(p.size());
+    Eigen::Matrix2d about;
+    about << uu - su * su / n, uv - su * sv / n, uv - su * sv / n, vv - sv * sv / n;
+    // Points on a line (their narrow spread under 1e-7 of the wide one) give no circle.
+    const Eigen::Vector2d spread = Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d>(about, Eigen::EigenvaluesOnly).eigenvalues();
+    if (!(spread[0] > 1e-14 * spread[1]))
+        return false;
+    Eigen::Matrix3d normal;
+    normal << uu, uv, su, uv, vv, sv, su, sv, n;
+    const Vec3 abc = normal.ldlt().solve(Vec3(uSquares, vSquares, squares));
+    const Eigen::Vector2d offset = abc.head<2>() / 2.0;
+    const double r2 = abc[2] + offset.squaredNorm();
+    if (!abc.allFinite() || !(r2 > 0.0))
+        return false;
+    centre = offset;
+    radius = std::sqrt(r2);
+    return true;
+}
+
 } // namespace tessagar

@@ -50,6 +50,10 @@ Eigen::Matrix3d FrameAbout(const Vec3& axis);
 
 // The circle x^2 + y^2 = A x + B y + C of least algebraic error; false when the points are collinear.
 bool AlgebraicCircle(const std::vector<Eigen::Vector2d>& q, Eigen::Vector2d& centre, double& radius);
+// The same circle of the points seen along the plane of the unit axes x and y, in one pass over
+// points near the origin (a built set's).
+bool AlgebraicCircle(const std::vector<Vec3>& p, const Vec3& x, const Vec3& y, Eigen::Vector2d& centre,
+                     double& radius);
 
 } // namespace tessagar
 
