@@ -7,6 +7,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCallouts.h"
+#include "document/tests/files/ReadJobFile.h"
 #include "objects/Container.h"
 #include "objects/Prop.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -201,17 +202,6 @@ RecordBytes OldJobFile(const OldJobRows& rows)
     });
 }
 
-// Reads the file into a fresh document and expects every byte to be taken.
-void ReadInto(CTDoc& doc, const RecordBytes& bytes)
-{
-    doc.m_bBulkOperation = 1;
-    ULONGLONG left = LoadRecord(bytes, [&](CArchive& ar) {
-        ar.m_pDocument = &doc;
-        doc.Serialize(ar);
-    });
-    EXPECT_EQ(left, 0u) << "bytes left unread";
-}
-
 class JobFileOldFormatTest : public ::testing::Test
 {
 protected:
@@ -227,7 +217,7 @@ TEST_F(JobFileOldFormatTest, EveryOldVersionReadsToItsEnd)
         CTDoc doc;
         OldJobRows rows;
         rows.version = BYTE(version);
-        ASSERT_NO_THROW(ReadInto(doc, OldJobFile(rows)));
+        ASSERT_NO_THROW(ReadJobFileInto(doc, OldJobFile(rows)));
         EXPECT_EQ(doc.GetLoadedVersion(), version);
         EXPECT_EQ(doc.m_nUnits, 2);
         EXPECT_DOUBLE_EQ(doc.m_dTargetIconRadius, 0.5);
@@ -278,7 +268,7 @@ TEST_F(JobFileOldFormatTest, DisplayRowsAndPriorMeasurementModeByVersion)
         OldJobRows rows;
         rows.version = c.version;
         rows.priorMeasurementByte = c.storedByte;
-        ReadInto(doc, OldJobFile(rows));
+        ReadJobFileInto(doc, OldJobFile(rows));
         EXPECT_EQ(doc.GetMeasurementUseMode(), c.mode);
         // The file's display rows turn points and instruments off; without them the defaults stay.
         EXPECT_EQ(doc.GetShowPoints(), !c.displayRows);
@@ -302,7 +292,7 @@ TEST_F(JobFileOldFormatTest, LegacyObjectsGoIntoTheDefaultCollection)
     rows.legacyCalloutView = &page;
     rows.shownCalloutView = 0;
     CTDoc doc;
-    ReadInto(doc, OldJobFile(rows));
+    ReadJobFileInto(doc, OldJobFile(rows));
     EXPECT_TRUE(doc.GetCalloutManager().WasCalloutViewActive());
     EXPECT_FALSE(doc.GetCalloutManager().IsCalloutViewActive());
     EXPECT_EQ(doc.GetCalloutManager().GetCurrentViewRef(), CalloutViewRef(CollectionIndex(0), CalloutViewIndex(0)));
@@ -330,7 +320,7 @@ TEST_F(JobFileOldFormatTest, AReferenceToADroppedObjectIsAnArchiveError)
     rows.droppedObject = &group;
     rows.legacyObject = &group; // written as a back-reference
     CTDoc doc;
-    EXPECT_THROW(ReadInto(doc, OldJobFile(rows)), CArchiveException);
+    EXPECT_THROW(ReadJobFileInto(doc, OldJobFile(rows)), CArchiveException);
 }
 
 TEST_F(JobFileOldFormatTest, LegacyListOfAnotherClassIsAnArchiveError)
@@ -340,7 +330,7 @@ TEST_F(JobFileOldFormatTest, LegacyListOfAnotherClassIsAnArchiveError)
     rows.version = 40;
     rows.legacyObject = &notAnObject;
     CTDoc doc;
-    EXPECT_THROW(ReadInto(doc, OldJobFile(rows)), CArchiveException);
+    EXPECT_THROW(ReadJobFileInto(doc, OldJobFile(rows)), CArchiveException);
 }
 
 // Jobs before version 4 kept instrument props among their objects: recalling the instruments after
@@ -355,7 +345,7 @@ TEST_F(JobFileOldFormatTest, PropsOfJobsBeforeVersionFourGoWhenInstrumentsAreRec
         rows.version = version;
         rows.legacyObject = &prop;
         CTDoc doc;
-        ReadInto(doc, OldJobFile(rows));
+        ReadJobFileInto(doc, OldJobFile(rows));
         CollectionBlobs& objects = doc.GetDatabase().GetActiveCollection()->GetBlobs();
         auto props = [&] {
             int count = 0;
@@ -378,7 +368,7 @@ TEST_F(JobFileOldFormatTest, CutShortOldFileIsAnArchiveError)
     RecordBytes bytes = OldJobFile(rows);
     bytes.resize(bytes.size() / 2);
     CTDoc doc;
-    EXPECT_THROW(ReadInto(doc, bytes), CArchiveException);
+    EXPECT_THROW(ReadJobFileInto(doc, bytes), CArchiveException);
 }
 
 } // namespace

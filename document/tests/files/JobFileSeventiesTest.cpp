@@ -11,6 +11,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionAnnotations.h"
 #include "document/files/BackupData.h"
+#include "document/tests/files/ReadJobFile.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"
 #include "objects/TrimmedSurf.h"
 #include "plans/QuickMPAssignments.h"
@@ -143,16 +144,6 @@ RecordBytes JobFileOfVersion(CTDoc& job, BYTE v)
     });
 }
 
-void ReadInto(CTDoc& doc, const RecordBytes& bytes)
-{
-    doc.m_bBulkOperation = 1;
-    ULONGLONG left = LoadRecord(bytes, [&](CArchive& ar) {
-        ar.m_pDocument = &doc;
-        doc.Serialize(ar);
-    });
-    EXPECT_EQ(left, 0u) << "bytes left unread";
-}
-
 // A job whose two surfaces' faces all carry id 7, as the faces of a job before face ids do, and an
 // annotation that refers to id 7.
 class JobFileSeventies : public ::testing::Test
@@ -197,7 +188,7 @@ TEST_F(JobFileSeventies, EveryVersionFrom55To76ReadsToItsEnd)
     for (int version : {55, 56, 57, 58, 59, 60, 62, 63, 64, 65, 67, 68, 70, 71, 72, 73, 74, 75, 76}) {
         SCOPED_TRACE(version);
         CTDoc doc;
-        EXPECT_NO_THROW(ReadInto(doc, JobFileOfVersion(source, BYTE(version))));
+        EXPECT_NO_THROW(ReadJobFileInto(doc, JobFileOfVersion(source, BYTE(version))));
         EXPECT_EQ(doc.GetLoadedVersion(), version);
         EXPECT_EQ(doc.GetDatabase().GetActiveCollection()->GetBlobs().GetSize(),
                   source.GetDatabase().GetActiveCollection()->GetBlobs().GetSize());
@@ -207,7 +198,7 @@ TEST_F(JobFileSeventies, EveryVersionFrom55To76ReadsToItsEnd)
 TEST_F(JobFileSeventies, BeforeVersion77EveryFaceGetsAnIdOfTheJobsCounterAndTheReferencesFollow)
 {
     CTDoc doc;
-    ReadInto(doc, JobFileOfVersion(source, 76));
+    ReadJobFileInto(doc, JobFileOfVersion(source, 76));
     EXPECT_EQ(FaceIds(doc, "Sheet"), (std::vector<unsigned>{1, 2}));
     EXPECT_EQ(FaceIds(doc, "Plate"), (std::vector<unsigned>{3, 4}));
     EXPECT_EQ(doc.m_nNextFaceId, 5);
