@@ -279,8 +279,7 @@ void BM_ThinCloudToSpacing(benchmark::State& state)
         for (int i = 0; i < kPoints; ++i)
             records.push_back(&job.cloud->GetPoint(size_t(i)));
         CString name = "Thinned";
-        Container& group =
-            *static_cast<Container*>(job.Blobs().GetAt(job.Blobs().FindOrCreateGroup(name, true)));
+        Container& group = *static_cast<Container*>(job.Blobs().GetAt(job.Blobs().FindOrCreateGroup(name, true)));
         int number = 0;
         state.ResumeTiming();
         job.document.MakePointsFromCloudPoints(records, group, "T", number, 0.0, true, kThinSpacing, false, false);

@@ -28,10 +28,7 @@ public:
         Resize(64);
     }
 
-    Cell CellOf(const CloudPoint& p) const
-    {
-        return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)};
-    }
+    Cell CellOf(const CloudPoint& p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
     // The first kept record of the cell, or kNone.
     std::uint32_t First(const Cell& cell) const
     {
