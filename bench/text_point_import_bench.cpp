@@ -1,7 +1,8 @@
 // A file of "X Y Z" lines (10^7 for a cloud, 10^6 for a point group): imported by the plan command
 // "Import ASCII: Predefined Formats" through the run engine, against one read of the file and a parse
 // of its numbers with from_chars, timed alternately in one run. The import's peak memory beyond what
-// the process held before is set beside the cloud's own bytes.
+// the process held before is set beside the cloud's own bytes; run it alone, for memory that earlier
+// benchmarks freed and the allocator kept makes that figure smaller.
 #include "bench/SilentPlanJob.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
