@@ -1,4 +1,5 @@
-// The cloud filters and the polygonised mesh on a cloud of a million points, each beside a
+// The cloud filters, thinning to a spacing, deleting the points picked in a box and the polygonised
+// mesh on a cloud of a million points, each beside a
 // reference written with nanoflann's kd-tree (or a plain scan where a tree does not help) that
 // gives the same answer: a run whose counts disagree with its reference is reported as an error.
 #include <benchmark/benchmark.h>
@@ -8,12 +9,14 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
@@ -237,6 +240,135 @@ void BM_FilterCloudsToLineSegment(benchmark::State& state)
     state.counters["points"] = double(made);
 }
 BENCHMARK(BM_FilterCloudsToLineSegment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// "Construct Point Group from Point Cloud" thinned to a spacing: every record of the cloud, the later
+// ones closer than the spacing to a kept one dropped.
+constexpr double kThinSpacing = 20.0;
+
+// The reference: the tree built, then a radius search from each record still kept, in order, drops
+// the later ones it finds; the count kept.
+long TreeThinnedCount()
+{
+    FilterJob& job = Job();
+    CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    std::vector<bool> dropped(size_t(kPoints), false);
+    std::vector<std::pair<uint32_t, float>> matches;
+    long kept = 0;
+    for (int i = 0; i < kPoints; ++i) {
+        if (dropped[size_t(i)])
+            continue;
+        ++kept;
+        const CloudPoint& p = job.cloud->GetPoint(size_t(i));
+        const float query[3] = {p.x, p.y, p.z};
+        tree.radiusSearch(query, float(kThinSpacing * kThinSpacing), matches, nanoflann::SearchParams(32, 0, false));
+        for (const auto& match : matches)
+            if (int(match.first) > i)
+                dropped[match.first] = true;
+    }
+    return kept;
+}
+
+void BM_ThinCloudToSpacing(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    long made = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<const CloudPoint*> records;
+        records.reserve(size_t(kPoints));
+        for (int i = 0; i < kPoints; ++i)
+            records.push_back(&job.cloud->GetPoint(size_t(i)));
+        CString name = "Thinned";
+        Container& group = *static_cast<Container*>(job.Blobs().GetAt(job.Blobs().FindOrCreateGroup(name, true)));
+        int number = 0;
+        state.ResumeTiming();
+        job.document.MakePointsFromCloudPoints(records, group, "T", number, 0.0, true, kThinSpacing, false, false);
+        state.PauseTiming();
+        made = GroupSize(name);
+        job.DropResults(name);
+        state.ResumeTiming();
+    }
+    // Distances at the spacing may round apart in the tree's squared floats: a few may differ.
+    if (std::abs(made - TreeThinnedCount()) > 10)
+        state.SkipWithError("the thinning and the kd-tree disagree");
+    state.counters["points"] = double(made);
+}
+BENCHMARK(BM_ThinCloudToSpacing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_ThinCloudToSpacingTreeReference(benchmark::State& state)
+{
+    long kept = 0;
+    for (auto _ : state)
+        kept = TreeThinnedCount();
+    state.counters["points"] = double(kept);
+}
+BENCHMARK(BM_ThinCloudToSpacingTreeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Edit > Delete Cloud Points on the points picked in a box holding half the cloud, beside a plain
+// copy of the points outside the box.
+struct BoxDeletion {
+    static bool InBox(const CloudPoint& p) { return p.x < 500.0f && p.y < 1000.0f; }
+    BoxDeletion()
+    {
+        cloud = new ::Cloud;
+        cloud->SetName("Deleted");
+        Job().Blobs().Add(cloud);
+    }
+    // The cloud refilled with the points of the scan, the ones in the box picked.
+    void Refill()
+    {
+        cloud->RemoveAllPoints();
+        const ::Cloud& scan = *Job().cloud;
+        for (int i = 0; i < kPoints; ++i) {
+            const CloudPoint& p = scan.GetPoint(size_t(i));
+            cloud->AddPoint(p.x, p.y, p.z, 1);
+        }
+        CPtrArray& picks = Job().document.m_pSelection->cloudPointPicks;
+        for (int i = 0; i < kPoints; ++i)
+            if (InBox(cloud->GetPoint(size_t(i))))
+                picks.Add(const_cast<CloudPoint*>(&cloud->GetPoint(size_t(i))));
+    }
+    ::Cloud* cloud = nullptr;
+};
+
+void BM_DeleteCloudPointsInBox(benchmark::State& state)
+{
+    static BoxDeletion deletion;
+    long left = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        deletion.Refill();
+        state.ResumeTiming();
+        Job().document.DeleteSelectedCloudPoints();
+        state.PauseTiming();
+        left = deletion.cloud->GetPointCount();
+        state.ResumeTiming();
+    }
+    long expected = 0;
+    for (int i = 0; i < kPoints; ++i)
+        expected += BoxDeletion::InBox(Job().cloud->GetPoint(size_t(i))) ? 0 : 1;
+    if (left != expected)
+        state.SkipWithError("the deletion and the scan disagree");
+    deletion.cloud->RemoveAllPoints();
+    state.counters["points"] = double(left);
+}
+BENCHMARK(BM_DeleteCloudPointsInBox)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_DeleteCloudPointsInBoxCopyReference(benchmark::State& state)
+{
+    FilterJob& job = Job();
+    size_t left = 0;
+    for (auto _ : state) {
+        std::vector<CloudPoint> kept;
+        for (int i = 0; i < kPoints; ++i)
+            if (const CloudPoint& p = job.cloud->GetPoint(size_t(i)); !BoxDeletion::InBox(p))
+                kept.push_back(p);
+        left = kept.size();
+        benchmark::DoNotOptimize(kept.data());
+    }
+    state.counters["points"] = double(left);
+}
+BENCHMARK(BM_DeleteCloudPointsInBoxCopyReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // A million points of a gently waving sheet 1000 x 1000 below a point of view 2000 above it.
 std::vector<Vector> SheetPoints()

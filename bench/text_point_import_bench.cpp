@@ -1,6 +1,8 @@
-// A file of 10^6 "X Y Z" lines: imported into a cloud, and into a point group, by the plan command
+// A file of "X Y Z" lines (10^7 for a cloud, 10^6 for a point group): imported by the plan command
 // "Import ASCII: Predefined Formats" through the run engine, against one read of the file and a parse
-// of its numbers with from_chars, timed alternately in one run.
+// of its numbers with from_chars, timed alternately in one run. The import's peak memory beyond what
+// the process held before is set beside the cloud's own bytes; run it alone, for memory that earlier
+// benchmarks freed and the allocator kept makes that figure smaller.
 #include "bench/SilentPlanJob.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -10,29 +12,57 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace text_point_import_bench
 {
 
-constexpr int kPoints = 1'000'000;
-
-const std::string& PointFile()
+// The file of that many points, written once and removed at exit.
+const std::string& PointFile(int points)
 {
-    static const std::string path = [] {
-        const std::string file = (std::filesystem::temp_directory_path() / "veltrane_bench_points.txt").string();
-        std::ofstream out(file);
-        for (int i = 0; i < kPoints; ++i)
+    struct File {
+        std::string path;
+        ~File() { std::filesystem::remove(path); }
+    };
+    static std::map<int, File> files;
+    File& file = files[points];
+    if (file.path.empty()) {
+        file.path = (std::filesystem::temp_directory_path() /
+                     ("veltrane_bench_points_" + std::to_string(::getpid()) + "_" + std::to_string(points) + ".txt"))
+                        .string();
+        std::ofstream out(file.path);
+        for (int i = 0; i < points; ++i)
             out << 0.001 * i << ' ' << 2.5 - 0.0003 * i << ' ' << 0.5 * (i % 1000) << '\n';
-        return file;
-    }();
-    return path;
+    }
+    return file.path;
+}
+
+// A field of /proc/self/status in megabytes.
+double StatusMegabytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::strlen(field))) / 1024.0;
+    return 0.0;
+}
+
+// Starts the peak resident size afresh at the present size.
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // The floor: the file read with one fread, its numbers parsed with from_chars and summed; the sum and
@@ -81,16 +111,29 @@ size_t ImportedPoints(CTDoc& document, bool cloud)
     return 0;
 }
 
-// Argument 1: into a cloud; 0: into a point group.
+// The bytes of the blocks of the cloud "Pts" of the first collection.
+size_t CloudBytes(CTDoc& document)
+{
+    Collection* collection = document.GetDatabase().GetActiveCollection();
+    CollectionBlobs& objects = collection->GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        if (auto* points = dynamic_cast<Cloud*>(objects.GetAt(BlobIndex(int(i)))); points && points->GetName() == "Pts")
+            return size_t(points->GetBlockCount()) * sizeof(CloudBlock);
+    return 0;
+}
+
+// Argument 1: into a cloud; 0: into a point group; then the count of points.
 void PlanImportAgainstReadAndParse(benchmark::State& state)
 {
     const bool cloud = state.range(0) != 0;
-    const std::string& file = PointFile();
+    const int points = int(state.range(1));
+    const std::string& file = PointFile(points);
     using Clock = std::chrono::steady_clock;
     Clock::duration programTime{}, peerTime{};
     size_t imported = 0;
     long numbers = 0;
     double sum = 0;
+    double peakBeyond = 0, cloudBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -112,18 +155,25 @@ void PlanImportAgainstReadAndParse(benchmark::State& state)
                 state.SkipWithError("the step's arguments could not be set");
                 break;
             }
+            const double before = StatusMegabytes("VmRSS:");
+            ResetPeakMemory();
             const Clock::time_point t0 = Clock::now();
             job.RunTimed(plan, state);
             const Clock::time_point t1 = Clock::now();
+            peakBeyond = std::max(peakBeyond, StatusMegabytes("VmHWM:") - before);
+            state.PauseTiming();
+            cloudBytes = double(CloudBytes(job.document));
+            state.ResumeTiming();
+            const Clock::time_point t1b = Clock::now();
             sum = ReadAndParse(file, numbers);
             const Clock::time_point t2 = Clock::now();
             programTime += t1 - t0;
-            peerTime += t2 - t1;
+            peerTime += t2 - t1b;
             state.PauseTiming();
             imported = ImportedPoints(job.document, cloud);
         }
         state.ResumeTiming();
-        if (imported != size_t(kPoints) || numbers != 3L * kPoints) {
+        if (imported != size_t(points) || numbers != 3L * points) {
             state.SkipWithError("the import did not make every point");
             break;
         }
@@ -135,8 +185,17 @@ void PlanImportAgainstReadAndParse(benchmark::State& state)
     state.counters["ratio"] = program / peer;
     state.counters["points"] = double(imported);
     state.counters["sum"] = sum;
+    state.counters["peak_beyond_mb"] = peakBeyond;
+    if (cloud) {
+        state.counters["cloud_mb"] = cloudBytes / (1024.0 * 1024.0);
+        state.counters["peak_per_cloud"] = peakBeyond * 1024.0 * 1024.0 / cloudBytes;
+    }
 }
 
-BENCHMARK(PlanImportAgainstReadAndParse)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PlanImportAgainstReadAndParse)
+    ->Args({1, 10'000'000})
+    ->Args({0, 1'000'000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace text_point_import_bench

@@ -26,6 +26,8 @@ public:
     int AddPoint(float x, float y, float z, int flag);
     // Appends a record as it stands, flags included; false when the block is full.
     bool AppendRecord(const CloudPoint& record);
+    // Keeps the first count records (0 <= count <= GetCount()).
+    void Truncate(int count) { m_count = count; }
     // Same count and records; no saved copy.
     CloudBlock* Clone() const;
     void CopyFrom(const CloudBlock& other);

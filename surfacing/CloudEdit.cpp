@@ -12,17 +12,26 @@ void Cloud::RemoveAllPoints()
 
 void Cloud::RemoveUnflaggedPoints()
 {
-    BKWObArray<CloudBlock> old;
-    m_blocks.MoveAllTo(old);
+    // Compacted in place: the records kept move forward over the blocks, emptied blocks go.
     PointsChanged();
-    for (unsigned long b = 0; b < old.GetSize(); ++b) {
-        const CloudBlock& block = *old.GetAt(b);
+    const unsigned long blocks = m_blocks.GetSize();
+    unsigned long toBlock = 0;
+    int toIndex = 0;
+    for (unsigned long b = 0; b < blocks; ++b) {
+        const CloudBlock& block = *m_blocks.GetAt(b);
         for (int i = 0; i < block.GetCount(); ++i) {
             const CloudPoint& p = block.GetAt(i);
-            if (p.flags & CloudPoint::kPresent)
-                AddPoint(p.x, p.y, p.z, 1);
+            if (!(p.flags & CloudPoint::kPresent))
+                continue;
+            m_blocks.GetAt(toBlock)->GetAt(toIndex) = CloudPoint{p.x, p.y, p.z, CloudPoint::kPresent};
+            if (++toIndex == CloudBlock::kCapacity)
+                ++toBlock, toIndex = 0;
         }
     }
+    if (toIndex != 0)
+        m_blocks.GetAt(toBlock++)->Truncate(toIndex);
+    while (m_blocks.GetSize() > toBlock)
+        m_blocks.DeleteAt(m_blocks.GetSize() - 1);
 }
 
 void Cloud::TransferBlocksTo(Cloud& other)

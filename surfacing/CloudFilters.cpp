@@ -20,6 +20,7 @@
 #include "surfacing/Cloud.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -99,6 +100,39 @@ Container& UniqueGroup(Collection& collection, CString& name)
     name = blobs.MakeUniqueGroupName(name, FALSE);
     return *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, true)));
 }
+
+// Items 0 .. n-1 taken one at a time by their rank among the items left, each take in log n time
+// (a Fenwick tree of the items left).
+class RemainingItems
+{
+public:
+    explicit RemainingItems(std::size_t n) : m_left(n + 1, 0), m_count(n), m_top(std::bit_floor(n))
+    {
+        for (std::size_t i = 1; i <= n; ++i) {
+            m_left[i] += 1;
+            if (const std::size_t up = i + (i & (~i + 1)); up <= n)
+                m_left[up] += m_left[i];
+        }
+    }
+    std::size_t Count() const { return m_count; }
+    // The item of that rank (0 <= rank < Count()) among those left, which then leaves.
+    std::size_t Take(std::size_t rank)
+    {
+        std::size_t at = 0;
+        for (std::size_t step = m_top; step != 0; step /= 2)
+            if (at + step < m_left.size() && m_left[at + step] <= rank)
+                at += step, rank -= m_left[at];
+        for (std::size_t i = at + 1; i < m_left.size(); i += i & (~i + 1))
+            --m_left[i];
+        --m_count;
+        return at;
+    }
+
+private:
+    std::vector<std::size_t> m_left;
+    std::size_t m_count;
+    std::size_t m_top; // the highest power of two up to n
+};
 
 // Names kept points "p0", "p1", ... across all clouds.
 class NumberedTargets
@@ -204,10 +238,10 @@ int CTDoc::FilterCloudsToPoints(const BKWObArray<TargetRef>& points, const BKWOb
             if (best)
                 group.AddTarget(*best, base, 0.0);
         } else if (limit < long(candidates.size())) {
+            RemainingItems remaining(candidates.size());
             for (long g = 0; g < limit; ++g) {
-                const std::size_t index = std::size_t(std::rand()) % candidates.size();
+                const std::size_t index = remaining.Take(std::size_t(std::rand()) % remaining.Count());
                 group.AddTarget(candidates[index], IndexedName(base, int(g)), 0.0);
-                candidates.erase(candidates.begin() + long(index));
             }
         } else {
             for (std::size_t i = 0; i < candidates.size(); ++i)

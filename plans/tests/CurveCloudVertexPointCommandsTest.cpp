@@ -13,11 +13,13 @@
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/values/MPNames.h"
 #include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -248,6 +250,63 @@ TEST_F(CurveCloudVertexPoints, CloudRecordsBecomeNumberedPointsThinnedToTheSpaci
     MPArgReturn* start = nullptr;
     ASSERT_TRUE(plan.GetStepAt(0)->GetArgumentValue(3, start));
     EXPECT_EQ(static_cast<MPArgReturnInt*>(start)->m_value, 7);
+}
+
+// Every later record closer than the spacing to a kept one dropped, pair by pair, as floats.
+std::vector<Vector> ThinnedPairwise(const std::vector<CloudPoint>& records, double spacing)
+{
+    std::vector<bool> dropped(records.size(), false);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (dropped[i])
+            continue;
+        for (size_t j = i + 1; j < records.size(); ++j) {
+            const float dx = records[j].x - records[i].x, dy = records[j].y - records[i].y,
+                        dz = records[j].z - records[i].z;
+            if (!dropped[j] && spacing * spacing > double(dx) * dx + double(dy) * dy + double(dz) * dz)
+                dropped[j] = true;
+        }
+    }
+    std::vector<Vector> kept;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (!dropped[i])
+            kept.emplace_back(records[i].x, records[i].y, records[i].z);
+    return kept;
+}
+
+TEST_F(CurveCloudVertexPoints, ThinningKeepsWhatThePairwiseComparisonKeeps)
+{
+    // Clusters, repeats, points on the grid of the spacing and just off it, and far points.
+    auto* cloud = new Cloud;
+    cloud->SetName("Dense");
+    std::vector<CloudPoint> records;
+    unsigned state = 12345;
+    const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 8 & 0xFFFF; };
+    for (int i = 0; i < 3000; ++i) {
+        float x = float(next() % 40) * 0.5f, y = float(next() % 20) * 0.5f, z = float(next() % 4) * 0.5f;
+        if (i % 3 == 0)
+            x += float(next()) * 1e-5f, y -= float(next()) * 1e-6f;
+        if (i % 500 == 7)
+            x = 1e7f + float(i);
+        records.push_back(CloudPoint{x, y, z, 1});
+        cloud->AddPoint(x, y, z, 1);
+    }
+    part().GetBlobs().Add(cloud);
+    MPWrapper& plan = NewCurrentPlan();
+    const char* const spacings[] = {"0.5", "0.7", "3", "0"};
+    const char* const groups[] = {"T0", "T1", "T2", "T3"};
+    for (size_t k = 0; k < std::size(spacings); ++k)
+        Step(plan, 2858,
+             {"Part::Dense", (std::string("Part::") + groups[k]).c_str(), "T", "0", "0", "TRUE", spacings[k], "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    for (size_t k = 0; k < std::size(spacings); ++k) {
+        const std::vector<Vector> expected = ThinnedPairwise(records, std::stod(spacings[k]));
+        const Container* group = Group(groups[k]);
+        ASSERT_TRUE(group) << spacings[k];
+        ASSERT_EQ(group->GetTargets().GetSize(), expected.size()) << spacings[k];
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(*group->GetTargets().GetTarget(TargetIndex(int(i)))->GetPosition(), expected[i])
+                << spacings[k] << " " << i;
+    }
 }
 
 TEST_F(CurveCloudVertexPoints, GroupsBecomeCloudsWithTheirCommonOffsets)

@@ -122,6 +122,33 @@ TEST(CloudEdits, RemovingUnflaggedPointsRepacksInOrder)
     EXPECT_EQ(cloud.GetPoint(10).flags, CloudPoint::kPresent); // the selected bit is cleared
 }
 
+TEST(CloudEdits, RemovingUnflaggedPointsLeavesWholeBlocksAndDropsEmptiedOnes)
+{
+    struct Case {
+        int points;
+        int keepEvery; // every n-th point kept; 0 keeps none
+        std::vector<int> blocks;
+    };
+    const Case cases[] = {
+        {4500, 0, {}}, {4500, 1, {2000, 2000, 500}}, {6000, 3, {2000}}, {4001, 2, {2000, 1}}, {1, 1, {1}},
+    };
+    for (const Case& c : cases) {
+        Cloud cloud;
+        Fill(cloud, c.points);
+        std::vector<int> expected;
+        for (int i = 0; i < c.points; ++i) {
+            const bool kept = c.keepEvery != 0 && i % c.keepEvery == 0;
+            const_cast<CloudPoint&>(cloud.GetPoint(size_t(i))).flags = kept ? CloudPoint::kPresent : 0;
+            if (kept)
+                expected.push_back(i);
+        }
+        cloud.RemoveUnflaggedPoints();
+        EXPECT_EQ(BlockCounts(cloud), c.blocks) << c.points << " " << c.keepEvery;
+        EXPECT_EQ(ReadX(cloud, 1), expected) << c.points << " " << c.keepEvery;
+        EXPECT_EQ(cloud.GetPointCount(), int(expected.size()));
+    }
+}
+
 TEST(CloudEdits, TransferKeepsEveryBlockButTheLastFull)
 {
     struct Case {
