@@ -375,11 +375,14 @@ TEST_F(CurveSurfaceConstructionCommands, CurvesJoinEndToEndWithBridgesAndAClosin
     List(Step(plan, 1052, {"Part::Taken", nullptr, "0"}), 1, {"Part::A", "Part::B"});
     List(Step(plan, 1052, {"Part::One", nullptr, "0"}), 1, {"Part::A", "Part::Ln"});
     ASSERT_TRUE(RunPlan(plan));
-    const LONG expected[] = {kSuccess, kPartial, kFailure, kFailure};
+    // A list holding one curve merges into a copy of it: only a list the sorter cannot order fails.
+    const LONG expected[] = {kSuccess, kPartial, kFailure, kSuccess};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Status(plan, i), expected[i]) << i;
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"Target Curve Already Exists", "Problem Combining B-Splines"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Target Curve Already Exists"}));
     EXPECT_EQ(ResultName(plan, 2, 0), CString("Taken")); // refused, not raised
+    const std::unique_ptr<IwBSplineCurve> one(Find<BSCurve>("One")->GetWorldCurve());
+    EXPECT_NEAR(ToVector(Start(*one)).Distance(ToVector(End(*one))), 1.0, 1e-9);
 
     // Open: one run between 0 and 3, bridged from 1 to 2.
     const std::unique_ptr<IwBSplineCurve> open(Find<BSCurve>("Open")->GetWorldCurve());
