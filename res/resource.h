@@ -4104,3 +4104,5 @@ inline constexpr UINT IDC_ONED_NOTES = 6375;
 inline constexpr UINT IDC_ONED_ITEM_NAME = 6376;
 inline constexpr UINT IDC_ONED_ITEM_VALUE = 6377;
 inline constexpr UINT IDD_SELECT_FOLDERS = 894;
+inline constexpr UINT IDD_TEXT_VIEWER = 968;
+inline constexpr UINT IDC_TEXT_VIEWER_TEXT = 5700;
