@@ -4,10 +4,7 @@
 #include "cad/AimsWrapper.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
-#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/database/items/CollectionAnnotations.h"
-#include "document/database/items/CollectionFeatureChecks.h"
 #include "gdt/Annotation.h"
 #include "gdt/DGDTAnnotationTools.h"
 #include "gdt/DatumBucket.h"
@@ -151,10 +148,8 @@ Annotation* AimsWrapper::PickFacesWithToolBar(const CDWordArray& ids, const Vect
                                               std::unique_ptr<FeatureCheckBase> check)
 {
     DGDTAnnotationTools* tools = AnnotationToolBar();
-    Collection* active = m_doc.GetDatabase().GetActiveCollection();
-    if (!tools || !active)
+    if (!tools)
         return nullptr;
-    const unsigned long before = active->GetAnnotations().GetSize();
     std::vector<CadFace> faces;
     CWordArray swapped;
     m_doc.FindFacesByIds(ids, faces, swapped);
@@ -170,25 +165,14 @@ Annotation* AimsWrapper::PickFacesWithToolBar(const CDWordArray& ids, const Vect
     tools->CheckDlgButton(int(IDC_GDTT_SHOW_PROP_EDITOR), 0);
     if (check) {
         tools->SetPendingCheck(std::move(check));
-        tools->GetCheckPicker().OnCheckFacesPicked();
+        tools->GetCheckPicker().AttachToCheck();
     } else {
-        tools->GetDatumPicker().OnFacesPicked();
+        tools->GetDatumPicker().CreateDatum();
     }
     tools->CheckDlgButton(int(IDC_GDTT_SHOW_PROP_EDITOR), showsEditor);
     picker.Clear();
 
-    Annotation* created = nullptr;
-    if (active->GetAnnotations().GetSize() > before)
-        created = active->GetAnnotations().GetAt(AnnotationIndex(int(active->GetAnnotations().GetSize() - 1)));
-    if (FeatureCheckBase* pending = tools->GetCurrentCheck()) {
-        // The picked check goes into the job with its annotation.
-        if (created) {
-            FeatureCheckBase* made = ObArrayHelper::Copy(pending);
-            made->GetAnnotationReference() = created->GetAnnotationRef();
-            active->GetFeatureChecks().Add(made);
-        }
-        tools->SetPendingCheck(nullptr);
-    }
+    Annotation* created = tools->GetLastCreatedAnnotation();
     if (created)
         m_annotations.push_back(created);
     return created;

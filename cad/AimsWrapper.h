@@ -170,7 +170,7 @@ private:
     void BuildDimension(AIMSGDTDimensionFeature& dimension, const CString& name, const CDWordArray& ids);
     // The faces of those ids picked at the point with the GD&T tool bar's datum picker, or with its
     // check picker for the check, as the operator would (no editor opens); the annotation made, or
-    // null. A check whose annotation was made goes into the active collection with it.
+    // null. The tool bar takes the check over: it goes into the active collection with its annotation.
     Annotation* PickFacesWithToolBar(const CDWordArray& ids, const Vector& pick, std::unique_ptr<FeatureCheckBase> check);
     void CountWith(int level, const char* word, int count, const char* noun);
     static CString Indent(int level);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class Annotation;
 class CTDoc;
 class FeatureCheckBase;
 class GDTCheckBase;
@@ -43,18 +44,30 @@ public:
     public:
         explicit GDTDatumFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
         void OnFacesPicked() override;
+        // Makes the datum annotation from the picks and records it as the tool bar's last-created one.
+        void CreateDatum();
 
     private:
         DGDTAnnotationTools& m_owner;
     };
-    // Completes the pending check with the faces picked in mode 349 and makes its annotation.
+    // Completes the pending check with the faces picked in mode 349 and makes its annotation; the
+    // check stays pending.
     class GDTCheckFeaturePicker : public GDTFeatureSelectionHandler {
     public:
         explicit GDTCheckFeaturePicker(DGDTAnnotationTools& owner) : m_owner(owner) {}
         void OnFacesPicked() override {}
         void OnCheckFacesPicked() override;
+        // Takes the pending check over: into the active collection with the annotation made from
+        // the picks, or deleted when the picks or the editor fail.
+        void AttachToCheck();
 
     private:
+        // One point per face entry, at least one.
+        bool PicksAreValid() const;
+        // Completes the check with the picks and makes its annotation through a hidden editor; the
+        // annotation, or null when the editor refused.
+        Annotation* AnnotateCheck(CTDoc& document, std::unique_ptr<FeatureCheckBase>& check);
+
         DGDTAnnotationTools& m_owner;
     };
 
@@ -113,6 +126,10 @@ public:
     bool ShowsPropertyEditor() const;
     bool TakesNominalFromCad() const;
 
+    // The annotation the last datum or check pick made; null when it made none or the annotation is
+    // no longer in the job.
+    Annotation* GetLastCreatedAnnotation() const;
+
     GDTAnnotationPicker& GetAnnotationPicker() { return m_annotationPicker; }
     GDTDatumFeaturePicker& GetDatumPicker() { return m_datumPicker; }
     GDTCheckFeaturePicker& GetCheckPicker() { return m_checkPicker; }
@@ -138,6 +155,7 @@ private:
     double m_highValue = 0.0;
     double m_nominal = 0.0;
     std::unique_ptr<FeatureCheckBase> m_pendingCheck;
+    Annotation* m_lastCreated = nullptr;
     GDTAnnotationPicker m_annotationPicker;
     GDTDatumFeaturePicker m_datumPicker;
     GDTCheckFeaturePicker m_checkPicker;

@@ -5,6 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/selection/SelectionWrapper.h"
@@ -193,13 +194,28 @@ void DGDTAnnotationTools::GDTAnnotationPicker::OnAnnotationsPicked()
     document->UpdateTreeAndView();
 }
 
-void DGDTAnnotationTools::GDTDatumFeaturePicker::OnFacesPicked()
+Annotation* DGDTAnnotationTools::GetLastCreatedAnnotation() const
 {
     CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    document->m_pFeatureSelectionHandler = nullptr;
-    if (m_pickPoints.GetSize() == 0)
+    bool inJob = false;
+    if (document && m_lastCreated)
+        ForEachAnnotation(*document, [&](const Annotation& annotation) { inJob = inJob || &annotation == m_lastCreated; });
+    return inJob ? m_lastCreated : nullptr;
+}
+
+void DGDTAnnotationTools::GDTDatumFeaturePicker::OnFacesPicked()
+{
+    if (CTDoc* document = GetCurrentDoc()) {
+        document->m_pFeatureSelectionHandler = nullptr;
+        CreateDatum();
+    }
+}
+
+void DGDTAnnotationTools::GDTDatumFeaturePicker::CreateDatum()
+{
+    m_owner.m_lastCreated = nullptr;
+    CTDoc* document = GetCurrentDoc();
+    if (!document || m_pickPoints.GetSize() == 0)
         return;
     auto datum = std::make_unique<DatumBase>();
     datum->m_cadPickPoints.Append(m_pickPoints);
@@ -219,30 +235,25 @@ void DGDTAnnotationTools::GDTDatumFeaturePicker::OnFacesPicked()
     Annotation* created = CreateWithEditor(*editor);
     editor.reset();
     tracker.reset();
+    m_owner.m_lastCreated = created;
     if (created && m_owner.ShowsPropertyEditor())
         created->ShowProperties();
 }
 
-void DGDTAnnotationTools::GDTCheckFeaturePicker::OnCheckFacesPicked()
+bool DGDTAnnotationTools::GDTCheckFeaturePicker::PicksAreValid() const
 {
-    CTDoc* document = GetCurrentDoc();
-    if (!document)
-        return;
-    document->m_pFeatureSelectionHandler = nullptr;
-    if (!m_owner.m_pendingCheck)
-        return;
-    // One point per face entry, at least one of each.
-    if (m_pickPoints.GetSize() == 0 || m_faces.faces.empty() || size_t(m_pickPoints.GetSize()) != m_faces.faces.size()) {
-        m_owner.DeletePendingCheck();
-        return;
-    }
-    FeatureCheckBase& check = *m_owner.m_pendingCheck;
-    auto* gdtCheck = dynamic_cast<GDTCheckBase*>(&check);
+    return m_pickPoints.GetSize() != 0 && !m_faces.faces.empty() && size_t(m_pickPoints.GetSize()) == m_faces.faces.size();
+}
+
+Annotation* DGDTAnnotationTools::GDTCheckFeaturePicker::AnnotateCheck(CTDoc& document,
+                                                                      std::unique_ptr<FeatureCheckBase>& check)
+{
+    auto* gdtCheck = dynamic_cast<GDTCheckBase*>(check.get());
     CDWordArray ids = PickedFaceIds(m_faces);
     ObArrayHelper::RemoveDuplicates(ids);
     CString identifier;
     ObArrayHelper::FormIdentifier(ids, identifier);
-    check.SetPickedFaces(m_pickPoints, identifier, FacesText(ids));
+    check->SetPickedFaces(m_pickPoints, identifier, FacesText(ids));
 
     if (m_owner.TakesNominalFromCad() && gdtCheck)
         if (GDTDimensionPlusMinus* dimension = PlusMinusOf(*gdtCheck)) {
@@ -256,26 +267,62 @@ void DGDTAnnotationTools::GDTCheckFeaturePicker::OnCheckFacesPicked()
         }
 
     CString typeName;
-    check.GetTypeName(typeName);
-    check.SetName(FreeCheckName(*document, typeName));
+    check->GetTypeName(typeName);
+    check->SetName(FreeCheckName(document, typeName));
     const CString chosen = m_owner.GetChosenViewName();
     if (!chosen.IsEmpty()) {
         CStringArray names;
         int index = 0;
-        ChosenView(*document, chosen, names, index);
-        check.SetAnnotationView(names, index);
+        ChosenView(document, chosen, names, index);
+        check->SetAnnotationView(names, index);
     }
-    check.AdoptPrevailingAnnotationSize();
+    check->AdoptPrevailingAnnotationSize();
 
-    // The editor works on the pending check and hands it back: it stays with the tool bar. The
-    // program's own checks are the editor's second kind.
-    auto tracker = std::make_unique<GDTEditorMgr::Tracker>(document->m_pGDTEditorMgr.get());
+    // The editor works on the check and hands it back. The program's own checks are the editor's
+    // second kind.
+    auto tracker = std::make_unique<GDTEditorMgr::Tracker>(document.m_pGDTEditorMgr.get());
     auto editor = std::make_unique<DEditGDTCheck>(tracker.get(), nullptr);
-    editor->SetCheck(gdtCheck ? 1 : 2, std::move(m_owner.m_pendingCheck), 0);
+    editor->SetCheck(gdtCheck ? 1 : 2, std::move(check), 0);
     Annotation* created = CreateWithEditor(*editor);
-    m_owner.m_pendingCheck = editor->ReleaseCheck();
+    check = editor->ReleaseCheck();
     editor.reset();
     tracker.reset();
+    m_owner.m_lastCreated = created;
+    return created;
+}
+
+void DGDTAnnotationTools::GDTCheckFeaturePicker::OnCheckFacesPicked()
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    document->m_pFeatureSelectionHandler = nullptr;
+    m_owner.m_lastCreated = nullptr;
+    if (!m_owner.m_pendingCheck)
+        return;
+    if (!PicksAreValid()) {
+        m_owner.DeletePendingCheck();
+        return;
+    }
+    // The check stays with the tool bar, completed with the picks.
+    Annotation* created = AnnotateCheck(*document, m_owner.m_pendingCheck);
     if (created && m_owner.ShowsPropertyEditor())
+        created->ShowProperties();
+}
+
+void DGDTAnnotationTools::GDTCheckFeaturePicker::AttachToCheck()
+{
+    m_owner.m_lastCreated = nullptr;
+    std::unique_ptr<FeatureCheckBase> check = std::move(m_owner.m_pendingCheck);
+    CTDoc* document = GetCurrentDoc();
+    Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+    if (!check || !active || !PicksAreValid())
+        return;
+    Annotation* created = AnnotateCheck(*document, check);
+    if (!created || !check)
+        return;
+    check->GetAnnotationReference() = created->GetAnnotationRef();
+    active->GetFeatureChecks().Add(check.release());
+    if (m_owner.ShowsPropertyEditor())
         created->ShowProperties();
 }

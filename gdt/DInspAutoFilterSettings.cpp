@@ -5,39 +5,44 @@
 #include "gdt/InspAutoFilterSettings.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/DialogTemplate.h"
 #include "surfacing/DCloudThinnerProps.h"
+
+#include <cstdint>
 
 namespace
 {
 const platform::DialogRegistration autoFilterSettingsDialog(
-    platform::DialogTemplate(DInspAutoFilterSettings::IDD, "Inspection Auto Filter - Settings", CRect(0, 0, 260, 214))
+    platform::DialogTemplate(DInspAutoFilterSettings::IDD, "Inspection Auto Filter - Settings", CRect(0, 0, 260, 223))
         .WithFont("MS Shell Dlg", 8)
-        .Group("Face Offsets", IDC_AUTO_FILTER_FACE_OFFSETS_BOX, CRect(7, 7, 253, 95))
-        .Static(-1, "Surface Offset", 0, CRect(14, 20, 80, 28))
-        .Edit(IDC_AUTO_FILTER_SURFACE_OFFSET, 0, CRect(84, 18, 150, 30))
-        .Static(IDC_AUTO_FILTER_SURFACE_OFFSET_UNITS, "jobunits", 0, CRect(154, 20, 220, 28))
-        .Static(-1, "Edge Offset", 0, CRect(14, 36, 80, 44))
-        .Edit(IDC_AUTO_FILTER_EDGE_OFFSET, 0, CRect(84, 34, 150, 46))
-        .Static(IDC_AUTO_FILTER_EDGE_OFFSET_UNITS, "jobunits", 0, CRect(154, 36, 220, 44))
-        .Static(-1, "Surface Offset Direction", 0, CRect(14, 54, 150, 62))
-        .Radio(IDC_AUTO_FILTER_BOTH_SIDES, "Both", 0, CRect(14, 66, 80, 76))
-        .Radio(IDC_AUTO_FILTER_POSITIVE_ONLY, "Positive only", 0, CRect(84, 66, 160, 76))
-        .Radio(IDC_AUTO_FILTER_NEGATIVE_ONLY, "Negative only", 0, CRect(164, 66, 250, 76))
+        .Group("Face Offsets", IDC_AUTO_FILTER_FACE_OFFSETS_BOX, CRect(7, 7, 253, 104))
+        .Static(-1, "Surface Offset", 0, CRect(14, 18, 125, 26))
+        .Edit(IDC_AUTO_FILTER_SURFACE_OFFSET, 0, CRect(14, 28, 70, 40))
+        .Static(IDC_AUTO_FILTER_SURFACE_OFFSET_UNITS, "jobunits", 0, CRect(74, 30, 125, 38))
+        .Static(IDC_AUTO_FILTER_SURFACE_OFFSET_PICTURE, "", SS_ICON, CRect(14, 44, 46, 68))
+        .Static(-1, "Edge Offset", 0, CRect(134, 18, 245, 26))
+        .Edit(IDC_AUTO_FILTER_EDGE_OFFSET, 0, CRect(134, 28, 190, 40))
+        .Static(IDC_AUTO_FILTER_EDGE_OFFSET_UNITS, "jobunits", 0, CRect(194, 30, 245, 38))
+        .Static(IDC_AUTO_FILTER_EDGE_OFFSET_PICTURE, "", SS_ICON, CRect(134, 44, 166, 68))
+        .Static(-1, "Surface Offset Direction", 0, CRect(14, 76, 150, 84))
+        .Radio(IDC_AUTO_FILTER_BOTH_SIDES, "Both", 0, CRect(14, 88, 80, 98))
+        .Radio(IDC_AUTO_FILTER_POSITIVE_ONLY, "Positive only", 0, CRect(84, 88, 160, 98))
+        .Radio(IDC_AUTO_FILTER_NEGATIVE_ONLY, "Negative only", 0, CRect(164, 88, 250, 98))
         .EndGroup()
-        .Group("Output Limits", IDC_AUTO_FILTER_LIMITS_BOX, CRect(7, 100, 253, 140))
-        .Check(IDC_AUTO_FILTER_ENFORCE_MAX_POINTS, "Enforce Max Pts per Face in Output", 0, CRect(14, 112, 240, 122))
-        .Static(IDC_AUTO_FILTER_MAX_POINTS_LABEL, "Max Pts per Face", 0, CRect(14, 126, 90, 134))
-        .Edit(IDC_AUTO_FILTER_MAX_POINTS, 0, CRect(94, 124, 150, 136))
+        .Group("Output Limits", IDC_AUTO_FILTER_LIMITS_BOX, CRect(7, 109, 253, 149))
+        .Check(IDC_AUTO_FILTER_ENFORCE_MAX_POINTS, "Enforce Max Pts per Face in Output", 0, CRect(14, 121, 240, 131))
+        .Static(IDC_AUTO_FILTER_MAX_POINTS_LABEL, "Max Pts per Face", 0, CRect(14, 135, 90, 143))
+        .Edit(IDC_AUTO_FILTER_MAX_POINTS, 0, CRect(94, 133, 150, 145))
         .EndGroup()
-        .Group("Output Grouping", IDC_AUTO_FILTER_GROUPING_BOX, CRect(7, 145, 253, 185))
-        .Radio(IDC_AUTO_FILTER_SEPARATE_GROUPS, "Create separate groupings for each face", 0, CRect(14, 157, 250, 167))
+        .Group("Output Grouping", IDC_AUTO_FILTER_GROUPING_BOX, CRect(7, 154, 253, 194))
+        .Radio(IDC_AUTO_FILTER_SEPARATE_GROUPS, "Create separate groupings for each face", 0, CRect(14, 166, 250, 176))
         .Radio(IDC_AUTO_FILTER_SINGLE_GROUP, "Combine into a single grouping for all faces", 0,
-               CRect(14, 170, 250, 180))
+               CRect(14, 179, 250, 189))
         .EndGroup()
-        .Button(IDC_AUTO_FILTER_THINNING, "Cloud Thinning Options...", 0, CRect(7, 192, 120, 206))
-        .DefButton(IDOK, "OK", 0, CRect(140, 192, 190, 206))
-        .Button(IDCANCEL, "Cancel", 0, CRect(200, 192, 250, 206)));
+        .Button(IDC_AUTO_FILTER_THINNING, "Cloud Thinning Options...", 0, CRect(7, 201, 120, 215))
+        .DefButton(IDOK, "OK", 0, CRect(140, 201, 190, 215))
+        .Button(IDCANCEL, "Cancel", 0, CRect(200, 201, 250, 215)));
 
 constexpr int kDirectionButtons[] = {IDC_AUTO_FILTER_BOTH_SIDES, IDC_AUTO_FILTER_POSITIVE_ONLY,
                                      IDC_AUTO_FILTER_NEGATIVE_ONLY};
@@ -46,6 +51,13 @@ void Show(CWnd& dialog, int id, bool show)
 {
     if (CWnd* control = dialog.GetDlgItem(id))
         control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+// An icon control shows the icon resource; the host draws it.
+void ShowIcon(CWnd& dialog, int id, UINT icon)
+{
+    if (auto* picture = dynamic_cast<CStatic*>(dialog.GetDlgItem(id)))
+        picture->SetIcon(reinterpret_cast<void*>(static_cast<std::uintptr_t>(icon)));
 }
 
 // The control's rectangle in the dialog's client coordinates.
@@ -69,6 +81,8 @@ BOOL DInspAutoFilterSettings::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    ShowIcon(*this, IDC_AUTO_FILTER_SURFACE_OFFSET_PICTURE, IDI_AUTO_FILTER_SURFACE_OFFSET);
+    ShowIcon(*this, IDC_AUTO_FILTER_EDGE_OFFSET_PICTURE, IDI_AUTO_FILTER_EDGE_OFFSET);
     if (const CTDoc* document = GetCurrentDoc()) {
         const CString unit = BKWLang.Get(CTDoc::m_strUnitNames[document->m_nUnits < 5 ? document->m_nUnits : 4]);
         SetDlgItemText(IDC_AUTO_FILTER_SURFACE_OFFSET_UNITS, unit);

@@ -124,6 +124,8 @@ QIcon ResourceIcon(unsigned id)
     case 0: return QIcon();
     case IDI_EXPLORER: return Picture("explorer");
     case IDI_UI_PROFILES: return Picture("ui-profiles");
+    case IDI_AUTO_FILTER_SURFACE_OFFSET: return Picture("surface-offset");
+    case IDI_AUTO_FILTER_EDGE_OFFSET: return Picture("edge-offset");
     default: return Badge(QString(), Hue(id), 16);
     }
 }

@@ -74,6 +74,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace gui {
@@ -122,6 +123,23 @@ void ShowPicture(QLabel& label, const BKWImageControl& control)
         label.clear();
     else
         label.setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// An icon control that carries an icon; null for any other window.
+const CStatic* IconOf(const CWnd& wnd)
+{
+    const auto* control = dynamic_cast<const CStatic*>(&wnd);
+    return control && (wnd.GetStyle() & SS_TYPEMASK) == SS_ICON && control->GetIcon() ? control : nullptr;
+}
+
+// An icon control draws its icon resource at the control's size, in its top left corner.
+void ShowIcon(QLabel& label, const CStatic& control)
+{
+    CRect client;
+    control.GetClientRect(&client);
+    const QSize room(std::max(int(client.Width()), 16), std::max(int(client.Height()), 16));
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setPixmap(ResourceIcon(unsigned(reinterpret_cast<std::uintptr_t>(control.GetIcon()))).pixmap(room));
 }
 
 // A static control in the colours its dialog answers; what it leaves open is the host's.
@@ -818,6 +836,8 @@ void Renderer::Sync(CWnd& wnd)
         }
     } else if (auto* picture = dynamic_cast<BKWImageControl*>(&wnd); picture && dynamic_cast<QLabel*>(widget)) {
         ShowPicture(*static_cast<QLabel*>(widget), *picture);
+    } else if (auto* icon = IconOf(wnd); icon && dynamic_cast<QLabel*>(widget)) {
+        ShowIcon(*static_cast<QLabel*>(widget), *icon);
     } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
         label->setText(text);
         ApplyStaticColors(*label, wnd);

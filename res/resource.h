@@ -3103,6 +3103,10 @@ inline constexpr UINT IDC_AUTO_FILTER_MAX_POINTS = 5664;
 inline constexpr UINT IDC_AUTO_FILTER_ENFORCE_MAX_POINTS = 5665;
 inline constexpr UINT IDC_AUTO_FILTER_MAX_POINTS_LABEL = 5666;
 inline constexpr UINT IDC_AUTO_FILTER_LIMITS_BOX = 5667;
+inline constexpr UINT IDC_AUTO_FILTER_SURFACE_OFFSET_PICTURE = 5613;
+inline constexpr UINT IDC_AUTO_FILTER_EDGE_OFFSET_PICTURE = 5614;
+inline constexpr UINT IDI_AUTO_FILTER_SURFACE_OFFSET = 946;
+inline constexpr UINT IDI_AUTO_FILTER_EDGE_OFFSET = 947;
 // "Analysis" > "Feature Inspection Auto Filter"; "Construct" > "Point(s)" and "Point Cloud" >
 // "Auto Filter to Faces" > "All Faces", "Select Surfaces", "Select Faces".
 inline constexpr UINT ID_ANALYSIS_FEATURE_INSPECTION_AUTO_FILTER = 33757;
@@ -4100,3 +4104,5 @@ inline constexpr UINT IDC_ONED_NOTES = 6375;
 inline constexpr UINT IDC_ONED_ITEM_NAME = 6376;
 inline constexpr UINT IDC_ONED_ITEM_VALUE = 6377;
 inline constexpr UINT IDD_SELECT_FOLDERS = 894;
+inline constexpr UINT IDD_TEXT_VIEWER = 968;
+inline constexpr UINT IDC_TEXT_VIEWER_TEXT = 5700;

@@ -1000,6 +1000,9 @@ TEST_F(AimsGDTImport, ControlFramesBecomeChecksOfTheirCharacteristic)
     const auto positions = Checks<GDTCheckTruePositionComposite>(*collection);
     ASSERT_EQ(positions.size(), 1u);
     GDTCheckTruePositionComposite& composite = *positions.front();
+    // Each check went into the job with its own annotation; the tool bar holds none of them.
+    EXPECT_EQ(doc.GetDatabase().GetAnnotation(composite.GetAnnotationReference()), FindAnnotation(*collection, "POS1"));
+    EXPECT_EQ(tools.GetCurrentCheck(), nullptr);
     EXPECT_DOUBLE_EQ(composite.GetTolerance(), 0.1);
     EXPECT_EQ(composite.GetZone().GetKind(), 1);
     EXPECT_EQ(composite.GetMaterialModifier().GetKind(), 1);
@@ -1035,6 +1038,24 @@ TEST_F(AimsGDTImport, ControlFramesBecomeChecksOfTheirCharacteristic)
     EXPECT_DOUBLE_EQ(limits->m_lowVariance, -0.2);
     const std::string I = "  |  ";
     EXPECT_TRUE(ReportHas(I + I + I + I + I + "Tol Zone Value is NULL"));
+}
+
+TEST_F(AimsGDTImport, AFrameWhoseFacesAreNotFoundMakesNoCheckAndLeavesTheToolBarWithoutOne)
+{
+    measured->geometry.clear();
+    auto& flat = AddGDT<fake_aims::ToleranceFeature>("FLAT");
+    flat.frames.push_back(std::make_unique<fake_aims::ControlFrame>());
+    flat.frames.back()->characteristic = 2;
+    flat.frames.back()->requirements.push_back(std::make_unique<fake_aims::ToleranceRequirement>());
+    tools.SetPendingCheck(std::make_unique<GDTCheckCylindricity>()); // gives way to the import's check
+
+    ASSERT_EQ(Import(), 1);
+    Collection* collection = Named("OP");
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(collection->GetAnnotations().GetSize(), 0ul);
+    EXPECT_EQ(collection->GetFeatureChecks().GetSize(), 0ul);
+    EXPECT_EQ(tools.GetCurrentCheck(), nullptr);
+    EXPECT_EQ(tools.GetLastCreatedAnnotation(), nullptr);
 }
 
 } // namespace aims_import_test

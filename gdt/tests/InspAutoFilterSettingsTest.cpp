@@ -3,12 +3,15 @@
 #include "gdt/InspAutoFilterSettings.h"
 #include "document/CTDoc.h"
 #include "gdt/DInspAutoFilterSettings.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/CloudThinner.h"
 #include "surfacing/DCloudThinnerProps.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace auto_filter_settings_test
 {
@@ -77,6 +80,30 @@ TEST_F(AutoFilterSettings, ANewJobStartsFromItsDefaults)
     // New jobs are in inches: the stored record holds a tenth of one.
     EXPECT_DOUBLE_EQ(doc.m_inspAutoFilterSettings->m_dSurfaceOffset, 0.1 * doc.InchesToUnitsFactor());
     EXPECT_TRUE(doc.m_inspAutoFilterSettings->m_thinning == *doc.m_pCloudThinner);
+}
+
+TEST_F(AutoFilterSettings, EachOffsetShowsItsPictureUnderItsEdit)
+{
+    Settings settings;
+    EXPECT_FALSE(Edit(settings, [](DInspAutoFilterSettings& dialog) {
+        const struct {
+            int picture, edit;
+            UINT icon;
+        } offsets[] = {{IDC_AUTO_FILTER_SURFACE_OFFSET_PICTURE, IDC_AUTO_FILTER_SURFACE_OFFSET, IDI_AUTO_FILTER_SURFACE_OFFSET},
+                       {IDC_AUTO_FILTER_EDGE_OFFSET_PICTURE, IDC_AUTO_FILTER_EDGE_OFFSET, IDI_AUTO_FILTER_EDGE_OFFSET}};
+        for (const auto& offset : offsets) {
+            auto* picture = dynamic_cast<CStatic*>(&UserActions::Control(dialog, offset.picture));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->GetStyle() & SS_TYPEMASK, DWORD(SS_ICON));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(picture->GetIcon()), std::uintptr_t(offset.icon));
+            EXPECT_TRUE(Visible(dialog, offset.picture));
+            const CRect under = Rect(dialog, offset.picture);
+            const CRect edit = Rect(dialog, offset.edit);
+            EXPECT_GE(under.top, edit.bottom);
+            EXPECT_EQ(under.left, edit.left);
+        }
+        UserActions::Click(dialog, IDCANCEL);
+    }));
 }
 
 TEST_F(AutoFilterSettings, OkTakesTheEditsButNotTheMode)

@@ -1,6 +1,8 @@
 // What dialogs answer about their controls, drawn on the desktop: a decision window's question in
-// the caller's colour (read back from a picture of the label), a button's tip, and a picture button.
+// the caller's colour (read back from a picture of the label), a button's tip, a picture button and
+// icon controls.
 #include "gui/tests/QtDriving.h"
+#include "gdt/InspAutoFilterSettings.h"
 #include "plans/editor/DMPUserDecision.h"
 #include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
@@ -141,6 +143,34 @@ TEST(DesktopControlLooks, APictureButtonShowsItsPictureInPlaceOfItsText)
     dialog.DoModal();
     EXPECT_TRUE(picture);
     EXPECT_EQ(text, "");
+}
+
+// The opaque pixels of a picture, as a mask.
+QImage InkOf(const QPixmap& picture)
+{
+    return picture.toImage().createAlphaMask();
+}
+
+TEST(DesktopControlLooks, TheAutoFilterOffsetsShowTheirOwnPictures)
+{
+    InspAutoFilter::Settings settings;
+    QPixmap surface, edge;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& shown) {
+                  Pump();
+                  if (auto* label = shown.findChild<QLabel*>(QString::number(IDC_AUTO_FILTER_SURFACE_OFFSET_PICTURE)))
+                      surface = label->pixmap();
+                  if (auto* label = shown.findChild<QLabel*>(QString::number(IDC_AUTO_FILTER_EDGE_OFFSET_PICTURE)))
+                      edge = label->pixmap();
+                  static_cast<QDialog&>(shown).reject();
+              });
+    EXPECT_FALSE(settings.Edit());
+    ASSERT_FALSE(surface.isNull());
+    ASSERT_FALSE(edge.isNull());
+    EXPECT_GE(surface.width(), 16);
+    EXPECT_GE(edge.width(), 16);
+    // Two drawings of their own: the host's fallback badges would share one outline.
+    EXPECT_NE(InkOf(surface), InkOf(edge.scaled(surface.size())));
 }
 
 } // namespace control_looks_test
