@@ -2965,6 +2965,8 @@ inline constexpr UINT ID_REPORT_TABLE_ADD_REFERENCE = 32785;
 inline constexpr UINT ID_REPORT_TABLE_ADD_GRAPHICS = 32784;
 // "Crib Sheet Dialog": a crib sheet's steps with their status images, the instrument it runs with, and
 // the steps' menu; "Crib Item Properties Dialog": one step's names, mode, notes and auto increment.
+// "Select Instrument" shares 4947 with the plan editor's run button, the group edit 4493 with the
+// construction dialog's collection.
 inline constexpr UINT IDD_CRIB_SHEET = 436;
 inline constexpr UINT IDC_CRIB_LIST = 4239;
 inline constexpr UINT IDC_CRIB_LEARN_MODE = 4575;
@@ -2972,7 +2974,7 @@ inline constexpr UINT IDC_CRIB_MEASURE = 4661;
 inline constexpr UINT IDC_CRIB_CLEAR_ALL_STATUS = 4194;
 inline constexpr UINT IDC_CRIB_ADD_NEW_ITEM = 4704;
 inline constexpr UINT IDC_CRIB_SCRIPT = 5007;
-inline constexpr UINT IDC_CRIB_SELECT_INSTRUMENT = 4949;
+inline constexpr UINT IDC_CRIB_SELECT_INSTRUMENT = 4947;
 inline constexpr UINT IDC_CRIB_INSTRUMENT_LABEL = 4543;
 inline constexpr UINT IDC_CRIB_INSTRUMENT = 4245;
 inline constexpr UINT IDC_CRIB_DONE = 4294;
@@ -2991,7 +2993,7 @@ inline constexpr UINT IDI_CRIB_DONE = 860;
 inline constexpr UINT IDI_CRIB_CURRENT = 847;
 inline constexpr UINT IDD_CRIB_ITEM_PROPERTIES = 437;
 inline constexpr UINT IDC_CRIB_ITEM_COLLECTION = 4199;
-inline constexpr UINT IDC_CRIB_ITEM_GROUP = 4498;
+inline constexpr UINT IDC_CRIB_ITEM_GROUP = 4493;
 inline constexpr UINT IDC_CRIB_ITEM_TARGET = 5208;
 inline constexpr UINT IDC_CRIB_ITEM_MODE = 4662;
 inline constexpr UINT IDC_CRIB_ITEM_NOTES = 4717;
