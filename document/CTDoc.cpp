@@ -110,7 +110,6 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_POLYWORKS, [this] { OnImportPolyworks(); });
     MapCommand(ID_FILE_IMPORT_STL_TEXT, [this] { ImportSTLFile(1); });
     MapCommand(ID_FILE_IMPORT_STL, [this] { ImportSTLFile(0); });
-    MapCommand(ID_INSTRUMENT_BUNDLE_ADJUST, [this] { OnBundleAdjust(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });

@@ -250,6 +250,8 @@ public:
     void ResetScrollBars();
     void EnableScrollBars(int bar, BOOL enable = TRUE);
     int GetScrollBarState() const { return m_nBarState; }
+    // The vertical bar stays shown, disabled, while there is nothing to scroll.
+    bool IsVerticalScrollBarDisabled() const { return m_bVScrollDisabled; }
     int GetScrollPos32(int bar, BOOL thumbTrack = FALSE) const;
     BOOL SetScrollPos32(int bar, int pos, BOOL redraw = TRUE);
     int GetScrollMax(int bar) const { return bar == SB_HORZ ? m_nHScrollMax : m_nVScrollMax; }
@@ -439,6 +441,7 @@ private:
     BOOL m_bFixedColumnSelection = TRUE;
     BOOL m_bSortOnClick = FALSE;
     int m_nBarState = 0;
+    bool m_bVScrollDisabled = false;
     BOOL m_bHiddenColUnhide = TRUE, m_bHiddenRowUnhide = TRUE;
     int m_nAutoSizeColumnStyle = GVS_BOTH;
     int m_nRows = 0, m_nFixedRows = 0, m_nCols = 0, m_nFixedCols = 0;

@@ -48,6 +48,12 @@ public:
         *result = answer == answers.end() ? 0 : answer->second;
         return TRUE;
     }
+    BOOL OnMouseWheel(UINT, short delta, CPoint) override
+    {
+        wheelTurns.push_back(delta);
+        return TRUE;
+    }
+    std::vector<short> wheelTurns;
     bool Saw(int code, int row, int col) const
     {
         for (const Note& note : notes)
@@ -843,6 +849,7 @@ TEST_F(GridCtrlFixture, ScrollingMovesTheTopLeftCellAndIgnoresMovesThatGoNowhere
     EXPECT_TRUE(grid.GetInvalidArea().IsRectEmpty());
 
     grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    EXPECT_EQ(owner.wheelTurns, std::vector<short>{-120}); // the default processing hands it on
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(grid.GetTopleftNonFixedCell().row, 4); // three lines per notch
     EXPECT_FALSE(grid.GetInvalidArea().IsRectEmpty());
@@ -858,6 +865,25 @@ TEST_F(GridCtrlFixture, FixedRowsFillingTheWindowLeaveNoScrollBars)
     Fill(30, 4, 30, 1);
     grid.ResetScrollBars();
     EXPECT_EQ(grid.GetScrollBarState(), 0);
+    EXPECT_FALSE(grid.IsVerticalScrollBarDisabled());
+}
+
+TEST_F(GridCtrlFixture, WithNothingToScrollTheVerticalBarIsDisabledNotRemoved)
+{
+    Fill(4, 3);
+    grid.ResetScrollBars();
+    EXPECT_FALSE(grid.GetScrollBarState() & 2);
+    EXPECT_TRUE(grid.IsVerticalScrollBarDisabled());
+    EXPECT_EQ(grid.GetScrollMax(SB_VERT), 0);
+    // The disabled bar keeps its room: the columns fitted to the window stop short of it.
+    grid.ExpandColumnsToFit();
+    EXPECT_EQ(grid.GetVirtualWidth(), 600 - GetSystemMetrics(SM_CXVSCROLL));
+
+    Fill(60, 3);
+    grid.ResetScrollBars();
+    EXPECT_TRUE(grid.GetScrollBarState() & 2);
+    EXPECT_FALSE(grid.IsVerticalScrollBarDisabled());
+    EXPECT_GT(grid.GetScrollMax(SB_VERT), 0);
 }
 
 TEST_F(GridCtrlFixture, HitTestingAndSizingKeepToTheCells)
@@ -879,7 +905,8 @@ TEST_F(GridCtrlFixture, HitTestingAndSizingKeepToTheCells)
     grid.SetColumnWidth(1, 150);
     grid.SetColumnWidth(2, 200);
     // 10 pixels narrower than the window: 3 each, and 1 more for the first.
-    grid.SetColumnWidth(2, 600 - 100 - 150 - 10 - (grid.GetScrollBarState() & 2 ? GetSystemMetrics(SM_CXVSCROLL) : 0));
+    const bool barShown = (grid.GetScrollBarState() & 2) || grid.IsVerticalScrollBarDisabled();
+    grid.SetColumnWidth(2, 600 - 100 - 150 - 10 - (barShown ? GetSystemMetrics(SM_CXVSCROLL) : 0));
     const int c2 = grid.GetColumnWidth(2);
     grid.ExpandColumnsToFit();
     EXPECT_EQ(grid.GetColumnWidth(0), 104);
