@@ -291,6 +291,9 @@ TEST_F(GridWindow, ExportsBlocksAsTextAndAsWorkbooks)
     std::ifstream in(text, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, "abc\t==\t[Note]\t\t\r\n1.5\tx & <y>\t\t\t\r\n");
+    std::ostringstream open;
+    grid.WriteText(open, CGXRange(1, 1, 2, 4));
+    EXPECT_EQ(open.str(), written);
 
     const std::string book = (folder / "block.xlsx");
     ASSERT_TRUE(grid.ExportWorkbook(book.c_str(), CGXRange(1, 1, 2, 4)));
