@@ -1,5 +1,6 @@
 #include "relationships/DPtToSurfQueryOpts.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -63,11 +64,11 @@ void DPtToSurfQueryOpts::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Radio(dx, IDC_PSQ_PROBE_TO_OBJECT, m_nStyle);
     DDX_Check(dx, IDC_PSQ_IGNORE_EDGES, m_bIgnoreEdges);
-    DDX_Text(dx, IDC_PSQ_OFFSET_VALUE, m_dOverrideValue);
+    DDX_TextDouble(dx, IDC_PSQ_OFFSET_VALUE, m_dOverrideValue);
     DDX_Check(dx, IDC_PSQ_OVERRIDE, m_bOverride);
     DDX_Check(dx, IDC_PSQ_ADD_THICKNESS, m_bAddThickness);
-    DDX_Text(dx, IDC_PSQ_THICKNESS, m_dThickness);
-    DDX_Text(dx, IDC_PSQ_TOLERANCE, m_dTolerance);
+    DDX_TextDouble(dx, IDC_PSQ_THICKNESS, m_dThickness);
+    DDX_TextDouble(dx, IDC_PSQ_TOLERANCE, m_dTolerance);
     DDX_Check(dx, IDC_PSQ_DRAW_ARROW, m_bDrawArrow);
 }
 

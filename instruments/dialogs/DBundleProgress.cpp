@@ -2,6 +2,7 @@
 
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/selection/DSelectTargets.h"
 #include "fitting/BundleAdjustment.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -72,7 +73,7 @@ BOOL DBundleProgress::OnInitDialog()
 void DBundleProgress::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_BUNDLE_SCALE_WEIGHT, m_scaleWeight);
+    DDX_TextDouble(dx, IDC_BUNDLE_SCALE_WEIGHT, m_scaleWeight);
     DDX_Check(dx, IDC_BUNDLE_WEIGHT_BY_UNCERTAINTY, m_weightByUncertainty);
     DDX_Radio(dx, IDC_BUNDLE_WEIGHT_BARS, m_scaleBarUse);
     DDX_Check(dx, IDC_BUNDLE_FORCE_VERTICAL, m_forceVertical);

@@ -1,6 +1,7 @@
 #include "instruments/dialogs/DScaleBarEditor.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/dialogs/DPickScaleType.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -57,8 +58,8 @@ void DScaleBarEditor::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_SCALE_BAR_END_COLLECTION, m_strEndCollection);
     DDX_Text(dx, IDC_SCALE_BAR_END_GROUP, m_strEndGroup);
     DDX_Text(dx, IDC_SCALE_BAR_END_POINT, m_strEndPoint);
-    DDX_Text(dx, IDC_SCALE_BAR_LENGTH, m_dLength);
-    DDX_Text(dx, IDC_SCALE_BAR_UNCERTAINTY, m_dUncertainty);
+    DDX_TextDouble(dx, IDC_SCALE_BAR_LENGTH, m_dLength);
+    DDX_TextDouble(dx, IDC_SCALE_BAR_UNCERTAINTY, m_dUncertainty);
 }
 
 // The type's length and uncertainty replace the fields; the names keep what was typed.

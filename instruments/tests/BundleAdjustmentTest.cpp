@@ -104,6 +104,7 @@ TEST_F(BundleAdjustmentRun, AcceptedResultsBringTheObservationsIntoAgreementAtTh
     double before = 0.0;
     job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
         EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 5   Scale Bars = 1");
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_SCALE_WEIGHT), "1.0") << "the program's number form";
         before = std::atof(Text(dialog, IDC_BUNDLE_RMS_BEFORE));
         job.host.AnswerMessageBox(IDOK, "Bundle Optimization Complete!");
         UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
