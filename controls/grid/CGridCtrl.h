@@ -150,6 +150,8 @@ public:
     BOOL SetItemText(int row, int col, const CString& text, BOOL unique = TRUE);
     CString GetItemText(int row, int col) const;
     BOOL SetItemTextFmt(int row, int col, const char* format, ...);
+    // The format is the language object's text for the given one, the program's string table.
+    BOOL SetItemTextFmtID(int row, int col, const char* format, ...);
     BOOL SetItemData(int row, int col, LPARAM data);
     LPARAM GetItemData(int row, int col) const;
     BOOL SetItemImage(int row, int col, int image);

@@ -5,6 +5,7 @@
 #include "controls/grid/GridCellControls.h"
 #include "platform/grid/CGXGridCore.h"
 #include "objects/GEGData.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/Vector.h"
 #include "platform/doc/FrameworkCommands.h"
@@ -284,6 +285,25 @@ TEST_F(GridCtrlFixture, FontMessagesSetAndReadTheDefaultCellsFont)
     EXPECT_EQ(read.lfHeight, -30);
     grid.SetRowCount(2);
     EXPECT_EQ(grid.GetRowHeight(1), grid.GetDefaultCell(FALSE, FALSE)->GetHeight());
+}
+
+TEST_F(GridCtrlFixture, FormattedTextTakesItsFormatFromTheLanguage)
+{
+    Fill(3, 3);
+    ScratchFolder folder;
+    const std::string language = folder / "french.txt";
+    std::ofstream(language) << "Row %d of %s\tLigne %d de %s\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    grid.SetModified(FALSE, -1, -1);
+    EXPECT_TRUE(grid.SetItemTextFmtID(1, 2, "Row %d of %s", 7, "A"));
+    EXPECT_TRUE(grid.SetItemTextFmt(2, 2, "Row %d of %s", 7, "A"));
+    BKWLang.Unload();
+    EXPECT_EQ(grid.GetItemText(1, 2), "Ligne 7 de A");
+    EXPECT_EQ(grid.GetItemText(2, 2), "Row 7 of A");
+    EXPECT_TRUE(grid.IsModified(1, 2));
+    EXPECT_FALSE(grid.SetItemTextFmtID(9, 9, "Row %d of %s", 7, "A"));
+    EXPECT_EQ(grid.SetItemTextFmtID(1, 1, "Row %d of %s", 8, "B"), TRUE) << "an untranslated format is itself";
+    EXPECT_EQ(grid.GetItemText(1, 1), "Row 8 of B");
 }
 
 TEST_F(GridCtrlFixture, ClearingOneCellWhileTheGridIsUnmodifiedClearsEveryCell)
