@@ -300,7 +300,7 @@ TEST_F(GridCtrlFixture, FormattedTextTakesItsFormatFromTheLanguage)
     BKWLang.Unload();
     EXPECT_EQ(grid.GetItemText(1, 2), "Ligne 7 de A");
     EXPECT_EQ(grid.GetItemText(2, 2), "Row 7 of A");
-    EXPECT_TRUE(grid.IsModified(1, 2));
+    EXPECT_TRUE(grid.GetModified(1, 2));
     EXPECT_FALSE(grid.SetItemTextFmtID(9, 9, "Row %d of %s", 7, "A"));
     EXPECT_EQ(grid.SetItemTextFmtID(1, 1, "Row %d of %s", 8, "B"), TRUE) << "an untranslated format is itself";
     EXPECT_EQ(grid.GetItemText(1, 1), "Row 8 of B");
