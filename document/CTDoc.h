@@ -670,6 +670,10 @@ public:
     void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex,
                        bool zoomView = false);
     void AddPointWatchFromSelection();
+    // A point watch of the instrument that guides it to the point within the drive tolerance (0 is
+    // none); the point's own tolerance, when it has one, is taken instead. Its window opens and the
+    // tree and view follow.
+    void AddGuidePointWatch(const InstrumentRef& instrument, const TargetRef& point, double driveTolerance);
     // The closest of the groups' and the listed points to the live reading.
     void AddClosestPointWatch(const InstrumentRef& instrument, const BKWObArray<BlobRef>& groups,
                               const BKWObArray<TargetRef>& points, double tolerance, int stepIndex);

@@ -109,6 +109,22 @@ void CTDoc::AddPointWatch(const InstrumentRef& instrument, const TargetRef& poin
     FinishNewWatch(*this, *device, watch, stepIndex);
 }
 
+void CTDoc::AddGuidePointWatch(const InstrumentRef& instrument, const TargetRef& point, double driveTolerance)
+{
+    if (!m_pCollections->IsValidInstrumentRef(instrument) || !m_pCollections->IsValidTargetRef(point))
+        return;
+    Instrument* device = m_pCollections->GetInstrument(instrument);
+    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), m_workingFrameRef);
+    FormatTargetName(point, watch->m_strName);
+    watch->m_dTolerance = driveTolerance;
+    watch->m_bToleranceOn = driveTolerance != 0.0;
+    watch->SetDocument(this);
+    watch->OpenWindow();
+    device->GetWatchItems().Add(watch);
+    device->UpdateWatchWindows();
+    UpdateTreeAndView();
+}
+
 void CTDoc::AddPointWatchFromSelection()
 {
     const InstrumentRef* instrument = m_pSelection->GetSelectedInstrumentRef(0);
