@@ -1790,6 +1790,10 @@ public:
     // Picks: two B-spline curves; "Construct New Point" midway between their closest points, or the
     // operator is told they cannot be intersected.
     void ConstructCurveIntersectionPoint();
+    // The same point stored under the names (asking before it replaces one); false when the curves
+    // cannot be intersected.
+    bool StoreCurveIntersectionPoint(const BSCurve& first, const BSCurve& second, const CString& group,
+                                     const CString& name);
     // Picks: B-spline curves; asks the group and the spacing (job units), then points on each curve.
     void LayoutPointsOnCurvesAtDistance();
     // As above with a number of evenly spaced points, remembered for the program's run.
