@@ -30,6 +30,14 @@ inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
 inline constexpr UINT IDD_EDM_THEO_SHOT = 308;
 inline constexpr UINT IDD_FRAME = 328;
 inline constexpr UINT IDD_MIRROR_PLANE_SELECTION = 405;
+// "Target Compensation" and "Circle Target Compensation": inside or outside, a text, the target
+// offset (shares 4308).
+inline constexpr UINT IDD_BALL_SHIFT = 197;
+inline constexpr UINT IDD_CIRCLE_BALL_SHIFT = 236;
+inline constexpr UINT IDC_BALL_SHIFT_INSIDE = 4522;
+inline constexpr UINT IDC_BALL_SHIFT_OUTSIDE = 4523;
+inline constexpr UINT IDC_BALL_SHIFT_TEXT = 4521;
+inline constexpr UINT IDC_BALL_SHIFT_OFFSET = 4308;
 inline constexpr UINT IDD_VX_IMPORT_FILTER = 400;
 inline constexpr UINT IDD_CONSTRUCT_TARGET = 245;
 inline constexpr UINT IDD_POINT_EXISTS = 461;
