@@ -130,6 +130,8 @@ class DBestFitPoints;
 class DPts2SurfFitOptions;
 class GSIPt2SurfFitTest;
 class DStreamAutoMeas;
+class DStreamAutoMeasListPts;
+class StreamAutoMeasDialog;
 class DSyncMeas;
 class DQuickAlign;
 class DSyncMeasPoll;
@@ -602,8 +604,13 @@ public:
                                             Collection* collection = nullptr);
     // Picks: the instrument and the group; the operator names the measured group ("_meas" offered).
     void StreamAutoMeasureFromSelection();
-    DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
-    void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
+    // The same walk through a list of points.
+    DStreamAutoMeasListPts* StartStreamAutoMeasurePoints(const InstrumentRef& instrument,
+                                                         const BKWObArray<TargetRef>& points,
+                                                         const CString& measuredGroup, int stepIndex = -1);
+    // The open streamlined window of either kind.
+    StreamAutoMeasDialog* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
+    void SetStreamAutoMeas(StreamAutoMeasDialog* dialog) { m_pStreamAutoMeas = dialog; }
     // The master-slave, streamlined, polling, multi-measure and time-lapse windows work on the job's
     // instruments and points: they close when the job goes or is replaced.
     void CloseMeasurementWindows();
@@ -2621,7 +2628,7 @@ public:
     std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
-    DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
+    StreamAutoMeasDialog* m_pStreamAutoMeas = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
     DSyncMeasPoll* m_pSyncMeasPoll = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;

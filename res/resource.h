@@ -1238,6 +1238,16 @@ inline constexpr UINT IDC_STREAM_POINT_AT = 4071;
 inline constexpr UINT IDC_STREAM_STOP = 4075;
 inline constexpr UINT IDC_STREAM_POINTS = 4587;
 inline constexpr UINT IDC_STREAM_HEADER = 5231;
+// The list of points' "Streamlined Auto-Measure" (its list and header take the group's ids).
+inline constexpr UINT IDD_STREAM_AUTO_MEAS_LIST_PTS = 591;
+inline constexpr UINT IDC_STREAM_LIST_GROUP_NAME = 4750;
+inline constexpr UINT IDC_STREAM_LIST_APPLY = 4024;
+inline constexpr UINT IDC_STREAM_LIST_INCLUDE_GROUP = 4467;
+inline constexpr UINT IDC_STREAM_LIST_MANUAL = 4625;
+inline constexpr UINT IDC_STREAM_LIST_SINGLE_POINT = 5039;
+inline constexpr UINT IDC_STREAM_LIST_MULTIPLE_POINTS = 4690;
+inline constexpr UINT IDC_STREAM_LIST_STOP = 5183;
+inline constexpr UINT IDC_STREAM_LIST_POINT_AT = 4825;
 // "Locate Instrument by Measuring Nominals" and the icons of its point list.
 inline constexpr UINT IDD_LOCATE_INST_MEAS_NOMINALS = 391;
 inline constexpr UINT IDI_LOCATE_POINT = 719;
