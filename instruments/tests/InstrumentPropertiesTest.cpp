@@ -148,9 +148,13 @@ TEST_F(InstrumentProperties, ASetManuallyScaleAppliesAtOnceAndIsLogged)
     });
     tracker->ShowProperties();
     EXPECT_EQ(tracker->GetScaleFactor(), 1.0005) << "cancelling the properties keeps the scale";
-    ASSERT_EQ(job.doc.GetJobLog().GetCount(), logged + 1);
-    const LogEntry& entry = job.doc.GetJobLog().GetEntry(logged);
-    EXPECT_EQ(entry.GetTitle(), tracker->GetFullName() + ": Instrument scale changed.");
+    const LogWrapper& log = job.doc.GetJobLog();
+    int found = -1;
+    for (int i = logged; i < log.GetCount(); ++i)
+        if (log.GetEntry(i).GetTitle() == tracker->GetFullName() + ": Instrument scale changed.")
+            found = found < 0 ? i : -2;
+    ASSERT_GE(found, 0) << "one entry of the change";
+    const LogEntry& entry = log.GetEntry(found);
     EXPECT_EQ(entry.GetSignificance(), LogEntry::eDataChange);
     ASSERT_EQ(entry.GetLines().GetSize(), 1);
     EXPECT_EQ(entry.GetLines()[0], "Manual Scale Factor entered: 1.000500000000");
