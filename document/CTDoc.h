@@ -1238,6 +1238,11 @@ public:
     // The picked group as a cloud of the active collection, under the name the operator gives
     // ("From Group: <group>" offered, made unique); a text about differing offsets is shown.
     void MakeCloudFromGroupCommand(const BlobRef& group);
+    // The points of the clouds, in their order, copied into a cloud of the active collection named by
+    // the operator ("Composite Cloud" offered); the sources are hidden (surfacing/CloudCopyCommands.cpp).
+    void MakeCompositeCloud(const BKWObArray<BlobRef>& clouds);
+    // The picked cloud-point records copied into a cloud named by the operator ("Cloud Point Copy").
+    void MakeCloudFromCloudPoints(const CPtrArray& points);
     // Edit > Surface Normal Conditioning > Reverse surface normals: each picked surface once.
     void ReverseSurfaceNormals();
     // Edit > Delete Cloud Points: the picked cloud point records leave their clouds; the selection's
