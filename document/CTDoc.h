@@ -687,8 +687,8 @@ public:
     void AddClosestPointWatchFromSelection();
     // The closest point under 1000000 job units, the groups' points before the listed ones; ties keep the
     // first met. False when none.
-    bool FindClosestPoint(const Vector& position, const BKWObArray<BlobRef>& groups,
-                          const BKWObArray<TargetRef>& points, TargetRef& found) const;
+    bool FindClosestTarget(const Vector& position, const BKWObArray<BlobRef>& groups,
+                           const BKWObArray<TargetRef>& points, TargetRef& found) const;
     void AddInstrumentWatch(const InstrumentRef& instrument, int stepIndex);
     // The closest projection of the live reading onto the objects, named after the first; a nonzero
     // tolerance replaces the options' one. False for an empty list.
@@ -776,7 +776,7 @@ public:
     void AddTheodoliteObserverDataWatch();
     void AddTheodoliteObserverPointWatchTo();
     // Each observer watch whose window is open takes the current point and refreshes; the others go.
-    void RefreshTheodoliteObserverWatches();
+    void RefreshObserverWatches();
     DTheoMonitor* GetTheodoliteMonitor() const { return m_pTheoMonitor; }
     void SetTheodoliteMonitor(DTheoMonitor* monitor) { m_pTheoMonitor = monitor; }
     // The observer's current point (world) and its lines.

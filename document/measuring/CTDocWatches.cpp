@@ -81,7 +81,7 @@ void FinishObserverWatch(CTDoc& document, WatchItemList& list, WatchItem* item)
     item->SetDocument(&document);
     item->OpenWindow();
     list.Add(item);
-    document.RefreshTheodoliteObserverWatches();
+    document.RefreshObserverWatches();
 }
 
 } // namespace
@@ -162,8 +162,8 @@ void CTDoc::AddClosestPointWatchFromSelection()
     AddClosestPointWatch(device, BKWObArray<BlobRef>(), points, 0.0, -1);
 }
 
-bool CTDoc::FindClosestPoint(const Vector& position, const BKWObArray<BlobRef>& groups,
-                             const BKWObArray<TargetRef>& points, TargetRef& found) const
+bool CTDoc::FindClosestTarget(const Vector& position, const BKWObArray<BlobRef>& groups,
+                              const BKWObArray<TargetRef>& points, TargetRef& found) const
 {
     double best = 1000000.0;
     bool any = false;
@@ -316,11 +316,11 @@ void CTDoc::AddTheodoliteObserverPointWatchTo()
     watch->OpenWindow();
     EndSelectionMode();
     m_pTheoObserverWatches->Add(watch);
-    RefreshTheodoliteObserverWatches();
+    RefreshObserverWatches();
     UpdateView();
 }
 
-void CTDoc::RefreshTheodoliteObserverWatches()
+void CTDoc::RefreshObserverWatches()
 {
     WatchItemList& watches = *m_pTheoObserverWatches;
     for (unsigned long i = 0; i < watches.GetSize();) {
