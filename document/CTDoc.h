@@ -793,9 +793,9 @@ public:
     // placement, translation scaled by factor about centre) and Cancel tell its interface program the
     // placement and, with moveObjectsWithInstrument on, carry the associated objects along and recompute
     // the points its measurements observe.
-    void BeginInstrumentMove(const InstrumentRef& instrument);
+    void OnInstrumentMoveBegin(const InstrumentRef& instrument);
     void ApplyInstrumentMove(const InstrumentRef& instrument, const Transform& delta, double factor, const Vector& centre);
-    void CancelInstrumentMove(const InstrumentRef& instrument);
+    void OnInstrumentMoveCancelled(const InstrumentRef& instrument);
 
     // ---- end of locating instruments ----
 

@@ -7,6 +7,7 @@
 #include "instruments/WatchItemSpec.h"
 #include "instruments/WatchObjects.h"
 #include "instruments/WatchPoint.h"
+#include "instruments/WatchPointBase.h"
 #include "instruments/WatchText.h"
 #include "olmarek/ObArrayHelper.h"
 #include "platform/archive/CArchive.h"
