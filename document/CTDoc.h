@@ -696,9 +696,6 @@ public:
                          const SurfProjOpts& options, double tolerance, int stepIndex);
     // Picks: the instrument, then the objects. Asks the projection options first.
     void AddObjectsWatchFromSelection();
-    // A new objects watch's options: indicator style 0; no probe offset when the objects are all
-    // lines and curves.
-    static void InitObjectsWatchOptions(SurfProjOpts& options, bool curvesOnly);
     // Deletes every watch of every instrument and of the theodolite observer, closing their windows.
     void ClearAllWatchWindows();
     // Appends the live read-outs of every instrument of the job; they stay owned by their instruments, so

@@ -18,9 +18,7 @@
 #include "instruments/WatchPointZoom.h"
 #include "instruments/WatchText.h"
 #include "instruments/devices/DTheoMonitor.h"
-#include "objects/BSCurve.h"
 #include "objects/Container.h"
-#include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -224,15 +222,6 @@ bool CTDoc::AddObjectsWatch(const InstrumentRef& instrument, const BKWObArray<Bl
     return true;
 }
 
-void CTDoc::InitObjectsWatchOptions(SurfProjOpts& options, bool curvesOnly)
-{
-    options.SetDefaultStyle();
-    if (curvesOnly) {
-        options.m_bOverrideTargetValue = 1;
-        options.m_dOverrideValue = 0.0;
-    }
-}
-
 void CTDoc::AddObjectsWatchFromSelection()
 {
     const InstrumentRef* instrument = m_pSelection->GetSelectedInstrumentRef(0);
@@ -240,18 +229,17 @@ void CTDoc::AddObjectsWatchFromSelection()
         return;
     const InstrumentRef device(*instrument);
     BKWObArray<BlobRef> objects;
-    bool allLines = true;
     for (int i = 1; i < m_pSelection->GetSelectedCount(); ++i) {
         const CollectionRef* pick = m_pSelection->GetSelectedRef(i);
         const auto* object = dynamic_cast<const BlobRef*>(pick);
         if (!object || dynamic_cast<const TargetRef*>(pick) || !m_pCollections->IsValidBlobRef(*object))
             continue;
         objects.Add(new BlobRef(*object));
-        const Blob* blob = m_pCollections->GetBlob(*object);
-        allLines = allLines && (blob->IsKindOf(RUNTIME_CLASS(Line)) || blob->IsKindOf(RUNTIME_CLASS(BSCurve)));
     }
     SurfProjOpts options;
-    InitObjectsWatchOptions(options, allLines);
+    options.ResetIndicatorStyle();
+    if (WatchObjects::AllLinesOrCurves(*m_pCollections, objects))
+        WatchObjects::UseZeroOffset(options);
     if (!options.EditOptions())
         return;
     EndSelectionMode();
