@@ -163,6 +163,7 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     int GetExecutions() const { return m_nExecutions; }
     BYTE GetDisplayPrecision() const override { return m_nDisplayPrecision; }
+    bool IsParallelProcessingEnabled() const override { return m_parallelProcessing.IsEnabled(); }
     BYTE GetTransformCoordinates() const override { return m_nTransformCoordinates; }
     void SetTransformCoordinates(BYTE representation) override { m_nTransformCoordinates = representation; }
     BYTE GetTransformRotation() const override { return m_nTransformRotation; }

@@ -6,6 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "app/CTApp.h"
 #include "instruments/devices/robot/CalibrationVariable.h"
 #include "instruments/devices/robot/DCalibration.h"
 #include "instruments/devices/robot/DRobotDialogs.h"
@@ -512,6 +513,42 @@ TEST(Robot, CalibrationRecoversPlantedThetaOffsetsAndLinkLength)
         EXPECT_NEAR(robot.GetLink(i)->m_thetaOffset, offsets[i], 1e-5) << i;
     EXPECT_NEAR(robot.GetLink(2)->m_a, 37.8, 1e-5);
     EXPECT_NEAR(calibration.m_variableSets[3][1].m_value, 37.8, 1e-5);
+}
+
+// The calibrated theta offsets and link length of a planted robot.
+std::vector<double> CalibratedValues()
+{
+    Rob truth;
+    truth.BuildDefault(1.0);
+    for (int i = 0; i < 6; ++i)
+        truth.GetLink(i)->m_thetaOffset = 0.1 * (i + 1);
+    truth.GetLink(2)->m_a = 37.8;
+    Rob robot;
+    robot.BuildDefault(1.0);
+    RobotCalibration calibration(robot);
+    PlantMeasurements(calibration, truth, 10);
+    calibration.BuildVariableSets();
+    calibration.BuildToolMeasurements();
+    for (unsigned long s = 0; s < calibration.m_variableSets.GetSize(); ++s) {
+        calibration.m_variableSets[s].SetVary(0, -1);
+        calibration.m_variableSets[s].SetVary(1, CalibrationVariable::kThetaOffset);
+    }
+    calibration.m_variableSets[3].SetVary(1, CalibrationVariable::kA);
+    EXPECT_TRUE(calibration.Run(false, false));
+    std::vector<double> values;
+    for (int i = 0; i < 6; ++i)
+        values.push_back(robot.GetLink(i)->m_thetaOffset);
+    values.push_back(robot.GetLink(2)->m_a);
+    return values;
+}
+
+TEST(Robot, ParallelProcessingGivesTheSerialCalibration)
+{
+    const std::vector<double> serial = CalibratedValues();
+    CTApp app; // parallel processing is on unless switched off
+    app.GetParallelProcessing().ReadSettings();
+    ASSERT_TRUE(app.IsParallelProcessingEnabled());
+    EXPECT_EQ(CalibratedValues(), serial);
 }
 
 TEST(Robot, GuessedBaseIsThePlantedMeasuringFrame)
