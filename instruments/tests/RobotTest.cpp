@@ -1,12 +1,12 @@
 // The job's robot: kinematic entities and joint sets, the robot model and its deflection, the intrinsic
 // calibration, the robot wrapper with its selection modes, and the robot dialogs.
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
-#include "app/CTApp.h"
 #include "instruments/devices/robot/CalibrationVariable.h"
 #include "instruments/devices/robot/DCalibration.h"
 #include "instruments/devices/robot/DRobotDialogs.h"
