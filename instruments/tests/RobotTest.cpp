@@ -1,6 +1,7 @@
 // The job's robot: kinematic entities and joint sets, the robot model and its deflection, the intrinsic
 // calibration, the robot wrapper with its selection modes, and the robot dialogs.
 #include "app/CTApp.h"
+#include "controls/HelpButton.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -791,6 +792,7 @@ TEST(RobotWrapper, RobotPropertiesAddEditDeleteAndCancel)
         const char* roll[] = {"90.000", "8.500", "75.000", "0.000", "0.000", "OFF"};
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(list.GetItemText(4, k + 1), roll[k]);
+        EXPECT_NE(dynamic_cast<HelpButton*>(dialog.GetDlgItem(DRobotProperties::kHelp)), nullptr);
         UserActions::Click(dialog, DRobotProperties::kHelp); // no help pages in the test's program folder
         UserActions::Click(dialog, DRobotProperties::kAddLink);
         ASSERT_EQ(list.GetItemCount(), 9);
