@@ -14,7 +14,6 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
-
 namespace
 {
 const char* const kKinematicsFilter = "VX Kinematics File (*.VXRobKin)|*.VXRobKin|All files|*.*||";
