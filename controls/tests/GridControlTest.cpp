@@ -318,13 +318,13 @@ TEST_F(GridWindow, ExportsBlocksAsTextAndAsWorkbooks)
 TEST(GridDialogBase, EachConstructorLeavesTheTemplateToTheDerivedDialog)
 {
     CWnd parent;
-    const GridDialog plain;
+    GridDialog plain;
     EXPECT_EQ(plain.GetTemplateId(), 0u);
     EXPECT_EQ(plain.m_pParentWnd, nullptr);
-    const GridDialog named("IDD_GRID_REPORT", &parent);
+    GridDialog named("IDD_GRID_REPORT", &parent);
     EXPECT_EQ(named.GetTemplateId(), 0u);
     EXPECT_EQ(named.m_pParentWnd, &parent);
-    const GridDialog numbered(215, &parent);
+    GridDialog numbered(215, &parent);
     EXPECT_EQ(numbered.GetTemplateId(), 215u);
     EXPECT_EQ(numbered.m_pParentWnd, &parent);
 }

@@ -31,7 +31,7 @@ TEST(RotationRecord, HoldsAngleCountFlagAndItsObjects)
     EXPECT_EQ(rotation.m_count, 6);
     EXPECT_EQ(rotation.m_flag, 0);
     EXPECT_STREQ(rotation.GetRuntimeClass()->m_lpszClassName, "Rotation");
-    EXPECT_EQ(rotation.GetRuntimeClass()->m_wSchema, 0);
+    EXPECT_EQ(rotation.GetRuntimeClass()->m_wSchema, 0u);
     rotation.m_angle = 45.0;
     rotation.m_count = 3;
     rotation.m_flag = 1;
