@@ -7,6 +7,7 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/StreamAutoMeasDialog.h"
 #include "objects/TargetRef.h"
+#include "olmarek/BKWObArray.h"
 #include "olmarek/packets/MPResult.h"
 #include "platform/core/Arrays.h"
 #include "platform/ui/CListBox.h"
