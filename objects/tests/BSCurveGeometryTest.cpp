@@ -4,9 +4,11 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/editing/DPointExists.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Frame.h"
+#include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -191,7 +193,7 @@ TEST_F(BSCurveGeometry, TheIntersectionOfTwoCurvesIsStoredUnderItsNames)
 
     // The name is taken: the operator is asked before the point is replaced.
     BSCurve& third = AddLine({7, -5, 4}, {7, 5, 4});
-    host.AnswerModal<CDialog>([](CDialog& question) { platform::UserActions::Click(question, IDC_POINT_SKIP); });
+    host.AnswerModal<DPointExists>([](DPointExists& question) { platform::UserActions::Click(question, IDC_POINT_SKIP); });
     EXPECT_TRUE(doc.StoreCurveIntersectionPoint(first, third, "Crossings", "X1"));
     host.VerifyAllAnswersUsed();
     EXPECT_NEAR((*doc.GetDatabase().GetTarget(stored)->GetPosition() - Vector(5, 0, 1)).Length(), 0.0, 1e-6);
