@@ -113,16 +113,20 @@ TEST_F(InstrumentProperties, AnInstrumentWithoutAxesShowsNoneAndApplyChangesNoth
     EXPECT_EQ(Position("B").x, 50.2);
 }
 
-TEST_F(InstrumentProperties, EnterOpensTheInstrumentsMenu)
+TEST_F(InstrumentProperties, EnterGoesToTheHiddenMenuButtonNotToOk)
 {
     job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
         EXPECT_FALSE(UserActions::Control(dialog, DInstrumentProp::kMenu).IsWindowVisible());
-        job.host.AnswerMenu(0);
+        EXPECT_EQ(dialog.GetDefID(), DWORD(DInstrumentProp::kMenu));
+        // The instrument's menu needs the job tree, which this job has not: nothing opens, and the
+        // dialog stays.
+        UserActions::Type(dialog, DInstrumentProp::kResponseTimeout, "30");
         UserActions::PressKey(dialog, VK_RETURN);
-        EXPECT_EQ(job.host.PendingAnswers(), 0);
+        EXPECT_NE(dialog.m_hWnd, nullptr);
         UserActions::Click(dialog, IDCANCEL);
     });
     tracker->ShowProperties();
+    EXPECT_NE(tracker->GetResponseTimeout(), 30.0) << "Enter did not press OK";
 }
 
 TEST_F(InstrumentProperties, ASetManuallyScaleAppliesAtOnceAndIsLogged)
