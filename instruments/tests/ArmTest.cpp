@@ -761,12 +761,13 @@ TEST(Arm, ThePropertiesReadAndDriveEachAxis)
         UserActions::Type(dialog, DInstrumentProp::kAxisValue, "12.5");
         UserActions::Click(dialog, DInstrumentProp::kApplyAxis);
         EXPECT_EQ(job.arm->GetJointValue(2), 12.5);
-        // One step up lowers the value by the job's angular spin step (10 by default), at once.
-        UserActions::Spin(dialog, DInstrumentProp::kAxisSpin, 1);
+        // A position change of +1 (the down arrow of the spin's default range 100 to 0) lowers the
+        // value by the job's angular spin step, 10 by default, at once; -1 raises it.
+        UserActions::Spin(dialog, DInstrumentProp::kAxisSpin, -1);
         EXPECT_EQ(job.arm->GetJointValue(2), 2.5);
         dialog.GetDlgItemText(DInstrumentProp::kAxisValue, value);
         EXPECT_EQ(value, "2.5");
-        UserActions::Spin(dialog, DInstrumentProp::kAxisSpin, -1);
+        UserActions::Spin(dialog, DInstrumentProp::kAxisSpin, 1);
         EXPECT_EQ(job.arm->GetJointValue(2), 12.5);
         UserActions::Click(dialog, IDCANCEL);
     });
