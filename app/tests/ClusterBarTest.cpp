@@ -478,7 +478,7 @@ TEST_F(ClusterBarTieIn, TheWeightedFitFindsThePoseTheJobDidNotKnow)
     StartWith({"111", "110", "011", "001", "000"});
     ui.AnswerModal<DResiduals>([](DResiduals& dialog) {
         ASSERT_EQ(dialog.m_lines.GetSize(), 6);
-        EXPECT_EQ(std::string(dialog.m_lines[5].Left(21).GetString()), std::string(19, ' ') + "T4");
+        EXPECT_EQ(dialog.m_lines[5].Left(21), CString(' ', 19) + "T4");
         EXPECT_NE(dialog.m_lines[3].Find("1.0   1.0   0.0"), -1) << dialog.m_lines[3].GetString();
         platform::UserActions::Click(dialog, IDOK);
     });
