@@ -164,6 +164,7 @@ public:
     int GetExecutions() const { return m_nExecutions; }
     BYTE GetDisplayPrecision() const override { return m_nDisplayPrecision; }
     void SetDisplayPrecision(BYTE decimals) override { m_nDisplayPrecision = decimals; }
+    bool IsParallelProcessingEnabled() const override { return m_parallelProcessing.IsEnabled(); }
     BYTE GetTransformCoordinates() const override { return m_nTransformCoordinates; }
     void SetTransformCoordinates(BYTE representation) override { m_nTransformCoordinates = representation; }
     BYTE GetTransformRotation() const override { return m_nTransformRotation; }

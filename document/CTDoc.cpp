@@ -31,9 +31,9 @@
 #include "instruments/dialogs/DBig.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/dialogs/DMultiMeasure.h"
-#include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/dialogs/DSyncMeas.h"
 #include "instruments/dialogs/DSyncMeasPoll.h"
+#include "instruments/dialogs/StreamAutoMeasDialog.h"
 #include "instruments/modes/DSlaveObjsToMultInstUpdates.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
@@ -110,7 +110,6 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_POLYWORKS, [this] { OnImportPolyworks(); });
     MapCommand(ID_FILE_IMPORT_STL_TEXT, [this] { ImportSTLFile(1); });
     MapCommand(ID_FILE_IMPORT_STL, [this] { ImportSTLFile(0); });
-    MapCommand(ID_INSTRUMENT_BUNDLE_ADJUST, [this] { OnBundleAdjust(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });
@@ -262,7 +261,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
-    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+    if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnCollectionRemoved(removed);
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnCollectionRemoved(removed);
@@ -294,7 +293,7 @@ bool CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
         if (fitted[i].AdjustForRemoval(removed))
             fitted.DeleteAt(i);
     m_pMeasWrap->OnInstrumentRemoved(removed);
-    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+    if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnInstrumentRemoved(removed);
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnInstrumentRemoved(removed);
@@ -317,7 +316,7 @@ void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to
     for (unsigned long i = 0; i < fitted.GetSize(); ++i)
         fitted[i].Redirect(from, to);
     m_pMeasWrap->OnInstrumentMoved(from, to);
-    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+    if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnInstrumentMoved(from, to);
     if (m_pSyncMeasPoll)
         m_pSyncMeasPoll->OnInstrumentMoved(from, to);
@@ -335,7 +334,7 @@ void CTDoc::OnObjectRemoved(const BlobRef& removed)
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnBlobRemoved(removed);
-    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+    if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnBlobRemoved(removed);
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
     m_pCopyObjectsHandler->OnBlobRemoved(removed);
@@ -350,7 +349,7 @@ void CTDoc::OnObjectMoved(const BlobRef& from, const BlobRef& to)
         mover->OnObjectMoved(from, to);
     m_workingFrameRef.Replace(from, to);
     m_pMeasWrap->OnBlobMoved(from, to);
-    if (DStreamAutoMeas* stream = GetStreamAutoMeas())
+    if (StreamAutoMeasDialog* stream = GetStreamAutoMeas())
         stream->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
     m_pMoveObjectsHandler->OnBlobMoved(from, to);

@@ -130,6 +130,8 @@ class DBestFitPoints;
 class DPts2SurfFitOptions;
 class GSIPt2SurfFitTest;
 class DStreamAutoMeas;
+class DStreamAutoMeasListPts;
+class StreamAutoMeasDialog;
 class DSyncMeas;
 class DQuickAlign;
 class DSyncMeasPoll;
@@ -602,8 +604,13 @@ public:
                                             Collection* collection = nullptr);
     // Picks: the instrument and the group; the operator names the measured group ("_meas" offered).
     void StreamAutoMeasureFromSelection();
-    DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
-    void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
+    // The same walk through a list of points.
+    DStreamAutoMeasListPts* StartStreamAutoMeasurePoints(const InstrumentRef& instrument,
+                                                         const BKWObArray<TargetRef>& points,
+                                                         const CString& measuredGroup, int stepIndex = -1);
+    // The open streamlined window of either kind.
+    StreamAutoMeasDialog* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
+    void SetStreamAutoMeas(StreamAutoMeasDialog* dialog) { m_pStreamAutoMeas = dialog; }
     // The master-slave, streamlined, polling, multi-measure and time-lapse windows work on the job's
     // instruments and points: they close when the job goes or is replaced.
     void CloseMeasurementWindows();
@@ -670,14 +677,18 @@ public:
     void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex,
                        bool zoomView = false);
     void AddPointWatchFromSelection();
+    // A point watch of the instrument that guides it to the point within the drive tolerance (0 is
+    // none); the point's own tolerance, when it has one, is taken instead. Its window opens and the
+    // tree and view follow.
+    void AddGuidePointWatch(const InstrumentRef& instrument, const TargetRef& point, double driveTolerance);
     // The closest of the groups' and the listed points to the live reading.
     void AddClosestPointWatch(const InstrumentRef& instrument, const BKWObArray<BlobRef>& groups,
                               const BKWObArray<TargetRef>& points, double tolerance, int stepIndex);
     void AddClosestPointWatchFromSelection();
     // The closest point under 1000000 job units, the groups' points before the listed ones; ties keep the
     // first met. False when none.
-    bool FindClosestPoint(const Vector& position, const BKWObArray<BlobRef>& groups,
-                          const BKWObArray<TargetRef>& points, TargetRef& found) const;
+    bool FindClosestTarget(const Vector& position, const BKWObArray<BlobRef>& groups,
+                           const BKWObArray<TargetRef>& points, TargetRef& found) const;
     void AddInstrumentWatch(const InstrumentRef& instrument, int stepIndex);
     // The closest projection of the live reading onto the objects, named after the first; a nonzero
     // tolerance replaces the options' one. False for an empty list.
@@ -685,9 +696,6 @@ public:
                          const SurfProjOpts& options, double tolerance, int stepIndex);
     // Picks: the instrument, then the objects. Asks the projection options first.
     void AddObjectsWatchFromSelection();
-    // A new objects watch's options: indicator style 0; no probe offset when the objects are all
-    // lines and curves.
-    static void InitObjectsWatchOptions(SurfProjOpts& options, bool curvesOnly);
     // Deletes every watch of every instrument and of the theodolite observer, closing their windows.
     void ClearAllWatchWindows();
     // Appends the live read-outs of every instrument of the job; they stay owned by their instruments, so
@@ -765,7 +773,7 @@ public:
     void AddTheodoliteObserverDataWatch();
     void AddTheodoliteObserverPointWatchTo();
     // Each observer watch whose window is open takes the current point and refreshes; the others go.
-    void RefreshTheodoliteObserverWatches();
+    void RefreshObserverWatches();
     DTheoMonitor* GetTheodoliteMonitor() const { return m_pTheoMonitor; }
     void SetTheodoliteMonitor(DTheoMonitor* monitor) { m_pTheoMonitor = monitor; }
     // The observer's current point (world) and its lines.
@@ -782,9 +790,9 @@ public:
     // placement, translation scaled by factor about centre) and Cancel tell its interface program the
     // placement and, with moveObjectsWithInstrument on, carry the associated objects along and recompute
     // the points its measurements observe.
-    void BeginInstrumentMove(const InstrumentRef& instrument);
+    void OnInstrumentMoveBegin(const InstrumentRef& instrument);
     void ApplyInstrumentMove(const InstrumentRef& instrument, const Transform& delta, double factor, const Vector& centre);
-    void CancelInstrumentMove(const InstrumentRef& instrument);
+    void OnInstrumentMoveCancelled(const InstrumentRef& instrument);
 
     // ---- end of locating instruments ----
 
@@ -1240,6 +1248,11 @@ public:
     // The picked group as a cloud of the active collection, under the name the operator gives
     // ("From Group: <group>" offered, made unique); a text about differing offsets is shown.
     void MakeCloudFromGroupCommand(const BlobRef& group);
+    // The points of the clouds, in their order, copied into a cloud of the active collection named by
+    // the operator ("Composite Cloud" offered); the sources are hidden (surfacing/CloudCopyCommands.cpp).
+    void MakeCompositeCloud(const BKWObArray<BlobRef>& clouds);
+    // The picked cloud-point records copied into a cloud named by the operator ("Cloud Point Copy").
+    void MakeCloudFromCloudPoints(const CPtrArray& points);
     // Edit > Surface Normal Conditioning > Reverse surface normals: each picked surface once.
     void ReverseSurfaceNormals();
     // Edit > Delete Cloud Points: the picked cloud point records leave their clouds; the selection's
@@ -1800,6 +1813,10 @@ public:
     // Picks: two B-spline curves; "Construct New Point" midway between their closest points, or the
     // operator is told they cannot be intersected.
     void ConstructCurveIntersectionPoint();
+    // The same point stored under the names (asking before it replaces one); false when the curves
+    // cannot be intersected.
+    bool StoreCurveIntersectionPoint(const BSCurve& first, const BSCurve& second, const CString& group,
+                                     const CString& name);
     // Picks: B-spline curves; asks the group and the spacing (job units), then points on each curve.
     void LayoutPointsOnCurvesAtDistance();
     // As above with a number of evenly spaced points, remembered for the program's run.
@@ -2522,10 +2539,9 @@ public:
     void RenumberNewFaceIds(const ItemSnapshot& items);
     // Removes the surfaces and curves that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
-    // Removes objects of record forms the program no longer keeps and tells the operator once.
+    // Removes objects of record forms and kinds the program no longer keeps (rotations, bi-parametric
+    // surfaces and extrusions among them) and tells the operator once.
     void RemoveObsoleteObjects();
-    // Removes every object of the kinds only older jobs hold (extrusions); nothing is said.
-    void RemoveRetiredObjectKinds();
     // Removes every prop from every collection: jobs before file version 4 kept instrument props there.
     void RemoveLegacyProps();
     // Turns every B-spline object of an older job into a kernel curve object in the active collection
@@ -2631,7 +2647,7 @@ public:
     std::unique_ptr<FramesByPointsAndVectors> m_pFramesByPointsAndVectors;
 
     // The open streamlined automatic measurement, null when none.
-    DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
+    StreamAutoMeasDialog* m_pStreamAutoMeas = nullptr;
     DSyncMeas* m_pSyncMeas = nullptr;
     DSyncMeasPoll* m_pSyncMeasPoll = nullptr;
     ModelessDialogTracker m_compositeCoreTracker;

@@ -50,6 +50,8 @@ public:
     // The decimal places the program's number fields show (DDX_TextDouble).
     virtual BYTE GetDisplayPrecision() const = 0;
     virtual void SetDisplayPrecision(BYTE decimals) = 0;
+    // Whether work may be split over threads (the "Parallel Processing" setting).
+    virtual bool IsParallelProcessingEnabled() const = 0;
     // The local address the program's servers and instrument links listen on: loopback, unless the
     // settings name other machines, then every address (null).
     virtual LPCTSTR GetServerAddress() const = 0;

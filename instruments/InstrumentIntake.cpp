@@ -23,9 +23,9 @@
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DServoView.h"
-#include "instruments/dialogs/DStreamAutoMeas.h"
 #include "instruments/dialogs/DSyncMeas.h"
 #include "instruments/dialogs/DSyncMeasPoll.h"
+#include "instruments/dialogs/StreamAutoMeasDialog.h"
 #include "instruments/modes/DMonitorTwoPointAxis.h"
 #include "instruments/modes/DSlaveObjsToInst.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
@@ -251,7 +251,7 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         bar->OnTargetMeasured(point);
     if (DMultiMeasure* multiMeasure = document.GetMultiMeasure())
         multiMeasure->OnTargetMeasured(point);
-    if (DStreamAutoMeas* stream = document.GetStreamAutoMeas())
+    if (StreamAutoMeasDialog* stream = document.GetStreamAutoMeas())
         stream->OnTargetMeasured(point);
     Container::RefreshTargetDisplayByRef(point);
     if (DSyncMeas* synchronized = document.GetSyncMeas())

@@ -7,7 +7,7 @@
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/BuildWrapper.h"
-#include "instruments/dialogs/DStreamAutoMeas.h"
+#include "instruments/dialogs/StreamAutoMeasDialog.h"
 #include "instruments/cluster/DMCF.h"
 #include "objects/TargetRef.h"
 #include "olmarek/packets/VXIPFlags.h"

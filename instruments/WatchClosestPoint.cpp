@@ -25,7 +25,7 @@ void WatchClosestPoint::Refresh()
     if (!m_window.IsOpen() || !m_pDoc)
         return;
     TargetRef found;
-    if (!m_pDoc->FindClosestPoint(m_livePoint, m_groups, m_points, found))
+    if (!m_pDoc->FindClosestTarget(m_livePoint, m_groups, m_points, found))
         return;
     const Target* point = m_pDoc->GetDatabase().GetTarget(found);
     m_nominal = *point->GetPosition();
@@ -42,7 +42,7 @@ void WatchClosestPoint::Refresh()
     names.lines.Add(group ? group->GetName() : CString());
     names.lines.Add(point->GetName());
     if (DWatchWindow* window = m_window.GetWindow())
-        window->ApplyTextBoxData(9, names);
+        window->SetTextBox(9, names);
     RefreshForPoints(m_nominal, m_livePoint, false);
     if (m_nCoordinateMode == cartesian)
         ClearPointTolerance();

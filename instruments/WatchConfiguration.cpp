@@ -7,6 +7,7 @@
 #include "instruments/WatchItemSpec.h"
 #include "instruments/WatchObjects.h"
 #include "instruments/WatchPoint.h"
+#include "instruments/WatchPointBase.h"
 #include "instruments/WatchText.h"
 #include "olmarek/ObArrayHelper.h"
 #include "platform/archive/CArchive.h"
@@ -51,9 +52,36 @@ bool WatchConfiguration::Capture(const CString& name, const WatchItem& watch, co
     m_nKind = GetKindCode(watch);
     m_strName = name;
     m_template.reset(ObArrayHelper::Copy(&watch));
+    CopyBoxesWithoutText(boxes);
+    return true;
+}
+
+void WatchConfiguration::CopyBoxesWithoutText(const BKWObArray<TextBox>& boxes)
+{
     m_boxes.Copy(boxes);
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i)
         m_boxes[i].m_lines.RemoveAll();
+}
+
+void WatchConfiguration::CopyBoxesTo(BKWObArray<TextBox>& boxes) const
+{
+    boxes.Copy(m_boxes);
+}
+
+void WatchConfiguration::CopyItemSettings(const WatchItem& from, WatchItem& to)
+{
+    to.m_nCoordinateMode = from.m_nCoordinateMode;
+    to.m_dTolerance = from.m_dTolerance;
+    to.m_bToleranceOn = from.m_bToleranceOn;
+}
+
+bool WatchConfiguration::CopyVectorTolerance(const WatchItem& from, WatchItem& to)
+{
+    const auto* source = dynamic_cast<const WatchPointBase*>(&from);
+    auto* target = dynamic_cast<WatchPointBase*>(&to);
+    if (!source || !target)
+        return false;
+    target->GetTolerance().Copy(source->GetDefaultTolerance());
     return true;
 }
 
@@ -65,15 +93,11 @@ bool WatchConfiguration::Apply(CTDoc& document, const CString& name, WatchItem& 
     WatchConfiguration* stored = nullptr;
     if (!document.FindWatchConfiguration(name, m_nKind, stored))
         return false;
-    const WatchItem& settings = stored->GetTemplate();
-    watch.m_nCoordinateMode = settings.m_nCoordinateMode;
-    watch.m_dTolerance = settings.m_dTolerance;
-    watch.m_bToleranceOn = settings.m_bToleranceOn;
-    auto* point = dynamic_cast<WatchPointBase*>(&watch);
-    const auto* storedPoint = dynamic_cast<const WatchPointBase*>(&settings);
-    if (point && storedPoint && (m_nKind == WatchConfiguration::point || m_nKind == closestPoint))
-        point->m_tolerance = storedPoint->m_tolerance;
-    boxes.Copy(stored->m_boxes);
+    CopyItemSettings(stored->GetTemplate(), watch);
+    if (m_nKind == point || m_nKind == closestPoint)
+        CopyVectorTolerance(stored->GetTemplate(), watch);
+    stored->CopyBoxesTo(boxes);
+    keyword = stored->GetKeyword();
     return true;
 }
 

@@ -53,5 +53,12 @@ public:
     BKWObArray<TextBox> m_boxes;
 
 private:
+    // The template's coordinate mode, tolerance and its switch.
+    static void CopyItemSettings(const WatchItem& from, WatchItem& to);
+    // The own vector tolerance, between items of the point family; false for any other item.
+    static bool CopyVectorTolerance(const WatchItem& from, WatchItem& to);
+    void CopyBoxesTo(BKWObArray<TextBox>& boxes) const;
+    void CopyBoxesWithoutText(const BKWObArray<TextBox>& boxes);
+
     std::unique_ptr<WatchItem> m_template;
 };

@@ -3,7 +3,9 @@
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/files/MergeHelper.h"
+#include "objects/BSCurve.h"
 #include "objects/Blob.h"
+#include "objects/Line.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,4 +118,20 @@ void WatchObjects::ConvertReferences(MergeHelper& tables)
         for (unsigned long i = 0; i < list->GetSize(); ++i)
             tables.ConvertCollectionRef(*list->GetAt(i));
     WatchItem::ConvertReferences(tables);
+}
+
+bool WatchObjects::AllLinesOrCurves(const CollectionArray& database, const BKWObArray<BlobRef>& objects)
+{
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        const Blob* object = database.IsValidBlobRef(objects[i]) ? database.GetBlob(objects[i]) : nullptr;
+        if (!object || !(object->IsKindOf(RUNTIME_CLASS(Line)) || object->IsKindOf(RUNTIME_CLASS(BSCurve))))
+            return false;
+    }
+    return true;
+}
+
+void WatchObjects::UseZeroOffset(SurfProjOpts& options)
+{
+    options.m_bOverrideTargetValue = 1;
+    options.m_dOverrideValue = 0.0;
 }

@@ -6,6 +6,8 @@
 #include "olmarek/BKWObArray.h"
 #include "surfacing/SurfProjOpts.h"
 
+class CollectionArray;
+
 class WatchObjects : public WatchItem
 {
     DECLARE_SERIAL(WatchObjects)
@@ -31,6 +33,11 @@ public:
     // Every reference of both lists follows, then the reporting frame.
     void RedirectReportingFrame(const BlobRef& from, const BlobRef& to) override;
     void ConvertReferences(MergeHelper& tables) override;
+
+    // Whether every object is a line or a curve, which a watch follows with no probe offset.
+    static bool AllLinesOrCurves(const CollectionArray& database, const BKWObArray<BlobRef>& objects);
+    // "Override Target Value" on with an offset of 0.
+    static void UseZeroOffset(SurfProjOpts& options);
 
     BKWObArray<BlobRef> m_surfaces;
     BKWObArray<BlobRef> m_objects;

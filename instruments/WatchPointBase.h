@@ -24,6 +24,9 @@ public:
     // The own tolerance's dialog; the tolerance is on while any limit is.
     void EditTolerance() override;
 
+    // Both give the item's own vector tolerance.
+    virtual VectorTolerance& GetTolerance() { return m_tolerance; }
+    virtual const VectorTolerance& GetDefaultTolerance() const { return m_tolerance; }
     void SetPointTolerance(const BlobRef& frame, const VectorTolerance& tolerance);
     void ClearPointTolerance() { m_bPointToleranceOn = 0; }
 

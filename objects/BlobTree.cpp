@@ -10,8 +10,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
-#include "objects/BSCurve.h"
-#include "objects/Line.h"
+#include "instruments/WatchObjects.h"
 #include "objects/LiveInstrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
@@ -60,7 +59,9 @@ void Blob::AddWatchWindow()
     BKWObArray<BlobRef> objects;
     objects.Add(new BlobRef(GetRef()));
     SurfProjOpts options;
-    CTDoc::InitObjectsWatchOptions(options, IsKindOf(RUNTIME_CLASS(Line)) || IsKindOf(RUNTIME_CLASS(BSCurve)));
+    options.ResetIndicatorStyle();
+    if (WatchObjects::AllLinesOrCurves(doc->GetDatabase(), objects))
+        WatchObjects::UseZeroOffset(options);
     doc->AddObjectsWatch(instrument, objects, options, 0.0, -1);
 }
 

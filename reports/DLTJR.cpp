@@ -391,6 +391,7 @@ void DLTJR::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
 BOOL DLTJR::OnPreparePrinting(CPrintInfo* info)
 {
     info->SetMaxPage(65535);
+    info->m_pPD->m_flags &= ~CPrintDialog::kNoSelection;
     return DoPreparePrinting(info);
 }
 

@@ -30,6 +30,14 @@ inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
 inline constexpr UINT IDD_EDM_THEO_SHOT = 308;
 inline constexpr UINT IDD_FRAME = 328;
 inline constexpr UINT IDD_MIRROR_PLANE_SELECTION = 405;
+// "Target Compensation" and "Circle Target Compensation": inside or outside, a text, the target
+// offset (shares 4308).
+inline constexpr UINT IDD_BALL_SHIFT = 197;
+inline constexpr UINT IDD_CIRCLE_BALL_SHIFT = 236;
+inline constexpr UINT IDC_BALL_SHIFT_INSIDE = 4522;
+inline constexpr UINT IDC_BALL_SHIFT_OUTSIDE = 4523;
+inline constexpr UINT IDC_BALL_SHIFT_TEXT = 4521;
+inline constexpr UINT IDC_BALL_SHIFT_OFFSET = 4308;
 inline constexpr UINT IDD_VX_IMPORT_FILTER = 400;
 inline constexpr UINT IDD_CONSTRUCT_TARGET = 245;
 inline constexpr UINT IDD_POINT_EXISTS = 461;
@@ -1230,6 +1238,16 @@ inline constexpr UINT IDC_STREAM_POINT_AT = 4071;
 inline constexpr UINT IDC_STREAM_STOP = 4075;
 inline constexpr UINT IDC_STREAM_POINTS = 4587;
 inline constexpr UINT IDC_STREAM_HEADER = 5231;
+// The list of points' "Streamlined Auto-Measure" (its list and header take the group's ids).
+inline constexpr UINT IDD_STREAM_AUTO_MEAS_LIST_PTS = 591;
+inline constexpr UINT IDC_STREAM_LIST_GROUP_NAME = 4750;
+inline constexpr UINT IDC_STREAM_LIST_APPLY = 4024;
+inline constexpr UINT IDC_STREAM_LIST_INCLUDE_GROUP = 4467;
+inline constexpr UINT IDC_STREAM_LIST_MANUAL = 4625;
+inline constexpr UINT IDC_STREAM_LIST_SINGLE_POINT = 5039;
+inline constexpr UINT IDC_STREAM_LIST_MULTIPLE_POINTS = 4690;
+inline constexpr UINT IDC_STREAM_LIST_STOP = 5183;
+inline constexpr UINT IDC_STREAM_LIST_POINT_AT = 4825;
 // "Locate Instrument by Measuring Nominals" and the icons of its point list.
 inline constexpr UINT IDD_LOCATE_INST_MEAS_NOMINALS = 391;
 inline constexpr UINT IDI_LOCATE_POINT = 719;
@@ -2986,6 +3004,8 @@ inline constexpr UINT ID_REPORT_TABLE_ADD_REFERENCE = 32785;
 inline constexpr UINT ID_REPORT_TABLE_ADD_GRAPHICS = 32784;
 // "Crib Sheet Dialog": a crib sheet's steps with their status images, the instrument it runs with, and
 // the steps' menu; "Crib Item Properties Dialog": one step's names, mode, notes and auto increment.
+// "Select Instrument" shares 4947 with the plan editor's run button, the group edit 4493 with the
+// construction dialog's collection.
 inline constexpr UINT IDD_CRIB_SHEET = 436;
 inline constexpr UINT IDC_CRIB_LIST = 4239;
 inline constexpr UINT IDC_CRIB_LEARN_MODE = 4575;
@@ -2993,7 +3013,7 @@ inline constexpr UINT IDC_CRIB_MEASURE = 4661;
 inline constexpr UINT IDC_CRIB_CLEAR_ALL_STATUS = 4194;
 inline constexpr UINT IDC_CRIB_ADD_NEW_ITEM = 4704;
 inline constexpr UINT IDC_CRIB_SCRIPT = 5007;
-inline constexpr UINT IDC_CRIB_SELECT_INSTRUMENT = 4949;
+inline constexpr UINT IDC_CRIB_SELECT_INSTRUMENT = 4947;
 inline constexpr UINT IDC_CRIB_INSTRUMENT_LABEL = 4543;
 inline constexpr UINT IDC_CRIB_INSTRUMENT = 4245;
 inline constexpr UINT IDC_CRIB_DONE = 4294;
@@ -3012,7 +3032,7 @@ inline constexpr UINT IDI_CRIB_DONE = 860;
 inline constexpr UINT IDI_CRIB_CURRENT = 847;
 inline constexpr UINT IDD_CRIB_ITEM_PROPERTIES = 437;
 inline constexpr UINT IDC_CRIB_ITEM_COLLECTION = 4199;
-inline constexpr UINT IDC_CRIB_ITEM_GROUP = 4498;
+inline constexpr UINT IDC_CRIB_ITEM_GROUP = 4493;
 inline constexpr UINT IDC_CRIB_ITEM_TARGET = 5208;
 inline constexpr UINT IDC_CRIB_ITEM_MODE = 4662;
 inline constexpr UINT IDC_CRIB_ITEM_NOTES = 4717;

@@ -8,6 +8,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/selection/PickedItems.h"
 #include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
@@ -34,15 +35,31 @@ void AppendRecord(Cloud& destination, const CloudPoint& point)
     destination.AddPoint(point.x, point.y, point.z, point.flags & CloudPoint::kPresent);
 }
 
-void MakeCompositeCloud(CTDoc& doc)
+const bool g_cloudCopyBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingClouds", [](SelectionBodyCall& call) {
+        BKWObArray<BlobRef> clouds;
+        for (int i = 0; i < call.doc.m_pSelection->GetSelectedCount(); ++i)
+            if (Cloud* cloud = picked::ObjectOfKind<Cloud>(call.doc, i))
+                clouds.Add(cloud->GetRef());
+        call.doc.MakeCompositeCloud(clouds);
+    });
+    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingCloudPoints", [](SelectionBodyCall& call) {
+        call.doc.MakeCloudFromCloudPoints(call.doc.m_pSelection->cloudPointPicks);
+    });
+    return true;
+}();
+} // namespace
+
+void CTDoc::MakeCompositeCloud(const BKWObArray<BlobRef>& cloudRefs)
 {
     std::vector<Cloud*> clouds;
-    for (int i = 0; i < doc.m_pSelection->GetSelectedCount(); ++i)
-        if (Cloud* cloud = picked::ObjectOfKind<Cloud>(doc, i))
-            clouds.push_back(cloud);
+    for (unsigned long i = 0; i < cloudRefs.GetSize(); ++i)
+        if (GetDatabase().IsValidBlobRef(cloudRefs[i]))
+            if (auto* cloud = dynamic_cast<Cloud*>(GetDatabase().GetBlob(cloudRefs[i])))
+                clouds.push_back(cloud);
     if (clouds.empty())
         return;
-    Cloud* destination = AskDestinationCloud(doc, "Composite Cloud");
+    Cloud* destination = AskDestinationCloud(*this, "Composite Cloud");
     if (!destination)
         return;
     BKWProgress progress(BKWLang.Get("Copying multiple clouds into new cloud..."));
@@ -56,19 +73,18 @@ void MakeCompositeCloud(CTDoc& doc)
         if (&source != destination)
             source.SetVisible(false, false);
     }
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
 }
 
-void MakeCloudFromCloudPoints(CTDoc& doc)
+void CTDoc::MakeCloudFromCloudPoints(const CPtrArray& points)
 {
-    const CPtrArray& points = doc.m_pSelection->cloudPointPicks;
     if (points.GetSize() < 1)
         return;
     // The records, copied before the destination grows (it may be one of their clouds).
     std::vector<CloudPoint> records;
     for (INT_PTR i = 0; i < points.GetSize(); ++i)
         records.push_back(*static_cast<const CloudPoint*>(points.GetAt(i)));
-    Cloud* destination = AskDestinationCloud(doc, "Cloud Point Copy");
+    Cloud* destination = AskDestinationCloud(*this, "Cloud Point Copy");
     if (!destination)
         return;
     BKWProgress progress(BKWLang.Get("Copying multiple points into new cloud..."));
@@ -76,14 +92,5 @@ void MakeCloudFromCloudPoints(CTDoc& doc)
         AppendRecord(*destination, records[i]);
         progress.Update(long(i), long(records.size()));
     }
-    doc.UpdateTreeAndView();
+    UpdateTreeAndView();
 }
-
-const bool g_cloudCopyBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingClouds",
-                              [](SelectionBodyCall& call) { MakeCompositeCloud(call.doc); });
-    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingCloudPoints",
-                              [](SelectionBodyCall& call) { MakeCloudFromCloudPoints(call.doc); });
-    return true;
-}();
-} // namespace

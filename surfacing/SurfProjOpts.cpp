@@ -36,7 +36,7 @@ void SurfProjOpts::Scale(double factor)
     m_dTolerance *= factor;
 }
 
-void SurfProjOpts::SetDefaultStyle()
+void SurfProjOpts::ResetIndicatorStyle()
 {
     m_bOutput[0] = 1;
     for (int style = 1; style < 4; ++style)

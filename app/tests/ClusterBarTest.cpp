@@ -9,6 +9,8 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "instruments/Instrument.h"
+#include "instruments/WatchItemList.h"
+#include "instruments/WatchPoint.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCF.h"
@@ -221,6 +223,25 @@ TEST_F(ClusterBarWithFeatures, ARunMeasuresTheRowsUpToItsEndOneAfterAnother)
     Measured("HOLES", "H4", Vector(4, 5, 0));
     EXPECT_EQ(panel.m_currentOIR, 4);
     EXPECT_EQ(holes.CountMeasuredPoints(), 4);
+}
+
+TEST_F(ClusterBarWithFeatures, GuideToWatchesTheNominalWithinTheGroupsDriveTolerance)
+{
+    cluster.m_Measurements[1]->m_DriveTolerance = 0.5;
+    Start();
+    bar->m_located = 1;
+    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_MEASURE_FEATURES);
+    PointsGrid().ClickCellByOperator(2, 0);
+    ASSERT_TRUE(platform::UserActions::Click(bar->GetPointsPanel(), IDC_CLUSTER_GUIDE_TO));
+    Instrument* tracker = bar->GetTracker();
+    ASSERT_NE(tracker, nullptr);
+    WatchItemList& watches = tracker->GetWatchItems();
+    ASSERT_EQ(watches.GetSize(), 1u);
+    auto* watch = dynamic_cast<WatchPoint*>(watches.GetAt(0));
+    ASSERT_NE(watch, nullptr);
+    EXPECT_EQ(watch->m_nominal, Vector(2, 5, 0));
+    EXPECT_EQ(watch->m_dTolerance, 0.5);
+    EXPECT_TRUE(watch->m_bToleranceOn);
 }
 
 TEST_F(ClusterBarWithFeatures, MeasuringFeaturesNeedsALocatedTracker)
@@ -457,7 +478,7 @@ TEST_F(ClusterBarTieIn, TheWeightedFitFindsThePoseTheJobDidNotKnow)
     StartWith({"111", "110", "011", "001", "000"});
     ui.AnswerModal<DResiduals>([](DResiduals& dialog) {
         ASSERT_EQ(dialog.m_lines.GetSize(), 6);
-        EXPECT_EQ(std::string(dialog.m_lines[5].Left(21).GetString()), std::string(19, ' ') + "T4");
+        EXPECT_EQ(dialog.m_lines[5].Left(21), CString(' ', 19) + "T4");
         EXPECT_NE(dialog.m_lines[3].Find("1.0   1.0   0.0"), -1) << dialog.m_lines[3].GetString();
         platform::UserActions::Click(dialog, IDOK);
     });

@@ -24,6 +24,7 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "platform/print/CPrintDialog.h"
 #include "reports/DLTJR.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -331,9 +332,20 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
 
     AnswerTemperatures(ui, "68", "70");
     AnswerReportOpening(ui);
-    ui.AnswerModal<DLTJR>([](DLTJR& report) { platform::UserActions::Click(report, IDOK); });
+    ui.AnswerModal<DLTJR>([](DLTJR& report) {
+        platform::UserActions::Click(report, IDC_LTJR_PRINT);
+        platform::UserActions::Click(report, IDOK);
+    });
+    // The report's print dialog offers the selection, as every grid's does.
+    bool selectionOffered = false;
+    ui.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+        CWnd* selection = dialog.GetDlgItem(CPrintDialog::IDC_SELECTION);
+        selectionOffered = selection && selection->IsWindowEnabled();
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
     ASSERT_TRUE(platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_SAVE_SESSION));
     EXPECT_EQ(job.GetClusterBar(), nullptr);
+    EXPECT_TRUE(selectionOffered);
 
     ClusterFile saved;
     ASSERT_TRUE(saved.Load(clusterPath.c_str()));

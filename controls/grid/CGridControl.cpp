@@ -302,6 +302,11 @@ bool CGridControl::ExportText(const CString& path, const CGXRange& range, CStrin
     return GridControlExporter(*this).WriteTextFile(path, range, error);
 }
 
+void CGridControl::WriteText(std::ostream& out, const CGXRange& range) const
+{
+    GridControlExporter(*this).WriteText(out, range);
+}
+
 bool CGridControl::ExportWorkbook(const CString& path, const CGXRange& range, CString* error)
 {
     return GridControlExporter(*this).ExportWorkbook(path, range, error);

@@ -133,6 +133,8 @@ public:
     // Tab-separated text and workbooks of a block of cells; false, with the reason in error, when the
     // file could not be written.
     bool ExportText(const CString& path, const CGXRange& range, CString* error = nullptr);
+    // The range as tab-separated text into an open file.
+    void WriteText(std::ostream& out, const CGXRange& range) const;
     bool ExportWorkbook(const CString& path, const CGXRange& range, CString* error = nullptr);
 
     // Print header, footer, margins and frame.

@@ -362,10 +362,15 @@ void CGridControl::OnPrintHeaderAndFooter(CPrintDC* dc, CPrintInfo* info)
     const int line = dc->MeasureTextHeight("Xg", pageWidth, 0, font);
     const CRect body(int(left * m_printScaleX), int(top * m_printScaleY), pageWidth - int(right * m_printScaleX),
                      pageHeight - int(bottom * m_printScaleY));
-    // The header ends at the top of the body, the footer starts below it.
-    const int headerTop = body.top - line * m_properties.GetHeader().GetRowCount();
-    PrintBlock(*dc, m_properties.GetHeader(), CRect(body.left, headerTop, body.right, body.top), line);
-    PrintBlock(*dc, m_properties.GetFooter(), CRect(body.left, body.bottom, body.right, pageHeight), line);
+    // The header starts at its distance from the top edge and ends at the body; the footer ends at
+    // its distance from the bottom edge, starting no higher than the body's bottom.
+    int headerDistance, footerDistance;
+    m_properties.GetDistances(headerDistance, footerDistance);
+    const int footerBottom = pageHeight - int(footerDistance * m_printScaleY);
+    const int footerTop = std::max(body.bottom, footerBottom - line * m_properties.GetFooter().GetRowCount());
+    PrintBlock(*dc, m_properties.GetHeader(),
+               CRect(body.left, int(headerDistance * m_printScaleY), body.right, body.top), line);
+    PrintBlock(*dc, m_properties.GetFooter(), CRect(body.left, footerTop, body.right, footerBottom), line);
 }
 
 void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top)

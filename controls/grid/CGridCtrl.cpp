@@ -3,6 +3,7 @@
 #include "controls/grid/CGridCtrl.h"
 
 #include "objects/GEGData.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/core/Exceptions.h"
 
@@ -562,6 +563,18 @@ BOOL CGridCtrl::SetItemTextFmt(int row, int col, const char* format, ...)
     va_list args;
     va_start(args, format);
     const CString text = FormatV(format, args);
+    va_end(args);
+    return SetItemText(row, col, text);
+}
+
+BOOL CGridCtrl::SetItemTextFmtID(int row, int col, const char* format, ...)
+{
+    if (!GetCell(row, col))
+        return FALSE;
+    const CString translated = BKWLang.Get(format);
+    va_list args;
+    va_start(args, format);
+    const CString text = FormatV(translated.GetString(), args);
     va_end(args);
     return SetItemText(row, col, text);
 }

@@ -150,6 +150,8 @@ public:
     BOOL SetItemText(int row, int col, const CString& text, BOOL unique = TRUE);
     CString GetItemText(int row, int col) const;
     BOOL SetItemTextFmt(int row, int col, const char* format, ...);
+    // The format is the language object's text for the given one, the program's string table.
+    BOOL SetItemTextFmtID(int row, int col, const char* format, ...);
     BOOL SetItemData(int row, int col, LPARAM data);
     LPARAM GetItemData(int row, int col) const;
     BOOL SetItemImage(int row, int col, int image);
@@ -250,6 +252,8 @@ public:
     void ResetScrollBars();
     void EnableScrollBars(int bar, BOOL enable = TRUE);
     int GetScrollBarState() const { return m_nBarState; }
+    // The vertical bar stays shown, disabled, while there is nothing to scroll.
+    bool IsVerticalScrollBarDisabled() const { return m_bVScrollDisabled; }
     int GetScrollPos32(int bar, BOOL thumbTrack = FALSE) const;
     BOOL SetScrollPos32(int bar, int pos, BOOL redraw = TRUE);
     int GetScrollMax(int bar) const { return bar == SB_HORZ ? m_nHScrollMax : m_nVScrollMax; }
@@ -439,6 +443,7 @@ private:
     BOOL m_bFixedColumnSelection = TRUE;
     BOOL m_bSortOnClick = FALSE;
     int m_nBarState = 0;
+    bool m_bVScrollDisabled = false;
     BOOL m_bHiddenColUnhide = TRUE, m_bHiddenRowUnhide = TRUE;
     int m_nAutoSizeColumnStyle = GVS_BOTH;
     int m_nRows = 0, m_nFixedRows = 0, m_nCols = 0, m_nFixedCols = 0;

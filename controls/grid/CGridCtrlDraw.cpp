@@ -20,7 +20,7 @@ void CGridCtrl::ClientRect(CRect& rect) const
 {
     GetClientRect(&rect);
     rect.OffsetRect(-rect.left, -rect.top);
-    if (m_nBarState & 2)
+    if ((m_nBarState & 2) || m_bVScrollDisabled)
         rect.right = std::max(rect.left, rect.right - GetSystemMetrics(SM_CXVSCROLL));
     if (m_nBarState & 1)
         rect.bottom = std::max(rect.top, rect.bottom - GetSystemMetrics(SM_CYHSCROLL));
@@ -581,6 +581,7 @@ void CGridCtrl::ResetScrollBars()
     room.top += GetFixedRowHeight();
     if (room.left >= room.right || room.top >= room.bottom) {
         EnableScrollBars(3, FALSE);
+        m_bVScrollDisabled = false;
         m_nHScrollMax = m_nVScrollMax = 0;
         m_hPos = m_vPos = 0;
         return;
@@ -591,12 +592,13 @@ void CGridCtrl::ResetScrollBars()
         room.right -= GetSystemMetrics(SM_CXVSCROLL);
     if (extentWidth > room.Width())
         room.bottom -= GetSystemMetrics(SM_CYHSCROLL);
-    if (extentHeight > room.Height()) {
-        EnableScrollBars(SB_VERT, TRUE);
-        m_nVScrollMax = int(extentHeight - 1);
-    } else {
+    m_bVScrollDisabled = extentHeight <= room.Height();
+    if (m_bVScrollDisabled) {
         EnableScrollBars(SB_VERT, FALSE);
         m_nVScrollMax = 0;
+    } else {
+        EnableScrollBars(SB_VERT, TRUE);
+        m_nVScrollMax = int(extentHeight - 1);
     }
     if (extentWidth > room.Width()) {
         EnableScrollBars(SB_HORZ, TRUE);
@@ -737,7 +739,7 @@ void CGridCtrl::Scroll(int bar, UINT code)
     }
 }
 
-BOOL CGridCtrl::OnMouseWheel(UINT, short delta, CPoint)
+BOOL CGridCtrl::OnMouseWheel(UINT flags, short delta, CPoint point)
 {
     if (m_nRowsPerWheelNotch == -1) {
         for (int units = delta; units >= 120; units -= 120)
@@ -751,7 +753,7 @@ BOOL CGridCtrl::OnMouseWheel(UINT, short delta, CPoint)
         for (int i = 0; i > lines; --i)
             PostMessage(WM_VSCROLL, SB_LINEDOWN, 0);
     }
-    return TRUE;
+    return CWnd::OnMouseWheel(flags, delta, point);
 }
 
 void CGridCtrl::OnSize(UINT type, int cx, int cy)

@@ -38,6 +38,10 @@ public:
     {
         top = m_top, left = m_left, bottom = m_bottom, right = m_right;
     }
+    // How far the header's top lies below the page's top edge and the footer's bottom above its
+    // bottom edge, in points.
+    void SetDistances(int header, int footer) { m_headerDistance = header, m_footerDistance = footer; }
+    void GetDistances(int& header, int& footer) const { header = m_headerDistance, footer = m_footerDistance; }
     // Horizontal and vertical grid lines, shown and printed.
     void SetDisplayHorzLines(bool on) { m_grid.m_displayHorzLines = m_grid.m_printHorzLines = on; }
     void SetDisplayVertLines(bool on) { m_grid.m_displayVertLines = m_grid.m_printVertLines = on; }
@@ -78,6 +82,8 @@ private:
     int m_left = 72;
     int m_bottom = 72;
     int m_right = 72;
+    int m_headerDistance = 36;
+    int m_footerDistance = 36;
     std::vector<std::pair<CString, CString>> m_tokens; // name and value
     int m_workFrameToken = -1;
     int m_unitsToken = -1;

@@ -62,10 +62,10 @@ bool GridControlExporter::ExportWorkbook(const CString& path, const CGXRange& ra
     lxw_workbook* workbook = workbook_new(path.GetString());
     lxw_worksheet* sheet = workbook ? workbook_add_worksheet(workbook, nullptr) : nullptr;
     if (!sheet) {
+        // Without workbook output the block goes to the same path as text.
         if (workbook)
             workbook_close(workbook);
-        SetError(error, CString("Could not start the workbook ") + path);
-        return false;
+        return WriteTextFile(path, range, error);
     }
     for (ROWCOL row = range.top; row <= range.bottom; ++row)
         for (ROWCOL col = range.left; col <= range.right; ++col) {

@@ -17,7 +17,8 @@ public:
     void WriteText(std::ostream& out, const CGXRange& range) const;
     // False, with the reason in error, when the file could not be written.
     bool WriteTextFile(const CString& path, const CGXRange& range, CString* error = nullptr) const;
-    // One worksheet holding the block's texts; cells beyond the grid are a blank.
+    // One worksheet holding the block's texts; cells beyond the grid are a blank. Where no workbook
+    // can be started, the tab-separated text goes to the path instead.
     bool ExportWorkbook(const CString& path, const CGXRange& range, CString* error = nullptr) const;
     bool Export(const CString& path, const CGXRange& range, CString* error = nullptr) const
     {

@@ -8,7 +8,11 @@
 class GridDialog : public CDialog
 {
 public:
-    explicit GridDialog(UINT templateId = 0, CWnd* parent = nullptr) : CDialog(templateId, parent) {}
+    GridDialog() = default;
+    explicit GridDialog(UINT templateId, CWnd* parent = nullptr) : CDialog(templateId, parent) {}
+    // By template name: the base takes no template; the derived dialog names its own when it
+    // creates its window.
+    GridDialog(LPCTSTR, CWnd* parent) { m_pParentWnd = parent; }
 
     // After the grid handled a left-button release.
     virtual void OnGridLButtonUp(int, UINT) {}

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -107,6 +108,48 @@ TEST_F(PrintFitting, HeadersPrintAsRaisedButtonsOnlyWhenThePropertiesAskForThem)
         EXPECT_GT(GetRValue(face), GetRValue(shadow)) << "the bottom edge is darker than the face";
         EXPECT_LT(GetRValue(face), GetRValue(lit));
     }
+}
+
+// The rows of the surface between top and bottom that hold anything but white: first and last.
+std::pair<int, int> InkedRows(const CImageDC& surface, int top, int bottom)
+{
+    int first = -1, last = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (surface.GetPixel(x, y) != RGB(255, 255, 255)) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+TEST_F(PrintFitting, HeaderAndFooterStandAtTheirDistancesFromThePageEdges)
+{
+    // Two device units to a grid unit: the body is 80 to 520, the header starts at 20 and the
+    // footer ends at 580.
+    Rows({20});
+    CGridProperties& properties = grid.GetProperties();
+    properties.SetMargins(40, 0, 40, 0);
+    properties.SetDistances(10, 10);
+    properties.GetHeader().SetText(1, 1, "HEAD");
+    properties.GetFooter().SetText(1, 1, "FOOT");
+    surface.FillSolidRect(0, 0, 400, 600, RGB(255, 255, 255));
+    CPrintInfo info;
+    ASSERT_TRUE(grid.BeginPrint(&dc, &info));
+    info.m_nCurPage = 1;
+    info.m_rectDraw = CRect(0, 0, 400, 600);
+    grid.OnPrintHeaderAndFooter(&dc, &info);
+
+    const auto [headerFirst, headerLast] = InkedRows(surface, 0, 80);
+    ASSERT_GE(headerFirst, 20);
+    EXPECT_LT(headerFirst, 40) << "the header hangs from its distance, not from the body";
+    EXPECT_EQ(InkedRows(surface, 0, 20).first, -1);
+    const auto [footerFirst, footerLast] = InkedRows(surface, 520, 600);
+    ASSERT_GE(footerFirst, 520);
+    EXPECT_LE(footerLast, 580);
+    EXPECT_GT(footerLast, 560) << "the footer stands on its distance, not on the body";
 }
 
 TEST_F(PrintFitting, ThePageExtentKeepsTheDevicePagesProportions)

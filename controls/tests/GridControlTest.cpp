@@ -291,6 +291,9 @@ TEST_F(GridWindow, ExportsBlocksAsTextAndAsWorkbooks)
     std::ifstream in(text, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, "abc\t==\t[Note]\t\t\r\n1.5\tx & <y>\t\t\t\r\n");
+    std::ostringstream open;
+    grid.WriteText(open, CGXRange(1, 1, 2, 4));
+    EXPECT_EQ(open.str(), written);
 
     const std::string book = (folder / "block.xlsx");
     ASSERT_TRUE(grid.ExportWorkbook(book.c_str(), CGXRange(1, 1, 2, 4)));
@@ -310,6 +313,20 @@ TEST_F(GridWindow, ExportsBlocksAsTextAndAsWorkbooks)
     EXPECT_TRUE(error.Find("missing/block.txt") >= 0);
     EXPECT_FALSE(grid.ExportWorkbook((folder / "missing/block.xlsx").c_str(), CGXRange(1, 1, 1, 1), &error));
     EXPECT_TRUE(error.Find("missing/block.xlsx") >= 0);
+}
+
+TEST(GridDialogBase, EachConstructorLeavesTheTemplateToTheDerivedDialog)
+{
+    CWnd parent;
+    GridDialog plain;
+    EXPECT_EQ(plain.GetTemplateId(), 0u);
+    EXPECT_EQ(plain.m_pParentWnd, nullptr);
+    GridDialog named("IDD_GRID_REPORT", &parent);
+    EXPECT_EQ(named.GetTemplateId(), 0u);
+    EXPECT_EQ(named.m_pParentWnd, &parent);
+    GridDialog numbered(215, &parent);
+    EXPECT_EQ(numbered.GetTemplateId(), 215u);
+    EXPECT_EQ(numbered.m_pParentWnd, &parent);
 }
 
 } // namespace

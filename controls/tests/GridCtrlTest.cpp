@@ -5,6 +5,7 @@
 #include "controls/grid/GridCellControls.h"
 #include "platform/grid/CGXGridCore.h"
 #include "objects/GEGData.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/Vector.h"
 #include "platform/doc/FrameworkCommands.h"
@@ -48,6 +49,12 @@ public:
         *result = answer == answers.end() ? 0 : answer->second;
         return TRUE;
     }
+    BOOL OnMouseWheel(UINT, short delta, CPoint) override
+    {
+        wheelTurns.push_back(delta);
+        return TRUE;
+    }
+    std::vector<short> wheelTurns;
     bool Saw(int code, int row, int col) const
     {
         for (const Note& note : notes)
@@ -278,6 +285,25 @@ TEST_F(GridCtrlFixture, FontMessagesSetAndReadTheDefaultCellsFont)
     EXPECT_EQ(read.lfHeight, -30);
     grid.SetRowCount(2);
     EXPECT_EQ(grid.GetRowHeight(1), grid.GetDefaultCell(FALSE, FALSE)->GetHeight());
+}
+
+TEST_F(GridCtrlFixture, FormattedTextTakesItsFormatFromTheLanguage)
+{
+    Fill(3, 3);
+    ScratchFolder folder;
+    const std::string language = folder / "french.txt";
+    std::ofstream(language) << "Row %d of %s\tLigne %d de %s\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    grid.SetModified(FALSE, -1, -1);
+    EXPECT_TRUE(grid.SetItemTextFmtID(1, 2, "Row %d of %s", 7, "A"));
+    EXPECT_TRUE(grid.SetItemTextFmt(2, 2, "Row %d of %s", 7, "A"));
+    BKWLang.Unload();
+    EXPECT_EQ(grid.GetItemText(1, 2), "Ligne 7 de A");
+    EXPECT_EQ(grid.GetItemText(2, 2), "Row 7 of A");
+    EXPECT_TRUE(grid.GetModified(1, 2));
+    EXPECT_FALSE(grid.SetItemTextFmtID(9, 9, "Row %d of %s", 7, "A"));
+    EXPECT_EQ(grid.SetItemTextFmtID(1, 1, "Row %d of %s", 8, "B"), TRUE) << "an untranslated format is itself";
+    EXPECT_EQ(grid.GetItemText(1, 1), "Row 8 of B");
 }
 
 TEST_F(GridCtrlFixture, ClearingOneCellWhileTheGridIsUnmodifiedClearsEveryCell)
@@ -843,6 +869,7 @@ TEST_F(GridCtrlFixture, ScrollingMovesTheTopLeftCellAndIgnoresMovesThatGoNowhere
     EXPECT_TRUE(grid.GetInvalidArea().IsRectEmpty());
 
     grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    EXPECT_EQ(owner.wheelTurns, std::vector<short>{-120}); // the default processing hands it on
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(grid.GetTopleftNonFixedCell().row, 4); // three lines per notch
     EXPECT_FALSE(grid.GetInvalidArea().IsRectEmpty());
@@ -858,6 +885,25 @@ TEST_F(GridCtrlFixture, FixedRowsFillingTheWindowLeaveNoScrollBars)
     Fill(30, 4, 30, 1);
     grid.ResetScrollBars();
     EXPECT_EQ(grid.GetScrollBarState(), 0);
+    EXPECT_FALSE(grid.IsVerticalScrollBarDisabled());
+}
+
+TEST_F(GridCtrlFixture, WithNothingToScrollTheVerticalBarIsDisabledNotRemoved)
+{
+    Fill(4, 3);
+    grid.ResetScrollBars();
+    EXPECT_FALSE(grid.GetScrollBarState() & 2);
+    EXPECT_TRUE(grid.IsVerticalScrollBarDisabled());
+    EXPECT_EQ(grid.GetScrollMax(SB_VERT), 0);
+    // The disabled bar keeps its room: the columns fitted to the window stop short of it.
+    grid.ExpandColumnsToFit();
+    EXPECT_EQ(grid.GetVirtualWidth(), 600 - GetSystemMetrics(SM_CXVSCROLL));
+
+    Fill(60, 3);
+    grid.ResetScrollBars();
+    EXPECT_TRUE(grid.GetScrollBarState() & 2);
+    EXPECT_FALSE(grid.IsVerticalScrollBarDisabled());
+    EXPECT_GT(grid.GetScrollMax(SB_VERT), 0);
 }
 
 TEST_F(GridCtrlFixture, HitTestingAndSizingKeepToTheCells)
@@ -879,7 +925,8 @@ TEST_F(GridCtrlFixture, HitTestingAndSizingKeepToTheCells)
     grid.SetColumnWidth(1, 150);
     grid.SetColumnWidth(2, 200);
     // 10 pixels narrower than the window: 3 each, and 1 more for the first.
-    grid.SetColumnWidth(2, 600 - 100 - 150 - 10 - (grid.GetScrollBarState() & 2 ? GetSystemMetrics(SM_CXVSCROLL) : 0));
+    const bool barShown = (grid.GetScrollBarState() & 2) || grid.IsVerticalScrollBarDisabled();
+    grid.SetColumnWidth(2, 600 - 100 - 150 - 10 - (barShown ? GetSystemMetrics(SM_CXVSCROLL) : 0));
     const int c2 = grid.GetColumnWidth(2);
     grid.ExpandColumnsToFit();
     EXPECT_EQ(grid.GetColumnWidth(0), 104);

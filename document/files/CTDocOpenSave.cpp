@@ -139,7 +139,6 @@ void CTDoc::PrepareLoadedJob()
     m_bRemoteMonitor = false;
     DropUnreadableSurfaces();
     ConvertLegacyBSplines();
-    RemoveRetiredObjectKinds();
     RemoveObsoleteObjects();
     RecallInstruments();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)

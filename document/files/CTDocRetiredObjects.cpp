@@ -4,7 +4,6 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "objects/Prop.h"
-#include "objects/shapes/Extrusion.h"
 
 #include <vector>
 
@@ -26,11 +25,6 @@ void RemoveObjectsOfKind(CollectionArray& database, const CRuntimeClass* kind)
         database.RemoveBlob(*it);
 }
 } // namespace
-
-void CTDoc::RemoveRetiredObjectKinds()
-{
-    RemoveObjectsOfKind(GetDatabase(), RUNTIME_CLASS(Extrusion));
-}
 
 void CTDoc::RemoveLegacyProps()
 {

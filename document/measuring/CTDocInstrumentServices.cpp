@@ -117,7 +117,7 @@ int CTDoc::StoreWatchConfiguration(WatchConfiguration* configuration)
         if (StringHelper::NameCompare(each->m_strName, configuration->m_strName) &&
             each->m_nKind == configuration->m_nKind) {
             m_watchConfigurations.DeleteAt(i);
-            break;
+            continue;
         }
         ++i;
     }

@@ -1,4 +1,5 @@
-// The document's streamlined automatic measurement: one modeless walk through a group's points.
+// The document's streamlined automatic measurement: one modeless walk through a group's points or a
+// list of points.
 #include "document/CTDoc.h"
 
 #include "document/database/Collection.h"
@@ -8,6 +9,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
+#include "instruments/dialogs/DStreamAutoMeasListPts.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
@@ -43,6 +45,20 @@ DStreamAutoMeas* CTDoc::StartStreamAutoMeasure(const InstrumentRef& instrument, 
 {
     auto* dialog = new DStreamAutoMeas(*this, instrument, group, measuredGroup, stepIndex, collection);
     if (!DlgFontCode::PreModelessWithFont(dialog, DStreamAutoMeas::IDD)) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->ShowWindow(SW_SHOW);
+    m_pStreamAutoMeas = dialog;
+    return dialog;
+}
+
+DStreamAutoMeasListPts* CTDoc::StartStreamAutoMeasurePoints(const InstrumentRef& instrument,
+                                                            const BKWObArray<TargetRef>& points,
+                                                            const CString& measuredGroup, int stepIndex)
+{
+    auto* dialog = new DStreamAutoMeasListPts(*this, instrument, points, measuredGroup, stepIndex);
+    if (!DlgFontCode::PreModelessWithFont(dialog, DStreamAutoMeasListPts::IDD)) {
         delete dialog;
         return nullptr;
     }

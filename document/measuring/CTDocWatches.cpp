@@ -18,9 +18,7 @@
 #include "instruments/WatchPointZoom.h"
 #include "instruments/WatchText.h"
 #include "instruments/devices/DTheoMonitor.h"
-#include "objects/BSCurve.h"
 #include "objects/Container.h"
-#include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -81,7 +79,7 @@ void FinishObserverWatch(CTDoc& document, WatchItemList& list, WatchItem* item)
     item->SetDocument(&document);
     item->OpenWindow();
     list.Add(item);
-    document.RefreshTheodoliteObserverWatches();
+    document.RefreshObserverWatches();
 }
 
 } // namespace
@@ -107,6 +105,22 @@ void CTDoc::AddPointWatch(const InstrumentRef& instrument, const TargetRef& poin
     watch->m_dTolerance = tolerance;
     watch->m_bToleranceOn = tolerance != 0.0;
     FinishNewWatch(*this, *device, watch, stepIndex);
+}
+
+void CTDoc::AddGuidePointWatch(const InstrumentRef& instrument, const TargetRef& point, double driveTolerance)
+{
+    if (!m_pCollections->IsValidInstrumentRef(instrument) || !m_pCollections->IsValidTargetRef(point))
+        return;
+    Instrument* device = m_pCollections->GetInstrument(instrument);
+    WatchPoint* watch = NewPointWatch(*m_pCollections->GetTarget(point), m_workingFrameRef);
+    FormatTargetName(point, watch->m_strName);
+    watch->m_dTolerance = driveTolerance;
+    watch->m_bToleranceOn = driveTolerance != 0.0;
+    watch->SetDocument(this);
+    watch->OpenWindow();
+    device->GetWatchItems().Add(watch);
+    device->UpdateWatchWindows();
+    UpdateTreeAndView();
 }
 
 void CTDoc::AddPointWatchFromSelection()
@@ -146,8 +160,8 @@ void CTDoc::AddClosestPointWatchFromSelection()
     AddClosestPointWatch(device, BKWObArray<BlobRef>(), points, 0.0, -1);
 }
 
-bool CTDoc::FindClosestPoint(const Vector& position, const BKWObArray<BlobRef>& groups,
-                             const BKWObArray<TargetRef>& points, TargetRef& found) const
+bool CTDoc::FindClosestTarget(const Vector& position, const BKWObArray<BlobRef>& groups,
+                              const BKWObArray<TargetRef>& points, TargetRef& found) const
 {
     double best = 1000000.0;
     bool any = false;
@@ -208,15 +222,6 @@ bool CTDoc::AddObjectsWatch(const InstrumentRef& instrument, const BKWObArray<Bl
     return true;
 }
 
-void CTDoc::InitObjectsWatchOptions(SurfProjOpts& options, bool curvesOnly)
-{
-    options.SetDefaultStyle();
-    if (curvesOnly) {
-        options.m_bOverrideTargetValue = 1;
-        options.m_dOverrideValue = 0.0;
-    }
-}
-
 void CTDoc::AddObjectsWatchFromSelection()
 {
     const InstrumentRef* instrument = m_pSelection->GetSelectedInstrumentRef(0);
@@ -224,18 +229,17 @@ void CTDoc::AddObjectsWatchFromSelection()
         return;
     const InstrumentRef device(*instrument);
     BKWObArray<BlobRef> objects;
-    bool allLines = true;
     for (int i = 1; i < m_pSelection->GetSelectedCount(); ++i) {
         const CollectionRef* pick = m_pSelection->GetSelectedRef(i);
         const auto* object = dynamic_cast<const BlobRef*>(pick);
         if (!object || dynamic_cast<const TargetRef*>(pick) || !m_pCollections->IsValidBlobRef(*object))
             continue;
         objects.Add(new BlobRef(*object));
-        const Blob* blob = m_pCollections->GetBlob(*object);
-        allLines = allLines && (blob->IsKindOf(RUNTIME_CLASS(Line)) || blob->IsKindOf(RUNTIME_CLASS(BSCurve)));
     }
     SurfProjOpts options;
-    InitObjectsWatchOptions(options, allLines);
+    options.ResetIndicatorStyle();
+    if (WatchObjects::AllLinesOrCurves(*m_pCollections, objects))
+        WatchObjects::UseZeroOffset(options);
     if (!options.EditOptions())
         return;
     EndSelectionMode();
@@ -300,11 +304,11 @@ void CTDoc::AddTheodoliteObserverPointWatchTo()
     watch->OpenWindow();
     EndSelectionMode();
     m_pTheoObserverWatches->Add(watch);
-    RefreshTheodoliteObserverWatches();
+    RefreshObserverWatches();
     UpdateView();
 }
 
-void CTDoc::RefreshTheodoliteObserverWatches()
+void CTDoc::RefreshObserverWatches()
 {
     WatchItemList& watches = *m_pTheoObserverWatches;
     for (unsigned long i = 0; i < watches.GetSize();) {

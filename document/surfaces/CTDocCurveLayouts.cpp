@@ -61,6 +61,17 @@ void CTDoc::ConstructCurveIntersectionPoint()
         AfxMessageBox(BKWLang.Get("Unable to intersect the curves."), MB_OK);
 }
 
+bool CTDoc::StoreCurveIntersectionPoint(const BSCurve& first, const BSCurve& second, const CString& group,
+                                        const CString& name)
+{
+    Vector point;
+    if (!first.GetMidpointBetweenCurves(second, point))
+        return false;
+    int answer = 0;
+    CheckNameForReplace(group, name, point, answer, nullptr);
+    return true;
+}
+
 void CTDoc::LayoutPointsOnCurvesAtDistance()
 {
     const std::vector<const BSCurve*> curves = PickedCurves(*this);

@@ -14,8 +14,11 @@
 #include "objects/BSCurve.h"
 #include "objects/NURBS.h"
 #include "objects/PCurve.h"
+#include "objects/PSurface.h"
 #include "objects/PolySurf.h"
+#include "objects/Rotation.h"
 #include "objects/TrimmedSurf.h"
+#include "objects/shapes/Extrusion.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 
@@ -172,8 +175,8 @@ void CTDoc::DropUnreadableSurfaces()
     AfxMessageBox(message, MB_OK);
 }
 
-// The older jobs' NURBS surfaces become trimmed surfaces; then the NURBS objects, the segment curves
-// and meshes of the first record form go, with one message.
+// The older jobs' NURBS surfaces become trimmed surfaces; then the NURBS objects, the segment curves,
+// the meshes of the first record form and the retired kinds go, with one message.
 void CTDoc::RemoveObsoleteObjects()
 {
     std::vector<BlobRef> obsolete;
@@ -194,7 +197,8 @@ void CTDoc::RemoveObsoleteObjects()
             Blob* object = blobs.BKWObArray<Blob>::GetAt(b);
             auto* mesh = dynamic_cast<PolySurf*>(object);
             if ((mesh && mesh->GetLoadedVersion() == 0) || dynamic_cast<NURBS*>(object) ||
-                dynamic_cast<LinearCurve*>(object) || dynamic_cast<CubicCurve*>(object))
+                dynamic_cast<LinearCurve*>(object) || dynamic_cast<CubicCurve*>(object) ||
+                dynamic_cast<Rotation*>(object) || dynamic_cast<Surface*>(object) || dynamic_cast<Extrusion*>(object))
                 obsolete.push_back(object->GetRef());
         }
     }

@@ -326,7 +326,7 @@ void ClusterGridPanel::OnGuideTo()
         document.AddTargetByName(collection ? collection->GetName() : CString(), group.m_MeasurementID + "Nom",
                                  point.GetDisplayName(), Vector(point.m_NominalX, point.m_NominalY, point.m_NominalZ));
     if (m_bar->GetTracker())
-        document.AddPointWatch(m_bar->m_tracker, nominal, group.m_DriveTolerance, -1);
+        document.AddGuidePointWatch(m_bar->m_tracker, nominal, group.m_DriveTolerance);
     m_bar->GuideToCurrent();
 }
 

@@ -75,7 +75,7 @@ BOOL DTheoMonitor::OnInitDialog()
     }
     RebuildLines();
     ComputeCurrentPoint();
-    m_document.RefreshTheodoliteObserverWatches();
+    m_document.RefreshObserverWatches();
     return TRUE;
 }
 
@@ -154,7 +154,7 @@ void DTheoMonitor::Refresh()
 {
     RebuildLines();
     ComputeCurrentPoint();
-    m_document.RefreshTheodoliteObserverWatches();
+    m_document.RefreshObserverWatches();
     if (!(m_bContinuous || m_bQuerying) || m_nQueryIndex < 0 ||
         static_cast<unsigned long>(m_nQueryIndex) >= m_selected.GetSize())
         return;
@@ -209,7 +209,7 @@ void DTheoMonitor::OnQueryInstruments()
     RebuildLines();
     UpdateData(TRUE);
     ComputeCurrentPoint();
-    m_document.RefreshTheodoliteObserverWatches();
+    m_document.RefreshObserverWatches();
 }
 
 void DTheoMonitor::OnSelectInstruments()
@@ -223,7 +223,7 @@ void DTheoMonitor::OnSelectInstruments()
         return;
     m_selected.Copy(chosen);
     RebuildLines();
-    m_document.RefreshTheodoliteObserverWatches();
+    m_document.RefreshObserverWatches();
 }
 
 void DTheoMonitor::OnSendDriveAngles()
@@ -254,7 +254,7 @@ void DTheoMonitor::OnModeChanged()
 {
     UpdateData(TRUE);
     RebuildLines();
-    m_document.RefreshTheodoliteObserverWatches();
+    m_document.RefreshObserverWatches();
 }
 
 void DTheoMonitor::OnDrawCurrentPoint()

@@ -9,14 +9,10 @@
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/DragDrop.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 #include "reports/TextBox.h"
-
-#include <cstring>
-#include <vector>
 
 namespace
 {
@@ -41,21 +37,6 @@ const platform::MenuRegistration bigMenu(
      MenuPopup("Functions", {MenuItem(ID_BIG_COPY_TEXT, "Copy text to clipboard"),
                              MenuItem(ID_BIG_COPY_GRAPHICS, "Copy graphics to clipboard")}),
      MenuItem(ID_BIG_BACK, "<Back>"), MenuItem(ID_BIG_FORWARD, "<Forward>"), MenuItem(ID_BIG_LAST, "<Last>")});
-
-// The picture's clipboard block: width, height, then rows of 32-bit pixels.
-std::vector<BYTE> BigBitmapBlock(const CImageDC& picture)
-{
-    const int width = picture.GetWidth(), height = picture.GetHeight();
-    const size_t rowBytes = size_t(width) * 4;
-    std::vector<BYTE> block(8 + rowBytes * size_t(height));
-    std::memcpy(block.data(), &width, 4);
-    std::memcpy(block.data() + 4, &height, 4);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(block.data() + 8 + rowBytes * size_t(y), picture.GetData() + size_t(picture.GetStride()) * size_t(y),
-                    rowBytes);
-    return block;
-}
-
 } // namespace
 
 DBig::DBig(CTDoc& document) : CDialog(IDD), m_document(document)
@@ -296,10 +277,8 @@ void DBig::OnCopyGraphics()
     RedrawBoxes();
     if (!m_picture)
         return;
-    platform::DragRequest request;
-    request.format = "CF_BITMAP";
-    request.data = BigBitmapBlock(*m_picture);
-    platform::DragDrop::SetClipboard(request);
+    if (!platform::UiHost::Get().SetClipboardImage(m_picture->EncodePng()))
+        AfxMessageBox(BKWLang.Get("Cannot open the Clipboard!"), MB_OK);
 }
 
 void DBig::OnDestroy()

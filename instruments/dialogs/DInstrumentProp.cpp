@@ -5,20 +5,27 @@
 #include "document/ProgramServices.h"
 #include "document/SecurityRight.h"
 #include "document/TextExchange.h"
+#include "document/settings/UserDefaultParameters.h"
 #include "document/transform/DTrans.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/devices/DTheoMonitor.h"
 #include "instruments/devices/arm/CMM.h"
 #include "instruments/devices/arm/DCMMGraphicsSettings.h"
 #include "instruments/devices/arm/Link.h"
+#include "objects/TemperatureCompensationHelper.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/LogEntry.h"
+#include "olmarek/Transform.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinMessages.h"
 
 namespace
 {
@@ -27,8 +34,16 @@ const platform::DialogRegistration instrumentPropertiesDialog(
         .Static(DInstrumentProp::kNumber, "")
         .Static(DInstrumentProp::kModel, "")
         .Static(DInstrumentProp::kPort, "")
+        .Group("Sensor Control")
+        .Combo(DInstrumentProp::kAxis)
+        .Static(-1, "Value:")
+        .Edit(DInstrumentProp::kAxisValue)
+        .Spin(DInstrumentProp::kAxisSpin, 0)
+        .Button(DInstrumentProp::kApplyAxis, "Apply")
+        .EndGroup()
         .Group("Scale Factor (applied to all measurements)")
         .Edit(DInstrumentProp::kScaleFactor, ES_READONLY)
+        .Button(DInstrumentProp::kSetManually, "Set Manually")
         .Button(DInstrumentProp::kSetFromScaleBars, "Set from Scale Bars")
         .EndGroup()
         .Check(DInstrumentProp::kMeasurementsUsed,
@@ -41,7 +56,8 @@ const platform::DialogRegistration instrumentPropertiesDialog(
         .Button(DInstrumentProp::kLinkTransform, "T")
         .Button(DInstrumentProp::kReloadModels, "I")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel")
+        .Button(DInstrumentProp::kMenu, "Menu"));
 
 bool ArmCalLogging()
 {
@@ -56,6 +72,9 @@ DInstrumentProp::DInstrumentProp(Instrument& instrument, CWnd* parent)
       m_measurementsUsed(instrument.AreMeasurementsUsed() ? 1 : 0),
       m_responseTimeout(instrument.GetResponseTimeout()), m_instrument(instrument)
 {
+    MapControl(CBN_SELCHANGE, kAxis, &DInstrumentProp::OnAxisChanged);
+    MapCommand(kApplyAxis, &DInstrumentProp::OnApplyAxis);
+    MapNotify(UDN_DELTAPOS, kAxisSpin, &DInstrumentProp::OnAxisSpin);
     m_number.Format("%s  %d", static_cast<const char*>(BKWLang.Get("Instrument Number:")),
                     int(instrument.GetIndex().GetIndex()));
     m_model.Format("%s  %s", static_cast<const char*>(BKWLang.Get("Model:")),
@@ -71,6 +90,14 @@ BOOL DInstrumentProp::OnInitDialog()
     SetDlgItemText(kNumber, m_number);
     SetDlgItemText(kModel, m_model);
     SetDlgItemText(kPort, m_port);
+    auto& axes = *static_cast<CComboBox*>(GetDlgItem(kAxis));
+    CStringArray names;
+    m_instrument.GetJointNames(names);
+    for (INT_PTR i = 0; i < names.GetSize(); ++i)
+        axes.AddString(names[i]);
+    axes.SetCurSel(0);
+    ReadJointValue();
+    UpdateData(FALSE);
     const bool arm = DYNAMIC_DOWNCAST(CMM, &m_instrument) != nullptr;
     const bool armTools = arm && ArmCalLogging();
     const auto show = [this](int id, bool shown) {
@@ -80,6 +107,9 @@ BOOL DInstrumentProp::OnInitDialog()
     show(kInstrumentGraphics, arm);
     show(kLinkTransform, armTools);
     show(kReloadModels, armTools);
+    // The hidden "Menu" takes Enter.
+    show(kMenu, false);
+    SetDefID(kMenu);
     PersistentWnd::RestoreWndRect("Windows", "DInstrumentProp", this, 9);
     return TRUE;
 }
@@ -96,6 +126,7 @@ void DInstrumentProp::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     if (!dx->m_bSaveAndValidate)
         ShowScaleFactor();
+    DDX_TextDouble(dx, kAxisValue, m_axisValue);
     DDX_Check(dx, kMeasurementsUsed, m_measurementsUsed);
     DDX_TextDouble(dx, kResponseTimeout, m_responseTimeout);
     DDV_MinMaxDouble(dx, m_responseTimeout, 0.0, Instrument::kMaxResponseTimeout);
@@ -109,6 +140,84 @@ void DInstrumentProp::ShowScaleFactor()
     DDX_TextDouble(&show, kScaleFactor, m_scaleFactor);
 }
 
+int DInstrumentProp::SelectedAxis() const
+{
+    return static_cast<const CComboBox*>(GetDlgItem(kAxis))->GetCurSel();
+}
+
+void DInstrumentProp::ReadJointValue()
+{
+    m_axisValue = m_instrument.GetJointValue(SelectedAxis());
+}
+
+void DInstrumentProp::WriteJointValue()
+{
+    m_instrument.SetJointValue(SelectedAxis(), m_axisValue);
+    m_instrument.UpdateModelPose();
+    m_instrument.UpdateWatchWindows();
+    m_instrument.NotifyLiveReading();
+    if (CTDoc* document = m_instrument.GetDocument()) {
+        document->UpdateView();
+        if (DTheoMonitor* monitor = document->GetTheodoliteMonitor())
+            monitor->Refresh();
+    }
+}
+
+void DInstrumentProp::OnAxisChanged()
+{
+    ReadJointValue();
+    UpdateData(FALSE);
+}
+
+void DInstrumentProp::OnApplyAxis()
+{
+    if (!UpdateData(TRUE))
+        return;
+    WriteJointValue();
+}
+
+void DInstrumentProp::OnAxisSpin(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    const CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    m_axisValue -= reinterpret_cast<NMUPDOWN*>(header)->iDelta * double(document->m_pUserDefaults->m_fAngularSpinStep);
+    UpdateData(FALSE);
+    WriteJointValue();
+}
+
+void DInstrumentProp::SetScaleManually()
+{
+    if (!UpdateData(TRUE))
+        return;
+    TemperatureCompensationHelper compensation;
+    const double current = m_scaleFactor;
+    double factor = current;
+    CString description;
+    if (!compensation.GetScaleFactorFor(&current, &factor, &description, &m_instrument.GetThermalExpansion()))
+        return;
+    m_scaleFactor = factor;
+    const double old = m_instrument.GetScaleFactor();
+    if (factor == old) {
+        AfxMessageBox(BKWLang.Get("Scale unchanged.  No action taken."));
+        return;
+    }
+    UpdateData(FALSE);
+    m_instrument.SetScaleFactor(factor);
+    if (CTDoc* document = m_instrument.GetDocument()) {
+        document->MoveObjectsWithInstrument(m_instrument.GetRef(), Transform(), factor / old);
+        document->UpdateTreeAndView();
+        CString title;
+        title.Format("%s: %s", m_instrument.GetFullName().GetString(),
+                     BKWLang.Get("Instrument scale changed.").GetString());
+        CStringArray lines;
+        lines.Add(description);
+        document->AddLogEntryWithLines(title, lines, LogEntry::eDataChange);
+    }
+    m_instrument.GetLog().AddEntry(description, LogEntry::eDataChange);
+}
+
 void DInstrumentProp::ReloadModels()
 {
     ProgramServices* program = ProgramServices::Get();
@@ -116,6 +225,8 @@ void DInstrumentProp::ReloadModels()
         AfxMessageBox(BKWLang.Get("Could not load instrument database."));
         return;
     }
+    if (auto* arm = DYNAMIC_DOWNCAST(CMM, &m_instrument))
+        arm->ReloadLinksFromDatabase();
     if (CTDoc* document = m_instrument.GetDocument())
         document->UpdateView();
 }
@@ -200,6 +311,12 @@ BOOL DInstrumentProp::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case kEditUncertainty:
             m_instrument.EditUncertaintyParameters();
+            return TRUE;
+        case kSetManually:
+            SetScaleManually();
+            return TRUE;
+        case kMenu:
+            m_instrument.ShowContextMenuAtCursor();
             return TRUE;
         default:
             break;

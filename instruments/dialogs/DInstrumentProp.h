@@ -1,7 +1,8 @@
 #pragma once
-// "Instrument Properties" of an instrument: its number, model and socket port, its scale factor (shown
-// only; set from the job's scale bars), whether its measurements take part in point calculations and the
-// time its interface program has to answer. Arms adjust their graphical model here; with the ARMCALLOG
+// "Instrument Properties" of an instrument: its number, model and socket port, the live value of each
+// device axis, its scale factor (set by hand with temperature compensation or from the job's scale
+// bars), whether its measurements take part in point calculations and the time its interface program
+// has to answer. Axis values and scale changes apply at once. Enter opens the instrument's menu. Arms adjust their graphical model here; with the ARMCALLOG
 // option they also open a link's transform and read the instrument model list again.
 #include "document/transform/TransformDialogTracker.h"
 #include "platform/ui/CDialog.h"
@@ -26,6 +27,12 @@ public:
         kEditUncertainty = 4543,
         kLinkTransform = 4544,
         kTransform = 4545,
+        kAxis = 4546,
+        kAxisValue = 4547,
+        kAxisSpin = 4548,
+        kApplyAxis = 4549,
+        kSetManually = 4550,
+        kMenu = 4551,
     };
 
     explicit DInstrumentProp(Instrument& instrument, CWnd* parent = nullptr);
@@ -42,6 +49,9 @@ public:
     // and the objects that go with it.
     void EditPlacement();
     void OnTransformChanged(const Transform& placement) override;
+    // "Set Manually": a temperature-compensated factor applied to the instrument and the objects that
+    // go with it.
+    void SetScaleManually();
 
     CString m_number;
     CString m_model;
@@ -49,6 +59,7 @@ public:
     double m_scaleFactor = 1.0;
     int m_measurementsUsed = 1;
     double m_responseTimeout = 0.0;
+    double m_axisValue = 0.0;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -57,6 +68,13 @@ protected:
 
 private:
     void ShowScaleFactor();
+    int SelectedAxis() const;
+    void ReadJointValue();
+    // Writes the axis value and lets the instrument's model, watches and live readers follow.
+    void WriteJointValue();
+    void OnAxisChanged();
+    void OnApplyAxis();
+    void OnAxisSpin(NMHDR* header, LRESULT* result);
 
     Instrument& m_instrument;
 };

@@ -34,7 +34,7 @@ const platform::DialogRegistration streamDialog(
 
 DStreamAutoMeas::DStreamAutoMeas(CTDoc& document, const InstrumentRef& instrument, const BlobRef& group,
                                  const CString& measuredGroup, int stepIndex, Collection* collection)
-    : CDialog(IDD), m_document(document), m_instrument(instrument), m_group(group), m_measuredGroup(measuredGroup),
+    : StreamAutoMeasDialog(IDD), m_document(document), m_instrument(instrument), m_group(group), m_measuredGroup(measuredGroup),
       m_hasCollection(collection != nullptr)
 {
     if (collection)

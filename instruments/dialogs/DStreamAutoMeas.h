@@ -7,8 +7,8 @@
 #include "document/database/BlobRef.h"
 #include "document/database/CollectionRef.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/StreamAutoMeasDialog.h"
 #include "olmarek/packets/MPResult.h"
-#include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 #include "res/resource.h"
 
@@ -17,7 +17,7 @@ class Container;
 class CTDoc;
 class TargetRef;
 
-class DStreamAutoMeas : public CDialog
+class DStreamAutoMeas : public StreamAutoMeasDialog
 {
 public:
     static constexpr UINT IDD = IDD_STREAM_AUTO_MEAS;
@@ -31,16 +31,16 @@ public:
                     int stepIndex, Collection* collection);
 
     // Notices from the instrument.
-    void OnTargetMeasured(const TargetRef& point);
-    void OnPointFailed();
+    void OnTargetMeasured(const TargetRef& point) override;
+    void OnPointFailed() override;
 
     // Reference upkeep: the dialog follows its group, instrument and measurement collection; one that
     // leaves the job is no longer measured (a measurement collection that goes fails the run).
-    void OnBlobRemoved(const BlobRef& removed);
-    void OnBlobMoved(const BlobRef& from, const BlobRef& to);
-    void OnCollectionRemoved(const CollectionRef& removed);
-    void OnInstrumentRemoved(const InstrumentRef& removed);
-    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    void OnBlobRemoved(const BlobRef& removed) override;
+    void OnBlobMoved(const BlobRef& from, const BlobRef& to) override;
+    void OnCollectionRemoved(const CollectionRef& removed) override;
+    void OnInstrumentRemoved(const InstrumentRef& removed) override;
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to) override;
 
     bool IsAutomatic() const { return m_automatic != 0; }
     const MPResult& GetResult() const { return m_result; }

@@ -80,7 +80,7 @@ CTDoc* DWatchWindow::GetDocument() const
     return GetCurrentDoc();
 }
 
-void DWatchWindow::BuildTextBoxes(const DoubleArray& rowHeights, const DoubleArray& columnWidths,
+void DWatchWindow::LayoutBoxes(const DoubleArray& rowHeights, const DoubleArray& columnWidths,
                                   const CWordArray& grouped)
 {
     m_boxes.DeleteAll();
@@ -135,7 +135,7 @@ void DWatchWindow::LayoutTextBoxes(const DoubleArray& rowHeights, const DoubleAr
     }
 }
 
-void DWatchWindow::AttachWatchItem(WatchItem* item)
+void DWatchWindow::BindItem(WatchItem* item)
 {
     m_pItem = item;
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i)
@@ -144,14 +144,14 @@ void DWatchWindow::AttachWatchItem(WatchItem* item)
     LoadLayout();
 }
 
-int DWatchWindow::SetTextBoxData(const std::vector<TextBoxData>& boxes)
+int DWatchWindow::SetTextBoxes(const std::vector<TextBoxData>& boxes)
 {
     for (unsigned long i = 0; i < m_boxes.GetSize() && i < boxes.size(); ++i)
-        ApplyTextBoxData(int(i), boxes[i]);
+        SetTextBox(int(i), boxes[i]);
     return int(m_boxes.GetSize());
 }
 
-void DWatchWindow::ApplyTextBoxData(int index, const TextBoxData& data)
+void DWatchWindow::SetTextBox(int index, const TextBoxData& data)
 {
     if (index < 0 || static_cast<unsigned long>(index) >= m_boxes.GetSize())
         return;

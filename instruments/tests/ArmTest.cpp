@@ -28,6 +28,7 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/process/Process.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -41,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 
 namespace arm_test
 {
@@ -740,6 +742,56 @@ TEST(Arm, GraphicsSettingsRestoreAndSolveTheGraphicalModel)
     DCMMGraphicsSettings dialog(*job.arm);
     dialog.DoModal();
     EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 24.0);
+}
+
+TEST(Arm, ThePropertiesReadAndDriveEachAxis)
+{
+    ArmJob job;
+    SetCurrentDoc(&job.doc);
+    job.arm->SetJointValues(Joints({5, 6, 7, 8, 9, 10}));
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        auto& axes = static_cast<CComboBox&>(UserActions::Control(dialog, DInstrumentProp::kAxis));
+        EXPECT_EQ(axes.GetCount(), job.arm->GetJointCount());
+        CString value;
+        dialog.GetDlgItemText(DInstrumentProp::kAxisValue, value);
+        EXPECT_EQ(value, "5.0");
+        UserActions::Select(dialog, DInstrumentProp::kAxis, 2);
+        dialog.GetDlgItemText(DInstrumentProp::kAxisValue, value);
+        EXPECT_EQ(value, "7.0");
+        UserActions::Type(dialog, DInstrumentProp::kAxisValue, "12.5");
+        UserActions::Click(dialog, DInstrumentProp::kApplyAxis);
+        EXPECT_EQ(job.arm->GetJointValue(2), 12.5);
+        // A position change of +1 (the down arrow of the spin's default range 100 to 0) lowers the
+        // value by the job's angular spin step, 10 by default, at once; -1 raises it.
+        UserActions::Spin(dialog, DInstrumentProp::kAxisSpin, -1);
+        EXPECT_EQ(job.arm->GetJointValue(2), 2.5);
+        dialog.GetDlgItemText(DInstrumentProp::kAxisValue, value);
+        EXPECT_EQ(value, "2.5");
+        UserActions::Spin(dialog, DInstrumentProp::kAxisSpin, 1);
+        EXPECT_EQ(job.arm->GetJointValue(2), 12.5);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    job.arm->ShowProperties();
+    EXPECT_EQ(job.arm->GetJointValue(2), 12.5) << "axis values apply at once";
+    EXPECT_EQ(job.arm->GetJointValue(0), 5.0);
+    SetCurrentDoc(nullptr);
+}
+
+TEST(Arm, ReloadingTheLinksTakesTheModelRowAsReadAgain)
+{
+    ArmJob job;
+    job.arm->SetJointValues(Joints({5, 6, 7, 8, 9, 10}));
+    std::string models = kArmModels;
+    models.replace(models.find("24 0 0 0 0 0"), 12, "26 0 0 0 0 0");
+    job.app.GetInstrumentList().LoadFromText(models.c_str());
+    job.arm->ReloadLinksFromDatabase();
+    EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 26.0);
+    EXPECT_EQ(job.arm->GetJointValue(4), 9.0);
+
+    job.arm->SetTypeCode(999);
+    job.host.AnswerMessageBox(IDOK, "Invalid instrument type index encountered.  (model = 999)");
+    job.arm->ReloadLinksFromDatabase();
+    EXPECT_EQ(job.arm->GetLinks()[3].m_translation.x, 26.0);
 }
 
 TEST(Arm, PropertiesOpenTheGraphicsSettingsAndHideTheCalibrationToolsWithoutArmCalLog)

@@ -10,7 +10,8 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CButton.h"
-#include "platform/ui/DragDrop.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinMessages.h"
@@ -18,6 +19,8 @@
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace
 {
@@ -188,11 +191,34 @@ TEST_F(BigTextWindow, CopiesTheVisibleLinesAndThePicture)
     EXPECT_EQ(platform::UiHost::Get().GetClipboardText(), CString("G::A\r\n \r\n \r\n"));
 
     Command(window, ID_BIG_COPY_GRAPHICS);
-    std::vector<BYTE> block;
-    ASSERT_TRUE(platform::DragDrop::GetClipboard("CF_BITMAP", block));
     ASSERT_TRUE(window.GetPicture());
     const CImageDC& picture = *window.GetPicture();
-    EXPECT_EQ(block.size(), 8 + size_t(picture.GetWidth()) * size_t(picture.GetHeight()) * 4);
+    // A PNG of the client area: its header gives width and height, big-endian.
+    const std::string& png = platform::UiHost::Get().GetClipboardImage();
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto word = [&](size_t at) {
+        return (int(BYTE(png[at])) << 24) | (int(BYTE(png[at + 1])) << 16) | (int(BYTE(png[at + 2])) << 8) |
+               int(BYTE(png[at + 3]));
+    };
+    EXPECT_EQ(word(16), picture.GetWidth());
+    EXPECT_EQ(word(20), picture.GetHeight());
+}
+
+// A clipboard that cannot be opened.
+class RefusingClipboard : public platform::ScriptedUiHost
+{
+public:
+    bool SetClipboardImage(const std::string&) override { return false; }
+};
+
+TEST_F(BigTextWindow, AClipboardThatCannotBeOpenedIsReported)
+{
+    DBig& window = *job.doc.ShowBigTextWindow();
+    RefusingClipboard host;
+    host.AnswerMessageBox(IDOK, "Cannot open the Clipboard!");
+    Command(window, ID_BIG_COPY_GRAPHICS);
+    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(BigTextWindow, CustomizeTakesTheFlagsOnApplyOrAChangeOfBoxAndColoursAtOnce)

@@ -15,9 +15,15 @@
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/dialogs/DInstrumentProp.h"
+#include "instruments/dialogs/DTempCompensation.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Target.h"
+#include "olmarek/LogEntry.h"
+#include "olmarek/LogWrapper.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinMessages.h"
+#include "res/resource.h"
 
 #include <string>
 
@@ -92,6 +98,70 @@ TEST_F(InstrumentProperties, OkKeepsTheFlagAndTheTimeout)
     tracker->ShowProperties();
     EXPECT_FALSE(tracker->AreMeasurementsUsed());
     EXPECT_EQ(tracker->GetScaleFactor(), 1.0);
+}
+
+TEST_F(InstrumentProperties, AnInstrumentWithoutAxesShowsNoneAndApplyChangesNothing)
+{
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        EXPECT_EQ(static_cast<CComboBox&>(UserActions::Control(dialog, DInstrumentProp::kAxis)).GetCount(), 0);
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kAxisValue), "0.0");
+        UserActions::Type(dialog, DInstrumentProp::kAxisValue, "4");
+        UserActions::Click(dialog, DInstrumentProp::kApplyAxis);
+        UserActions::Click(dialog, IDOK);
+    });
+    tracker->ShowProperties();
+    EXPECT_EQ(Position("B").x, 50.2);
+}
+
+TEST_F(InstrumentProperties, EnterGoesToTheHiddenMenuButtonNotToOk)
+{
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        EXPECT_FALSE(UserActions::Control(dialog, DInstrumentProp::kMenu).IsWindowVisible());
+        EXPECT_EQ(dialog.GetDefID(), DWORD(DInstrumentProp::kMenu));
+        // The instrument's menu needs the job tree, which this job has not: nothing opens, and the
+        // dialog stays.
+        UserActions::Type(dialog, DInstrumentProp::kResponseTimeout, "30");
+        UserActions::PressKey(dialog, VK_RETURN);
+        EXPECT_NE(dialog.m_hWnd, nullptr);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    tracker->ShowProperties();
+    EXPECT_NE(tracker->GetResponseTimeout(), 30.0) << "Enter did not press OK";
+}
+
+TEST_F(InstrumentProperties, ASetManuallyScaleAppliesAtOnceAndIsLogged)
+{
+    const int logged = job.doc.GetJobLog().GetCount();
+    auto manual = [&](const char* factor) {
+        job.host.AnswerModal<DTempCompensation>([factor](DTempCompensation& dialog) {
+            EXPECT_EQ(dialog.m_mode, DTempCompensation::EnterManually);
+            UserActions::Type(dialog, IDC_TC_MANUAL_SCALE, factor);
+            UserActions::Click(dialog, IDOK);
+        });
+    };
+    job.host.AnswerModal<DInstrumentProp>([&](DInstrumentProp& dialog) {
+        manual("1.0005");
+        UserActions::Click(dialog, DInstrumentProp::kSetManually);
+        EXPECT_EQ(tracker->GetScaleFactor(), 1.0005);
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.000500000000");
+        // The same factor again changes nothing.
+        manual("1.0005");
+        job.host.AnswerMessageBox(IDOK, "Scale unchanged.  No action taken.");
+        UserActions::Click(dialog, DInstrumentProp::kSetManually);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    tracker->ShowProperties();
+    EXPECT_EQ(tracker->GetScaleFactor(), 1.0005) << "cancelling the properties keeps the scale";
+    const LogWrapper& log = job.doc.GetJobLog();
+    int found = -1;
+    for (int i = logged; i < log.GetCount(); ++i)
+        if (log.GetEntry(i).GetTitle() == tracker->GetFullName() + ": Instrument scale changed.")
+            found = found < 0 ? i : -2;
+    ASSERT_GE(found, 0) << "one entry of the change";
+    const LogEntry& entry = log.GetEntry(found);
+    EXPECT_EQ(entry.GetSignificance(), LogEntry::eDataChange);
+    ASSERT_EQ(entry.GetLines().GetSize(), 1);
+    EXPECT_EQ(entry.GetLines()[0], "Manual Scale Factor entered: 1.000500000000");
 }
 
 TEST_F(InstrumentProperties, OutOfRangeValuesKeepTheDialogOpen)

@@ -154,6 +154,23 @@ TEST(WatchConfigurations, OneEntryPerNameAndKind)
     EXPECT_EQ(found, nullptr);
 }
 
+TEST(WatchConfigurations, StoringRemovesEveryDuplicateOfNameAndKind)
+{
+    InstrumentTestJob job;
+    WatchPoint point;
+    WatchText text;
+    // a job file may hold several entries of one name and kind
+    job.doc.m_watchConfigurations.Add(Configuration("Default", point));
+    job.doc.m_watchConfigurations.Add(Configuration("Default", text));
+    job.doc.m_watchConfigurations.Add(Configuration("DEFAULT", point));
+    WatchConfiguration* latest = Configuration("Default", point);
+    job.doc.StoreWatchConfiguration(latest);
+
+    ASSERT_EQ(job.doc.m_watchConfigurations.GetSize(), 2ul);
+    EXPECT_EQ(job.doc.m_watchConfigurations.GetAt(0)->m_nKind, int(WatchConfiguration::text));
+    EXPECT_EQ(job.doc.m_watchConfigurations.GetAt(1), latest);
+}
+
 TEST(InfoPacket, CarriesUnitsPrecisionAndMaterials)
 {
     InstrumentTestJob job;

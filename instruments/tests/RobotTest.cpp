@@ -1,5 +1,7 @@
 // The job's robot: kinematic entities and joint sets, the robot model and its deflection, the intrinsic
 // calibration, the robot wrapper with its selection modes, and the robot dialogs.
+#include "app/CTApp.h"
+#include "controls/HelpButton.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -514,6 +516,42 @@ TEST(Robot, CalibrationRecoversPlantedThetaOffsetsAndLinkLength)
     EXPECT_NEAR(calibration.m_variableSets[3][1].m_value, 37.8, 1e-5);
 }
 
+// The calibrated theta offsets and link length of a planted robot.
+std::vector<double> CalibratedValues()
+{
+    Rob truth;
+    truth.BuildDefault(1.0);
+    for (int i = 0; i < 6; ++i)
+        truth.GetLink(i)->m_thetaOffset = 0.1 * (i + 1);
+    truth.GetLink(2)->m_a = 37.8;
+    Rob robot;
+    robot.BuildDefault(1.0);
+    RobotCalibration calibration(robot);
+    PlantMeasurements(calibration, truth, 10);
+    calibration.BuildVariableSets();
+    calibration.BuildToolMeasurements();
+    for (unsigned long s = 0; s < calibration.m_variableSets.GetSize(); ++s) {
+        calibration.m_variableSets[s].SetVary(0, -1);
+        calibration.m_variableSets[s].SetVary(1, CalibrationVariable::kThetaOffset);
+    }
+    calibration.m_variableSets[3].SetVary(1, CalibrationVariable::kA);
+    EXPECT_TRUE(calibration.Run(false, false));
+    std::vector<double> values;
+    for (int i = 0; i < 6; ++i)
+        values.push_back(robot.GetLink(i)->m_thetaOffset);
+    values.push_back(robot.GetLink(2)->m_a);
+    return values;
+}
+
+TEST(Robot, ParallelProcessingGivesTheSerialCalibration)
+{
+    const std::vector<double> serial = CalibratedValues();
+    CTApp app; // parallel processing is on unless switched off
+    app.GetParallelProcessing().ReadSettings();
+    ASSERT_TRUE(app.IsParallelProcessingEnabled());
+    EXPECT_EQ(CalibratedValues(), serial);
+}
+
 TEST(Robot, GuessedBaseIsThePlantedMeasuringFrame)
 {
     Rob truth;
@@ -754,6 +792,7 @@ TEST(RobotWrapper, RobotPropertiesAddEditDeleteAndCancel)
         const char* roll[] = {"90.000", "8.500", "75.000", "0.000", "0.000", "OFF"};
         for (int k = 0; k < 6; ++k)
             EXPECT_EQ(list.GetItemText(4, k + 1), roll[k]);
+        EXPECT_NE(dynamic_cast<HelpButton*>(dialog.GetDlgItem(DRobotProperties::kHelp)), nullptr);
         UserActions::Click(dialog, DRobotProperties::kHelp); // no help pages in the test's program folder
         UserActions::Click(dialog, DRobotProperties::kAddLink);
         ASSERT_EQ(list.GetItemCount(), 9);

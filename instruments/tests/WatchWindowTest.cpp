@@ -79,7 +79,7 @@ protected:
                        std::initializer_list<WORD> grouped = {})
     {
         auto* window = new DWatchWindow("Relationship", &tracker, nullptr);
-        window->BuildTextBoxes(Fractions(heights), Fractions(widths), Indices(grouped));
+        window->LayoutBoxes(Fractions(heights), Fractions(widths), Indices(grouped));
         EXPECT_TRUE(DlgFontCode::PreModelessWithFont(window, DWatchWindow::IDD));
         window->ShowWindow(SW_SHOW);
         window->MoveWindow(0, 0, 200, 300);

@@ -4,13 +4,18 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/editing/DPointExists.h"
 #include "kernel/IwBSplineCurve.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "surfacing/FileChunk.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -226,6 +231,25 @@ TEST_F(BSCurveGeometry, APickSegmentMeetsAPlacedHalfCircleWhereItsClosedFormSays
     EXPECT_NEAR(std::sqrt(89.0), distance, 1e-7);
     EXPECT_NEAR(5.0, onCurve.Distance(centre), 1e-7);
     EXPECT_NEAR(0.0, onCurve.y - centre.y, 1e-7);
+}
+
+TEST_F(BSCurveGeometry, TheIntersectionOfTwoCurvesIsStoredUnderItsNames)
+{
+    // Skew lines 2 apart: the point lies midway between their closest points.
+    BSCurve& first = AddLine({0, 0, 0}, {10, 0, 0});
+    BSCurve& second = AddLine({5, -5, 2}, {5, 5, 2});
+    ASSERT_TRUE(doc.StoreCurveIntersectionPoint(first, second, "Crossings", "X1"));
+    TargetRef stored;
+    ASSERT_TRUE(doc.GetDatabase().FindTarget(doc.GetDatabase().GetActiveCollection()->GetName(), "Crossings", "X1", stored));
+    const Vector& at = *doc.GetDatabase().GetTarget(stored)->GetPosition();
+    EXPECT_NEAR((at - Vector(5, 0, 1)).Length(), 0.0, 1e-6);
+
+    // The name is taken: the operator is asked before the point is replaced.
+    BSCurve& third = AddLine({7, -5, 4}, {7, 5, 4});
+    host.AnswerModal<DPointExists>([](DPointExists& question) { platform::UserActions::Click(question, IDC_POINT_SKIP); });
+    EXPECT_TRUE(doc.StoreCurveIntersectionPoint(first, third, "Crossings", "X1"));
+    host.VerifyAllAnswersUsed();
+    EXPECT_NEAR((*doc.GetDatabase().GetTarget(stored)->GetPosition() - Vector(5, 0, 1)).Length(), 0.0, 1e-6);
 }
 
 TEST_F(BSCurveGeometry, MirroringReflectsThePlacedCurve)

@@ -351,17 +351,22 @@ Surface* FindSurface(CTDoc& doc)
     return nullptr;
 }
 
-TEST(SurfaceInAJob, IsReadBackWithTheJob)
+TEST(SurfaceInAJob, IsReadWithTheJobAndRemovedWhenItOpens)
 {
     ScratchFolder folder;
     platform::testing::ScriptedUi ui;
     const CString path = SaveJobWithSurface(folder, 2);
     CTDoc reopened;
+    ui.AnswerMessageBox(IDOK, "This file contained some obsolete objects.");
     ASSERT_TRUE(reopened.OnOpenDocument(path));
-    Surface* surface = FindSurface(reopened);
-    ASSERT_TRUE(surface);
-    EXPECT_EQ(surface->GetName(), "Old");
-    EXPECT_EQ(surface->parameter, 12345.678);
+    EXPECT_EQ(FindSurface(reopened), nullptr);
+    // Saved again, the job holds none, and opens without the message.
+    const CString again = (folder / "again.dov").c_str();
+    ASSERT_TRUE(reopened.OnSaveDocument(again));
+    CTDoc third;
+    ASSERT_TRUE(third.OnOpenDocument(again));
+    EXPECT_EQ(FindSurface(third), nullptr);
+    EXPECT_EQ(ui.Prompts().size(), 1u);
 }
 
 TEST(SurfaceInAJob, AnOldStyleSurfaceIsRefusedAndTheOpenJobStays)

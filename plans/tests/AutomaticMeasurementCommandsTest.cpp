@@ -85,7 +85,7 @@ TEST_F(AutomaticMeasurementCommands, UnderTheOperatorAFailedPointMovesOnAndAnInc
     plan.Run(1);
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return document.GetStreamAutoMeas() != nullptr; },
                                                     std::chrono::seconds(30)));
-    DStreamAutoMeas& dialog = *document.GetStreamAutoMeas();
+    auto& dialog = dynamic_cast<DStreamAutoMeas&>(*document.GetStreamAutoMeas());
     auto& list = static_cast<CListBox&>(platform::UserActions::Control(dialog, IDC_STREAM_POINTS));
     platform::EventLoop::Get().PumpWaiting(); // the dialog's start message: manual, so it waits
     EXPECT_FALSE(dialog.IsAutomatic());

@@ -1157,7 +1157,14 @@ void CWnd::OnRButtonDown(UINT, CPoint) {}
 void CWnd::OnRButtonUp(UINT, CPoint) {}
 void CWnd::OnRButtonDblClk(UINT, CPoint) {}
 void CWnd::OnMButtonDown(UINT, CPoint) {}
-BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
+BOOL CWnd::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    // An unhandled wheel turn goes up to the parent.
+    if ((m_dwStyle & WS_CHILD) && m_pParent)
+        return BOOL(m_pParent->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(WORD(flags), WORD(delta)),
+                                           MAKELPARAM(WORD(point.x), WORD(point.y))));
+    return FALSE;
+}
 void CWnd::OnPaint() {}
 
 std::vector<CWnd*> platform::AllWindows()

@@ -170,10 +170,18 @@ TEST(ProjectionOptionDialogs, QueryOptionsKeepOneIndicatorStyle)
     EXPECT_DOUBLE_EQ(options.m_dTolerance, 0.02);
 
     ui.AnswerModal<DPtToSurfQueryOpts>([](DPtToSurfQueryOpts& dialog) {
+        // The program's number exchange: its form of the numbers, and no text that is no number.
+        CString shown;
+        dialog.GetDlgItemText(IDC_PSQ_THICKNESS, shown);
+        EXPECT_EQ(shown, "0.0");
+        UserActions::Type(dialog, IDC_PSQ_THICKNESS, "thick");
+        UserActions::Click(dialog, IDOK);
+        EXPECT_TRUE(dialog.IsWindowVisible()) << "the dialog stays open";
         UserActions::Click(dialog, IDC_PSQ_PROBE_TO_OBJECT);
         UserActions::Type(dialog, IDC_PSQ_TOLERANCE, "5");
         UserActions::Click(dialog, IDCANCEL);
     });
+    ui.AnswerMessageBox(IDOK, "Please enter a number.");
     EXPECT_EQ(options.EditOptions(), 0);
     EXPECT_EQ(options.m_bOutput[3], 1);
     EXPECT_DOUBLE_EQ(options.m_dTolerance, 0.02);

@@ -126,4 +126,24 @@ TEST_F(CloudCopyCommands, CancelOrNothingPickedMakesNoCloud)
     EXPECT_TRUE(a.IsVisible());
 }
 
+TEST_F(CloudCopyCommands, TheDocumentsOperationsTakeTheirListsDirectly)
+{
+    Cloud& a = AddCloud("A", 2, 0.0f);
+    Cloud& b = AddCloud("B", 2, 10.0f);
+    BKWObArray<BlobRef> clouds;
+    clouds.Add(b.GetRef());
+    clouds.Add(a.GetRef());
+    Answer("BA");
+    doc.MakeCompositeCloud(clouds);
+    ASSERT_NE(Find("BA"), nullptr);
+    EXPECT_EQ(Xs(*Find("BA")), (std::vector<float>{10, 11, 0, 1}));
+
+    CPtrArray points;
+    points.Add(const_cast<CloudPoint*>(&b.GetPoint(1)));
+    Answer("One");
+    doc.MakeCloudFromCloudPoints(points);
+    ASSERT_NE(Find("One"), nullptr);
+    EXPECT_EQ(Xs(*Find("One")), (std::vector<float>{11}));
+}
+
 } // namespace cloud_copy_commands_test

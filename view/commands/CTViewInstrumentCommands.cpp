@@ -112,6 +112,13 @@ void CTView::MapInstrumentCommands()
             document->ShowTheodoliteMonitor();
         }
     });
+    // Bundle Adjust is recorded before its right is tested, so a refused one is recorded too.
+    MapCommand(ID_INSTRUMENT_BUNDLE_ADJUST, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->OnBundleAdjust();
+        }
+    });
     MapCommand(ID_INSTRUMENT_RUN_INTERFACE_MENU, &CTView::OnRunInterfaceMenu);
     // Connection Status: whether each instrument's interface program is linked, shown modally.
     MapCommand(ID_INSTRUMENT_CONNECTION_STATUS, [this] {

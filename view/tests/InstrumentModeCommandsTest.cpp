@@ -1,5 +1,7 @@
 // The Instrument menu's projector, vector batch, composite core, master-slave and collimation commands
-// reach their selection modes; the collimation options choose one of six and the view keeps them.
+// reach their selection modes; the collimation options choose one of six and the view keeps them;
+// Bundle Adjust is remembered for Repeat Command.
+#include "app/LastCommandWrapper.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/dialogs/DCollimationOptions.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -59,6 +61,17 @@ TEST(InstrumentModeCommands, TheCollimationOptionsChooseTheModeAndAreKept)
     job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_COLLIMATION, 0);
     EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::None);
     host.VerifyAllAnswersUsed();
+}
+
+TEST(InstrumentModeCommands, BundleAdjustIsRecordedEvenWhenItCannotRun)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    host.AnswerMessageBox(IDOK, "Cannot bundle without at least 2 instruments!");
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_BUNDLE_ADJUST, 0);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(job.view.GetLastCommandWrapper().GetLastCommand(), ID_INSTRUMENT_BUNDLE_ADJUST);
 }
 
 } // namespace instrument_mode_commands_test

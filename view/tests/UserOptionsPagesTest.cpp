@@ -503,6 +503,12 @@ TEST_F(UserOptionsPages, ScaleBarEditorRefusesTheSamePointTwice)
             EXPECT_EQ(uncertainty, "0.0");
             UserActions::Type(editor, IDC_SCALE_BAR_BEGIN_POINT, "P");
             UserActions::Type(editor, IDC_SCALE_BAR_END_POINT, "Q");
+            // The lengths take the program's number exchange: no text that is no number.
+            UserActions::Type(editor, IDC_SCALE_BAR_UNCERTAINTY, "a little");
+            host.AnswerMessageBox(IDOK, "Please enter a number.");
+            UserActions::Click(editor, IDOK);
+            EXPECT_NE(editor.m_hWnd, nullptr);
+            UserActions::Type(editor, IDC_SCALE_BAR_UNCERTAINTY, "0.0");
             UserActions::Type(editor, IDC_SCALE_BAR_LENGTH, "250");
             UserActions::Click(editor, IDOK);
         });

@@ -7,6 +7,7 @@
 #include "objects/shapes/CornerShapes.h"
 #include "objects/shapes/Extrusion.h"
 #include "objects/shapes/RevolvedShapes.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST_F(ShapesInJob, OpeningAJobKeepsItsShapesAndDropsItsExtrusions)
     ASSERT_TRUE(saved.OnSaveDocument(path));
 
     CTDoc opened;
+    m_host.AnswerMessageBox(IDOK, "This file contained some obsolete objects.");
     ASSERT_TRUE(opened.OnOpenDocument(path));
     CollectionBlobs& read = opened.GetDatabase().GetActiveCollection()->GetBlobs();
     // The new job's world frame, then the two shapes in their order; no extrusion.

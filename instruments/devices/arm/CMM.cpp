@@ -104,6 +104,11 @@ void CMM::BuildLinks(const InstrumentType& row)
 
 void CMM::RestoreDefaultModel()
 {
+    ReloadLinksFromDatabase();
+}
+
+void CMM::ReloadLinksFromDatabase()
+{
     const InstrumentType* row = FindModelRow();
     if (!row) {
         CString message;

@@ -68,6 +68,9 @@ public:
     bool IsJointRotary(int joint) const;
     // "Restore default graphical model": the links from the model row, keeping the joint values.
     void RestoreDefaultModel();
+    // The links' data read again from the arm's model row (after the model list was read again),
+    // keeping the joint values; the operator is told when the arm's type has no row.
+    void ReloadLinksFromDatabase();
 
     // Joint-offset calibration of the graphical model.
     bool SolveJointOffsets(const VXIPJointOffsetData& data, GenVec& corrections, CStringArray& lines);

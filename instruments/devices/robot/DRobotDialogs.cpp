@@ -1,6 +1,7 @@
 #include "instruments/devices/robot/DRobotDialogs.h"
 
 #include "document/CTDoc.h"
+#include "document/ModelHelpButton.h"
 #include "document/transform/DTrans.h"
 #include "instruments/devices/robot/Rob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -8,14 +9,10 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/core/Exceptions.h"
-#include "platform/paths/AppFolders.h"
-#include "platform/process/ShellOpen.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
-
-#include <fstream>
 
 namespace
 {
@@ -281,7 +278,8 @@ void DLinkProperties::OnDeflection()
     m_link.GetDeflection().EditProperties();
 }
 
-DRobotProperties::DRobotProperties(Rob& robot, CWnd* parent) : CDialog(IDD, parent), m_robot(robot)
+DRobotProperties::DRobotProperties(Rob& robot, CWnd* parent)
+    : CDialog(IDD, parent), m_robot(robot), m_help(ModelHelpButton::Make())
 {
     MapCommand(kAddLink, &DRobotProperties::OnAddLink);
     MapCommand(kEdit, &DRobotProperties::OnEdit);
@@ -289,7 +287,6 @@ DRobotProperties::DRobotProperties(Rob& robot, CWnd* parent) : CDialog(IDD, pare
     MapCommand(kSave, &DRobotProperties::OnSave);
     MapCommand(kLoad, &DRobotProperties::OnLoad);
     MapCommand(kExport, &DRobotProperties::OnExport);
-    MapCommand(kHelp, &DRobotProperties::OnHelp);
     MapNotify(NM_DBLCLK, kList, [this](NMHDR*, LRESULT*) { OnEdit(); });
 }
 
@@ -307,6 +304,7 @@ void DRobotProperties::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, kList, m_list);
+    DDX_Control(dx, kHelp, *m_help);
 }
 
 BOOL DRobotProperties::OnInitDialog()
@@ -406,18 +404,6 @@ void DRobotProperties::OnLoad()
         return;
     m_robot.CopyFrom(read);
     FillList();
-}
-
-void DRobotProperties::OnHelp()
-{
-    // The page its caption names, among the program's button help pages.
-    CString caption;
-    GetDlgItemText(kHelp, caption);
-    const CString path = platform::AppFolderPath(platform::AppFolder::Program) + "ButtonHelp/" + caption;
-    if (std::ifstream(path.GetString()).good())
-        platform::ShellOpen(path.GetString());
-    else
-        AfxMessageBox(BKWLang.Get("Could not find Help file:\n") + path, MB_OK);
 }
 
 void DRobotProperties::OnExport()

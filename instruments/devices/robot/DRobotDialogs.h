@@ -5,6 +5,7 @@
 #include "instruments/devices/robot/KEnt.h"
 #include "olmarek/Transform.h"
 #include "olmarek/ui/FancyList.h"
+#include "olmarek/ui/PictureButton.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -138,8 +139,6 @@ public:
     void OnSave();
     void OnLoad();
     void OnExport();
-    // "robotkinematics.htm": the help page of that name.
-    void OnHelp();
     FancyList& GetList() { return m_list; }
 
 protected:
@@ -152,6 +151,8 @@ private:
 
     Rob& m_robot;
     FancyList m_list;
+    // "robotkinematics.htm": the shared help button opens the page of that name.
+    std::unique_ptr<PictureButton> m_help;
 };
 
 // "Tool Measurement Definition": points on the tool (0) or a frame on the tool (1).

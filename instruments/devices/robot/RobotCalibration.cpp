@@ -1,5 +1,6 @@
 #include "instruments/devices/robot/RobotCalibration.h"
 
+#include "document/ProgramServices.h"
 #include "instruments/devices/robot/DCalibration.h"
 #include "instruments/devices/robot/Rob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -233,6 +234,8 @@ bool RobotCalibration::Run(bool guessBase, bool directSearch)
         return false;
     RobotCalibrationSystem system(*this);
     system.SetParameters(m_optimizationParameters, 0);
+    if (const ProgramServices* program = ProgramServices::Get())
+        system.m_parallel = program->IsParallelProcessingEnabled();
     if (!system.Prepare(equations, unknowns))
         return false;
     system.LoadParameters();

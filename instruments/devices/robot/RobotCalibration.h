@@ -62,6 +62,9 @@ public:
     void LoadParameters();
     void StoreParameters();
 
+    // Set from the parallel-processing setting; the solve is the serial one either way.
+    bool m_parallel = false;
+
 private:
     RobotCalibration& m_calibration;
 };
