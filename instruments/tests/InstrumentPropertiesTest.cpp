@@ -143,7 +143,7 @@ TEST_F(InstrumentProperties, ASetManuallyScaleAppliesAtOnceAndIsLogged)
         manual("1.0005");
         UserActions::Click(dialog, DInstrumentProp::kSetManually);
         EXPECT_EQ(tracker->GetScaleFactor(), 1.0005);
-        EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.000500000000");
+        EXPECT_EQ(Text(dialog, DInstrumentProp::kScaleFactor), "1.0005"); // twelve decimals at most
         // The same factor again changes nothing.
         manual("1.0005");
         job.host.AnswerMessageBox(IDOK, "Scale unchanged.  No action taken.");
