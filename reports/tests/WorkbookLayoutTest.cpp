@@ -77,7 +77,7 @@ double Number(const std::map<std::string, std::string>& seen, const std::string&
 }
 
 // A table of a heading row, two rows of numbers with 3 decimals, an integer and a text, and a row
-// holding a three-line note.
+// holding a three-line note, then a line too long for a column.
 void WriteReport(Workbook& workbook)
 {
     GReportTable table;
@@ -95,6 +95,7 @@ void WriteReport(Workbook& workbook)
     table.AddDoubleCell(2, 2, 1234.5);
     table.AddTextCell(2, 3, "Ø 12,5 µm");
     table.AddTextCell(3, 0, "Notes of the job\nmeasured by the second shift on the east wall\nend");
+    table.AddTextCell(4, 3, std::string(250, 'x').c_str());
     CString error;
     ASSERT_TRUE(workbook.WriteTable(table, error)) << error;
 }
@@ -116,6 +117,11 @@ void ExpectLaidOut(const std::map<std::string, std::string>& seen, int firstRow)
     EXPECT_GT(Number(seen, "width B"), 6.0);
     EXPECT_LT(Number(seen, "width B"), 12.0);
     EXPECT_GE(Number(seen, "height " + std::to_string(firstRow + 4)), 45.0) << "three lines of the note";
+    // A line too long for a readable column wraps in a column of about a hundred characters.
+    const double wide = Number(seen, "width D");
+    EXPECT_GT(wide, 100.0);
+    EXPECT_LT(wide, 115.0);
+    EXPECT_GE(Number(seen, "height " + std::to_string(firstRow + 5)), 45.0) << "250 characters in three lines";
 }
 
 TEST(WorkbookLayout, ANewWorkbookHoldsNumbersAndFitsItsContent)

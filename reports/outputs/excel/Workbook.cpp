@@ -41,6 +41,8 @@ template <class Body> bool Guard(CString& error, Body body)
 }
 
 constexpr double kLineHeight = 15.0; // points, a line of the sheet's 11-point font
+// Characters of the widest column; a longer line wraps, so that the sheet prints at a readable size.
+constexpr size_t kWidestColumn = 100;
 
 bool FileExists(const CString& path)
 {
@@ -60,6 +62,29 @@ size_t LongestLine(const std::string& text)
         }
     }
     return longest;
+}
+
+// Whether the text's cell wraps: it holds several lines or one wider than the widest column.
+bool Wraps(const std::string& text)
+{
+    return text.find('\n') != std::string::npos || LongestLine(text) > kWidestColumn;
+}
+
+// The lines the text takes in the widest column, a line longer than the column wrapping.
+size_t WrappedLines(const std::string& text)
+{
+    size_t lines = 0, current = 0;
+    auto endLine = [&] { lines += std::max<size_t>(1, (current + kWidestColumn - 1) / kWidestColumn); };
+    for (const char c : text) {
+        if (c == '\n') {
+            endLine();
+            current = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++current;
+        }
+    }
+    endLine();
+    return lines;
 }
 
 // A table cell whose text is a plain decimal number ("-12.340") as that number, in a format with
@@ -245,7 +270,7 @@ void Workbook::AutoFitRow(Sheet& sheet, int row)
     if (const auto cells = sheet.rows.find(row); cells != sheet.rows.end()) {
         for (const auto& [column, cell] : cells->second)
             if (cell.kind == Cell::Text)
-                lines = std::max(lines, size_t(std::count(cell.text.begin(), cell.text.end(), '\n')) + 1);
+                lines = std::max(lines, WrappedLines(cell.text));
     }
     if (lines > 1)
         sheet.rowHeights[row] = double(lines) * kLineHeight;
@@ -253,8 +278,8 @@ void Workbook::AutoFitRow(Sheet& sheet, int row)
         sheet.rowHeights.erase(row);
 }
 
-// As wide as the column's longest line, a number as shown in its format; cells merged across
-// columns do not count.
+// As wide as the column's longest line, a number as shown in its format, up to the widest column;
+// cells merged across columns do not count.
 void Workbook::AutoFitColumn(Sheet& sheet, int column)
 {
     size_t widest = 0;
@@ -271,7 +296,7 @@ void Workbook::AutoFitColumn(Sheet& sheet, int column)
         widest = std::max(widest, ShownWidth(cell->second));
     }
     if (widest > 0)
-        sheet.columnWidths[column] = std::min(255.0, double(widest) * 1.1 + 2.0);
+        sheet.columnWidths[column] = double(std::min(widest, kWidestColumn)) * 1.1 + 2.0;
 }
 
 bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int alignment, CString& error)
@@ -290,7 +315,7 @@ bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int ali
             cell.style.bold = bold;
             cell.style.fontColor = color;
             cell.style.alignment = alignment >= 1 && alignment <= 3 ? alignment : 1;
-            cell.style.wrap = cell.text.find('\n') != std::string::npos;
+            cell.style.wrap = Wraps(cell.text);
             sheet->changed = true;
             AutoFitRow(*sheet, m_cursor.GetRowIndex());
             written = true;
@@ -460,7 +485,7 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
                 cell.text = static_cast<const char*>(table.GetCellText(r, c, span, outOfTolerance));
                 cell.written = true;
                 cell.style.bold = r == 0;
-                cell.style.wrap = cell.text.find('\n') != std::string::npos;
+                cell.style.wrap = Wraps(cell.text);
                 MakeNumber(cell);
                 GReportTableCell* source = nullptr;
                 if (table.FindCell(r, c, source)) {
