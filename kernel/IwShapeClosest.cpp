@@ -180,6 +180,15 @@ bool Inside(const ShapeClosest::Candidate& c, ShapeClosest::Query& query, double
     return query.trims.Of(*c.item).Perform(gp_Pnt2d(u, v)) == TopAbs_IN;
 }
 
+// The distance of the nearest of an extrema search's (at least one) answers.
+template <class Extrema> double LeastDistance(const Extrema& extrema)
+{
+    double least = extrema.SquareDistance(1);
+    for (int i = 2; i <= extrema.NbExt(); ++i)
+        least = std::min(least, extrema.SquareDistance(i));
+    return std::sqrt(least);
+}
+
 // Open CASCADE's answer of the face: its extrema inside or on the trim, the nearest of them when it
 // lies inside.
 bool MeasureFaceFully(ShapeClosest::Candidate& c, ShapeClosest::Query& query)
@@ -188,10 +197,7 @@ bool MeasureFaceFully(ShapeClosest::Candidate& c, ShapeClosest::Query& query)
     BRepExtrema_ExtPF extrema(query.Vertex(), face);
     if (!extrema.IsDone() || extrema.NbExt() < 1)
         return false;
-    double least = extrema.SquareDistance(1);
-    for (int i = 2; i <= extrema.NbExt(); ++i)
-        least = std::min(least, extrema.SquareDistance(i));
-    least = std::sqrt(least);
+    const double least = LeastDistance(extrema);
     for (int i = 1; i <= extrema.NbExt(); ++i) {
         if (std::abs(least - std::sqrt(extrema.SquareDistance(i))) >= kEqual)
             continue;
@@ -312,10 +318,7 @@ bool ShapeClosest::Measure(const Item& item, Query& query, Candidate& c) const
         BRepExtrema_ExtPC extrema(query.Vertex(), edge);
         if (!extrema.IsDone() || extrema.NbExt() < 1)
             return false;
-        double least = extrema.SquareDistance(1);
-        for (int i = 2; i <= extrema.NbExt(); ++i)
-            least = std::min(least, extrema.SquareDistance(i));
-        least = std::sqrt(least);
+        const double least = LeastDistance(extrema);
         double first, last;
         BRep_Tool::Range(edge, first, last);
         for (int i = 1; i <= extrema.NbExt(); ++i) {
