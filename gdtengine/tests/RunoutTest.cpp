@@ -153,6 +153,29 @@ TEST_F(Runout, SectionWidthGroupsRingsAndFlagsLonePoints)
     EXPECT_TRUE(circular.GetResults().empty());
 }
 
+// Without a feature to judge, or with an excluded one, the circular runout names itself and the
+// total runout fails without a message.
+TEST_F(Runout, NoFeatureToJudge)
+{
+    Build(Shaft);
+    diameter->SetExcluded(true);
+    struct Row {
+        IGDTAnnotation& tolerance;
+        IGDTFeature* feature;
+        std::vector<int> codes;
+    } rows[] = {{circular, nullptr, {121}}, {circular, diameter.get(), {121}},
+                {total, nullptr, {}},       {total, diameter.get(), {}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tolerance.GetName().GetBuffer());
+        row.tolerance.SetFeature(row.feature);
+        GetErrorList()->emplace_back(7, CMyString("stale"));
+        EXPECT_FALSE(row.tolerance.Validate());
+        EXPECT_EQ(Codes(), row.codes);
+        EXPECT_FALSE(row.tolerance.Evaluate());
+        EXPECT_EQ(Codes(), row.codes);
+    }
+}
+
 TEST_F(Runout, RefusedSetUps)
 {
     Build(Shaft);

@@ -1,5 +1,8 @@
 #include "gdtengine/tolerances/RunoutTolerances.h"
 
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/Feature.h"
+
 namespace GDTAnalysis
 {
 
@@ -42,8 +45,14 @@ bool IGDTTotalRunout::Evaluate()
     return EvaluateWith(TotalRunoutSupport);
 }
 
+// Unlike the circular runout, a total runout without a feature to judge names nothing.
 bool IGDTTotalRunout::Validate()
 {
+    IGDTFeature* feature = GetFeature();
+    if (!feature || feature->IsExcluded()) {
+        GetErrorList()->clear();
+        return false;
+    }
     return ValidateWith(TotalRunoutSupport, InvalidTotalRunoutFeature);
 }
 
