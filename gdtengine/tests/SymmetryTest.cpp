@@ -3,6 +3,7 @@
 
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/SymmetryTolerance.h"
@@ -120,6 +121,31 @@ TEST_F(Symmetry, RefusedSetUps)
     ASSERT_TRUE(side->Solve());
     EXPECT_FALSE(symmetry.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{142});
+}
+
+// The maximum-tolerance rule is judged after the feature, whatever the feature's verdict.
+TEST(SymmetryValidation, TheMaximumToleranceRuleFollowsTheFeature)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTSurface skin;
+    skin.SetName("SKIN");
+    struct Row {
+        IGDTFeature* feature;
+        int materialCondition;
+        bool useMaximum;
+        std::vector<int> codes;
+    } rows[] = {{nullptr, 0, true, {121, 111}}, {nullptr, 1, true, {121}}, {nullptr, 0, false, {121}},
+                {&skin, 0, false, {74}},        {&skin, 2, true, {74}},    {&skin, 0, true, {74, 111}}};
+    for (const Row& row : rows) {
+        CGDTSymmetry symmetry;
+        symmetry.SetName("SYM3");
+        symmetry.SetFeature(row.feature);
+        symmetry.SetMaterialCondition(row.materialCondition);
+        symmetry.SetUseMaximumTolerance(row.useMaximum);
+        EXPECT_FALSE(symmetry.Validate());
+        EXPECT_EQ(Codes(), row.codes) << row.materialCondition << " " << row.useMaximum;
+    }
 }
 
 TEST(CylinderSymmetry, ThePinIsJudgedByTheEndsOfItsAxis)
