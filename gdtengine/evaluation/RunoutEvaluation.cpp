@@ -87,8 +87,9 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         all.insert(all.end(), block.items.begin(), block.items.end());
         blocks.push_back(std::move(block));
     }
+    // Too few points are named, and the lone points' elements are still flagged.
     if (pointCount < 2)
-        return Refuse(*tolerance, RunoutInvalidPointCount);
+        GetErrorList()->emplace_back(RunoutInvalidPointCount, tolerance->GetName());
     bool usable = false;
     for (const Section& section : all) {
         if (section.size() <= 1)

@@ -176,6 +176,28 @@ TEST_F(Runout, NoFeatureToJudge)
     }
 }
 
+// A face known by its planes but holding a single comparison point: too few points, a lone
+// point's element, and no element to judge.
+TEST_F(Runout, ALonePointGivesNoElement)
+{
+    Build(Shaft);
+    CGDTPlane face;
+    face.SetName("F1");
+    const CPlane square(CPoint(0, 0, 30), CVector(0, 0, 1));
+    face.SetNominalPlane(square);
+    face.SetActualPlane(square);
+    face.SetComparisonPoints({CCompPt(CPoint(4, 0, 30), CUnitVector(0, 0, 1), CPoint(4, 0, 30), CUnitVector(0, 0, 1))});
+    circular.SetFeature(&face);
+    EXPECT_FALSE(circular.Evaluate());
+    EXPECT_EQ(Codes(), (std::vector<int>{5, 4}));
+    EXPECT_TRUE(circular.HasSparseSection());
+    EXPECT_EQ(circular.GetStatus(), 3);
+    total.SetFeature(&face);
+    EXPECT_FALSE(total.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{5});
+    EXPECT_EQ(total.GetStatus(), 3);
+}
+
 TEST_F(Runout, RefusedSetUps)
 {
     Build(Shaft);
