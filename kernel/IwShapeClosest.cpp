@@ -378,7 +378,7 @@ bool ShapeClosest::Measure(const Item& item, Query& query, Candidate& c) const
     return true;
 }
 
-bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
+bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
 {
     if (!m_tree)
         return false;
@@ -386,16 +386,26 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
     Query query{p, *trims, {}};
     double best = std::numeric_limits<double>::infinity();
     std::vector<Candidate> candidates;
-    m_tree->VisitNearest(
-        {p.X(), p.Y(), p.Z()}, [&] { return best + kEqual; },
-        [&](int index, double boxDistance) {
-            Candidate c;
-            if (!Measure(m_items[size_t(index)], query, c) || c.distance > best + kEqual)
-                return;
-            c.boxDistance = boxDistance;
-            best = std::min(best, c.distance);
-            candidates.push_back(c);
-        });
+    const std::array<double, 3> at{p.X(), p.Y(), p.Z()};
+    auto consider = [&](int index, double boxDistance) {
+        Candidate c;
+        if (!Measure(m_items[size_t(index)], query, c) || c.distance > best + kEqual)
+            return;
+        c.boxDistance = boxDistance;
+        best = std::min(best, c.distance);
+        candidates.push_back(c);
+    };
+    const int first = hint && *hint >= 0 && size_t(*hint) < m_items.size() ? *hint : -1;
+    if (first >= 0)
+        consider(first, m_tree->Distance(first, at));
+    m_tree->VisitNearest(at, [&] { return best + kEqual; }, [&](int index, double boxDistance) {
+        if (index != first)
+            consider(index, boxDistance);
+    });
+    // Every item within the equality distance of the nearest is among the candidates whatever was
+    // measured first; the farther ones that an earlier, looser bound let in are dropped, so that the
+    // answer does not depend on the order of the search.
+    std::erase_if(candidates, [&](const Candidate& c) { return c.distance > best + kEqual; });
     // Open CASCADE's order: vertices, edges, faces, each kind nearest box first; a later answer
     // replaces the first only when it is nearer by more than the equality distance.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -411,6 +421,8 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
     ReturnTrims(std::move(trims));
     if (!winner)
         return false;
+    if (hint)
+        *hint = winner->item->index;
     hit.support = winner->item->support;
     hit.shape = winner->item->shape;
     hit.point = winner->point;

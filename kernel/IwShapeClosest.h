@@ -33,8 +33,10 @@ public:
     ShapeClosest(const ShapeClosest&) = delete;
     ShapeClosest& operator=(const ShapeClosest&) = delete;
 
-    // False when the shape has nothing to measure to.
-    bool Find(const gp_Pnt& p, Hit& hit) const;
+    // False when the shape has nothing to measure to. hint, when given, names the support of an
+    // earlier answer (-1 for none), which is measured first to narrow the search, and receives this
+    // answer's; the answer is the same with any hint.
+    bool Find(const gp_Pnt& p, Hit& hit, int* hint = nullptr) const;
 
     // A vertex, edge or face as searched, the point asked about, and an item's answer to it.
     struct Item;
