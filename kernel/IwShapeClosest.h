@@ -10,7 +10,6 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace kernel {
@@ -45,15 +44,12 @@ public:
     struct Candidate;
 
 private:
-    bool Measure(const Item& item, Query& query, Candidate& c) const;
-    std::unique_ptr<Trims> BorrowTrims() const;
-    void ReturnTrims(std::unique_ptr<Trims> trims) const;
+    // False also when the item's answer would lie beyond the bound.
+    bool Measure(const Item& item, Query& query, double bound, Candidate& c) const;
 
     std::vector<Item> m_items; // vertices, then edges, then faces
     std::unique_ptr<IwBoxTree> m_tree;
-    // Sets of the faces' trim classifiers not lent to a query at the moment.
-    mutable std::mutex m_trimsLock;
-    mutable std::vector<std::unique_ptr<Trims>> m_spareTrims;
+    std::unique_ptr<Trims> m_trims;
 };
 
 } // namespace kernel
