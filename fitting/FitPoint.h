@@ -27,4 +27,6 @@ public:
 
     // The weighted residual of a signed distance d (offset already taken off), projected onto an edge or not.
     double Residual(double d, bool onEdge) const;
+    // The derivative of the residual by the signed distance d (the edge penalty is a step).
+    double Slope(double d) const;
 };

@@ -7,6 +7,14 @@
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "surfacing/PointBlocks.h"
 
+#include <algorithm>
+
+namespace
+{
+// The step of the parameters (length units, degrees, scale) that differentiates the motion.
+constexpr double kMotionStep = 1e-3;
+} // namespace
+
 FitSystem::FitSystem(Pt2SurfFit& problem) : m_problem(problem)
 {
     m_title = BKWLang.Get("Best-Fitting Points to Surfaces...");
@@ -28,12 +36,21 @@ void FitSystem::ComputeCentroid(const Transform& start)
     m_rotationFrame = m_centroidFrame.GetInverse();
 }
 
-Transform FitSystem::MotionOf() const
+Transform FitSystem::MotionOf(const std::vector<double>& parameters) const
 {
     Transform p;
-    p.SetTranslationRotation(Vector(m_parameters[0], m_parameters[1], m_parameters[2]),
-                             Vector(m_parameters[3], m_parameters[4], m_parameters[5]));
+    p.SetTranslationRotation(Vector(parameters[0], parameters[1], parameters[2]),
+                             Vector(parameters[3], parameters[4], parameters[5]));
     return p.GetMotionInAltFrame(m_rotationFrame);
+}
+
+Vector FitSystem::Moved(const std::vector<double>& parameters, const Transform& motion, unsigned long i) const
+{
+    const FitPoint& point = m_problem.m_points[i];
+    Vector q(point.m_x, point.m_y, point.m_z);
+    if (m_fitScale)
+        q *= parameters[6];
+    return motion * q;
 }
 
 bool FitSystem::Stopped() const
@@ -41,26 +58,34 @@ bool FitSystem::Stopped() const
     return StopNow || m_problem.StopRequested();
 }
 
-bool FitSystem::Project(const Transform& motion, std::vector<Projection>& projections) const
+bool FitSystem::Project()
 {
+    m_projected.clear();
     const unsigned long count = m_problem.m_points.GetSize();
+    m_projections.assign(count, Projection());
+    const Transform motion = MotionOf();
     auto project = [&](unsigned long i) {
-        const FitPoint& point = m_problem.m_points[i];
-        Vector q(point.m_x, point.m_y, point.m_z);
-        if (m_fitScale)
-            q *= m_scale;
-        const Vector m = motion * q;
-        Vector s;
-        Projection& projection = projections[i];
+        const Vector m = Moved(m_parameters, motion, i);
+        Vector s, normal;
+        Projection& projection = m_projections[i];
         int index = int(i);
-        m_problem.Project(m.x, m.y, m.z, s.x, s.y, s.z, projection.side, projection.edge, &index);
-        projection.distance = (s - m).Length();
+        m_problem.Project(m.x, m.y, m.z, s.x, s.y, s.z, projection.side, projection.edge, normal, &index);
+        const Vector away = m - s;
+        projection.distance = away.Length();
+        // Inside a face the distance grows along the normal; from a boundary along the way from the foot.
+        if (projection.edge && projection.distance > 0.0)
+            projection.gradient = away * ((projection.side ? 1.0 : -1.0) / projection.distance);
+        else if (normal.Normalize())
+            projection.gradient = normal;
     };
     const std::size_t done = RunPointBlocks(count, m_problem.ProjectsConcurrently(), [this](std::size_t) {
         ProcessWaitingMessages();
         return !Stopped();
     }, project);
-    return done == count && !Stopped();
+    if (done != count || Stopped())
+        return false;
+    m_projected = m_parameters;
+    return true;
 }
 
 void FitSystem::ComputeResiduals(double* residuals)
@@ -85,14 +110,13 @@ void FitSystem::ComputeResiduals(double* residuals)
             m_report->Add(line);
         }
     }
-    const unsigned long count = m_problem.m_points.GetSize();
-    std::vector<Projection> projections(count);
-    if (!Project(motion, projections))
+    if (m_parameters != m_projected && !Project())
         return;
     double squares = 0.0;
+    const unsigned long count = m_problem.m_points.GetSize();
     for (unsigned long i = 0; i < count; ++i) {
         FitPoint& point = m_problem.m_points[i];
-        const Projection& projection = projections[i];
+        const Projection& projection = m_projections[i];
         double d = projection.distance;
         if (!projection.side)
             d = -d;
@@ -112,5 +136,33 @@ void FitSystem::ComputeResiduals(double* residuals)
         CString line;
         line.Format("%s %f", BKWLang.Get("RMS Error ="), SafeSqrt(squares / double(count)));
         m_report->InsertAt(3, line);
+    }
+}
+
+void FitSystem::Jacobian()
+{
+    for (auto& row : m_jacobian)
+        std::fill(row.begin(), row.end(), 0.0);
+    if (m_parameters != m_projected)
+        ComputeResiduals(m_residuals.data());
+    if (m_parameters != m_projected)
+        return;
+    // The moved points' derivatives by central differences of the motion alone, exact up to rounding
+    // for the translation and the scale and to the step's square for the angles.
+    const unsigned long count = m_problem.m_points.GetSize();
+    for (std::size_t j = 0; j < m_parameters.size(); ++j) {
+        if (m_perturbations[j] == 0.0)
+            continue;
+        std::vector<double> up = m_parameters, down = m_parameters;
+        up[j] += kMotionStep;
+        down[j] -= kMotionStep;
+        const Transform upMotion = MotionOf(up), downMotion = MotionOf(down);
+        for (unsigned long i = 0; i < count; ++i) {
+            const FitPoint& point = m_problem.m_points[i];
+            const Projection& projection = m_projections[i];
+            const double d = (projection.side ? projection.distance : -projection.distance) - point.m_offset;
+            const Vector change = (Moved(up, upMotion, i) - Moved(down, downMotion, i)) / (2.0 * kMotionStep);
+            m_jacobian[i][j] = point.Slope(d) * projection.gradient.Dot(change);
+        }
     }
 }

@@ -4,7 +4,7 @@
 #include "relationships/ObjectCluster.h"
 
 void GSIPt2SurfFitTest::Project(double x, double y, double z, double& px, double& py, double& pz, int& side,
-                                int& edge, int*)
+                                int& edge, Vector& normal, int* pointIndex)
 {
     px = x;
     py = y;
@@ -14,11 +14,11 @@ void GSIPt2SurfFitTest::Project(double x, double y, double z, double& px, double
     if (!m_cluster)
         return;
     // The fit takes the point's offset off the distance itself: the projection is the bare one.
-    Vector closest, surfaceSide, compensated, normal;
+    Vector closest, surfaceSide, compensated;
     double deviation = 0.0;
     const double noOffset = 0.0;
     if (!m_cluster->FindNearest(Vector(x, y, z), &noOffset, closest, surfaceSide, compensated, normal, deviation,
-                                edge))
+                                edge, nullptr, HintOf(pointIndex)))
         return;
     px = closest.x;
     py = closest.y;

@@ -13,7 +13,7 @@ public:
 
     // Without a cluster the point stays where it is.
     void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
-                 int* pointIndex) override;
+                 Vector& normal, int* pointIndex) override;
     int StopRequested() override;
     bool ProjectsConcurrently() const override;
 

@@ -11,7 +11,7 @@ public:
     PointsToObjectsFit(const OptimizationParameters& parameters, const ObjectCluster& objects);
 
     void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
-                 int* pointIndex) override;
+                 Vector& normal, int* pointIndex) override;
     bool ProjectsConcurrently() const override;
 
 private:

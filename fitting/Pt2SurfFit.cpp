@@ -19,6 +19,7 @@ int Pt2SurfFit::Fit(double matrix[4][4], double* scale, CStringArray* report, bo
         return 0;
     }
     system.SetParameters(m_parameters, OptimizationParameters::lengthTolerance);
+    m_hints.assign(m_points.GetSize(), -1);
     system.m_fitScale = m_fitScale != 0;
     if (m_rotateAboutCentroid)
         system.ComputeCentroid(m_start);
@@ -48,7 +49,15 @@ int Pt2SurfFit::Fit(double matrix[4][4], double* scale, CStringArray* report, bo
     system.MotionOf().Get(matrix);
     if (scale)
         *scale = system.m_scale;
+    m_hints.clear();
     return stopped ? 0 : 1;
+}
+
+int* Pt2SurfFit::HintOf(const int* pointIndex)
+{
+    if (!pointIndex || *pointIndex < 0 || std::size_t(*pointIndex) >= m_hints.size())
+        return nullptr;
+    return &m_hints[std::size_t(*pointIndex)];
 }
 
 void Pt2SurfFit::GetDeviations(GenVec& deviations) const

@@ -7,6 +7,8 @@
 #include "olmarek/Transform.h"
 #include "platform/core/Arrays.h"
 
+#include <vector>
+
 class GenVec;
 
 class Pt2SurfFit
@@ -18,9 +20,10 @@ public:
 
     // Projects the moved point (x, y, z) onto the problem's surfaces: the nearest surface point, side 1
     // when the point lies on the positive side (signed distance >= 0) and 0 otherwise, edge nonzero when
-    // the projection ended on a boundary. pointIndex designates the fit point being evaluated.
+    // the projection ended on a boundary, and the surface's normal there towards the positive side (left
+    // zero when unknown). pointIndex designates the fit point being evaluated.
     virtual void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
-                         int* pointIndex) = 0;
+                         Vector& normal, int* pointIndex) = 0;
     // Whether the subclass wants the fit to stop; the fit itself follows StopNow.
     virtual int StopRequested() { return 0; }
     // Whether Project may run for different points on several threads at a time.
@@ -43,4 +46,12 @@ public:
     double m_scalePerturbation = 0.0001;
     int m_rotateAboutCentroid = 1;
     Transform m_start;
+
+protected:
+    // Where the search of the point's next projection starts: the support its last one ended on, kept
+    // by the shape's closest-point search; null outside a fit.
+    int* HintOf(const int* pointIndex);
+
+private:
+    std::vector<int> m_hints;
 };

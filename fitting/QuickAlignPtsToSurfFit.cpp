@@ -13,15 +13,15 @@ QuickAlignPtsToSurfFit::QuickAlignPtsToSurfFit(const OptimizationParameters& par
 }
 
 void QuickAlignPtsToSurfFit::Project(double x, double y, double z, double& px, double& py, double& pz, int& side,
-                                     int& edge, int* pointIndex)
+                                     int& edge, Vector& normal, int* pointIndex)
 {
     const int index = pointIndex ? *pointIndex : -1;
     if (index < 0 || size_t(index) >= m_surfaces.size() || size_t(index) >= m_flipFlags.size())
         return;
     const Vector moved(x, y, z);
-    Vector closest, normal;
+    Vector closest;
     if (!SurfUtils(m_tolerance).ClosestPointOnShape(*m_surfaces[size_t(index)], moved, closest, &normal, &edge,
-                                                    nullptr))
+                                                    nullptr, HintOf(pointIndex)))
         return;
     normal.Normalize();
     if (m_flipFlags[size_t(index)])

@@ -15,7 +15,7 @@ public:
                            const std::vector<short>& flipFlags, const double& tolerance);
 
     void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
-                 int* pointIndex) override;
+                 Vector& normal, int* pointIndex) override;
     // The program's stop flag.
     int StopRequested() override;
     // The shapes answer closest points on any thread.

@@ -45,6 +45,12 @@ public:
         Split(0, items, 0, int(items.size()));
     }
 
+    // The distance from the point to the item's box, as VisitNearest gives it.
+    double Distance(int item, const std::array<double, 3>& p) const
+    {
+        return std::sqrt(m_boxes[size_t(item)].Distance2(p));
+    }
+
     // Calls visit(item, boxDistance) for the items in order of their boxes' distances from the point
     // while that distance does not exceed bound() (asked afresh before each step).
     template <class Bound, class Visit>

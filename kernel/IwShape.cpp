@@ -91,7 +91,7 @@ IwShape::~IwShape() = default;
 
 bool IwShape::IsEmpty() const { return m_impl->empty; }
 
-IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
+IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hint) const
 {
     if (m_impl->empty)
         return IW_ERR_GENERAL;
@@ -99,7 +99,7 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
     try {
         std::call_once(impl.closestBuilt, [&impl] { impl.closest = std::make_unique<kernel::ShapeClosest>(impl.compound); });
         kernel::ShapeClosest::Hit hit;
-        if (!impl.closest->Find(kernel::ToPnt(p), hit))
+        if (!impl.closest->Find(kernel::ToPnt(p), hit, hint))
             return IW_ERR_GENERAL;
         s.point = kernel::FromXYZ(hit.point.XYZ());
         s.normal = IwVector3d(0, 0, 1);

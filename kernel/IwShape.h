@@ -23,7 +23,9 @@ public:
     IwShape& operator=(const IwShape&) = delete;
 
     bool IsEmpty() const;
-    IwStatus ClosestPoint(const IwVector3d& p, IwShapeSolution& solution) const;
+    // hint, when given, carries the search's start from one query of a point to its next (-1 at
+    // first); the answer does not depend on it.
+    IwStatus ClosestPoint(const IwVector3d& p, IwShapeSolution& solution, int* hint = nullptr) const;
     // The hit of the line through p along direction nearest to p.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, double tolerance,
                                    IwShapeSolution& solution) const;

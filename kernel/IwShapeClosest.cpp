@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <numbers>
 
 namespace kernel {
@@ -52,26 +53,43 @@ struct ShapeClosest::Item
     int index = 0; // in the shape's items
 };
 
-// The faces' trims as polygons, deferring to the exact classification near them, made when first
-// asked for. Open CASCADE's polygon classifier is not safe to share between threads: each query
-// borrows a set of its own.
+// The faces' trims as polygons, deferring to the exact classification near them. Open CASCADE's
+// polygon classifier is not safe to share between threads: a query borrows one of the face's idle
+// classifiers, made when none is, so that a face has as many as were ever asked for at a time.
 struct ShapeClosest::Trims
 {
-    std::vector<std::unique_ptr<BRepTopAdaptor_FClass2d>> faces;
-    const BRepTopAdaptor_FClass2d& Of(const Item& item)
+    struct Trim
     {
-        auto& trim = faces[size_t(item.index)];
-        if (!trim)
-            trim = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
-        return *trim;
+        std::mutex lock;
+        std::vector<std::unique_ptr<BRepTopAdaptor_FClass2d>> idle;
+    };
+    explicit Trims(size_t count) : faces(std::make_unique<Trim[]>(count)) {}
+    bool Inside(const Item& item, const gp_Pnt2d& uv) const
+    {
+        Trim& trim = faces[size_t(item.index)];
+        std::unique_ptr<BRepTopAdaptor_FClass2d> classifier;
+        {
+            const std::lock_guard<std::mutex> lock(trim.lock);
+            if (!trim.idle.empty()) {
+                classifier = std::move(trim.idle.back());
+                trim.idle.pop_back();
+            }
+        }
+        if (!classifier)
+            classifier = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
+        const bool inside = classifier->Perform(uv) == TopAbs_IN;
+        const std::lock_guard<std::mutex> lock(trim.lock);
+        trim.idle.push_back(std::move(classifier));
+        return inside;
     }
+    std::unique_ptr<Trim[]> faces;
 };
 
 // The point asked about, made a vertex when Open CASCADE's own extrema need one.
 struct ShapeClosest::Query
 {
     gp_Pnt p;
-    Trims& trims;
+    const Trims& trims;
     TopoDS_Vertex vertex;
     const TopoDS_Vertex& Vertex()
     {
@@ -177,7 +195,7 @@ gp_Pnt SurfacePoint(const ShapeClosest::Item& item, double u, double v)
 
 bool Inside(const ShapeClosest::Candidate& c, ShapeClosest::Query& query, double u, double v)
 {
-    return query.trims.Of(*c.item).Perform(gp_Pnt2d(u, v)) == TopAbs_IN;
+    return query.trims.Inside(*c.item, gp_Pnt2d(u, v));
 }
 
 // The distance of the nearest of an extrema search's (at least one) answers.
@@ -276,34 +294,14 @@ ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
             break;
         }
     }
+    m_trims = std::make_unique<Trims>(m_items.size());
     if (!m_items.empty())
         m_tree = std::make_unique<IwBoxTree>(std::move(boxes));
 }
 
 ShapeClosest::~ShapeClosest() = default;
 
-std::unique_ptr<ShapeClosest::Trims> ShapeClosest::BorrowTrims() const
-{
-    {
-        const std::lock_guard<std::mutex> lock(m_trimsLock);
-        if (!m_spareTrims.empty()) {
-            std::unique_ptr<Trims> trims = std::move(m_spareTrims.back());
-            m_spareTrims.pop_back();
-            return trims;
-        }
-    }
-    auto trims = std::make_unique<Trims>();
-    trims->faces.resize(m_items.size());
-    return trims;
-}
-
-void ShapeClosest::ReturnTrims(std::unique_ptr<Trims> trims) const
-{
-    const std::lock_guard<std::mutex> lock(m_trimsLock);
-    m_spareTrims.push_back(std::move(trims));
-}
-
-bool ShapeClosest::Measure(const Item& item, Query& query, Candidate& c) const
+bool ShapeClosest::Measure(const Item& item, Query& query, double bound, Candidate& c) const
 {
     const gp_Pnt& p = query.p;
     c.item = &item;
@@ -348,29 +346,40 @@ bool ShapeClosest::Measure(const Item& item, Query& query, Candidate& c) const
             return MeasureFaceFully(c, query);
         local.Point().Parameter(u, v);
         c.point = local.Point().Value();
-        if (!Inside(c, query, u, v))
+        if (p.Distance(c.point) > bound || !Inside(c, query, u, v))
             return false;
     } else {
         gp_Pnt2d feet[2];
         const int count = Feet(item, p, feet);
         if (count == 0)
             return MeasureFaceFully(c, query);
-        int inside = 0;
-        for (; inside < count; ++inside) {
-            u = feet[inside].X();
-            v = feet[inside].Y();
+        gp_Pnt points[2];
+        for (int k = 0; k < count; ++k) {
             if (item.surface != Surface::Plane) {
                 // Into the face's turn of the periodic parameter.
-                u = ElCLib::InPeriod(u, item.umin, item.umin + kTwoPi);
-                if (u > item.umax + Precision::PConfusion())
-                    u -= kTwoPi;
+                double turned = ElCLib::InPeriod(feet[k].X(), item.umin, item.umin + kTwoPi);
+                if (turned > item.umax + Precision::PConfusion())
+                    turned -= kTwoPi;
+                feet[k].SetX(turned);
             }
-            if (Inside(c, query, u, v))
+            points[k] = SurfacePoint(item, feet[k].X(), feet[k].Y());
+        }
+        // The first foot inside the trim answers; none is classified once every foot left is beyond the bound.
+        int inside = 0;
+        for (; inside < count; ++inside) {
+            bool reachable = false;
+            for (int k = inside; k < count; ++k)
+                reachable = reachable || p.Distance(points[k]) <= bound;
+            if (!reachable)
+                return false;
+            if (Inside(c, query, feet[inside].X(), feet[inside].Y()))
                 break;
         }
         if (inside == count)
             return false;
-        c.point = SurfacePoint(item, u, v);
+        u = feet[inside].X();
+        v = feet[inside].Y();
+        c.point = points[inside];
     }
     c.distance = p.Distance(c.point);
     c.u = u;
@@ -378,24 +387,33 @@ bool ShapeClosest::Measure(const Item& item, Query& query, Candidate& c) const
     return true;
 }
 
-bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
+bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
 {
     if (!m_tree)
         return false;
-    std::unique_ptr<Trims> trims = BorrowTrims();
-    Query query{p, *trims, {}};
+    Query query{p, *m_trims, {}};
     double best = std::numeric_limits<double>::infinity();
     std::vector<Candidate> candidates;
-    m_tree->VisitNearest(
-        {p.X(), p.Y(), p.Z()}, [&] { return best + kEqual; },
-        [&](int index, double boxDistance) {
-            Candidate c;
-            if (!Measure(m_items[size_t(index)], query, c) || c.distance > best + kEqual)
-                return;
-            c.boxDistance = boxDistance;
-            best = std::min(best, c.distance);
-            candidates.push_back(c);
-        });
+    const std::array<double, 3> at{p.X(), p.Y(), p.Z()};
+    auto consider = [&](int index, double boxDistance) {
+        Candidate c;
+        if (!Measure(m_items[size_t(index)], query, best + kEqual, c) || c.distance > best + kEqual)
+            return;
+        c.boxDistance = boxDistance;
+        best = std::min(best, c.distance);
+        candidates.push_back(c);
+    };
+    const int first = hint && *hint >= 0 && size_t(*hint) < m_items.size() ? *hint : -1;
+    if (first >= 0)
+        consider(first, m_tree->Distance(first, at));
+    m_tree->VisitNearest(at, [&] { return best + kEqual; }, [&](int index, double boxDistance) {
+        if (index != first)
+            consider(index, boxDistance);
+    });
+    // Every item within the equality distance of the nearest is among the candidates whatever was
+    // measured first; the farther ones that an earlier, looser bound let in are dropped, so that the
+    // answer does not depend on the order of the search.
+    std::erase_if(candidates, [&](const Candidate& c) { return c.distance > best + kEqual; });
     // Open CASCADE's order: vertices, edges, faces, each kind nearest box first; a later answer
     // replaces the first only when it is nearer by more than the equality distance.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -408,9 +426,10 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit) const
     for (const Candidate& c : candidates)
         if (!winner || c.distance < winner->distance - kEqual)
             winner = &c;
-    ReturnTrims(std::move(trims));
     if (!winner)
         return false;
+    if (hint)
+        *hint = winner->item->index;
     hit.support = winner->item->support;
     hit.shape = winner->item->shape;
     hit.point = winner->point;

@@ -10,7 +10,6 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace kernel {
@@ -33,8 +32,10 @@ public:
     ShapeClosest(const ShapeClosest&) = delete;
     ShapeClosest& operator=(const ShapeClosest&) = delete;
 
-    // False when the shape has nothing to measure to.
-    bool Find(const gp_Pnt& p, Hit& hit) const;
+    // False when the shape has nothing to measure to. hint, when given, names the support of an
+    // earlier answer (-1 for none), which is measured first to narrow the search, and receives this
+    // answer's; the answer is the same with any hint.
+    bool Find(const gp_Pnt& p, Hit& hit, int* hint = nullptr) const;
 
     // A vertex, edge or face as searched, the point asked about, and an item's answer to it.
     struct Item;
@@ -43,15 +44,12 @@ public:
     struct Candidate;
 
 private:
-    bool Measure(const Item& item, Query& query, Candidate& c) const;
-    std::unique_ptr<Trims> BorrowTrims() const;
-    void ReturnTrims(std::unique_ptr<Trims> trims) const;
+    // False also when the item's answer would lie beyond the bound.
+    bool Measure(const Item& item, Query& query, double bound, Candidate& c) const;
 
     std::vector<Item> m_items; // vertices, then edges, then faces
     std::unique_ptr<IwBoxTree> m_tree;
-    // Sets of the faces' trim classifiers not lent to a query at the moment.
-    mutable std::mutex m_trimsLock;
-    mutable std::vector<std::unique_ptr<Trims>> m_spareTrims;
+    std::unique_ptr<Trims> m_trims;
 };
 
 } // namespace kernel

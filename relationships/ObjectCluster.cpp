@@ -335,7 +335,8 @@ void ObjectCluster::GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const
         surfaces.Add(*m_objects.GetAt(unsigned(index)));
 }
 
-bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface) const
+bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface,
+                                    int* hint) const
 {
     if (m_shapeOwners.empty() || !m_surfaceShape->IsBuilt())
         return false;
@@ -347,7 +348,7 @@ bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& 
     }
     FaceHitList faces;
     if (!m_surfaceShape->MeasurePoint(point, offset, answer.closest, answer.surfaceSide, answer.compensated,
-                                      answer.normal, answer.deviation, answer.edge, &faces))
+                                      answer.normal, answer.deviation, answer.edge, &faces, hint))
         return false;
     surface = -1;
     for (const FaceHit& hit : faces) {
@@ -433,7 +434,7 @@ bool ObjectCluster::Measure(int kind, int index, const Vector& point, double off
 
 int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
                                Vector& compensated, Vector& normal, double& deviation, int& edge,
-                               const BlobRef** owner) const
+                               const BlobRef** owner, int* hint) const
 {
     if (!m_hasOtherObjects && !m_hasPoints)
         return 0;
@@ -449,7 +450,7 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     double reach = kNothingFound;
     Answer surfaceAnswer;
     int surface = -1;
-    const bool surfaceAnswered = MeasureSurfaces(point, r, surfaceAnswer, surface);
+    const bool surfaceAnswered = MeasureSurfaces(point, r, surfaceAnswer, surface, hint);
     if (surfaceAnswered)
         reach = std::abs(surfaceAnswer.deviation);
     Answer meshAnswer;

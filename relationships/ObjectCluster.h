@@ -47,10 +47,11 @@ public:
     // no object could project. The owner (when asked) is the entry of the objects list that
     // answered, a TargetRef for a point; null when none did. At equal distances trimmed surfaces
     // win over mesh surfaces, mesh surfaces over other objects, other objects over points, and
-    // earlier entries over later ones.
+    // earlier entries over later ones. hint carries the surface shape's search start from one query
+    // of a point to its next (IwShape::ClosestPoint); the answer does not depend on it.
     int FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
                     Vector& compensated, Vector& normal, double& deviation, int& edge,
-                    const BlobRef** owner = nullptr) const;
+                    const BlobRef** owner = nullptr, int* hint = nullptr) const;
 
     // Whether FindNearest may be asked from several threads at a time, the job unchanged meanwhile:
     // when the objects are trimmed surfaces only.
@@ -69,7 +70,7 @@ private:
     void BuildMergedMesh();
     void Sample();
     // The answer of the surface shape and the position in m_objects of the surface it hit.
-    bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface) const;
+    bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface, int* hint) const;
     // The answer of the merged mesh or, when the owner is wanted, of the nearest mesh surface (its
     // position in m_objects in mesh).
     bool MeasureMeshes(const Vector& point, double offset, bool wantOwner, Answer& answer, int& mesh) const;

@@ -89,7 +89,7 @@ int CTDoc::QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, const BlobRef
             // A chunk of the visited points, queried on the threads, then recorded in order.
             std::vector<Vector> points;
             for (; record && points.size() < kChunk; record = cloud->GetNextPoint(cursor))
-                points.emplace_back(record->x, record->y, record->z);
+                points.emplace_back(double(record->x), double(record->y), double(record->z));
             std::vector<Answer> answers(points.size());
             const std::size_t done = RunPointBlocks(
                 points.size(), true,

@@ -124,12 +124,12 @@ CadFace SurfAnalysisShape::GetJobFace(const FaceHit& hit) const
 }
 
 int SurfAnalysisShape::FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge,
-                                        FaceHitList* faces)
+                                        FaceHitList* faces, int* hint)
 {
     if (!m_shape)
         return 0;
     Vector found, foundNormal;
-    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*m_shape, point, found, &foundNormal, onEdge, faces))
+    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*m_shape, point, found, &foundNormal, onEdge, faces, hint))
         return 0;
     hit = found;
     foundNormal.Normalize();
@@ -166,9 +166,9 @@ int SurfAnalysisShape::Query(const Vector& point, double& distance, Vector& resu
 
 int SurfAnalysisShape::MeasurePoint(const Vector& point, double offset, Vector& hit, Vector& offsetSurfacePoint,
                                     Vector& offsetPoint, Vector& normal, double& distance, int& onEdge,
-                                    FaceHitList* faces)
+                                    FaceHitList* faces, int* hint)
 {
-    if (!FindClosestPoint(point, hit, normal, &onEdge, faces))
+    if (!FindClosestPoint(point, hit, normal, &onEdge, faces, hint))
         return 0;
     Blob::CompensateOffset(point, hit, &normal, offset, offsetPoint, offsetSurfacePoint, distance);
     return 1;

@@ -48,12 +48,15 @@ public:
     // The job's face that a query touched; no surface when the hit is not one of this shape's copies.
     CadFace GetJobFace(const FaceHit& hit) const;
 
-    // Closest point with its unit normal; 1 when found.
-    virtual int FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge, FaceHitList* faces);
+    // Closest point with its unit normal; 1 when found. hint carries the search's start from one query
+    // of a point to its next (IwShape::ClosestPoint).
+    virtual int FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge, FaceHitList* faces,
+                                 int* hint = nullptr);
     // Signed distance of the point and the result point, with an offset applied; 1 when found.
     virtual int Query(const Vector& point, double& distance, Vector& result, double offset, int* onEdge);
     int MeasurePoint(const Vector& point, double offset, Vector& hit, Vector& offsetSurfacePoint,
-                     Vector& offsetPoint, Vector& normal, double& distance, int& onEdge, FaceHitList* faces);
+                     Vector& offsetPoint, Vector& normal, double& distance, int& onEdge, FaceHitList* faces,
+                     int* hint = nullptr);
     // The hit of the line from the first point towards the second; 1 when there is one.
     int ProjectAlongDirection(const Vector& from, const Vector& towards, Vector& hit, Vector& normal,
                               FaceHitList* faces);

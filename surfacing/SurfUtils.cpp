@@ -27,10 +27,10 @@ void Decode(const IwShapeSolution& s, Vector& hit, Vector* normal, int* onEdge, 
 } // namespace
 
 long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal,
-                                    int* onEdge, FaceHitList* faces) const
+                                    int* onEdge, FaceHitList* faces, int* hint) const
 {
     IwShapeSolution s;
-    if (const IwStatus status = shape.ClosestPoint(ToIw(point), s); status != IW_SUCCESS) {
+    if (const IwStatus status = shape.ClosestPoint(ToIw(point), s, hint); status != IW_SUCCESS) {
         iwos_ErrorMessage(status, kSource, __LINE__);
         hit = Vector();
         if (normal)

@@ -36,8 +36,9 @@ public:
     // Keeps a reference to a tolerance owned elsewhere, read at every query.
     explicit SurfUtils(const double& tolerance) : m_tolerance(tolerance) {}
 
+    // hint carries the search's start from one query of a point to its next (IwShape::ClosestPoint).
     long ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal, int* onEdge,
-                             FaceHitList* faces) const;
+                             FaceHitList* faces, int* hint = nullptr) const;
     // The closest point of a polygonal mesh with the unit normal of its facet there; false for an
     // empty mesh, outputs untouched.
     bool ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal) const;

@@ -164,11 +164,86 @@ TEST_F(PointsToTrimmedSurfacesFit, ProjectionOntoTheBoundaryCountsAsAnEdge)
     for (const Case& c : cases) {
         double x, y, z;
         int side = -1, edge = -1, index = 0;
-        fit.Project(c.point.x, c.point.y, c.point.z, x, y, z, side, edge, &index);
+        Vector normal;
+        fit.Project(c.point.x, c.point.y, c.point.z, x, y, z, side, edge, normal, &index);
         EXPECT_LT(Vector(x, y, z).Distance(c.nearest), 1e-6) << c.point.x << " " << c.point.y;
         EXPECT_EQ(c.side, side) << c.point.x << " " << c.point.y;
         EXPECT_EQ(c.edge, edge) << c.point.x << " " << c.point.y;
+        if (!c.edge) {
+            EXPECT_LT(normal.Distance(Vector(0, 0, 1)), 1e-12) << "the top face's outward normal";
+        }
     }
+}
+
+// The same fit with every projection searched afresh, the point's last face unused.
+class FreshSearchFit : public Pt2SurfFit
+{
+public:
+    FreshSearchFit(const ObjectCluster& objects) : Pt2SurfFit(OptimizationParameters()), m_objects(objects) {}
+    void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
+                 Vector& normal, int*) override
+    {
+        Vector closest, surfaceSide, compensated;
+        double deviation = 0.0;
+        const double noOffset = 0.0;
+        m_objects.FindNearest(Vector(x, y, z), &noOffset, closest, surfaceSide, compensated, normal, deviation, edge);
+        px = closest.x, py = closest.y, pz = closest.z;
+        side = deviation >= 0.0 ? 1 : 0;
+    }
+    bool ProjectsConcurrently() const override { return true; }
+
+private:
+    const ObjectCluster& m_objects;
+};
+
+TEST_F(PointsToTrimmedSurfacesFit, StartingFromTheLastFaceEndsWhereAFreshSearchEnds)
+{
+    // Points close to the edges of the top face, the hole's wall and the sides, moved by 2 degrees and a
+    // shift so that the first iterations carry many of them across an edge onto another face.
+    std::vector<Vector> onPlate;
+    for (int i = 0; i < 24; ++i) {
+        const double a = 0.26 * i, along = 4.0 + 3.8 * i;
+        onPlate.emplace_back(50 + 10.4 * std::cos(a), 30 + 10.4 * std::sin(a), 5.0); // top, by the rim
+        onPlate.emplace_back(50 + 10 * std::cos(a + 0.1), 30 + 10 * std::sin(a + 0.1), 4.6); // wall, by the rim
+        onPlate.emplace_back(along, 0.0, 4.7);                                              // side y = 0
+        onPlate.emplace_back(0.0, 2.0 + 2.3 * i, 0.4);                                      // side x = 0
+    }
+    Transform displacement;
+    displacement.SetTranslationRotation(Vector(0.3, -0.4, 0.2), Vector(0.8, -1.2, 2.0));
+    ObjectCluster objects(&doc, surfaces, &tolerance);
+    ASSERT_EQ(1, objects.Build());
+    auto app = std::make_unique<CTApp>();
+    app->GetParallelProcessing().ReadSettings();
+    PointsToObjectsFit reusing(OptimizationParameters(), objects);
+    FreshSearchFit fresh(objects);
+    for (Pt2SurfFit* fit : {static_cast<Pt2SurfFit*>(&reusing), static_cast<Pt2SurfFit*>(&fresh)})
+        for (const Vector& p : onPlate) {
+            const Vector moved = displacement * p;
+            auto* point = new FitPoint;
+            point->m_x = moved.x, point->m_y = moved.y, point->m_z = moved.z;
+            fit->m_points.Add(point);
+        }
+    double a[4][4], b[4][4];
+    CStringArray reportA, reportB;
+    ASSERT_EQ(1, reusing.Fit(a, nullptr, &reportA, false));
+    ASSERT_EQ(1, fresh.Fit(b, nullptr, &reportB, false));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(a[r][c], b[r][c]) << r << c;
+    GenVec deviationsA, deviationsB;
+    reusing.GetDeviations(deviationsA);
+    fresh.GetDeviations(deviationsB);
+    for (int i = 0; i < deviationsA.GetSize(); ++i)
+        EXPECT_EQ(deviationsA[i], deviationsB[i]) << i;
+    ASSERT_EQ(reportA.GetSize(), reportB.GetSize());
+    for (int i = 0; i < reportA.GetSize(); ++i)
+        EXPECT_EQ(reportA[i], reportB[i]);
+    Transform motion;
+    motion.Set(a);
+    for (const Vector& p : onPlate)
+        EXPECT_LT((motion * (displacement * p)).Distance(p), 1e-6);
+    reusing.DeleteFitPoints();
+    fresh.DeleteFitPoints();
 }
 
 TEST_F(PointsToTrimmedSurfacesFit, EdgePenaltyWeighsOnlyPointsThatEndOnTheBoundary)

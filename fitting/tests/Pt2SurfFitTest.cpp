@@ -1,3 +1,4 @@
+#include "fitting/FitSystem.h"
 #include "fitting/Pt2SurfFit.h"
 #include "olmarek/GenVec.h"
 #include "olmarek/StopNow.h"
@@ -16,16 +17,18 @@ public:
     CornerFit() : Pt2SurfFit(OptimizationParameters()) {}
 
     void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
-                 int* pointIndex) override
+                 Vector& normal, int* pointIndex) override
     {
         ++projections;
         if (stopAfter && projections >= stopAfter)
             StopNow = 1;
-        double p[3] = {x, y, z};
+        double p[3] = {x, y, z}, n[3] = {0, 0, 0};
         const int axis = *pointIndex % 3;
         side = p[axis] >= 0.0 ? 1 : 0;
         p[axis] = 0.0;
+        n[axis] = 1.0;
         px = p[0], py = p[1], pz = p[2];
+        normal = Vector(n[0], n[1], n[2]);
         edge = 0;
     }
 
@@ -53,11 +56,12 @@ public:
     SphereFit() : Pt2SurfFit(OptimizationParameters()) {}
 
     void Project(double x, double y, double z, double& px, double& py, double& pz, int& side, int& edge,
-                 int*) override
+                 Vector& normal, int*) override
     {
         const Vector p(x, y, z), onSphere = p * (10.0 / p.Length());
         px = onSphere.x, py = onSphere.y, pz = onSphere.z;
         side = p.Length() >= 10.0 ? 1 : 0;
+        normal = p / p.Length();
         edge = 0;
     }
 };
@@ -118,6 +122,48 @@ TEST(Pt2SurfFit, FittedScaleShrinksAnEnlargedSet)
     GenVec deviations;
     fit.GetDeviations(deviations);
     EXPECT_LT(deviations.AbsMax(), 1e-4);
+}
+
+TEST(FitSystem, JacobianIsTheDerivativeOfTheResiduals)
+{
+    // Points off the sphere, some driven by their tolerances too, at parameters with a turn, a shift
+    // and a scale; the Jacobian against central differences of the residuals themselves.
+    SphereFit fit;
+    const Vector directions[] = {{1, 0.2, 0}, {0, 1, 0.3}, {0.1, 0, 1}, {-1, 0.5, 0.2}, {0.3, -1, 0}, {0, 0.4, -1}};
+    for (int i = 0; i < 6; ++i) {
+        auto* p = new FitPoint;
+        const Vector at = directions[i] * ((9.0 + 0.4 * i) / directions[i].Length());
+        p->m_x = at.x, p->m_y = at.y, p->m_z = at.z;
+        p->m_weight = 1.0 + 0.5 * i;
+        p->m_offset = 0.05 * i;
+        p->m_highOn = i % 2, p->m_highTolerance = -2.0, p->m_highWeight = 3.0, p->m_highPenalty = 0.2;
+        p->m_lowOn = i == 4, p->m_lowTolerance = 2.0, p->m_lowWeight = 2.0;
+        fit.m_points.Add(p);
+    }
+    FitSystem system(fit);
+    ASSERT_TRUE(system.Prepare(6, 7));
+    system.m_fitScale = true;
+    system.ComputeCentroid(Transform());
+    system.m_parameters = {0.3, -0.2, 0.4, 2.0, -1.5, 3.0, 1.02};
+    system.m_perturbations = {1e-3, 1e-3, 1e-3, 1e-3, 1e-3, 1e-3, 1e-4};
+    system.m_perturbations[1] = 0.0; // held: no column
+    system.ComputeResiduals(system.m_residuals.data());
+    system.Jacobian();
+    const double h = 1e-6;
+    for (std::size_t j = 0; j < 7; ++j) {
+        std::vector<double> up(6), down(6);
+        const double at = system.m_parameters[j];
+        system.m_parameters[j] = at + h;
+        system.ComputeResiduals(up.data());
+        system.m_parameters[j] = at - h;
+        system.ComputeResiduals(down.data());
+        system.m_parameters[j] = at;
+        for (std::size_t i = 0; i < 6; ++i) {
+            const double expected = j == 1 ? 0.0 : (up[i] - down[i]) / (2 * h);
+            EXPECT_NEAR(system.m_jacobian[i][j], expected, 1e-6 * (1.0 + std::abs(expected))) << i << "," << j;
+        }
+    }
+    fit.DeleteFitPoints();
 }
 
 TEST(Pt2SurfFit, StopNowEndsTheFitAsStopped)

@@ -211,6 +211,67 @@ TEST_F(ShapeClosestPoint, ThreadsAskingAtOnceGetTheAnswersOfOne)
         ExpectSame(alone[i], together[i], probes[i]);
 }
 
+// Bit for bit: a hint only narrows the search.
+void ExpectIdentical(const IwShapeSolution& expected, const IwShapeSolution& found, const IwVector3d& p)
+{
+    SCOPED_TRACE(testing::Message() << "point " << p.x << ", " << p.y << ", " << p.z);
+    for (const auto& [a, b] : {std::pair(found.point, expected.point), std::pair(found.normal, expected.normal)}) {
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.z, b.z);
+    }
+    EXPECT_EQ(found.u, expected.u);
+    EXPECT_EQ(found.v, expected.v);
+    EXPECT_EQ(found.brep, expected.brep);
+    EXPECT_EQ(found.face, expected.face);
+    EXPECT_EQ(found.onEdge, expected.onEdge);
+}
+
+TEST_F(ShapeClosestPoint, AnyHintGivesTheAnswerWithoutOne)
+{
+    const IwShape shape(pointers);
+    const std::vector<IwVector3d> probes = Probes();
+    // Hints left by the probe before, by one far away, and ones that name nothing.
+    std::vector<int> left(probes.size(), -1);
+    for (size_t i = 0; i < probes.size(); ++i) {
+        IwShapeSolution plain;
+        ASSERT_EQ(shape.ClosestPoint(probes[i], plain), IW_SUCCESS);
+        ASSERT_EQ(shape.ClosestPoint(probes[i], plain, &left[i]), IW_SUCCESS);
+        ASSERT_GE(left[i], 0);
+        for (int hint : {i ? left[i - 1] : -1, left[i / 2], left[i], -7, 1 << 30}) {
+            IwShapeSolution hinted;
+            ASSERT_EQ(shape.ClosestPoint(probes[i], hinted, &hint), IW_SUCCESS);
+            ExpectIdentical(plain, hinted, probes[i]);
+            EXPECT_EQ(hint, left[i]);
+        }
+    }
+}
+
+TEST_F(ShapeClosestPoint, APointMovedAcrossAnEdgeLeavesItsHintedFace)
+{
+    // Above the plate's top face (z = 5), over the rim of its first hole (radius 10 about (20, 30))
+    // and down into the hole, each step hinted by the one before: top face, rim edge, hole wall.
+    const IwShape shape({pointers[0]});
+    const Reference reference({pointers[0]});
+    int hint = -1;
+    std::vector<std::pair<int, int>> supports; // face and edge flag, each change once
+    for (double t = 0.0; t <= 1.0; t += 0.05) {
+        const IwVector3d p(32.0 - 10.0 * t, 34.0, 5.5 - 1.5 * t);
+        IwShapeSolution hinted, plain;
+        ASSERT_EQ(shape.ClosestPoint(p, hinted, &hint), IW_SUCCESS);
+        ASSERT_EQ(shape.ClosestPoint(p, plain), IW_SUCCESS);
+        ExpectIdentical(plain, hinted, p);
+        ExpectSame(reference.ClosestPoint(p), hinted, p);
+        if (supports.empty() || supports.back() != std::pair(hinted.face, hinted.onEdge))
+            supports.emplace_back(hinted.face, hinted.onEdge);
+    }
+    ASSERT_EQ(supports.size(), 3u);
+    EXPECT_EQ(supports[0].second, 0);
+    EXPECT_EQ(supports[1].second, 1);
+    EXPECT_EQ(supports[2].second, 0);
+    EXPECT_NE(supports[0].first, supports[2].first);
+}
+
 TEST(ShapeClosestPointEmpty, AnEmptyShapeAnswersNothing)
 {
     IwShapeSolution s;
