@@ -976,6 +976,11 @@ public:
     // the operator told, when the kernel cannot make it.
     bool CreateTubeSurface(const CString& name, Collection* collection, Cylinder& cylinder, bool normalsInward,
                            bool openProperties, BlobRef& added);
+    // A tube of the outer diameter swept along the curve, in the collection, named as given or, when
+    // blank, after the curve followed by "Tube". The curve stays visible. False, with the operator
+    // told, when the kernel cannot make it.
+    bool CreateTubeAlongCurve(const CString& name, Collection* collection, BSCurve& curve, double diameter,
+                              BlobRef& added);
     // The object's own surface, under its name, in the active collection.
     bool MakeSurfaceFromObject(Blob& object);
     // Picks: a plane, a closed B-spline curve.
