@@ -1437,11 +1437,13 @@ public:
     bool PickCollection(CollectionRef& collection);
     bool PickRelationships(const CRuntimeClass* filter, BKWObArray<RelationshipRef>& relationships, bool singleChoice);
     bool PickCalloutViews(const CRuntimeClass* filter, BKWObArray<CalloutViewRef>& views, bool singleChoice);
-    // New items under a default name ("Chart n", "VXDoc n", "VXReport n", "CribSheet n", n one past the
-    // list's count, made unique with "*"), the tree refreshed and the item opened (CTDocNewItems.cpp).
-    // A chart first asks its kind and gets random sample data; a crib sheet asks for its name.
+    // New items under a default name ("Chart n", "VXDoc n", "VXReportDoc n", "VXReport n", "CribSheet n",
+    // n one past the list's count, made unique with "*"), the tree refreshed and the item opened
+    // (CTDocNewItems.cpp). A chart first asks its kind and gets random sample data; a crib sheet asks
+    // for its name; a report document opens its grid report window unless it is open already.
     void AddChart(Collection& collection);
     void AddVXDoc(Collection& collection);
+    void AddVXReportDoc(Collection& collection);
     void AddDynamicReport(Collection& collection);
     void AddReport(Collection& collection);
     void AddCribSheet(Collection& collection);
