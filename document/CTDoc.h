@@ -1861,6 +1861,15 @@ public:
     void HideSelectedPoints();
     // Each of the objects that exists becomes visible or hidden; the tree and the view are redrawn.
     void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
+    // The first picked object is hidden when it is visible and shown when it is hidden; the tree and
+    // the view are redrawn.
+    void ToggleVisibility();
+    // The object of the name in the active collection, or in the collection of that name, is shown or
+    // hidden, or highlighted or not; false when there is no such collection or object.
+    bool ShowObjectByName(const CString& name, bool visible);
+    bool HighlightObjectByName(const CString& name, bool highlighted);
+    bool ShowObjectInCollection(const CString& collection, const CString& name, bool visible);
+    bool HighlightObjectInCollection(const CString& collection, const CString& name, bool highlighted);
     // The first picked object becomes see-through, or solid again (CTDocTransparency.cpp).
     void ToggleTransparency();
     // The Point List of every picked group; the number of groups (CTDocGroupPointLists.cpp).
