@@ -976,6 +976,11 @@ public:
     // the operator told, when the kernel cannot make it.
     bool CreateTubeSurface(const CString& name, Collection* collection, Cylinder& cylinder, bool normalsInward,
                            bool openProperties, BlobRef& added);
+    // A tube of the outer diameter swept along the curve, in the collection, named as given or, when
+    // blank, after the curve followed by "Tube". The curve stays visible. False, with the operator
+    // told, when the kernel cannot make it.
+    bool CreateTubeAlongCurve(const CString& name, Collection* collection, BSCurve& curve, double diameter,
+                              BlobRef& added);
     // The object's own surface, under its name, in the active collection.
     bool MakeSurfaceFromObject(Blob& object);
     // Picks: a plane, a closed B-spline curve.
@@ -1432,11 +1437,13 @@ public:
     bool PickCollection(CollectionRef& collection);
     bool PickRelationships(const CRuntimeClass* filter, BKWObArray<RelationshipRef>& relationships, bool singleChoice);
     bool PickCalloutViews(const CRuntimeClass* filter, BKWObArray<CalloutViewRef>& views, bool singleChoice);
-    // New items under a default name ("Chart n", "VXDoc n", "VXReport n", "CribSheet n", n one past the
-    // list's count, made unique with "*"), the tree refreshed and the item opened (CTDocNewItems.cpp).
-    // A chart first asks its kind and gets random sample data; a crib sheet asks for its name.
+    // New items under a default name ("Chart n", "VXDoc n", "VXReportDoc n", "VXReport n", "CribSheet n",
+    // n one past the list's count, made unique with "*"), the tree refreshed and the item opened
+    // (CTDocNewItems.cpp). A chart first asks its kind and gets random sample data; a crib sheet asks
+    // for its name; a report document opens its grid report window unless it is open already.
     void AddChart(Collection& collection);
     void AddVXDoc(Collection& collection);
+    void AddVXReportDoc(Collection& collection);
     void AddDynamicReport(Collection& collection);
     void AddReport(Collection& collection);
     void AddCribSheet(Collection& collection);
@@ -1854,6 +1861,15 @@ public:
     void HideSelectedPoints();
     // Each of the objects that exists becomes visible or hidden; the tree and the view are redrawn.
     void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
+    // The first picked object is hidden when it is visible and shown when it is hidden; the tree and
+    // the view are redrawn.
+    void ToggleVisibility();
+    // The object of the name in the active collection, or in the collection of that name, is shown or
+    // hidden, or highlighted or not; false when there is no such collection or object.
+    bool ShowObjectByName(const CString& name, bool visible);
+    bool HighlightObjectByName(const CString& name, bool highlighted);
+    bool ShowObjectInCollection(const CString& collection, const CString& name, bool visible);
+    bool HighlightObjectInCollection(const CString& collection, const CString& name, bool highlighted);
     // The first picked object becomes see-through, or solid again (CTDocTransparency.cpp).
     void ToggleTransparency();
     // The Point List of every picked group; the number of groups (CTDocGroupPointLists.cpp).

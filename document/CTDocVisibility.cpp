@@ -1,7 +1,10 @@
-// CTDoc: the bodies of the View menu's visibility modes.
+// CTDoc: the bodies of the View menu's visibility modes, and showing, hiding and highlighting objects
+// by name.
 #include "document/CTDoc.h"
 
+#include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
@@ -32,6 +35,22 @@ void SetPickedObjectsVisible(CTDoc& document, bool visible)
     selection.Clear();
     document.SetObjectsVisible(picked, visible);
 }
+
+// The object of the name in the collection, or null.
+Blob* NamedObject(Collection* collection, const CString& name)
+{
+    BlobIndex found;
+    return collection && collection->GetBlobs().FindByName(name, found) ? collection->GetBlobs().GetAt(found)
+                                                                        : nullptr;
+}
+
+// The object of the name in the collection of that name, or null.
+Blob* NamedObject(const CollectionArray& database, const CString& collectionName, const CString& name)
+{
+    CollectionRef collection;
+    return database.FindCollection(collectionName, collection) ? NamedObject(database.GetCollection(collection), name)
+                                                               : nullptr;
+}
 } // namespace
 
 void CTDoc::SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible)
@@ -40,6 +59,50 @@ void CTDoc::SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible)
         if (m_pCollections->IsValidBlobRef(*objects.GetAt(i)))
             m_pCollections->GetBlob(*objects.GetAt(i))->SetVisible(visible, false);
     RepaintTreeAndUpdateView();
+}
+
+void CTDoc::ToggleVisibility()
+{
+    const BlobRef* picked = m_pSelection->GetSelectedCount() > 0
+                                ? dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(0))
+                                : nullptr;
+    if (!picked || !m_pCollections->IsValidBlobRef(*picked))
+        return;
+    Blob& object = *m_pCollections->GetBlob(*picked);
+    object.SetVisible(!object.IsVisible(), false);
+    RepaintTreeAndUpdateView();
+}
+
+bool CTDoc::ShowObjectByName(const CString& name, bool visible)
+{
+    Blob* object = NamedObject(m_pCollections->GetActiveCollection(), name);
+    if (object)
+        object->SetVisible(visible, false);
+    return object != nullptr;
+}
+
+bool CTDoc::HighlightObjectByName(const CString& name, bool highlighted)
+{
+    Blob* object = NamedObject(m_pCollections->GetActiveCollection(), name);
+    if (object)
+        object->SetHighlighted(highlighted);
+    return object != nullptr;
+}
+
+bool CTDoc::ShowObjectInCollection(const CString& collection, const CString& name, bool visible)
+{
+    Blob* object = NamedObject(*m_pCollections, collection, name);
+    if (object)
+        object->SetVisible(visible, false);
+    return object != nullptr;
+}
+
+bool CTDoc::HighlightObjectInCollection(const CString& collection, const CString& name, bool highlighted)
+{
+    Blob* object = NamedObject(*m_pCollections, collection, name);
+    if (object)
+        object->SetHighlighted(highlighted);
+    return object != nullptr;
 }
 
 void CTDoc::OnViewObjectVisibilityHideObjects()

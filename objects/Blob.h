@@ -301,6 +301,8 @@ public:
     // The display vertex nearest to the window position, by squared pixel distance, when one lies
     // nearer than 1,000 pixels; squaredDistance is 1,000,000 when none does.
     bool GetPickDistance(const CTView& view, CPoint point, Vector& vertex, double& squaredDistance) const;
+    // The same squared pixel distance, without the vertex.
+    double GetScreenDistance(const CTView& view, CPoint point) const;
     // ---- end of drawing and picking ----
 
 protected:

@@ -2248,6 +2248,12 @@ inline constexpr UINT IDC_TARVO_COPY_SELECTIONS = 4069;
 // "Target/Point Selection": the job's points as a tree of collections, point groups and points.
 inline constexpr UINT IDD_SELECT_TARGETS = 575;
 inline constexpr UINT IDC_SELECT_TARGETS_TREE = 8700;
+inline constexpr UINT IDC_SELECT_TARGETS_EXPAND = 8701;
+inline constexpr UINT IDC_SELECT_TARGETS_COLLAPSE = 8702;
+inline constexpr UINT IDC_SELECT_TARGETS_GROUP = 8703;
+inline constexpr UINT IDC_SELECT_TARGETS_ALL = 8704;
+inline constexpr UINT IDC_SELECT_TARGETS_NONE = 8705;
+inline constexpr UINT IDC_SELECT_TARGETS_WILDCARD = 8706;
 // The same tree over the vectors of vector groups.
 inline constexpr UINT IDD_SELECT_VECTORS = 577;
 // "Units": the job's units, the transformation dialogs' steps and the solvers' settings. The two

@@ -6,9 +6,11 @@
 #include "document/database/items/CollectionCribSheets.h"
 #include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/items/CollectionReportTemplates.h"
+#include "document/database/items/CollectionReports.h"
 #include "document/database/items/CollectionVXDocs.h"
 #include "document/files/VXDoc.h"
 #include "reports/VXReport.h"
+#include "reports/VXReportDoc.h"
 #include "reports/charts/WiggleData.h"
 #include "reports/charts/WiggleOpt.h"
 
@@ -54,6 +56,13 @@ void CTDoc::AddVXDoc(Collection& collection)
     VXDoc& document = AddNamed<VXDoc>(collection.GetVXDocs(), "VXDoc %d");
     UpdateTree();
     document.OpenInNotepad();
+}
+
+void CTDoc::AddVXReportDoc(Collection& collection)
+{
+    VXReportDoc& report = AddNamed<VXReportDoc>(collection.GetReports(), "VXReportDoc %d");
+    UpdateTree();
+    report.Show(); // nothing when its window is open already
 }
 
 void CTDoc::AddReport(Collection& collection)

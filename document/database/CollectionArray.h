@@ -143,9 +143,10 @@ public:
     bool FindObjectsOfSameClass(const BlobRef& object, int ownCollection, BKWObArray<BlobRef>& found) const;
     bool FindObjectsOfClass(const CollectionRef& collection, int allCollections, const CRuntimeClass* kind,
                             BKWObArray<BlobRef>& found) const;
-    // These three empty the list first.
+    // These four empty the list first.
     void GetAllObjectsOfClass(const CRuntimeClass* kind, BKWObArray<BlobRef>& found) const;
     void GetAllTargetRefs(BKWObArray<TargetRef>& found) const;
+    void GetAllVectorRefs(BKWObArray<VectorRef>& found) const;
     void GetAllInstrumentRefs(BKWObArray<InstrumentRef>& found) const;
     // Lends the items: the caller's list gives them up (RemoveAll) before it is destroyed.
     void GetAllItems(BKWObArray<DatabaseItem>& found) const;

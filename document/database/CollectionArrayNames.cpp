@@ -267,6 +267,13 @@ void CollectionArray::GetAllTargetRefs(BKWObArray<TargetRef>& found) const
         GetAt(c)->GetAllTargetRefs(found);
 }
 
+void CollectionArray::GetAllVectorRefs(BKWObArray<VectorRef>& found) const
+{
+    found.DeleteAll();
+    for (unsigned long c = 0; c < GetSize(); ++c)
+        GetAt(c)->GetAllVectorRefs(found);
+}
+
 void CollectionArray::GetAllInstrumentRefs(BKWObArray<InstrumentRef>& found) const
 {
     for (unsigned long c = 0; c < GetSize(); ++c)

@@ -11,6 +11,7 @@
 #include "document/database/items/CollectionCallouts.h"
 #include "document/files/BackupWrapper.h"
 #include "document/files/JobFileVersion.h"
+#include "document/files/Layer.h"
 #include "document/files/MergeHelper.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/settings/JobPassword.h"
@@ -449,7 +450,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 14)
         m_fitReportItems.SerializeObArray(ar);
     if (v >= 15 && v <= 53)
-        DropOwnedObjects(ar); // layers
+        DropOwnedObjects(ar, RUNTIME_CLASS(Layer)); // the obsolete layers
     if (v >= 16)
         m_optimizationParameters->Serialize(ar);
     if (v >= 25 && v <= 54) {

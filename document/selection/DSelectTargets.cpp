@@ -5,29 +5,42 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/selection/ChooserTree.h"
+#include "document/selection/DWildcardSel.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWaitCursor.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
 platform::DialogTemplate ChooserTemplate(UINT idd)
 {
-    return platform::DialogTemplate(idd, "Target/Point Selection", CRect(0, 0, 220, 300))
+    return platform::DialogTemplate(idd, "Target/Point Selection", CRect(0, 0, 260, 300))
+        .Group("Tree")
+        .Button(IDC_SELECT_TARGETS_EXPAND, "Expand")
+        .Button(IDC_SELECT_TARGETS_COLLAPSE, "Collapse")
+        .EndGroup()
         .Tree(IDC_SELECT_TARGETS_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-              CRect(7, 7, 213, 270))
-        .DefButton(IDOK, "OK", 0, CRect(90, 278, 148, 292))
-        .Button(IDCANCEL, "Cancel", 0, CRect(155, 278, 213, 292));
+              CRect(7, 40, 180, 290))
+        .Group("Selection", IDC_SELECT_TARGETS_GROUP)
+        .Button(IDC_SELECT_TARGETS_ALL, "All")
+        .Button(IDC_SELECT_TARGETS_NONE, "None")
+        .Button(IDC_SELECT_TARGETS_WILDCARD, "By name using wildcards")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
 }
 
 const platform::DialogRegistration selectTargetsDialog(ChooserTemplate(DSelectTargets::IDD));
 const platform::DialogRegistration selectVectorsDialog(ChooserTemplate(DSelectVectors::IDD));
 } // namespace
-
 
 int PointMembers::MemberCount(const Container& group)
 {
@@ -49,6 +62,17 @@ int PointMembers::MemberImage(const Container& group, int member)
     return group.GetTargets().GetTarget(TargetIndex(member))->IsMeasured() ? 4 : 3;
 }
 
+bool PointMembers::FindByWildcard(const CollectionArray& database, const CString& collection, const CString& group,
+                                  const CString& member, BKWObArray<TargetRef>& found)
+{
+    return database.FindTargetsByWildcard(collection, group, member, found);
+}
+
+void PointMembers::GetAll(const CollectionArray& database, BKWObArray<TargetRef>& all)
+{
+    database.GetAllTargetRefs(all);
+}
+
 int VectorMembers::MemberCount(const VectorContainer& group)
 {
     return group.GetVectors().GetCount();
@@ -64,6 +88,17 @@ CString VectorMembers::MemberName(const VectorContainer& group, int member)
     return group.GetVectors().GetAt(static_cast<unsigned long>(member))->m_name;
 }
 
+bool VectorMembers::FindByWildcard(const CollectionArray& database, const CString& collection, const CString& group,
+                                   const CString& member, BKWObArray<VectorRef>& found)
+{
+    return database.FindVectorsByWildcard(collection, group, member, found);
+}
+
+void VectorMembers::GetAll(const CollectionArray& database, BKWObArray<VectorRef>& all)
+{
+    database.GetAllVectorRefs(all);
+}
+
 // ---- The chooser body ----
 
 template <class Traits>
@@ -72,26 +107,31 @@ GroupMemberChooser<Traits>::GroupMemberChooser(UINT idd, CollectionArray& databa
     : CDialog(idd, parent), m_database(database), m_root(root), m_result(result),
       m_tree(std::make_unique<SelectionTreeCtrl>())
 {
+    m_selection.Append(*result);
+    MapCommand(IDC_SELECT_TARGETS_ALL, [this] { SetAllChecks(TRUE); });
+    MapCommand(IDC_SELECT_TARGETS_NONE, [this] { SetAllChecks(FALSE); });
+    MapCommand(IDC_SELECT_TARGETS_WILDCARD, &GroupMemberChooser::OnWildcard);
+    MapCommand(IDC_SELECT_TARGETS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
+    MapCommand(IDC_SELECT_TARGETS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
+    MapNotify(NM_DBLCLK, IDC_SELECT_TARGETS_TREE, &GroupMemberChooser::OnDoubleClick);
 }
 
 template <class Traits>
 GroupMemberChooser<Traits>::~GroupMemberChooser() = default;
 
 template <class Traits>
-bool GroupMemberChooser<Traits>::Contains(const BKWObArray<Ref>& list, const Ref& reference)
+int GroupMemberChooser<Traits>::Find(const BKWObArray<Ref>& list, const Ref& reference)
 {
     for (unsigned long i = 0; i < list.GetSize(); ++i)
         if (*list.GetAt(i) == reference)
-            return true;
-    return false;
+            return int(i);
+    return -1;
 }
 
 template <class Traits>
 void GroupMemberChooser<Traits>::SetAllowed(const BKWObArray<Ref>& allowed)
 {
-    m_allowed.DeleteAll();
-    for (unsigned long i = 0; i < allowed.GetSize(); ++i)
-        m_allowed.Add(new Ref(*allowed.GetAt(i)));
+    m_allowed.Copy(allowed);
     m_restricted = true;
 }
 
@@ -101,6 +141,11 @@ BOOL GroupMemberChooser<Traits>::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     ChooserTree::Prepare(*m_tree, m_images, m_single);
+    if (m_single)
+        for (UINT id : {IDC_SELECT_TARGETS_ALL, IDC_SELECT_TARGETS_NONE, IDC_SELECT_TARGETS_WILDCARD,
+                        IDC_SELECT_TARGETS_GROUP})
+            GetDlgItem(id)->ShowWindow(SW_HIDE);
+    CWaitCursor wait;
     m_tree->SetRedraw(FALSE);
     ChooserTree::AddFolder(*m_tree, m_database, m_root, TVI_ROOT,
                            [this](Collection& collection, HTREEITEM node) { AddGroups(collection, node); });
@@ -127,15 +172,17 @@ void GroupMemberChooser<Traits>::AddGroups(Collection& collection, HTREEITEM nod
         HTREEITEM groupNode = nullptr;
         for (int m = 0; m < Traits::MemberCount(*group); ++m) {
             auto reference = std::make_unique<Ref>(Traits::MemberRef(groupRef, m));
-            if (m_restricted && !Contains(m_allowed, *reference))
+            if (m_restricted && Find(m_allowed, *reference) < 0)
                 continue;
-            if (!groupNode)
+            if (!groupNode) {
                 groupNode = m_tree->InsertItem(group->GetName(), Traits::kGroupImage, Traits::kGroupImage, node,
                                                TVI_LAST);
+                m_groupNodes.push_back(groupNode);
+            }
             const int image = Traits::MemberImage(*group, m);
             HTREEITEM memberNode = m_tree->InsertItem(Traits::MemberName(*group, m), image, image, groupNode,
                                                       TVI_LAST);
-            if (Contains(*m_result, *reference)) {
+            if (Find(m_selection, *reference) >= 0) {
                 if (m_single)
                     m_tree->SelectItem(memberNode);
                 else
@@ -150,19 +197,97 @@ void GroupMemberChooser<Traits>::AddGroups(Collection& collection, HTREEITEM nod
 template <class Traits>
 void GroupMemberChooser<Traits>::OnOK()
 {
-    BKWObArray<Ref> chosen;
-    for (std::size_t i = 0; i < m_memberNodes.size(); ++i) {
-        const bool taken = m_single ? m_memberNodes[i] == m_tree->GetSelectedItem()
-                                    : bool(m_tree->GetCheck(m_memberNodes[i]));
-        if (taken)
-            chosen.Add(new Ref(*m_memberRefs.GetAt(static_cast<unsigned long>(i))));
+    if (m_single) {
+        m_selection.DeleteAll();
+        const HTREEITEM selected = m_tree->GetSelectedItem();
+        std::size_t i = 0;
+        while (i < m_memberNodes.size() && m_memberNodes[i] != selected)
+            ++i;
+        if (!selected || i == m_memberNodes.size())
+            return; // no member chosen: the dialog stays open
+        m_selection.Add(new Ref(*m_memberRefs.GetAt(static_cast<unsigned long>(i))));
+    } else {
+        for (std::size_t i = 0; i < m_memberNodes.size(); ++i) {
+            const Ref& member = *m_memberRefs.GetAt(static_cast<unsigned long>(i));
+            const int chosen = Find(m_selection, member);
+            const bool ticked = m_tree->GetCheck(m_memberNodes[i]);
+            if (chosen >= 0 && !ticked)
+                m_selection.DeleteAt(static_cast<unsigned long>(chosen));
+            else if (chosen < 0 && ticked)
+                m_selection.Add(new Ref(member));
+        }
     }
-    if (m_single && chosen.GetSize() == 0)
-        return; // no member chosen: the dialog stays open
-    m_result->DeleteAll();
-    for (unsigned long i = 0; i < chosen.GetSize(); ++i)
-        m_result->Add(new Ref(*chosen.GetAt(i)));
+    m_result->Copy(m_selection);
     EndDialog(IDOK);
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::OnDoubleClick(NMHDR*, LRESULT* result)
+{
+    *result = 1;
+    OnOK();
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::SetAllChecks(BOOL check)
+{
+    for (HTREEITEM group : m_groupNodes)
+        m_tree->SetTreeCheckBoxes(group, check);
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::OnWildcard()
+{
+    DWildcardSel patterns(false);
+    DlgFontCode::PreModalWithFont(&patterns, DWildcardSel::IDD);
+    if (patterns.DoModal() != IDOK)
+        return;
+    int ticked = 0;
+    {
+        CWaitCursor wait;
+        BKWObArray<Ref> found;
+        Traits::FindByWildcard(m_database, patterns.m_collectionPattern, patterns.m_groupPattern,
+                               patterns.m_targetPattern, found);
+        if (patterns.m_inverse) {
+            BKWObArray<Ref> all;
+            Traits::GetAll(m_database, all);
+            for (unsigned long i = all.GetSize(); i-- > 0;)
+                if (Find(found, *all.GetAt(i)) >= 0)
+                    all.DeleteAt(i);
+            found.Copy(all);
+        }
+        // Only members the tree offers can be chosen.
+        for (unsigned long i = 0; i < found.GetSize(); ++i) {
+            const int node = Find(m_memberRefs, *found.GetAt(i));
+            if (node >= 0) {
+                m_tree->SetCheck(m_memberNodes[static_cast<std::size_t>(node)], TRUE);
+                ++ticked;
+            }
+        }
+    }
+    CString message;
+    if (ticked == 0) {
+        message.Format("No %s matched your wildcard inputs.", Traits::kNoun);
+        AfxMessageBox(BKWLang.Get(message), MB_OK);
+        return;
+    }
+    message.Format("%d %s selected from wildcard search.", ticked, Traits::kNoun);
+    AfxMessageBox(message, MB_OK);
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", Traits::kWindowKey, this, 9);
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", Traits::kWindowKey, this, 9);
+    CDialog::OnDestroy();
 }
 
 template class GroupMemberChooser<PointMembers>;

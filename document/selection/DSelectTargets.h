@@ -1,6 +1,7 @@
 #pragma once
 // "Target/Point Selection": the job's points as a tree of folders, collections, point groups and
-// points (DSelectTargets), or the vectors of vector groups (DSelectVectors).
+// points (DSelectTargets), or the vectors of vector groups (DSelectVectors), chosen by tick, by
+// "All" and "None", or by name with wildcards.
 #include "document/selection/GroupMemberChooser.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"
@@ -13,6 +14,11 @@ struct PointMembers {
     using Ref = TargetRef;
     using Group = Container;
     static constexpr int kGroupImage = 0;
+    static constexpr const char* kNoun = "targets";
+    static constexpr const char* kWindowKey = "DSelectTargets";
+    static bool FindByWildcard(const CollectionArray& database, const CString& collection, const CString& group,
+                               const CString& member, BKWObArray<TargetRef>& found);
+    static void GetAll(const CollectionArray& database, BKWObArray<TargetRef>& all);
     static int MemberCount(const Container& group);
     static TargetRef MemberRef(const BlobRef& group, int member);
     static CString MemberName(const Container& group, int member);
@@ -24,6 +30,11 @@ struct VectorMembers {
     using Ref = VectorRef;
     using Group = VectorContainer;
     static constexpr int kGroupImage = 0;
+    static constexpr const char* kNoun = "vectors";
+    static constexpr const char* kWindowKey = "DSelectVectors";
+    static bool FindByWildcard(const CollectionArray& database, const CString& collection, const CString& group,
+                               const CString& member, BKWObArray<VectorRef>& found);
+    static void GetAll(const CollectionArray& database, BKWObArray<VectorRef>& all);
     static int MemberCount(const VectorContainer& group);
     static VectorRef MemberRef(const BlobRef& group, int member);
     static CString MemberName(const VectorContainer& group, int member);

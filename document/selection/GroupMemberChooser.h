@@ -1,9 +1,12 @@
 #pragma once
 // The body of the point and vector choosers: the job as a tree of folders, collections, groups and
 // their members, ticked for a multiple choice or selected for a single one. The caller's list holds
-// the preselection and receives the choice; with allowed members only groups holding one of them are
-// offered, and only the allowed members of those. Traits name the group kind and its members; the
-// bodies are made for each kind in DSelectTargets.cpp.
+// the preselection and receives the choice at OK: the preselected members that stay ticked, then the
+// members ticked since, in tree order; Cancel leaves it alone. With allowed members only groups holding one
+// of them are offered, and only the allowed members of those. A multiple choice can also tick all,
+// none, or the members whose collection, group and own names match wildcard patterns. Traits name the
+// group kind, its members and the job-wide searches; the bodies are made for each kind in
+// DSelectTargets.cpp.
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ui/SelectionTreeCtrl.h"
 #include "platform/ui/CDialog.h"
@@ -36,17 +39,25 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    void OnDestroy() override;
+    void OnShowWindow(BOOL show, UINT status) override;
 
 private:
-    static bool Contains(const BKWObArray<Ref>& list, const Ref& reference);
+    static int Find(const BKWObArray<Ref>& list, const Ref& reference);
     void AddGroups(Collection& collection, HTREEITEM node);
+    void SetAllChecks(BOOL check);
+    void OnDoubleClick(NMHDR*, LRESULT* result);
+    void OnWildcard();
 
     CollectionArray& m_database;
     CollectionFolder& m_root;
     BKWObArray<Ref>* m_result;
+    // The preselection; at OK it loses the members unticked and gains those ticked.
+    BKWObArray<Ref> m_selection;
     BKWObArray<Ref> m_allowed;
     bool m_restricted = false;
     bool m_single = false;
+    std::vector<HTREEITEM> m_groupNodes;
     // The member nodes and, in the same order, the members they stand for.
     std::vector<HTREEITEM> m_memberNodes;
     BKWObArray<Ref> m_memberRefs;

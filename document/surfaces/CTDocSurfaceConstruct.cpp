@@ -10,6 +10,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
+#include "kernel/IwBrepTube.h"
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
@@ -24,6 +25,9 @@
 
 namespace
 {
+// The fit tolerance (inches) of a tube swept along a curve.
+constexpr double kTubeToleranceInches = 0.001;
+
 // The first pick as an object, or null.
 Blob* FirstPick(CTDoc& doc)
 {
@@ -141,6 +145,26 @@ bool CTDoc::CreateTubeSurface(const CString& name, Collection* collection, Cylin
     if (openProperties)
         surface.OpenPropertiesDialog();
     added = surface.GetRef();
+    return true;
+}
+
+bool CTDoc::CreateTubeAlongCurve(const CString& name, Collection* collection, BSCurve& curve, double diameter,
+                                 BlobRef& added)
+{
+    if (!collection)
+        return false;
+    const std::unique_ptr<IwBSplineCurve> path(curve.GetWorldCurve());
+    auto brep = std::make_unique<IwBrep>();
+    if (!path || IwBrepCreateTubeAlongCurve(*path, diameter, kTubeToleranceInches * InchesToUnitsFactor(), *brep) !=
+                     IW_SUCCESS) {
+        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
+        return false;
+    }
+    TrimmedSurf& tube = AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(),
+                                             name.IsEmpty() ? curve.GetName() + BKWLang.Get("Tube") : name,
+                                             *collection, true);
+    UpdateTreeAndView();
+    added = tube.GetRef();
     return true;
 }
 

@@ -4,16 +4,13 @@
 
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
-#include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
-#include "kernel/IwBrepTube.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
-#include "objects/SurfaceFromObject.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -51,27 +48,17 @@ void SurfaceFromPickedCylinder(CTDoc& doc)
                           added);
 }
 
-// Pick: a curve; a tube of the diameter the operator gives around it, named "<curve>Tube". The curve
-// stays visible.
+// Pick: a curve; a tube of the diameter the operator gives around it.
 void TubeAlongPickedCurve(CTDoc& doc)
 {
     auto* curve = dynamic_cast<BSCurve*>(PickedObject(doc, 0));
-    Collection* active = doc.GetDatabase().GetActiveCollection();
-    if (!curve || !active)
+    if (!curve)
         return;
     double diameter = kTubeDiameterInches * doc.InchesToUnitsFactor();
     if (!AskUser(BKWLang.Get("Tube Outer Diameter:"), diameter))
         return;
-    const std::unique_ptr<IwBSplineCurve> path(curve->GetWorldCurve());
-    auto brep = std::make_unique<IwBrep>();
-    if (!path || IwBrepCreateTubeAlongCurve(*path, diameter, kSkinToleranceInches * doc.InchesToUnitsFactor(),
-                                            *brep) != IW_SUCCESS) {
-        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
-        return;
-    }
-    AddSurfaceFromObject(brep.release(), doc.m_pWorkingColor->GetNewObjectColor(),
-                         curve->GetName() + BKWLang.Get("Tube"), *active, true);
-    doc.UpdateTreeAndView();
+    BlobRef added;
+    doc.CreateTubeAlongCurve("", doc.GetDatabase().GetActiveCollection(), *curve, diameter, added);
 }
 } // namespace
 

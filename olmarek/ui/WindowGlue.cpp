@@ -13,22 +13,23 @@ struct Attachment {
     int match;
 };
 
-struct HostRecord {
+// One host and the dialogs glued to it.
+struct CGlueLog {
     HWND host;
     WNDPROC previous;
     std::vector<Attachment> attachments;
 };
 
-// In order of first use; records outlive their windows.
-std::vector<HostRecord>& Hosts()
+// The glue-log list: one entry per host in order of first use; entries outlive their windows.
+std::vector<CGlueLog>& GlueLogs()
 {
-    static auto* hosts = new std::vector<HostRecord>;
-    return *hosts;
+    static auto* logs = new std::vector<CGlueLog>;
+    return *logs;
 }
 
-HostRecord* FindHost(HWND hwnd)
+CGlueLog* FindHost(HWND hwnd)
 {
-    for (HostRecord& record : Hosts())
+    for (CGlueLog& record : GlueLogs())
         if (record.host == hwnd)
             return &record;
     return nullptr;
@@ -83,9 +84,9 @@ void WindowGlue::Attach(CDialog* host, CDialog* child, UINT templateId, int side
     if (!host || !child || !host->GetSafeHwnd())
         return;
     const HWND hostWnd = host->GetSafeHwnd();
-    HostRecord* record = FindHost(hostWnd);
+    CGlueLog* record = FindHost(hostWnd);
     if (!record) {
-        Hosts().push_back({hostWnd, reinterpret_cast<WNDPROC>(GetWindowLong(hostWnd, GWL_WNDPROC)), {}});
+        GlueLogs().push_back({hostWnd, reinterpret_cast<WNDPROC>(GetWindowLong(hostWnd, GWL_WNDPROC)), {}});
         SetWindowLong(hostWnd, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowGlue::HostWndProc));
     }
     if (!child->GetSafeHwnd() && !child->Create(templateId, nullptr))
@@ -100,7 +101,7 @@ void WindowGlue::Attach(CDialog* host, CDialog* child, UINT templateId, int side
 
 LRESULT WindowGlue::HostWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const HostRecord* record = FindHost(hwnd);
+    const CGlueLog* record = FindHost(hwnd);
     if (!record)
         return DefWindowProc(hwnd, message, wParam, lParam);
     const WNDPROC previous = record->previous;

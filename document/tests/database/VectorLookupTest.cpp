@@ -140,6 +140,15 @@ TEST_F(VectorLookup, WildcardsAndAllReferencesWalkEveryVector)
     database().GetAt(0)->GetAllVectorRefs(all);
     EXPECT_EQ(all.GetSize(), 4u);
     EXPECT_TRUE(all[3] == Vec(0, 3, 0));
+
+    // The whole job, in job order, into a list emptied first.
+    BKWObArray<VectorRef> job;
+    job.Add(new VectorRef(Vec(1, 0, 1)));
+    database().GetAllVectorRefs(job);
+    ASSERT_EQ(job.GetSize(), 6u);
+    const VectorRef expected[] = {Vec(0, 1, 0), Vec(0, 1, 1), Vec(0, 1, 2), Vec(0, 3, 0), Vec(1, 0, 0), Vec(1, 0, 1)};
+    for (unsigned long i = 0; i < job.GetSize(); ++i)
+        EXPECT_TRUE(job[i] == expected[i]) << i;
 }
 
 TEST_F(VectorLookup, RemovingAVectorShiftsTheLaterOnes)

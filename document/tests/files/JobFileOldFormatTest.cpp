@@ -7,6 +7,9 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionCallouts.h"
+#include "document/files/Layer.h"
+#include "document/files/NamedDouble.h"
+#include "document/settings/VXLayerManager.h"
 #include "document/tests/files/ReadJobFile.h"
 #include "objects/Container.h"
 #include "objects/Prop.h"
@@ -25,6 +28,7 @@ struct OldJobRows {
     const CObject* droppedObject = nullptr;     // the list after the lights, read and dropped
     const CObject* legacyObject = nullptr;      // row 58a: the job's objects
     const CObject* legacyCalloutView = nullptr; // row 66a: the callout views
+    const CObject* oldLayer = nullptr;          // the obsolete layers of versions 15 to 53
     LONG shownCalloutView = -1;                 // and the one shown, -1 for none
 };
 
@@ -169,8 +173,14 @@ RecordBytes OldJobFile(const OldJobRows& rows)
         }
         if (v >= 14)
             WriteEmptyList(ar);
-        if (v >= 15 && v <= 53)
-            WriteEmptyList(ar); // layers
+        if (v >= 15 && v <= 53) {
+            if (rows.oldLayer) {
+                ar.WriteCount(1);
+                ar.WriteObject(rows.oldLayer);
+            } else {
+                WriteEmptyList(ar);
+            }
+        }
         if (v >= 16)
             OptimizationParameters().Serialize(ar);
         if (v >= 25) {
@@ -321,6 +331,27 @@ TEST_F(JobFileOldFormatTest, AReferenceToADroppedObjectIsAnArchiveError)
     rows.legacyObject = &group; // written as a back-reference
     CTDoc doc;
     EXPECT_THROW(ReadJobFileInto(doc, OldJobFile(rows)), CArchiveException);
+}
+
+// The obsolete layer records are read and dropped: the job keeps its Default layer alone. Another
+// class in their place is refused.
+TEST_F(JobFileOldFormatTest, OldLayerRecordsAreDroppedAndNothingElseIsTakenForOne)
+{
+    Layer layer;
+    layer.m_strName = "Top";
+    OldJobRows rows;
+    rows.version = 30;
+    rows.oldLayer = &layer;
+    CTDoc doc;
+    ASSERT_NO_THROW(ReadJobFileInto(doc, OldJobFile(rows)));
+    ASSERT_EQ(doc.GetLayerManager().m_layers.GetSize(), 1u);
+    EXPECT_EQ(doc.GetLayerManager().m_layers[0].m_strName, CString("Default"));
+    EXPECT_FALSE(doc.GetLayerManager().LayerNameExists("Top"));
+
+    NamedDouble notALayer;
+    rows.oldLayer = &notALayer;
+    CTDoc refused;
+    EXPECT_THROW(ReadJobFileInto(refused, OldJobFile(rows)), CArchiveException);
 }
 
 TEST_F(JobFileOldFormatTest, LegacyListOfAnotherClassIsAnArchiveError)

@@ -147,6 +147,33 @@ TEST_F(SurfacesFromPicks, ATubeOfTheGivenDiameterRunsAlongThePickedCurve)
         }
 }
 
+TEST_F(SurfacesFromPicks, ATubeAlongACurveTakesTheGivenNameAndCollectionOrNothingOnAKernelFailure)
+{
+    BSCurve& path = AddSegment("Path", {0, 0, 0}, {20, 0, 0});
+    auto* other = new Collection;
+    other->SetName("Other");
+    doc.GetDatabase().AddCollection(other);
+    BlobRef added;
+    ASSERT_TRUE(doc.CreateTubeAlongCurve("Duct", other, path, 3.0, added));
+    ASSERT_EQ(added.GetCollectionIndex().GetIndex(), other->GetIndex().GetIndex());
+    auto* duct = dynamic_cast<TrimmedSurf*>(doc.GetDatabase().GetBlob(added));
+    ASSERT_NE(duct, nullptr);
+    EXPECT_EQ(duct->GetName(), "Duct");
+    Vector projected, normal;
+    ASSERT_TRUE(duct->ProjectPoint(Vector(10, 0, 5), projected, normal));
+    ExpectNear(projected, Vector(10, 0, 1.5), 1e-3);
+    EXPECT_TRUE(Surfaces().empty()) << "nothing in the active collection";
+
+    // A diameter the sweep cannot use: the operator is told once, nothing is added, the reference stays.
+    host.AnswerMessageBox(IDOK, "Error generating surface");
+    const BlobRef before = added;
+    EXPECT_FALSE(doc.CreateTubeAlongCurve("", doc.GetDatabase().GetActiveCollection(), path, 0.0, added));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_TRUE(Surfaces().empty());
+    EXPECT_TRUE(added == before);
+    EXPECT_TRUE(path.IsVisible());
+}
+
 TEST_F(SurfacesFromPicks, TooFewCurvesOrAnotherKindAmongThemMakeNothing)
 {
     BSCurve& a = AddSegment("A", {0, 0, 0}, {10, 0, 0});

@@ -140,3 +140,11 @@ bool Blob::GetPickDistance(const CTView& view, CPoint point, Vector& vertex, dou
     squaredDistance = best;
     return found;
 }
+
+double Blob::GetScreenDistance(const CTView& view, CPoint point) const
+{
+    Vector nearest;
+    double squaredDistance = 0.0;
+    GetPickDistance(view, point, nearest, squaredDistance);
+    return squaredDistance;
+}
