@@ -97,7 +97,7 @@ void BuildWrapper::MeasurePoint(const TargetRef& nominal)
         return;
     }
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
     AfxMessageBox(BKWLang.Get("No Instrument Connection Found!"));
 }
 
@@ -105,7 +105,7 @@ int BuildWrapper::MeasureCurrentRow()
 {
     const int row = m_pDialog ? m_pDialog->GetCurrentRow() : -1;
     if (row > 0)
-        MeasurePoint(TargetRef(m_nominalGroup, TargetIndex(m_pDialog->TargetIndexOfRow(row))));
+        MeasurePoint(TargetRef(m_nominalGroup, TargetIndex(m_pDialog->GetRowTargetIndex(row))));
     return 1;
 }
 
@@ -114,9 +114,9 @@ int BuildWrapper::SelectNextRow()
     const int current = m_pDialog ? m_pDialog->GetCurrentRow() : -1;
     if (current < 0)
         return 0;
-    const int next = m_bAnchorMode ? m_pDialog->NextAnchorRow(current) : m_pDialog->NextRowInPass(current);
+    const int next = m_bAnchorMode ? m_pDialog->FindNextAnchorRow(current) : m_pDialog->FindNextRow(current);
     if (next > 0) {
-        m_pDialog->SetCurrentRow(next, true);
+        m_pDialog->SelectRow(next, true);
         return 1;
     }
     if (Instrument* instrument = GetInstrument())
@@ -132,7 +132,7 @@ void BuildWrapper::HonourStop()
     m_bStop = 0;
     SelectNextRow();
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
 }
 
 void BuildWrapper::OnTargetMeasured(const TargetRef& point)
@@ -161,15 +161,15 @@ void BuildWrapper::OnTargetMeasured(const TargetRef& point)
     }
     Vector working;
     m_document.ToWorking(*target->GetPosition(), working);
-    m_pDialog->OnPointMeasured(nominal.GetIndex(), working.x, working.y, working.z);
+    m_pDialog->SetMeasuredPoint(nominal.GetIndex(), working);
     if (SelectNextRow() && m_bAutoContinue) {
-        m_pDialog->DelayBeforeNextMeasurement();
+        m_pDialog->DelayBeforeMeasurement();
         if (m_pDialog)
             MeasureCurrentRow();
         return;
     }
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
 }
 
 void BuildWrapper::OnMeasurementFailed()
@@ -178,7 +178,7 @@ void BuildWrapper::OnMeasurementFailed()
         return;
     const int row = m_pDialog->GetCurrentRow();
     if (row > 0) {
-        m_pDialog->SetStatus(row, m_pDialog->IsMarkFailedTargets() ? DBuild::kIgnored : DBuild::kNormal, true);
+        m_pDialog->SetRowState(row, m_pDialog->IsMarkFailedTargets() ? DBuild::kIgnored : DBuild::kNormal, true);
         m_pDialog->ClearRowValues(row);
     }
     if (m_pDialog->IsHaltOnFailedTarget()) {
@@ -197,7 +197,7 @@ void BuildWrapper::OnMeasurementFailed()
         return;
     }
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
 }
 
 void BuildWrapper::OnInstrumentDisconnected(const InstrumentRef& instrument)
@@ -207,18 +207,18 @@ void BuildWrapper::OnInstrumentDisconnected(const InstrumentRef& instrument)
     m_bAutoContinue = 0;
     m_bAnchorMode = 0;
     m_bStop = 0;
-    m_pDialog->EnableRunButtons(false);
+    m_pDialog->SetRunning(false);
 }
 
 int BuildWrapper::GetRowInfo(int index, int& status) const
 {
     if (!IsDialogVisible())
         return -1;
-    const int row = m_pDialog->RowOfTargetIndex(index);
+    const int row = m_pDialog->FindRowOfTarget(index);
     if (row < 0)
         return -1;
-    status = m_pDialog->GetStatus(row);
-    return m_pDialog->GetMeasured(row);
+    status = m_pDialog->GetRowState(row);
+    return m_pDialog->IsRowMeasured(row);
 }
 
 int BuildWrapper::RelocateInstrument()
@@ -268,7 +268,7 @@ int BuildWrapper::RefreshGrid(bool quiet)
 {
     if (!m_pDialog)
         return 0;
-    m_pDialog->ClearPass();
+    m_pDialog->ClearMeasuredValues();
     const Container* data = FindDataGroup();
     const Container* nominals = GetNominalGroup();
     if (!data || !nominals) {
@@ -283,9 +283,9 @@ int BuildWrapper::RefreshGrid(bool quiet)
             continue;
         Vector working;
         m_document.ToWorking(*point.GetPosition(), working);
-        m_pDialog->OnPointMeasured(nominal.GetIndex(), working.x, working.y, working.z);
+        m_pDialog->SetMeasuredPoint(nominal.GetIndex(), working);
     }
-    m_pDialog->RefreshRowLooks();
+    m_pDialog->RepaintRows();
     return 1;
 }
 
