@@ -547,7 +547,9 @@ public:
     // The pose of the 3-D model's moving head (scope, probe or end-effector): the last link of a model
     // with moving parts, else the placement.
     virtual bool GetHeadTransform(Transform& head);
-    // Appends the pose of every link of the 3-D model in link order; the link count.
+    // Appends the world pose of every part of the 3-D model in part order.
+    void GetModelPartTransforms(TransformArray& parts);
+    // The same for the links of the model; the link count.
     int GetModelLinkTransforms(TransformArray& links);
 
     // The item is about to be deleted: the trap drops it.
