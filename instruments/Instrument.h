@@ -315,8 +315,8 @@ public:
     // The open mover of objects by this instrument's live updates (it clears this when its window goes), or null.
     DSlaveObjsToInst* GetSlaveObjectsDialog() const { return m_slaveObjectsDialog; }
     void SetSlaveObjectsDialog(DSlaveObjsToInst* dialog) { m_slaveObjectsDialog = dialog; }
-    // A new live frame was stored: the open mover hears it.
-    void NotifyFrameUpdate();
+    // A new live frame was stored: the open slave-objects dialog follows it.
+    void RefreshLiveDialog();
     // The open guide of objects by point measurements of this instrument, or null.
     DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
     void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
