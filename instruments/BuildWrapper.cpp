@@ -20,8 +20,6 @@
 #include "platform/ui/CWinApp.h"
 
 #include <cstdio>
-#include <set>
-#include <string>
 
 namespace
 {
@@ -232,30 +230,43 @@ int BuildWrapper::RelocateInstrument()
     Instrument* instrument = GetInstrument();
     if (!nominals || !instrument)
         return 0;
-    std::set<std::string> anchors;
-    for (int i = 0; i < int(nominals->GetTargets().GetSize()); ++i) {
-        int status = 0;
-        if (GetRowInfo(i, status) == 1 && status == DBuild::kAnchor)
-            anchors.insert(nominals->GetTargets().GetAt(static_cast<unsigned long>(i))->GetName().GetString());
+    // Only the measured anchors take part in the fit; every point is marked again afterwards.
+    ContainerTargetArray& points = nominals->GetTargets();
+    auto markAll = [&points] {
+        for (unsigned long i = 0; i < points.GetSize(); ++i)
+            points.GetAt(i)->SetAnchorMark(true);
+    };
+    int anchors = 0;
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        int state = 0;
+        const bool anchor = GetRowInfo(int(i), state) == 1 && state == DBuild::kAnchor;
+        points.GetAt(i)->SetAnchorMark(anchor);
+        anchors += anchor ? 1 : 0;
     }
-    if (anchors.size() < 3) {
+    if (anchors < 3) {
+        markAll();
         AfxMessageBox(BKWLang.Get("Sorry. I cannot locate the instrument until\nyou measure at least 3 anchor points!"));
         return 0;
     }
+    data->BeginMove();
     DBestFitPoints fit(m_document);
-    if (!m_document.BuildBestFitPairs(fit, nominals, data, false))
+    if (!m_document.PrepareBestFitPoints(fit, nominals, data, false) || fit.DoModal() != IDOK) {
+        data->EndMove();
+        markAll();
         return 0;
-    // Only the measured anchors take part.
-    for (unsigned long i = fit.m_pairs.GetSize(); i-- > 0;)
-        if (!anchors.count(fit.m_pairs.GetAt(i)->m_name.GetString()))
-            fit.m_pairs.DeleteAt(i);
-    if (fit.DoModal() != IDOK)
-        return 0;
+    }
+    m_document.ComputeBestFitPoints(fit, nominals, data);
     Transform motion;
     double scale = 1.0;
-    fit.GetMotionInFrame(motion, scale, m_document.GetWorkingTransform().GetInverse());
-    instrument->BeginMove();
-    instrument->ApplyMove(motion);
+    fit.GetResult(motion, scale, m_document.GetWorkingTransform());
+    instrument->SetPlacement(motion * instrument->GetPlacement());
+    instrument->UpdateModelPose();
+    // The interface program aims with the placement it knows.
+    instrument->SendBaseAndWorking();
+    // The points measured so far follow the instrument.
+    data->MoveScaledFromOriginal(motion, scale, Vector());
+    data->EndMove();
+    markAll();
     m_bRelocated = 1;
     for (unsigned long i = 0; i < data->GetTargets().GetSize(); ++i)
         m_document.RecomputeTarget(TargetRef(data->GetRef(), TargetIndex(int(i))));

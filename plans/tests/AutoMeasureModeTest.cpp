@@ -251,8 +251,14 @@ TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
 
 TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFoundWhereTheyAre)
 {
-    // The tracker stands turned and moved; the job still has it at the origin.
+    // The tracker stands turned and moved; the job still has it at the origin. The job works in a frame
+    // turned and moved against the world: the fit is made there, the tracker moves in the world.
     Connect("0,0,25,40,-30,5");
+    Transform working;
+    working.SetTranslationRotation(Vector(30, -20, 10), Vector(0, 0, 35));
+    BlobRef frame;
+    document.AddNamedFrame(frame, working, "Bench");
+    ASSERT_TRUE(document.SetWorkingFrame(frame));
     DBuild& window = OpenFromMenu();
     BuildPointGrid& grid = window.GetGrid();
     // Rows 2, 6, 11 and 17 become anchors, row 4 is ignored, through the row menu.
@@ -286,6 +292,9 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
         UserActions::Click(fit, IDOK);
     });
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+    EXPECT_TRUE(Wrapper().m_bRelocated);
+    for (int i = 0; i < kPoints; ++i)
+        EXPECT_TRUE(Wrapper().GetNominalGroup()->GetTargets().GetAt(static_cast<unsigned long>(i))->IsAnchorMarked());
     // The actuals follow the tracker: the anchors now sit on their nominals.
     for (int row : {2, 6, 11, 17})
         EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-3) << row;
@@ -306,6 +315,49 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
     UserActions::Close(window);
     EXPECT_EQ(Wrapper().GetDialog(), nullptr);
     EXPECT_NEAR((tracker->GetPlacement() * Vector(100, 0, 0) - Vector(100, 0, 0)).Length(), 0.0, 1e-9);
+}
+
+TEST_F(AutoMeasureMode, TooFewAnchorsOrACancelledFitLeaveTheTrackerAndTheActualsWhereTheyAre)
+{
+    Connect("0,0,25,40,-30,5");
+    DBuild& window = OpenFromMenu();
+    BuildPointGrid& grid = window.GetGrid();
+    auto anchor = [&](int row) {
+        grid.ClickCellByOperator(ROWCOL(row), 1);
+        ui.AnswerMenu(ID_BUILD_ANCHOR_POINT);
+        grid.RightClickCellByOperator(ROWCOL(row), 1);
+    };
+    auto everyPointMarked = [&] {
+        const Container* nominals = Wrapper().GetNominalGroup();
+        for (unsigned long i = 0; i < nominals->GetTargets().GetSize(); ++i)
+            if (!nominals->GetTargets().GetAt(i)->IsAnchorMarked())
+                return false;
+        return true;
+    };
+    const Transform placement = tracker->GetPlacement();
+    anchor(2);
+    anchor(6);
+    grid.ClickCellByOperator(1, 1);
+    RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
+    ui.AnswerMessageBox(IDOK, "you measure at least 3 anchor points!");
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+    EXPECT_TRUE(everyPointMarked());
+
+    // A third anchor: the fit offers just the three measured anchors; Cancel moves nothing.
+    anchor(11);
+    grid.ClickCellByOperator(1, 1);
+    RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
+    const Vector before = *Group("AutoPts")->GetTargets().GetAt(0ul)->GetPosition();
+    ui.AnswerModal<DBestFitPoints>([](DBestFitPoints& fit) {
+        EXPECT_EQ(fit.m_pairs.GetSize(), 3ul);
+        UserActions::Click(fit, IDCANCEL);
+    });
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+    EXPECT_EQ(tracker->GetPlacement(), placement);
+    EXPECT_EQ(*Group("AutoPts")->GetTargets().GetAt(0ul)->GetPosition(), before);
+    EXPECT_TRUE(everyPointMarked());
+    EXPECT_FALSE(Wrapper().m_bRelocated);
+    ui.VerifyAllAnswersUsed();
 }
 
 TEST_F(AutoMeasureMode, MultiPassRunsPassAfterPassIntoNumberedGroupsUntilStop)
