@@ -484,6 +484,12 @@ public:
                            bool announceRecalledWeights);
     // After an accepted fit: the nominal copy group and the stored weights the dialog's options ask for.
     void StoreBestFitNominalsAndWeights(DBestFitPoints& dialog, Container* nominals, Container* actuals);
+    // The pairs of a relocation fit: the same-named points of the groups whose nominal carries the anchor
+    // mark; false for a left-handed working frame or 2 pairs or fewer.
+    bool PrepareBestFitPoints(DBestFitPoints& dialog, Container* nominals, Container* measured,
+                              bool announceRecalledWeights);
+    // After the dialog was accepted: its deviations and statistics, and what its options store with the groups.
+    void ComputeBestFitPoints(DBestFitPoints& dialog, Container* nominals, Container* measured);
     // Applies the best-fit record's motion to the picked objects, then starts instrument picking when the
     // record moves instruments.
     void TransformSelectedObjects();

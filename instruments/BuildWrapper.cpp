@@ -20,8 +20,6 @@
 #include "platform/ui/CWinApp.h"
 
 #include <cstdio>
-#include <set>
-#include <string>
 
 namespace
 {
@@ -97,7 +95,7 @@ void BuildWrapper::MeasurePoint(const TargetRef& nominal)
         return;
     }
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
     AfxMessageBox(BKWLang.Get("No Instrument Connection Found!"));
 }
 
@@ -105,7 +103,7 @@ int BuildWrapper::MeasureCurrentRow()
 {
     const int row = m_pDialog ? m_pDialog->GetCurrentRow() : -1;
     if (row > 0)
-        MeasurePoint(TargetRef(m_nominalGroup, TargetIndex(m_pDialog->TargetIndexOfRow(row))));
+        MeasurePoint(TargetRef(m_nominalGroup, TargetIndex(m_pDialog->GetRowTargetIndex(row))));
     return 1;
 }
 
@@ -114,9 +112,9 @@ int BuildWrapper::SelectNextRow()
     const int current = m_pDialog ? m_pDialog->GetCurrentRow() : -1;
     if (current < 0)
         return 0;
-    const int next = m_bAnchorMode ? m_pDialog->NextAnchorRow(current) : m_pDialog->NextRowInPass(current);
+    const int next = m_bAnchorMode ? m_pDialog->FindNextAnchorRow(current) : m_pDialog->FindNextRow(current);
     if (next > 0) {
-        m_pDialog->SetCurrentRow(next, true);
+        m_pDialog->SelectRow(next, true);
         return 1;
     }
     if (Instrument* instrument = GetInstrument())
@@ -132,7 +130,7 @@ void BuildWrapper::HonourStop()
     m_bStop = 0;
     SelectNextRow();
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
 }
 
 void BuildWrapper::OnTargetMeasured(const TargetRef& point)
@@ -161,15 +159,15 @@ void BuildWrapper::OnTargetMeasured(const TargetRef& point)
     }
     Vector working;
     m_document.ToWorking(*target->GetPosition(), working);
-    m_pDialog->OnPointMeasured(nominal.GetIndex(), working.x, working.y, working.z);
+    m_pDialog->SetMeasuredPoint(nominal.GetIndex(), working);
     if (SelectNextRow() && m_bAutoContinue) {
-        m_pDialog->DelayBeforeNextMeasurement();
+        m_pDialog->DelayBeforeMeasurement();
         if (m_pDialog)
             MeasureCurrentRow();
         return;
     }
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
 }
 
 void BuildWrapper::OnMeasurementFailed()
@@ -178,7 +176,7 @@ void BuildWrapper::OnMeasurementFailed()
         return;
     const int row = m_pDialog->GetCurrentRow();
     if (row > 0) {
-        m_pDialog->SetStatus(row, m_pDialog->IsMarkFailedTargets() ? DBuild::kIgnored : DBuild::kNormal, true);
+        m_pDialog->SetRowState(row, m_pDialog->IsMarkFailedTargets() ? DBuild::kIgnored : DBuild::kNormal, true);
         m_pDialog->ClearRowValues(row);
     }
     if (m_pDialog->IsHaltOnFailedTarget()) {
@@ -197,7 +195,7 @@ void BuildWrapper::OnMeasurementFailed()
         return;
     }
     if (m_pDialog)
-        m_pDialog->EnableRunButtons(false);
+        m_pDialog->SetRunning(false);
 }
 
 void BuildWrapper::OnInstrumentDisconnected(const InstrumentRef& instrument)
@@ -207,18 +205,18 @@ void BuildWrapper::OnInstrumentDisconnected(const InstrumentRef& instrument)
     m_bAutoContinue = 0;
     m_bAnchorMode = 0;
     m_bStop = 0;
-    m_pDialog->EnableRunButtons(false);
+    m_pDialog->SetRunning(false);
 }
 
 int BuildWrapper::GetRowInfo(int index, int& status) const
 {
     if (!IsDialogVisible())
         return -1;
-    const int row = m_pDialog->RowOfTargetIndex(index);
+    const int row = m_pDialog->FindRowOfTarget(index);
     if (row < 0)
         return -1;
-    status = m_pDialog->GetStatus(row);
-    return m_pDialog->GetMeasured(row);
+    status = m_pDialog->GetRowState(row);
+    return m_pDialog->IsRowMeasured(row);
 }
 
 int BuildWrapper::RelocateInstrument()
@@ -232,30 +230,43 @@ int BuildWrapper::RelocateInstrument()
     Instrument* instrument = GetInstrument();
     if (!nominals || !instrument)
         return 0;
-    std::set<std::string> anchors;
-    for (int i = 0; i < int(nominals->GetTargets().GetSize()); ++i) {
-        int status = 0;
-        if (GetRowInfo(i, status) == 1 && status == DBuild::kAnchor)
-            anchors.insert(nominals->GetTargets().GetAt(static_cast<unsigned long>(i))->GetName().GetString());
+    // Only the measured anchors take part in the fit; every point is marked again afterwards.
+    ContainerTargetArray& points = nominals->GetTargets();
+    auto markAll = [&points] {
+        for (unsigned long i = 0; i < points.GetSize(); ++i)
+            points.GetAt(i)->SetAnchorMark(true);
+    };
+    int anchors = 0;
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        int state = 0;
+        const bool anchor = GetRowInfo(int(i), state) == 1 && state == DBuild::kAnchor;
+        points.GetAt(i)->SetAnchorMark(anchor);
+        anchors += anchor ? 1 : 0;
     }
-    if (anchors.size() < 3) {
+    if (anchors < 3) {
+        markAll();
         AfxMessageBox(BKWLang.Get("Sorry. I cannot locate the instrument until\nyou measure at least 3 anchor points!"));
         return 0;
     }
+    data->BeginMove();
     DBestFitPoints fit(m_document);
-    if (!m_document.BuildBestFitPairs(fit, nominals, data, false))
+    if (!m_document.PrepareBestFitPoints(fit, nominals, data, false) || fit.DoModal() != IDOK) {
+        data->EndMove();
+        markAll();
         return 0;
-    // Only the measured anchors take part.
-    for (unsigned long i = fit.m_pairs.GetSize(); i-- > 0;)
-        if (!anchors.count(fit.m_pairs.GetAt(i)->m_name.GetString()))
-            fit.m_pairs.DeleteAt(i);
-    if (fit.DoModal() != IDOK)
-        return 0;
+    }
+    m_document.ComputeBestFitPoints(fit, nominals, data);
     Transform motion;
     double scale = 1.0;
-    fit.GetMotionInFrame(motion, scale, m_document.GetWorkingTransform().GetInverse());
-    instrument->BeginMove();
-    instrument->ApplyMove(motion);
+    fit.GetResult(motion, scale, m_document.GetWorkingTransform());
+    instrument->SetPlacement(motion * instrument->GetPlacement());
+    instrument->UpdateModelPose();
+    // The interface program aims with the placement it knows.
+    instrument->SendBaseAndWorking();
+    // The points measured so far follow the instrument.
+    data->MoveScaledFromOriginal(motion, scale, Vector());
+    data->EndMove();
+    markAll();
     m_bRelocated = 1;
     for (unsigned long i = 0; i < data->GetTargets().GetSize(); ++i)
         m_document.RecomputeTarget(TargetRef(data->GetRef(), TargetIndex(int(i))));
@@ -268,7 +279,7 @@ int BuildWrapper::RefreshGrid(bool quiet)
 {
     if (!m_pDialog)
         return 0;
-    m_pDialog->ClearPass();
+    m_pDialog->ClearMeasuredValues();
     const Container* data = FindDataGroup();
     const Container* nominals = GetNominalGroup();
     if (!data || !nominals) {
@@ -283,9 +294,9 @@ int BuildWrapper::RefreshGrid(bool quiet)
             continue;
         Vector working;
         m_document.ToWorking(*point.GetPosition(), working);
-        m_pDialog->OnPointMeasured(nominal.GetIndex(), working.x, working.y, working.z);
+        m_pDialog->SetMeasuredPoint(nominal.GetIndex(), working);
     }
-    m_pDialog->RefreshRowLooks();
+    m_pDialog->RepaintRows();
     return 1;
 }
 

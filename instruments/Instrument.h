@@ -315,8 +315,8 @@ public:
     // The open mover of objects by this instrument's live updates (it clears this when its window goes), or null.
     DSlaveObjsToInst* GetSlaveObjectsDialog() const { return m_slaveObjectsDialog; }
     void SetSlaveObjectsDialog(DSlaveObjsToInst* dialog) { m_slaveObjectsDialog = dialog; }
-    // A new live frame was stored: the open mover hears it.
-    void NotifyFrameUpdate();
+    // A new live frame was stored: the open slave-objects dialog follows it.
+    void RefreshLiveDialog();
     // The open guide of objects by point measurements of this instrument, or null.
     DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
     void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
@@ -547,7 +547,9 @@ public:
     // The pose of the 3-D model's moving head (scope, probe or end-effector): the last link of a model
     // with moving parts, else the placement.
     virtual bool GetHeadTransform(Transform& head);
-    // Appends the pose of every link of the 3-D model in link order; the link count.
+    // Appends the world pose of every part of the 3-D model in part order.
+    void GetModelPartTransforms(TransformArray& parts);
+    // The same for the links of the model; the link count.
     int GetModelLinkTransforms(TransformArray& links);
 
     // The item is about to be deleted: the trap drops it.

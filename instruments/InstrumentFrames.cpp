@@ -63,12 +63,12 @@ void Instrument::OnGeomFramePacket(const VXIPGeomFrame& packet)
     m_6DFrameValid = 1;
     m_readingArrived = 1;
     UpdateModelPose();
-    UpdateWatchWindows();
     // The frame's own followers first, then everything that follows the live point.
-    NotifyFrameUpdate();
-    NotifyLiveReading();
+    RefreshLiveDialog();
+    UpdateWatchWindows();
     if (document)
         document->DeferViewUpdate();
+    NotifyLiveReading();
 }
 
 bool Instrument::RemoveLastMeasurement()
@@ -103,7 +103,7 @@ bool Instrument::RemoveLastMeasurement()
     return true;
 }
 
-void Instrument::NotifyFrameUpdate()
+void Instrument::RefreshLiveDialog()
 {
     if (m_slaveObjectsDialog)
         m_slaveObjectsDialog->OnFrameUpdate();

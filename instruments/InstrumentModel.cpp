@@ -60,11 +60,16 @@ bool Instrument::GetHeadTransform(Transform& head)
     return true;
 }
 
-int Instrument::GetModelLinkTransforms(TransformArray& links)
+void Instrument::GetModelPartTransforms(TransformArray& parts)
 {
     UpdateModelPose();
-    const int count = m_graphics->GetGroupCount();
-    for (int i = 0; i < count; ++i)
-        links.Add(m_graphics->GetGroup(i).GetTransform());
-    return count;
+    for (int i = 0; i < m_graphics->GetGroupCount(); ++i)
+        parts.Add(m_graphics->GetGroup(i).GetTransform());
+}
+
+int Instrument::GetModelLinkTransforms(TransformArray& links)
+{
+    const INT_PTR before = links.GetSize();
+    GetModelPartTransforms(links);
+    return int(links.GetSize() - before);
 }

@@ -29,10 +29,10 @@ void WatchClosestPoint::Refresh()
         return;
     const Target* point = m_pDoc->GetDatabase().GetTarget(found);
     m_nominal = *point->GetPosition();
-    BlobRef frame;
+    const BlobRef frame = m_reportingFrame.GetFrameRef(*m_pDoc);
     VectorTolerance tolerance;
-    if (m_nCoordinateMode == cartesian && point->GetTolerance().GetTolerance(frame, tolerance) &&
-        frame == m_reportingFrame.GetFrameRef(*m_pDoc))
+    if (m_nCoordinateMode == cartesian && point->GetTolerance().HasTolerance() &&
+        point->GetTolerance().GetToleranceForFrame(frame, tolerance))
         SetPointTolerance(frame, tolerance);
     else
         SetTitleSuffix(CString());

@@ -123,6 +123,10 @@ public:
     }
     bool HasElevation() const { return m_hasElevation != 0; }
     void SetHasElevation(bool hasElevation) { m_hasElevation = hasElevation ? 1 : 0; }
+    // Whether the point takes part in a relocation fit of the build points mode; set unless the mode
+    // cleared it around its fit. Not stored.
+    bool IsAnchorMarked() const { return m_anchorMark != 0; }
+    void SetAnchorMark(bool marked) { m_anchorMark = marked ? 1 : 0; }
     // The result of a ray intersection: the flag, the RMS pointing error and the worst apex angle.
     bool IsIntersectionResult() const { return Extra().intersection != 0; }
     void SetIntersectionResult(bool intersection, double pointingErrorRms, double apexAngle);
@@ -207,6 +211,7 @@ private:
     BYTE m_computed = 0;
     BYTE m_shown = 1;
     BYTE m_hasElevation = 0;
+    BYTE m_anchorMark = 1;
     std::unique_ptr<Extras> m_extras;
 
     static inline std::atomic<bool> s_edited{false};

@@ -168,6 +168,15 @@ public:
     // axes as red, green and blue lines from its origin; both keep the model-view matrix.
     void DrawOrientedDisk(const Transform& placement, double innerRadius, double outerRadius, int slices);
     void DrawAxisTriad(const Transform& placement, double lineWidth, double length);
+    // The cylinder and the triad under the names the instrument drawings use.
+    void DrawCone(const Vector& start, const Vector& end, double startRadius, bool caps, double endRadius, int slices)
+    {
+        DrawCylinder(start, end, startRadius, caps, endRadius, slices);
+    }
+    void DrawAxes(const Transform& placement, double lineWidth, double length)
+    {
+        DrawAxisTriad(placement, lineWidth, length);
+    }
     // The text object through which annotations measure and draw their texts in the scene.
     CGLFont& GetGLFont() { return *m_glFont; }
     BYTE GetDisplayMode() const { return m_displayMode; }

@@ -163,7 +163,7 @@ void DBuild::OnSize(UINT type, int cx, int cy)
                        cy - m_gridMargins.top - m_gridMargins.bottom, TRUE);
 }
 
-void DBuild::EnableRunButtons(bool running)
+void DBuild::SetRunning(bool running)
 {
     for (UINT id : kRunButtons)
         if (CWnd* button = GetDlgItem(int(id)))
@@ -178,9 +178,9 @@ bool DBuild::Apply()
     m_wrapper.m_bMeasureManually = m_bMeasureManually;
     bool changed = false;
     if (!StringHelper::NameCompare(m_strDataGroup, m_wrapper.m_strDataGroup)) {
-        ClearPass();
+        ClearMeasuredValues();
         m_wrapper.m_strDataGroup = m_strDataGroup;
-        SetCurrentRow(1, true);
+        SelectRow(1, true);
         changed = true;
     }
     if (m_dTolerance != m_dAppliedTolerance) {
@@ -189,7 +189,7 @@ bool DBuild::Apply()
     }
     if (changed)
         m_wrapper.RefreshGrid(true);
-    RefreshRowLooks();
+    RepaintRows();
     return true;
 }
 
@@ -202,18 +202,18 @@ void DBuild::StartRun(int (DBuild::*next)(int), bool anchorsOnly)
     }
     if (row <= 0)
         return;
-    SetCurrentRow(row, true);
+    SelectRow(row, true);
     m_wrapper.m_bAutoContinue = 1;
     m_wrapper.m_bAnchorMode = anchorsOnly ? 1 : 0;
     m_wrapper.m_bStop = 0;
-    EnableRunButtons(true);
+    SetRunning(true);
     MeasureCurrentRow();
 }
 
 void DBuild::OnEntirePass()
 {
     m_bMultiPass = 0;
-    StartRun(&DBuild::NextRowInPass, false);
+    StartRun(&DBuild::FindNextRow, false);
 }
 
 void DBuild::OnMultiPass()
@@ -227,45 +227,45 @@ void DBuild::OnMultiPass()
     m_dMeasurementDelay = options.m_dMeasurementDelay;
     m_dPassDelay = options.m_dPassDelay;
     m_bMultiPass = 1;
-    StartRun(&DBuild::NextRowInPass, false);
+    StartRun(&DBuild::FindNextRow, false);
 }
 
 void DBuild::OnMeasureAnchors()
 {
-    StartRun(&DBuild::NextAnchorRow, true);
+    StartRun(&DBuild::FindNextAnchorRow, true);
 }
 
 void DBuild::OnSinglePoint()
 {
     const int row = GetCurrentRow();
-    if (row > 0 && (GetStatus(row) == kIgnored || GetMeasured(row)) &&
+    if (row > 0 && (GetRowState(row) == kIgnored || IsRowMeasured(row)) &&
         AfxMessageBox(BKWLang.Get("Current target ignored or previously measured\n\tMeasure anyway?"),
                       MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_wrapper.m_bAutoContinue = 0;
     m_wrapper.m_bAnchorMode = 0;
     m_wrapper.m_bStop = 0;
-    EnableRunButtons(true);
+    SetRunning(true);
     MeasureCurrentRow();
 }
 
 void DBuild::MeasureCurrentRow()
 {
     if (!Apply()) {
-        EnableRunButtons(false);
+        SetRunning(false);
         return;
     }
     const int row = GetCurrentRow();
     const BlobRef* group = m_wrapper.GetNominalGroupRef();
     if (row > 0 && group)
-        m_wrapper.MeasurePoint(TargetRef(*group, TargetIndex(TargetIndexOfRow(row))));
+        m_wrapper.MeasurePoint(TargetRef(*group, TargetIndex(GetRowTargetIndex(row))));
 }
 
 void DBuild::OnStop()
 {
     m_bMultiPass = 0;
     m_wrapper.m_bStop = 1;
-    EnableRunButtons(false);
+    SetRunning(false);
 }
 
 void DBuild::OnLocateInstrument()
@@ -281,8 +281,8 @@ void DBuild::OnToggleStatus(int status)
     ROWCOL row = 0, col = 0;
     if (!m_grid->GetCurrentCell(row, col) || row == 0)
         return;
-    SetStatus(int(row), GetStatus(int(row)) == status ? kNormal : status, false);
-    SetCurrentRow(int(row), true);
+    SetRowState(int(row), GetRowState(int(row)) == status ? kNormal : status, false);
+    SelectRow(int(row), true);
 }
 
 void DBuild::ShowRowMenu(UINT, CPoint point)
@@ -295,7 +295,7 @@ void DBuild::ShowRowMenu(UINT, CPoint point)
         return;
     CMenu* popup = menu.GetSubMenu(0);
     BKWLang.TranslateMenu(popup);
-    const int status = GetStatus(int(row));
+    const int status = GetRowState(int(row));
     popup->CheckMenuItem(ID_BUILD_ANCHOR_POINT, MF_BYCOMMAND | (status == kAnchor ? MF_CHECKED : MF_UNCHECKED));
     popup->CheckMenuItem(ID_BUILD_IGNORED_POINT, MF_BYCOMMAND | (status == kIgnored ? MF_CHECKED : MF_UNCHECKED));
     CRect grid;
@@ -318,7 +318,7 @@ void DBuild::OnAppendToReport()
         CString line, field;
         for (ROWCOL col = 1; col <= 17; ++col) {
             if (col == kColStatus) {
-                const int status = GetStatus(int(row));
+                const int status = GetRowState(int(row));
                 line += row == 0 ? "  Status  " : kStatusTexts[status >= kNormal && status <= kMeasured ? status : 0];
                 continue;
             }

@@ -3,6 +3,7 @@
 // build group in measuring order (rows can be dragged) with nominal, actual and deviation, keeps each
 // row's state in hidden columns, and starts single points, anchor runs, passes and multi-pass runs that
 // the document's BuildWrapper drives. It deletes itself when its window is gone.
+#include "olmarek/Vector.h"
 #include "platform/grid/CGXRange.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -39,28 +40,37 @@ public:
     ~DBuild() override;
 
     // Row operations of the wrapper and the grid; rows are 1 .. row count.
+    // The row marked current, -1 when none.
     int GetCurrentRow() const;
-    void SetCurrentRow(int row, bool refresh);
-    // The next row of the pass after the row, -1 when none; a multi-pass run starts the next pass.
-    int NextRowInPass(int from);
-    int NextAnchorRow(int from);
-    // The build group index the row stands for; -1 beyond the rows.
-    int TargetIndexOfRow(int row) const;
-    int RowOfTargetIndex(int index) const;
-    int GetStatus(int row) const { return CellInt(row, kColState); }
-    void SetStatus(int row, int status, bool refresh);
+    // Makes the row the only current one and moves the grid's current cell to it.
+    void SelectRow(int row, bool repaint);
+    // The first later row neither ignored nor measured, -1 when none; at the grid's end a multi-pass run
+    // waits the pass delay, starts the next pass and searches again from row 1.
+    int FindNextRow(int from);
+    // The same among the anchor rows not yet measured.
+    int FindNextAnchorRow(int from);
+    // The nominal point index the row holds; -1 for a row outside the grid.
+    int GetRowTargetIndex(int row) const;
+    // The row that holds the nominal point index; -1 when none.
+    int FindRowOfTarget(int index) const;
+    int GetRowState(int row) const { return CellInt(row, kColState); }
+    void SetRowState(int row, int state, bool repaint);
     int GetError(int row) const { return CellInt(row, kColError); }
     void SetError(int row, int error, bool refresh);
-    int GetMeasured(int row) const { return CellInt(row, kColMeasured); }
+    int IsRowMeasured(int row) const { return CellInt(row, kColMeasured); }
     void SetMeasured(int row, int measured);
-    // The actual (working frame) of the point into its row; false when no row has that index.
-    bool OnPointMeasured(int index, double x, double y, double z);
-    // Empties the actuals and deviations of every row and clears the measured and error flags.
-    bool ClearPass();
+    // The measured point (working frame) into the row of the nominal point index: actuals, deviations,
+    // tolerance test and state; nothing when no row holds the index.
+    void SetMeasuredPoint(int index, const Vector& point);
+    // Empties the actuals and deviations of every row and clears the measured and error flags; 1.
+    int ClearMeasuredValues();
     void NewPass(bool refresh);
-    void DelayBeforeNextMeasurement();
-    void EnableRunButtons(bool running);
-    void RefreshRowLooks();
+    // With auto-continue set, waits the delay between measurements.
+    void DelayBeforeMeasurement();
+    // Disables the run buttons (not "Stop") and makes the grid read-only while running, or the reverse.
+    void SetRunning(bool running);
+    // Colours every row by its state and refreshes the current-row marks.
+    void RepaintRows();
     void ShowRowMenu(UINT flags, CPoint point);
     // Empties the actual and deviation cells of the row.
     void ClearRowValues(int row);

@@ -65,14 +65,14 @@ void DBuild::FillGrid()
         Vector nominal;
         document.ToWorking(*point.GetPosition(), nominal);
         SetCellText(int(row), kColIndex, CString(std::to_string(row - 1).c_str()));
-        SetStatus(int(row), kNormal, false);
+        SetRowState(int(row), kNormal, false);
         SetError(int(row), 0, false);
         SetCellText(int(row), kColName, point.GetName());
         SetCellNumber(int(row), kColNominal, nominal.x);
         SetCellNumber(int(row), kColNominal + 1, nominal.y);
         SetCellNumber(int(row), kColNominal + 2, nominal.z);
     }
-    SetCurrentRow(1, true);
+    SelectRow(1, true);
 }
 
 int DBuild::CellInt(int row, ROWCOL col) const
@@ -108,23 +108,23 @@ int DBuild::GetCurrentRow() const
     return -1;
 }
 
-void DBuild::SetCurrentRow(int row, bool refresh)
+void DBuild::SelectRow(int row, bool repaint)
 {
     for (ROWCOL each = 1; each <= m_grid->GetRowCount(); ++each)
         m_grid->SetValueRange(CGXRange(each, kColCurrent), CString(int(each) == row ? "1" : "0"));
     m_grid->SetCurrentCell(ROWCOL(std::max(row, 0)), kColName);
-    if (refresh)
-        RefreshRowLooks();
+    if (repaint)
+        RepaintRows();
 }
 
-int DBuild::TargetIndexOfRow(int row) const
+int DBuild::GetRowTargetIndex(int row) const
 {
-    if (row < 0 || ROWCOL(row) > m_grid->GetRowCount())
+    if (row < 1 || ROWCOL(row) > m_grid->GetRowCount())
         return -1;
     return CellInt(row, kColIndex);
 }
 
-int DBuild::RowOfTargetIndex(int index) const
+int DBuild::FindRowOfTarget(int index) const
 {
     for (ROWCOL row = 1; row <= m_grid->GetRowCount(); ++row)
         if (CellInt(int(row), kColIndex) == index)
@@ -132,18 +132,18 @@ int DBuild::RowOfTargetIndex(int index) const
     return -1;
 }
 
-void DBuild::SetStatus(int row, int status, bool refresh)
+void DBuild::SetRowState(int row, int state, bool repaint)
 {
-    SetCellText(row, kColState, CString(std::to_string(status).c_str()));
-    if (refresh)
-        RefreshRowLooks();
+    SetCellText(row, kColState, CString(std::to_string(state).c_str()));
+    if (repaint)
+        RepaintRows();
 }
 
 void DBuild::SetError(int row, int error, bool refresh)
 {
     SetCellText(row, kColError, CString(std::to_string(error).c_str()));
     if (refresh)
-        RefreshRowLooks();
+        RepaintRows();
 }
 
 void DBuild::SetMeasured(int row, int measured)
@@ -151,16 +151,14 @@ void DBuild::SetMeasured(int row, int measured)
     SetCellText(row, kColMeasured, CString(std::to_string(measured).c_str()));
 }
 
-int DBuild::NextRowInPass(int from)
+int DBuild::FindNextRow(int from)
 {
     const int last = int(m_grid->GetRowCount());
-    auto skipped = [this](int row) { return GetStatus(row) == kIgnored || GetMeasured(row) != 0; };
+    auto skipped = [this](int row) { return GetRowState(row) == kIgnored || IsRowMeasured(row) != 0; };
     for (int row = from + 1; row <= last; ++row)
         if (!skipped(row))
             return row;
-    if (from == 0)
-        return 0;
-    if (!m_bMultiPass)
+    if (from == 0 || !m_bMultiPass)
         return -1;
     if (m_dPassDelay > 0.0)
         BKWProgress::DelayAndShowProgress(BKWLang.Get("Delaying before next pass..."), m_dPassDelay);
@@ -171,16 +169,14 @@ int DBuild::NextRowInPass(int from)
     return -1;
 }
 
-int DBuild::NextAnchorRow(int from)
+int DBuild::FindNextAnchorRow(int from)
 {
     const int last = int(m_grid->GetRowCount());
-    auto eligible = [this](int row) { return GetStatus(row) == kAnchor && GetMeasured(row) == 0; };
+    auto eligible = [this](int row) { return GetRowState(row) == kAnchor && IsRowMeasured(row) == 0; };
     for (int row = from + 1; row <= last; ++row)
         if (eligible(row))
             return row;
-    if (from == 0)
-        return 0;
-    if (!m_bMultiPass)
+    if (from == 0 || !m_bMultiPass)
         return -1;
     NewPass(false);
     for (int row = 1; row <= last; ++row)
@@ -189,12 +185,12 @@ int DBuild::NextAnchorRow(int from)
     return -1;
 }
 
-bool DBuild::OnPointMeasured(int index, double x, double y, double z)
+void DBuild::SetMeasuredPoint(int index, const Vector& point)
 {
-    const int row = RowOfTargetIndex(index);
+    const int row = FindRowOfTarget(index);
     if (row < 0)
-        return false;
-    const double actual[3] = {x, y, z};
+        return;
+    const double actual[3] = {point.x, point.y, point.z};
     double delta[3] = {0.0, 0.0, 0.0};
     for (ROWCOL axis = 0; axis < 3; ++axis) {
         SetCellNumber(row, kColActual + axis, actual[axis]);
@@ -214,9 +210,8 @@ bool DBuild::OnPointMeasured(int index, double x, double y, double z)
         SetCellNumber(row, kColDelta + axis, delta[axis]);
     SetCellNumber(row, kColMagnitude, magnitude);
     SetMeasured(row, 1);
-    if (GetStatus(row) != kAnchor)
-        SetStatus(row, kMeasured, true);
-    return true;
+    if (GetRowState(row) != kAnchor)
+        SetRowState(row, kMeasured, true);
 }
 
 void DBuild::ClearRowValues(int row)
@@ -227,40 +222,40 @@ void DBuild::ClearRowValues(int row)
     }
 }
 
-bool DBuild::ClearPass()
+int DBuild::ClearMeasuredValues()
 {
     for (ROWCOL row = 1; row <= m_grid->GetRowCount(); ++row) {
         ClearRowValues(int(row));
         SetMeasured(int(row), 0);
         SetError(int(row), 0, false);
     }
-    return true;
+    return 1;
 }
 
 void DBuild::NewPass(bool refresh)
 {
-    ClearPass();
+    ClearMeasuredValues();
     if (m_bAutoIncrementGroup)
         StringHelper::IncrementName(m_strDataGroup);
     m_wrapper.m_strDataGroup = m_strDataGroup;
     SetDlgItemText(IDC_BUILD_GROUP, m_strDataGroup);
-    SetCurrentRow(1, refresh);
+    SelectRow(1, refresh);
 }
 
-void DBuild::DelayBeforeNextMeasurement()
+void DBuild::DelayBeforeMeasurement()
 {
     if (m_wrapper.m_bAutoContinue && m_dMeasurementDelay > 0.0)
         BKWProgress::DelayAndShowProgress(BKWLang.Get("Delaying before next measurement..."), m_dMeasurementDelay);
 }
 
-void DBuild::RefreshRowLooks()
+void DBuild::RepaintRows()
 {
     const int current = GetCurrentRow();
     for (ROWCOL row = 1; row <= m_grid->GetRowCount(); ++row) {
-        int status = GetStatus(int(row));
+        int status = GetRowState(int(row));
         if (status < kNormal || status > kMeasured) {
             status = kNormal;
-            SetStatus(int(row), status, false);
+            SetRowState(int(row), status, false);
         }
         switch (status) {
         case kAnchor: m_grid->SetRowPictureAnchor(row); break;

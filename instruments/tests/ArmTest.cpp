@@ -7,6 +7,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
+#include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/arm/CMM.h"
@@ -22,6 +23,7 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/CAppLauncher.h"
+#include "olmarek/TransformArray.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPJointOffsetData.h"
 #include "olmarek/packets/VXIPMeasDataCMM.h"
@@ -245,6 +247,34 @@ TEST(Arm, ForwardKinematicsMatchesAnIndependentChain)
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k)
             EXPECT_NEAR(head.Get(i, k), expected.Get(i, k), 1e-9);
+}
+
+TEST(Arm, TheModelPartPosesAreAppendedInWorldCoordinatesForTheCurrentJoints)
+{
+    ArmJob job;
+    Transform placement;
+    placement.SetTranslationRotation(Vector(100, -50, 20), Vector(0, 0, 90));
+    job.arm->SetPlacement(placement);
+    const GenVec joints = Joints({30, -20, 45, 10, -60, 90});
+    job.arm->SetJointValues(joints);
+    TransformArray parts;
+    parts.Add(Transform()); // what the list held stays in front
+    job.arm->GetModelPartTransforms(parts);
+    const int count = job.arm->GetGraphics().GetGroupCount();
+    ASSERT_GT(count, 1);
+    ASSERT_EQ(parts.GetSize(), INT_PTR(count + 1));
+    EXPECT_EQ(parts[0], Transform());
+    // The last part is the probe: the placement composed with the chain of the joints just set.
+    Transform chain;
+    ASSERT_TRUE(job.arm->ForwardKinematics(joints, chain));
+    const Transform expected = placement * chain;
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(parts[count].Get(i, k), expected.Get(i, k), 1e-9);
+
+    TransformArray links;
+    EXPECT_EQ(job.arm->GetModelLinkTransforms(links), count);
+    EXPECT_EQ(links.GetSize(), INT_PTR(count));
 }
 
 TEST(Arm, AnArmWithoutJointsTakesOnlyAnEmptyJointVector)

@@ -9,6 +9,10 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPUpdate.h"
+#include "platform/ui/UserActions.h"
+#include "relationships/DFrameOfReferenceWrapper.h"
+#include "res/resource.h"
+#include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +84,49 @@ TEST_F(ThreePointWatch, TheOriginInstrumentsReadingsShowTheFrameOfTheThreeLivePo
     EXPECT_EQ(Box(*watch, 7), CString("    5.0000")) << "d, the origin's distance";
     EXPECT_EQ(Box(*watch, 14), CString("Theta"));
     EXPECT_EQ(Box(*watch, 15), CString("   90.0000"));
+}
+
+TEST_F(ThreePointWatch, TheWindowsFrameOfReferenceCommandShowsTheFrameInTheChosenOne)
+{
+    using platform::UserActions;
+    for (int i = 0; i < 3; ++i)
+        job.doc.m_pSelection->SetSelectedRefAt(i, trackers[i]->GetRef());
+    Run();
+    auto* watch = dynamic_cast<Watch3PtFrame*>(&trackers[0]->GetWatchItems()[0]);
+    ASSERT_NE(watch, nullptr);
+    Live(*trackers[1], {3, 9, 0});
+    Live(*trackers[2], {1, 4, 0});
+    Live(*trackers[0], {3, 4, 0});
+    // A frame object placed where the watched frame lies: seen from it, the watched frame is the identity.
+    BlobRef same;
+    job.doc.AddNamedFrame(same, watch->GetFrame(), "Same");
+    watch->m_reportingFrame.SetFrameRef(same);
+    DWatchWindow* window = watch->GetWindow().GetWindow();
+    ASSERT_NE(window, nullptr);
+    platform::testing::ScriptedUi ui;
+
+    // Cancel keeps the read-out as it was, in the working frame.
+    ui.AnswerModal<DFrameOfReferenceWrapper>([](DFrameOfReferenceWrapper& dialog) {
+        EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_FOR_WORKING_FRAME, IDC_FOR_OTHER_FRAME), int(IDC_FOR_OTHER_FRAME));
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    window->SendMessage(WM_COMMAND, ID_WATCH_FRAME_OF_REFERENCE);
+    EXPECT_EQ(Box(*watch, 1), CString("    3.0000"));
+    EXPECT_EQ(Box(*watch, 15), CString("   90.0000"));
+
+    ui.AnswerModal<DFrameOfReferenceWrapper>([](DFrameOfReferenceWrapper& dialog) { UserActions::Click(dialog, IDOK); });
+    window->SendMessage(WM_COMMAND, ID_WATCH_FRAME_OF_REFERENCE);
+    EXPECT_EQ(Box(*watch, 1), CString("    0.0000"));
+    EXPECT_EQ(Box(*watch, 7), CString("    0.0000"));
+    EXPECT_EQ(Box(*watch, 15), CString("    0.0000"));
+
+    ui.AnswerModal<DFrameOfReferenceWrapper>([](DFrameOfReferenceWrapper& dialog) {
+        UserActions::Click(dialog, IDC_FOR_WORKING_FRAME);
+        UserActions::Click(dialog, IDOK);
+    });
+    window->SendMessage(WM_COMMAND, ID_WATCH_FRAME_OF_REFERENCE);
+    EXPECT_TRUE(watch->m_reportingFrame.UsesWorkingFrame());
+    EXPECT_EQ(Box(*watch, 1), CString("    3.0000"));
 }
 
 TEST_F(ThreePointWatch, APickThatIsNoInstrumentMakesNoWatch)

@@ -34,6 +34,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 using namespace std::chrono_literals;
 
@@ -182,6 +183,36 @@ TEST_F(Watches, ClosestPointTakesTheFirstOfEqualDistances)
     ASSERT_EQ(window->GetTextBoxes()[9].m_lines.GetSize(), 2);
     EXPECT_EQ(window->GetTextBoxes()[9].m_lines[1], CString("P2"));
     EXPECT_EQ(Box(watch, 7), CString("    1.0000"));
+}
+
+TEST_F(Watches, ClosestPointJudgesByAPointToleranceInAFrameOfTheReportingFramesAxes)
+{
+    // The tolerance is stored in one frame; the watch reports in another with the same axes elsewhere.
+    BlobRef stored, reporting;
+    job.doc.AddNamedFrame(stored, Transform(), "Stored");
+    Transform moved;
+    moved.SetTranslation(5, 5, 5);
+    job.doc.AddNamedFrame(reporting, moved, "Reporting");
+    VectorTolerance tolerance;
+    tolerance.m_tolerance[VectorTolerance::magnitude].Set(0.0, 0.5);
+    group->GetTargets().GetAt(1ul)->GetTolerance().SetTolerance(stored, tolerance);
+
+    BKWObArray<BlobRef> groups;
+    groups.Add(new BlobRef(group->GetRef()));
+    job.doc.AddClosestPointWatch(tracker->GetRef(), groups, BKWObArray<TargetRef>(), 0.0, -1);
+    WatchItem& watch = Last();
+    watch.m_reportingFrame.SetFrameRef(reporting);
+    Live(Vector(1, 0, 0)); // 1 from P2, beyond its 0.5
+    EXPECT_TRUE(Highlighted(watch, 7));
+    EXPECT_NE(std::string(watch.GetTitle().GetString()).find("(Pt. Tol)"), std::string::npos);
+
+    // A reporting frame turned away from the stored one leaves the point's tolerance out.
+    Transform turned;
+    turned.SetRotation(Vector(0, 0, 1), 30.0);
+    job.doc.GetDatabase().GetBlob(reporting)->SetTransform(turned);
+    Live(Vector(1, 0, 0));
+    EXPECT_FALSE(Highlighted(watch, 7));
+    EXPECT_EQ(std::string(watch.GetTitle().GetString()).find("(Pt. Tol)"), std::string::npos);
 }
 
 TEST_F(Watches, InstrumentWatchShowsTheLivePointAndClearAllEndsEveryWatch)

@@ -106,7 +106,7 @@ protected:
     {
         int count = 0;
         for (int row = 1; row <= kPoints; ++row)
-            count += window.GetMeasured(row);
+            count += window.IsRowMeasured(row);
         return count;
     }
     static bool Running(DBuild& window) { return window.GetGrid().IsBusy() != FALSE; }
@@ -155,7 +155,7 @@ TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOr
     EXPECT_FALSE(grid.DragRowHeightByOperator(1, 40)); // row heights stay
     ASSERT_TRUE(grid.DragRowsByOperator(kPoints, kPoints, 1));
     EXPECT_EQ(grid.GetValueRowCol(1, 1), CString("N20"));
-    window.SetCurrentRow(1, true);
+    window.SelectRow(1, true);
     ui.AnswerMessageBox(IDOK, "Done");
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
     EXPECT_TRUE(Running(window));
@@ -167,9 +167,9 @@ TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOr
     EXPECT_EQ(Group("AutoPts")->GetTargets().GetAt(0ul)->GetName(), CString("N20"));
     EXPECT_EQ(Group("AutoPts")->GetTargets().GetAt(1ul)->GetName(), CString("N1"));
     for (int row = 1; row <= kPoints; ++row) {
-        const int index = window.TargetIndexOfRow(row);
-        EXPECT_EQ(window.GetStatus(row), DBuild::kMeasured) << row;
-        EXPECT_EQ(window.GetMeasured(row), 1) << row;
+        const int index = window.GetRowTargetIndex(row);
+        EXPECT_EQ(window.GetRowState(row), DBuild::kMeasured) << row;
+        EXPECT_EQ(window.IsRowMeasured(row), 1) << row;
         EXPECT_NEAR(Cell(window, row, DBuild::kColActual), Nominal(index).x, 1e-4) << row;
         EXPECT_NEAR(Cell(window, row, DBuild::kColActual + 2), Nominal(index).z, 1e-4) << row;
         EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-4) << row;
@@ -196,7 +196,7 @@ TEST_F(AutoMeasureMode, StopHalfwayLetsTheMeasurementOnItsWayIntoTheGroupButNotI
     // The next pass start goes on from the current row; the row whose answer was dropped stays open.
     RunToDone(window, IDC_BUILD_ENTIRE_PASS);
     EXPECT_EQ(MeasuredRows(window), kPoints - 1);
-    EXPECT_EQ(window.GetMeasured(stored), 0);
+    EXPECT_EQ(window.IsRowMeasured(stored), 0);
 }
 
 TEST_F(AutoMeasureMode, ARunWaitingForAnAnswerEndsWhenTheLinkCloses)
@@ -232,7 +232,7 @@ TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
         if (each.halt) {
             ui.AnswerMessageBox(IDOK, "Measurement Failed");
             ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
-            ASSERT_TRUE(WaitFor([&] { return window.GetStatus(3) == DBuild::kIgnored; }));
+            ASSERT_TRUE(WaitFor([&] { return window.GetRowState(3) == DBuild::kIgnored; }));
             Settle();
             EXPECT_EQ(window.GetCurrentRow(), 3);
             EXPECT_TRUE(Running(window)); // until Stop
@@ -242,7 +242,7 @@ TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
         } else {
             RunToDone(window, IDC_BUILD_ENTIRE_PASS);
         }
-        EXPECT_EQ(window.GetStatus(3), each.failedStatus);
+        EXPECT_EQ(window.GetRowState(3), each.failedStatus);
         EXPECT_EQ(window.GetGrid().GetValueRowCol(3, DBuild::kColActual), CString(" "));
         EXPECT_EQ(MeasuredRows(window), each.measuredRows);
         window.DestroyWindow();
@@ -251,8 +251,14 @@ TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
 
 TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFoundWhereTheyAre)
 {
-    // The tracker stands turned and moved; the job still has it at the origin.
+    // The tracker stands turned and moved; the job still has it at the origin. The job works in a frame
+    // turned and moved against the world: the fit is made there, the tracker moves in the world.
     Connect("0,0,25,40,-30,5");
+    Transform working;
+    working.SetTranslationRotation(Vector(30, -20, 10), Vector(0, 0, 35));
+    BlobRef frame;
+    document.AddNamedFrame(frame, working, "Bench");
+    ASSERT_TRUE(document.SetWorkingFrame(frame));
     DBuild& window = OpenFromMenu();
     BuildPointGrid& grid = window.GetGrid();
     // Rows 2, 6, 11 and 17 become anchors, row 4 is ignored, through the row menu.
@@ -261,7 +267,7 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
         ui.AnswerMenu(row == 4 ? ID_BUILD_IGNORED_POINT : ID_BUILD_ANCHOR_POINT);
         grid.RightClickCellByOperator(ROWCOL(row), 1);
     }
-    EXPECT_EQ(window.GetStatus(4), DBuild::kIgnored);
+    EXPECT_EQ(window.GetRowState(4), DBuild::kIgnored);
     EXPECT_EQ(grid.GetValueRowCol(17, DBuild::kColStatus), CString("#BMP(111)"));
 
     // Locating needs measured anchors.
@@ -274,7 +280,7 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
     RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
     EXPECT_EQ(MeasuredRows(window), 4);
     for (int row : {2, 6, 11, 17}) {
-        EXPECT_EQ(window.GetStatus(row), DBuild::kAnchor) << row; // keeps its picture
+        EXPECT_EQ(window.GetRowState(row), DBuild::kAnchor) << row; // keeps its picture
         EXPECT_GT(Cell(window, row, DBuild::kColMagnitude), 0.5) << row;
         EXPECT_EQ(window.GetError(row), 1) << row;
         EXPECT_EQ(grid.GetStyleRowCol(ROWCOL(row), 5).interior, RGB(255, 200, 200)) << row;
@@ -286,6 +292,9 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
         UserActions::Click(fit, IDOK);
     });
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+    EXPECT_TRUE(Wrapper().m_bRelocated);
+    for (int i = 0; i < kPoints; ++i)
+        EXPECT_TRUE(Wrapper().GetNominalGroup()->GetTargets().GetAt(static_cast<unsigned long>(i))->IsAnchorMarked());
     // The actuals follow the tracker: the anchors now sit on their nominals.
     for (int row : {2, 6, 11, 17})
         EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-3) << row;
@@ -294,7 +303,7 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
     grid.ClickCellByOperator(1, 1);
     RunToDone(window, IDC_BUILD_ENTIRE_PASS);
     EXPECT_EQ(MeasuredRows(window), kPoints - 1);
-    EXPECT_EQ(window.GetMeasured(4), 0);
+    EXPECT_EQ(window.IsRowMeasured(4), 0);
     for (int row = 1; row <= kPoints; ++row) {
         if (row != 4) {
             EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-3) << row;
@@ -306,6 +315,49 @@ TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFo
     UserActions::Close(window);
     EXPECT_EQ(Wrapper().GetDialog(), nullptr);
     EXPECT_NEAR((tracker->GetPlacement() * Vector(100, 0, 0) - Vector(100, 0, 0)).Length(), 0.0, 1e-9);
+}
+
+TEST_F(AutoMeasureMode, TooFewAnchorsOrACancelledFitLeaveTheTrackerAndTheActualsWhereTheyAre)
+{
+    Connect("0,0,25,40,-30,5");
+    DBuild& window = OpenFromMenu();
+    BuildPointGrid& grid = window.GetGrid();
+    auto anchor = [&](int row) {
+        grid.ClickCellByOperator(ROWCOL(row), 1);
+        ui.AnswerMenu(ID_BUILD_ANCHOR_POINT);
+        grid.RightClickCellByOperator(ROWCOL(row), 1);
+    };
+    auto everyPointMarked = [&] {
+        const Container* nominals = Wrapper().GetNominalGroup();
+        for (unsigned long i = 0; i < nominals->GetTargets().GetSize(); ++i)
+            if (!nominals->GetTargets().GetAt(i)->IsAnchorMarked())
+                return false;
+        return true;
+    };
+    const Transform placement = tracker->GetPlacement();
+    anchor(2);
+    anchor(6);
+    grid.ClickCellByOperator(1, 1);
+    RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
+    ui.AnswerMessageBox(IDOK, "you measure at least 3 anchor points!");
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+    EXPECT_TRUE(everyPointMarked());
+
+    // A third anchor: the fit offers just the three measured anchors; Cancel moves nothing.
+    anchor(11);
+    grid.ClickCellByOperator(1, 1);
+    RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
+    const Vector before = *Group("AutoPts")->GetTargets().GetAt(0ul)->GetPosition();
+    ui.AnswerModal<DBestFitPoints>([](DBestFitPoints& fit) {
+        EXPECT_EQ(fit.m_pairs.GetSize(), 3ul);
+        UserActions::Click(fit, IDCANCEL);
+    });
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+    EXPECT_EQ(tracker->GetPlacement(), placement);
+    EXPECT_EQ(*Group("AutoPts")->GetTargets().GetAt(0ul)->GetPosition(), before);
+    EXPECT_TRUE(everyPointMarked());
+    EXPECT_FALSE(Wrapper().m_bRelocated);
+    ui.VerifyAllAnswersUsed();
 }
 
 TEST_F(AutoMeasureMode, MultiPassRunsPassAfterPassIntoNumberedGroupsUntilStop)
@@ -352,6 +404,36 @@ TEST_F(AutoMeasureMode, ThePlanStepOpensTheWindowOnItsGroupAndSucceedsWhenItClos
     EXPECT_EQ(Status(plan, 1), 2);
 }
 
+TEST_F(AutoMeasureMode, RowLookupsAnswerMinusOneOutsideTheGridAndAPointWithoutARowChangesNothing)
+{
+    DBuild& window = OpenFromMenu();
+    for (int row : {0, -1, kPoints + 1})
+        EXPECT_EQ(window.GetRowTargetIndex(row), -1) << row;
+    EXPECT_EQ(window.GetRowTargetIndex(4), 3);
+    EXPECT_EQ(window.FindRowOfTarget(3), 4);
+    EXPECT_EQ(window.FindRowOfTarget(kPoints), -1);
+
+    window.SetMeasuredPoint(kPoints, Vector(1, 2, 3));
+    EXPECT_EQ(MeasuredRows(window), 0);
+    // Deviations are nominal minus measured.
+    window.SetMeasuredPoint(3, Nominal(3) + Vector(0, 0, 2));
+    EXPECT_EQ(window.IsRowMeasured(4), 1);
+    EXPECT_EQ(window.GetRowState(4), DBuild::kMeasured);
+    EXPECT_NEAR(Cell(window, 4, DBuild::kColDelta + 2), -2.0, 1e-9);
+    EXPECT_NEAR(Cell(window, 4, DBuild::kColMagnitude), 2.0, 1e-9);
+
+    // The search skips the measured row; at the end of a single pass nothing is left.
+    EXPECT_EQ(window.FindNextRow(3), 5);
+    EXPECT_EQ(window.FindNextRow(kPoints), -1);
+    EXPECT_EQ(window.FindNextAnchorRow(0), -1);
+
+    EXPECT_EQ(window.ClearMeasuredValues(), 1);
+    EXPECT_EQ(window.IsRowMeasured(4), 0);
+    EXPECT_EQ(window.GetGrid().GetValueRowCol(4, DBuild::kColMagnitude).Trim(), CString(""));
+    window.SelectRow(-1, true);
+    EXPECT_EQ(window.GetCurrentRow(), -1);
+}
+
 TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSaysSo)
 {
     DBuild& window = OpenFromMenu();
@@ -364,17 +446,17 @@ TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSays
     EXPECT_EQ(window.GetCurrentRow(), 5);
 
     // Busy: clicks stay the grid's own, a double click still repaints the looks.
-    window.EnableRunButtons(true);
+    window.SetRunning(true);
     grid.ClickCellByOperator(8, 1);
     grid.RightClickCellByOperator(8, 1); // no menu asked for
     EXPECT_EQ(window.GetCurrentRow(), 5);
-    window.SetStatus(6, 9, false);
+    window.SetRowState(6, 9, false);
     grid.DoubleClickCellByOperator(8, 1);
-    EXPECT_EQ(window.GetStatus(6), DBuild::kNormal);
+    EXPECT_EQ(window.GetRowState(6), DBuild::kNormal);
     EXPECT_EQ(grid.GetValueRowCol(6, DBuild::kColStatus), CString("#BMP(116)"));
     grid.SetRowPictureIgnored(5);
     EXPECT_EQ(grid.GetValueRowCol(5, DBuild::kColStatus), CString("#BMP(121)"));
-    window.EnableRunButtons(false);
+    window.SetRunning(false);
 
     // The tracker's interface program is not running.
     ui.AnswerMessageBox(IDOK, "No Instrument Connection Found!");

@@ -139,3 +139,24 @@ TEST_F(DiskAndTriadDraw, BothKeepTheModelViewMatrixAndTheTriadLeavesLightingOn)
     EXPECT_EQ(ModelView(), before);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
 }
+
+// The services the instrument drawings call: the cone narrows from its start radius to its end radius,
+// the axes are as long as asked.
+TEST_F(DiskAndTriadDraw, TheConeGoesFromTheStartRadiusToTheEndRadiusAndTheAxesReachTheirLength)
+{
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
+    glColor3f(1, 1, 1);
+    job.view.DrawCone(Vector(-60, 0, 0), Vector(-20, 0, 0), 8.0, false, 0.0, 16);
+    EXPECT_TRUE(Drawn(-57, 6));
+    EXPECT_TRUE(Drawn(-57, -6));
+    EXPECT_FALSE(Drawn(-23, 6));
+    EXPECT_FALSE(Drawn(-17, 0));
+
+    Transform placement;
+    placement.SetTranslation(30, -40, 0);
+    job.view.DrawAxes(placement, 3.0, 30.0);
+    EXPECT_EQ(At(30 + 25, -40), (std::array<int, 3>{255, 0, 0}));
+    EXPECT_FALSE(Drawn(30 + 35, -40));
+    EXPECT_EQ(At(30, -40 + 25), (std::array<int, 3>{0, 255, 0}));
+}

@@ -27,11 +27,11 @@ void VXRobotWrapper::DrawRobot(CTView& view)
         const Vector axis = pose.GetZAxis();
         const Vector next = robot.GetEntity(i + 1)->GetChainTransform().GetTranslation();
         view.SetMaterialColor(kRobotLinkColor, 1.0f, kRobotShininess);
-        view.DrawCylinder(origin, next, 3 * u, true, 3 * u, kRobotSlices);
+        view.DrawCone(origin, next, 3 * u, true, 3 * u, kRobotSlices);
         view.SetMaterialColor(kRobotJointColor, 1.0f, kRobotShininess);
-        view.DrawCylinder(origin + axis * (7 * u), origin - axis * (7 * u), 5 * u, true, 5 * u, kRobotSlices);
-        view.DrawAxisTriad(pose, 1.0, 12 * u);
+        view.DrawCone(origin + axis * (7 * u), origin - axis * (7 * u), 5 * u, true, 5 * u, kRobotSlices);
+        view.DrawAxes(pose, 1.0, 12 * u);
     }
     if (count > 0)
-        view.DrawAxisTriad(robot.GetEntity(count - 1)->GetChainTransform(), 1.0, 12 * u);
+        view.DrawAxes(robot.GetEntity(count - 1)->GetChainTransform(), 1.0, 12 * u);
 }

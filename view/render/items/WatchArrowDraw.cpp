@@ -54,7 +54,7 @@ void WatchArrowWrapper::DrawArrow(CTView& view, const Vector& anchor, const Vect
     direction.Normalize();
     const Vector headBase = anchor - direction * (2.0 * radius);
     view.SetMaterialColor(shaft, kAlpha, kShininess);
-    view.DrawCylinder(anchor - arrow, headBase, radius, true, radius, kSlices);
+    view.DrawCone(anchor - arrow, headBase, radius, true, radius, kSlices);
     view.SetMaterialColor(head, kAlpha, kShininess);
-    view.DrawCylinder(headBase, anchor, 1.5 * radius, true, 0.0, kSlices);
+    view.DrawCone(headBase, anchor, 1.5 * radius, true, 0.0, kSlices);
 }
