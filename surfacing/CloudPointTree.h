@@ -1,10 +1,10 @@
 #pragma once
 // A tree of boxes over every point of one cloud for nearest-point queries without a scan. The points
 // are copied in Morton order (along a space-filling curve), so that every node is a run of them: a
-// node splits its run where its cell of the curve halves, down to leaves of at most 16 points.
-// Building is a sort and a pass over the sorted points, both shared over threads. Answers equal a scan's in cloud order exactly: the same squared
-// distances, and of equally near points the first. Points with a coordinate that is not finite are
-// left out, as no scan can pick them.
+// node splits its run where its cell of the curve halves, down to leaves of at most 32 points.
+// Building is a sort and a pass over the sorted points, both shared over threads. Answers equal a
+// scan's in cloud order exactly: the same squared distances, and of equally near points the first.
+// Points with a coordinate that is not finite are left out, as no scan can pick them.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
