@@ -30,6 +30,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "quillon/ReportWord.h"
 #include "res/resource.h"
+#include "surfacing/SurfContextWrapper.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -71,7 +72,7 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
       m_pReportOptions(std::make_unique<ReportOptions>()), m_pServerLog(std::make_unique<ServerLog>()),
       m_pPortal(std::make_unique<Portal>()),
       m_pSdkInterface(std::make_unique<VXSdkInterface>()), m_pSpeech(std::make_unique<TTS_Client>()),
-      m_pSecurity(std::make_unique<Security>())
+      m_pSecurity(std::make_unique<Security>()), m_pSurfContext(std::make_unique<SurfContextWrapper>())
 {
     m_pRemoteViewServer = std::make_unique<RemoteVXDialogServerWrapper>(m_nRemoteViewPort);
     m_pAppViewable = std::make_unique<RemoteVXWndViewable>();
@@ -100,6 +101,11 @@ void CTApp::OnAppAbout()
 }
 
 // The owned services are deleted by ExitInstance; these stay for a start-up that never got there.
+IwContext& CTApp::GetSurfContext() const
+{
+    return m_pSurfContext->GetContext();
+}
+
 CTApp::~CTApp()
 {
     headless_view::Close();

@@ -26,6 +26,7 @@ class CTDoc;
 class CTime;
 class DMPStepDebugger;
 class HeadlessMainWindow;
+class IwContext;
 class ImageCaptureWrapper;
 class InstrumentListWrapper;
 class ListenForSniffer;
@@ -35,6 +36,7 @@ class MPWrapper;
 class Portal;
 class ReportWord;
 class Security;
+class SurfContextWrapper;
 class ServerLog;
 class TTS_Client;
 class VXCommandLine;
@@ -208,6 +210,8 @@ public:
     MenuChainTable& GetMenuChainTable() { return m_menuChainTable; }
     InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
     ReportOptions& GetReportOptions() const override { return *m_pReportOptions; }
+    // The geometry kernel's context, which every kernel object of the program is made in.
+    IwContext& GetSurfContext() const;
 
     // ---- Users and rights (CTAppSecurity.cpp) ----
     // The one users store; edited in place by the "Security" page.
@@ -361,6 +365,7 @@ private:
     std::unique_ptr<BrowseVX> m_pNetworkAnnouncement;
     std::unique_ptr<ReportWord> m_pWordReport;
     std::unique_ptr<Security> m_pSecurity;
+    std::unique_ptr<SurfContextWrapper> m_pSurfContext;
     // Why the last report could not be opened.
     CString m_strWordReportError;
     // A run without windows takes posted plan results through it.

@@ -1,4 +1,5 @@
-// A file of "X Y Z" lines (10^7 for a cloud, 10^6 for a point group): imported by the plan command
+// A file of "X Y Z" lines (10^7 for a cloud, 10^6 for a point group) or of "Group Name X Y Z" lines
+// (10^7 for a cloud named by its lines): imported by the plan command
 // "Import ASCII: Predefined Formats" through the run engine, against one read of the file and a parse
 // of its numbers with from_chars, timed alternately in one run. The import's peak memory beyond what
 // the process held before is set beside the cloud's own bytes; run it alone, for memory that earlier
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -28,22 +30,27 @@
 namespace text_point_import_bench
 {
 
-// The file of that many points, written once and removed at exit.
-const std::string& PointFile(int points)
+// The file of that many points, its lines led by the cloud's and the point's names when named is set,
+// written once and removed at exit.
+const std::string& PointFile(int points, bool named)
 {
     struct File {
         std::string path;
         ~File() { std::filesystem::remove(path); }
     };
-    static std::map<int, File> files;
-    File& file = files[points];
+    static std::map<std::pair<int, bool>, File> files;
+    File& file = files[{points, named}];
     if (file.path.empty()) {
         file.path = (std::filesystem::temp_directory_path() /
-                     ("veltrane_bench_points_" + std::to_string(::getpid()) + "_" + std::to_string(points) + ".txt"))
+                     ("veltrane_bench_points_" + std::to_string(::getpid()) + "_" + std::to_string(points) +
+                      (named ? "_named" : "") + ".txt"))
                         .string();
         std::ofstream out(file.path);
-        for (int i = 0; i < points; ++i)
+        for (int i = 0; i < points; ++i) {
+            if (named)
+                out << "Pts P" << i << ' ';
             out << 0.001 * i << ' ' << 2.5 - 0.0003 * i << ' ' << 0.5 * (i % 1000) << '\n';
+        }
     }
     return file.path;
 }
@@ -65,8 +72,8 @@ void ResetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// The floor: the file read with one fread, its numbers parsed with from_chars and summed; the sum and
-// the count of numbers come back.
+// The floor: the file read with one fread, its numbers parsed with from_chars and summed, other words
+// passed over; the sum and the count of numbers come back.
 double ReadAndParse(const std::string& path, long& numbers)
 {
     std::vector<char> bytes(std::filesystem::file_size(path));
@@ -85,8 +92,11 @@ double ReadAndParse(const std::string& path, long& numbers)
         }
         double value = 0;
         const auto parsed = std::from_chars(at, end, value);
-        if (parsed.ec != std::errc())
-            break;
+        if (parsed.ec != std::errc()) {
+            while (at < end && *at != ' ' && *at != '\n')
+                ++at;
+            continue;
+        }
         sum += value;
         ++numbers;
         at = parsed.ptr;
@@ -122,12 +132,14 @@ size_t CloudBytes(CTDoc& document)
     return 0;
 }
 
-// Argument 1: into a cloud; 0: into a point group; then the count of points.
+// Argument 1: into a cloud; 2: into the cloud the lines name; 0: into a point group; then the count of
+// points.
 void PlanImportAgainstReadAndParse(benchmark::State& state)
 {
     const bool cloud = state.range(0) != 0;
+    const bool named = state.range(0) == 2;
     const int points = int(state.range(1));
-    const std::string& file = PointFile(points);
+    const std::string& file = PointFile(points, named);
     using Clock = std::chrono::steady_clock;
     Clock::duration programTime{}, peerTime{};
     size_t imported = 0;
@@ -146,7 +158,7 @@ void PlanImportAgainstReadAndParse(benchmark::State& state)
             step->CreateArguments(command);
             // The format and the units are choices: a value text leaves them unset, and the step fails.
             const bool set = step->GetArgumentAt(0)->SetValueText(file.c_str()) &&
-                             step->GetArgumentAt(1)->SetChoice("X Y Z") && step->GetArgumentAt(2)->SetChoice("mm") &&
+                             step->GetArgumentAt(1)->SetChoice(named ? "Group Name X Y Z" : "X Y Z") && step->GetArgumentAt(2)->SetChoice("mm") &&
                              step->GetArgumentAt(3)->SetValueText("Pts") &&
                              step->GetArgumentAt(4)->SetValueText(cloud ? "TRUE" : "FALSE");
             plan->AddStep(step);
@@ -194,6 +206,7 @@ void PlanImportAgainstReadAndParse(benchmark::State& state)
 
 BENCHMARK(PlanImportAgainstReadAndParse)
     ->Args({1, 10'000'000})
+    ->Args({2, 10'000'000})
     ->Args({0, 1'000'000})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -1,5 +1,6 @@
 #include "cad/VXTextImport.h"
 
+#include "cad/TextImportClouds.h"
 #include "document/CTDoc.h"
 #include "document/database/BlobRef.h"
 #include "document/database/Collection.h"
@@ -132,7 +133,7 @@ int VXTextImport::ImportNow()
     DecideKind();
     if (m_bUniqueName)
         MakeObjectNameUnique();
-    if (m_bCloudPoints && !GetCurrentFormat().m_bGroupNames)
+    if (m_bCloudPoints)
         return ImportCloud();
     // The whole source is read once before the job changes, so a bad line adds nothing.
     if (!Check()) {
@@ -151,7 +152,7 @@ int VXTextImport::ImportNow()
             return 0;
         m_pInstrument->SetPlacement(document.GetWorkingTransform());
     }
-    if ((m_bPoints || m_bVectors || m_bCloudPoints) && !GetCurrentFormat().m_bGroupNames) {
+    if ((m_bPoints || m_bVectors) && !GetCurrentFormat().m_bGroupNames) {
         m_pTarget = FindOrCreateTarget();
         if (!m_pTarget)
             return 0;
@@ -177,16 +178,22 @@ int VXTextImport::ImportCloud()
 {
     m_pTarget = nullptr;
     m_pInstrument = nullptr;
-    if (m_strObjectName.IsEmpty())
+    const bool grouped = GetCurrentFormat().m_bGroupNames;
+    if (!grouped && m_strObjectName.IsEmpty())
         return 0;
     PrepareEntities(DocumentOf(*m_pCollection));
     Cloud read;
+    TextImportClouds groups;
     m_pCloud = &read;
+    m_pGroupClouds = &groups;
     m_bDeliverWhileReading = true;
     int result = TextImport::ImportNow();
     m_bDeliverWhileReading = false;
     m_pCloud = nullptr;
-    if (result) {
+    m_pGroupClouds = nullptr;
+    if (result && grouped) {
+        groups.MoveTo(m_pCollection->GetBlobs());
+    } else if (result) {
         m_pTarget = FindOrCreateTarget();
         m_pCloud = dynamic_cast<Cloud*>(m_pTarget);
         if (m_pCloud)
@@ -311,13 +318,8 @@ void VXTextImport::AddPlane(const TextImportEntity& entity, const Vector& world)
 
 void VXTextImport::AddCloudPoint(const TextImportFormat& format, const TextImportEntity& entity, const Vector& world)
 {
-    Cloud* cloud = m_pCloud;
-    if (format.m_bGroupNames) {
-        CollectionBlobs& blobs = m_pCollection->GetBlobs();
-        cloud = static_cast<Cloud*>(blobs.GetAt(blobs.FindOrCreateCloud(entity.m_strGroup)));
-    }
-    if (cloud)
-        cloud->AddPoint(float(world.x), float(world.y), float(world.z), 1);
+    Cloud& cloud = format.m_bGroupNames ? m_pGroupClouds->For(entity.m_strGroup) : *m_pCloud;
+    cloud.AddPoint(float(world.x), float(world.y), float(world.z), 1);
 }
 
 void VXTextImport::AddMeasurement(const TextImportEntity& entity, const Vector& working)

@@ -11,6 +11,7 @@ class Collection;
 class Container;
 class CTDoc;
 class Instrument;
+class TextImportClouds;
 class VectorContainer;
 
 class VXTextImport : public TextImport
@@ -47,8 +48,8 @@ private:
     Blob* FindOrCreateTarget();
     // Sets what every entity of one import reads, from the target found.
     void PrepareEntities(CTDoc& document);
-    // Cloud points without group names: the source is read once, straight into a cloud of the
-    // import's own, whose blocks go to the target only when every line fitted, so a bad line adds
+    // Cloud points: the source is read once, straight into clouds of the import's own (one, or one
+    // per group name), whose blocks go to the job only when every line fitted, so a bad line adds
     // nothing and nothing beside the points is held.
     int ImportCloud();
     void Log(int result);
@@ -68,4 +69,5 @@ private:
     Container* m_pGroup = nullptr;
     VectorContainer* m_pVectorGroup = nullptr;
     Cloud* m_pCloud = nullptr;
+    TextImportClouds* m_pGroupClouds = nullptr;
 };

@@ -16,6 +16,7 @@ struct BrepData
 {
     TopoDS_Shape shape;
     std::vector<uint32_t> faceIds; // parallel to faces()
+    double tolerance = 0.0;        // the model's own, once set; 0 while its faces give it
 
     // The faces in the kernel's order (rebuilt after every change of the shape).
     const TopTools_IndexedMapOfShape& Faces() const;

@@ -24,6 +24,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace kernel {
@@ -101,6 +102,7 @@ IwBrep::IwBrep(const IwBrep& other) : m_data(std::make_unique<BrepData>())
         m_data->SetShape(copier.Shape());
     }
     m_data->faceIds = other.m_data->faceIds;
+    m_data->tolerance = other.m_data->tolerance;
 }
 
 bool IwBrep::IsEmpty() const { return m_data->shape.IsNull(); }
@@ -162,12 +164,20 @@ void IwBrep::SetFaceId(int face, uint32_t id)
 
 double IwBrep::GetTolerance() const
 {
+    if (m_data->tolerance > 0.0)
+        return m_data->tolerance;
     double tolerance = 1e-7;
     if (IsEmpty())
         return tolerance;
     for (TopExp_Explorer it(m_data->shape, TopAbs_FACE); it.More(); it.Next())
         tolerance = std::max(tolerance, BRep_Tool::Tolerance(TopoDS::Face(it.Current())));
     return tolerance;
+}
+
+void IwBrep::SetTolerance(double tolerance)
+{
+    if (std::isfinite(tolerance) && tolerance > 0.0)
+        m_data->tolerance = tolerance;
 }
 
 IwExtent3d IwBrep::CalculateBoundingBox() const

@@ -52,7 +52,10 @@ public:
     std::vector<IwVector3d> GetFaceVertices(int face) const;
     uint32_t GetFaceId(int face) const;
     void SetFaceId(int face, uint32_t id);
+    // The model's tolerance: the one set, else the largest of its faces' (at least 1e-7). Copies keep it.
     double GetTolerance() const;
+    // Sets the model's tolerance; a value that is not positive and finite is ignored.
+    void SetTolerance(double tolerance);
 
     IwExtent3d CalculateBoundingBox() const;
     // Moves the model from the placement's local axes into its frame, scaled first by scale.
@@ -153,8 +156,9 @@ public:
     // The model in the kernel's own dump format; IW_ERR_FILE when the file cannot be written.
     IwStatus WriteToFile(const std::string& path) const;
 
-    // Our stored record of the model (its geometry and face ids), version-tagged.
-    static constexpr int32_t kRecordVersion = 1;
+    // Our stored record of the model (its geometry, face ids and set tolerance), version-tagged;
+    // version 1, without the tolerance, is read too.
+    static constexpr int32_t kRecordVersion = 2;
     std::string WriteRecord() const;
     IwStatus ReadRecord(const std::string& record);
 

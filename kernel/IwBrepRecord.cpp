@@ -1,11 +1,12 @@
-// Our stored record of a model: record version, face count, face ids, then the geometry in
-// Open CASCADE's binary shape format.
+// Our stored record of a model: record version, face count, face ids, the set tolerance (0 when none
+// is set; from version 2), then the geometry in Open CASCADE's binary shape format.
 #include "kernel/IwBrep.h"
 
 #include "kernel/BrepData.h"
 
 #include <BinTools.hxx>
 #include <Standard_Failure.hxx>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 
@@ -34,6 +35,7 @@ std::string IwBrep::WriteRecord() const
     Put<uint32_t>(out, uint32_t(m_data->faceIds.size()));
     for (uint32_t id : m_data->faceIds)
         Put<uint32_t>(out, id);
+    Put<double>(out, m_data->tolerance);
     Put<uint8_t>(out, IsEmpty() ? 0 : 1);
     if (!IsEmpty()) {
         std::ostringstream geometry(std::ios::binary);
@@ -54,6 +56,9 @@ IwStatus IwBrep::ReadRecord(const std::string& record)
     std::vector<uint32_t> ids(count);
     for (uint32_t& id : ids)
         Take(record, at, id);
+    double tolerance = 0.0;
+    if (version >= 2 && (!Take(record, at, tolerance) || !std::isfinite(tolerance) || tolerance < 0.0))
+        return IW_ERR_GENERAL;
     uint8_t hasShape = 0;
     if (!Take(record, at, hasShape))
         return IW_ERR_GENERAL;
@@ -74,5 +79,6 @@ IwStatus IwBrep::ReadRecord(const std::string& record)
         return IW_ERR_GENERAL;
     m_data->SetShape(shape);
     m_data->faceIds = ids;
+    m_data->tolerance = tolerance;
     return IW_SUCCESS;
 }

@@ -73,6 +73,18 @@ bool NearestFace(CTDoc& doc, const ObjectCluster& cluster, FaceFinder& finder, c
     return true;
 }
 
+// The least of the tolerance and those of the models of the trimmed surfaces the cluster holds.
+double LeastSurfaceTolerance(CTDoc& doc, const ObjectCluster& cluster, double tolerance)
+{
+    BKWObArray<BlobRef> surfaces;
+    cluster.GetTrimmedSurfaces(surfaces);
+    for (unsigned long i = 0; i < surfaces.GetSize(); ++i)
+        if (const auto* surface = dynamic_cast<const TrimmedSurf*>(doc.GetDatabase().GetBlob(*surfaces.GetAt(i))))
+            if (const IwBrep* brep = surface->GetBrep())
+                tolerance = std::min(tolerance, brep->GetTolerance());
+    return tolerance;
+}
+
 const bool g_surfaceFromProjectedFacesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnConstructSurfaceSelectFacesByProjectingPoints",
                               [](SelectionBodyCall& call) { call.doc.SurfaceFromProjectionSelectedFaces(); });
@@ -111,10 +123,14 @@ void CTDoc::SurfaceFromProjectionSelectedFaces()
     }
     progress.SetMsg(BKWLang.Get("Pass 2 - Copying faces to new Surface"));
     auto brep = std::make_unique<IwBrep>();
+    brep->SetTolerance(LeastSurfaceTolerance(doc, cluster, brep->GetTolerance()));
+    // Each copied face's model gives the new one its tolerance.
     for (size_t i = 0; i < faces.size(); ++i) {
         const std::unique_ptr<IwBrep> world(faces[i].first->CopyBrepToWorld());
-        if (world)
+        if (world) {
             brep->CopyFaces(*world, {faces[i].second});
+            brep->SetTolerance(faces[i].first->GetBrep()->GetTolerance());
+        }
         progress.Update(long(i), long(faces.size()));
     }
     progress.SetMsg(BKWLang.Get("Pass 3 - Creating new surface topology"));

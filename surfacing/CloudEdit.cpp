@@ -3,6 +3,8 @@
 
 #include "olmarek/Transform.h"
 
+#include <memory>
+
 void Cloud::RemoveAllPoints()
 {
     PointsChanged();
@@ -45,12 +47,14 @@ void Cloud::TransferBlocksTo(Cloud& other)
         m_blocks.MoveAllTo(other.m_blocks);
         return;
     }
+    // Each block is freed once copied, so the points are never held twice.
     for (unsigned long b = 0; b < m_blocks.GetSize(); ++b) {
-        const CloudBlock& block = *m_blocks.GetAt(b);
-        for (int i = 0; i < block.GetCount(); ++i)
-            other.AppendRecord(block.GetAt(i));
+        std::unique_ptr<CloudBlock> block(m_blocks.GetAt(b));
+        m_blocks.SetAt(b, nullptr);
+        for (int i = 0; i < block->GetCount(); ++i)
+            other.AppendRecord(block->GetAt(i));
     }
-    m_blocks.DeleteAll();
+    m_blocks.RemoveAll();
 }
 
 void Cloud::RepackBlocks()

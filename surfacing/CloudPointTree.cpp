@@ -9,10 +9,11 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace
 {
-constexpr std::size_t kPointsPerLeaf = 16;
+constexpr std::size_t kPointsPerLeaf = 32;
 // The deepest a node lies: a split for each of the 63 bits of a code, then halvings of a run of equal
 // codes of up to 2^31 points.
 constexpr std::size_t kMaxDepth = 63 + 32;
@@ -21,7 +22,6 @@ constexpr std::uint64_t kLeftOut = std::numeric_limits<std::uint64_t>::max();
 struct MortonKey {
     std::uint64_t code;
     std::uint32_t point;
-    bool operator<(const MortonKey& other) const { return code < other.code; }
 };
 
 // The low 21 bits of v spread to every third bit.
@@ -79,33 +79,54 @@ std::array<double, 6> FiniteCloudBounds(const Cloud& cloud, int parts)
     return bounds;
 }
 
-// Sorts the keys: parts sorted each on its own thread, then merged pairwise, pairs in parallel.
-void SortMortonKeys(std::vector<MortonKey>& keys, int parts)
+// A radix sort's digits: six of 11 bits cover a code's 63 (and the left-out points' all ones).
+constexpr int kDigitBits = 11;
+constexpr int kDigits = 6;
+constexpr std::size_t kDigitValues = std::size_t(1) << kDigitBits;
+
+std::size_t DigitOf(std::uint64_t code, int digit)
 {
-    std::vector<std::size_t> starts;
-    for (int part = 0; part <= parts; ++part)
-        starts.push_back(CloudPartStart(keys.size(), parts, part));
-    RunCloudParts(parts, [&](int part) {
-        std::sort(keys.begin() + std::ptrdiff_t(starts[std::size_t(part)]),
-                  keys.begin() + std::ptrdiff_t(starts[std::size_t(part) + 1]));
-    });
-    std::vector<MortonKey> merged(parts > 1 ? keys.size() : 0);
-    while (starts.size() > 2) {
-        std::vector<std::size_t> joined;
-        for (std::size_t s = 0; s + 1 < starts.size(); s += 2)
-            joined.push_back(starts[s]);
-        joined.push_back(keys.size());
-        const int pairs = int(joined.size() - 1);
-        RunCloudParts(pairs, [&](int pair) {
-            const std::size_t first = starts[2 * std::size_t(pair)];
-            const std::size_t middle = std::min(starts[2 * std::size_t(pair) + 1], keys.size());
-            const std::size_t last = joined[std::size_t(pair) + 1];
-            std::merge(keys.begin() + std::ptrdiff_t(first), keys.begin() + std::ptrdiff_t(middle),
-                       keys.begin() + std::ptrdiff_t(middle), keys.begin() + std::ptrdiff_t(last),
-                       merged.begin() + std::ptrdiff_t(first));
+    return std::size_t(code >> (kDigitBits * digit)) & (kDigitValues - 1);
+}
+
+// Sorts the keys by code, a radix sort from the lowest digit up, shared over threads: for each digit
+// every part counts the digit's values among its share of the keys, then moves its share to places
+// of its own, in order, so that each move keeps the order of the one before. A digit all keys share
+// moves nothing. Each pass streams through the keys, where sorting parts and merging them would pass
+// over all of them at every level of the merge.
+void SortMortonKeys(std::unique_ptr<MortonKey[]>& keys, std::size_t n, int parts)
+{
+    using Counts = std::array<std::size_t, kDigitValues>;
+    std::vector<Counts> counts(static_cast<std::size_t>(parts));
+    // Not filled beforehand: the threads' first writes bring its pages in.
+    std::unique_ptr<MortonKey[]> moved(new MortonKey[n]);
+    for (int digit = 0; digit < kDigits; ++digit) {
+        RunCloudParts(parts, [&](int part) {
+            Counts& count = counts[std::size_t(part)];
+            count.fill(0);
+            for (std::size_t i = CloudPartStart(n, parts, part); i < CloudPartStart(n, parts, part + 1); ++i)
+                ++count[DigitOf(keys[i].code, digit)];
         });
-        keys.swap(merged);
-        starts = std::move(joined);
+        // Each part's first place for each value: values in order, parts in order within a value.
+        std::size_t place = 0;
+        bool shared = false;
+        for (std::size_t value = 0; value < kDigitValues; ++value) {
+            const std::size_t first = place;
+            for (Counts& count : counts) {
+                const std::size_t here = count[value];
+                count[value] = place;
+                place += here;
+            }
+            shared = shared || place - first == n;
+        }
+        if (shared)
+            continue;
+        RunCloudParts(parts, [&](int part) {
+            Counts& next = counts[std::size_t(part)];
+            for (std::size_t i = CloudPartStart(n, parts, part); i < CloudPartStart(n, parts, part + 1); ++i)
+                moved[next[DigitOf(keys[i].code, digit)]++] = keys[i];
+        });
+        keys.swap(moved);
     }
 }
 
@@ -128,10 +149,41 @@ CloudPointTree::CloudPointTree(const Cloud& cloud)
 {
     const int parts = CloudWorkerCount(std::size_t(cloud.GetPointCount()));
     const std::vector<std::uint64_t> codes = Order(cloud, parts);
-    if (!codes.empty()) {
-        m_nodes.reserve(2 * (codes.size() / kPointsPerLeaf) + 1);
-        BuildNode(codes, 0, codes.size());
+    if (codes.empty())
+        return;
+    // The subtrees of several runs for each thread, built side by side, then joined under their nodes.
+    const std::size_t grain = std::max(kPointsPerLeaf, codes.size() / (8 * std::size_t(parts)));
+    std::vector<Run> runs;
+    CollectRuns(codes, 0, codes.size(), grain, runs);
+    std::vector<Nodes> subtrees(runs.size());
+    RunCloudParts(parts, [&](int part) {
+        for (std::size_t r = std::size_t(part); r < runs.size(); r += std::size_t(parts)) {
+            subtrees[r].reserve(2 * ((runs[r].second - runs[r].first) / kPointsPerLeaf) + 1);
+            BuildNode(codes, runs[r].first, runs[r].second, subtrees[r]);
+        }
+    });
+    if (subtrees.size() == 1) {
+        m_nodes = std::move(subtrees.front());
+        return;
     }
+    std::size_t subtreeNodes = 0;
+    for (const Nodes& subtree : subtrees)
+        subtreeNodes += subtree.size();
+    m_nodes.reserve(subtreeNodes + runs.size());
+    std::vector<std::size_t> places;
+    JoinRuns(codes, 0, codes.size(), grain, subtrees, places);
+    RunCloudParts(parts, [&](int part) {
+        for (std::size_t r = std::size_t(part); r < runs.size(); r += std::size_t(parts)) {
+            const auto offset = std::uint32_t(places[r]);
+            Node* to = m_nodes.data() + places[r];
+            for (Node node : subtrees[r]) {
+                if (node.count == 0)
+                    node.right += offset;
+                *to++ = node;
+            }
+            Nodes().swap(subtrees[r]);
+        }
+    });
 }
 
 std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
@@ -142,7 +194,8 @@ std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
         const double extent = bounds[axis + 3] - bounds[axis];
         scale[axis] = extent > 0.0 ? double(0x1fffff) / extent : 0.0;
     }
-    std::vector<MortonKey> keys(std::size_t(cloud.GetPointCount()));
+    const auto n = std::size_t(cloud.GetPointCount());
+    std::unique_ptr<MortonKey[]> keys(new MortonKey[n]); // every key is set below
     std::vector<std::size_t> leftOut(std::size_t(parts), 0);
     RunCloudParts(parts, [&](int part) {
         const auto [first, last] = CloudPartBlocks(cloud, parts, part);
@@ -167,8 +220,8 @@ std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
             }
         }
     });
-    SortMortonKeys(keys, parts);
-    std::size_t kept = keys.size();
+    SortMortonKeys(keys, n, parts);
+    std::size_t kept = n;
     for (std::size_t count : leftOut)
         kept -= count;
     m_x.resize(kept);
@@ -189,34 +242,75 @@ std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
     return codes;
 }
 
-std::uint32_t CloudPointTree::BuildNode(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last)
+std::size_t CloudPointTree::Split(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last)
 {
-    const auto index = std::uint32_t(m_nodes.size());
-    m_nodes.emplace_back();
+    // Where the highest bit that differs within the run turns on: both halves are cells of the curve.
+    // A run of equal codes is halved.
+    const std::uint64_t differ = codes[first] ^ codes[last - 1];
+    if (differ == 0)
+        return first + (last - first) / 2;
+    const std::uint64_t bit = std::uint64_t(1) << (63 - std::countl_zero(differ));
+    return std::size_t(std::partition_point(codes.begin() + std::ptrdiff_t(first), codes.begin() + std::ptrdiff_t(last),
+                                            [&](std::uint64_t code) { return (code & bit) == 0; }) -
+                       codes.begin());
+}
+
+CloudPointTree::Box CloudPointTree::Union(const Box& a, const Box& b)
+{
+    Box box = a;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        box.low[axis] = std::min(box.low[axis], b.low[axis]);
+        box.high[axis] = std::max(box.high[axis], b.high[axis]);
+    }
+    return box;
+}
+
+std::uint32_t CloudPointTree::BuildNode(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
+                                        Nodes& nodes) const
+{
+    const auto index = std::uint32_t(nodes.size());
+    nodes.emplace_back();
     if (last - first <= kPointsPerLeaf) {
-        m_nodes[index] = {BoxOf(m_x.data(), m_y.data(), m_z.data(), first, last), 0, std::uint32_t(first),
-                          std::uint32_t(last - first)};
+        nodes[index] = {BoxOf(m_x.data(), m_y.data(), m_z.data(), first, last), 0, std::uint32_t(first),
+                        std::uint32_t(last - first)};
         return index;
     }
-    // Split where the highest bit that differs within the run turns on: both halves are cells of the
-    // curve. A run of equal codes is halved.
-    std::size_t middle = first + (last - first) / 2;
-    const std::uint64_t differ = codes[first] ^ codes[last - 1];
-    if (differ != 0) {
-        const std::uint64_t bit = std::uint64_t(1) << (63 - std::countl_zero(differ));
-        middle = std::size_t(std::partition_point(codes.begin() + std::ptrdiff_t(first),
-                                                  codes.begin() + std::ptrdiff_t(last),
-                                                  [&](std::uint64_t code) { return (code & bit) == 0; }) -
-                             codes.begin());
+    const std::size_t middle = Split(codes, first, last);
+    BuildNode(codes, first, middle, nodes);
+    const std::uint32_t right = BuildNode(codes, middle, last, nodes);
+    nodes[index] = {Union(nodes[index + 1].box, nodes[right].box), right, 0, 0};
+    return index;
+}
+
+void CloudPointTree::CollectRuns(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
+                                 std::size_t grain, std::vector<Run>& runs)
+{
+    if (last - first <= grain) {
+        runs.emplace_back(first, last);
+        return;
     }
-    BuildNode(codes, first, middle);
-    const std::uint32_t right = BuildNode(codes, middle, last);
-    Box box = m_nodes[index + 1].box;
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        box.low[axis] = std::min(box.low[axis], m_nodes[right].box.low[axis]);
-        box.high[axis] = std::max(box.high[axis], m_nodes[right].box.high[axis]);
+    const std::size_t middle = Split(codes, first, last);
+    CollectRuns(codes, first, middle, grain, runs);
+    CollectRuns(codes, middle, last, grain, runs);
+}
+
+std::uint32_t CloudPointTree::JoinRuns(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
+                                       std::size_t grain, const std::vector<Nodes>& subtrees,
+                                       std::vector<std::size_t>& places)
+{
+    const auto index = std::uint32_t(m_nodes.size());
+    if (last - first <= grain) {
+        const Nodes& subtree = subtrees[places.size()];
+        places.push_back(index);
+        m_nodes.resize(m_nodes.size() + subtree.size());
+        m_nodes[index].box = subtree.front().box;
+        return index;
     }
-    m_nodes[index] = {box, right, 0, 0};
+    m_nodes.emplace_back();
+    const std::size_t middle = Split(codes, first, last);
+    JoinRuns(codes, first, middle, grain, subtrees, places);
+    const std::uint32_t right = JoinRuns(codes, middle, last, grain, subtrees, places);
+    m_nodes[index] = {Union(m_nodes[index + 1].box, m_nodes[right].box), right, 0, 0};
     return index;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // A tree of boxes over every point of one cloud for nearest-point queries without a scan. The points
 // are copied in Morton order (along a space-filling curve), so that every node is a run of them: a
-// node splits its run where its cell of the curve halves, down to leaves of at most 16 points.
-// Building is a sort, shared over threads, and one pass. Answers equal a scan's in cloud order exactly: the same squared
-// distances, and of equally near points the first. Points with a coordinate that is not finite are
-// left out, as no scan can pick them.
+// node splits its run where its cell of the curve halves, down to leaves of at most 32 points.
+// Building is a sort and a pass over the sorted points, both shared over threads. Answers equal a
+// scan's in cloud order exactly: the same squared distances, and of equally near points the first.
+// Points with a coordinate that is not finite are left out, as no scan can pick them.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class Cloud;
@@ -36,8 +37,22 @@ private:
 
     // Copies the finite points in Morton order and returns their codes.
     std::vector<std::uint64_t> Order(const Cloud& cloud, int parts);
-    // The node over the points from first to last (excluded), its descendants after it.
-    std::uint32_t BuildNode(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last);
+    using Nodes = std::vector<Node>;
+    using Run = std::pair<std::size_t, std::size_t>;
+    // Where the node over the points from first to last (excluded) divides them.
+    static std::size_t Split(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last);
+    // The node over the points from first to last (excluded) added to the nodes, its descendants after
+    // it; its index there.
+    std::uint32_t BuildNode(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
+                            Nodes& nodes) const;
+    // The runs of at most `grain` points that the nodes above them divide the points into, in order.
+    static void CollectRuns(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
+                            std::size_t grain, std::vector<Run>& runs);
+    // The nodes above the runs, with room after them for each run's subtree (whose root box they take)
+    // and the place of each room in run order.
+    std::uint32_t JoinRuns(const std::vector<std::uint64_t>& codes, std::size_t first, std::size_t last,
+                           std::size_t grain, const std::vector<Nodes>& subtrees, std::vector<std::size_t>& places);
+    static Box Union(const Box& a, const Box& b);
     double BoxDistance(const Box& box, const double position[3]) const;
 
     std::vector<float> m_x, m_y, m_z;

@@ -68,6 +68,7 @@ bool SurfAnalysisShape::BuildFromFaces(const std::vector<FaceRef>& faces, const 
         if (!surface || !surface->GetBrep())
             continue;
         auto copy = std::make_unique<IwBrep>();
+        copy->SetTolerance(surface->GetBrep()->GetTolerance());
         if (copy->CopyFaces(*surface->GetBrep(), {faces[i].face}) != IW_SUCCESS)
             continue;
         if (i < swapFlags.size() && swapFlags[i])

@@ -1,5 +1,6 @@
 #include "surfacing/SurfContextWrapper.h"
 
+#include "app/CTApp.h"
 #include "kernel/IwContext.h"
 
 IMPLEMENT_DYNAMIC(SurfContextWrapper, CObject)
@@ -10,6 +11,8 @@ SurfContextWrapper::~SurfContextWrapper() = default;
 
 IwContext& SurfContextWrapper::Current()
 {
-    static SurfContextWrapper program;
-    return program.GetContext();
+    if (const CTApp* app = GetTheApp())
+        return app->GetSurfContext();
+    static SurfContextWrapper process;
+    return process.GetContext();
 }

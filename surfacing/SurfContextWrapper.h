@@ -15,7 +15,8 @@ public:
 
     IwContext& GetContext() { return *m_context; }
 
-    // The process's context.
+    // The application's context (CTApp::GetSurfContext); a process without an application object
+    // (a tool, a test) keeps one of its own for its lifetime.
     static IwContext& Current();
 
 private:

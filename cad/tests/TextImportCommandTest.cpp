@@ -33,7 +33,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 using platform::UserActions;
@@ -310,6 +312,54 @@ TEST_F(TextPointImport, LargeCloudsArriveWholeOrNotAtAll)
         ASSERT_EQ(float(exact.y), point.y) << i;
         ASSERT_EQ(float(exact.z), point.z) << i;
     }
+}
+
+TEST_F(TextPointImport, CloudLinesGoToTheCloudsTheyNameInFileOrderOrNowhere)
+{
+    // "Left" holds a point already, so its points are appended behind it; the names match as job
+    // names do (case and blanks), and lines of three clouds alternate over several chunks of reading.
+    Import("left.txt", "0 0 1\n", {"X Y Z", TextImport::Millimetres, "Left", true});
+    const char* const groups[] = {"LEFT", "Right", "left", "Mid", "\" Right \""};
+    const char* const clouds[] = {"Left", "Right", "Left", "Mid", "Right"};
+    const int lines = 50000;
+    std::string text;
+    std::map<std::string, std::vector<Vector>> expected{{"Left", {Vector(0, 0, 1)}}};
+    for (int i = 0; i < lines; ++i) {
+        const int g = (i / 7) % 5;
+        text.append(groups[g]).append(" N").append(std::to_string(i)).append(" ");
+        text.append(XOfLine(i)).append(" ").append(std::to_string(i)).append(" -1.5\n");
+        expected[clouds[g]].push_back(Vector(std::stod(XOfLine(i)), i, -1.5));
+    }
+    const Options options{"Group Name X Y Z", TextImport::Millimetres, nullptr, true};
+
+    const std::string bad = Write("bad_groups.txt", text + "Mid N 1 2\n");
+    Answer(options);
+    ui.AnswerMessageBox(IDOK, "Line 50001: 5 values expected, 4 found.");
+    doc.ImportTextFile(bad.c_str());
+    EXPECT_FALSE(Find<Cloud>("Right"));
+    EXPECT_FALSE(Find<Cloud>("Mid"));
+    ASSERT_TRUE(Find<Cloud>("Left"));
+    EXPECT_EQ(1, Find<Cloud>("Left")->GetPointCount());
+
+    Import("groups.txt", text, options);
+    BlobIndex left, right, mid;
+    CollectionBlobs& blobs = Active().GetBlobs();
+    ASSERT_TRUE(blobs.FindCloud("Left", left) && blobs.FindCloud("Right", right) && blobs.FindCloud("Mid", mid));
+    EXPECT_LT(right, mid); // made in the order the file names them
+    EXPECT_EQ("Right", blobs.GetAt(right)->GetName());
+    for (const auto& [name, points] : expected) {
+        Cloud* cloud = Find<Cloud>(name.c_str());
+        ASSERT_TRUE(cloud) << name;
+        ASSERT_EQ(int(points.size()), cloud->GetPointCount()) << name;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vector exact = doc.GetWorkingTransform().Multiply(points[i] * 0.001 / 0.0254);
+            const CloudPoint& point = cloud->GetPoint(i);
+            ASSERT_EQ(float(exact.x), point.x) << name << " " << i;
+            ASSERT_EQ(float(exact.y), point.y) << name << " " << i;
+            ASSERT_EQ(float(exact.z), point.z) << name << " " << i;
+        }
+    }
+    EXPECT_EQ(CString("ASCII Import (50000 entities): ") + (folder / "groups.txt").c_str(), LastLog().GetTitle());
 }
 
 TEST_F(TextPointImport, MenuCommandsImportAFileAndTheClipboard)

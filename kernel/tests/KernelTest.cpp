@@ -4,9 +4,12 @@
 #include "kernel/IwShape.h"
 #include "testsupport/platform/ScratchFolder.h"
 
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <string>
 
 namespace {
 using std::numbers::pi;
@@ -149,6 +152,38 @@ TEST(IwBrepRecord, RoundTripKeepsGeometryAndIdsAndRefusesDamage)
     wrongCount[4] = 3;
     IwBrep damaged;
     EXPECT_NE(IW_SUCCESS, damaged.ReadRecord(wrongCount));
+}
+
+TEST(IwBrepRecord, ASetToleranceIsKeptByCopiesAndRecordsAndEarlierRecordsReadWithout)
+{
+    auto plate = sample::PlateWithHole();
+    const double faces = plate->GetTolerance(); // from the faces while none is set
+    EXPECT_GE(faces, 1e-7);
+    EXPECT_EQ(1e-7, IwBrep().GetTolerance());
+    for (double refused : {0.0, -1e-3, std::nan(""), HUGE_VAL}) {
+        plate->SetTolerance(refused);
+        EXPECT_EQ(faces, plate->GetTolerance()) << refused;
+    }
+    plate->SetTolerance(2.5e-4);
+    EXPECT_EQ(2.5e-4, IwBrep(*plate).GetTolerance());
+    const std::string record = plate->WriteRecord();
+    IwBrep read;
+    ASSERT_EQ(IW_SUCCESS, read.ReadRecord(record));
+    EXPECT_EQ(2.5e-4, read.GetTolerance());
+
+    // Version 1: the same record without the tolerance; its model takes its faces' tolerance.
+    const size_t ids = 8 + 4 * size_t(plate->GetFaceCount());
+    std::string earlier = record.substr(0, ids) + record.substr(ids + sizeof(double));
+    earlier[0] = 1;
+    IwBrep old;
+    ASSERT_EQ(IW_SUCCESS, old.ReadRecord(earlier));
+    EXPECT_EQ(plate->GetFaceCount(), old.GetFaceCount());
+    EXPECT_EQ(faces, old.GetTolerance());
+
+    std::string negative = record;
+    const double bad = -1.0;
+    std::memcpy(negative.data() + ids, &bad, sizeof bad);
+    EXPECT_NE(IW_SUCCESS, IwBrep().ReadRecord(negative));
 }
 
 TEST(IwShapeQueries, ProjectionAndSegmentFindTheNearestFaceOfTheRightModel)

@@ -123,4 +123,21 @@ TEST_F(SurfaceFromProjectedFaces, PointsOnFacesOfTwoObjectsCopyBoth)
     ExpectFoot(*made, Vector(20, 0, 3), Vector(20, 0, 0));
 }
 
+TEST_F(SurfaceFromProjectedFaces, TheSurfaceTakesTheToleranceOfTheLastFaceCopiedOrTheLeastOfTheObjects)
+{
+    hood->GetBrep()->SetTolerance(3e-4);
+    other->GetBrep()->SetTolerance(5e-8);
+    TrimmedSurf* made = Run({hood, other}, {{20.2, 0.3, 0.5}, {3.4, 0.2, 6.1}});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetBrep()->GetTolerance(), 3e-4);
+    made = Run({hood, other}, {{3.4, 0.2, 6.1}, {20.2, 0.3, 0.5}});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetBrep()->GetTolerance(), 5e-8);
+    // No face copied: the empty model keeps the least tolerance of the objects.
+    made = Run({hood, other}, {});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetBrep()->GetFaceCount(), 0);
+    EXPECT_EQ(made->GetBrep()->GetTolerance(), 5e-8);
+}
+
 } // namespace SurfaceFromProjectedFacesTest
