@@ -6,9 +6,11 @@
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WindowClass.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QResizeEvent>
 
 namespace gui {
