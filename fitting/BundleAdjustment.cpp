@@ -187,7 +187,18 @@ bool BundleAdjustment::CollectScaleBars()
         m_uncertaintySum += bar.m_dUncertainty;
         ++m_barsUsed;
     }
+    if (!m_adjusting) {
+        GetPointErrorStats(m_before.maximum, m_before.mean, m_before.rms);
+        m_before.scale = ScaleBarErrors(false);
+    }
     return true;
+}
+
+void BundleAdjustment::GetShotErrorStatistics(double& maximum, double& mean, double& rms) const
+{
+    maximum = m_before.maximum;
+    mean = m_before.mean;
+    rms = m_before.rms;
 }
 
 void BundleAdjustment::PrepareObservations(int& observations, int& parameters)
@@ -414,6 +425,7 @@ bool BundleAdjustment::Execute()
     if (m_busy)
         return false;
     m_busy = true;
+    m_adjusting = true;
     if (!Run()) {
         if (!m_stop)
             AfxMessageBox(BKWLang.Get("Unable to converge to a solution!\nCheck your initial instrument "

@@ -64,8 +64,12 @@ public:
     void Report(bool write);
     // The RMS of the scale bars' length errors (weighted as in the residuals).
     double ScaleBarErrors(bool write);
-    // Over the points' RMS angular pointing errors.
+    // Over the points' RMS angular pointing errors, as the instruments stand now.
     void GetPointErrorStats(double& maximum, double& average, double& rms) const;
+    // The same and the RMS scale error before the adjustment: taken when the points and bars are
+    // counted, until a computation starts moving the instruments.
+    void GetShotErrorStatistics(double& maximum, double& mean, double& rms) const;
+    double GetRmsScaleError() const { return m_before.scale; }
     bool UncertaintyReport(std::vector<double>& angularH, std::vector<double>& angularV, std::vector<double>& distances,
                            std::vector<double>& ppm, double& uH, double& uV, double& uD, double& uP);
     double GetAngleWeight() const;
@@ -90,6 +94,13 @@ public:
     BKWObArray<TargetRef> m_candidates;
 
 private:
+    struct ErrorFigures {
+        double maximum = 0.0;
+        double mean = 0.0;
+        double rms = 0.0;
+        double scale = 0.0;
+    };
+
     std::vector<Instrument*> Instruments() const;
     // The observations of a point: active records of instruments whose measurements are used.
     template <class Visit> void ForEachObservation(const TargetRef& point, Visit visit) const;
@@ -97,4 +108,6 @@ private:
 
     CTDoc& m_document;
     BundleSystem m_system;
+    ErrorFigures m_before;
+    bool m_adjusting = false; // a computation has begun moving the instruments
 };

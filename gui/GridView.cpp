@@ -364,9 +364,31 @@ void GridView::Sync()
         if (block.top >= 1 && block.left >= 1 && int(block.bottom) <= rows && int(block.right) <= cols)
             setSpan(int(block.top) - 1, int(block.left) - 1, int(block.bottom - block.top) + 1,
                     int(block.right - block.left) + 1);
+    SyncFloats();
     SyncFrozen(std::min(int(m_grid.GetFrozenCols()), cols));
     SyncFrozenRows(std::min(int(m_grid.GetFrozenRows()), rows));
     m_syncing = false;
+}
+
+void GridView::SyncFloats()
+{
+    if (m_grid.GetFloatCellsMode() == CGXGridCore::FloatCellsOff)
+        return;
+    for (int r = 1; r <= rowCount(); ++r)
+        for (int c = 1; c <= columnCount(); ++c) {
+            CGXRange block;
+            ROWCOL text = 0;
+            if (!m_grid.GetFloatedCellsRowCol(ROWCOL(r), ROWCOL(c), block, &text) || block.left != ROWCOL(c))
+                continue;
+            // The table draws a span from its first cell: the text goes there.
+            if (text != block.left) {
+                QTableWidgetItem* shown = MakeItem(m_grid.GetStyleRowCol(ROWCOL(r), text), r, int(text));
+                shown->setFlags(shown->flags() & ~Qt::ItemIsEditable);
+                setItem(r - 1, c - 1, shown);
+                item(r - 1, int(text) - 1)->setText(QString());
+            }
+            setSpan(r - 1, c - 1, 1, int(block.right - block.left) + 1);
+        }
 }
 
 void GridView::SyncFrozen(int frozen)

@@ -1,8 +1,8 @@
 #pragma once
 // A grid window of the model shown as a Qt table: values as the cells show them, pictures (image
-// cells and "#BMP(n)" bitmap cells), colours, fonts, alignment, borders, covered blocks, widths and
-// heights; clicks, double clicks, right clicks and header drags (moved rows, column widths, row
-// heights) go back to the model grid as the operator's. The notifying cells of the program's grids
+// cells and "#BMP(n)" bitmap cells), colours, fonts, alignment, borders, covered and floated blocks,
+// widths and heights; clicks, double clicks, right clicks and header drags (moved rows, column
+// widths, row heights) go back to the model grid as the operator's. The notifying cells of the program's grids
 // are edited in place, chosen from drop-downs and pressed as buttons; cells of the grid's other cell
 // controls (icons, pictures, shortened texts, push buttons, nested grids) are drawn by their controls,
 // and a nested grid's active current cell shows the live nested grid.
@@ -38,6 +38,8 @@ private:
     void OnRowMoved(int fromVisual, int toVisual);
     void OnColumnResized(int column, int width);
     void OnRowResized(int row, int height);
+    // Texts floated over their empty neighbours show over the whole block.
+    void SyncFloats();
     void SyncFrozen(int frozen);
     void PlaceFrozen();
     void SyncFrozenRows(int frozen);

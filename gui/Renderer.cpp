@@ -6,6 +6,7 @@
 #include "gui/GridView.h"
 #include "gui/ListView.h"
 #include "gui/PictureView.h"
+#include "gui/ScrollContainerView.h"
 #include "gui/QtText.h"
 #include "gui/TreeView.h"
 #include "gui/GLView.h"
@@ -665,8 +666,7 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         });
         widget = tabWidget;
     } else if (auto* scroll = dynamic_cast<CExtScrollContainerWnd*>(&wnd)) {
-        auto* area = new QScrollArea(parent);
-        area->setWidgetResizable(true);
+        auto* area = new ScrollContainerView(*scroll, parent);
         if (CWnd* inner = scroll->GetContainedWnd())
             area->setWidget(Build(*inner, area));
         widget = area;

@@ -47,6 +47,7 @@ BOOL DInterPointDist::OnInitDialog()
     m_grid.SubclassDlgItem(IDC_IPD_GRID, this);
     m_grid.m_pOwner = this;
     m_grid.RegisterCellControls();
+    m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
     const CString face =
         BKWLang.GetFontName() == CString("Lucida Sans Unicode") ? BKWLang.GetFontName() : CString("Arial");
     m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);

@@ -87,6 +87,7 @@ BOOL DLTJR::OnInitDialog()
     m_grid.SetColWidth(0, 0);
     m_grid.SetRowHeight(0, 0);
     m_grid.SetColWidth(1, 140);
+    m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
     m_grid.StandardStyle()
         .SetControl(CGXStyle::ControlStatic)
         .SetReadOnly(true)

@@ -53,6 +53,7 @@ BOOL DRelReport::OnInitDialog()
     m_grid.SetRowCount(1);
     m_grid.SetColCount(kColumnCount);
     m_grid.SetColWidth(0, 0);
+    m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
     m_grid.StandardStyle().SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
 
     CGridProperties& print = m_grid.GetProperties();

@@ -74,6 +74,7 @@ BOOL DVCReport::OnInitDialog()
     m_grid.SetColWidth(0, 0);
     m_grid.SetFrozenRows(1);
     m_grid.SetFrozenCols(1);
+    m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
     const CString face =
         BKWLang.GetFontName() == CString("Lucida Sans Unicode") ? BKWLang.GetFontName() : CString("Arial");
     // A double click sorts the vector rows by its column; the heading rows stay.

@@ -4,6 +4,7 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/docking/CExtPaintManager.h"
 
 #include <algorithm>
@@ -12,15 +13,23 @@ IMPLEMENT_DYNAMIC(CExtScrollContainerWnd, CExtScrollWnd)
 
 BOOL CExtScrollContainerWnd::Create(CWnd* parent, UINT id, DWORD style)
 {
-    style = (style & ~WS_BORDER) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    return CreateEx(WS_EX_CONTROLPARENT, nullptr, nullptr, style, CRect(0, 0, 0, 0), parent, id);
+    return CreateEx(0, nullptr, nullptr, style, CRect(0, 0, 0, 0), parent, id);
+}
+
+BOOL CExtScrollContainerWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CExtScrollWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.dwExStyle = (cs.dwExStyle & ~(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) | WS_EX_CONTROLPARENT;
+    cs.style = LONG((DWORD(cs.style) & ~WS_BORDER) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, platform::Pointer::Arrow);
+    return TRUE;
 }
 
 int CExtScrollContainerWnd::OnCreate(LPCREATESTRUCT createStruct)
 {
     if (CExtScrollWnd::OnCreate(createStruct) == -1)
         return -1;
-    ModifyStyleEx(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE, WS_EX_CONTROLPARENT);
     m_horizontal.m_eSO = CExtScrollBar::__ESO_BOTTOM;
     m_vertical.m_eSO = CExtScrollBar::__ESO_RIGHT;
     const CRect none(0, 0, 0, 0);

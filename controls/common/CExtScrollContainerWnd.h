@@ -13,8 +13,11 @@ public:
     static constexpr UINT kHorizontalBarId = 2;
     static constexpr UINT kCornerId = 3;
 
-    // A child window without border that clips its siblings and children.
     BOOL Create(CWnd* parent, UINT id, DWORD style = WS_CHILD | WS_VISIBLE);
+    // A window without border or edges that clips its siblings and children and takes its children's
+    // tab stops, of a class of its own: double clicks, whole redraws on resizing, the arrow, no
+    // background (it paints all of it) and no icon.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     CExtScrollBar* OnSwGetScrollBarCtrl(int bar) const override;
     // The measured content; the page is 100 by 100 and a line 1 by 1 whatever the content.

@@ -180,7 +180,14 @@ public:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
+protected:
+    // While the grid prints or sizes its rows for print, texts are measured as they print.
+    int FloatTextWidth(ROWCOL row, ROWCOL col, const CGXStyle& style) override;
+
 private:
+    // Floats of the rows measured on the page while it lives; measured for the screen again after.
+    class PrintFloats;
+
     bool InGrid(ROWCOL row, ROWCOL col) const { return row <= GetRowCount() && col <= GetColCount(); }
     void StyleCell(ROWCOL row, ROWCOL col, const CGXStyle& style) { SetStyleRange(CGXRange(row, col), style); }
     void FitRow(ROWCOL row) { ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax)); }
@@ -203,6 +210,7 @@ private:
     double m_printScaleY = 1.0;
     std::vector<int> m_heightsBeforePrint;
     std::set<ROWCOL> m_keptWithNext;
+    CPrintDC* m_measuringPage = nullptr; // set while floats are measured as they print
     // The rows of the selection while only it prints; 0 and 0 while every row prints.
     ROWCOL m_printFirstRow = 0;
     ROWCOL m_printLastRow = 0;

@@ -38,6 +38,12 @@ struct PrintedText {
     UINT format = 0;
 };
 
+// Points of a cell's font to the page's: the grid draws 96 of its units to the inch.
+double PrintFontScale(CPrintDC& dc, double scaleY)
+{
+    return scaleY * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CPrintDC::LOGPIXELSX));
+}
+
 PrintedText PrintedTextOf(CPrintDC& dc, const CGXStyle& style, double fontScale, bool colour, double width)
 {
     PrintedText printed;
@@ -56,6 +62,40 @@ PrintedText PrintedTextOf(CPrintDC& dc, const CGXStyle& style, double fontScale,
     return printed;
 }
 } // namespace
+
+class CGridControl::PrintFloats
+{
+public:
+    PrintFloats(CGridControl& grid, CPrintDC& page) : m_grid(grid) { m_grid.m_measuringPage = &page; }
+    ~PrintFloats()
+    {
+        m_grid.m_measuringPage = nullptr;
+        for (const CGXRange& rows : m_rows)
+            m_grid.DelayFloatCells(rows);
+    }
+    PrintFloats(const PrintFloats&) = delete;
+    PrintFloats& operator=(const PrintFloats&) = delete;
+    // Evaluates the floats of the rows on the page.
+    void Measure(const CGXRange& rows)
+    {
+        m_rows.push_back(rows);
+        m_grid.EvalFloatCells(rows);
+    }
+
+private:
+    CGridControl& m_grid;
+    std::vector<CGXRange> m_rows;
+};
+
+int CGridControl::FloatTextWidth(ROWCOL row, ROWCOL col, const CGXStyle& style)
+{
+    if (!m_measuringPage)
+        return CGXGridWnd::FloatTextWidth(row, col, style);
+    CPrintDC& page = *m_measuringPage;
+    const PrintedText printed = PrintedTextOf(page, style, PrintFontScale(page, m_printScaleY), true, 0);
+    return int(std::ceil(page.MeasureTextWidth(printed.text, printed.format, printed.font) / m_printScaleX)) +
+           2 * kTextInset;
+}
 
 int CGridControl::SumOfRowHeights(ROWCOL first, ROWCOL last) const
 {
@@ -191,6 +231,7 @@ BOOL CGridControl::BeginPrint(CPrintDC* dc, CPrintInfo* info)
             m_printFirstRow = first, m_printLastRow = last;
     }
     SetPrinting(true);
+    DelayFloatCells(CGXRange().SetTable());
     ComputePrintExtents(dc);
     PreparePrintDC(dc, info);
     const UINT pages = UINT(m_rowBreaks.size() - 1) * UINT(m_colBreaks.size() - 1);
@@ -211,6 +252,8 @@ BOOL CGridControl::ResizeRowsForPrint(CPrintDC* dc, CPrintInfo* info, const CGXR
     const CGXRange cells(range.top, range.left, std::min(range.bottom, GetRowCount()), std::min(range.right, GetColCount()));
     if (cells.top > cells.bottom || cells.left > cells.right)
         return TRUE;
+    PrintFloats floats(*this, *dc);
+    floats.Measure(cells);
     BKWProgress progress("Resizing rows", 1);
     std::vector<int> before(GetRowCount() + 1);
     for (ROWCOL r = 0; r <= GetRowCount(); ++r)
@@ -377,7 +420,7 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
 {
     const ROWCOL cols = GetColCount();
     const double sx = m_printScaleX, sy = m_printScaleY;
-    const double fontScale = sy * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CPrintDC::LOGPIXELSX));
+    const double fontScale = PrintFontScale(dc, sy);
     const bool colour = !m_properties.m_blackWhite;
     // The header row and the frozen rows head every page, then the page's rows.
     std::vector<ROWCOL> rows;
@@ -385,6 +428,9 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
         rows.push_back(r);
     for (ROWCOL r = firstRow; r <= lastRow && r <= GetRowCount(); ++r)
         rows.push_back(r);
+    PrintFloats floats(*this, dc);
+    floats.Measure(CGXRange(0, 0, std::min(GetFrozenRows(), GetRowCount()), CGXRange::kMax));
+    floats.Measure(CGXRange(firstRow, 0, lastRow, CGXRange::kMax));
     std::vector<double> x(cols + 2, left);
     for (ROWCOL c = 0; c <= cols; ++c)
         x[c + 1] = x[c] + GetColWidth(c) * sx;
@@ -398,14 +444,19 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
             if (GetColWidth(c) <= 0 || GetRowHeight(r) <= 0)
                 continue;
             CGXRange block(r, c);
-            if (GetCoveredCellsRowCol(r, c, block) && (block.left != c || (block.top != r && r != firstRow)))
+            ROWCOL text = c;
+            if (GetCoveredCellsRowCol(r, c, block)) {
+                if (block.left != c || (block.top != r && r != firstRow))
+                    continue;
+            } else if (GetFloatedCellsRowCol(r, c, block, &text) && block.left != c) {
                 continue;
+            }
             size_t lastIndex = i;
             while (lastIndex + 1 < rows.size() && rows[lastIndex + 1] <= block.bottom && rows[lastIndex + 1] == rows[lastIndex] + 1)
                 ++lastIndex;
             const ROWCOL rightCol = std::min(block.right, cols);
             const CRect cell{LONG(x[c]), LONG(y[i]), LONG(x[rightCol + 1]), LONG(y[lastIndex + 1])};
-            const CGXStyle style = GetStyleRowCol(block.top, c);
+            const CGXStyle style = GetStyleRowCol(block.top, text);
             const bool button = m_properties.m_display3dButtons && (block.top == 0 || c == 0);
             if (style.interior && colour)
                 dc.FillSolidRect(cell, *style.interior);
@@ -488,11 +539,12 @@ int CGridControl::PrintedTextHeight(CPrintDC& dc, ROWCOL row, ROWCOL col)
     if (style.image || PrintsAsControl(row, col) || style.GetFormattedValue().IsEmpty() ||
         (style.control.value_or(0) == kIconCell && CGXIconControl::IconNumber(style.GetFormattedValue(), icon)))
         return 0;
+    // A text is as wide as its covered or floated block.
     CGXRange block(row, col);
-    GetCoveredCellsRowCol(row, col, block);
+    if (!GetCoveredCellsRowCol(row, col, block))
+        GetFloatedCellsRowCol(row, col, block);
     const double width = (SumOfColWidths(block.left, block.right) - 2 * kTextInset) * m_printScaleX;
-    const double fontScale = m_printScaleY * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CPrintDC::LOGPIXELSX));
-    const PrintedText printed = PrintedTextOf(dc, style, fontScale, true, width);
+    const PrintedText printed = PrintedTextOf(dc, style, PrintFontScale(dc, m_printScaleY), true, width);
     const int height = dc.MeasureTextHeight(printed.text, int(width), printed.format, printed.font);
     return int(std::ceil(height / m_printScaleY)) + 2 * kTextMargin;
 }

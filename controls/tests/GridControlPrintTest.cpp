@@ -1,5 +1,5 @@
-// The grid window's printing fitted to the page width, its print properties' standard footer and
-// tokens, and the report grid handler base.
+// The grid window's printing fitted to the page width, long texts floated over empty cells in print,
+// its print properties' standard footer and tokens, and the report grid handler base.
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridCellControls.h"
 #include "controls/grid/GridHandler.h"
@@ -79,6 +79,43 @@ TEST_F(PrintFitting, RowsArePagedByTheWidthScaleAndARowStaysWhenHalfOfItFits)
             total += h;
         EXPECT_EQ(grid.m_nPagesDown, std::max(1, int(std::ceil(total / 300.0)))) << c.what;
         EXPECT_FALSE(grid.IsPrinting());
+    }
+}
+
+// A long text prints over the empty cell beside it; where it may not float it is made smaller to
+// stay in its cell.
+TEST_F(PrintFitting, ALongTextPrintsOverTheEmptyCellBesideIt)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        const char* neighbour;
+        bool inkBeside;
+    } cases[] = {
+        {"floats over the empty cell", CGXGridCore::FloatCellsOn, "", true},
+        {"a blank beside it keeps it in its cell", CGXGridCore::FloatCellsOn, " ", false},
+        {"without floats it stays in its cell", CGXGridCore::FloatCellsOff, "", false},
+    };
+    for (const Case& c : cases) {
+        Rows({20});
+        grid.SetFloatCellsMode(c.mode);
+        grid.SetCellText(1, 1, CString('W', 40));
+        grid.SetCellText(1, 2, c.neighbour);
+        surface.FillSolidRect(0, 0, 400, 600, RGB(255, 255, 255));
+        CPrintInfo info;
+        grid.OnBeginPrinting(&dc, &info);
+        info.m_nCurPage = 1;
+        info.m_rectDraw = CRect(0, 0, 400, 600);
+        grid.OnPrepareDC(&dc, &info);
+        grid.OnPrint(&dc, &info);
+        grid.OnEndPrinting(&dc, &info);
+        // Two device units to a grid unit: row 1 lies from 40 to 80, column 2 from 220 to 400.
+        const unsigned char* data = surface.GetData();
+        bool ink = false;
+        for (int y = 42; y < 78; ++y)
+            for (int x = 226; x < 396; ++x)
+                ink = ink || data[y * surface.GetStride() + x * 4 + 1] < 128;
+        EXPECT_EQ(ink, c.inkBeside) << c.what;
     }
 }
 

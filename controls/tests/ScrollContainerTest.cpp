@@ -5,6 +5,8 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/WinStyles.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/docking/CExtPaintManager.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,23 @@ protected:
 };
 
 } // namespace
+
+TEST_F(ScrollContainer, ItIsMadeBorderlessClippingAndOfAClassOfItsOwn)
+{
+    // Asked for a border and edges, it is made without them.
+    CExtScrollContainerWnd framed;
+    ASSERT_TRUE(framed.CreateEx(WS_EX_CLIENTEDGE | WS_EX_STATICEDGE, nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER,
+                                CRect(0, 0, 50, 50), &parent, 101));
+    EXPECT_EQ(framed.GetStyle() & (WS_BORDER | WS_CLIPSIBLINGS | WS_CLIPCHILDREN), WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    EXPECT_EQ(framed.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_CONTROLPARENT), WS_EX_CONTROLPARENT);
+    const platform::WindowClass* own = platform::FindWindowClass(framed.GetClassName());
+    ASSERT_NE(own, nullptr) << framed.GetClassName();
+    EXPECT_EQ(own->style, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
+    EXPECT_EQ(own->pointer, platform::Pointer::Arrow);
+    EXPECT_FALSE(own->background.has_value());
+    EXPECT_EQ(own->icon, 0u);
+    EXPECT_EQ(container.GetClassName(), framed.GetClassName()) << "every container has the one class";
+}
 
 TEST_F(ScrollContainer, ASmallContentIsStretchedToTheClientAreaAndScrollsNowhere)
 {

@@ -1,5 +1,5 @@
 // Pictures and grids on the desktop: the add-instrument dialog draws the chosen model's picture, grid
-// cells show their pictures and borders, and the operator's header drags reach the model grid only as
+// cells show their pictures and borders, long texts float over empty cells, and the operator's header drags reach the model grid only as
 // far as the grid allows them.
 #include "gui/GridView.h"
 #include "gui/tests/QtDriving.h"
@@ -147,6 +147,46 @@ TEST(DesktopGrid, CellBordersAreDrawnOnTheirEdges)
     EXPECT_EQ(shot.pixelColor(bordered.left() + 1, bordered.center().y()), QColor(50, 50, 255));
     EXPECT_NE(shot.pixelColor(plain.left() + 1, plain.center().y()), QColor(50, 50, 255));
     EXPECT_NE(shot.pixelColor(bordered.center()), QColor(50, 50, 255)); // a line, not a filled cell
+}
+
+TEST(DesktopGrid, ALongTextShowsOverTheEmptyCellsBesideIt)
+{
+    CGXGridWnd grid;
+    grid.SetRowCount(2);
+    grid.SetColCount(4);
+    for (ROWCOL c = 1; c <= 4; ++c)
+        grid.SetColWidth(c, 60);
+    grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
+    const CString wide('W', 60);
+    grid.SetValueRange(CGXRange(1, 1), wide);
+    // Right-aligned, it runs on to the left as far as the value in column 2.
+    grid.SetStyleRange(CGXRange(2, 4), CGXStyle().SetValue(wide).SetHorizontalAlignment(CGXStyle::AlignRight));
+    grid.SetValueRange(CGXRange(2, 2), CString("x"));
+    gui::GridView view(grid, nullptr);
+    view.resize(400, 200);
+
+    EXPECT_EQ(view.columnSpan(0, 0), 4);
+    EXPECT_EQ(view.columnSpan(1, 2), 2);
+    EXPECT_EQ(view.columnSpan(1, 1), 1);
+    // The table draws a span from its first cell, so the text moves there.
+    EXPECT_EQ(view.item(1, 2)->text(), QString(wide.GetString()));
+    EXPECT_EQ(view.item(1, 2)->textAlignment() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
+    EXPECT_TRUE(view.item(1, 3)->text().isEmpty());
+
+    // The text is drawn in the last column too.
+    const QImage shot = view.viewport()->grab().toImage();
+    const QRect last = view.visualRect(view.model()->index(0, 3));
+    bool ink = false;
+    for (int y = last.top(); y <= last.bottom(); ++y)
+        for (int x = last.left(); x <= last.right(); ++x)
+            ink = ink || shot.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(ink);
+
+    // Without floats every text stays in its cell.
+    grid.SetFloatCellsMode(CGXGridCore::FloatCellsOff);
+    view.Sync();
+    EXPECT_EQ(view.columnSpan(0, 0), 1);
+    EXPECT_EQ(view.item(1, 3)->text(), QString(wide.GetString()));
 }
 
 TEST(DesktopGrid, FrozenColumnsStayInViewAndTheirClicksAreTheGrids)

@@ -44,27 +44,34 @@ double YAtXOn(const VectorArray& list, double x, bool rising, int* segment)
     return 0.0;
 }
 
-// The segment spans y falling (left side) or rising (right side, with the closing segment).
+// The x of the segment at y: a vertical segment's own x.
+double SegmentXAtY(const Vector& a, const Vector& b, double y)
+{
+    return a.x == b.x ? a.x : SK_LayerOutput::LineXAtY(b, a, y);
+}
+
+// The segment spans y falling (left side) or rising (right side, with the closing segment). A level
+// segment has no one x at its y and is never taken.
 double XAtYOn(const VectorArray& list, double y, bool rising, int* segment)
 {
     const int n = int(list.GetSize());
     for (int i = 1; i < n; ++i) {
         const Vector &a = list[i - 1], &b = list[i];
-        if (a.x == b.x)
+        if (a.y == b.y)
             continue;
         const bool spans = rising ? (a.y <= y && y <= b.y) : (a.y >= y && y >= b.y);
         if (!spans)
             continue;
         if (segment)
             *segment = i - 1;
-        return SK_LayerOutput::LineXAtY(b, a, y);
+        return SegmentXAtY(a, b, y);
     }
     if (rising && n > 1) {
         const Vector &last = list[n - 1], &first = list[0];
-        if (last.y <= y && y <= first.y && last.x != first.x) {
+        if (last.y <= y && y <= first.y && last.y != first.y) {
             if (segment)
                 *segment = n - 1;
-            return SK_LayerOutput::LineXAtY(first, last, y);
+            return SegmentXAtY(last, first, y);
         }
     }
     return 0.0;

@@ -72,15 +72,20 @@ TEST(SideQueries, EachSideAnswersAtItsCoordinateWithTheSegmentItUsed)
     EXPECT_EQ(segment, -7) << "no segment: the index is left";
 }
 
-TEST(SideQueries, AnExactlyVerticalSideIsNeverTaken)
+TEST(SideQueries, AnExactlyVerticalSideGivesItsXAndALevelOneIsNeverTakenForAnX)
 {
     const VectorArray rectangle = Outline({{10, 3}, {10, 6}, {0, 6}, {0, 0}, {10, 0}});
     LayerOutputOn layer(rectangle);
     int segment = -7;
     EXPECT_EQ(layer->PerimeterLeftXAt(3.0, segment), 0.0);
-    EXPECT_EQ(segment, -7);
-    EXPECT_EQ(SK_LayerOutput::OutlineRightXAt(4.0, rectangle), 0.0);
+    EXPECT_EQ(segment, 2) << "the left side, from (0, 6) to (0, 0)";
+    EXPECT_EQ(SK_LayerOutput::OutlineRightXAt(4.0, rectangle), 10.0);
+    EXPECT_EQ(SK_LayerOutput::OutlineRightXAt(1.0, rectangle), 10.0) << "on the closing segment";
     EXPECT_DOUBLE_EQ(SK_LayerOutput::OutlineTopYAt(4.0, rectangle), 6.0);
+    // At the top's own height the level top is passed over for the left side below it.
+    const VectorArray shifted = Outline({{10, 3}, {10, 6}, {2, 6}, {1, 6}, {0, 0}, {10, 0}});
+    EXPECT_DOUBLE_EQ(SK_LayerOutput::OutlineLeftXAt(6.0, shifted), 1.0);
+    EXPECT_DOUBLE_EQ(SK_LayerOutput::OutlineLeftXAt(3.0, shifted), 0.5);
 }
 
 TEST(Extents, AnEmptyListGivesZeroAndOthersTheirBox)

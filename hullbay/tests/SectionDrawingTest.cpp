@@ -5,6 +5,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "hullbay/layer/SK_LayerOutput.h"
+#include "hullbay/tests/OutsideDxfReader.h"
 #include "hullbay/model/SK_Sheet.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
@@ -357,56 +358,8 @@ TEST_F(SectionFiles, ASingleCutHasNoLabelsAndLapPointsNeedATiltedNextFrame)
 namespace section_drawing_test
 {
 
-// What ezdxf, an outside DXF reader, finds in a file: "error ..." lines for what its audit or its
-// strict reading refuses, then each layer ("layer NAME") and each model-space entity ("TYPE LAYER",
-// with "vertex X Y" lines for a polyline and "text VALUE" for a text).
-std::string ReadWithEzdxf(const std::string& path)
-{
-    static const char* const script = R"(
-import sys, ezdxf
-try:
-    doc = ezdxf.readfile(sys.argv[1])
-except Exception as error:
-    print('error', type(error).__name__, error)
-    sys.exit(0)
-for problem in doc.audit().errors:
-    print('error', problem.message)
-for layer in doc.layers:
-    print('layer', layer.dxf.name)
-for entity in doc.modelspace():
-    print(entity.dxftype(), entity.dxf.layer)
-    if entity.dxftype() == 'POLYLINE':
-        for v in entity.vertices:
-            print('vertex %g %g' % (v.dxf.location.x, v.dxf.location.y))
-    if entity.dxftype() == 'TEXT':
-        print('text', entity.dxf.text)
-)";
-    const std::string scriptPath = path + ".py";
-    {
-        FILE* file = std::fopen(scriptPath.c_str(), "w");
-        std::fputs(script, file);
-        std::fclose(file);
-    }
-    std::string out;
-    // Debian's ezdxf is a module of the system's Python, which another python3 on the PATH may hide.
-    FILE* pipe = popen(("/usr/bin/python3 '" + scriptPath + "' '" + path + "' 2>&1").c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
-    if (pipe)
-        pclose(pipe);
-    return out;
-}
-
-std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& start)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(start, 0) == 0)
-            lines.push_back(line);
-    return lines;
-}
+using outside_dxf_reader::LinesStartingWith;
+using outside_dxf_reader::ReadWithEzdxf;
 
 TEST_F(SectionFiles, AnOutsideReaderReadsTheDrawingWithItsLayersOutlineGapsAndLabels)
 {

@@ -1,5 +1,6 @@
 // Weld-chamfer bevels and backing bars on a planted square walked by the perimeter filter, and their
-// polylines in a section's drawing.
+// polylines in a section's drawing; the drawing's fasteners, bevels and bars as an outside reader
+// reads them.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -7,6 +8,7 @@
 #include "hullbay/filter/LookAheadFilter.h"
 #include "hullbay/layer/SK_LayerOutput.h"
 #include "hullbay/model/SK_Sheet.h"
+#include "hullbay/tests/OutsideDxfReader.h"
 #include "objects/Container.h"
 #include "objects/Perimeter.h"
 #include "objects/Plane.h"
@@ -16,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace weld_edges_test
@@ -154,6 +159,95 @@ TEST_F(WeldEdges, TheDrawingHoldsTheBevelAndBarOfItsPerimeterSides)
               std::string::npos);
     EXPECT_EQ(text.find("BEVEL_B"), std::string::npos);
     EXPECT_NE(Find<Perimeter>("Strakel Weld Chamfers", "Layer1_BevelA_Perimeter"), nullptr);
+}
+
+TEST_F(WeldEdges, AnOutsideReaderReadsTheFastenersBevelsAndBackingBars)
+{
+    using namespace outside_dxf_reader;
+    layer->washerHeight = 0.25;
+    layer->nailDrillThrough = true;
+    layer->nailHoleSize = 0.125;
+    layer->studFastening = true;
+    layer->fastenerPoints.Add(Vector(-1, 0, 0));   // nearest the left side: its channel runs left
+    layer->fastenerPoints.Add(Vector(0, 1.25, 0)); // nearest the top side: its channel runs up
+    layer->backingBarD = true;
+    ScratchFolder folder;
+    const std::string base = folder / "fasteners";
+    ASSERT_EQ(layer->WriteSectionFiles(base.c_str(), CStringArray(), Transform(), Transform(), false, 0.5, 0, 0, 0.25,
+                                       0.125),
+              1);
+    const std::string found = ReadWithEzdxf(base + "_1.dxf");
+    ASSERT_EQ(found.find("No module named"), std::string::npos) << "python3-ezdxf is not installed";
+    EXPECT_TRUE(LinesStartingWith(found, "error").empty()) << found;
+
+    // Circles: the washers, and a nail hole and a stud hole at each fastener point.
+    const std::vector<std::string> circles = LinesStartingWith(found, "circle");
+    const std::vector<std::string> entities = LinesStartingWith(found, "CIRCLE");
+    ASSERT_EQ(circles.size(), entities.size());
+    std::vector<std::string> washers, fasteners;
+    for (std::size_t i = 0; i < circles.size(); ++i)
+        (entities[i] == "CIRCLE WASHERS_DRILL_THROUGH" ? washers : fasteners).push_back(entities[i] + " " + circles[i]);
+    EXPECT_FALSE(washers.empty()) << found;
+    for (const std::string& washer : washers)
+        EXPECT_EQ(washer.substr(washer.rfind(' ')), " 0.09375") << washer;
+    EXPECT_EQ(fasteners, (std::vector<std::string>{"CIRCLE NAIL_HOLES circle -1 0 0.125",
+                                                   "CIRCLE NAIL_HOLES circle 0 1.25 0.125",
+                                                   "CIRCLE STUD_HOLES circle -1 0 0.5",
+                                                   "CIRCLE STUD_HOLES circle 0 1.25 0.5"}));
+    const std::vector<std::string> texts = LinesStartingWith(found, "text ");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "text X"), 2) << "a nail mark at each point";
+
+    // The stud channels: 1.25 long and 0.375 wide, from the stud towards its nearest side, closed.
+    EXPECT_EQ(PolylinesOn(found, "STUD_CHANNELS"),
+              (std::vector<std::string>{"vertex -1 -0.1875", "vertex -2.25 -0.1875", "vertex -2.25 0.1875",
+                                        "vertex -1 0.1875", "vertex -1 -0.1875", "depth 0 0 0 0 0 0",
+                                        "vertex -0.1875 1.25", "vertex -0.1875 2.5", "vertex 0.1875 2.5",
+                                        "vertex 0.1875 1.25", "vertex -0.1875 1.25", "depth 0 0 0 0 0 0"}));
+
+    // Bevel lines of the sides given a size, at the size and the clearance in from their side and
+    // ending on the sides beside it: A on the right from the bottom to the top, D at the bottom from
+    // the left to the right; none for B and C.
+    const std::vector<std::string> polylines = LinesStartingWith(found, "POLYLINE");
+    for (const char* none : {"POLYLINE BEVEL_B", "POLYLINE BEVEL_C", "POLYLINE BACKING_BAR_B", "POLYLINE BACKING_BAR_C"})
+        EXPECT_EQ(std::find(polylines.begin(), polylines.end(), none), polylines.end()) << none;
+    const struct {
+        const char* layer;
+        int across; // the coordinate the line keeps, and its value
+        double at;
+        double from, to; // the other coordinate at its ends
+    } bevels[] = {{"BEVEL_A", 0, 2 - 0.625, -2, 2}, {"BEVEL_D", 1, -2 + 0.375, -2, 2}};
+    const auto vertexAt = [](const std::string& line) {
+        double xy[2] = {0, 0};
+        EXPECT_EQ(std::sscanf(line.c_str(), "vertex %lf %lf", &xy[0], &xy[1]), 2) << line;
+        return std::pair{xy[0], xy[1]};
+    };
+    for (const auto& bevel : bevels) {
+        std::vector<std::string> line = PolylinesOn(found, bevel.layer);
+        ASSERT_GT(line.size(), 3u) << bevel.layer << "\n" << found;
+        line.pop_back(); // its depth
+        const int along = 1 - bevel.across;
+        const auto [fx, fy] = vertexAt(line.front());
+        const auto [lx, ly] = vertexAt(line.back());
+        const auto [mx, my] = vertexAt(line[line.size() / 2]);
+        EXPECT_DOUBLE_EQ(along == 0 ? fx : fy, bevel.from) << bevel.layer << ": " << line.front();
+        EXPECT_DOUBLE_EQ(along == 0 ? lx : ly, bevel.to) << bevel.layer << ": " << line.back();
+        EXPECT_NEAR(bevel.across == 0 ? mx : my, bevel.at, 1e-9) << bevel.layer << ": " << line[line.size() / 2];
+    }
+
+    // Backing bars: closed outlines below the layer, their depth the thickness and every vertex's height.
+    for (const char* side : {"BACKING_BAR_A", "BACKING_BAR_D"}) {
+        const std::vector<std::string> bar = PolylinesOn(found, side);
+        ASSERT_GT(bar.size(), 3u) << side << "\n" << found;
+        EXPECT_EQ(bar[0], bar[bar.size() - 2]) << side << ": closed on its first vertex";
+        std::istringstream heights(bar.back().substr(6));
+        double depth = 0.0;
+        heights >> depth;
+        EXPECT_EQ(depth, -0.375) << side;
+        int vertices = 0;
+        for (double z; heights >> z; ++vertices)
+            EXPECT_EQ(z, depth) << side;
+        EXPECT_EQ(vertices, int(bar.size()) - 1) << side;
+    }
 }
 
 } // namespace weld_edges_test

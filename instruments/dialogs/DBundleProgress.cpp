@@ -96,13 +96,13 @@ void DBundleProgress::UpdateResults()
                   (LPCTSTR)BKWLang.Get("Scale Bars ="), m_bundle.m_barsUsed);
     SetDlgItemText(IDC_BUNDLE_TOTALS, totals);
     double maximum = 0, mean = 0, rms = 0;
-    m_bundle.GetPointErrorStats(maximum, mean, rms);
+    m_bundle.GetShotErrorStatistics(maximum, mean, rms);
     SetNumber(IDC_BUNDLE_MAX_BEFORE, maximum);
     SetNumber(IDC_BUNDLE_MEAN_BEFORE, mean);
     SetNumber(IDC_BUNDLE_RMS_BEFORE, rms);
     const CTDoc& document = m_bundle.GetDocument();
     CString scale;
-    scale.Format("%f %s", m_bundle.ScaleBarErrors(false),
+    scale.Format("%f %s", m_bundle.GetRmsScaleError(),
                  (LPCTSTR)BKWLang.Get(CTDoc::m_strUnitNames[document.m_nUnits < 5 ? document.m_nUnits : 4]));
     SetDlgItemText(IDC_BUNDLE_SCALE_ERROR_BEFORE, scale);
     UpdateAdjustedResults();

@@ -274,6 +274,47 @@ TEST_F(BundleAdjustmentRun, SelectTargetsChoosesAmongThePointsTwoObservationsSee
     job.host.VerifyAllAnswersUsed();
 }
 
+TEST_F(BundleAdjustmentRun, OKWaitsForTheComputationAndTheOriginalErrorsStayThoseBeforeIt)
+{
+    Bar("P1", "P5", (Vector(50, 50, 0) - Vector(40, 80, 20)).Length());
+    bool endedWhileComputing = true;
+    job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
+        const CString before[] = {Text(dialog, IDC_BUNDLE_MAX_BEFORE), Text(dialog, IDC_BUNDLE_MEAN_BEFORE),
+                                  Text(dialog, IDC_BUNDLE_RMS_BEFORE), Text(dialog, IDC_BUNDLE_SCALE_ERROR_BEFORE)};
+        EXPECT_GT(std::atof(before[2]), 1e-3);
+        // OK pressed while the computation lets waiting messages through is refused.
+        platform::EventLoop::Get().PostTask([&dialog, &endedWhileComputing] {
+            UserActions::Click(dialog, IDOK);
+            endedWhileComputing = dialog.HasEnded();
+        });
+        job.host.AnswerMessageBox(IDOK, "Bundle Optimization Complete!");
+        UserActions::Click(dialog, IDC_BUNDLE_BEGIN);
+        EXPECT_FALSE(dialog.HasEnded());
+        EXPECT_LT(std::atof(Text(dialog, IDC_BUNDLE_RMS_AFTER)), 1e-4);
+
+        // Choosing the points again counts them anew; the original errors stay those before the adjustment.
+        job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            SelectionTreeCtrl& tree = chooser.GetTree();
+            HTREEITEM groupItem = tree.GetChildItem(tree.GetRootItem());
+            for (HTREEITEM point = tree.GetChildItem(groupItem); point; point = tree.GetNextSiblingItem(point))
+                tree.SetCheck(point, tree.GetItemText(point) != "P4");
+            UserActions::Click(chooser, IDOK);
+        });
+        UserActions::Click(dialog, IDC_BUNDLE_SELECT_TARGETS);
+        EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 4   Scale Bars = 1");
+        const CString after[] = {Text(dialog, IDC_BUNDLE_MAX_BEFORE), Text(dialog, IDC_BUNDLE_MEAN_BEFORE),
+                                 Text(dialog, IDC_BUNDLE_RMS_BEFORE), Text(dialog, IDC_BUNDLE_SCALE_ERROR_BEFORE)};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(after[i], before[i]) << i;
+        EXPECT_LT(std::atof(Text(dialog, IDC_BUNDLE_RMS_AFTER)), 1e-4) << "the adjusted errors of the points now";
+        UserActions::Click(dialog, IDOK);
+    });
+    job.doc.BundleInstruments(instruments);
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_FALSE(endedWhileComputing);
+    EXPECT_NEAR(Spread(), 100.0, 1e-3) << "accepted once the computation was done";
+}
+
 TEST_F(BundleAdjustmentRun, OnlyTheodolitesAreBundled)
 {
     XYZDevice& tracker = job.AddTracker();

@@ -72,7 +72,9 @@ void CGXGridCore::DrawDirectToDC(CDC& dc, const CRect& gridRect)
         for (ROWCOL c = 0; c <= m_colCount && x < gridRect.right; ++c) {
             const int width = GetColWidth(c);
             CGXRange block(r, c);
-            const bool covered = GetCoveredCellsRowCol(r, c, block);
+            // A floated text is drawn over its whole block from the block's first column.
+            ROWCOL text = c;
+            const bool covered = GetCoveredCellsRowCol(r, c, block) || GetFloatedCellsRowCol(r, c, block, &text);
             if (!covered || (block.top == r && block.left == c)) {
                 int w = 0, h = 0;
                 for (ROWCOL b = c; b <= std::min(block.right, m_colCount); ++b)
@@ -80,13 +82,13 @@ void CGXGridCore::DrawDirectToDC(CDC& dc, const CRect& gridRect)
                 for (ROWCOL b = r; b <= std::min(block.bottom, GetRowCount()); ++b)
                     h += GetRowHeight(b);
                 const CRect cell(x, y, x + w, y + h);
-                const CGXStyle style = GetStyleRowCol(r, c);
-                CGXControl* control = GetControl(r, c);
+                const CGXStyle style = GetStyleRowCol(r, text);
+                CGXControl* control = GetControl(r, text);
                 if (!control) {
                     control = m_plainControl.get();
-                    control->Init(r, c);
+                    control->Init(r, text);
                 }
-                control->Draw(dc, cell, r, c, style, &m_standard);
+                control->Draw(dc, cell, r, text, style, &m_standard);
                 if (m_printing ? m_printHorzLines : m_displayHorzLines)
                     dc.FillSolidRect(cell.left, cell.bottom - 1, cell.Width(), 1, lines);
                 if (m_printing ? m_printVertLines : m_displayVertLines)
@@ -106,7 +108,7 @@ void CGXGridCore::SetRowCount(ROWCOL rows)
     m_rowStyles.resize(std::size_t(rows) + 1);
     m_rowHeights.resize(std::size_t(rows) + 1, kDefaultRowHeight);
     std::erase_if(m_covered, [rows](const CGXRange& b) { return b.bottom > rows; });
-    OnCellsChanged();
+    Changed();
 }
 
 void CGXGridCore::SetColCount(ROWCOL cols)
@@ -117,7 +119,7 @@ void CGXGridCore::SetColCount(ROWCOL cols)
     m_colStyles.resize(std::size_t(cols) + 1);
     m_colWidths.resize(std::size_t(cols) + 1, kDefaultColWidth);
     std::erase_if(m_covered, [cols](const CGXRange& b) { return b.right > cols; });
-    OnCellsChanged();
+    Changed();
 }
 
 void CGXGridCore::InsertRows(ROWCOL row, ROWCOL count)
@@ -136,7 +138,7 @@ void CGXGridCore::InsertRows(ROWCOL row, ROWCOL count)
     for (CGXRange& block : m_covered)
         if (block.top >= row)
             block.top += count, block.bottom += count;
-    OnCellsChanged();
+    Changed();
 }
 
 void CGXGridCore::RemoveRows(ROWCOL first, ROWCOL last)
@@ -152,7 +154,7 @@ void CGXGridCore::RemoveRows(ROWCOL first, ROWCOL last)
     for (CGXRange& block : m_covered)
         if (block.top > last)
             block.top -= removed, block.bottom -= removed;
-    OnCellsChanged();
+    Changed();
 }
 
 bool CGXGridCore::MoveRows(ROWCOL first, ROWCOL last, ROWCOL dest)
@@ -195,7 +197,7 @@ bool CGXGridCore::MoveRows(ROWCOL first, ROWCOL last, ROWCOL dest)
     };
     follow(m_covered);
     follow(m_selection);
-    OnCellsChanged();
+    Changed();
     return true;
 }
 
@@ -221,7 +223,7 @@ void CGXGridCore::SetValueRange(const CGXRange& range, const CString& text)
     for (ROWCOL r = cells.top; r <= cells.bottom; ++r)
         for (ROWCOL c = cells.left; c <= cells.right; ++c)
             m_cells[r][c].value = text;
-    OnCellsChanged();
+    Changed();
 }
 
 void CGXGridCore::SetValueRange(const CGXRange& range, double value)
@@ -235,7 +237,7 @@ void CGXGridCore::SetValueRange(const CGXRange& range, double value)
             m_cells[r][c].value = text;
             CellStyle(r, c).SetValueType(CGXStyle::ValueNumber);
         }
-    OnCellsChanged();
+    Changed();
 }
 
 void CGXGridCore::SetValueRange(const CGXRange& range, long value)
@@ -250,7 +252,7 @@ void CGXGridCore::SetValueRange(const CGXRange& range, long value)
             m_cells[r][c].value = text;
             CellStyle(r, c).SetValueType(CGXStyle::ValueNumber);
         }
-    OnCellsChanged();
+    Changed();
 }
 
 CString CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) const
@@ -260,8 +262,10 @@ CString CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) const
 
 void CGXGridCore::StoreValueRowCol(ROWCOL row, ROWCOL col, const CString& text)
 {
-    if (InGrid(row, col))
+    if (InGrid(row, col)) {
         m_cells[row][col].value = text;
+        m_floats.clear();
+    }
 }
 
 void CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style)
@@ -292,7 +296,7 @@ void CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style)
                     m_cells[r][c].value = *value;
             }
     }
-    OnCellsChanged();
+    Changed();
 }
 
 CGXStyle CGXGridCore::GetStyleRowCol(ROWCOL row, ROWCOL col) const
@@ -316,7 +320,7 @@ void CGXGridCore::SetCoveredCellsRowCol(ROWCOL top, ROWCOL left, ROWCOL bottom, 
     std::erase_if(m_covered, [&](const CGXRange& b) { return b.Intersects(block); });
     if (bottom > top || right > left)
         m_covered.push_back(block);
-    OnCellsChanged();
+    Changed();
 }
 
 bool CGXGridCore::GetCoveredCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& block) const
@@ -337,7 +341,7 @@ void CGXGridCore::ClearCells(const CGXRange& range)
     for (ROWCOL r = cells.top; r <= cells.bottom; ++r)
         for (ROWCOL c = cells.left; c <= cells.right; ++c)
             m_cells[r][c] = Cell();
-    OnCellsChanged();
+    Changed();
 }
 
 int CGXGridCore::GetRowHeight(ROWCOL row) const
@@ -358,8 +362,10 @@ int CGXGridCore::GetColWidth(ROWCOL col) const
 
 void CGXGridCore::SetColWidth(ROWCOL col, int width)
 {
-    if (col < m_colWidths.size())
+    if (col < m_colWidths.size()) {
         m_colWidths[col] = width;
+        m_floats.clear();
+    }
 }
 
 namespace
@@ -427,7 +433,7 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
         }
         m_rowHeights[r] = imageHeight > 0 ? (texts ? std::max(height, imageHeight) : imageHeight) : height;
     }
-    OnCellsChanged();
+    Changed();
 }
 
 void CGXGridCore::SortRows(const CGXRange& rows, const std::vector<CGXSortInfo>& keys)
@@ -478,7 +484,7 @@ void CGXGridCore::SortRows(const CGXRange& rows, const std::vector<CGXSortInfo>&
     m_sorted = true;
     m_lastSortCol = keys.front().col;
     m_lastSortOrder = keys.front().sortOrder;
-    OnCellsChanged();
+    Changed();
 }
 
 bool CGXGridCore::GetLastSort(ROWCOL& col, int& order) const

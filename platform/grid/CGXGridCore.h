@@ -63,6 +63,23 @@ public:
     bool GetCoveredCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& block) const;
     const std::vector<CGXRange>& GetCoveredCells() const { return m_covered; }
 
+    // Floating cells: with the mode on, a text wider than its cell runs on over the empty cells beside
+    // it in its row (a left-aligned text to the right, a right-aligned one to the left, a centred one
+    // both ways) until it fits, or until a cell with a value, a covered block, another floated text, a
+    // cell that may not be run over or the grid's edge. Only texts of the kit's own text look float
+    // (cells of kinds without a control object), and never a wrapped text, a picture or a cell whose
+    // float flag is off. A floated block shows and prints as one cell in the style of its text.
+    enum { FloatCellsOff = 0, FloatCellsOn = 1 };
+    void SetFloatCellsMode(int mode);
+    int GetFloatCellsMode() const { return m_floatMode; }
+    // The floated block that holds the cell and the column of its text; false when the cell is in
+    // none. The row's floats are evaluated when first asked for after a change.
+    bool GetFloatedCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& block, ROWCOL* origin = nullptr);
+    // Forgets the evaluated floats of the range's rows: they are evaluated again when next asked for.
+    void DelayFloatCells(const CGXRange& range);
+    // Evaluates the floats of the range's rows now.
+    void EvalFloatCells(const CGXRange& range);
+
     // Clears the values and styles of the cells in the range.
     void ClearCells(const CGXRange& range);
 
@@ -124,7 +141,7 @@ public:
     // kind's control (the kit's static look where none is registered), with the grid lines.
     void DrawDirectToDC(CDC& dc, const CRect& gridRect);
     // Windows redraw the cells.
-    void RedrawCells() { OnCellsChanged(); }
+    void RedrawCells() { Changed(); }
     // While updates are locked, changes do not redraw the window: a fill that changes many cells
     // locks, unlocks and redraws once. Returns the lock as it was.
     bool LockUpdate(bool lock = true)
@@ -149,8 +166,27 @@ public:
 protected:
     // After cells changed: windows redraw.
     virtual void OnCellsChanged() {}
+    // The width (grid units) the cell's text takes: its control's measure on the screen.
+    virtual int FloatTextWidth(ROWCOL row, ROWCOL col, const CGXStyle& style);
 
 private:
+    // A text floated over the columns left to right of its row; origin is the text's column.
+    struct FloatedBlock {
+        ROWCOL origin;
+        ROWCOL left;
+        ROWCOL right;
+    };
+    void Changed()
+    {
+        m_floats.clear();
+        OnCellsChanged();
+    }
+    // The floats of the row, evaluated when not known.
+    const std::vector<FloatedBlock>& RowFloats(ROWCOL row);
+    std::vector<FloatedBlock> EvaluateRowFloats(ROWCOL row);
+    // Whether the cell shows the kit's plain text look (no control object of its own, no picture).
+    bool PlainTextCell(ROWCOL row, ROWCOL col, const CGXStyle& style) const;
+
     struct Cell {
         CString value;
         std::unique_ptr<CGXStyle> style;
@@ -177,6 +213,8 @@ private:
     std::set<int> m_controls;
     std::map<int, std::unique_ptr<CGXControl>> m_controlObjects;
     std::unique_ptr<CGXControl> m_plainControl; // draws cells of kinds without a control object
+    int m_floatMode = FloatCellsOff;
+    std::map<ROWCOL, std::vector<FloatedBlock>> m_floats; // the rows evaluated since the last change
     bool m_updateLocked = false;
     bool m_printing = false;
     bool m_sorted = false;

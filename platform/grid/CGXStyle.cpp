@@ -27,6 +27,8 @@ void CGXStyle::ChangeStyle(const CGXStyle& other)
     Take(horizontalAlignment, other.horizontalAlignment);
     Take(verticalAlignment, other.verticalAlignment);
     Take(wrapText, other.wrapText);
+    Take(floatCell, other.floatCell);
+    Take(floodCell, other.floodCell);
     Take(readOnly, other.readOnly);
     Take(control, other.control);
     Take(autoSize, other.autoSize);

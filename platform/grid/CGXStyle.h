@@ -46,6 +46,10 @@ public:
     std::optional<int> horizontalAlignment;
     std::optional<int> verticalAlignment;
     std::optional<bool> wrapText;
+    // Floating cells (CGXGridCore::SetFloatCellsMode): whether the cell's text may run on over its
+    // empty neighbours, and whether the cell, when empty, may be run over; both by default.
+    std::optional<bool> floatCell;
+    std::optional<bool> floodCell;
     std::optional<bool> readOnly;
     std::optional<int> control;
     std::optional<bool> autoSize;
@@ -72,6 +76,8 @@ public:
     CGXStyle& SetHorizontalAlignment(int a) { return horizontalAlignment = a, *this; }
     CGXStyle& SetVerticalAlignment(int a) { return verticalAlignment = a, *this; }
     CGXStyle& SetWrapText(bool on) { return wrapText = on, *this; }
+    CGXStyle& SetFloatCell(bool on) { return floatCell = on, *this; }
+    CGXStyle& SetFloodCell(bool on) { return floodCell = on, *this; }
     CGXStyle& SetReadOnly(bool on) { return readOnly = on, *this; }
     CGXStyle& SetControl(int kind) { return control = kind, *this; }
     CGXStyle& SetAutoSize(bool on) { return autoSize = on, *this; }

@@ -3,6 +3,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/WindowClass.h"
 
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -307,3 +308,63 @@ TEST(UiApp, RunDeliversPostedMessagesThroughPreTranslateAndDoesIdleWorkUntilQuit
 }
 
 } // namespace
+
+namespace {
+
+// A window that changes how it is made, or refuses to be made.
+class Shaping : public CWnd {
+public:
+    bool refuse = false;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        if (refuse)
+            return FALSE;
+        cs.style |= WS_VISIBLE;
+        cs.cx = 120;
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, platform::Pointer::Cross, RGB(1, 2, 3), 707);
+        return TRUE;
+    }
+    int creates = 0;
+    int OnCreate(LPCREATESTRUCT cs) override
+    {
+        ++creates;
+        width = cs->cx;
+        return CWnd::OnCreate(cs);
+    }
+    int width = 0;
+};
+
+} // namespace
+
+TEST(UiWindowClasses, AWindowIsMadeAsItsPreparationSaysAndKeepsItsClass)
+{
+    Shaping shaped;
+    ASSERT_TRUE(shaped.CreateEx(0, nullptr, "shaped", WS_POPUP, CRect(0, 0, 50, 40), nullptr, 0));
+    EXPECT_TRUE(shaped.GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(shaped.width, 120) << "creation hears the prepared size";
+    CRect rect;
+    shaped.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 120);
+    const platform::WindowClass* own = platform::FindWindowClass(shaped.GetClassName());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->style, CS_DBLCLKS);
+    EXPECT_EQ(own->pointer, platform::Pointer::Cross);
+    EXPECT_EQ(own->background, RGB(1, 2, 3));
+    EXPECT_EQ(own->icon, 707u);
+    // The same values are one class; other values another.
+    EXPECT_EQ(CString(AfxRegisterWndClass(CS_DBLCLKS, platform::Pointer::Cross, RGB(1, 2, 3), 707)),
+              shaped.GetClassName());
+    const CString plain = AfxRegisterWndClass(CS_DBLCLKS);
+    EXPECT_NE(plain, shaped.GetClassName());
+    EXPECT_FALSE(platform::FindWindowClass(plain)->background.has_value());
+    EXPECT_EQ(platform::FindWindowClass("never registered"), nullptr);
+
+    Shaping refused;
+    refused.refuse = true;
+    EXPECT_FALSE(refused.CreateEx(0, nullptr, "refused", WS_POPUP, CRect(0, 0, 50, 40), nullptr, 0));
+    EXPECT_EQ(refused.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(refused.creates, 0);
+    CWnd plainWindow;
+    ASSERT_TRUE(plainWindow.CreateEx(0, nullptr, "plain", WS_POPUP, CRect(0, 0, 5, 5), nullptr, 0));
+    EXPECT_TRUE(plainWindow.GetClassName().IsEmpty());
+}

@@ -17,23 +17,14 @@ CFrameWnd::~CFrameWnd()
         DestroyWindow();
 }
 
-BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
-
 BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
 {
-    CREATESTRUCT cs;
-    cs.style = LONG(style);
-    cs.cx = 1024;
-    cs.cy = 768;
-    if (!PreCreateWindow(cs))
-        return FALSE;
     if (platform::MenuTemplates::Find(resourceId) && !m_menu.LoadMenu(resourceId))
         return FALSE;
     m_pAccelerators = platform::AcceleratorTables::Find(resourceId);
     m_pDocument = context ? context->m_pCurrentDoc : nullptr;
     m_pPendingContext = context;
-    const BOOL created = CreateEx(cs.dwExStyle, cs.lpszClass, AfxGetAppName(), DWORD(cs.style) & ~WS_CHILD,
-                                  CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), parent, 0);
+    const BOOL created = CreateEx(0, nullptr, AfxGetAppName(), style & ~WS_CHILD, CRect(0, 0, 1024, 768), parent, 0);
     m_pPendingContext = nullptr;
     if (!created)
         return FALSE;

@@ -33,7 +33,6 @@ public:
     CFrameWnd();
     ~CFrameWnd() override;
 
-    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     // Loads menu and accelerator table of the resource id (either may be missing), makes the window
     // titled with the application's name and, with a view class in the context, its view.
     virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW, CWnd* parent = nullptr,

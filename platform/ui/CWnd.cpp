@@ -177,24 +177,33 @@ BOOL CWnd::Create(LPCTSTR, LPCTSTR windowName, DWORD style, const RECT& rect, CW
     return CreateEx(0, nullptr, windowName, style, rect, parent, id);
 }
 
+BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
 BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                     CWnd* parent, UINT id)
 {
-    if (m_hWnd || ((style & WS_CHILD) && !(parent && parent->m_hWnd)))
+    if (m_hWnd)
         return FALSE;
-    m_strText = windowName ? windowName : "";
-    m_dwStyle = style;
-    m_dwExStyle = exStyle;
-    m_nID = (style & WS_CHILD) ? int(id) : 0;
-    m_rect = rect;
-    AttachHandle(parent);
     CREATESTRUCT cs;
     cs.hwndParent = parent ? parent->m_hWnd : nullptr;
-    cs.x = m_rect.left, cs.y = m_rect.top, cs.cx = m_rect.Width(), cs.cy = m_rect.Height();
+    cs.x = rect.left, cs.y = rect.top, cs.cx = rect.right - rect.left, cs.cy = rect.bottom - rect.top;
     cs.style = LONG(style);
-    cs.lpszName = m_strText;
+    cs.lpszName = windowName;
     cs.lpszClass = className;
     cs.dwExStyle = exStyle;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    style = DWORD(cs.style);
+    if ((style & WS_CHILD) && !(parent && parent->m_hWnd))
+        return FALSE;
+    m_strText = cs.lpszName ? cs.lpszName : "";
+    m_strClass = cs.lpszClass ? cs.lpszClass : "";
+    m_dwStyle = style;
+    m_dwExStyle = cs.dwExStyle;
+    m_nID = (style & WS_CHILD) ? int(id) : 0;
+    m_rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
+    AttachHandle(parent);
+    cs.lpszName = m_strText;
     if (SendMessage(WM_CREATE, 0, LPARAM(&cs)) == -1) {
         DestroyWindow();
         return FALSE;

@@ -51,6 +51,10 @@ public:
                         UINT id);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id);
+    // Before a window is made: may change its styles, class, place and size; false stops the making.
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // The name of the class the window was made with (platform/ui/WindowClass.h); empty for none.
+    const CString& GetClassName() const { return m_strClass; }
     // Destroys the window: WM_DESTROY, then its owned popups and children, then WM_NCDESTROY (the
     // last message; a registered handler of it hears of the end of the window), then PostNcDestroy.
     virtual BOOL DestroyWindow();
@@ -249,6 +253,7 @@ private:
     void ApplyWindowPos(WINDOWPOS& pos);
 
     CString m_strText;
+    CString m_strClass;
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
     int m_nID = 0;

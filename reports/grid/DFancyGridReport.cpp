@@ -100,6 +100,7 @@ BOOL DFancyGridReport::OnInitDialog()
     m_grid.SetRowCount(1);
     m_grid.SetRowHeight(0, 0);
     m_grid.SetColWidth(0, 0);
+    m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
     // Arial, or the language's font where Arial lacks its letters.
     const CString language = BKWLang.GetFontName();
     const CString face = language == CString("Lucida Sans Unicode") || language == CString("Batang")

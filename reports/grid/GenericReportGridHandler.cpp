@@ -279,6 +279,9 @@ void GenericReportGridHandler::AddTable(CGridControl* grid, ROWCOL& row, const G
             if (cell->GetTextColor(color))
                 style.SetTextColor(color);
             style.SetUserAttribute(kTooltipAttribute, text).SetValue(text).SetWrapText(true);
+            // A cell of one column never floats over its neighbours.
+            if (span <= 1)
+                style.SetFloatCell(false);
             grid->SetStyleRange(CGXRange(r, c), style);
             const ROWCOL spanned = c + ROWCOL(std::max(span, 1)) - 1;
             if (span > 1)

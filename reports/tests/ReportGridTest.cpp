@@ -199,6 +199,8 @@ TEST_F(ReportSheet, CellsCarryTheirTolerancesColoursSpansAndBorders)
     EXPECT_EQ(blank.GetFormattedValue(), " ");
     EXPECT_FALSE(blank.horizontalAlignment.has_value());
 
+    EXPECT_FALSE(red.floatCell.value_or(true)) << "a cell of one column never floats";
+
     const CGXStyle own = grid.GetStyleRowCol(row, s + 2);
     EXPECT_EQ(own.interior.value_or(0), 0x00FF00u) << "the cell's own colour wins over the red";
     EXPECT_EQ(own.textColor.value_or(0), 0x0000FFu);
@@ -208,6 +210,7 @@ TEST_F(ReportSheet, CellsCarryTheirTolerancesColoursSpansAndBorders)
     EXPECT_EQ(wide, CGXRange(row + 1, s, row + 1, s + 2));
     const CGXStyle wideStyle = grid.GetStyleRowCol(row + 1, s);
     EXPECT_EQ(wideStyle.horizontalAlignment.value_or(-1), CGXStyle::AlignLeft);
+    EXPECT_FALSE(wideStyle.floatCell.has_value()) << "a spanned cell covers its columns instead";
     ASSERT_TRUE(wideStyle.borders[CGXStyle::BorderTop].has_value());
     EXPECT_EQ(wideStyle.borders[CGXStyle::BorderTop]->width, 1);
 }
