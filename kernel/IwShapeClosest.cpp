@@ -14,6 +14,7 @@
 #include <Extrema_GenLocateExtPS.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_Surface.hxx>
+#include <OSD_Parallel.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -231,6 +232,46 @@ bool MeasureFaceFully(ShapeClosest::Candidate& c, ShapeClosest::Query& query)
     }
     return false;
 }
+
+// A face's surface, in closed form where it has one, its parameter box and tolerance.
+void Describe(ShapeClosest::Item& item)
+{
+    const TopoDS_Face& face = TopoDS::Face(item.shape);
+    item.geometry = BRep_Tool::Surface(face);
+    item.tolerance = BRep_Tool::Tolerance(face);
+    BRepTools::UVBounds(face, item.umin, item.umax, item.vmin, item.vmax);
+    const BRepAdaptor_Surface adaptor(face, false);
+    switch (adaptor.GetType()) {
+    case GeomAbs_Plane:
+        item.surface = Surface::Plane;
+        item.axes = adaptor.Plane().Position();
+        break;
+    case GeomAbs_Cylinder:
+        item.surface = Surface::Cylinder;
+        item.axes = adaptor.Cylinder().Position();
+        item.radius = adaptor.Cylinder().Radius();
+        break;
+    case GeomAbs_Cone:
+        item.surface = Surface::Cone;
+        item.axes = adaptor.Cone().Position();
+        item.radius = adaptor.Cone().RefRadius();
+        item.angle = adaptor.Cone().SemiAngle();
+        break;
+    case GeomAbs_Sphere:
+        item.surface = Surface::Sphere;
+        item.axes = adaptor.Sphere().Position();
+        item.radius = adaptor.Sphere().Radius();
+        break;
+    default:
+        for (int a = 0; a < kSamples; ++a)
+            for (int b = 0; b < kSamples; ++b) {
+                const double u = item.umin + (item.umax - item.umin) * (a + 0.5) / kSamples;
+                const double v = item.vmin + (item.vmax - item.vmin) * (b + 0.5) / kSamples;
+                item.samples.push_back({item.geometry->Value(u, v), gp_Pnt2d(u, v)});
+            }
+        break;
+    }
+}
 } // namespace
 
 ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
@@ -239,14 +280,12 @@ ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
     TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
     TopExp::MapShapes(shape, TopAbs_EDGE, edges);
     TopExp::MapShapes(shape, TopAbs_FACE, faces);
-    std::vector<IwBoxTree::Box> boxes;
     auto add = [&](Support support, const TopoDS_Shape& s, int order) -> Item& {
         Item& item = m_items.emplace_back();
         item.index = int(m_items.size()) - 1;
         item.support = support;
         item.shape = s;
         item.order = order;
-        boxes.push_back(BoxOf(s));
         return item;
     };
     for (int i = 1; i <= vertices.Extent(); ++i)
@@ -254,46 +293,17 @@ ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
     for (int i = 1; i <= edges.Extent(); ++i)
         if (!BRep_Tool::Degenerated(TopoDS::Edge(edges(i))))
             add(Support::Edge, edges(i), i);
-    for (int i = 1; i <= faces.Extent(); ++i) {
-        const TopoDS_Face& face = TopoDS::Face(faces(i));
-        if (BRep_Tool::Surface(face).IsNull())
-            continue;
-        Item& item = add(Support::Face, face, i);
-        item.geometry = BRep_Tool::Surface(face);
-        item.tolerance = BRep_Tool::Tolerance(face);
-        BRepTools::UVBounds(face, item.umin, item.umax, item.vmin, item.vmax);
-        const BRepAdaptor_Surface adaptor(face, false);
-        switch (adaptor.GetType()) {
-        case GeomAbs_Plane:
-            item.surface = Surface::Plane;
-            item.axes = adaptor.Plane().Position();
-            break;
-        case GeomAbs_Cylinder:
-            item.surface = Surface::Cylinder;
-            item.axes = adaptor.Cylinder().Position();
-            item.radius = adaptor.Cylinder().Radius();
-            break;
-        case GeomAbs_Cone:
-            item.surface = Surface::Cone;
-            item.axes = adaptor.Cone().Position();
-            item.radius = adaptor.Cone().RefRadius();
-            item.angle = adaptor.Cone().SemiAngle();
-            break;
-        case GeomAbs_Sphere:
-            item.surface = Surface::Sphere;
-            item.axes = adaptor.Sphere().Position();
-            item.radius = adaptor.Sphere().Radius();
-            break;
-        default:
-            for (int a = 0; a < kSamples; ++a)
-                for (int b = 0; b < kSamples; ++b) {
-                    const double u = item.umin + (item.umax - item.umin) * (a + 0.5) / kSamples;
-                    const double v = item.vmin + (item.vmax - item.vmin) * (b + 0.5) / kSamples;
-                    item.samples.push_back({item.geometry->Value(u, v), gp_Pnt2d(u, v)});
-                }
-            break;
-        }
-    }
+    for (int i = 1; i <= faces.Extent(); ++i)
+        if (!BRep_Tool::Surface(TopoDS::Face(faces(i))).IsNull())
+            add(Support::Face, faces(i), i);
+    // The boxes and the faces' surfaces, each item on its own.
+    std::vector<IwBoxTree::Box> boxes(m_items.size());
+    OSD_Parallel::For(0, int(m_items.size()), [&](int i) {
+        Item& item = m_items[size_t(i)];
+        boxes[size_t(i)] = BoxOf(item.shape);
+        if (item.support == Support::Face)
+            Describe(item);
+    });
     m_trims = std::make_unique<Trims>(m_items.size());
     if (!m_items.empty())
         m_tree = std::make_unique<IwBoxTree>(std::move(boxes));
