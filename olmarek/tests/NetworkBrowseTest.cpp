@@ -303,3 +303,21 @@ TEST_F(NetworkBrowse, OnlyQueriesFromThisMachineArriveUntilThePortIsOpenedToOthe
 }
 
 } // namespace
+
+namespace
+{
+
+// The loopback network and the machine's own address are this machine's; a documentation address,
+// and a name that only begins like a loopback address, are not.
+TEST(MyAddress, KnowsTheMachinesOwnAddresses)
+{
+    const struct {
+        CString address;
+        bool mine;
+    } cases[] = {{"127.0.0.1", true}, {"127.12.0.9", true}, {GetMyIP(), true},
+                 {"192.0.2.44", false}, {"127.example", false}, {"", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsMyAddress(c.address), c.mine) << c.address.GetString();
+}
+
+} // namespace
