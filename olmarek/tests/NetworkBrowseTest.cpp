@@ -307,15 +307,16 @@ TEST_F(NetworkBrowse, OnlyQueriesFromThisMachineArriveUntilThePortIsOpenedToOthe
 namespace
 {
 
-// The loopback network and the machine's own address are this machine's; a documentation address,
-// and a name that only begins like a loopback address, are not.
+// The addresses of the machine's interfaces are its own: the loopback address and the one GetMyIP
+// finds. Another loopback network address that no interface has, a documentation address and a name
+// that begins like the loopback address are not.
 TEST(MyAddress, KnowsTheMachinesOwnAddresses)
 {
     const struct {
         CString address;
         bool mine;
-    } cases[] = {{"127.0.0.1", true}, {"127.12.0.9", true}, {GetMyIP(), true},
-                 {"192.0.2.44", false}, {"127.example", false}, {"", false}};
+    } cases[] = {{"127.0.0.1", true},   {GetMyIP(), true},          {"127.0.0.2", false},
+                 {"192.0.2.44", false}, {"127.0.0.1.example", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsMyAddress(c.address), c.mine) << c.address.GetString();
 }
