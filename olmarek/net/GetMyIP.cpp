@@ -15,6 +15,10 @@ CString GetMyIP()
 
 bool IsMyAddress(const CString& address)
 {
+    // The loopback interface's address is this machine's on every system; asking the interfaces is the
+    // slow part.
+    if (address == "127.0.0.1")
+        return true;
     std::vector<CString> addresses = platform::net::LocalAddresses();
     return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
 }

@@ -23,6 +23,10 @@ EventLoop::WindowDispatcher g_dispatcher = nullptr;
 // Timer ids handed out for timers without a window, far from the ids windows choose.
 constexpr UINT_PTR FirstFreeTimerId = 0x7F000000;
 
+// While idle work goes on, posted messages and due timers are looked at before every idle call, the
+// descriptors (a system call) only before every this many.
+constexpr LONG IdleCallsPerWait = 64;
+
 } // namespace
 
 struct EventLoop::State {
@@ -340,7 +344,7 @@ bool EventLoop::FireDueTimer(Clock::time_point dueBy)
     return true;
 }
 
-bool EventLoop::DispatchOne()
+bool EventLoop::DispatchOne(bool askDescriptors)
 {
     if (DispatchPosted())
         return true;
@@ -349,7 +353,7 @@ bool EventLoop::DispatchOne()
         std::lock_guard lock(m_state->mutex);
         anyReady = !m_state->ready.empty();
     }
-    if (!anyReady)
+    if (!anyReady && askDescriptors)
         WaitForEvents(0);
     if (DispatchReadyFd())
         return true;
@@ -376,7 +380,7 @@ int EventLoop::Run()
     LONG idleCount = 0;
     bool idle = true;
     while (!IsQuitting()) {
-        if (DispatchOne()) {
+        if (DispatchOne(!idle || idleCount % IdleCallsPerWait == 0)) {
             idle = true;
             idleCount = 0;
             continue;

@@ -88,7 +88,8 @@ protected:
 
 private:
     struct State;
-    bool DispatchOne();
+    // Delivers one thing that waits; askDescriptors false leaves the descriptors unasked.
+    bool DispatchOne(bool askDescriptors = true);
     bool DispatchPosted();
     bool DispatchReadyFd();
     bool FireDueTimer(std::chrono::steady_clock::time_point dueBy);

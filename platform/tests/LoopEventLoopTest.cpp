@@ -110,6 +110,62 @@ TEST_F(LoopTest, IdlePhaseEndsWhenTheHandlerWantsNoMore)
     EXPECT_EQ(calls, 3);
 }
 
+// A descriptor that becomes ready while idle work goes on is served within that idle phase, and the
+// count restarts after it.
+TEST_F(LoopTest, ADescriptorReadyDuringIdleWorkIsServedAndRestartsTheCount)
+{
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::vector<LONG> countsAfterRead;
+    bool read = false;
+    loop.WatchFd(fds[0], EventLoop::FdRead, [&](int fd, unsigned) {
+        char c;
+        EXPECT_EQ(::read(fd, &c, 1), 1);
+        read = true;
+    });
+    loop.SetIdleHandler([&](LONG count) {
+        if (count == 3 && !read) {
+            EXPECT_EQ(write(fds[1], "x", 1), 1);
+        }
+        if (read)
+            countsAfterRead.push_back(count);
+        if (countsAfterRead.size() == 2)
+            loop.PostQuit(0);
+        return count < 100000; // the phase would last long without the descriptor
+    });
+    loop.Run();
+    EXPECT_TRUE(read);
+    EXPECT_EQ(countsAfterRead, (std::vector<LONG>{0, 1}));
+    close(fds[0]);
+    close(fds[1]);
+}
+
+// A driver that counts its waits.
+class CountingLoop : public PollLoop {
+public:
+    int waits = 0;
+
+protected:
+    void WaitForEvents(int timeoutMs) override
+    {
+        ++waits;
+        PollLoop::WaitForEvents(timeoutMs);
+    }
+};
+
+// Idle work asks the system for ready descriptors now and then, not before every idle call.
+TEST(LoopIdle, ALongIdlePhaseDoesNotWaitBeforeEveryCall)
+{
+    CountingLoop loop;
+    loop.SetIdleHandler([&](LONG count) {
+        if (count == 12000)
+            loop.PostQuit(0);
+        return true;
+    });
+    loop.Run();
+    EXPECT_LT(loop.waits, 12000 / 10);
+}
+
 TEST_F(LoopTest, QuitEndsRunAndNestedLoops)
 {
     bool nestedReturned = false;

@@ -380,6 +380,7 @@ XyzSimulator::XyzSimulator(SimulatorOptions options)
 
 XyzSimulator::~XyzSimulator()
 {
+    DeleteBatch(m_replies.release());
     if (m_liveTimer)
         platform::EventLoop::Get().KillTimer(nullptr, m_liveTimer);
 }
@@ -432,9 +433,14 @@ bool XyzSimulator::ConnectHeartbeat(const std::string& host, unsigned port, std:
         error = "cannot connect to " + host + ":" + std::to_string(port);
         return false;
     }
-    // The heartbeat it replaces closes without ending the simulation.
+    // The heartbeat it replaces closes without ending the simulation. The answers gathered so far go to
+    // the program they answer, later ones to this one.
+    const bool gathering = m_replies != nullptr;
+    SendReplies();
     m_heartbeat = std::move(heartbeat);
     SetDestination(host.c_str(), port);
+    if (gathering)
+        m_replies = std::make_unique<CObArray>();
     return true;
 }
 
@@ -488,11 +494,24 @@ void XyzSimulator::OnHeartbeatClosed()
     platform::EventLoop::Get().PostQuit(0);
 }
 
+// What the handlers send goes back in one batch after the last packet, on one connection.
 void XyzSimulator::ProcessPackets(CObArray* batch)
 {
+    m_replies = std::make_unique<CObArray>();
     for (INT_PTR i = 0; i < batch->GetSize(); ++i)
         Handle(*batch->GetAt(i));
     DeleteBatch(batch);
+    SendReplies();
+}
+
+void XyzSimulator::SendReplies()
+{
+    std::unique_ptr<CObArray> replies = std::move(m_replies);
+    if (!replies)
+        return;
+    if (replies->GetSize() && !SendPackets(*replies))
+        std::fprintf(stderr, "xyz_simulator: could not send %d answers\n", int(replies->GetSize()));
+    DeleteBatch(replies.release());
 }
 
 void XyzSimulator::OnBatchDropped(const CString& peer, const CString& reason)
@@ -979,6 +998,10 @@ VXIPMeasData* XyzSimulator::ObserveArm(const SimulatedTarget& target)
 
 bool XyzSimulator::Send(VXPacket& packet)
 {
+    if (m_replies) {
+        m_replies->Add(olmarek::packets::Clone(packet));
+        return true;
+    }
     if (SendPacket(packet))
         return true;
     std::fprintf(stderr, "xyz_simulator: could not send a %s\n", packet.GetRuntimeClass()->m_lpszClassName);

@@ -162,7 +162,10 @@ private:
     // The configuration file: the measurement mode and the targeting, one line each.
     bool SaveConfiguration(const CString& path) const;
     bool LoadConfiguration(const CString& path);
+    // Sends the packet, or gathers it while a received batch is handled.
     bool Send(VXPacket& packet);
+    // Sends the gathered answers as one batch and ends the gathering.
+    void SendReplies();
     // The tracker's own measurement modes.
     static bool IsKnownMode(const CString& mode);
     // A cloud viewer command; false when it cannot be carried out.
@@ -181,6 +184,8 @@ private:
     double m_jobScale = 1.0;
     RandomDataGenerator m_random;
     std::unique_ptr<Heartbeat> m_heartbeat;
+    // The answers to the batch being handled (owned), none between batches.
+    std::unique_ptr<CObArray> m_replies;
     std::size_t m_nextTarget = 0;
     int m_pointNumber = 0;
     LONG m_pendingCode = -1;
