@@ -200,6 +200,11 @@ inline constexpr UINT IDD_FANCY_GRID_REPORT = 319;
 inline constexpr UINT IDC_ABOUT_WEBSITE = 4566;
 inline constexpr UINT IDC_ABOUT_PICTURE = 4570;
 inline constexpr UINT IDB_ABOUT = 158;
+inline constexpr UINT IDI_GROUP_MANAGER_ITEM = 815;
+inline constexpr UINT IDI_GROUP_MANAGER_ITEM_SELECTED = 816;
+inline constexpr UINT IDI_GROUP_MANAGER_COPY = 706;
+inline constexpr UINT IDI_GROUP_MANAGER_CUT = 704;
+inline constexpr UINT IDI_GROUP_MANAGER_PASTE = 705;
 inline constexpr UINT IDC_ABORT = 4069;
 // Shares 4069 with IDC_ABORT: a button of another dialog.
 inline constexpr UINT IDC_VIEW_EDIT = 4069;
