@@ -9,8 +9,8 @@
 namespace
 {
 // Commands, keys, tool bars, the operator's tool bars and their reset; no menu options.
-constexpr DWORD kCustomizeFlags = __ECSF_COMMANDS | __ECSF_ACCELERATORS | __ECSF_TOOLBARS | __ECSF_USER_BARS |
-                                  __ECSF_BAR_RESET;
+constexpr DWORD kCustomizeFlags =
+    __ECSF_COMMANDS | __ECSF_ACCELERATORS | __ECSF_TOOLBARS | __ECSF_USER_BARS | __ECSF_BAR_RESET;
 } // namespace
 
 void CMainFrame::SetUpCommandProfile()
@@ -30,7 +30,10 @@ void CMainFrame::SetUpCustomization()
     CategoryAppendAllCommands();
 }
 
-void CMainFrame::ShowCustomizationDialog() { DoFormCustomization(false); }
+void CMainFrame::ShowCustomizationDialog()
+{
+    DoFormCustomization(false);
+}
 
 void CMainFrame::RedrawFloatingFrames()
 {

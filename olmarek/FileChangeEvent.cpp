@@ -9,7 +9,10 @@
 #include <climits>
 #include <filesystem>
 
-FileChangeEvent::~FileChangeEvent() { StopTracking(); }
+FileChangeEvent::~FileChangeEvent()
+{
+    StopTracking();
+}
 
 bool FileChangeEvent::InitiateFileTracking(const CString& path)
 {
@@ -28,7 +31,8 @@ bool FileChangeEvent::InitiateFileTracking(const CString& path)
     m_path = path;
     m_name = file.filename().string().c_str();
     ResetFileModificationTime();
-    m_watchId = platform::EventLoop::Get().WatchFd(fd, platform::EventLoop::FdRead, [this](int, unsigned) { OnEvents(); });
+    m_watchId =
+        platform::EventLoop::Get().WatchFd(fd, platform::EventLoop::FdRead, [this](int, unsigned) { OnEvents(); });
     return true;
 }
 
@@ -63,7 +67,8 @@ void FileChangeEvent::OnEvents()
 
 bool FileChangeEvent::Stat(long long& time, off_t& size) const
 {
-    struct stat status {};
+    struct stat status {
+    };
     if (::stat(m_path.GetString(), &status) != 0)
         return false;
     time = (long long)status.st_mtim.tv_sec * 1000000000LL + status.st_mtim.tv_nsec;

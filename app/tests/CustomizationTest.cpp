@@ -63,7 +63,10 @@ protected:
         ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_CATEGORIES, category));
         ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_COMMANDS, command)) << command;
     }
-    WORD KeyCommand(UINT key, BYTE held) const { return platform::FindAccelerator(*frame->GetAccelerators(), key, held); }
+    WORD KeyCommand(UINT key, BYTE held) const
+    {
+        return platform::FindAccelerator(*frame->GetAccelerators(), key, held);
+    }
     static std::vector<UINT> ResourceButtons(UINT id) { return *platform::ToolBarTemplates::Find(id); }
 
     // An operator's tool bar "Probe" with Open on it, Ctrl+Shift+K for Save, and the main tool bar

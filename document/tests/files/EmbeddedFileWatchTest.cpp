@@ -32,7 +32,10 @@ namespace
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::vector<BYTE> TextBytes(const std::string& text) { return std::vector<BYTE>(text.begin(), text.end()); }
+std::vector<BYTE> TextBytes(const std::string& text)
+{
+    return std::vector<BYTE>(text.begin(), text.end());
+}
 
 class EmbeddedFileWatch : public ::testing::Test
 {

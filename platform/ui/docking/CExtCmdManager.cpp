@@ -57,7 +57,10 @@ bool CExtCmdManager::ProfileWndRemove(HWND wnd)
     return false;
 }
 
-bool CExtCmdManager::ProfileDestroy(const CString& profile) { return m_profiles.erase(profile) != 0; }
+bool CExtCmdManager::ProfileDestroy(const CString& profile)
+{
+    return m_profiles.erase(profile) != 0;
+}
 
 CString CExtCmdManager::ProfileNameFromWnd(HWND wnd) const
 {

@@ -18,7 +18,8 @@ struct CExtCmdItem {
     CString m_sTipTool;     // the tool tip: the part of the string resource after its line break
 };
 
-class CExtCmdManager {
+class CExtCmdManager
+{
 public:
     // The program's one command manager.
     static CExtCmdManager& Get();

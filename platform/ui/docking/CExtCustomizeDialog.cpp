@@ -16,33 +16,33 @@ using Dialog = CExtCustomizeDialog;
 
 namespace
 {
-const platform::DialogRegistration customizeDialog(
-    platform::DialogTemplate(Dialog::IDD, "Customize", CRect(0, 0, 420, 260))
-        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
-        .Group("Toolbars")
-        .List(Dialog::IDC_BARS)
-        .Check(Dialog::IDC_BAR_SHOWN, "Show")
-        .Edit(Dialog::IDC_BAR_NAME)
-        .Button(Dialog::IDC_BAR_NEW, "New")
-        .Button(Dialog::IDC_BAR_RENAME, "Rename")
-        .Button(Dialog::IDC_BAR_DELETE, "Delete")
-        .Button(Dialog::IDC_BAR_RESET, "Reset")
-        .List(Dialog::IDC_BAR_BUTTONS)
-        .Button(Dialog::IDC_BUTTON_REMOVE, "Remove Button")
-        .EndGroup()
-        .Group("Commands")
-        .List(Dialog::IDC_CATEGORIES)
-        .List(Dialog::IDC_COMMANDS)
-        .Button(Dialog::IDC_BUTTON_ADD, "Add to Toolbar")
-        .EndGroup()
-        .Group("Keyboard")
-        .List(Dialog::IDC_KEYS)
-        .Edit(Dialog::IDC_NEW_KEY)
-        .Button(Dialog::IDC_KEY_ASSIGN, "Assign")
-        .Button(Dialog::IDC_KEY_REMOVE, "Remove")
-        .Button(Dialog::IDC_KEYS_RESET, "Reset All")
-        .EndGroup()
-        .Button(IDCANCEL, "Close"));
+const platform::DialogRegistration customizeDialog(platform::DialogTemplate(Dialog::IDD, "Customize",
+                                                                            CRect(0, 0, 420, 260))
+                                                       .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
+                                                       .Group("Toolbars")
+                                                       .List(Dialog::IDC_BARS)
+                                                       .Check(Dialog::IDC_BAR_SHOWN, "Show")
+                                                       .Edit(Dialog::IDC_BAR_NAME)
+                                                       .Button(Dialog::IDC_BAR_NEW, "New")
+                                                       .Button(Dialog::IDC_BAR_RENAME, "Rename")
+                                                       .Button(Dialog::IDC_BAR_DELETE, "Delete")
+                                                       .Button(Dialog::IDC_BAR_RESET, "Reset")
+                                                       .List(Dialog::IDC_BAR_BUTTONS)
+                                                       .Button(Dialog::IDC_BUTTON_REMOVE, "Remove Button")
+                                                       .EndGroup()
+                                                       .Group("Commands")
+                                                       .List(Dialog::IDC_CATEGORIES)
+                                                       .List(Dialog::IDC_COMMANDS)
+                                                       .Button(Dialog::IDC_BUTTON_ADD, "Add to Toolbar")
+                                                       .EndGroup()
+                                                       .Group("Keyboard")
+                                                       .List(Dialog::IDC_KEYS)
+                                                       .Edit(Dialog::IDC_NEW_KEY)
+                                                       .Button(Dialog::IDC_KEY_ASSIGN, "Assign")
+                                                       .Button(Dialog::IDC_KEY_REMOVE, "Remove")
+                                                       .Button(Dialog::IDC_KEYS_RESET, "Reset All")
+                                                       .EndGroup()
+                                                       .Button(IDCANCEL, "Close"));
 
 CString BarCaption(const CWnd& wnd)
 {
@@ -94,7 +94,10 @@ void CExtCustomizeDialog::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_KEYS, m_keys);
 }
 
-void CExtCustomizeDialog::OnCancel() { DestroyWindow(); }
+void CExtCustomizeDialog::OnCancel()
+{
+    DestroyWindow();
+}
 
 std::vector<CExtToolControlBar*> CExtCustomizeDialog::Bars() const
 {
@@ -157,7 +160,10 @@ void CExtCustomizeDialog::FillCommands()
     OnCommandChanged();
 }
 
-void CExtCustomizeDialog::OnCommandChanged() { FillKeys(); }
+void CExtCustomizeDialog::OnCommandChanged()
+{
+    FillKeys();
+}
 
 void CExtCustomizeDialog::FillKeys()
 {

@@ -9,7 +9,8 @@
 class CExtCustomizeSite;
 class CExtToolControlBar;
 
-class CExtCustomizeDialog : public CDialog {
+class CExtCustomizeDialog : public CDialog
+{
 public:
     static constexpr UINT IDD = 30000;
     static constexpr int IDC_BARS = 30001;

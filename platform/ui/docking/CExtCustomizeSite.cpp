@@ -59,8 +59,8 @@ std::vector<UINT> LoadButtonIds(CArchive& ar)
 
 bool SameKey(const ACCEL& a, const ACCEL& b)
 {
-    return a.key == b.key && (a.fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT)) ==
-                                 (b.fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT));
+    return a.key == b.key &&
+           (a.fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT)) == (b.fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT));
 }
 } // namespace
 
@@ -395,4 +395,7 @@ bool CExtCustomizeSite::DoFormCustomization(bool)
     return true;
 }
 
-bool CExtCustomizeSite::IsCustomizeMode() const { return m_pDialog && m_pDialog->GetSafeHwnd(); }
+bool CExtCustomizeSite::IsCustomizeMode() const
+{
+    return m_pDialog && m_pDialog->GetSafeHwnd();
+}

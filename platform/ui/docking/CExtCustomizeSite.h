@@ -25,7 +25,8 @@ constexpr DWORD __ECSF_BAR_RESET = 0x20;    // basic tool bars reset to their se
 constexpr UINT __ECSF_USER_BAR_FIRST = 0xEB00;
 constexpr UINT __ECSF_USER_BAR_LAST = 0xEBFF;
 
-class CExtCustomizeSite {
+class CExtCustomizeSite
+{
 public:
     struct MenuInfo {
         CString name;
