@@ -1,14 +1,43 @@
 #include "app/AboutDlg.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/ui/CFont.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/StockFont.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
+constexpr int kPictureWidth = 233;
+constexpr int kPictureHeight = 166;
+
+// The About box's picture: the program draws it, there is no picture file to ship.
+void PaintAboutPicture(CDC& dc)
+{
+    for (int y = 0; y < kPictureHeight; ++y) {
+        const int shade = 40 + 80 * y / kPictureHeight;
+        dc.FillSolidRect(0, y, kPictureWidth, 1, RGB(shade / 2, shade, 60 + shade));
+    }
+    dc.FillSolidRect(0, kPictureHeight - 34, kPictureWidth, 2, RGB(230, 170, 40));
+    LOGFONT face = DefaultGuiFont();
+    face.lfHeight = -30;
+    face.lfWeight = 700;
+    CFont title;
+    title.CreateFontIndirect(&face);
+    dc.SelectObject(&title);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(255, 255, 255));
+    CRect titleRect(0, 50, kPictureWidth, 90);
+    dc.DrawText("Veltrane", &titleRect, DT_CENTER | DT_SINGLELINE);
+}
+
+const platform::BitmapRegistration aboutPicture(IDB_ABOUT, kPictureWidth, kPictureHeight, PaintAboutPicture);
+
 const platform::DialogRegistration aboutDialog(
     platform::DialogTemplate(AboutDlg::IDD, "About The Veltrane", CRect(0, 0, 235, 150))
+        .Static(IDC_ABOUT_PICTURE, "", SS_BITMAP)
         .Static(-1, "Veltrane")
         .Static(-1, "Copyright (C) 2000-2026 Brackwater")
         .Button(IDC_ABOUT_WEBSITE, AboutDlg::WebAddress)
@@ -25,9 +54,22 @@ AboutDlg::AboutDlg(CWnd* parent) : CDialog(IDD, parent)
     MapCommand(IDC_ABOUT_WEBSITE, &AboutDlg::OnWebSite);
 }
 
+bool BitmapPicture::LoadPicture(UINT bitmapId)
+{
+    CBitmap bitmap;
+    if (!bitmap.LoadBitmap(bitmapId))
+        return false;
+    m_picture = std::make_unique<CImageDC>(bitmap);
+    SetWindowPos(nullptr, 0, 0, m_picture->GetWidth(), m_picture->GetHeight(), SWP_NOMOVE | SWP_NOZORDER);
+    Invalidate();
+    return true;
+}
+
 BOOL AboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_picture.SubclassDlgItem(IDC_ABOUT_PICTURE, this);
+    m_picture.LoadPicture(IDB_ABOUT);
     BKWLang.Translate(this);
     return TRUE;
 }

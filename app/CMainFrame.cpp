@@ -26,6 +26,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/docking/CExtCmdManager.h"
 #include "reports/QuickReportControlBar.h"
 #include "reports/QuickReportTabPageContainer.h"
 #include "res/resource.h"
@@ -139,6 +140,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
 {
     if (CFrameWnd::OnCreate(createStruct) == -1)
         return -1;
+    SetUpCommandProfile();
     if (!m_wndMenuBar.Create(Translated("Menu Bar"), this, IDR_MAINFRAME))
         return -1;
     if (!m_menuGDTTools.LoadMenu(IDR_GDT_TOOLS_MENU) || !m_menuCallouts.LoadMenu(IDR_CALLOUT_MENU))
@@ -154,9 +156,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
     }
     if (!CreateDockingBars())
         return -1;
+    SetUpCustomization();
     StartProfileServices();
     RegisterJobWindow();
     SetTimer(ParallelIconTimer, ParallelIconPeriodMs);
+    // The bar toggles have command items of their own (the kit lists them with the bars).
+    for (UINT id : {IDR_MP_BAR, IDR_REPORT_BAR, IDR_GDT_BAR, IDR_TREE_BAR, IDR_INSTRUMENT_BAR, IDR_COLOR_TOOLBAR})
+        CExtCmdManager::Get().CmdAllocPtr(AfxGetAppName(), id);
     return 0;
 }
 
@@ -191,6 +197,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
 
 void CMainFrame::OnDestroy()
 {
+    CExtCmdManager::Get().ProfileWndRemove(m_hWnd);
     PersistentWnd::SaveWndRect("windows", "main", this, 15);
     BKWLang.SetChangeNotify(nullptr, 0);
     if (m_pUIProfiles)

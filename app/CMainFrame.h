@@ -7,6 +7,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/docking/CExtButton.h"
 #include "platform/ui/docking/CExtControlBar.h"
+#include "platform/ui/docking/CExtCustomizeSite.h"
 #include "platform/ui/docking/CExtMenuControlBar.h"
 #include "controls/common/CExtScrollContainerWnd.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
@@ -39,7 +40,7 @@ class QuickReportTabPageContainer;
 class VXTreeBase;
 class WorkingColorControl;
 
-class CMainFrame : public CFrameWnd, public JobWindowObserver {
+class CMainFrame : public CFrameWnd, public JobWindowObserver, public CExtCustomizeSite {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     // The job tree bar: a docking bar whose floating frame takes its opacity from the settings.
@@ -76,8 +77,13 @@ public:
     void LoadUIProfile(const CString& name);
     // Writes the current UI to the profile of that name; the selected profile stays.
     void SaveUIProfile(const CString& name);
-    // Factory bar layout and menu bar, no quick plan slots; the selected profile stays.
+    // No user tool bars, the basic tool bars, menu bar and keys as set up, the factory bar layout, no
+    // quick plan slots; the selected profile stays.
     void LoadFactoryDefaultUI();
+    // The kit's customisation dialog on the frame's bars, commands and keys.
+    void ShowCustomizationDialog();
+    // The frames of floating bars (top-level windows the frame owns) are drawn again.
+    void RedrawFloatingFrames();
     // Writes or reads a profile's stream; true on success.
     bool SerializeUIProfile(CArchive& ar);
     bool SerializeUIProfileSafe(CArchive& ar);
@@ -190,6 +196,10 @@ private:
     // The main menu from its resource, in the current language.
     void ResetMenuBar();
     void MapProfileCommands();
+    // The command profile of the program and what it learns from the frame's menu and tool bar.
+    void SetUpCommandProfile();
+    // The customize site: the "Default" menu information and the command categories.
+    void SetUpCustomization();
     // At creation: the language object tells the frame of language changes; the factory UI.
     void StartProfileServices();
     // The run's first activation posts the selected profile to be applied.

@@ -76,10 +76,7 @@ void InstallTheme(CMainFrame& frame, int code)
     g_PaintManager.InstallPaintManager(UIThemes::NewPaintManager(code));
     frame.RecalcLayout();
     frame.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    // The floating bars' frames are top-level windows of their own.
-    for (CWnd* window : platform::AllWindows())
-        if (!(window->GetStyle() & WS_CHILD) && window->GetOwner() == &frame)
-            window->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    frame.RedrawFloatingFrames();
     if (CTApp* app = GetTheApp())
         app->SetUITheme(code);
 }

@@ -1,4 +1,4 @@
-// CMainFrame: UI profiles (the bar layout and quick plan slots stored under a name), the factory UI,
+// CMainFrame: UI profiles (the customisation, bar layout and quick plan slots stored under a name), the factory UI,
 // the profile restored at start-up and the interface language.
 #include "app/CMainFrame.h"
 
@@ -13,6 +13,8 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/docking/CExtCmdManager.h"
+#include "platform/ui/docking/CExtToolControlBar.h"
 #include "res/resource.h"
 
 namespace
@@ -28,27 +30,25 @@ void Tell(const char* format, const CString& path, const CString& error = "")
     AfxMessageBox(text, MB_OK);
 }
 
+// The command items of the program's command profile.
+void SerializeCommandState(CArchive& ar)
+{
+    if (!CExtCmdManager::Get().SerializeState(AfxGetAppName(), ar))
+        throw CArchiveException(CArchiveException::genericException, "The program has no command profile.");
+}
+
 void SetSelectedProfile(const CString& name) { AfxGetApp()->WriteProfileString("GUI", "SelectedProfile", name); }
 
 CString SelectedProfile() { return AfxGetApp()->GetProfileString("GUI", "SelectedProfile", ""); }
 
-// The tool kit here keeps no user tool bars, button or menu customisation, accelerator changes or
-// command settings: its customisation and command streams hold an empty entry count.
-void SerializeEmptyKitState(CArchive& ar)
+// Nothing while the customisation dialog is open; else the templates folder, or the message that
+// there is none.
+bool ProfileFolder(const CMainFrame& frame, CString& folder)
 {
-    LONG entries = 0;
-    if (ar.IsStoring()) {
-        ar << entries;
-        return;
+    if (frame.IsCustomizeMode()) {
+        AfxMessageBox("Please close the Customization dialog first", MB_OK);
+        return false;
     }
-    ar >> entries;
-    if (entries != 0)
-        throw CArchiveException(CArchiveException::badSchema, "Unknown tool kit state.");
-}
-
-// The templates folder, or the message that there is none.
-bool ProfileFolder(CString& folder)
-{
     folder = UIProfileFiles::Folder();
     if (folder.IsEmpty())
         AfxMessageBox("Unable to determine VX Templates directory location", MB_OK);
@@ -59,7 +59,7 @@ bool ProfileFolder(CString& folder)
 void CMainFrame::LoadUIProfile(const CString& name)
 {
     CString folder;
-    if (!ProfileFolder(folder))
+    if (!ProfileFolder(*this, folder))
         return;
     const CString path = UIProfileFiles::PathOf(folder, name);
     if (!platform::FileExists(path)) {
@@ -92,7 +92,7 @@ void CMainFrame::LoadUIProfile(const CString& name)
 void CMainFrame::SaveUIProfile(const CString& name)
 {
     CString folder;
-    if (!ProfileFolder(folder))
+    if (!ProfileFolder(*this, folder))
         return;
     const CString path = UIProfileFiles::PathOf(folder, name);
     CFile file;
@@ -118,7 +118,11 @@ void CMainFrame::SaveUIProfile(const CString& name)
 
 void CMainFrame::LoadFactoryDefaultUI()
 {
+    UserToolBarsDeleteAll();
+    for (CExtToolControlBar* bar : GetBasicToolBars())
+        BasicToolBarReset(bar);
     ResetMenuBar();
+    MenuInfoResetAccelerators("Default");
     ResetBarLayout();
     m_pQuickMPs->m_holders.DeleteAll();
     m_wndMenuBar.UpdateMenuBar();
@@ -138,9 +142,9 @@ bool CMainFrame::SerializeUIProfile(CArchive& ar)
             ar << kProfileVersion << LONG(app ? app->GetUILayoutVersion() : 18)
                << (app ? app->GetVersion() : CString()) << WORD(0) << CString() << CString();
             m_pQuickMPs->Serialize(ar);
-            SerializeEmptyKitState(ar);
+            CustomizeStateSerialize(ar);
             CExtControlBar::ProfileBarStateSerialize(this, ar);
-            SerializeEmptyKitState(ar);
+            SerializeCommandState(ar);
             return true;
         }
         LONG profileVersion = 0, uiVersion = 0;
@@ -162,12 +166,13 @@ bool CMainFrame::SerializeUIProfile(CArchive& ar)
         if (profileVersion >= 1)
             m_pQuickMPs->Serialize(ar);
         m_bProfileLoading = 1; // the frame keeps its place and size while the bars are placed
-        SerializeEmptyKitState(ar);
+        CustomizeStateSerialize(ar);
         CExtControlBar::ProfileBarStateSerialize(this, ar);
-        SerializeEmptyKitState(ar);
+        SerializeCommandState(ar);
         m_wndMenuBar.UpdateMenuBar();
         RecalcLayout();
         RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawFloatingFrames();
         m_bProfileLoading = 0;
         return true;
     } catch (const CException&) {

@@ -11,6 +11,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/docking/CExtPaintManager.h"
+#include "platform/ui/docking/CExtCmdManager.h"
 
 #include <unistd.h>
 
@@ -240,6 +241,7 @@ bool CTApp::ApplyNoTemplateUnits()
 
 void CTApp::ApplyUITheme()
 {
+    CExtCmdManager::Get().ProfileSetup(AfxGetAppName(), nullptr);
     if (CExtPaintManager* manager = UIThemes::NewPaintManager(m_nUITheme))
         g_PaintManager.InstallPaintManager(manager);
 }

@@ -20,8 +20,7 @@ const platform::DialogRegistration profilesDialog(
         .EndGroup()
         .Group("Make New Profile")
         .Button(IDC_UI_PROFILE_SAVE, "Save Current Profile")
-        // The tool kit here has no customisation dialog to start.
-        .Button(IDC_UI_PROFILE_CUSTOMIZE, "Customize Current Profile", WS_DISABLED)
+        .Button(IDC_UI_PROFILE_CUSTOMIZE, "Customize Current Profile")
         .EndGroup()
         .Button(IDC_UI_PROFILE_HELP, "UIProfiles.htm"));
 
@@ -41,6 +40,7 @@ DUIProfiles::DUIProfiles(CMainFrame& frame) : CDialog(IDD, &frame), m_frame(fram
         MapControl(code, IDC_UI_PROFILE_LIST, &DUIProfiles::UpdateDeleteButton);
     MapCommand(IDC_UI_PROFILE_SAVE, &DUIProfiles::OnSaveCurrent);
     MapCommand(IDC_UI_PROFILE_DELETE, &DUIProfiles::OnDelete);
+    MapCommand(IDC_UI_PROFILE_CUSTOMIZE, &DUIProfiles::OnCustomize);
 }
 
 BOOL DUIProfiles::OnInitDialog()
@@ -106,6 +106,8 @@ void DUIProfiles::OnSaveCurrent()
     m_profiles.SelectString(-1, dialog.m_strName);
     OnSelchangeProfile();
 }
+
+void DUIProfiles::OnCustomize() { m_frame.ShowCustomizationDialog(); }
 
 void DUIProfiles::OnDelete()
 {

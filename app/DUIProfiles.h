@@ -31,6 +31,8 @@ private:
     void OnSelchangeProfile();
     void OnSaveCurrent();
     void OnDelete();
+    // The main frame's customisation dialog.
+    void OnCustomize();
     bool IsSavedProfileSelected() const;
 
     CMainFrame& m_frame;

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace gui {
 
 namespace {
@@ -131,15 +133,8 @@ void MainWindow::Rebuild()
             m_renderer.Register(*child, menuBar());
             continue;
         }
-        if (auto* toolBar = dynamic_cast<CExtToolControlBar*>(child)) {
-            CString caption;
-            toolBar->GetWindowText(caption);
-            auto* bar = new QToolBar(Text(caption), this);
-            bar->setObjectName(QString::number(child->GetDlgCtrlID()));
-            bar->setIconSize(QSize(20, 20));
-            addToolBar(Qt::TopToolBarArea, bar);
-            m_toolBars[child] = bar;
-            m_renderer.Register(*child, bar);
+        if (dynamic_cast<CExtToolControlBar*>(child)) {
+            AddToolBar(*child);
             continue;
         }
         if (dynamic_cast<CExtStatusControlBar*>(child)) {
@@ -194,9 +189,38 @@ void MainWindow::Rebuild()
     Sync();
 }
 
+void MainWindow::AddToolBar(CWnd& child)
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QString::number(child.GetDlgCtrlID()));
+    bar->setIconSize(QSize(20, 20));
+    addToolBar(Qt::TopToolBarArea, bar);
+    m_toolBars[&child] = bar;
+    m_renderer.Register(child, bar);
+}
+
+void MainWindow::MatchToolBars()
+{
+    const std::vector<CWnd*>& children = m_frame.GetChildren();
+    for (auto it = m_toolBars.begin(); it != m_toolBars.end();) {
+        if (std::find(children.begin(), children.end(), it->first) != children.end() &&
+            m_renderer.WidgetOf(it->first) == it->second) {
+            ++it;
+            continue;
+        }
+        // The renderer retires the widget of a destroyed bar itself.
+        it = m_toolBars.erase(it);
+    }
+    for (CWnd* child : children)
+        if (dynamic_cast<CExtToolControlBar*>(child) && !dynamic_cast<CExtMenuControlBar*>(child) &&
+            !m_toolBars.count(child))
+            AddToolBar(*child);
+}
+
 void MainWindow::Sync()
 {
     Applying applying(m_renderer);
+    MatchToolBars();
     CString title;
     m_frame.GetWindowText(title);
     setWindowTitle(Text(title));
@@ -266,6 +290,9 @@ void MainWindow::SyncMenuBar(CWnd& bar)
 void MainWindow::SyncToolBar(CWnd& bar, QToolBar& toolBar)
 {
     auto& model = static_cast<CExtToolControlBar&>(bar);
+    CString caption;
+    bar.GetWindowText(caption);
+    toolBar.setWindowTitle(Text(caption));
     toolBar.setVisible(bar.GetStyle() & WS_VISIBLE);
     toolBar.clear();
     for (int i = 0; i < model.GetButtonsCount(); ++i) {

@@ -41,6 +41,10 @@ protected:
 private:
     void SyncMenuBar(CWnd& bar);
     void SyncToolBar(CWnd& bar, QToolBar& toolBar);
+    // The frame's tool bars get a Qt tool bar each (also those made while the frame shows); those
+    // of tool bars that are gone go.
+    void MatchToolBars();
+    void AddToolBar(CWnd& bar);
     void SyncStatusBar(CWnd& bar);
     void PlaceDock(CWnd& bar, QDockWidget& dock);
     // A disabled frame disables its view, menus and bars, but not the floating bars that take input.

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <cstdint>
 #include <utility>
 
 namespace gui {
@@ -106,7 +107,8 @@ void TreeView::AddChildren(HTREEITEM parent, QTreeWidgetItem* into)
         int image = -1, selectedImage = -1;
         if (images && m_tree.GetItemImage(node, image, selectedImage) && image >= 0)
             if (const CImageList::Source* source = images->GetSource(image))
-                item->setIcon(0, StripIcon(source->bitmapId, source->indexInStrip));
+                item->setIcon(0, source->icon ? ResourceIcon(unsigned(reinterpret_cast<std::uintptr_t>(source->icon)))
+                                              : StripIcon(source->bitmapId, source->indexInStrip));
         m_items[node] = item;
         if (m_tree.GetStyle() & TVS_CHECKBOXES) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

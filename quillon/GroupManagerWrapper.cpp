@@ -1,11 +1,14 @@
 #include "quillon/GroupManagerWrapper.h"
 
 #include "quillon/QuillonResources.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/DialogTemplate.h"
 
 #include <functional>
+#include <iterator>
 
 namespace
 {
@@ -61,6 +64,16 @@ protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
+        if (CImageList* images = m_adapter.GetSmallImages())
+            Tree().SetImageList(images, TVSIL_NORMAL);
+        // The edit buttons show the edit images in the order Copy, Cut, Paste.
+        if (const CImageList* images = m_adapter.GetEditImages()) {
+            const int buttons[] = {IDC_GROUP_MANAGER_COPY, IDC_GROUP_MANAGER_CUT, IDC_GROUP_MANAGER_PASTE};
+            for (int i = 0; i < int(std::size(buttons)); ++i)
+                if (const CImageList::Source* source = images->GetSource(i))
+                    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(buttons[i])))
+                        button->SetIcon(source->icon);
+        }
         Fill();
         return TRUE;
     }
@@ -158,17 +171,18 @@ private:
             m_adapter,
             [&](const GroupManagerRecord& g) {
                 group = g.index;
-                parent = Insert(g.collectionName + "::" + g.name, TVI_ROOT,
+                parent = Insert(g.collectionName + "::" + g.name, TVI_ROOT, g,
                                 {g.collection, g.index, 0, 0, 0, 0, GroupManagerItem::kGroup});
             },
             [&](const GroupManagerRecord& p) {
-                Insert(Joined(p.columns), parent, {p.collection, group, p.index, 0, 0, 0, GroupManagerItem::kPoint});
+                Insert(Joined(p.columns), parent, p, {p.collection, group, p.index, 0, 0, 0, GroupManagerItem::kPoint});
             });
     }
 
-    HTREEITEM Insert(const CString& text, HTREEITEM parent, const GroupManagerItem& item)
+    HTREEITEM Insert(const CString& text, HTREEITEM parent, const GroupManagerRecord& record,
+                     const GroupManagerItem& item)
     {
-        HTREEITEM inserted = Tree().InsertItem(text, parent);
+        HTREEITEM inserted = Tree().InsertItem(text, record.image, record.selectedImage, parent);
         Tree().SetItemData(inserted, DWORD_PTR(m_items.size()));
         m_items.push_back(item);
         return inserted;

@@ -6,6 +6,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/Arrays.h"
 
+class CImageList;
+
 #include <vector>
 
 // What the adapter tells of one group or point.
@@ -13,8 +15,8 @@ struct GroupManagerRecord {
     CString name;
     CStringArray columns; // filled only when wantColumns is set
     int wantColumns = 0;
-    int reserved4 = 0;
-    int reserved5 = 0;
+    int image = 0;         // of the item's tree node in the small images
+    int selectedImage = 0; // of the node while it is selected
     int unused = 0;
     int index = 0;      // the group's object index, or the point's index in its group
     int collection = 0; // the collection's index
@@ -43,6 +45,13 @@ class GroupManagerWrapper
 public:
     virtual ~GroupManagerWrapper() = default;
 
+    // The images the adapter gives the dialog (null when it gives none): the program's small icons,
+    // large and small images of the tree's items, and the pictures of its Copy, Cut and Paste buttons.
+    CImageList* GetProgramIcons() const { return m_pProgramIcons; }
+    CImageList* GetLargeImages() const { return m_pLargeImages; }
+    CImageList* GetSmallImages() const { return m_pSmallImages; }
+    CImageList* GetEditImages() const { return m_pEditImages; }
+
     virtual void ResetGroupEnumeration() = 0;
     // 1 for the next group, 0 at the end.
     virtual int GetNextGroup(GroupManagerRecord& record) = 0;
@@ -67,7 +76,13 @@ public:
     virtual int GetColumnNames(int reserved, CStringArray& names) = 0;
 
     // Runs the dialog: a tree of "collection::group" items with a child per point showing its
-    // columns joined by tabs, a name field and a button per operation on the selected item. IDOK
-    // when it closes.
+    // columns joined by tabs (each with the record's images of the small images), a name field and
+    // a button per operation on the selected item. IDOK when it closes.
     int DoDialog();
+
+protected:
+    CImageList* m_pProgramIcons = nullptr;
+    CImageList* m_pLargeImages = nullptr;
+    CImageList* m_pSmallImages = nullptr;
+    CImageList* m_pEditImages = nullptr;
 };

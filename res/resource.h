@@ -198,6 +198,13 @@ inline constexpr UINT IDD_FANCY_GRID_REPORT = 319;
 
 // ---- Controls ----
 inline constexpr UINT IDC_ABOUT_WEBSITE = 4566;
+inline constexpr UINT IDC_ABOUT_PICTURE = 4570;
+inline constexpr UINT IDB_ABOUT = 158;
+inline constexpr UINT IDI_GROUP_MANAGER_ITEM = 815;
+inline constexpr UINT IDI_GROUP_MANAGER_ITEM_SELECTED = 816;
+inline constexpr UINT IDI_GROUP_MANAGER_COPY = 706;
+inline constexpr UINT IDI_GROUP_MANAGER_CUT = 704;
+inline constexpr UINT IDI_GROUP_MANAGER_PASTE = 705;
 inline constexpr UINT IDC_ABORT = 4069;
 // Shares 4069 with IDC_ABORT: a button of another dialog.
 inline constexpr UINT IDC_VIEW_EDIT = 4069;
@@ -3300,6 +3307,22 @@ inline constexpr UINT IDC_STRAKEL_ANALYZE = 33318;
 // "Strakel Analysis Parameters".
 inline constexpr UINT IDD_STRAKEL_PARAMETERS = 887;
 inline constexpr UINT IDC_STRAKEL_QUAD1_X = 11941;
+inline constexpr UINT IDI_STRAKEL_QUAD1_X = 891;
+inline constexpr UINT IDI_STRAKEL_QUAD2_X = 888;
+inline constexpr UINT IDI_STRAKEL_QUAD3_X = 889;
+inline constexpr UINT IDI_STRAKEL_QUAD4_X = 886;
+inline constexpr UINT IDI_STRAKEL_QUAD1_Y = 892;
+inline constexpr UINT IDI_STRAKEL_QUAD2_Y = 890;
+inline constexpr UINT IDI_STRAKEL_QUAD3_Y = 893;
+inline constexpr UINT IDI_STRAKEL_QUAD4_Y = 887;
+inline constexpr UINT IDC_STRAKEL_QUAD1_X_PICTURE = 11990;
+inline constexpr UINT IDC_STRAKEL_QUAD2_X_PICTURE = 11991;
+inline constexpr UINT IDC_STRAKEL_QUAD3_X_PICTURE = 11992;
+inline constexpr UINT IDC_STRAKEL_QUAD4_X_PICTURE = 11993;
+inline constexpr UINT IDC_STRAKEL_QUAD1_Y_PICTURE = 11994;
+inline constexpr UINT IDC_STRAKEL_QUAD2_Y_PICTURE = 11995;
+inline constexpr UINT IDC_STRAKEL_QUAD3_Y_PICTURE = 11996;
+inline constexpr UINT IDC_STRAKEL_QUAD4_Y_PICTURE = 11997;
 inline constexpr UINT IDC_STRAKEL_QUAD2_X = 5482;
 inline constexpr UINT IDC_STRAKEL_QUAD3_X = 5483;
 inline constexpr UINT IDC_STRAKEL_QUAD4_X = 5484;

@@ -64,6 +64,25 @@ TEST_F(AboutBox, TheWebSiteButtonOpensTheAddressAloneAndTheOpenerIsReaped)
         << "the opener " << pid << " was left a zombie";
 }
 
+TEST_F(AboutBox, ShowsTheProductPictureAtItsFullSize)
+{
+    ui.AnswerModal<AboutDlg>([](AboutDlg& dialog) {
+        auto* shown = dynamic_cast<PictureWindow*>(&platform::UserActions::Control(dialog, IDC_ABOUT_PICTURE));
+        ASSERT_NE(shown, nullptr);
+        const CImageDC* picture = shown->GetPicture();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->GetWidth(), 233);
+        EXPECT_EQ(picture->GetHeight(), 166);
+        EXPECT_NE(picture->GetPixel(10, 10), picture->GetPixel(10, 150)); // drawn, not a blank
+        CRect rect;
+        platform::UserActions::Control(dialog, IDC_ABOUT_PICTURE).GetClientRect(&rect);
+        EXPECT_EQ(rect.Size(), CSize(233, 166));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    AboutDlg dialog;
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 TEST_F(AboutBox, WithoutAnOpenerTheOperatorIsTold)
 {
     ::setenv("PATH", tools.path().c_str(), 1);

@@ -7,8 +7,27 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/MathHelpers.h"
+#include "res/resource.h"
 
-VXGroupManager::VXGroupManager() : m_pDoc(GetCurrentDoc()) {}
+#include <cstdint>
+
+VXGroupManager::VXGroupManager() : m_pDoc(GetCurrentDoc())
+{
+    MakeImages(m_largeImages, 32, {IDI_GROUP_MANAGER_ITEM, IDI_GROUP_MANAGER_ITEM_SELECTED});
+    MakeImages(m_smallImages, 16, {IDI_GROUP_MANAGER_ITEM, IDI_GROUP_MANAGER_ITEM_SELECTED});
+    MakeImages(m_editImages, 16, {IDI_GROUP_MANAGER_COPY, IDI_GROUP_MANAGER_CUT, IDI_GROUP_MANAGER_PASTE});
+    m_pLargeImages = &m_largeImages;
+    m_pSmallImages = &m_smallImages;
+    m_pEditImages = &m_editImages;
+}
+
+void VXGroupManager::MakeImages(CImageList& list, int size, std::initializer_list<UINT> icons)
+{
+    list.Create(size, size, ILC_MASK, 3, 3);
+    // An icon's handle is its resource id; the host draws it.
+    for (UINT icon : icons)
+        list.Add(reinterpret_cast<void*>(std::uintptr_t(icon)));
+}
 
 void VXGroupManager::ResetGroupEnumeration()
 {
@@ -49,8 +68,8 @@ int VXGroupManager::GetNextGroup(GroupManagerRecord& record)
             record.name = group->GetName();
             record.index = m_nGroupPosition;
             record.collection = m_groupCollectionIndex;
-            record.reserved4 = 0;
-            record.reserved5 = 1;
+            record.image = 0;
+            record.selectedImage = 1;
             record.collectionName = m_pGroupCollection->GetName();
             ++m_nGroupPosition;
             return 1;
@@ -85,8 +104,8 @@ int VXGroupManager::GetNextPoint(GroupManagerRecord& record)
 void VXGroupManager::FillPoint(const Target& target, GroupManagerRecord& record) const
 {
     record.name = target.GetName();
-    record.reserved4 = 0;
-    record.reserved5 = 1;
+    record.image = 0;
+    record.selectedImage = 1;
     if (!record.wantColumns)
         return;
     record.columns.RemoveAll();

@@ -2,7 +2,10 @@
 // The job's side of the group manager: the point groups of every collection, collection by
 // collection, and their points with X, Y and Z in the working frame; renaming, adding, deleting,
 // copying and moving them. Every item is looked up again from its indices before it is used.
+#include "platform/ui/CImageList.h"
 #include "quillon/GroupManagerWrapper.h"
+
+#include <initializer_list>
 
 class CTDoc;
 class Collection;
@@ -12,7 +15,8 @@ class Target;
 class VXGroupManager : public GroupManagerWrapper
 {
 public:
-    // On the current job.
+    // On the current job, with the dialog's images: the tree items' pictures in 32 x 32 and 16 x 16
+    // (normal, selected) and the edit buttons' pictures (copy, cut, paste).
     VXGroupManager();
 
     void ResetGroupEnumeration() override;
@@ -42,6 +46,7 @@ private:
     int PastePoints(const GroupManagerBuffer& buffer, bool move);
     bool IsCollection(int collection) const;
     void FillPoint(const Target& target, GroupManagerRecord& record) const;
+    static void MakeImages(CImageList& list, int size, std::initializer_list<UINT> icons);
 
     CTDoc* m_pDoc;
     Collection* m_pGroupCollection = nullptr;
@@ -49,4 +54,7 @@ private:
     int m_nGroupPosition = 0;
     int m_nPointGroup = 0;
     int m_nPointPosition = 0;
+    CImageList m_largeImages;
+    CImageList m_smallImages;
+    CImageList m_editImages;
 };

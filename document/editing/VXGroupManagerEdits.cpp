@@ -36,8 +36,8 @@ int VXGroupManager::GetGroupInfo(GroupManagerRecord& record)
     if (!group)
         return 0;
     record.name = group->GetName();
-    record.reserved4 = 0;
-    record.reserved5 = 1;
+    record.image = 0;
+    record.selectedImage = 1;
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include "olmarek/CMemFileSer.h"
 #include "platform/core/Arrays.h"
 
+#include <memory>
 #include <vector>
 
 class CollectionEmbeddedFiles;
@@ -28,8 +29,14 @@ public:
 
     // Writes the bytes to a new file of this name in the temporary folder and opens it with the desktop's
     // program for its type; with wait, returns once the opener has ended. False (after telling the
-    // operator when the file could not be written) when nothing was opened.
+    // operator when the file could not be written) when nothing was opened. The copy is watched from
+    // then on: every save of it is imported again, logged and told once (ReimportChangedCopy).
     bool Execute(bool wait);
+    // The opened copy, when it changed since it was last read, becomes the content again. An import
+    // that fails is tried again at the next change.
+    void ReimportChangedCopy();
+    // The temporary copy being watched, empty when none is.
+    CString GetWatchedCopy() const;
     // Writes the bytes to the path through a temporary file renamed into place, so a failed write
     // leaves an earlier file there untouched; false when the content or the file cannot be had.
     bool ExportToFile(const CString& path) const;
@@ -76,9 +83,16 @@ public:
     CStringArray& GetNoteLines() { return m_notes; }
 
 protected:
+    class CopyWatcher;
+    // Starts watching the opened copy (instead of an earlier one); false when it cannot be watched.
+    bool WatchCopy(const CString& path);
+    void StopWatchingCopy();
+
     CString m_name;
     mutable CMemFileSer m_content;
     CStringArray m_notes;
     CollectionEmbeddedFiles* m_ownerList = nullptr;
     EmbeddedFileIndex m_index;
+    // Not copied: a copy of the item watches no file.
+    std::shared_ptr<CopyWatcher> m_watcher;
 };

@@ -38,5 +38,12 @@ bool EmbeddedFile::Execute(bool wait)
         AfxMessageBox("Unable to extract file");
         return false;
     }
-    return platform::ShellOpen(target.string(), wait);
+    // Watched before the opener starts, so that no save made while it runs is missed. The opener may
+    // end before the program it started has the file open, so its end neither ends the watch nor
+    // deletes the copy.
+    WatchCopy(target.c_str());
+    if (platform::ShellOpen(target.string(), wait))
+        return true;
+    StopWatchingCopy();
+    return false;
 }

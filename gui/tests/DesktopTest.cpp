@@ -30,6 +30,8 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/docking/CExtCustomizeDialog.h"
+#include "platform/ui/docking/CExtCustomizeSite.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/output/ImageCapture.h"
@@ -56,6 +58,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QToolBar>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -273,6 +276,60 @@ TEST_F(Desktop, TheProfilesWindowFromTheViewMenuBringsBackTheFactoryLayout)
     EXPECT_TRUE(treeDock->isVisible());
     EXPECT_EQ(window->menuBar()->actions().front()->text(), "&File");
     EXPECT_NE(FindMenuAction(*window->menuBar(), ID_VIEW_UI_CUSTOMIZATION), nullptr);
+}
+
+TEST_F(Desktop, AToolBarMadeInTheCustomizationDialogShowsInTheWindowUntilItIsDeleted)
+{
+    QAction* profilesCommand = FindMenuAction(*window->menuBar(), ID_VIEW_UI_CUSTOMIZATION);
+    ASSERT_NE(profilesCommand, nullptr);
+    profilesCommand->trigger();
+    Pump();
+    auto topLevel = [](const char* title) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle() == title)
+                return top;
+        return nullptr;
+    };
+    QWidget* profiles = topLevel("User Interface Profiles");
+    ASSERT_NE(profiles, nullptr);
+    auto* customizeButton = profiles->findChild<QAbstractButton*>(QString::number(IDC_UI_PROFILE_CUSTOMIZE));
+    ASSERT_NE(customizeButton, nullptr);
+    ASSERT_TRUE(customizeButton->isEnabled());
+    customizeButton->click();
+    Pump();
+    QWidget* customize = topLevel("Customize");
+    ASSERT_NE(customize, nullptr);
+    auto button = [customize](int id) { return customize->findChild<QAbstractButton*>(QString::number(id)); };
+    auto* name = customize->findChild<QLineEdit*>(QString::number(CExtCustomizeDialog::IDC_BAR_NAME));
+    ASSERT_NE(name, nullptr);
+    name->setText("Probe");
+    emit name->textEdited("Probe");
+    Pump();
+    button(CExtCustomizeDialog::IDC_BAR_NEW)->click();
+    Pump();
+    auto* commands = customize->findChild<QListWidget*>(QString::number(CExtCustomizeDialog::IDC_COMMANDS));
+    ASSERT_NE(commands, nullptr);
+    const QList<QListWidgetItem*> open = commands->findItems("Open...", Qt::MatchExactly);
+    ASSERT_EQ(open.size(), 1);
+    commands->setCurrentItem(open.front());
+    Pump();
+    button(CExtCustomizeDialog::IDC_BUTTON_ADD)->click();
+    Pump();
+
+    auto* probe = window->findChild<QToolBar*>(QString::number(__ECSF_USER_BAR_FIRST));
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->isVisible());
+    EXPECT_EQ(probe->windowTitle(), "Probe");
+    ASSERT_EQ(probe->actions().size(), 1);
+    EXPECT_FALSE(probe->actions().front()->toolTip().isEmpty());
+
+    const QPointer<QToolBar> shown(probe);
+    button(CExtCustomizeDialog::IDC_BAR_DELETE)->click();
+    Pump();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    customize->close();
+    Pump();
 }
 
 TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheHost)

@@ -4,9 +4,13 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinMessages.h"
+
+#include <cstdint>
+#include <utility>
 
 namespace
 {
@@ -14,25 +18,39 @@ namespace
 constexpr UINT kThresholdEdits[8] = {IDC_STRAKEL_QUAD1_X, IDC_STRAKEL_QUAD2_X, IDC_STRAKEL_QUAD3_X,
                                      IDC_STRAKEL_QUAD4_X, IDC_STRAKEL_QUAD1_Y, IDC_STRAKEL_QUAD2_Y,
                                      IDC_STRAKEL_QUAD3_Y, IDC_STRAKEL_QUAD4_Y};
+// The picture of each threshold row, in the same order.
+constexpr std::pair<UINT, UINT> kThresholdPictures[8] = {
+    {IDC_STRAKEL_QUAD1_X_PICTURE, IDI_STRAKEL_QUAD1_X}, {IDC_STRAKEL_QUAD2_X_PICTURE, IDI_STRAKEL_QUAD2_X},
+    {IDC_STRAKEL_QUAD3_X_PICTURE, IDI_STRAKEL_QUAD3_X}, {IDC_STRAKEL_QUAD4_X_PICTURE, IDI_STRAKEL_QUAD4_X},
+    {IDC_STRAKEL_QUAD1_Y_PICTURE, IDI_STRAKEL_QUAD1_Y}, {IDC_STRAKEL_QUAD2_Y_PICTURE, IDI_STRAKEL_QUAD2_Y},
+    {IDC_STRAKEL_QUAD3_Y_PICTURE, IDI_STRAKEL_QUAD3_Y}, {IDC_STRAKEL_QUAD4_Y_PICTURE, IDI_STRAKEL_QUAD4_Y}};
 
 const platform::DialogRegistration parametersDialog(
     platform::DialogTemplate(DStrakelParameters::IDD, "Strakel Analysis Parameters", CRect(0, 0, 420, 330))
         .Group("Perimeter Gap/Weld Bevel Thresholds")
         .Static(-1, "inches")
+        .Static(int(IDC_STRAKEL_QUAD1_X_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 1 X")
         .Edit(int(IDC_STRAKEL_QUAD1_X))
+        .Static(int(IDC_STRAKEL_QUAD2_X_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 2 X")
         .Edit(int(IDC_STRAKEL_QUAD2_X))
+        .Static(int(IDC_STRAKEL_QUAD3_X_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 3 X")
         .Edit(int(IDC_STRAKEL_QUAD3_X))
+        .Static(int(IDC_STRAKEL_QUAD4_X_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 4 X")
         .Edit(int(IDC_STRAKEL_QUAD4_X))
+        .Static(int(IDC_STRAKEL_QUAD1_Y_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 1 Y")
         .Edit(int(IDC_STRAKEL_QUAD1_Y))
+        .Static(int(IDC_STRAKEL_QUAD2_Y_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 2 Y")
         .Edit(int(IDC_STRAKEL_QUAD2_Y))
+        .Static(int(IDC_STRAKEL_QUAD3_Y_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 3 Y")
         .Edit(int(IDC_STRAKEL_QUAD3_Y))
+        .Static(int(IDC_STRAKEL_QUAD4_Y_PICTURE), "", SS_ICON)
         .Static(-1, "Quad 4 Y")
         .Edit(int(IDC_STRAKEL_QUAD4_Y))
         .EndGroup()
@@ -132,6 +150,10 @@ BOOL DStrakelParameters::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
+    // An icon's handle is its resource id; the host draws it.
+    for (const auto& [control, icon] : kThresholdPictures)
+        if (auto* picture = dynamic_cast<CStatic*>(GetDlgItem(int(control))))
+            picture->SetIcon(reinterpret_cast<void*>(std::uintptr_t(icon)));
     if (m_nXExpansionGapPattern == 8 || m_nXExpansionGapPattern == 6)
         m_nXPatternRadio = m_nXExpansionGapPattern == 8 ? 0 : 1;
     if (m_nYExpansionGapPattern == 8 || m_nYExpansionGapPattern == 6)

@@ -8,6 +8,7 @@
 #include "hullbay/dialogs/DStrakelMainDialog.h"
 #include "hullbay/dialogs/DStrakelParameters.h"
 #include "hullbay/model/SK_Sheet.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hull_bay_dialogs_test
@@ -59,6 +62,24 @@ TEST_F(Parameters, StoredPatternsShowAndOkWithoutChangesKeepsThem)
     EXPECT_TRUE(module.m_bYStaggerStartSet);
     EXPECT_FALSE(module.m_bXStaggerStartSet);
     EXPECT_FALSE(module.m_bUseAdaptiveFilter);
+}
+
+TEST_F(Parameters, EachThresholdRowShowsItsQuadrantsPicture)
+{
+    const std::pair<UINT, UINT> rows[] = {
+        {IDC_STRAKEL_QUAD1_X_PICTURE, 891}, {IDC_STRAKEL_QUAD2_X_PICTURE, 888}, {IDC_STRAKEL_QUAD3_X_PICTURE, 889},
+        {IDC_STRAKEL_QUAD4_X_PICTURE, 886}, {IDC_STRAKEL_QUAD1_Y_PICTURE, 892}, {IDC_STRAKEL_QUAD2_Y_PICTURE, 890},
+        {IDC_STRAKEL_QUAD3_Y_PICTURE, 893}, {IDC_STRAKEL_QUAD4_Y_PICTURE, 887}};
+    ui.AnswerModal<DStrakelParameters>([&](DStrakelParameters& dialog) {
+        for (const auto& [control, icon] : rows) {
+            auto* picture = dynamic_cast<CStatic*>(&UserActions::Control(dialog, int(control)));
+            ASSERT_NE(picture, nullptr) << control;
+            EXPECT_EQ(picture->GetStyle() & SS_TYPEMASK, DWORD(SS_ICON));
+            EXPECT_EQ(UINT(reinterpret_cast<std::uintptr_t>(picture->GetIcon())), icon) << control;
+        }
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    module.EditParameters();
 }
 
 TEST_F(Parameters, ControlsChangeTheirParametersOnOkOnly)

@@ -30,6 +30,7 @@
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinSystem.h"
+#include "platform/ui/docking/CExtCmdManager.h"
 #include "res/resource.h"
 
 #include <algorithm>
@@ -154,6 +155,9 @@ BOOL DMPEditor::OnInitDialog()
     m_stepList->SubclassDlgItem(IDC_MPE_STEP_LIST, this);
     CDialog::OnInitDialog();
     SetWindowText("MP: " + m_plan->GetFilePath());
+    // The editor's commands have a profile of their own, named after the plan.
+    CExtCmdManager::Get().ProfileSetup(m_plan->GetFilePath(), m_hWnd);
+    CExtCmdManager::Get().UpdateFromMenu(m_plan->GetFilePath(), IDR_MP_EDITOR_MENU);
     m_menu.LoadMenu(IDR_MP_EDITOR_MENU);
     BKWLang.TranslateMenu(&m_menu);
     SetMenu(&m_menu);
@@ -837,6 +841,7 @@ void DMPEditor::Close()
     m_stepEditor.SaveLayouts();
     m_stepEditor.Clear();
     m_plan->SetEditor(nullptr);
+    CExtCmdManager::Get().ProfileDestroy(m_plan->GetFilePath());
     DestroyWindow();
 }
 

@@ -29,6 +29,7 @@
 #include "platform/ui/UiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
+#include "platform/ui/docking/CExtCmdManager.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -128,6 +129,22 @@ TEST_F(PlanEditor, APlanMadeInTheEditorIsSavedAndRunsFromItsFile)
     EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::completed);
     EXPECT_EQ(Log(50),
               (std::vector<std::string>{"MP Step 0: Answer - Successful", "MP Step 1: Make a String - Successful"}));
+}
+
+TEST_F(PlanEditor, TheEditorsCommandsHaveAProfileNamedAfterThePlanWhileItIsOpen)
+{
+    DMPEditor& open = Open();
+    const CString profile = open.GetPlan().GetFilePath();
+    CExtCmdManager& commands = CExtCmdManager::Get();
+    EXPECT_EQ(commands.ProfileNameFromWnd(open.m_hWnd), profile);
+    const CExtCmdItem* add = commands.CmdGetPtr(profile, IDC_MPE_ADD_STEP);
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->m_sMenuText, "&Add");
+
+    open.SendMessage(WM_COMMAND, IDCANCEL);
+    editor = nullptr;
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_FALSE(commands.ProfileExists(profile));
 }
 
 TEST_F(PlanEditor, ARunFromTheEditorKeepsThePlansFolder)

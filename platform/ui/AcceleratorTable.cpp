@@ -4,6 +4,7 @@
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WinSystem.h"
 
+#include <cctype>
 #include <map>
 
 namespace platform {
@@ -86,6 +87,44 @@ CString AcceleratorText(const ACCEL& accel)
     if (accel.fVirt & FSHIFT)
         text += "Shift+";
     return text + KeyName(accel.key);
+}
+
+bool ParseAcceleratorText(const CString& text, ACCEL& accel)
+{
+    ACCEL parsed;
+    CString rest = text;
+    rest.Trim();
+    for (;;) {
+        const int plus = rest.Find('+', 1);
+        if (plus < 0)
+            break;
+        CString modifier = rest.Left(plus);
+        modifier.Trim();
+        if (modifier.CompareNoCase("Ctrl") == 0)
+            parsed.fVirt |= FCONTROL;
+        else if (modifier.CompareNoCase("Alt") == 0)
+            parsed.fVirt |= FALT;
+        else if (modifier.CompareNoCase("Shift") == 0)
+            parsed.fVirt |= FSHIFT;
+        else
+            return false;
+        rest = rest.Mid(plus + 1);
+        rest.Trim();
+    }
+    if (rest.GetLength() == 1) {
+        const char key = char(std::toupper(static_cast<unsigned char>(rest[0])));
+        if (!std::isalnum(static_cast<unsigned char>(key)))
+            return false;
+        parsed.key = WORD(key);
+    } else {
+        for (WORD key = 1; key < 0x100 && !parsed.key; ++key)
+            if (!std::isalnum(key) && KeyName(key).CompareNoCase(rest) == 0 && KeyName(key).GetLength() > 1)
+                parsed.key = key;
+        if (!parsed.key)
+            return false;
+    }
+    accel = parsed;
+    return true;
 }
 
 } // namespace platform

@@ -44,5 +44,8 @@ WORD FindAccelerator(const AcceleratorTable& table, UINT key, BYTE held);
 
 // The key combination as menus show it ("Ctrl+Shift+Tab", "Alt+F", "PageDown").
 CString AcceleratorText(const ACCEL& accel);
+// The key combination of such a text (modifiers in any order, letters in either case); false for a
+// text that names no key.
+bool ParseAcceleratorText(const CString& text, ACCEL& accel);
 
 } // namespace platform

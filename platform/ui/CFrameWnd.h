@@ -45,6 +45,8 @@ public:
     // The document given at creation.
     CDocument* GetActiveDocument() const { return m_pDocument; }
     const platform::AcceleratorTable* GetAccelerators() const { return m_pAccelerators; }
+    // The table the frame translates keys through from now on (null for none).
+    void SetAccelerators(const platform::AcceleratorTable* table) { m_pAccelerators = table; }
     // "<document title> - <application name>", or the application's name without a document.
     void UpdateFrameTitle();
     // Writes the message pane of the frame's status bar (child AFX_IDW_STATUS_BAR), when there is one.

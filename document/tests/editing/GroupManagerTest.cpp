@@ -11,12 +11,17 @@
 #include "objects/Target.h"
 #include "olmarek/ui/DGetVector.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "quillon/QuillonResources.h"
+#include "res/resource.h"
+
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -338,4 +343,43 @@ TEST_F(GroupManagerEdits, TheDialogCopiesAPointIntoTheSelectedGroupAndRenamesIt)
     EXPECT_EQ(Names(*a), (std::vector<std::string>{"P1", "P2"}));
     host.VerifyAllAnswersUsed();
 }
+TEST_F(GroupManager, ItsTreeAndEditButtonsShowTheAdaptersImages)
+{
+    AddGroup(*doc.GetDatabase().GetAt(0), "G", {Vector(1, 2, 3)});
+    const auto icon = [](const CImageList& list, int index) {
+        const CImageList::Source* source = list.GetSource(index);
+        return source ? UINT(reinterpret_cast<std::uintptr_t>(source->icon)) : 0u;
+    };
+    host.AnswerModal<CDialog>([&](CDialog& dialog) {
+        auto& tree = static_cast<CTreeCtrl&>(*dialog.GetDlgItem(quillon::IDC_GROUP_MANAGER_TREE));
+        const CImageList* images = tree.GetImageList(TVSIL_NORMAL);
+        ASSERT_NE(images, nullptr);
+        EXPECT_EQ(images->GetImageSize(), CSize(16, 16));
+        ASSERT_EQ(images->GetImageCount(), 2);
+        EXPECT_EQ(icon(*images, 0), IDI_GROUP_MANAGER_ITEM);
+        EXPECT_EQ(icon(*images, 1), IDI_GROUP_MANAGER_ITEM_SELECTED);
+        // Groups and points alike: the first image, the second while selected.
+        for (HTREEITEM item : {tree.GetRootItem(), tree.GetChildItem(tree.GetRootItem())}) {
+            int image = -1, selected = -1;
+            ASSERT_TRUE(tree.GetItemImage(item, image, selected));
+            EXPECT_EQ(image, 0);
+            EXPECT_EQ(selected, 1);
+        }
+        const std::pair<int, UINT> buttons[] = {{quillon::IDC_GROUP_MANAGER_COPY, IDI_GROUP_MANAGER_COPY},
+                                                {quillon::IDC_GROUP_MANAGER_CUT, IDI_GROUP_MANAGER_CUT},
+                                                {quillon::IDC_GROUP_MANAGER_PASTE, IDI_GROUP_MANAGER_PASTE}};
+        for (const auto& [id, picture] : buttons)
+            EXPECT_EQ(UINT(reinterpret_cast<std::uintptr_t>(static_cast<CButton*>(dialog.GetDlgItem(id))->GetIcon())),
+                      picture);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    doc.OpenGroupManager();
+
+    VXGroupManager adapter;
+    ASSERT_NE(adapter.GetLargeImages(), nullptr);
+    EXPECT_EQ(adapter.GetLargeImages()->GetImageSize(), CSize(32, 32));
+    EXPECT_EQ(icon(*adapter.GetLargeImages(), 1), IDI_GROUP_MANAGER_ITEM_SELECTED);
+    EXPECT_EQ(adapter.GetEditImages()->GetImageCount(), 3);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/ui/ToolBarTemplate.h"
 #include "platform/ui/UiHost.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CExtToolControlBar, CExtControlBar)
 
 struct CExtToolControlBar::Button {
@@ -55,6 +57,7 @@ BOOL CExtToolControlBar::LoadToolBar(UINT resourceId, COLORREF transparent)
         return FALSE;
     m_transparent = transparent;
     m_buttons.clear();
+    m_removed.clear();
     for (UINT id : *ids) {
         auto button = std::make_unique<Button>();
         button->id = id;
@@ -116,6 +119,44 @@ BOOL CExtToolControlBar::SetButtonMenu(int index, HMENU menu)
 CMenu* CExtToolControlBar::GetButtonMenu(int index) const
 {
     return index >= 0 && index < GetButtonsCount() ? m_buttons[std::size_t(index)]->menu.get() : nullptr;
+}
+
+std::vector<UINT> CExtToolControlBar::GetButtonIds() const
+{
+    std::vector<UINT> ids;
+    for (const auto& button : m_buttons)
+        ids.push_back(button->id);
+    return ids;
+}
+
+void CExtToolControlBar::ArrangeButtons(const std::vector<UINT>& ids)
+{
+    std::vector<std::unique_ptr<Button>> pool = std::move(m_buttons);
+    for (auto& button : m_removed)
+        pool.push_back(std::move(button));
+    m_buttons.clear();
+    m_removed.clear();
+    for (UINT id : ids) {
+        auto reused =
+            std::find_if(pool.begin(), pool.end(), [id](const auto& button) { return button && button->id == id; });
+        if (id && reused != pool.end()) {
+            if ((*reused)->control)
+                (*reused)->control->ShowWindow(SW_SHOW);
+            m_buttons.push_back(std::move(*reused));
+            continue;
+        }
+        auto button = std::make_unique<Button>();
+        button->id = id;
+        m_buttons.push_back(std::move(button));
+    }
+    for (auto& button : pool) {
+        if (!button || !button->id)
+            continue;
+        if (button->control)
+            button->control->ShowWindow(SW_HIDE);
+        m_removed.push_back(std::move(button));
+    }
+    ButtonChanged();
 }
 
 void CExtToolControlBar::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)

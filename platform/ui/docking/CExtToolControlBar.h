@@ -39,6 +39,12 @@ public:
     // Gives the button a drop-down menu, which the bar then owns.
     BOOL SetButtonMenu(int index, HMENU menu);
     CMenu* GetButtonMenu(int index) const;
+    // The buttons' command ids in order, 0 for a separator.
+    std::vector<UINT> GetButtonIds() const;
+    // The buttons in the order of the ids: a button already on the bar (or taken off it before)
+    // comes back with its control and drop-down menu, other ids become plain buttons. The control
+    // of a button taken off is hidden until the button comes back.
+    void ArrangeButtons(const std::vector<UINT>& ids);
 
     // The update pass: every command button asks the target's handlers for its state; without a
     // handler, and when asked, a button is disabled.
@@ -60,6 +66,8 @@ private:
     void ButtonChanged();
 
     std::vector<std::unique_ptr<Button>> m_buttons;
+    // Buttons taken off by ArrangeButtons, kept for their controls and menus.
+    std::vector<std::unique_ptr<Button>> m_removed;
     std::unique_ptr<CMenu> m_openedMenu;
     COLORREF m_transparent = RGB(192, 192, 192);
 };

@@ -1,0 +1,43 @@
+// CMainFrame: the kit's command profile and customize site, and the customisation dialog.
+#include "app/CMainFrame.h"
+
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/WindowList.h"
+#include "platform/ui/docking/CExtCmdManager.h"
+#include "res/resource.h"
+
+namespace
+{
+// Commands, keys, tool bars, the operator's tool bars and their reset; no menu options.
+constexpr DWORD kCustomizeFlags =
+    __ECSF_COMMANDS | __ECSF_ACCELERATORS | __ECSF_TOOLBARS | __ECSF_USER_BARS | __ECSF_BAR_RESET;
+} // namespace
+
+void CMainFrame::SetUpCommandProfile()
+{
+    CExtCmdManager& commands = CExtCmdManager::Get();
+    commands.ProfileSetup(AfxGetAppName(), m_hWnd);
+    commands.UpdateFromMenu(AfxGetAppName(), IDR_MAINFRAME);
+    commands.UpdateFromToolBar(AfxGetAppName(), IDR_MAINFRAME);
+}
+
+void CMainFrame::SetUpCustomization()
+{
+    MenuInfoAdd("Default", IDR_MAINFRAME, IDR_MAINFRAME);
+    EnableCustomization(this, kCustomizeFlags);
+    CategoryUpdate(IDR_MAINFRAME);
+    CategoryMakeCmdsUnique();
+    CategoryAppendAllCommands();
+}
+
+void CMainFrame::ShowCustomizationDialog()
+{
+    DoFormCustomization(false);
+}
+
+void CMainFrame::RedrawFloatingFrames()
+{
+    for (CWnd* window : platform::AllWindows())
+        if (!(window->GetStyle() & WS_CHILD) && window->GetOwner() == this)
+            window->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}

@@ -1,0 +1,297 @@
+// The main frame's customisation: the kit's dialog started from the profiles dialog, the tool bars,
+// buttons and keys it changes, kept in a UI profile and dropped by the factory UI; the command
+// profile the frame sets up.
+#include "app/DUIProfiles.h"
+#include "app/UIProfileFiles.h"
+#include "app/tests/MainFrameFixture.h"
+#include "plans/MPControlBar.h"
+#include "plans/QuickMPAssignments.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CMiniDockFrameWnd.h"
+#include "platform/ui/ToolBarTemplate.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/docking/CExtCmdManager.h"
+#include "platform/ui/docking/CExtCustomizeDialog.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <set>
+
+using platform::UserActions;
+using Dialog = CExtCustomizeDialog;
+
+namespace
+{
+
+class Customization : public MainFrameCommands
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameCommands::SetUp();
+        app.SetRegistryKey("Brackwater");
+        app.SetDataDirectories(CString(home.path().c_str()) + "/");
+        app.ReadSettings();
+        app.EnsureDirectories();
+    }
+
+    // The customisation dialog as the operator opens it: "Customize Current Profile" of the
+    // profiles dialog.
+    Dialog& Open()
+    {
+        frame->SendMessage(WM_COMMAND, ID_VIEW_UI_CUSTOMIZATION);
+        EXPECT_TRUE(UserActions::Click(*frame->GetUIProfilesDialog(), IDC_UI_PROFILE_CUSTOMIZE));
+        Dialog* dialog = frame->GetCustomizeDialog();
+        EXPECT_TRUE(dialog && dialog->IsWindowVisible());
+        return *dialog;
+    }
+    static std::vector<CString> Lines(Dialog& dialog, int id)
+    {
+        auto& list = static_cast<CListBox&>(UserActions::Control(dialog, id));
+        std::vector<CString> lines;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            CString text;
+            list.GetText(i, text);
+            lines.push_back(text);
+        }
+        return lines;
+    }
+    static void ChooseCommand(Dialog& dialog, const char* category, const char* command)
+    {
+        ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_CATEGORIES, category));
+        ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_COMMANDS, command)) << command;
+    }
+    WORD KeyCommand(UINT key, BYTE held) const
+    {
+        return platform::FindAccelerator(*frame->GetAccelerators(), key, held);
+    }
+    static std::vector<UINT> ResourceButtons(UINT id) { return *platform::ToolBarTemplates::Find(id); }
+
+    // An operator's tool bar "Probe" with Open on it, Ctrl+Shift+K for Save, and the main tool bar
+    // without its first button.
+    void Customize(Dialog& dialog)
+    {
+        UserActions::Type(dialog, Dialog::IDC_BAR_NAME, "Probe");
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_BAR_NEW));
+        ChooseCommand(dialog, "File", "Open...");
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_BUTTON_ADD));
+
+        ChooseCommand(dialog, "File", "Save");
+        UserActions::Type(dialog, Dialog::IDC_NEW_KEY, "ctrl+shift+k");
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_KEY_ASSIGN));
+
+        ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_BARS, "Main ToolBar"));
+        ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_BAR_BUTTONS, 0));
+        ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_BUTTON_REMOVE));
+    }
+    void ExpectCustomized()
+    {
+        ASSERT_EQ(frame->GetUserToolBars().size(), 1u);
+        CExtToolControlBar& probe = *frame->GetUserToolBars().front();
+        CString caption;
+        probe.GetWindowText(caption);
+        EXPECT_EQ(caption, "Probe");
+        EXPECT_EQ(probe.GetButtonIds(), std::vector<UINT>{ID_FILE_OPEN});
+        EXPECT_TRUE(probe.IsShown());
+        EXPECT_EQ(KeyCommand('K', FCONTROL | FSHIFT), ID_FILE_SAVE);
+        std::vector<UINT> main = ResourceButtons(IDR_MAINFRAME);
+        main.erase(main.begin());
+        EXPECT_EQ(frame->GetMainToolBar().GetButtonIds(), main);
+    }
+    void ExpectFactory()
+    {
+        EXPECT_TRUE(frame->GetUserToolBars().empty());
+        EXPECT_EQ(KeyCommand('K', FCONTROL | FSHIFT), 0);
+        EXPECT_EQ(KeyCommand('S', FCONTROL), ID_FILE_SAVE);
+        EXPECT_EQ(frame->GetMainToolBar().GetButtonIds(), ResourceButtons(IDR_MAINFRAME));
+    }
+    CString PathOf(const CString& name) const { return UIProfileFiles::PathOf(app.GetTemplateDir(), name); }
+
+    ScratchFolder home{true};
+};
+
+TEST_F(Customization, TheDialogOffersTheFramesBarsAndTheMenusCommandsByCategory)
+{
+    Dialog& dialog = Open();
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_BARS), (std::vector<CString>{"Main ToolBar", "Color / WCF ToolBar"}));
+    const std::vector<CString> categories = Lines(dialog, Dialog::IDC_CATEGORIES);
+    EXPECT_EQ(categories.front(), "File");
+    EXPECT_EQ(categories.back(), "All Commands");
+    ChooseCommand(dialog, "File", "Open...");
+    EXPECT_EQ(dialog.GetSelectedCommand(), ID_FILE_OPEN);
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_KEYS), std::vector<CString>{"Ctrl+O"});
+
+    // Every command once in "All Commands", in name order.
+    UserActions::SelectText(dialog, Dialog::IDC_CATEGORIES, "All Commands");
+    const std::vector<CString> all = Lines(dialog, Dialog::IDC_COMMANDS);
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_LE(all[i - 1].CompareNoCase(all[i]), 0) << all[i - 1] << " / " << all[i];
+    EXPECT_NE(std::find(all.begin(), all.end(), "Open..."), all.end());
+}
+
+TEST_F(Customization, WhileTheDialogIsOpenProfilesAreNeitherSavedNorLoaded)
+{
+    frame->SaveUIProfile("Shop");
+    Dialog& dialog = Open();
+    frame->GetTreeBar().ShowWindow(SW_HIDE);
+
+    host.AnswerMessageBox(IDOK, "Please close the Customization dialog first");
+    frame->SaveUIProfile("Bench");
+    EXPECT_FALSE(platform::FileExists(PathOf("Bench")));
+
+    // Choosing a profile in the profiles dialog is refused the same way.
+    host.AnswerMessageBox(IDOK, "Please close the Customization dialog first");
+    UserActions::SelectText(*frame->GetUIProfilesDialog(), IDC_UI_PROFILE_LIST, "Shop");
+    EXPECT_FALSE(frame->GetTreeBar().IsShown());
+    EXPECT_EQ(app.GetProfileString("GUI", "SelectedProfile", ""), "");
+
+    UserActions::Click(dialog, IDCANCEL);
+    EXPECT_FALSE(frame->IsCustomizeMode());
+    frame->SaveUIProfile("Bench");
+    EXPECT_TRUE(platform::FileExists(PathOf("Bench")));
+}
+
+TEST_F(Customization, AProfileKeepsTheOperatorsBarsButtonsAndKeysAndTheFactoryUIDropsThem)
+{
+    Dialog& dialog = Open();
+    Customize(dialog);
+    ExpectCustomized();
+    UserActions::Click(dialog, IDCANCEL);
+
+    frame->SaveUIProfile("Shop");
+    frame->LoadFactoryDefaultUI();
+    ExpectFactory();
+    frame->LoadUIProfile("Shop");
+    ExpectCustomized();
+    // The operator's bar is placed by the profile's bar state like the others.
+    EXPECT_EQ(frame->GetUserToolBars().front()->GetDockBarId(), UINT(AFX_IDW_DOCKBAR_TOP));
+}
+
+TEST_F(Customization, AKeyGivenToACommandIsTakenFromTheOneThatHadItAndResetAllGivesItBack)
+{
+    Dialog& dialog = Open();
+    ChooseCommand(dialog, "File", "Save");
+    UserActions::Type(dialog, Dialog::IDC_NEW_KEY, "Ctrl+O");
+    ASSERT_TRUE(UserActions::Click(dialog, Dialog::IDC_KEY_ASSIGN));
+    EXPECT_EQ(KeyCommand('O', FCONTROL), ID_FILE_SAVE);
+    ChooseCommand(dialog, "File", "Open...");
+    EXPECT_TRUE(Lines(dialog, Dialog::IDC_KEYS).empty());
+
+    host.AnswerMessageBox(IDOK, "Unknown key: Ctrl+Banana");
+    UserActions::Type(dialog, Dialog::IDC_NEW_KEY, "Ctrl+Banana");
+    UserActions::Click(dialog, Dialog::IDC_KEY_ASSIGN);
+
+    UserActions::Click(dialog, Dialog::IDC_KEYS_RESET);
+    EXPECT_EQ(KeyCommand('O', FCONTROL), ID_FILE_OPEN);
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_KEYS), std::vector<CString>{"Ctrl+O"});
+
+    // A key taken off a command no longer gives it.
+    UserActions::Select(dialog, Dialog::IDC_KEYS, 0);
+    UserActions::Click(dialog, Dialog::IDC_KEY_REMOVE);
+    EXPECT_EQ(KeyCommand('O', FCONTROL), 0);
+}
+
+TEST_F(Customization, ResettingABasicBarBringsBackItsControlsAndOnlyTheOperatorsBarsCanBeRenamedOrDeleted)
+{
+    Dialog& dialog = Open();
+    CExtToolControlBar& colours = frame->GetColorToolBar();
+    ASSERT_TRUE(UserActions::SelectText(dialog, Dialog::IDC_BARS, "Color / WCF ToolBar"));
+    EXPECT_FALSE(UserActions::Control(dialog, Dialog::IDC_BAR_DELETE).IsWindowEnabled());
+    EXPECT_FALSE(UserActions::Control(dialog, Dialog::IDC_BAR_RENAME).IsWindowEnabled());
+    const int frameButton = colours.CommandToIndex(IDC_WORKING_FRAME);
+    ASSERT_TRUE(UserActions::Select(dialog, Dialog::IDC_BAR_BUTTONS, frameButton));
+    UserActions::Click(dialog, Dialog::IDC_BUTTON_REMOVE);
+    EXPECT_EQ(colours.CommandToIndex(IDC_WORKING_FRAME), -1);
+    EXPECT_FALSE(frame->GetWorkingFrameButton().GetStyle() & WS_VISIBLE);
+
+    UserActions::Click(dialog, Dialog::IDC_BAR_RESET);
+    EXPECT_EQ(colours.GetButtonCtrl(colours.CommandToIndex(IDC_WORKING_FRAME)), &frame->GetWorkingFrameButton());
+    EXPECT_TRUE(frame->GetWorkingFrameButton().GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(colours.GetButtonIds(), ResourceButtons(IDR_COLOR_TOOLBAR));
+
+    // The operator's bar: renamed, hidden and deleted.
+    UserActions::Type(dialog, Dialog::IDC_BAR_NAME, "Probe");
+    UserActions::Click(dialog, Dialog::IDC_BAR_NEW);
+    EXPECT_FALSE(UserActions::Control(dialog, Dialog::IDC_BAR_RESET).IsWindowEnabled());
+    UserActions::Type(dialog, Dialog::IDC_BAR_NAME, "Scanner");
+    UserActions::Click(dialog, Dialog::IDC_BAR_RENAME);
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_BARS).back(), "Scanner");
+    UserActions::Click(dialog, Dialog::IDC_BAR_SHOWN);
+    EXPECT_FALSE(frame->GetUserToolBars().front()->IsShown());
+    UserActions::Click(dialog, Dialog::IDC_BAR_DELETE);
+    EXPECT_TRUE(frame->GetUserToolBars().empty());
+    EXPECT_EQ(Lines(dialog, Dialog::IDC_BARS).size(), 2u);
+}
+
+TEST_F(Customization, AProfileWithADamagedToolBarRecordLeavesTheFactoryUI)
+{
+    frame->GetTreeBar().ShowWindow(SW_HIDE);
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(PathOf("Bad"), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+        CArchive ar(&file, CArchive::store);
+        ar << LONG(1) << LONG(18) << CString("1.0") << WORD(0) << CString() << CString();
+        frame->GetQuickMPs().Serialize(ar);
+        // One operator's tool bar whose id is a basic bar's.
+        ar << LONG(1) << WORD(1) << DWORD(IDR_COLOR_TOOLBAR) << CString("Probe") << WORD(0);
+        ar << WORD(0) << WORD(0);
+        ar.Close();
+    }
+    host.AnswerMessageBox(IDOK, "Profile I/O error.");
+    host.AnswerMessageBox(IDOK, "Unable to load the profile.  The profile file may be corrupt.");
+    frame->LoadUIProfile("Bad");
+    EXPECT_TRUE(frame->GetTreeBar().IsShown());
+    EXPECT_TRUE(frame->GetUserToolBars().empty());
+    ExpectFactory();
+}
+
+TEST_F(Customization, TheFrameLearnsItsCommandsIntoTheProgramsProfileAndLeavesItWhenDestroyed)
+{
+    CExtCmdManager& commands = CExtCmdManager::Get();
+    const CString profile = AfxGetAppName();
+    EXPECT_EQ(commands.ProfileNameFromWnd(frame->m_hWnd), profile);
+    const CExtCmdItem* open = commands.CmdGetPtr(profile, ID_FILE_OPEN);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->m_sMenuText, "&Open...");
+    EXPECT_EQ(open->m_sAccelText, "Ctrl+O");
+    EXPECT_FALSE(open->m_sTipTool.IsEmpty()); // a button of the main tool bar
+    for (UINT toggle : {IDR_MP_BAR, IDR_REPORT_BAR, IDR_GDT_BAR, IDR_TREE_BAR, IDR_INSTRUMENT_BAR, IDR_COLOR_TOOLBAR})
+        EXPECT_NE(commands.CmdGetPtr(profile, toggle), nullptr) << toggle;
+
+    CMainFrame second;
+    ASSERT_TRUE(second.LoadFrame(IDR_MAINFRAME));
+    const HWND window = second.m_hWnd;
+    EXPECT_EQ(commands.ProfileNameFromWnd(window), profile);
+    second.DestroyWindow();
+    EXPECT_EQ(commands.ProfileNameFromWnd(window), "");
+    EXPECT_EQ(commands.ProfileNameFromWnd(frame->m_hWnd), profile);
+}
+
+// Remembers which windows were asked to repaint.
+class FrameRepaints : public platform::ScriptedUiHost
+{
+public:
+    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override
+    {
+        if (change == platform::WindowChange::Repaint)
+            repainted.insert(wnd.GetSafeHwnd());
+        ScriptedUiHost::OnWindowChanged(wnd, change);
+    }
+    std::set<HWND> repainted;
+};
+
+TEST_F(Customization, LoadingAProfileRedrawsTheFloatingBarsFrames)
+{
+    CExtControlBar& plans = frame->GetMPBar();
+    plans.FloatAt({300, 200});
+    plans.ShowWindow(SW_SHOW);
+    frame->SaveUIProfile("Floating");
+    FrameRepaints repaints;
+    frame->LoadUIProfile("Floating");
+    ASSERT_NE(plans.GetFloatingFrame(), nullptr);
+    EXPECT_TRUE(repaints.repainted.count(plans.GetFloatingFrame()->m_hWnd));
+}
+
+} // namespace

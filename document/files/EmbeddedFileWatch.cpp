@@ -1,0 +1,51 @@
+// The opened copy of an embedded file, watched: its saves become the file's content again.
+#include "document/files/EmbeddedFile.h"
+
+#include "document/CTDoc.h"
+#include "olmarek/FileChangeEvent.h"
+#include "olmarek/ui/DWarnOnce.h"
+
+class EmbeddedFile::CopyWatcher : public FileChangeEvent
+{
+public:
+    explicit CopyWatcher(EmbeddedFile& file) : m_file(file) {}
+
+protected:
+    void OnFileChanged() override { m_file.ReimportChangedCopy(); }
+
+private:
+    EmbeddedFile& m_file;
+};
+
+bool EmbeddedFile::WatchCopy(const CString& path)
+{
+    if (!m_watcher)
+        m_watcher = std::make_shared<CopyWatcher>(*this);
+    return m_watcher->InitiateFileTracking(path);
+}
+
+void EmbeddedFile::StopWatchingCopy()
+{
+    if (m_watcher)
+        m_watcher->StopTracking();
+}
+
+CString EmbeddedFile::GetWatchedCopy() const
+{
+    return m_watcher && m_watcher->IsTracking() ? m_watcher->GetTrackedPath() : CString();
+}
+
+void EmbeddedFile::ReimportChangedCopy()
+{
+    if (!m_watcher || !m_watcher->IsTracking() || !m_watcher->CheckForFileModification())
+        return;
+    if (!ImportFromFile(m_watcher->GetTrackedPath(), true))
+        return;
+    m_watcher->ResetFileModificationTime();
+    CString text;
+    text.Format("Embedded file automatically updated: %s", GetFullName().GetString());
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->AddLogEntry(text, 125);
+    DWarnOnce notice("EMBEDDEDFILERELOAD");
+    notice.Warn(text);
+}

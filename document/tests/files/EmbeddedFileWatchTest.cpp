@@ -1,0 +1,166 @@
+// An embedded file opened from the job tree and edited outside: each save of the opened copy is
+// imported again, logged and told once; the copy stays where the program that edits it has it.
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
+#include "document/database/CollectionArray.h"
+#include "document/database/items/CollectionEmbeddedFiles.h"
+#include "document/files/EmbeddedFile.h"
+#include "olmarek/LogEntry.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/ui/DWarnOnce.h"
+#include "olmarek/ui/OlmarekResources.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::vector<BYTE> TextBytes(const std::string& text)
+{
+    return std::vector<BYTE>(text.begin(), text.end());
+}
+
+class EmbeddedFileWatch : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The desktop's opener stands in for the program the operator edits with: it ends at once.
+        ScratchFolder::Write(tools / "xdg-open", "#!/bin/sh\nexit 0\n");
+        ::chmod((tools / "xdg-open").c_str(), 0755);
+        const char* path = std::getenv("PATH");
+        keptPath = path ? path : "";
+        ::setenv("PATH", (tools.path() + ":" + keptPath).c_str(), 1);
+        const char* temp = std::getenv("TMPDIR");
+        keptTemp = temp ? temp : "";
+        ::setenv("TMPDIR", temporary.path().c_str(), 1);
+        // The warn-once choice is a setting.
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        keptConfig = config ? config : "";
+        ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
+        application.SetRegistryKey("Brackwater");
+
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        collection = document.GetDatabase().GetAt(0);
+        collection->SetName("A");
+        collection->GetEmbeddedFiles().AddContent("notes.txt", TextBytes("first"));
+    }
+    void TearDown() override
+    {
+        SetCurrentDoc(nullptr);
+        ::setenv("PATH", keptPath.c_str(), 1);
+        Restore("TMPDIR", keptTemp);
+        Restore("XDG_CONFIG_HOME", keptConfig);
+    }
+    static void Restore(const char* name, const std::string& value)
+    {
+        if (value.empty())
+            ::unsetenv(name);
+        else
+            ::setenv(name, value.c_str(), 1);
+    }
+    EmbeddedFile& File() { return *collection->GetEmbeddedFiles().GetAt(EmbeddedFileIndex(0)); }
+    std::string Content()
+    {
+        const std::vector<BYTE> bytes = File().GetContent();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    bool WaitForContent(const std::string& text)
+    {
+        return platform::EventLoop::Get().RunUntil([&] { return Content() == text; }, 5s);
+    }
+    int UpdateEntries() const
+    {
+        int count = 0;
+        for (int i = 0; i < document.GetJobLog().GetCount(); ++i) {
+            const LogEntry& entry = document.GetJobLog().GetEntry(i);
+            if (entry.GetTitle() == "Embedded file automatically updated: A::notes.txt" &&
+                entry.GetSignificance() == LogEntry::eSignificance(125))
+                ++count;
+        }
+        return count;
+    }
+
+    platform::testing::ScriptedUi ui;
+    ScratchFolder tools;
+    ScratchFolder temporary;
+    ScratchFolder settings;
+    std::string keptPath;
+    std::string keptTemp;
+    std::string keptConfig;
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    Collection* collection = nullptr;
+};
+
+TEST_F(EmbeddedFileWatch, EverySaveOfTheOpenedCopyIsImportedLoggedAndToldUntilTheOperatorTicksItOff)
+{
+    ASSERT_TRUE(File().Execute(false));
+    const std::string copy = temporary / "notes.txt";
+    EXPECT_EQ(File().GetWatchedCopy(), CString(copy.c_str()));
+    EXPECT_EQ(ScratchFolder::Read(copy), "first");
+
+    // The first save is told; the operator asks not to see it again.
+    ui.AnswerModal<DWarnOnce>([](DWarnOnce& notice) {
+        EXPECT_EQ(notice.m_strText, "Embedded file automatically updated: A::notes.txt");
+        platform::UserActions::Click(notice, olmarek::IDC_WARN_DONT_SHOW);
+        platform::UserActions::Click(notice, IDOK);
+    });
+    ScratchFolder::Write(copy, "second");
+    ASSERT_TRUE(WaitForContent("second"));
+    EXPECT_EQ(UpdateEntries(), 1);
+
+    // An editor that saves into a new file and renames it into place; logged, no longer told.
+    ScratchFolder::Write(temporary / "notes.txt.new", "third, longer");
+    fs::rename(temporary / "notes.txt.new", copy);
+    ASSERT_TRUE(WaitForContent("third, longer"));
+    EXPECT_EQ(UpdateEntries(), 2);
+    EXPECT_EQ(File().GetName(), "notes.txt");
+    // The opener has long ended; the copy is still there for the program that edits it.
+    EXPECT_TRUE(fs::exists(copy));
+    ui.VerifyAllAnswersUsed();
+}
+
+TEST_F(EmbeddedFileWatch, OpeningAgainWatchesTheNewCopyOnly)
+{
+    ui.AnswerModal<DWarnOnce>([](DWarnOnce& notice) { platform::UserActions::Click(notice, IDOK); });
+    ASSERT_TRUE(File().Execute(false));
+    ASSERT_TRUE(File().Execute(false));
+    const std::string second = temporary / "notes2.txt";
+    EXPECT_EQ(File().GetWatchedCopy(), CString(second.c_str()));
+
+    ScratchFolder::Write(temporary / "notes.txt", "old copy");
+    ScratchFolder::Write(second, "new copy");
+    ASSERT_TRUE(WaitForContent("new copy"));
+    platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
+    EXPECT_EQ(Content(), "new copy");
+    EXPECT_EQ(UpdateEntries(), 1);
+}
+
+TEST_F(EmbeddedFileWatch, WithoutAnOpenerNothingIsWatched)
+{
+    ::setenv("PATH", tools.path().c_str(), 1);
+    fs::remove(tools / "xdg-open");
+    EXPECT_FALSE(File().Execute(false));
+    EXPECT_EQ(File().GetWatchedCopy(), "");
+}
+
+} // namespace

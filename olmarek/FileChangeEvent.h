@@ -1,0 +1,44 @@
+#pragma once
+// Watches one file for changes: while tracking, every finished change the system reports of the
+// file (a write closed, or another file renamed into its place, as editors save) calls
+// OnFileChanged on the event loop's thread. Whether the file really changed since the last reset is told by its
+// modification time and size.
+#include "platform/core/CString.h"
+
+#include <sys/types.h>
+
+class FileChangeEvent
+{
+public:
+    FileChangeEvent() = default;
+    FileChangeEvent(const FileChangeEvent&) = delete;
+    FileChangeEvent& operator=(const FileChangeEvent&) = delete;
+    virtual ~FileChangeEvent();
+
+    // Starts tracking the file (after stopping any other); its present state is the last reset.
+    // False when its folder cannot be watched.
+    bool InitiateFileTracking(const CString& path);
+    void StopTracking();
+    bool IsTracking() const { return m_fd >= 0; }
+    const CString& GetTrackedPath() const { return m_path; }
+
+    // Whether the file's modification time or size differ from the last reset.
+    bool CheckForFileModification() const;
+    void ResetFileModificationTime();
+
+protected:
+    // The tracked file may have changed.
+    virtual void OnFileChanged() {}
+
+private:
+    void OnEvents();
+    // The file's modification time in nanoseconds and its size; false when it does not exist.
+    bool Stat(long long& time, off_t& size) const;
+
+    CString m_path;
+    CString m_name;
+    int m_fd = -1;
+    int m_watchId = -1;
+    long long m_time = 0;
+    off_t m_size = -1;
+};

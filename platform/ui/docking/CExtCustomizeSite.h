@@ -1,0 +1,112 @@
+#pragma once
+// The kit's customize site, a base of a frame window: the frame's menu information (its menu and
+// the accelerators the frame translates keys through), the command categories the customisation
+// dialog offers, the frame's basic tool bars with the layouts they were set up with, the tool bars
+// the operator makes, and the customisation state a UI profile stores.
+#include "platform/ui/AcceleratorTable.h"
+
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CExtCustomizeDialog;
+class CExtToolControlBar;
+class CFrameWnd;
+
+// Customisation flags: what the customisation dialog offers.
+constexpr DWORD __ECSF_COMMANDS = 0x01;     // commands put on and taken off tool bars
+constexpr DWORD __ECSF_ACCELERATORS = 0x02; // keys of commands
+constexpr DWORD __ECSF_TOOLBARS = 0x04;     // tool bars shown and hidden
+constexpr DWORD __ECSF_USER_BARS = 0x08;    // tool bars made, renamed and deleted by the operator
+constexpr DWORD __ECSF_PARMS = 0x10;        // menu personalisation options (none in this kit)
+constexpr DWORD __ECSF_BAR_RESET = 0x20;    // basic tool bars reset to their set-up layout
+
+// Ids of the operator's tool bars.
+constexpr UINT __ECSF_USER_BAR_FIRST = 0xEB00;
+constexpr UINT __ECSF_USER_BAR_LAST = 0xEBFF;
+
+class CExtCustomizeSite
+{
+public:
+    struct MenuInfo {
+        CString name;
+        UINT menuId = 0;
+        UINT accelId = 0;
+        platform::AcceleratorTable keys;
+    };
+    struct Category {
+        CString name;
+        std::vector<UINT> commands;
+    };
+
+    CExtCustomizeSite();
+    virtual ~CExtCustomizeSite();
+
+    // A menu information of the menu and accelerator resources; the first one is the frame's:
+    // once customisation is enabled the frame translates keys through its accelerators.
+    bool MenuInfoAdd(const CString& name, UINT menuId, UINT accelId);
+    MenuInfo* MenuInfoFind(const CString& name);
+    MenuInfo* MenuInfoGetDefault();
+    // The accelerators of the menu information back to its resource table.
+    bool MenuInfoResetAccelerators(const CString& name);
+
+    // Customisation of the frame with the flags; the frame's tool bars (the menu bar aside) are its
+    // basic tool bars, each remembered with its buttons as they are now.
+    bool EnableCustomization(CFrameWnd* frame, DWORD flags);
+    DWORD GetCustomizeFlags() const { return m_flags; }
+
+    // One category per top-level popup of the menu resource, with its commands in menu order.
+    bool CategoryUpdate(UINT menuId);
+    // Each command once in each category.
+    void CategoryMakeCmdsUnique();
+    // A category "All Commands" with every command of the other categories once, in name order.
+    void CategoryAppendAllCommands();
+    const std::vector<Category>& GetCategories() const { return m_categories; }
+    // The command's name as menus show it, without ampersands.
+    CString GetCommandName(UINT id) const;
+
+    const std::vector<CExtToolControlBar*>& GetBasicToolBars() const { return m_basicBars; }
+    std::vector<CExtToolControlBar*> GetUserToolBars() const;
+    bool IsUserToolBar(const CExtToolControlBar* bar) const;
+    // A new, empty tool bar of the operator docked at the top and shown; null when all ids are taken.
+    CExtToolControlBar* UserToolBarCreate(const CString& name, UINT id = 0);
+    bool UserToolBarRename(CExtToolControlBar* bar, const CString& name);
+    bool UserToolBarDelete(CExtToolControlBar* bar);
+    void UserToolBarsDeleteAll();
+    // A basic tool bar back to the buttons it was set up with.
+    bool BasicToolBarReset(CExtToolControlBar* bar);
+
+    // The keys of the frame's menu information that give the command.
+    std::vector<ACCEL> GetCommandKeys(UINT id) const;
+    // The key gives the command; a key that gave another command is taken from it.
+    bool AssignCommandKey(UINT id, ACCEL key);
+    bool RemoveCommandKey(UINT id, const ACCEL& key);
+
+    // The operator's tool bars, the basic tool bars' buttons and the menu informations' keys.
+    // Reading replaces them only once the whole state was read; a bad stream throws
+    // CArchiveException and changes nothing.
+    void CustomizeStateSerialize(CArchive& ar);
+
+    // Opens the modeless customisation dialog (or brings it up); false before customisation is
+    // enabled. The dialog works on the frame's bars at once.
+    bool DoFormCustomization(bool asPropertyPage = false);
+    // While the customisation dialog is open.
+    bool IsCustomizeMode() const;
+    CExtCustomizeDialog* GetCustomizeDialog() const { return m_pDialog.get(); }
+
+protected:
+    CFrameWnd* GetCustomizedFrame() const { return m_pFrame; }
+
+private:
+    void KeepFrameKeys();
+
+    CFrameWnd* m_pFrame = nullptr;
+    DWORD m_flags = 0;
+    CString m_strCommandProfile;
+    std::vector<MenuInfo> m_menuInfos;
+    std::vector<Category> m_categories;
+    std::vector<CExtToolControlBar*> m_basicBars;
+    std::vector<std::vector<UINT>> m_basicLayouts;
+    std::vector<std::unique_ptr<CExtToolControlBar>> m_userBars;
+    std::unique_ptr<CExtCustomizeDialog> m_pDialog;
+};
