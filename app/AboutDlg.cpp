@@ -1,11 +1,10 @@
 #include "app/AboutDlg.h"
 
+#include "app/ProductPicture.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/gdi/CBitmap.h"
-#include "platform/ui/CFont.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/StockFont.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -13,24 +12,9 @@ namespace
 constexpr int kPictureWidth = 233;
 constexpr int kPictureHeight = 166;
 
-// The About box's picture: the program draws it, there is no picture file to ship.
 void PaintAboutPicture(CDC& dc)
 {
-    for (int y = 0; y < kPictureHeight; ++y) {
-        const int shade = 40 + 80 * y / kPictureHeight;
-        dc.FillSolidRect(0, y, kPictureWidth, 1, RGB(shade / 2, shade, 60 + shade));
-    }
-    dc.FillSolidRect(0, kPictureHeight - 34, kPictureWidth, 2, RGB(230, 170, 40));
-    LOGFONT face = DefaultGuiFont();
-    face.lfHeight = -30;
-    face.lfWeight = 700;
-    CFont title;
-    title.CreateFontIndirect(&face);
-    dc.SelectObject(&title);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(255, 255, 255));
-    CRect titleRect(0, 50, kPictureWidth, 90);
-    dc.DrawText("Veltrane", &titleRect, DT_CENTER | DT_SINGLELINE);
+    PaintProductBackdrop(dc, kPictureWidth, kPictureHeight, 34, 30, CRect(0, 50, kPictureWidth, 90));
 }
 
 const platform::BitmapRegistration aboutPicture(IDB_ABOUT, kPictureWidth, kPictureHeight, PaintAboutPicture);

@@ -1,5 +1,6 @@
 #include "app/CSplashScreen.h"
 
+#include "app/ProductPicture.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "olmarek/ui/WindowTransparency.h"
@@ -29,21 +30,8 @@ bool DrawProductPicture(std::vector<BYTE>& pixels, int& width, int& height)
     width = 603;
     height = 452;
     CImageDC picture(width, height);
-    for (int y = 0; y < height; ++y) {
-        const int shade = 40 + 80 * y / height;
-        picture.FillSolidRect(0, y, width, 1, RGB(shade / 2, shade, 60 + shade));
-    }
-    picture.FillSolidRect(0, height - 90, width, 2, RGB(230, 170, 40));
+    PaintProductBackdrop(picture, width, height, 90, 64, CRect(0, 130, width, 210));
     LOGFONT face = DefaultGuiFont();
-    face.lfHeight = -64;
-    face.lfWeight = 700;
-    CFont title;
-    title.CreateFontIndirect(&face);
-    picture.SelectObject(&title);
-    picture.SetBkMode(TRANSPARENT);
-    picture.SetTextColor(RGB(255, 255, 255));
-    CRect titleRect(0, 130, width, 210);
-    picture.DrawText("Veltrane", &titleRect, DT_CENTER | DT_SINGLELINE);
     face.lfHeight = -20;
     face.lfWeight = 400;
     CFont line;
