@@ -15,9 +15,8 @@
 #include "platform/ui/UserActions.h"
 #include "platform/ui/docking/CExtCmdManager.h"
 #include "platform/ui/docking/CExtCustomizeDialog.h"
-#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/RepaintRecordingHost.h"
 
-#include <set>
 
 using platform::UserActions;
 using Dialog = CExtCustomizeDialog;
@@ -25,18 +24,9 @@ using Dialog = CExtCustomizeDialog;
 namespace
 {
 
-class Customization : public MainFrameCommands
+class Customization : public MainFrameAtHome
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameCommands::SetUp();
-        app.SetRegistryKey("Brackwater");
-        app.SetDataDirectories(CString(home.path().c_str()) + "/");
-        app.ReadSettings();
-        app.EnsureDirectories();
-    }
-
     // The customisation dialog as the operator opens it: "Customize Current Profile" of the
     // profiles dialog.
     Dialog& Open()
@@ -108,8 +98,6 @@ protected:
         EXPECT_EQ(frame->GetMainToolBar().GetButtonIds(), ResourceButtons(IDR_MAINFRAME));
     }
     CString PathOf(const CString& name) const { return UIProfileFiles::PathOf(app.GetTemplateDir(), name); }
-
-    ScratchFolder home{true};
 };
 
 TEST_F(Customization, TheDialogOffersTheFramesBarsAndTheMenusCommandsByCategory)
@@ -269,26 +257,13 @@ TEST_F(Customization, TheFrameLearnsItsCommandsIntoTheProgramsProfileAndLeavesIt
     EXPECT_EQ(commands.ProfileNameFromWnd(frame->m_hWnd), profile);
 }
 
-// Remembers which windows were asked to repaint.
-class FrameRepaints : public platform::ScriptedUiHost
-{
-public:
-    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override
-    {
-        if (change == platform::WindowChange::Repaint)
-            repainted.insert(wnd.GetSafeHwnd());
-        ScriptedUiHost::OnWindowChanged(wnd, change);
-    }
-    std::set<HWND> repainted;
-};
-
 TEST_F(Customization, LoadingAProfileRedrawsTheFloatingBarsFrames)
 {
     CExtControlBar& plans = frame->GetMPBar();
     plans.FloatAt({300, 200});
     plans.ShowWindow(SW_SHOW);
     frame->SaveUIProfile("Floating");
-    FrameRepaints repaints;
+    RepaintRecordingHost repaints;
     frame->LoadUIProfile("Floating");
     ASSERT_NE(plans.GetFloatingFrame(), nullptr);
     EXPECT_TRUE(repaints.repainted.count(plans.GetFloatingFrame()->m_hWnd));

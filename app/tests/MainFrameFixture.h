@@ -5,6 +5,7 @@
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +51,20 @@ protected:
     CMainFrame mainFrame;
     CMainFrame* frame = nullptr;
     CTView view;
+};
+
+// The main frame with the program's settings and folders in a scratch home.
+class MainFrameAtHome : public MainFrameCommands
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameCommands::SetUp();
+        app.SetRegistryKey("Brackwater");
+        app.SetDataDirectories(CString(home.path().c_str()) + "/");
+        app.ReadSettings();
+        app.EnsureDirectories();
+    }
+
+    ScratchFolder home{true};
 };

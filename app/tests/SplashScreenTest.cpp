@@ -14,28 +14,15 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
+#include "testsupport/platform/RepaintRecordingHost.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 namespace
 {
-
-// Remembers which windows were asked to repaint.
-class RepaintHost : public platform::ScriptedUiHost
-{
-public:
-    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override
-    {
-        if (change == platform::WindowChange::Repaint)
-            repainted.insert(wnd.GetSafeHwnd());
-        ScriptedUiHost::OnWindowChanged(wnd, change);
-    }
-    std::set<HWND> repainted;
-};
 
 class Splash : public ::testing::Test
 {
@@ -56,7 +43,7 @@ protected:
         return *splash;
     }
 
-    RepaintHost host;
+    RepaintRecordingHost host;
     ModelessDialogTracker tracker;
 };
 

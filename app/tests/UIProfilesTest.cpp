@@ -23,22 +23,18 @@ using platform::UserActions;
 namespace
 {
 
-class UIProfiles : public MainFrameCommands
+class UIProfiles : public MainFrameAtHome
 {
 protected:
     void SetUp() override
     {
-        MainFrameCommands::SetUp();
-        app.SetRegistryKey("Brackwater");
-        app.SetDataDirectories(CString(home.path().c_str()) + "/");
-        app.ReadSettings();
-        app.EnsureDirectories();
+        MainFrameAtHome::SetUp();
         ASSERT_EQ(app.GetTemplateDir().Left(int(home.path().size())), CString(home.path().c_str()));
     }
     void TearDown() override
     {
         BKWLang.Unload();
-        MainFrameCommands::TearDown();
+        MainFrameAtHome::TearDown();
     }
 
     CString Selected() const { return app.GetProfileString("GUI", "SelectedProfile", ""); }
@@ -83,8 +79,6 @@ protected:
         std::memcpy(bytes.data() + 4, &uiVersion, 4);
         ScratchFolder::Write(path.str(), bytes);
     }
-
-    ScratchFolder home{true};
 };
 
 TEST_F(UIProfiles, ASavedProfileBringsBackBarsAndQuickPlansAndBecomesTheSelectedOne)
