@@ -148,6 +148,11 @@ BOOL CTApp::StartUp()
         std::cerr << "Veltrane: " << commandLine.m_strFileName << " could not be opened; the run ends.\n";
         return FALSE;
     }
+    // The headless main window; the desktop's frame gets its icons where the host shows it.
+    if (m_pMainWnd) {
+        m_pMainWnd->SetIcon(LoadIcon(IDR_MAINFRAME), TRUE);
+        m_pMainWnd->SetIcon(LoadIcon(IDR_MAINFRAME), FALSE);
+    }
     m_pAppViewable->SetWindowHandle(m_pMainWnd);
     SetRemoteViewable(m_bRemoteViewable);
     m_pImageCapture = std::make_unique<ImageCaptureWrapper>();

@@ -32,6 +32,8 @@ bool OpenMainWindow(CWinApp& app)
     if (auto* view = dynamic_cast<CTView*>(frame->GetActiveView()))
         view->OnInitialUpdate();
     frame->ActivateFrame(SW_SHOW);
+    frame->SetIcon(app.LoadIcon(IDR_MAINFRAME), TRUE);
+    frame->SetIcon(app.LoadIcon(IDR_MAINFRAME), FALSE);
     if (document)
         document->UpdateTreeAndView();
     return true;

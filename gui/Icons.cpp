@@ -1,10 +1,13 @@
 #include "gui/Icons.h"
 
+#include "platform/ui/CWnd.h"
 #include "res/resource.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
+
+#include <cstdint>
 
 namespace gui {
 
@@ -122,12 +125,19 @@ QIcon ResourceIcon(unsigned id)
 {
     switch (id) {
     case 0: return QIcon();
+    case IDR_MAINFRAME: return Picture("program");
     case IDI_EXPLORER: return Picture("explorer");
     case IDI_UI_PROFILES: return Picture("ui-profiles");
     case IDI_AUTO_FILTER_SURFACE_OFFSET: return Picture("surface-offset");
     case IDI_AUTO_FILTER_EDGE_OFFSET: return Picture("edge-offset");
     default: return Badge(QString(), Hue(id), 16);
     }
+}
+
+QIcon WindowIcon(const CWnd& wnd)
+{
+    HICON icon = wnd.GetIcon(TRUE) ? wnd.GetIcon(TRUE) : wnd.GetIcon(FALSE);
+    return ResourceIcon(unsigned(reinterpret_cast<std::uintptr_t>(icon)));
 }
 
 QIcon CommandIcon(unsigned commandId, const QString& tip)

@@ -4,10 +4,14 @@
 // set does not draw is a small coloured badge.
 #include <QIcon>
 
+class CWnd;
+
 namespace gui {
 
 // An icon resource; a null icon for id 0.
 QIcon ResourceIcon(unsigned id);
+// A top-level window's icon: its large icon, else its small one; null when it has neither.
+QIcon WindowIcon(const CWnd& wnd);
 // The picture of a tool bar command.
 QIcon CommandIcon(unsigned commandId, const QString& tip);
 // A bitmap resource, as grid cells show it ("#BMP(n)").

@@ -224,6 +224,7 @@ void MainWindow::Sync()
     CString title;
     m_frame.GetWindowText(title);
     setWindowTitle(Text(title));
+    setWindowIcon(WindowIcon(m_frame));
     m_placement->Sync();
     for (CWnd* child : m_frame.GetChildren()) {
         if (dynamic_cast<CExtMenuControlBar*>(child))

@@ -513,6 +513,7 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
     }
     auto* dialog = new QDialog;
     dialog->setWindowTitle(Text(WindowText(wnd)));
+    dialog->setWindowIcon(WindowIcon(wnd));
     // A layered pop-up without a caption (the start-up splash) has no frame and may stay on top.
     if (wnd.GetExStyle() & WS_EX_LAYERED) {
         Qt::WindowFlags flags = dialog->windowFlags();
@@ -809,6 +810,7 @@ void Renderer::Sync(CWnd& wnd)
         window->Sync();
     } else if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         dialog->setWindowTitle(text);
+        dialog->setWindowIcon(WindowIcon(wnd));
         ApplyOpacity(wnd, *dialog);
         // PictureView has no meta-object of its own, so findChild<PictureView*> would take any widget.
         for (QWidget* child : dialog->findChildren<QWidget*>())

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -196,6 +197,20 @@ TEST_F(Startup, TheDeveloperOptionMultiSelTreeChoosesTheJobTreeOfTheFrame)
         }
         EXPECT_EQ(app.Run(), 0);
     }
+}
+
+TEST_F(Startup, TheMainWindowCarriesTheProgramIconInBothSizes)
+{
+    platform::ScriptedUiHost host;
+    CTApp app;
+    app.SetHeadless(true);
+    app.SetExitWhenIdle(true);
+    ASSERT_TRUE(app.InitInstance());
+    CWnd* main = app.GetMainWnd();
+    ASSERT_NE(main, nullptr);
+    for (BOOL big : {TRUE, FALSE})
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(main->GetIcon(big)), std::uintptr_t(IDR_MAINFRAME)) << big;
+    EXPECT_EQ(app.Run(), 0);
 }
 
 TEST_F(Startup, WithoutTheInstrumentModelListTheProgramDoesNotStart)

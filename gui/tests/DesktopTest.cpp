@@ -16,10 +16,13 @@
 #include "document/selection/SelectionWrapper.h"
 #include "gui/GLView.h"
 #include "gui/GridView.h"
+#include "gui/Icons.h"
 #include "gui/QtEventLoop.h"
 #include "gui/QtUiHost.h"
 #include "gui/TreeView.h"
 #include "gui/tests/QtDriving.h"
+#include "hullbay/KelvorModuleWrapper.h"
+#include "hullbay/dialogs/DKelvorMainDialog.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
 #include "objects/PictureItem.h"
@@ -480,6 +483,25 @@ TEST_F(Desktop, AWheelZoomKeepsThePointUnderThePointerWhereItIs)
         view->WorldToScreenD(Vector(10.0 * i, 5.0 * i, 0), at);
         EXPECT_TRUE(gl->rect().contains(QPoint(int(at[0]), int(at[1])))) << "P" << i + 1;
     }
+}
+
+TEST_F(Desktop, TheMainWindowAndADialogShowTheProgramIcon)
+{
+    const QImage program = gui::ResourceIcon(IDR_MAINFRAME).pixmap(16, 16).toImage();
+    ASSERT_FALSE(program.isNull());
+    ASSERT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->windowIcon().pixmap(16, 16).toImage(), program);
+
+    frame->GetActiveView()->SendMessage(WM_COMMAND, ID_SCRIPT_TARNHOLD_ANALYSIS, 0);
+    Pump();
+    DKelvorMainDialog* bay = document.m_pKelvorModule->GetMainDialog();
+    ASSERT_NE(bay, nullptr);
+    QWidget* shown = gui::TheRenderer().WidgetOf(bay);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_FALSE(shown->windowIcon().isNull());
+    EXPECT_EQ(shown->windowIcon().pixmap(16, 16).toImage(), program);
+    bay->DestroyWindow();
+    Pump();
 }
 
 TEST_F(Desktop, TheViewShowsTheBoxPointerWhileAZoomBoxIsDraggedAndTheArrowAfter)

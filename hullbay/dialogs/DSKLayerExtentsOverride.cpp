@@ -5,6 +5,8 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinMessages.h"
 
+#include <cstdint>
+
 namespace
 {
 const platform::DialogRegistration extentsDialog(
@@ -37,6 +39,7 @@ DSKLayerExtentsOverride::DSKLayerExtentsOverride(double calculatedX, double calc
 BOOL DSKLayerExtentsOverride::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetIcon(reinterpret_cast<HICON>(std::uintptr_t(IDR_MAINFRAME)), FALSE); // the program icon
     BKWLang.Translate(this);
     UpdateData(FALSE);
     ApplyEnabling();

@@ -4,6 +4,8 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <cstdint>
+
 namespace
 {
 const platform::DialogRegistration singleCutDialog(
@@ -19,6 +21,7 @@ const platform::DialogRegistration singleCutDialog(
 BOOL DStrakelNoConfigSingleCutPlaneOptions::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetIcon(reinterpret_cast<HICON>(std::uintptr_t(IDR_MAINFRAME)), FALSE); // the program icon
     BKWLang.Translate(this);
     UpdateData(FALSE);
     return TRUE;

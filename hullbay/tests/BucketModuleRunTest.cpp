@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,15 @@ protected:
     Cloud* outer = nullptr;
     Cloud* inner = nullptr;
 };
+
+TEST_F(BucketRun, TheMainDialogShowsTheProgramIconAsItsSmallIcon)
+{
+    job.view.SendMessage(WM_COMMAND, ID_SCRIPT_TARNHOLD_ANALYSIS, 0);
+    DKelvorMainDialog* dialog = Module().GetMainDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(dialog->GetIcon(FALSE)), std::uintptr_t(IDR_MAINFRAME));
+    EXPECT_EQ(dialog->GetIcon(TRUE), nullptr);
+}
 
 TEST_F(BucketRun, TheFolderGivesOneCheckedRowPerBucketFileWithItsResolvedNames)
 {

@@ -6,6 +6,7 @@
 #include "hullbay/StrakelModuleWrapper.h"
 #include "hullbay/dialogs/DSKLayerExtentsOverride.h"
 #include "hullbay/dialogs/DStrakelMainDialog.h"
+#include "hullbay/dialogs/DStrakelNoConfigSingleCutPlaneOptions.h"
 #include "hullbay/dialogs/DStrakelParameters.h"
 #include "hullbay/model/SK_Sheet.h"
 #include "platform/ui/CStatic.h"
@@ -225,6 +226,33 @@ TEST_F(MainDialog, PreviewNeedsAPathAndShowsTheSheetsItLoaded)
     module.StartAnalysis();
     EXPECT_EQ(module.GetMaterials().GetCount(), 1); // the preview's sheets stay loaded
     EXPECT_NE(module.m_strMaterialsPath, CString(path.c_str())); // Esc: the paths are not taken
+}
+
+// Each dialog, run modally, shows the program's icon as its small icon and sets no large one.
+template <class Dialog>
+void ExpectProgramSmallIcon(platform::testing::ScriptedUi& ui, Dialog& dialog)
+{
+    bool shown = false;
+    ui.AnswerModal<Dialog>([&](Dialog& running) {
+        shown = true;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(running.GetIcon(FALSE)), std::uintptr_t(99));
+        EXPECT_EQ(running.GetIcon(TRUE), nullptr);
+        running.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainDialog, EveryStrakelDialogShowsTheProgramIconAsItsSmallIcon)
+{
+    DStrakelMainDialog main(&document, &module);
+    ExpectProgramSmallIcon(ui, main);
+    DStrakelParameters parameters;
+    ExpectProgramSmallIcon(ui, parameters);
+    DStrakelNoConfigSingleCutPlaneOptions singleCut;
+    ExpectProgramSmallIcon(ui, singleCut);
+    DSKLayerExtentsOverride extents(1.0, 2.0);
+    ExpectProgramSmallIcon(ui, extents);
 }
 
 } // namespace hull_bay_dialogs_test

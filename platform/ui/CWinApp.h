@@ -4,7 +4,9 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ResourceHandles.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     virtual int DoMessageBox(LPCTSTR text, UINT type, UINT helpId);
 
     CWnd* GetMainWnd() const { return m_pMainWnd; }
+    // An icon resource's handle (its id, which a host draws); null for id 0.
+    HICON LoadIcon(UINT id) const { return reinterpret_cast<HICON>(std::uintptr_t(id)); }
 
     // ---- Settings, command line and documents (CWinAppProfile.cpp) ----
     // Settings live in the store of HKEY_CURRENT_USER\Software\<key>\<profile name> from SetRegistryKey

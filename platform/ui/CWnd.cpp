@@ -369,6 +369,15 @@ void CWnd::SetWindowText(LPCTSTR text)
 
 void CWnd::OnWindowTextChanged() {}
 
+HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
+{
+    HICON& slot = bigIcon ? m_hIconBig : m_hIconSmall;
+    HICON previous = std::exchange(slot, icon);
+    if (m_hWnd && previous != icon)
+        NotifyHost(int(WindowChange::State));
+    return previous;
+}
+
 int CWnd::GetWindowText(LPTSTR buffer, int maxCount) const
 {
     if (!buffer || maxCount <= 0)

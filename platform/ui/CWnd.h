@@ -7,6 +7,7 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ResourceHandles.h"
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
 
@@ -86,6 +87,9 @@ public:
     int GetWindowTextLength() const { return m_strText.GetLength(); }
     void SetDlgItemText(int id, LPCTSTR text);
     int GetDlgItemText(int id, CString& text) const;
+    // The window's large (title, task switcher) or small (caption) icon; returns the one it replaces.
+    HICON SetIcon(HICON icon, BOOL bigIcon);
+    HICON GetIcon(BOOL bigIcon) const { return bigIcon ? m_hIconBig : m_hIconSmall; }
     void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
     UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
     void CheckDlgButton(int id, UINT check);
@@ -254,6 +258,8 @@ private:
 
     CString m_strText;
     CString m_strClass;
+    HICON m_hIconBig = nullptr;
+    HICON m_hIconSmall = nullptr;
     DWORD m_dwStyle = 0;
     DWORD m_dwExStyle = 0;
     int m_nID = 0;

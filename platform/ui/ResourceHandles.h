@@ -1,0 +1,3 @@
+#pragma once
+// Handles of icon resources. A handle is its resource id; a host draws the picture.
+using HICON = void*;
