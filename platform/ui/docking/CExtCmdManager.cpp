@@ -1,6 +1,7 @@
 #include "platform/ui/docking/CExtCmdManager.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/StringResources.h"

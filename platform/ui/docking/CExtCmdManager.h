@@ -3,6 +3,7 @@
 // holding one command item per command it learned from menus and tool bars (the texts menus, tool
 // bars and tool tips show). A profile's items and their settings are stored in UI profiles.
 #include "platform/core/CString.h"
+#include "platform/loop/Msg.h"
 
 #include <map>
 #include <set>
