@@ -51,10 +51,6 @@ protected:
         const char* temp = std::getenv("TMPDIR");
         keptTemp = temp ? temp : "";
         ::setenv("TMPDIR", temporary.path().c_str(), 1);
-        // The warn-once choice is a setting.
-        const char* config = std::getenv("XDG_CONFIG_HOME");
-        keptConfig = config ? config : "";
-        ::setenv("XDG_CONFIG_HOME", settings.path().c_str(), 1);
         application.SetRegistryKey("Brackwater");
 
         document.OnNewDocument();
@@ -68,7 +64,6 @@ protected:
         SetCurrentDoc(nullptr);
         ::setenv("PATH", keptPath.c_str(), 1);
         Restore("TMPDIR", keptTemp);
-        Restore("XDG_CONFIG_HOME", keptConfig);
     }
     static void Restore(const char* name, const std::string& value)
     {
@@ -102,10 +97,10 @@ protected:
     platform::testing::ScriptedUi ui;
     ScratchFolder tools;
     ScratchFolder temporary;
-    ScratchFolder settings;
+    // The warn-once choice is a setting: the program's folders lie in here.
+    ScratchFolder settings{true};
     std::string keptPath;
     std::string keptTemp;
-    std::string keptConfig;
     CWinApp application{"Veltrane"};
     CTDoc document;
     Collection* collection = nullptr;
