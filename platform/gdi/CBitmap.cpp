@@ -52,6 +52,7 @@ BOOL CBitmap::LoadImage(UINT resource, UINT flags)
             to[2] = GetRValue(color);
             to[3] = 0xFF;
         }
+    m_resource = resource;
     m_width = source.width;
     m_height = source.height;
     return TRUE;
@@ -60,6 +61,7 @@ BOOL CBitmap::LoadImage(UINT resource, UINT flags)
 BOOL CBitmap::DeleteObject()
 {
     const bool had = IsLoaded();
+    m_resource = 0;
     m_width = m_height = 0;
     m_pixels.clear();
     return had;

@@ -40,8 +40,11 @@ public:
     int GetBitmap(BITMAP* description) const;
     CSize GetSize() const { return CSize(m_width, m_height); }
     const std::vector<BYTE>& GetPixels() const { return m_pixels; }
+    // The bitmap resource the picture was loaded from; 0 for an empty bitmap.
+    UINT GetResourceId() const { return m_resource; }
 
 private:
+    UINT m_resource = 0;
     int m_width = 0;
     int m_height = 0;
     std::vector<BYTE> m_pixels;

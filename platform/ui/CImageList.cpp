@@ -1,5 +1,7 @@
 #include "platform/ui/CImageList.h"
 
+#include "platform/gdi/CBitmap.h"
+
 BOOL CImageList::Create(int cx, int cy, UINT flags, int, int)
 {
     if (cx <= 0 || cy <= 0)
@@ -35,6 +37,13 @@ int CImageList::AddBitmapStrip(UINT bitmapId, int count, COLORREF)
     for (int i = 0; i < count; ++i)
         m_images.push_back({bitmapId, i, nullptr});
     return first;
+}
+
+int CImageList::Add(CBitmap* bitmap, COLORREF mask)
+{
+    if (!m_created || !bitmap || !bitmap->GetResourceId())
+        return -1;
+    return AddBitmapStrip(bitmap->GetResourceId(), bitmap->GetSize().cx / m_size.cx, mask);
 }
 
 int CImageList::Add(void* icon)

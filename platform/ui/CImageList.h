@@ -13,6 +13,8 @@ constexpr UINT ILC_COLOR16 = 0x0010;
 constexpr UINT ILC_COLOR24 = 0x0018;
 constexpr UINT ILC_COLOR32 = 0x0020;
 
+class CBitmap;
+
 class CImageList : public CObject {
 public:
     // Where an image comes from: a bitmap resource and the image's place in its strip, or an icon.
@@ -31,11 +33,16 @@ public:
 
     // Adds the images of a bitmap resource strip holding 'count' images; returns the first index.
     int AddBitmapStrip(UINT bitmapId, int count, COLORREF mask = 0);
+    // Adds the images of a loaded bitmap resource, as many as the list's image width goes into the
+    // bitmap's width (the mask colour marks their transparent pixels); the first index, or -1 when none fits.
+    int Add(CBitmap* bitmap, COLORREF mask);
     int Add(void* icon);
     BOOL Remove(int index);
     int GetImageCount() const { return int(m_images.size()); }
     BOOL SetImageCount(UINT count);
     CSize GetImageSize() const { return m_size; }
+    // The ILC_ flags the list was created with.
+    UINT GetFlags() const { return m_flags; }
     const Source* GetSource(int index) const;
 
 private:
