@@ -9,6 +9,7 @@
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/PlanEnd.h"
 #include "platform/core/Maps.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/ReportOptions.h"
 
@@ -147,6 +148,8 @@ public:
     const CString& GetReportsDir() const { return m_strReportsDir; }
     const CString& GetTempFile() const { return m_strTempFile; }
     const CString& GetVersion() const { return m_strVersion; }
+    // Half the system icon size, from the program's small-icon bitmap.
+    CImageList& GetSmallIcons() override { return m_smallIcons; }
     // The current plan (the plan window's, or the one run last) and the plan running now.
     MPWrapper* GetCurrentMP() const { return m_pCurrentMP; }
     void SetCurrentMP(MPWrapper* plan) { m_pCurrentMP = plan; }
@@ -295,6 +298,7 @@ private:
     void MakeTempFile();
     void CountExecution();
     void LoadLanguageFile();
+    void CreateSmallIcons();
     // The second pass's file: "ask_wyx_file" and cluster files; then the template of a new job.
     bool ResolveStartupFile(VXCommandLine& commandLine);
     // Loads the cluster file named to open; its job becomes the file to open.
@@ -339,6 +343,7 @@ private:
     int m_nExecutions = 0;
     BYTE m_nTransformCoordinates = 0;
     BYTE m_nTransformRotation = 0;
+    CImageList m_smallIcons;
     CString m_strVersion;
     MPWrapper* m_pCurrentMP = nullptr;
     MPWrapper* m_pSdkMP = nullptr;

@@ -119,6 +119,7 @@ BOOL CTApp::StartUp()
     m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
     AddDocTemplate(m_pDocTemplate);
     EnsureSelectionPromptTables();
+    CreateSmallIcons();
     StartServers();
 
     VXCommandLine commandLine;

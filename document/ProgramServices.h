@@ -5,6 +5,7 @@
 
 class BackupWrapper;
 class ClusterFile;
+class CImageList;
 class CString;
 class InstrumentListWrapper;
 class RemoteDialogServerWrapper;
@@ -55,6 +56,8 @@ public:
     // The local address the program's servers and instrument links listen on: loopback, unless the
     // settings name other machines, then every address (null).
     virtual LPCTSTR GetServerAddress() const = 0;
+    // The program's small icons, made at start-up.
+    virtual CImageList& GetSmallIcons() = 0;
 
 protected:
     ~ProgramServices() = default;

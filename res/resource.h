@@ -538,6 +538,8 @@ inline constexpr UINT IDC_TEMPLATE_OUT_TEMPLATE_BROWSE = 6664;
 inline constexpr UINT IDI_EXPLORER = 108;
 // The job tree's image strip: 35 images of 16 x 16.
 inline constexpr UINT IDB_JOB_TREE_IMAGES = 162;
+// The program's small icons: a strip of three images of 16 x 16 on red, the mask colour.
+inline constexpr UINT IDB_PROGRAM_SMALL_ICONS = 165;
 // Plan catalogue icons: the generic command icon and the categories' own.
 inline constexpr UINT IDI_MP_ANALYSIS = 715;
 inline constexpr UINT IDI_MP_CLOUD_VIEWER = 717;

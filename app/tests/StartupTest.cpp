@@ -16,11 +16,15 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CCommandLineInfo.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/WinSystem.h"
 #include "reports/ReportImages.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -30,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -210,6 +215,39 @@ TEST_F(Startup, TheMainWindowCarriesTheProgramIconInBothSizes)
     ASSERT_NE(main, nullptr);
     for (BOOL big : {TRUE, FALSE})
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(main->GetIcon(big)), std::uintptr_t(IDR_MAINFRAME)) << big;
+    EXPECT_EQ(app.Run(), 0);
+}
+
+TEST_F(Startup, TheProgramsSmallIconsAreTheImagesOfItsSmallIconBitmapAtHalfTheIconSize)
+{
+    platform::ScriptedUiHost host;
+    CTApp app;
+    app.SetHeadless(true);
+    app.SetExitWhenIdle(true);
+    ASSERT_TRUE(app.InitInstance());
+    const CImageList& icons = app.GetSmallIcons();
+    EXPECT_EQ(icons.GetImageSize(), CSize(GetSystemMetrics(SM_CXICON) / 2, GetSystemMetrics(SM_CYICON) / 2));
+    EXPECT_EQ(icons.GetFlags(), ILC_MASK);
+    ASSERT_EQ(icons.GetImageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(icons.GetSource(i)->bitmapId, IDB_PROGRAM_SMALL_ICONS);
+        EXPECT_EQ(icons.GetSource(i)->indexInStrip, i);
+    }
+    // Each image is a picture of its own on the red mask colour.
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(IDB_PROGRAM_SMALL_ICONS));
+    ASSERT_EQ(bitmap.GetSize(), CSize(48, 16));
+    CImageDC strip(bitmap);
+    std::vector<std::vector<COLORREF>> images(3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(strip.GetPixel(i * 16, 0), RGB(255, 0, 0)) << i;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                images[std::size_t(i)].push_back(strip.GetPixel(i * 16 + x, y));
+        EXPECT_NE(std::count(images[std::size_t(i)].begin(), images[std::size_t(i)].end(), RGB(255, 0, 0)), 256) << i;
+    }
+    EXPECT_NE(images[0], images[1]);
+    EXPECT_NE(images[1], images[2]);
     EXPECT_EQ(app.Run(), 0);
 }
 

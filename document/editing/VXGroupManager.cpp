@@ -1,6 +1,7 @@
 #include "document/editing/VXGroupManager.h"
 
 #include "document/CTDoc.h"
+#include "document/ProgramServices.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -13,6 +14,8 @@
 
 VXGroupManager::VXGroupManager() : m_pDoc(GetCurrentDoc())
 {
+    if (ProgramServices* program = ProgramServices::Get())
+        m_pProgramIcons = &program->GetSmallIcons();
     MakeImages(m_largeImages, 32, {IDI_GROUP_MANAGER_ITEM, IDI_GROUP_MANAGER_ITEM_SELECTED});
     MakeImages(m_smallImages, 16, {IDI_GROUP_MANAGER_ITEM, IDI_GROUP_MANAGER_ITEM_SELECTED});
     MakeImages(m_editImages, 16, {IDI_GROUP_MANAGER_COPY, IDI_GROUP_MANAGER_CUT, IDI_GROUP_MANAGER_PASTE});

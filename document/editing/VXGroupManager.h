@@ -15,8 +15,9 @@ class Target;
 class VXGroupManager : public GroupManagerWrapper
 {
 public:
-    // On the current job, with the dialog's images: the tree items' pictures in 32 x 32 and 16 x 16
-    // (normal, selected) and the edit buttons' pictures (copy, cut, paste).
+    // On the current job, with the dialog's images: the program's small icons, the tree items'
+    // pictures in 32 x 32 and 16 x 16 (normal, selected) and the edit buttons' pictures (copy, cut,
+    // paste).
     VXGroupManager();
 
     void ResetGroupEnumeration() override;

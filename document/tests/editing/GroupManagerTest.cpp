@@ -1,5 +1,6 @@
 // The group manager through the "Group Manager..." command: the point groups of every collection,
 // collection by collection, with their points in the working frame.
+#include "app/tests/StartedApp.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -376,10 +377,25 @@ TEST_F(GroupManager, ItsTreeAndEditButtonsShowTheAdaptersImages)
     doc.OpenGroupManager();
 
     VXGroupManager adapter;
+    EXPECT_EQ(adapter.GetProgramIcons(), nullptr) << "no program runs";
     ASSERT_NE(adapter.GetLargeImages(), nullptr);
     EXPECT_EQ(adapter.GetLargeImages()->GetImageSize(), CSize(32, 32));
     EXPECT_EQ(icon(*adapter.GetLargeImages(), 1), IDI_GROUP_MANAGER_ITEM_SELECTED);
     EXPECT_EQ(adapter.GetEditImages()->GetImageCount(), 3);
+}
+
+// In the running program the dialog's first images are the program's small icons.
+class GroupManagerOfTheProgram : public StartedApp
+{
+};
+
+TEST_F(GroupManagerOfTheProgram, ItsFirstImagesAreTheProgramsSmallIcons)
+{
+    VXGroupManager adapter;
+    EXPECT_EQ(adapter.GetProgramIcons(), &app.GetSmallIcons());
+    EXPECT_EQ(adapter.GetProgramIcons()->GetImageCount(), 3);
+    EXPECT_EQ(adapter.GetProgramIcons()->GetSource(0)->bitmapId, IDB_PROGRAM_SMALL_ICONS);
+    EXPECT_NE(adapter.GetSmallImages(), adapter.GetProgramIcons());
 }
 
 } // namespace
