@@ -46,6 +46,7 @@
 #include "reports/QuickReportTabPageContainer.h"
 #include "view/CTView.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVariant>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -141,6 +143,33 @@ void ShowIcon(QLabel& label, const CStatic& control)
     const QSize room(std::max(int(client.Width()), 16), std::max(int(client.Height()), 16));
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.setPixmap(ResourceIcon(unsigned(reinterpret_cast<std::uintptr_t>(control.GetIcon()))).pixmap(room));
+}
+
+// The picture resource a button shows: a bitmap button's normal bitmap, the kit's icon, or the icon
+// or bitmap (BS_BITMAP) set on it (BM_SETIMAGE); id 0 for none.
+struct ButtonPicture {
+    bool bitmap = false;
+    unsigned id = 0;
+};
+ButtonPicture PictureOf(const CButton& button)
+{
+    if (const auto* bitmaps = dynamic_cast<const CBitmapButton*>(&button))
+        return {true, bitmaps->GetNormalBitmap()};
+    if (const auto* ext = dynamic_cast<const CExtButton*>(&button); ext && ext->GetIconResource())
+        return {false, ext->GetIconResource()};
+    return {(button.GetStyle() & BS_BITMAP) != 0, unsigned(reinterpret_cast<std::uintptr_t>(button.GetIcon()))};
+}
+
+// Sets the button's picture when it changed; the picture is kept as the widget's property.
+void ShowButtonPicture(QAbstractButton& widget, const CButton& button)
+{
+    const ButtonPicture picture = PictureOf(button);
+    const QVariant shown = widget.property("veltranePicture");
+    const qulonglong key = (qulonglong(picture.bitmap) << 32) | picture.id;
+    if (shown.isValid() && shown.toULongLong() == key)
+        return;
+    widget.setProperty("veltranePicture", key);
+    widget.setIcon(!picture.id ? QIcon() : picture.bitmap ? BitmapIcon(picture.id) : ResourceIcon(picture.id));
 }
 
 // A static control in the colours its dialog answers; what it leaves open is the host's.
@@ -687,8 +716,6 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
             qtButton = new QPushButton(parent);
         if (auto* push = dynamic_cast<QPushButton*>(qtButton))
             push->setDefault(type == BS_DEFPUSHBUTTON);
-        if (auto* ext = dynamic_cast<CExtButton*>(&wnd); ext && ext->GetIconResource())
-            qtButton->setIcon(ResourceIcon(ext->GetIconResource()));
         QObject::connect(qtButton, &QAbstractButton::clicked, [this, self] {
             if (IsApplying() || !IsWindow(self->m_hWnd))
                 return;
@@ -827,8 +854,8 @@ void Renderer::Sync(CWnd& wnd)
     } else if (auto* box = dynamic_cast<QGroupBox*>(widget)) {
         box->setTitle(text);
     } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
-        if (auto* bitmaps = dynamic_cast<CBitmapButton*>(&wnd); bitmaps && bitmaps->GetNormalBitmap())
-            button->setIcon(BitmapIcon(bitmaps->GetNormalBitmap()));
+        if (const auto* model = dynamic_cast<const CButton*>(&wnd))
+            ShowButtonPicture(*button, *model);
         // A picture button shows only its picture.
         const bool picture = (wnd.GetStyle() & (BS_ICON | BS_BITMAP)) && !button->icon().isNull();
         button->setText(picture ? QString() : text);

@@ -2,11 +2,14 @@
 // the caller's colour (read back from a picture of the label), a button's tip, a picture button and
 // icon controls.
 #include "gui/tests/QtDriving.h"
+#include "document/CTDoc.h"
 #include "gdt/InspAutoFilterSettings.h"
 #include "plans/editor/DMPUserDecision.h"
 #include "platform/ui/CBitmapButton.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/DialogTemplate.h"
+#include "quillon/QuillonResources.h"
+#include "res/resource.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace control_looks_test {
 
@@ -171,6 +176,74 @@ TEST(DesktopControlLooks, TheAutoFilterOffsetsShowTheirOwnPictures)
     EXPECT_GE(edge.width(), 16);
     // Two drawings of their own: the host's fallback badges would share one outline.
     EXPECT_NE(InkOf(surface), InkOf(edge.scaled(surface.size())));
+}
+
+// The group manager gives its Copy, Cut and Paste buttons a picture each, beside their captions.
+TEST(DesktopControlLooks, PushButtonsShowTheIconsTheirDialogSets)
+{
+    CTDoc job;
+    ASSERT_TRUE(job.OnNewDocument());
+    SetCurrentDoc(&job);
+    std::vector<QString> texts;
+    std::vector<QImage> pictures;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& shown) {
+                  Pump();
+                  for (int id : {quillon::IDC_GROUP_MANAGER_COPY, quillon::IDC_GROUP_MANAGER_CUT,
+                                 quillon::IDC_GROUP_MANAGER_PASTE})
+                      if (auto* button = shown.findChild<QAbstractButton*>(QString::number(id))) {
+                          texts.push_back(button->text());
+                          pictures.push_back(button->icon().pixmap(16, 16).toImage());
+                      }
+                  static_cast<QDialog&>(shown).reject();
+              });
+    job.OpenGroupManager();
+    SetCurrentDoc(nullptr);
+    EXPECT_EQ(texts, (std::vector<QString>{"Copy", "Cut", "Paste"}));
+    ASSERT_EQ(pictures.size(), 3u);
+    for (const QImage& picture : pictures)
+        EXPECT_FALSE(picture.isNull());
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+}
+
+constexpr UINT kIconDialog = 9415;
+constexpr int kIconButton = 9416;
+
+const platform::DialogRegistration iconDialog(
+    platform::DialogTemplate(kIconDialog, "Icons").Button(kIconButton, "Start", BS_ICON).DefButton(IDOK, "OK"));
+
+void* IconHandle(UINT id) { return reinterpret_cast<void*>(std::uintptr_t(id)); }
+
+// An icon button whose icon changes while it is shown, as a run's start button does.
+TEST(DesktopControlLooks, AnIconButtonFollowsItsIconAndShowsItsCaptionWithoutOne)
+{
+    CDialog dialog(kIconDialog);
+    struct Seen {
+        QImage picture;
+        QString text;
+    };
+    std::vector<Seen> seen;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& shown) {
+                  auto* model = static_cast<CButton*>(dialog.GetDlgItem(kIconButton));
+                  auto* button = shown.findChild<QAbstractButton*>(QString::number(kIconButton));
+                  for (UINT icon : {UINT(IDI_EXPLORER), UINT(IDI_UI_PROFILES), 0u}) {
+                      model->SetIcon(IconHandle(icon));
+                      Pump();
+                      if (button)
+                          seen.push_back({button->icon().pixmap(16, 16).toImage(), button->text()});
+                  }
+                  static_cast<QDialog&>(shown).reject();
+              });
+    dialog.DoModal();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_FALSE(seen[0].picture.isNull());
+    EXPECT_EQ(seen[0].text, "") << "an icon button shows only its picture";
+    EXPECT_FALSE(seen[1].picture.isNull());
+    EXPECT_NE(seen[0].picture, seen[1].picture) << "the new icon replaced the old";
+    EXPECT_TRUE(seen[2].picture.isNull());
+    EXPECT_EQ(seen[2].text, "Start");
 }
 
 } // namespace control_looks_test
