@@ -2,6 +2,7 @@
 // The application object: start-up in its fixed order, the idle work that drives the document's
 // deferred updates and the backup check, the guard around the message loop, and shutdown. It owns
 // the program-wide services that outlive any job, the program's settings and its directories.
+#include "app/AppCursors.h"
 #include "app/MenuChainTable.h"
 #include "app/ParallelProcessingWrapper.h"
 #include "document/ProgramRights.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/CWinApp.h"
 #include "reports/ReportOptions.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -273,6 +275,11 @@ public:
     ServerLog& GetServerLog() const { return *m_pServerLog; }
     // ---- end of the network ----
 
+    // ---- Cursors (CTAppCursors.cpp) ----
+    // The cursor table start-up loads; null before it.
+    HCURSOR GetCursor(AppCursor which) const { return m_hCursors[int(which)]; }
+    // ---- end of cursors ----
+
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
     // Appends the display names of the interface programs, translated, in code order (0 to 21).
     void GetInterfaceProgramNames(CStringArray& names) const;
@@ -308,6 +315,7 @@ private:
     void StartServers();
     // Reads the users file and asks for the login it needs; false ends the start-up.
     bool StartSecurity();
+    void LoadCursors();
 
     bool m_bHardwareAcceleration = false;
     bool m_bShowFpsMonitor = false;
@@ -379,6 +387,7 @@ private:
     int m_nUITheme = 100;
     BYTE m_bCreatingStartupJob = 0;
 
+    std::array<HCURSOR, kAppCursorCount> m_hCursors{};
     CSingleDocTemplate* m_pDocTemplate = nullptr; // owned by the framework's list of templates
     bool m_bHeadless = false;
     bool m_bExitWhenIdle = false;
