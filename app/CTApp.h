@@ -331,6 +331,8 @@ private:
     // What was wrong with the settings file when ReadSettings read it.
     CString m_strSettingsLoadProblems;
     CMapStringToString m_devOptions{10};
+    // Loaded at start-up, in the order of AppCursor.
+    std::array<HCURSOR, kAppCursorCount> m_hCursors{};
     int m_bAskWyxFile = 0;
     BYTE m_bClusterMode = 0; // a cluster file was loaded at start-up
     BYTE m_bClusterSessionPending = 0;
@@ -387,7 +389,6 @@ private:
     int m_nUITheme = 100;
     BYTE m_bCreatingStartupJob = 0;
 
-    std::array<HCURSOR, kAppCursorCount> m_hCursors{};
     CSingleDocTemplate* m_pDocTemplate = nullptr; // owned by the framework's list of templates
     bool m_bHeadless = false;
     bool m_bExitWhenIdle = false;

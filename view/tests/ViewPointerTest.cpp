@@ -47,8 +47,9 @@ protected:
                                                     {Pointer::Move, CWinApp::LoadStandardCursor(IDC_SIZEALL)},
                                                     {Pointer::Cross, CWinApp::LoadStandardCursor(IDC_CROSS)},
                                                     {Pointer::Box, CWinApp::LoadCursor(5369)}};
-        if (auto cursor = cursors.find(shown); cursor != cursors.end())
+        if (auto cursor = cursors.find(shown); cursor != cursors.end()) {
             EXPECT_EQ(GetCursor(), cursor->second) << "the cursor set for shape " << int(shown);
+        }
         return shown;
     }
 
