@@ -2,6 +2,7 @@
 // The application object: start-up in its fixed order, the idle work that drives the document's
 // deferred updates and the backup check, the guard around the message loop, and shutdown. It owns
 // the program-wide services that outlive any job, the program's settings and its directories.
+#include "app/AppCursors.h"
 #include "app/MenuChainTable.h"
 #include "app/ParallelProcessingWrapper.h"
 #include "document/ProgramRights.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/CWinApp.h"
 #include "reports/ReportOptions.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -276,6 +278,11 @@ public:
     ServerLog& GetServerLog() const { return *m_pServerLog; }
     // ---- end of the network ----
 
+    // ---- Cursors (CTAppCursors.cpp) ----
+    // The cursor table start-up loads; null before it.
+    HCURSOR GetCursor(AppCursor which) const { return m_hCursors[int(which)]; }
+    // ---- end of cursors ----
+
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
     // Appends the display names of the interface programs, translated, in code order (0 to 21).
     void GetInterfaceProgramNames(CStringArray& names) const;
@@ -312,6 +319,7 @@ private:
     void StartServers();
     // Reads the users file and asks for the login it needs; false ends the start-up.
     bool StartSecurity();
+    void LoadCursors();
 
     bool m_bHardwareAcceleration = false;
     bool m_bShowFpsMonitor = false;
@@ -327,6 +335,8 @@ private:
     // What was wrong with the settings file when ReadSettings read it.
     CString m_strSettingsLoadProblems;
     CMapStringToString m_devOptions{10};
+    // Loaded at start-up, in the order of AppCursor.
+    std::array<HCURSOR, kAppCursorCount> m_hCursors{};
     int m_bAskWyxFile = 0;
     BYTE m_bClusterMode = 0; // a cluster file was loaded at start-up
     BYTE m_bClusterSessionPending = 0;

@@ -118,6 +118,7 @@ BOOL CTApp::StartUp()
     }
     m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
     AddDocTemplate(m_pDocTemplate);
+    LoadCursors();
     EnsureSelectionPromptTables();
     CreateSmallIcons();
     StartServers();

@@ -555,6 +555,12 @@ inline constexpr UINT IDI_MP_REPORTING = 796;
 inline constexpr UINT IDI_MP_UTILITY = 803;
 inline constexpr UINT IDI_MP_VIEW_CONTROL = 804;
 inline constexpr UINT IDI_UI_PROFILES = 818;
+// Cursors: the 3-D view's box cursor, shown while a rubber box is drawn, and the program's three
+// other cursors, which start-up loads with it and no window shows.
+inline constexpr UINT IDC_BOX_CURSOR = 5369;
+inline constexpr UINT IDC_SPARE_CURSOR_1 = 4296;
+inline constexpr UINT IDC_SPARE_CURSOR_2 = 4295;
+inline constexpr UINT IDC_SPARE_CURSOR_3 = 4546;
 
 // ---- Status bar panes ----
 inline constexpr UINT ID_INDICATOR_PARALLEL = 33184;

@@ -392,9 +392,10 @@ public:
     void OnRButtonUp(UINT flags, CPoint point) override;
     void OnMButtonDown(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    // The pointer over the client point: the move arrows over a callout object (kept as it is with
-    // Ctrl), else the cross while a polygon is collected, the box while a rubber box is shown, else
-    // the arrow. The view leaves WM_SETCURSOR to the default, which keeps this shape.
+    // Sets the application's cursor for the client point: the four-way arrow over a callout object
+    // (the cursor kept as it is with Ctrl), else the cross while a polygon is collected, the box
+    // cursor while a rubber box is shown, else the arrow. The view leaves WM_SETCURSOR to the
+    // default, which keeps this shape.
     void ShowPointerAt(CPoint point, bool control);
     BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
     // Turns the view by the rotation (view axes) about the world point, which keeps its window position.

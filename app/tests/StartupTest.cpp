@@ -22,6 +22,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/CImageList.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinSystem.h"
@@ -32,17 +33,17 @@
 #include "view/CTView.h"
 #include "view/output/ImageCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 #include <sys/file.h>
 #include <unistd.h>
-#include <filesystem>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -248,6 +249,38 @@ TEST_F(Startup, TheProgramsSmallIconsAreTheImagesOfItsSmallIconBitmapAtHalfTheIc
     }
     EXPECT_NE(images[0], images[1]);
     EXPECT_NE(images[1], images[2]);
+    EXPECT_EQ(app.Run(), 0);
+}
+
+// Start-up loads the seven cursors: the program's cursor resources 5369 (the 3-D view's box),
+// 4296, 4295 and 4546, then the system arrow, four-way arrow and cross, in that order.
+TEST_F(Startup, LoadsTheCursorTableInItsOrder)
+{
+    platform::ScriptedUiHost host;
+    CTApp app;
+    app.SetHeadless(true);
+    app.SetExitWhenIdle(true);
+    for (int i = 0; i < kAppCursorCount; ++i)
+        EXPECT_EQ(app.GetCursor(AppCursor(i)), nullptr) << "nothing loaded before start-up: " << i;
+    ASSERT_TRUE(app.InitInstance());
+
+    const HCURSOR loaded[kAppCursorCount] = {
+        CWinApp::LoadCursor(5369), CWinApp::LoadCursor(4296), CWinApp::LoadCursor(4295),
+        CWinApp::LoadCursor(4546), CWinApp::LoadStandardCursor(IDC_ARROW), CWinApp::LoadStandardCursor(IDC_SIZEALL),
+        CWinApp::LoadStandardCursor(IDC_CROSS)};
+    for (int i = 0; i < kAppCursorCount; ++i) {
+        EXPECT_NE(loaded[i], nullptr) << i;
+        EXPECT_EQ(app.GetCursor(AppCursor(i)), loaded[i]) << i;
+    }
+    const std::pair<AppCursor, platform::Pointer> shown[] = {{AppCursor::Box, platform::Pointer::Box},
+                                                             {AppCursor::Arrow, platform::Pointer::Arrow},
+                                                             {AppCursor::SizeAll, platform::Pointer::Move},
+                                                             {AppCursor::Cross, platform::Pointer::Cross}};
+    for (const auto& [cursor, shape] : shown) {
+        SetCursor(app.GetCursor(cursor));
+        EXPECT_EQ(platform::GetPointer(), shape) << int(cursor);
+    }
+    platform::SetPointer(platform::Pointer::Arrow);
     EXPECT_EQ(app.Run(), 0);
 }
 

@@ -1,11 +1,15 @@
 // Navigating the view as an operator does it in the running window: Autoscale, the wheel and the
 // left-button zoom box, all through the widgets.
+#include "app/AppCursors.h"
 #include "document/database/CollectionBlobs.h"
 #include "gui/tests/OperatorDesk.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "instruments/Instrument.h"
+#include "platform/ui/Cursors.h"
+#include "view/picking/AdvancedPointSelection.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QWheelEvent>
@@ -181,6 +185,41 @@ TEST_F(OperatorNavigation, ALeftDragZoomsToItsBoxAndAFlatOneSaysItCannot)
     LeftDrag(QPointF(300, 300), QPointF(304, 303));
     EXPECT_DOUBLE_EQ(view->GetScale(), zoomed);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Over the view the started program's cursors show: the arrow, the box cursor while a zoom box is
+// dragged, the cross while a selection polygon is collected (Shift held), and the arrow again.
+TEST_F(OperatorNavigation, TheViewShowsTheProgramsCursors)
+{
+    Start();
+    const auto shows = [&](AppCursor cursor, Qt::CursorShape shape) {
+        EXPECT_EQ(gl->cursor().shape(), shape) << int(cursor);
+        EXPECT_EQ(GetCursor(), app.GetCursor(cursor)) << int(cursor);
+    };
+    const QPointF a(200, 150);
+    Mouse(QEvent::MouseMove, a, Qt::NoButton, Qt::NoButton);
+    shows(AppCursor::Arrow, Qt::ArrowCursor);
+    Mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, a + QPointF(40, 30), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, a + QPointF(45, 35), Qt::NoButton, Qt::LeftButton);
+    shows(AppCursor::Box, Qt::BitmapCursor);
+    EXPECT_FALSE(gl->cursor().pixmap().isNull()) << "the box's picture";
+    Mouse(QEvent::MouseButtonRelease, a + QPointF(45, 35), Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseMove, a + QPointF(46, 35), Qt::NoButton, Qt::NoButton);
+    shows(AppCursor::Arrow, Qt::ArrowCursor);
+
+    view->GetPointSelection().m_nShape = AdvancedPointSelection::polygon;
+    QKeyEvent shiftDown(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(gl, &shiftDown);
+    Mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    Mouse(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+    Mouse(QEvent::MouseMove, a + QPointF(50, 30), Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
+    shows(AppCursor::Cross, Qt::CrossCursor);
+    QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(gl, &shiftUp);
+    Mouse(QEvent::MouseMove, a + QPointF(51, 30), Qt::NoButton, Qt::NoButton);
+    shows(AppCursor::Arrow, Qt::ArrowCursor);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
 } // namespace

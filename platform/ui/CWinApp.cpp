@@ -2,6 +2,7 @@
 
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/UiHost.h"
 
@@ -27,6 +28,10 @@ CWinApp::~CWinApp()
 }
 
 BOOL CWinApp::InitInstance() { return TRUE; }
+
+HCURSOR CWinApp::LoadCursor(UINT id) { return platform::CursorResources::Load(id); }
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR name) { return platform::CursorResources::LoadSystem(name); }
 
 int CWinApp::Run()
 {

@@ -46,6 +46,11 @@ public:
     CWnd* GetMainWnd() const { return m_pMainWnd; }
     // An icon resource's handle (its id, which a host draws); null for id 0.
     HICON LoadIcon(UINT id) const { return reinterpret_cast<HICON>(std::uintptr_t(id)); }
+    // A program cursor resource's handle; null when no cursor of that id exists. They need no
+    // application object: a window shown without one loads its cursors the same way.
+    static HCURSOR LoadCursor(UINT id);
+    // A system cursor's handle (IDC_ARROW, IDC_CROSS, IDC_SIZEALL); null for another name.
+    static HCURSOR LoadStandardCursor(LPCTSTR name);
 
     // ---- Settings, command line and documents (CWinAppProfile.cpp) ----
     // Settings live in the store of HKEY_CURRENT_USER\Software\<key>\<profile name> from SetRegistryKey

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/AppCursors.h"
 #include "document/CTDoc.h"
 #include "document/ViewHint.h"
 #include "document/database/CollectionArray.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/Pointer.h"
+#include "platform/ui/Cursors.h"
 #include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -273,13 +274,13 @@ void CTView::ShowPointerAt(CPoint point, bool control)
     if (HitTestCallout(point, &callout)) {
         // Ctrl toggles a callout's selection: the pointer stays as it is.
         if (!control)
-            platform::SetPointer(platform::Pointer::Move);
+            ::SetCursor(FindAppCursor(AppCursor::SizeAll));
     } else if (m_pPointSelection->IsDrawingPolygon()) {
-        platform::SetPointer(platform::Pointer::Cross);
+        ::SetCursor(FindAppCursor(AppCursor::Cross));
     } else if (m_dragRectangleShown) {
-        platform::SetPointer(platform::Pointer::Box);
+        ::SetCursor(FindAppCursor(AppCursor::Box));
     } else {
-        platform::SetPointer(platform::Pointer::Arrow);
+        ::SetCursor(FindAppCursor(AppCursor::Arrow));
     }
 }
 

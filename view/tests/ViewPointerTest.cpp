@@ -1,14 +1,18 @@
 // The pointer the 3-D view shows as the mouse moves: the move arrows over a callout of the shown
 // page, the cross while a selection polygon is collected, the box while a zoom box is dragged, and
-// the arrow otherwise; the cursor query keeps what the mouse move set.
+// the arrow otherwise; the cursor query keeps what the mouse move set. Without a started program
+// the view loads the cursors itself.
 #include "document/database/items/CollectionCallouts.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/KeyCodes.h"
-#include "platform/ui/Pointer.h"
 #include "reports/CalloutWrapper.h"
 #include "view/picking/AdvancedPointSelection.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace view_pointer_test
 {
@@ -33,11 +37,20 @@ protected:
         SetCurrentDoc(nullptr);
     }
 
-    // The shape shown after a move with the keys, as the desktop asks for it.
+    // The shape shown after a move with the keys, as the desktop asks for it. The view shows its
+    // shapes by the program's cursors: the box is cursor resource 5369, the others the system's.
     Pointer MoveTo(CPoint at, UINT keys = 0)
     {
         job.view.OnMouseMove(keys, at);
-        return platform::QueryPointer(job.view);
+        const Pointer shown = platform::QueryPointer(job.view);
+        const std::map<Pointer, HCURSOR> cursors = {{Pointer::Arrow, CWinApp::LoadStandardCursor(IDC_ARROW)},
+                                                    {Pointer::Move, CWinApp::LoadStandardCursor(IDC_SIZEALL)},
+                                                    {Pointer::Cross, CWinApp::LoadStandardCursor(IDC_CROSS)},
+                                                    {Pointer::Box, CWinApp::LoadCursor(5369)}};
+        if (auto cursor = cursors.find(shown); cursor != cursors.end()) {
+            EXPECT_EQ(GetCursor(), cursor->second) << "the cursor set for shape " << int(shown);
+        }
+        return shown;
     }
 
     ViewTestJob job;
