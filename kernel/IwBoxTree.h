@@ -52,7 +52,8 @@ public:
     }
 
     // Calls visit(item, boxDistance) for the items in order of their boxes' distances from the point
-    // while that distance does not exceed bound() (asked afresh before each step).
+    // while that distance does not exceed bound() (asked afresh before each step), which must never
+    // grow from one call to the next.
     template <class Bound, class Visit>
     void VisitNearest(const std::array<double, 3>& p, const Bound& bound, const Visit& visit) const
     {
@@ -61,24 +62,32 @@ public:
         // Entries >= 0 are nodes, < 0 the items -1 - item.
         using Entry = std::pair<double, int>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
-        queue.push({m_nodes[0].box.Distance2(p), 0});
+        // The bound never grows, so an entry beyond it when met would be beyond it when its turn came.
+        double limit = bound();
+        auto push = [&](double distance2, int entry) {
+            if (std::sqrt(distance2) <= limit)
+                queue.push({distance2, entry});
+        };
+        push(m_nodes[0].box.Distance2(p), 0);
         while (!queue.empty()) {
             const auto [distance2, entry] = queue.top();
             queue.pop();
             const double distance = std::sqrt(distance2);
-            if (distance > bound())
+            limit = bound();
+            if (distance > limit)
                 return;
             if (entry < 0) {
                 visit(-1 - entry, distance);
+                limit = bound();
                 continue;
             }
             const Node& node = m_nodes[size_t(entry)];
             if (node.count > 0) {
                 for (int i = node.first; i < node.first + node.count; ++i)
-                    queue.push({m_boxes[size_t(m_items[size_t(i)])].Distance2(p), -1 - m_items[size_t(i)]});
+                    push(m_boxes[size_t(m_items[size_t(i)])].Distance2(p), -1 - m_items[size_t(i)]);
             } else {
                 for (int child : {node.first, node.first + 1})
-                    queue.push({m_nodes[size_t(child)].box.Distance2(p), child});
+                    push(m_nodes[size_t(child)].box.Distance2(p), child);
             }
         }
     }

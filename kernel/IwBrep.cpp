@@ -8,6 +8,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
+#include <BRepLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -100,6 +101,16 @@ IwBrep::IwBrep(const IwBrep& other) : m_data(std::make_unique<BrepData>())
     if (!other.IsEmpty()) {
         BRepBuilderAPI_Copy copier(other.m_data->shape);
         m_data->SetShape(copier.Shape());
+    }
+    m_data->faceIds = other.m_data->faceIds;
+    m_data->tolerance = other.m_data->tolerance;
+}
+
+IwBrep::IwBrep(const IwBrep& other, const IwAxis2Placement& placement) : m_data(std::make_unique<BrepData>())
+{
+    if (!other.IsEmpty()) {
+        BRepBuilderAPI_Transform transformer(other.m_data->shape, kernel::ToTrsf(placement), true);
+        m_data->SetShape(transformer.Shape());
     }
     m_data->faceIds = other.m_data->faceIds;
     m_data->tolerance = other.m_data->tolerance;
@@ -209,6 +220,17 @@ void IwBrep::Transform(const IwAxis2Placement& placement, double scale)
     BRepBuilderAPI_Transform transformer(m_data->shape, trsf, true);
     m_data->shape = transformer.Shape();
     m_data->Changed();
+}
+
+void IwBrep::StorePlaneCurves()
+{
+    if (IsEmpty())
+        return;
+    for (TopExp_Explorer faces(m_data->shape, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(faces.Current());
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next())
+            BRepLib::BuildPCurveForEdgeOnPlane(TopoDS::Edge(edges.Current()), face);
+    }
 }
 
 void IwBrep::Mirror(const IwAxis2Placement& plane)

@@ -40,6 +40,8 @@ public:
     ~IwBrep();
     // A deep copy: its own geometry, the same face ids.
     IwBrep(const IwBrep& other);
+    // A deep copy moved by the placement, made in one pass.
+    IwBrep(const IwBrep& other, const IwAxis2Placement& placement);
     IwBrep& operator=(const IwBrep&) = delete;
 
     bool IsEmpty() const;
@@ -60,6 +62,9 @@ public:
     IwExtent3d CalculateBoundingBox() const;
     // Moves the model from the placement's local axes into its frame, scaled first by scale.
     void Transform(const IwAxis2Placement& placement, double scale = 1.0);
+    // Stores the parameter curves of the edges on planar faces, which the kernel otherwise projects
+    // anew at every use (every trim classification among them); the geometry stays as it is.
+    void StorePlaneCurves();
     // Reflects the model in the XY plane of the placement; its faces then face the other way
     // (reversing every face turns them back outward).
     void Mirror(const IwAxis2Placement& plane);

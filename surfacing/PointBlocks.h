@@ -6,9 +6,10 @@
 #include "surfacing/CloudWork.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
-// Points each thread takes of a block.
+// Points a block holds per thread.
 constexpr std::size_t kPointsPerThreadInBlock = 64;
 
 // Runs work(i) for every i from 0 to count - 1, on the threads when concurrent allows, else on the
@@ -21,11 +22,12 @@ std::size_t RunPointBlocks(std::size_t count, bool concurrent, const Between& be
     for (std::size_t start = 0; start < count; start += block) {
         if (!between(start))
             return start;
-        const std::size_t size = std::min(block, count - start);
-        const int parts = int(std::min(std::size_t(threads), size));
-        RunCloudParts(parts, [&](int part) {
-            const std::size_t end = start + CloudPartStart(size, parts, part + 1);
-            for (std::size_t i = start + CloudPartStart(size, parts, part); i < end; ++i)
+        const std::size_t end = start + std::min(block, count - start);
+        // Each thread takes the next point of the block when done with its last: none idles while another
+        // is left with the slow ones.
+        std::atomic<std::size_t> next = start;
+        RunCloudParts(int(std::min(std::size_t(threads), end - start)), [&](int) {
+            for (std::size_t i = next++; i < end; i = next++)
                 work(i);
         });
     }

@@ -30,8 +30,8 @@ int SurfAnalysisShape::AddSurface(const TrimmedSurf& surface)
 {
     if (!surface.GetBrep())
         return -1;
-    auto copy = std::make_unique<IwBrep>(*surface.GetBrep());
-    copy->Transform(ToPlacement(surface.GetTransform()));
+    auto copy = std::make_unique<IwBrep>(*surface.GetBrep(), ToPlacement(surface.GetTransform()));
+    copy->StorePlaneCurves();
     m_breps.push_back(std::move(copy));
     m_sources.push_back({&surface, -1});
     m_built = 0;

@@ -26,7 +26,8 @@ public:
     SurfAnalysisShape& operator=(const SurfAnalysisShape&) = delete;
 
     void Clear();
-    // Adds a world-placed copy of the surface's model; its index, -1 for a surface without one.
+    // Adds a world-placed copy of the surface's model, its plane curves stored for the queries; its
+    // index, -1 for a surface without one.
     int AddSurface(const TrimmedSurf& surface);
     // Adds every visible trimmed surface of the job, stopping early on a stop request; the index of
     // the last copy added, -1 when none was.

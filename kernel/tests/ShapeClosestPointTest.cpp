@@ -11,15 +11,20 @@
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <STEPControl_Reader.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_Plane.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -270,6 +275,84 @@ TEST_F(ShapeClosestPoint, APointMovedAcrossAnEdgeLeavesItsHintedFace)
     EXPECT_EQ(supports[1].second, 1);
     EXPECT_EQ(supports[2].second, 0);
     EXPECT_NE(supports[0].first, supports[2].first);
+}
+
+// The same point, normal, face and edge flag bit for bit; the parameters of a vertex or edge hit come
+// from a stored curve instead of the plane, equal to rounding.
+void ExpectSameButRounding(const IwShapeSolution& expected, const IwShapeSolution& found, const IwVector3d& p)
+{
+    IwShapeSolution rounded = found;
+    if (std::abs(found.u - expected.u) < 1e-12 && std::abs(found.v - expected.v) < 1e-12) {
+        rounded.u = expected.u;
+        rounded.v = expected.v;
+    }
+    ExpectIdentical(expected, rounded, p);
+}
+
+// Edges on planar faces of a model whose parameter curves the kernel has to work out at each use.
+int MissingPlaneCurves(const IwBrep& model)
+{
+    int missing = 0;
+    for (int f = 0; f < model.GetFaceCount(); ++f) {
+        const TopoDS_Face& face = model.Data().Face(f);
+        if (!BRep_Tool::Surface(face)->IsKind(STANDARD_TYPE(Geom_Plane)))
+            continue;
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+            double first, last;
+            bool stored = false;
+            BRep_Tool::CurveOnSurface(TopoDS::Edge(edges.Current()), face, first, last, &stored);
+            missing += stored ? 0 : 1;
+        }
+    }
+    return missing;
+}
+
+TEST_F(ShapeClosestPoint, APlacedCopyWithItsPlaneCurvesStoredAnswersAsTheModelMoved)
+{
+    // The plate again as a STEP file gives it back: its planar faces keep no parameter curves.
+    const std::string path = testing::TempDir() + "shape_closest_plate.stp";
+    ASSERT_TRUE(sample::Write({pointers[0]}, path, sample::Format::Step));
+    STEPControl_Reader reader;
+    ASSERT_EQ(reader.ReadFile(path.c_str()), IFSelect_RetDone);
+    reader.TransferRoots();
+    const std::unique_ptr<IwBrep> read = Wrap(reader.OneShape());
+    const int missing = MissingPlaneCurves(*read);
+    ASSERT_GT(missing, 20);
+    std::vector<const IwBrep*> sources = pointers;
+    sources.push_back(read.get());
+    const std::vector<IwVector3d> probes = Probes();
+    const IwAxis2Placement identity;
+    const IwAxis2Placement turned(IwVector3d(7, -3, 2), IwVector3d(0.8, 0.6, 0), IwVector3d(-0.6, 0.8, 0));
+    for (const IwAxis2Placement* placement : {&identity, &turned}) {
+        std::vector<std::unique_ptr<IwBrep>> moved, placed;
+        std::vector<const IwBrep*> movedModels, placedModels;
+        for (const IwBrep* source : sources) {
+            moved.push_back(std::make_unique<IwBrep>(*source));
+            moved.back()->Transform(*placement);
+            placed.push_back(std::make_unique<IwBrep>(*source, *placement));
+            placed.back()->StorePlaneCurves();
+            movedModels.push_back(moved.back().get());
+            placedModels.push_back(placed.back().get());
+        }
+        EXPECT_EQ(MissingPlaneCurves(*placed.back()), 0);
+        // The job's own model is left as it was.
+        EXPECT_EQ(MissingPlaneCurves(*read), missing);
+        const IwShape before(movedModels), after(placedModels);
+        const gp_Trsf move = kernel::ToTrsf(*placement);
+        for (const IwVector3d& probe : probes) {
+            const IwVector3d p = kernel::FromXYZ(kernel::ToPnt(probe).Transformed(move).XYZ());
+            IwShapeSolution expected, found;
+            ASSERT_EQ(before.ClosestPoint(p, expected), IW_SUCCESS);
+            ASSERT_EQ(after.ClosestPoint(p, found), IW_SUCCESS);
+            ExpectSameButRounding(expected, found, p);
+            // Along a line the trims decide as well.
+            const IwVector3d direction(0.3, -0.2, 1.0);
+            const IwStatus along = before.ProjectAlongDirection(p, direction, 1e-7, expected);
+            ASSERT_EQ(after.ProjectAlongDirection(p, direction, 1e-7, found), along);
+            if (along == IW_SUCCESS)
+                ExpectSameButRounding(expected, found, p);
+        }
+    }
 }
 
 TEST(ShapeClosestPointEmpty, AnEmptyShapeAnswersNothing)
