@@ -2,18 +2,24 @@
 
 #include "platform/settings/SettingsStore.h"
 
+#include <system_error>
 #include <utility>
 
 namespace platform {
 
 BackgroundSettingsWrite::BackgroundSettingsWrite(CString filePath, std::function<void(SettingsStore&)> write)
-    : m_thread([path = std::move(filePath), write = std::move(write)] {
-          SettingsStore store(path);
-          store.BeginBatch();
-          write(store);
-          store.EndBatch();
-      })
 {
+    auto work = [path = std::move(filePath), write = std::move(write)] {
+        SettingsStore store(path);
+        store.BeginBatch();
+        write(store);
+        store.EndBatch();
+    };
+    try {
+        m_thread = std::thread(work);
+    } catch (const std::system_error&) {
+        work(); // no thread to be had: the caller waits
+    }
 }
 
 void BackgroundSettingsWrite::Wait()
