@@ -27,6 +27,7 @@
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
+#include "platform/settings/BackgroundSettingsWrite.h"
 #include "platform/settings/SettingsStore.h"
 #include "quillon/ReportWord.h"
 #include "res/resource.h"
@@ -240,6 +241,7 @@ void CTApp::AddRunHours()
 {
     if (m_nExecutions == 0)
         return; // start-up ended before the run was counted: no start time to measure from
+    m_pExecutionWrite.reset(); // the count lands first
     const CString stored = GetProfileString("Log", "Hour Meter", "0.0");
     char* end = nullptr;
     double hours = std::strtod(stored, &end);
@@ -256,8 +258,14 @@ void CTApp::CountExecution()
 {
     m_dwStartTick = TickCount();
     m_nExecutions = int(GetProfileInt("Log", "Executions", 0)) + 1;
-    WriteProfileInt("Log", "Executions", m_nExecutions);
-    WriteProfileString("Log", "EXE Path", m_strProgramDir + ExecutableName());
+    // Nothing reads them back during the run, so start-up does not wait for the disk to take them.
+    if (const platform::SettingsStore* settings = GetSettingsStore())
+        m_pExecutionWrite = std::make_unique<platform::BackgroundSettingsWrite>(
+            settings->GetFilePath(),
+            [count = m_nExecutions, exePath = m_strProgramDir + ExecutableName()](platform::SettingsStore& store) {
+                store.WriteProfileInt("Log", "Executions", count);
+                store.WriteProfileString("Log", "EXE Path", exePath);
+            });
 }
 
 void CTApp::RestoreInstrumentBar()

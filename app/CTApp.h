@@ -44,6 +44,9 @@ class ServerLog;
 class TTS_Client;
 class VXCommandLine;
 class VXSdkInterface;
+namespace platform {
+class BackgroundSettingsWrite;
+}
 
 class CTApp : public CWinApp, public ProgramServices, public ProgramRights
 {
@@ -351,6 +354,8 @@ private:
     CString m_strTempFile;
     DWORD m_dwStartTick = 0;
     int m_nExecutions = 0;
+    // The count of this start on its way to the settings file.
+    std::unique_ptr<platform::BackgroundSettingsWrite> m_pExecutionWrite;
     BYTE m_nTransformCoordinates = 0;
     BYTE m_nTransformRotation = 0;
     CImageList m_smallIcons;

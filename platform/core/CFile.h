@@ -63,6 +63,8 @@ public:
 
     // Times, size and attributes of a file or folder; false when it does not exist.
     static bool GetStatus(const char* fileName, CFileStatus& status);
+    // The same for a name in an open folder, without the full name (which costs a walk of the path).
+    static bool GetStatusInFolder(int folderFd, const char* name, CFileStatus& status);
     bool GetStatus(CFileStatus& status) const;
 
     static void Remove(const char* fileName);                      // throws CFileException

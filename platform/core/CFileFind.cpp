@@ -28,7 +28,7 @@ bool CFileFind::FindFile(const char* pattern)
     while (const dirent* entry = ::readdir(dir)) {
         Found found{entry->d_name, {}};
         if (platform::MatchesWildcard(found.name.view(), mask.view()) &&
-            CFile::GetStatus(m_root + found.name, found.status))
+            CFile::GetStatusInFolder(::dirfd(dir), entry->d_name, found.status))
             m_found.push_back(std::move(found));
     }
     ::closedir(dir);

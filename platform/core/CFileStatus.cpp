@@ -52,6 +52,15 @@ bool CFile::GetStatus(const char* fileName, CFileStatus& status)
     return true;
 }
 
+bool CFile::GetStatusInFolder(int folderFd, const char* name, CFileStatus& status)
+{
+    if (!name || !*name || !StatusFromStatx(folderFd, name, 0, status))
+        return false;
+    if (IsHiddenName(name))
+        status.m_attribute |= hidden;
+    return true;
+}
+
 bool CFile::GetStatus(CFileStatus& status) const
 {
     if (m_fd < 0 || !StatusFromStatx(m_fd, "", AT_EMPTY_PATH, status))

@@ -1,12 +1,16 @@
 #include "platform/doc/CRecentFileList.h"
 
+#include "platform/settings/BackgroundSettingsWrite.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 CRecentFileList::CRecentFileList(LPCTSTR section, int size) : m_section(section), m_size(std::max(size, 1)) {}
+
+CRecentFileList::~CRecentFileList() = default;
 
 void CRecentFileList::Add(const CString& path)
 {
@@ -49,15 +53,23 @@ void CRecentFileList::ReadList(const CWinApp& app)
 }
 
 // The entries go to the settings file in one write.
-void CRecentFileList::WriteList(CWinApp& app) const
+void CRecentFileList::WriteList(CWinApp& app)
 {
-    platform::SettingsStore* store = app.GetSettingsStore();
-    if (store)
-        store->BeginBatch();
-    for (int i = 0; i < m_size; ++i) {
-        const CString entry(("File" + std::to_string(i + 1)).c_str());
-        app.WriteProfileString(m_section, entry, i < GetSize() ? (*this)[i].GetString() : "");
-    }
-    if (store)
-        store->EndBatch();
+    WaitForWrite();
+    const platform::SettingsStore* store = app.GetSettingsStore();
+    if (!store)
+        return;
+    std::vector<std::pair<CString, CString>> entries;
+    for (int i = 0; i < m_size; ++i)
+        entries.emplace_back(CString(("File" + std::to_string(i + 1)).c_str()), i < GetSize() ? (*this)[i] : CString());
+    m_write = std::make_unique<platform::BackgroundSettingsWrite>(
+        store->GetFilePath(), [section = m_section, entries = std::move(entries)](platform::SettingsStore& settings) {
+            for (const auto& [entry, path] : entries)
+                settings.WriteProfileString(section, entry, path);
+        });
+}
+
+void CRecentFileList::WaitForWrite()
+{
+    m_write.reset();
 }

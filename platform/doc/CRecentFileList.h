@@ -3,13 +3,20 @@
 // size given; kept in the settings under one section as "File1", "File2" ...
 #include "platform/core/CString.h"
 
+#include <memory>
 #include <vector>
 
 class CWinApp;
+namespace platform {
+class BackgroundSettingsWrite;
+}
 
 class CRecentFileList {
 public:
     CRecentFileList(LPCTSTR section, int size);
+    ~CRecentFileList();
+    CRecentFileList(const CRecentFileList&) = delete;
+    CRecentFileList& operator=(const CRecentFileList&) = delete;
 
     // Puts the path first (moving it there when it is listed already).
     void Add(const CString& path);
@@ -21,10 +28,15 @@ public:
     CString GetMenuText(int index) const;
 
     void ReadList(const CWinApp& app);
-    void WriteList(CWinApp& app) const;
+    // Nothing reads the entries back before the next start, so the caller does not wait for the
+    // disk: the write lands in the background, after the one before. WaitForWrite returns once the
+    // last one is done.
+    void WriteList(CWinApp& app);
+    void WaitForWrite();
 
 private:
     CString m_section;
     int m_size;
     std::vector<CString> m_paths;
+    std::unique_ptr<platform::BackgroundSettingsWrite> m_write;
 };

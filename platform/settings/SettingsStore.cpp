@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -44,14 +45,27 @@ bool ValidSectionName(const char* section)
 // under a second, so a longer hold is a program that hangs.
 constexpr auto kLockWait = std::chrono::seconds(5);
 
+// The stores of this process take turns here before they lock the file, without the polling by
+// which their locks on the lock file would see each other. A turn ends within a write.
+std::timed_mutex& WritersOfThisProcess()
+{
+    static std::timed_mutex turn;
+    return turn;
+}
+
 // Holds an exclusive lock on "<settings file>.lock" while writers merge and replace the file,
 // waiting at most the given time for another holder. A lock file that cannot be made is no lock to
 // wait for.
 class WriteLock {
 public:
     WriteLock(const CString& path, std::chrono::milliseconds wait)
-        : m_fd(::open(path + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+        : m_turn(WritersOfThisProcess(), std::defer_lock)
     {
+        if (!m_turn.try_lock_for(kLockWait)) {
+            m_blocked = true;
+            return;
+        }
+        m_fd = ::open(path + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
@@ -78,7 +92,8 @@ public:
     bool IsBlocked() const { return m_blocked; }
 
 private:
-    int m_fd;
+    std::unique_lock<std::timed_mutex> m_turn;
+    int m_fd = -1;
     bool m_blocked = false;
 };
 

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -313,6 +315,26 @@ TEST(CFileFind, ReportsDotsSizesTimesAndMisses)
     EXPECT_FALSE(find.FindFile((dir / "missing/*.*").c_str()));
     EXPECT_FALSE(find.FindFile((dir / "").c_str()));
     EXPECT_TRUE(find.FindFile((dir / "ONE.TXT").c_str()));
+}
+
+// A name starting with a dot is hidden; a link lists as what it points to, a dangling one not at all.
+TEST(CFileFind, ShowsHiddenNamesAndLinksAsTheirTargets)
+{
+    ScratchFolder dir;
+    ScratchFolder::Write(dir / "one.txt", "12345");
+    ScratchFolder::Write(dir / ".hidden", "x");
+    ASSERT_EQ(::symlink("one.txt", (dir / "link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("missing.txt", (dir / "dangling.txt").c_str()), 0);
+    CFileFind find;
+    std::vector<CString> names;
+    for (bool more = find.FindFile((dir / "*").c_str()); more;) {
+        more = find.FindNextFile();
+        if (find.IsDots())
+            continue;
+        names.push_back(find.GetFileName() + (find.IsHidden() ? " hidden" : "") + " " +
+                        CString(std::to_string(find.GetLength()).c_str()));
+    }
+    EXPECT_EQ(names, (std::vector<CString>{".hidden hidden 1", "link.txt 5", "one.txt 5"}));
 }
 
 } // namespace

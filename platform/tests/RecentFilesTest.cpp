@@ -75,6 +75,7 @@ TEST_F(RecentFiles, OpenedFilesComeFirstOnceAndUpToTheListsSize)
     EXPECT_EQ(Entries(*app.GetRecentFileList()),
               (std::vector<CString>{Path("e.job"), Path("c & d.job"), Path("a.job")}));
 
+    app.ExitInstance(); // the run ends
     CWinApp again{"Notes"}; // the next run of the program
     again.SetRegistryKey("Brackwater");
     again.LoadStdProfileSettings(3);

@@ -2,6 +2,7 @@
 #include "platform/core/CFileFind.h"
 #include "platform/core/FileSystem.h"
 #include "platform/paths/AppFolders.h"
+#include "platform/settings/BackgroundSettingsWrite.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <csignal>
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 using platform::SettingsStore;
 
@@ -155,6 +157,29 @@ TEST_F(SettingsTest, BatchWritesOnceAndMergesWithOtherCopies)
     EXPECT_EQ(reread.GetProfileString("Directories", "Data Files"), "/d/");
     EXPECT_EQ(reread.GetProfileInt("windows", "DHover", 0), 7u);
     EXPECT_TRUE(store.EndBatch()); // unbalanced: nothing to do
+}
+
+// A write on a thread of its own lands whole beside what the program's store writes meanwhile, and the
+// program's store sees it once the write is done.
+TEST_F(SettingsTest, ABackgroundWriteMergesWithTheWritesOfTheProgramsStore)
+{
+    SettingsStore store(m_file);
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 1));
+    {
+        platform::BackgroundSettingsWrite count(m_file, [](SettingsStore& counter) {
+            counter.WriteProfileInt("Log", "Executions", 2);
+            counter.WriteProfileString("Log", "EXE Path", "/opt/veltrane/veltrane.exe");
+        });
+        for (int i = 0; i < 20; ++i)
+            EXPECT_TRUE(store.WriteProfileInt("Recent File List", ("File" + std::to_string(i)).c_str(), i));
+        count.Wait();
+        EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 2u);
+    }
+    SettingsStore reread(m_file);
+    EXPECT_EQ(reread.GetProfileInt("Log", "Executions", 0), 2u);
+    EXPECT_EQ(reread.GetProfileString("Log", "EXE Path"), "/opt/veltrane/veltrane.exe");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(reread.GetProfileInt("Recent File List", ("File" + std::to_string(i)).c_str(), -1), UINT(i));
 }
 
 // Runs the writes with files limited to a few bytes more than the settings file holds.

@@ -1,5 +1,6 @@
 #include "platform/ui/CWinApp.h"
 
+#include "platform/doc/CRecentFileList.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/Cursors.h"
@@ -53,7 +54,12 @@ BOOL CWinApp::OnIdle(LONG count)
 
 BOOL CWinApp::PreTranslateMessage(MSG* msg) { return platform::WalkPreTranslateTree(msg); }
 
-int CWinApp::ExitInstance() { return m_nExitCode; }
+int CWinApp::ExitInstance()
+{
+    if (m_recentFiles)
+        m_recentFiles->WaitForWrite(); // the list the next start reads
+    return m_nExitCode;
+}
 
 int CWinApp::DoMessageBox(LPCTSTR text, UINT type, UINT)
 {
