@@ -61,12 +61,12 @@ public:
     WriteLock(const CString& path, std::chrono::milliseconds wait)
         : m_turn(WritersOfThisProcess(), std::defer_lock)
     {
-        if (!m_turn.try_lock_for(kLockWait)) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        if (!m_turn.try_lock_until(deadline)) {
             m_blocked = true;
             return;
         }
         m_fd = ::open(path + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        const auto deadline = std::chrono::steady_clock::now() + wait;
         while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error == EINTR)
