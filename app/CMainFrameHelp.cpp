@@ -9,7 +9,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/MessageBoxTypes.h"
-#include "platform/ui/WindowList.h"
 #include "platform/ui/docking/CExtPaintManager.h"
 
 namespace

@@ -122,7 +122,8 @@ void CMainFrame::LoadFactoryDefaultUI()
     for (CExtToolControlBar* bar : GetBasicToolBars())
         BasicToolBarReset(bar);
     ResetMenuBar();
-    MenuInfoResetAccelerators("Default");
+    if (MenuInfo* info = MenuInfoGetDefault())
+        MenuInfoResetAccelerators(info->name);
     ResetBarLayout();
     m_pQuickMPs->m_holders.DeleteAll();
     m_wndMenuBar.UpdateMenuBar();

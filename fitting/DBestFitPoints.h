@@ -61,11 +61,6 @@ public:
     // The accumulated motion re-expressed about the frame (the inverse working transform gives world
     // coordinates), split the same way.
     void GetMotionInFrame(Transform& motion, double& scale, const Transform& frame) const;
-    // The accumulated motion as a world motion for a fit in the working frame, split the same way.
-    void GetResult(Transform& motion, double& scale, const Transform& workingFrame) const
-    {
-        GetMotionInFrame(motion, scale, workingFrame.GetInverse());
-    }
     void SetRefitNeeded(bool needed);
     // Every current actual back to its actual, no motion, no scale.
     void ResetTransform();

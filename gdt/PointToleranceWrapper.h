@@ -24,11 +24,6 @@ public:
     {
         return m_bundle && m_bundle->GetIfInFrame(frame, tolerance);
     }
-    // The same under the name the watch items and callouts use.
-    bool GetToleranceForFrame(const BlobRef& frame, VectorTolerance& tolerance) const
-    {
-        return GetToleranceInFrame(frame, tolerance);
-    }
     bool GetTolerance(BlobRef& frame, VectorTolerance& tolerance) const;
     // Deletes the tolerance when it is in the frame; whether it did.
     bool RemoveIfInFrame(const BlobRef& frame);

@@ -258,7 +258,7 @@ int BuildWrapper::RelocateInstrument()
     m_document.ComputeBestFitPoints(fit, nominals, data);
     Transform motion;
     double scale = 1.0;
-    fit.GetResult(motion, scale, m_document.GetWorkingTransform());
+    fit.GetMotionInFrame(motion, scale, m_document.GetWorkingTransform().GetInverse());
     instrument->SetPlacement(motion * instrument->GetPlacement());
     instrument->UpdateModelPose();
     // The interface program aims with the placement it knows.

@@ -32,7 +32,7 @@ void WatchClosestPoint::Refresh()
     const BlobRef frame = m_reportingFrame.GetFrameRef(*m_pDoc);
     VectorTolerance tolerance;
     if (m_nCoordinateMode == cartesian && point->GetTolerance().HasTolerance() &&
-        point->GetTolerance().GetToleranceForFrame(frame, tolerance))
+        point->GetTolerance().GetToleranceInFrame(frame, tolerance))
         SetPointTolerance(frame, tolerance);
     else
         SetTitleSuffix(CString());

@@ -154,7 +154,7 @@ Vector WatchItem::ToReportingFrame(const Vector& world) const
 {
     Vector local = world;
     if (m_pDoc)
-        m_reportingFrame.ToReportingFrame(*m_pDoc, world, local);
+        m_reportingFrame.PointToFrame(*m_pDoc, world, local);
     return local;
 }
 
@@ -222,7 +222,7 @@ void WatchItem::RefreshForTransform(const Transform& transform)
         return;
     Transform local = transform;
     if (m_pDoc)
-        m_reportingFrame.TransformToReportingFrame(*m_pDoc, transform, local);
+        m_reportingFrame.TransformToFrame(*m_pDoc, transform, local);
     const Vector t = local.GetTranslation();
     std::vector<TextBoxData> boxes;
     AddRow(boxes, "X", t.x);

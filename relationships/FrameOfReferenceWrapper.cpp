@@ -94,7 +94,7 @@ bool FrameOfReferenceWrapper::RemapReferences(MergeHelper& tables)
     return tables.ConvertCollectionRef(m_frame);
 }
 
-bool FrameOfReferenceWrapper::EditFrame(CTDoc& doc)
+bool FrameOfReferenceWrapper::Edit(CTDoc& doc)
 {
     FrameOfReferenceWrapper copy(*this);
     DFrameOfReferenceWrapper dialog(doc, copy);

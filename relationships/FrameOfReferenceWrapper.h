@@ -25,8 +25,7 @@ public:
     void SetFrameRef(const BlobRef& frame) { m_frame = frame; }
     void UseWorkingFrame() { m_frame.Invalidate(); }
     // The frame-of-reference dialog on a copy; true, with the copy's choice taken, on OK.
-    bool EditFrame(CTDoc& doc);
-    bool Edit(CTDoc& doc) { return EditFrame(doc); }
+    bool Edit(CTDoc& doc);
 
     // The reporting frame's placement: the working transform, or the chosen frame's placement
     // (made left-handed when the frame is). A chosen frame that no longer resolves reports in the
@@ -37,15 +36,6 @@ public:
     void PointToFrame(const CTDoc& doc, const Vector& world, Vector& local) const;
     void VectorToFrame(const CTDoc& doc, const Vector& world, Vector& local) const;
     void TransformToFrame(const CTDoc& doc, const Transform& world, Transform& local) const;
-    // The same under the names the watch items use.
-    void ToReportingFrame(const CTDoc& doc, const Vector& world, Vector& local) const
-    {
-        PointToFrame(doc, world, local);
-    }
-    void TransformToReportingFrame(const CTDoc& doc, const Transform& world, Transform& local) const
-    {
-        TransformToFrame(doc, world, local);
-    }
 
     // Reference upkeep: true when the chosen frame was removed (the working frame is used then).
     bool OnCollectionDeleted(const CollectionRef& removed);

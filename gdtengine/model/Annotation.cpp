@@ -58,12 +58,13 @@ bool IGDTAnnotation::CallSupport(int supportId, Call call)
     return true;
 }
 
-bool IGDTAnnotation::ValidateWith(int supportId, int invalidFeatureError)
+bool IGDTAnnotation::ValidateWith(int supportId, int invalidFeatureError, bool nameMissingFeature)
 {
     GetErrorList()->clear();
     if (!m_feature || m_feature->IsExcluded())
     {
-        GetErrorList()->emplace_back(ErrorCodes::NoToleranceFeature, GetName());
+        if (nameMissingFeature)
+            GetErrorList()->emplace_back(ErrorCodes::NoToleranceFeature, GetName());
         return false;
     }
     bool checked = false;

@@ -39,8 +39,9 @@ protected:
     // Forgets the measured value and status (each kind's Reset calls it).
     void ResetResult();
     // The shared evaluation frame of every kind: the feature's support `supportId` checks,
-    // prepares and evaluates; `invalidFeatureError` names a feature that lacks it.
-    bool ValidateWith(int supportId, int invalidFeatureError);
+    // prepares and evaluates; `invalidFeatureError` names a feature that lacks it; a missing or
+    // excluded feature is named unless nameMissingFeature is false.
+    bool ValidateWith(int supportId, int invalidFeatureError, bool nameMissingFeature = true);
     bool EvaluateWith(int supportId);
     bool PrepareWith(int supportId, int a, int b);
 

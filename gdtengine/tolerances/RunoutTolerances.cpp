@@ -48,12 +48,7 @@ bool IGDTTotalRunout::Evaluate()
 // Unlike the circular runout, a total runout without a feature to judge names nothing.
 bool IGDTTotalRunout::Validate()
 {
-    IGDTFeature* feature = GetFeature();
-    if (!feature || feature->IsExcluded()) {
-        GetErrorList()->clear();
-        return false;
-    }
-    return ValidateWith(TotalRunoutSupport, InvalidTotalRunoutFeature);
+    return ValidateWith(TotalRunoutSupport, InvalidTotalRunoutFeature, false);
 }
 
 bool IGDTTotalRunout::Prepare(int a, int b)

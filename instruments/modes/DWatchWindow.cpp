@@ -465,7 +465,7 @@ void DWatchWindow::OnCoordinateMode(int mode)
 void DWatchWindow::OnFrameOfReference()
 {
     CTDoc* document = GetDocument();
-    if (!m_pItem || !document || !m_pItem->m_reportingFrame.EditFrame(*document))
+    if (!m_pItem || !document || !m_pItem->m_reportingFrame.Edit(*document))
         return;
     m_pItem->Refresh();
     m_pItem->UpdateTitle();

@@ -34,7 +34,7 @@ bool ToleranceInWorkingFrame(const CTDoc& document, const Target& point, VectorT
 {
     const Blob* frame = document.GetWorkingFrameObject();
     return frame && point.GetTolerance().HasTolerance() &&
-           point.GetTolerance().GetToleranceForFrame(frame->GetRef(), tolerance);
+           point.GetTolerance().GetToleranceInFrame(frame->GetRef(), tolerance);
 }
 
 bool OutOfTolerance(const Tolerance& tolerance, double value)

@@ -116,15 +116,6 @@ CExtCmdItem* CExtCmdManager::CmdGetPtr(const CString& profile, UINT id)
     return it == entry->items.end() ? nullptr : &it->second;
 }
 
-std::vector<UINT> CExtCmdManager::CmdIds(const CString& profile) const
-{
-    std::vector<UINT> ids;
-    if (auto it = m_profiles.find(profile); it != m_profiles.end())
-        for (const auto& [id, item] : it->second.items)
-            ids.push_back(id);
-    return ids;
-}
-
 bool CExtCmdManager::SerializeState(const CString& profile, CArchive& ar)
 {
     Profile* entry = Find(profile);

@@ -44,8 +44,6 @@ public:
     CExtCmdItem* CmdAllocPtr(const CString& profile, UINT id);
     // The item of the command, null when the profile has none.
     CExtCmdItem* CmdGetPtr(const CString& profile, UINT id);
-    // The profile's command ids in ascending order.
-    std::vector<UINT> CmdIds(const CString& profile) const;
 
     // Writes or reads the profile's items and their texts. A read takes over the stored texts of
     // the items it lists (making them when missing) only once the whole state was read; a bad

@@ -94,9 +94,6 @@ public:
     bool IsCustomizeMode() const;
     CExtCustomizeDialog* GetCustomizeDialog() const { return m_pDialog.get(); }
 
-protected:
-    CFrameWnd* GetCustomizedFrame() const { return m_pFrame; }
-
 private:
     void KeepFrameKeys();
 
