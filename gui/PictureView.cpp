@@ -120,6 +120,23 @@ void ShowWidgetPointer(QWidget& widget, platform::Pointer pointer)
         widget.setCursor(shape);
 }
 
+bool WindowAlive(HWND handle, const CWnd& wnd)
+{
+    return IsWindow(handle) && CWnd::FromHandle(handle) == &wnd;
+}
+
+void TakeWidgetSize(CWnd& wnd, const QWidget& widget)
+{
+    CRect window;
+    wnd.GetWindowRect(&window);
+    if (const CWnd* parent = wnd.GetParent(); parent && (wnd.GetStyle() & WS_CHILD)) {
+        CRect parentRect;
+        parent->GetWindowRect(&parentRect);
+        window.OffsetRect(-parentRect.left, -parentRect.top);
+    }
+    wnd.MoveWindow(window.left, window.top, widget.width(), widget.height(), TRUE);
+}
+
 PictureView::PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* parent)
     : QWidget(parent), m_wnd(wnd), m_picture(picture), m_hwnd(wnd.m_hWnd)
 {
@@ -154,8 +171,7 @@ void PictureView::FollowWindowSize()
 
 bool PictureView::Alive() const
 {
-    // The window object may be gone before the widget: its handle is looked up, never the object.
-    return IsWindow(m_hwnd) && CWnd::FromHandle(m_hwnd) == &m_wnd;
+    return WindowAlive(m_hwnd, m_wnd);
 }
 
 void PictureView::paintEvent(QPaintEvent*)
@@ -177,17 +193,8 @@ void PictureView::paintEvent(QPaintEvent*)
 void PictureView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (!Alive())
-        return;
-    CRect window;
-    m_wnd.GetWindowRect(&window);
-    // A child keeps its place in its parent.
-    if (const CWnd* parent = m_wnd.GetParent(); parent && (m_wnd.GetStyle() & WS_CHILD)) {
-        CRect parentRect;
-        parent->GetWindowRect(&parentRect);
-        window.OffsetRect(-parentRect.left, -parentRect.top);
-    }
-    m_wnd.MoveWindow(window.left, window.top, width(), height(), TRUE);
+    if (Alive())
+        TakeWidgetSize(m_wnd, *this);
 }
 
 void PictureView::SendMouse(UINT message, QMouseEvent* event)

@@ -30,6 +30,10 @@ namespace gui {
 Qt::CursorShape PointerShape(platform::Pointer pointer);
 // The widget shows the pointer from now on; nothing changes when it shows it already.
 void ShowWidgetPointer(QWidget& widget, platform::Pointer pointer);
+// Whether the handle still names the window object: the object may be gone before its widget.
+bool WindowAlive(HWND handle, const CWnd& wnd);
+// Gives the window its widget's size; a child keeps its place in its parent.
+void TakeWidgetSize(CWnd& wnd, const QWidget& widget);
 
 class PictureView : public QWidget {
 public:

@@ -6,7 +6,6 @@
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WindowClass.h"
 
-#include <QCursor>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -16,17 +15,17 @@
 namespace gui {
 
 ScrollContainerView::ScrollContainerView(CExtScrollContainerWnd& container, QWidget* parent)
-    : QScrollArea(parent), m_container(container), m_handle(container.m_hWnd)
+    : QScrollArea(parent), m_container(container), m_handle(container.m_hWnd),
+      m_class(platform::FindWindowClass(container.GetClassName()))
 {
     setWidgetResizable(true);
-    const platform::WindowClass* windowClass = platform::FindWindowClass(container.GetClassName());
-    if (windowClass)
-        viewport()->setCursor(QCursor(PointerShape(windowClass->pointer)));
+    if (m_class)
+        ShowWidgetPointer(*viewport(), m_class->pointer);
     // The container paints its whole client area; a class without a background erases nothing.
-    viewport()->setAutoFillBackground(windowClass && windowClass->background);
-    if (windowClass && windowClass->background) {
+    viewport()->setAutoFillBackground(m_class && m_class->background);
+    if (m_class && m_class->background) {
         QPalette palette = viewport()->palette();
-        const COLORREF colour = *windowClass->background;
+        const COLORREF colour = *m_class->background;
         palette.setColor(QPalette::Window, QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
         viewport()->setPalette(palette);
     }
@@ -34,7 +33,7 @@ ScrollContainerView::ScrollContainerView(CExtScrollContainerWnd& container, QWid
 
 bool ScrollContainerView::Alive() const
 {
-    return IsWindow(m_handle) && CWnd::FromHandle(m_handle) == &m_container;
+    return WindowAlive(m_handle, m_container);
 }
 
 void ScrollContainerView::resizeEvent(QResizeEvent* event)
@@ -42,17 +41,9 @@ void ScrollContainerView::resizeEvent(QResizeEvent* event)
     QScrollArea::resizeEvent(event);
     if (!Alive())
         return;
-    CRect window;
-    m_container.GetWindowRect(&window);
-    if (const CWnd* parent = m_container.GetParent()) {
-        CRect parentRect;
-        parent->GetWindowRect(&parentRect);
-        window.OffsetRect(-parentRect.left, -parentRect.top);
-    }
-    m_container.MoveWindow(window.left, window.top, width(), height(), TRUE);
+    TakeWidgetSize(m_container, *this);
     // A class that redraws on a change of size is painted whole again.
-    const platform::WindowClass* windowClass = platform::FindWindowClass(m_container.GetClassName());
-    if (windowClass && (windowClass->style & (CS_HREDRAW | CS_VREDRAW)))
+    if (m_class && (m_class->style & (CS_HREDRAW | CS_VREDRAW)))
         viewport()->update();
 }
 

@@ -9,6 +9,9 @@
 #include <QScrollArea>
 
 class CExtScrollContainerWnd;
+namespace platform {
+struct WindowClass;
+}
 
 namespace gui {
 
@@ -25,6 +28,7 @@ private:
 
     CExtScrollContainerWnd& m_container;
     HWND m_handle;
+    const platform::WindowClass* m_class; // class records live as long as the program
 };
 
 } // namespace gui

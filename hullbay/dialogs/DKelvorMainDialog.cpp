@@ -5,10 +5,10 @@
 #include "hullbay/bucket/SKRV_Bucket.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinMessages.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -121,7 +121,7 @@ BOOL DKelvorMainDialog::OnInitDialog()
 {
     m_list->SubclassDlgItem(IDC_KELVOR_BUCKET_LIST, this);
     CDialog::OnInitDialog();
-    SetIcon(reinterpret_cast<HICON>(std::uintptr_t(IDR_MAINFRAME)), FALSE); // the program icon
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE); // the program icon
     m_list->SetExtendedStyle(m_list->GetExtendedStyle() | LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT |
                              LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES | LVS_EX_FLATSB);
     SetupColumns();

@@ -2,10 +2,10 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinMessages.h"
 
-#include <cstdint>
 
 namespace
 {
@@ -39,7 +39,7 @@ DSKLayerExtentsOverride::DSKLayerExtentsOverride(double calculatedX, double calc
 BOOL DSKLayerExtentsOverride::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetIcon(reinterpret_cast<HICON>(std::uintptr_t(IDR_MAINFRAME)), FALSE); // the program icon
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE); // the program icon
     BKWLang.Translate(this);
     UpdateData(FALSE);
     ApplyEnabling();

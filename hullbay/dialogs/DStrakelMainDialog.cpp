@@ -10,7 +10,6 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinMessages.h"
 
-#include <cstdint>
 
 namespace
 {
@@ -56,7 +55,7 @@ DStrakelMainDialog::DStrakelMainDialog(CTDoc* document, StrakelModuleWrapper* wr
 BOOL DStrakelMainDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetIcon(reinterpret_cast<HICON>(std::uintptr_t(IDR_MAINFRAME)), FALSE); // the program icon
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE); // the program icon
     BKWLang.Translate(this);
     SetDlgItemText(int(IDC_STRAKEL_BAY_FILE), m_strConfigurationPath);
     SetDlgItemText(int(IDC_STRAKEL_MATERIALS_FILE), m_strMaterialsPath);

@@ -2,9 +2,9 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
-#include <cstdint>
 
 namespace
 {
@@ -21,7 +21,7 @@ const platform::DialogRegistration singleCutDialog(
 BOOL DStrakelNoConfigSingleCutPlaneOptions::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetIcon(reinterpret_cast<HICON>(std::uintptr_t(IDR_MAINFRAME)), FALSE); // the program icon
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE); // the program icon
     BKWLang.Translate(this);
     UpdateData(FALSE);
     return TRUE;

@@ -149,7 +149,7 @@ DStrakelParameters::DStrakelParameters(CWnd* parent) : CDialog(IDD, parent)
 BOOL DStrakelParameters::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetIcon(reinterpret_cast<HICON>(std::uintptr_t(IDR_MAINFRAME)), FALSE); // the program icon
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE); // the program icon
     BKWLang.Translate(this);
     // An icon's handle is its resource id; the host draws it.
     for (const auto& [control, icon] : kThresholdPictures)

@@ -841,7 +841,8 @@ void DMPEditor::Close()
     m_stepEditor.SaveLayouts();
     m_stepEditor.Clear();
     m_plan->SetEditor(nullptr);
-    CExtCmdManager::Get().ProfileDestroy(m_plan->GetFilePath());
+    // The profile it was set up under: a save under another name has changed the plan's path since.
+    CExtCmdManager::Get().ProfileDestroy(CExtCmdManager::Get().ProfileNameFromWnd(m_hWnd));
     DestroyWindow();
 }
 

@@ -147,6 +147,21 @@ TEST_F(PlanEditor, TheEditorsCommandsHaveAProfileNamedAfterThePlanWhileItIsOpen)
     EXPECT_FALSE(commands.ProfileExists(profile));
 }
 
+TEST_F(PlanEditor, ClosingAfterASaveUnderANewNameRemovesTheProfileItOpenedWith)
+{
+    DMPEditor& open = Open();
+    const CString profile = open.GetPlan().GetFilePath();
+    Add(1002);
+    ui.AnswerFile(CString((folder / "renamed.mp").c_str()));
+    Command(IDC_MPE_SAVE);
+    ASSERT_NE(open.GetPlan().GetFilePath(), profile);
+
+    open.SendMessage(WM_COMMAND, IDCANCEL);
+    editor = nullptr;
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_FALSE(CExtCmdManager::Get().ProfileExists(profile));
+}
+
 TEST_F(PlanEditor, ARunFromTheEditorKeepsThePlansFolder)
 {
     Open();

@@ -18,14 +18,20 @@ CString NumberText(double value)
 }
 
 ROWCOL Last(ROWCOL bound, ROWCOL count) { return std::min(bound, count); }
+} // namespace
 
-// The device context that cell controls measure their texts in.
-CDC& Measuring()
+CGXControl& CGXGridCore::PlainControl()
+{
+    if (!m_plainControl)
+        m_plainControl = std::make_unique<CGXStatic>(this);
+    return *m_plainControl;
+}
+
+CDC& CGXGridCore::MeasuringContext()
 {
     static CImageDC dc(1, 1);
     return dc;
 }
-} // namespace
 
 CGXGridCore::CGXGridCore() : m_cells(1), m_rowStyles(1), m_colStyles(1), m_rowHeights(1, kDefaultRowHeight),
                              m_colWidths(1, kDefaultColWidth), m_controls{CGXStyle::ControlStatic, CGXStyle::ControlEdit}
@@ -62,8 +68,6 @@ void CGXGridCore::NotifyControls(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CGXGridCore::DrawDirectToDC(CDC& dc, const CRect& gridRect)
 {
-    if (!m_plainControl)
-        m_plainControl = std::make_unique<CGXStatic>(this);
     const COLORREF lines = RGB(192, 192, 192);
     int y = gridRect.top;
     for (ROWCOL r = 0; r <= GetRowCount() && y < gridRect.bottom; ++r) {
@@ -85,7 +89,7 @@ void CGXGridCore::DrawDirectToDC(CDC& dc, const CRect& gridRect)
                 const CGXStyle style = GetStyleRowCol(r, text);
                 CGXControl* control = GetControl(r, text);
                 if (!control) {
-                    control = m_plainControl.get();
+                    control = &PlainControl();
                     control->Init(r, text);
                 }
                 control->Draw(dc, cell, r, text, style, &m_standard);
@@ -394,9 +398,9 @@ int CGXGridCore::CellHeightToFit(ROWCOL r, ROWCOL c)
     CGXControl* control = GetControl(r, c);
     // A picture cell asks for the size it has, so fitting never changes it.
     if (style.image)
-        return control ? int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy) : GetRowHeight(r);
+        return control ? int(control->CalcSize(MeasuringContext(), r, c, style, &m_standard, TRUE).cy) : GetRowHeight(r);
     if (control && control->SizesItself())
-        return int(control->CalcSize(Measuring(), r, c, style, &m_standard, TRUE).cy);
+        return int(control->CalcSize(MeasuringContext(), r, c, style, &m_standard, TRUE).cy);
     // A line is the font's height in pixels plus the cell's margins.
     const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
     const int line = fontPixels + 8;

@@ -186,6 +186,10 @@ private:
     std::vector<FloatedBlock> EvaluateRowFloats(ROWCOL row);
     // Whether the cell shows the kit's plain text look (no control object of its own, no picture).
     bool PlainTextCell(ROWCOL row, ROWCOL col, const CGXStyle& style) const;
+    // The control that draws and measures cells of kinds without a control object, made on first use.
+    CGXControl& PlainControl();
+    // The device context that cell controls measure their texts in.
+    static CDC& MeasuringContext();
 
     struct Cell {
         CString value;

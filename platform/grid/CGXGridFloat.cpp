@@ -6,16 +6,6 @@
 
 #include <algorithm>
 
-namespace
-{
-// The device context that plain texts are measured in.
-CDC& PlainTextMeasuring()
-{
-    static CImageDC dc(1, 1);
-    return dc;
-}
-} // namespace
-
 void CGXGridCore::SetFloatCellsMode(int mode)
 {
     m_floatMode = mode;
@@ -66,9 +56,7 @@ bool CGXGridCore::PlainTextCell(ROWCOL row, ROWCOL col, const CGXStyle& style) c
 
 int CGXGridCore::FloatTextWidth(ROWCOL row, ROWCOL col, const CGXStyle& style)
 {
-    if (!m_plainControl)
-        m_plainControl = std::make_unique<CGXStatic>(this);
-    return int(m_plainControl->CalcSize(PlainTextMeasuring(), row, col, style, &m_standard, FALSE).cx);
+    return int(PlainControl().CalcSize(MeasuringContext(), row, col, style, &m_standard, FALSE).cx);
 }
 
 std::vector<CGXGridCore::FloatedBlock> CGXGridCore::EvaluateRowFloats(ROWCOL row)

@@ -45,7 +45,7 @@ public:
 
     CWnd* GetMainWnd() const { return m_pMainWnd; }
     // An icon resource's handle (its id, which a host draws); null for id 0.
-    HICON LoadIcon(UINT id) const { return reinterpret_cast<HICON>(std::uintptr_t(id)); }
+    static HICON LoadIcon(UINT id) { return reinterpret_cast<HICON>(std::uintptr_t(id)); }
     // A program cursor resource's handle; null when no cursor of that id exists. They need no
     // application object: a window shown without one loads its cursors the same way.
     static HCURSOR LoadCursor(UINT id);
