@@ -3,8 +3,9 @@
 // an axis off the origin and a shift: the fit that the command runs, against one pass of the
 // kernel's surface projection of the same points onto the faces they were taken from (the floor of
 // any fit), in the same run. The counters give the fit's errors against the known motion, its time
-// per point and its cost in passes of the floor. The threads are the machine's, as the
-// application's parallel-processing setting allows.
+// per point and its cost in passes of the floor: for the first fit after the import, which builds
+// the model's placed copy and search, and for the same fit run again, which finds them kept. The
+// threads are the machine's, as the application's parallel-processing setting allows.
 #include "SampleModels.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
@@ -134,7 +135,7 @@ void BM_GroupToSurfaceFit(benchmark::State& state)
     BKWObArray<TargetRef> points;
     group->GetTargets().GetTargetRefs(points);
 
-    double floorSeconds = 0.0, fitSeconds = 0.0, errorMm = 0.0, errorDegrees = 0.0;
+    double floorSeconds = 0.0, fitSeconds = 0.0, refitSeconds = 0.0, errorMm = 0.0, errorDegrees = 0.0;
     for (auto _ : state) {
         // The floor: each moved point projected once onto the surface of its own face.
         auto start = Clock::now();
@@ -149,14 +150,16 @@ void BM_GroupToSurfaceFit(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
         floorSeconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-        start = Clock::now();
         Transform motion;
         double maximum = 0.0, rms = 0.0;
-        if (!doc.FitPointsToSurfaces(surfaces, points, 0, 0, &motion, &maximum, &rms)) {
-            state.SkipWithError("the fit failed");
-            return;
+        for (double* seconds : {&fitSeconds, &refitSeconds}) {
+            start = Clock::now();
+            if (!doc.FitPointsToSurfaces(surfaces, points, 0, 0, &motion, &maximum, &rms)) {
+                state.SkipWithError("the fit failed");
+                return;
+            }
+            *seconds = std::chrono::duration<double>(Clock::now() - start).count();
         }
-        fitSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         errorMm = 0.0;
         for (const Probe& probe : model.probes)
             errorMm = std::max(errorMm, (motion * Moved(probe.onModel)).Distance(probe.onModel));
@@ -167,6 +170,8 @@ void BM_GroupToSurfaceFit(benchmark::State& state)
     state.counters["fit_ms_per_point"] = 1000.0 * fitSeconds / kPoints;
     state.counters["floor_ms"] = 1000.0 * floorSeconds;
     state.counters["fit_in_floor_passes"] = fitSeconds / floorSeconds;
+    state.counters["refit_ms_per_point"] = 1000.0 * refitSeconds / kPoints;
+    state.counters["refit_in_floor_passes"] = refitSeconds / floorSeconds;
     state.counters["error_mm"] = errorMm;
     state.counters["error_deg"] = errorDegrees;
     state.counters["threads"] = double(app.GetParallelProcessing().GetProcessLimit());

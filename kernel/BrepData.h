@@ -28,7 +28,11 @@ struct BrepData
     {
         m_facesValid = false;
         m_edgesValid = false;
+        ++generation;
     }
+    // Counts the changes of the shape, ids and tolerance, so that what was derived from them can tell
+    // it is out of date.
+    uint64_t generation = 0;
 
 private:
     mutable TopTools_IndexedMapOfShape m_faces;

@@ -169,8 +169,10 @@ uint32_t IwBrep::GetFaceId(int face) const
 
 void IwBrep::SetFaceId(int face, uint32_t id)
 {
-    if (face >= 0 && size_t(face) < m_data->faceIds.size())
+    if (face >= 0 && size_t(face) < m_data->faceIds.size()) {
         m_data->faceIds[size_t(face)] = id;
+        ++m_data->generation;
+    }
 }
 
 double IwBrep::GetTolerance() const
@@ -187,9 +189,13 @@ double IwBrep::GetTolerance() const
 
 void IwBrep::SetTolerance(double tolerance)
 {
-    if (std::isfinite(tolerance) && tolerance > 0.0)
+    if (std::isfinite(tolerance) && tolerance > 0.0) {
         m_data->tolerance = tolerance;
+        ++m_data->generation;
+    }
 }
+
+uint64_t IwBrep::GetGeneration() const { return m_data->generation; }
 
 IwExtent3d IwBrep::CalculateBoundingBox() const
 {

@@ -58,6 +58,8 @@ public:
     double GetTolerance() const;
     // Sets the model's tolerance; a value that is not positive and finite is ignored.
     void SetTolerance(double tolerance);
+    // Counts the model's changes (geometry, face ids, tolerance); a copy starts a count of its own.
+    uint64_t GetGeneration() const;
 
     IwExtent3d CalculateBoundingBox() const;
     // Moves the model from the placement's local axes into its frame, scaled first by scale.

@@ -100,27 +100,48 @@ const IwShape* TrimmedSurf::LocalShape()
 {
     if (!m_brep)
         return nullptr;
-    if (!m_localShape)
+    if (!m_localShape || m_localGeneration != m_brep->GetGeneration()) {
         m_localShape = std::make_unique<IwShape>(std::vector<const IwBrep*>{m_brep.get()});
+        m_localGeneration = m_brep->GetGeneration();
+    }
     return m_localShape.get();
 }
 
-const IwShape* TrimmedSurf::WorldShape()
+void TrimmedSurf::UpdateWorldModel() const
 {
-    if (!m_brep)
-        return nullptr;
-    if (!m_worldShape || m_worldTransform != m_transform) {
+    if (!m_brep) {
         m_worldShape.reset();
-        m_worldBrep.reset(CopyBrepToWorld());
-        m_worldShape = std::make_unique<IwShape>(std::vector<const IwBrep*>{m_worldBrep.get()});
-        m_worldTransform = m_transform;
+        m_worldBrep.reset();
+        return;
     }
-    return m_worldShape.get();
+    if (m_worldShape && m_worldTransform == m_transform && m_worldGeneration == m_brep->GetGeneration())
+        return;
+    auto placed = std::make_shared<IwBrep>(*m_brep, ToPlacement(m_transform));
+    placed->StorePlaneCurves();
+    m_worldBrep = placed;
+    // The search keeps the copy it reads alive.
+    m_worldShape = std::shared_ptr<const IwShape>(new IwShape({placed.get()}), [placed](const IwShape* shape) {
+        delete shape;
+    });
+    m_worldTransform = m_transform;
+    m_worldGeneration = m_brep->GetGeneration();
+}
+
+std::shared_ptr<const IwBrep> TrimmedSurf::GetWorldBrep() const
+{
+    UpdateWorldModel();
+    return m_worldBrep;
+}
+
+std::shared_ptr<const IwShape> TrimmedSurf::GetWorldShape() const
+{
+    UpdateWorldModel();
+    return m_worldShape;
 }
 
 bool TrimmedSurf::IntersectSegment(const Vector& a, const Vector& b, Vector& hit)
 {
-    const IwShape* shape = WorldShape();
+    const std::shared_ptr<const IwShape> shape = GetWorldShape();
     if (!shape)
         return false;
     const double tolerance = SurfaceTolerance();

@@ -6,6 +6,7 @@
 #include "objects/Blob.h"
 
 #include <map>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     IwBrep* GetBrep() const { return m_brep.get(); }
     // A copy of the model placed in job coordinates; the caller owns it. Null without a model.
     IwBrep* CopyBrepToWorld() const;
+    // The model placed in job coordinates (its plane curves stored) and its search structure, kept
+    // until the model or its placement changes and shared with the searches made over them, so that
+    // a run of commands neither copies the model nor builds its search again. Null without a model.
+    std::shared_ptr<const IwBrep> GetWorldBrep() const;
+    std::shared_ptr<const IwShape> GetWorldShape() const;
 
     CString GetTypeName() override { return "Surface"; }
     bool IsSurface() override { return true; }
@@ -204,7 +210,8 @@ private:
     double SurfaceTolerance() const;
     // A cached area or volume by its state: 0 computes, 1 gives it, 2 gives 0 and false.
     bool CachedValue(int& state, const double& value, double& out);
-    const IwShape* WorldShape();
+    // Makes the placed copy and its search again when the model or its placement changed.
+    void UpdateWorldModel() const;
     // The unplaced model's search structure, for ray hits.
     const IwShape* LocalShape();
     // Drops both search structures after a change of the model or its placement.
@@ -236,9 +243,11 @@ private:
     double m_volume = 0.0;
     int m_volumeState = 0;
     CString m_loadProblem;
-    // World-placed copy answering point queries, for the placement it was made with.
-    std::unique_ptr<IwBrep> m_worldBrep;
-    std::unique_ptr<IwShape> m_worldShape;
-    Transform m_worldTransform;
+    // World-placed copy answering point queries, for the placement and model change it was made with.
+    mutable std::shared_ptr<const IwBrep> m_worldBrep;
+    mutable std::shared_ptr<const IwShape> m_worldShape;
+    mutable Transform m_worldTransform;
+    mutable uint64_t m_worldGeneration = 0;
     std::unique_ptr<IwShape> m_localShape;
+    uint64_t m_localGeneration = 0;
 };

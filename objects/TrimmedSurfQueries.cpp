@@ -14,7 +14,7 @@ bool TrimmedSurf::ClosestPoint(const Vector& point, double& distance, Vector& fo
 {
     // The placed copy is kept with its search structure for the placement it was made with, so
     // that a run of queries does not copy and place the model each time.
-    const IwShape* shape = WorldShape();
+    const std::shared_ptr<const IwShape> shape = GetWorldShape();
     if (!shape)
         return false;
     const double tolerance = SurfaceTolerance();

@@ -28,11 +28,10 @@ void SurfAnalysisShape::Clear()
 
 int SurfAnalysisShape::AddSurface(const TrimmedSurf& surface)
 {
-    if (!surface.GetBrep())
+    std::shared_ptr<const IwBrep> placed = surface.GetWorldBrep();
+    if (!placed)
         return -1;
-    auto copy = std::make_unique<IwBrep>(*surface.GetBrep(), ToPlacement(surface.GetTransform()));
-    copy->StorePlaneCurves();
-    m_breps.push_back(std::move(copy));
+    m_breps.push_back(std::move(placed));
     m_sources.push_back({&surface, -1});
     m_built = 0;
     return int(m_breps.size()) - 1;
@@ -108,12 +107,18 @@ void SurfAnalysisShape::Build()
     m_built = 0;
     if (m_breps.empty())
         return;
+    m_built = 1;
+    // One whole surface searches with the structure it keeps for its placed copy.
+    if (const TrimmedSurf* surface = m_sources.size() == 1 && m_sources[0].face < 0 ? m_sources[0].surface : nullptr)
+        if (surface->GetWorldBrep() == m_breps[0]) {
+            m_shape = surface->GetWorldShape();
+            return;
+        }
     CWaitCursor wait;
     std::vector<const IwBrep*> models;
     for (const auto& brep : m_breps)
         models.push_back(brep.get());
-    m_shape = std::make_unique<IwShape>(models);
-    m_built = 1;
+    m_shape = std::make_shared<const IwShape>(models);
 }
 
 CadFace SurfAnalysisShape::GetJobFace(const FaceHit& hit) const

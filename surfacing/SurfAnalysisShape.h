@@ -26,8 +26,8 @@ public:
     SurfAnalysisShape& operator=(const SurfAnalysisShape&) = delete;
 
     void Clear();
-    // Adds a world-placed copy of the surface's model, its plane curves stored for the queries; its
-    // index, -1 for a surface without one.
+    // Adds the surface's world-placed copy of its model (TrimmedSurf::GetWorldBrep); its index, -1 for
+    // a surface without one.
     int AddSurface(const TrimmedSurf& surface);
     // Adds every visible trimmed surface of the job, stopping early on a stop request; the index of
     // the last copy added, -1 when none was.
@@ -69,9 +69,9 @@ public:
 
 private:
     const double& m_tolerance;
-    std::vector<std::unique_ptr<IwBrep>> m_breps;
+    std::vector<std::shared_ptr<const IwBrep>> m_breps;
     // Where each copy came from: a whole model (face -1) or one face of it.
     std::vector<CadFace> m_sources;
-    std::unique_ptr<IwShape> m_shape;
+    std::shared_ptr<const IwShape> m_shape;
     int m_built = 0;
 };

@@ -99,6 +99,41 @@ TEST_F(SurfaceQueries, SignedDistancesAndOffsetsFollowTheNormalSide)
     EXPECT_FALSE(empty.ClosestPoint(Vector(), distance, foot, normal, 0.0, nullptr));
 }
 
+TEST_F(SurfaceQueries, TheKeptPlacedCopyFollowsEveryChangeOfTheModelAndItsPlacement)
+{
+    TrimmedSurf& cylinder = Add(sample::Cylinder(), placement);
+    double distance;
+    Vector foot, normal;
+    ASSERT_TRUE(cylinder.ClosestPoint(Job(15, 90, 12), distance, foot, normal, 0.0, nullptr));
+    EXPECT_NEAR(distance, 5.0, 1e-9);
+    const std::shared_ptr<const IwBrep> kept = cylinder.GetWorldBrep();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(cylinder.GetWorldBrep(), kept);
+    EXPECT_TRUE(cylinder.GetWorldShape());
+
+    // The model turned inside out in place, with nothing told: the queries see it.
+    for (int f = 0; f < cylinder.GetBrep()->GetFaceCount(); ++f)
+        cylinder.GetBrep()->SwapUV(f);
+    ASSERT_TRUE(cylinder.ClosestPoint(Job(15, 90, 12), distance, foot, normal, 0.0, nullptr));
+    EXPECT_NEAR(distance, -5.0, 1e-9);
+    EXPECT_LT(normal.Distance(placement.MultiplyRot(Vector(0, -1, 0))), 1e-6);
+    EXPECT_NE(cylinder.GetWorldBrep(), kept);
+
+    // Moved 50 along job X.
+    Transform moved = placement;
+    moved.SetTranslation(150, 0, 0);
+    cylinder.SetTransform(moved);
+    ASSERT_TRUE(cylinder.ClosestPoint(Job(15, 90, 12) + Vector(50, 0, 0), distance, foot, normal, 0.0, nullptr));
+    EXPECT_NEAR(distance, -5.0, 1e-9);
+    EXPECT_LT(foot.Distance(Job(10, 90, 12) + Vector(50, 0, 0)), 1e-9);
+    // Copies held elsewhere stay as they were made.
+    EXPECT_TRUE(kept->GetFaceCount() > 0);
+
+    TrimmedSurf empty;
+    EXPECT_FALSE(empty.GetWorldBrep());
+    EXPECT_FALSE(empty.GetWorldShape());
+}
+
 TEST_F(SurfaceQueries, DistanceBandsRefuseEdgesOnlyWhenAsked)
 {
     TrimmedSurf& cylinder = Add(sample::Cylinder(), placement);
