@@ -1,9 +1,9 @@
 #pragma once
 // Splitting work on a cloud's points over threads: as many as the parallel-processing setting allows,
 // but none for fewer than a quarter million points each, where starting a thread costs more than it saves.
+#include "surfacing/WorkerThreads.h"
+
 #include <cstddef>
-#include <thread>
-#include <vector>
 
 // How many threads should share work on this many points.
 int CloudWorkerCount(std::size_t points);
@@ -12,13 +12,7 @@ int CloudWorkerCount(std::size_t points);
 // and returns when all are done.
 template <class Work> void RunCloudParts(int parts, const Work& work)
 {
-    std::vector<std::thread> threads;
-    threads.reserve(std::size_t(parts > 1 ? parts - 1 : 0));
-    for (int part = 1; part < parts; ++part)
-        threads.emplace_back([&work, part] { work(part); });
-    work(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    RunOnWorkerThreads(parts, [&work](int part) { work(part); });
 }
 
 // The first of the items of part `part` when `count` items are shared out as evenly as possible.
