@@ -1,0 +1,44 @@
+#pragma once
+// A face's trim classified once on a grid over its parameter box: the face's wires as polygons of
+// their parameter curves, every cell within a margin of them marked, every other cell answered by
+// its centre. The margin bounds the polygons' deviation from the curves and the face's tolerances,
+// so that a point of an unmarked cell lies on its centre's side of the true trim; points of marked
+// cells are left to the exact classification. Immutable once made: any number of threads may ask.
+// Included only by the kernel's .cpp files.
+#include <TopoDS_Face.hxx>
+#include <gp_Pnt2d.hxx>
+#include <cstdint>
+#include <vector>
+
+namespace kernel {
+
+class TrimGrid
+{
+public:
+    enum class Answer { Inside, Outside, Unknown };
+
+    explicit TrimGrid(const TopoDS_Face& face);
+
+    // Inside or outside the trim (on it is not inside), as the exact classification of the face
+    // answers the point and its copies a period away on a periodic surface; Unknown near the trim,
+    // and for every point of a face the grid could not be made for.
+    Answer Classify(const gp_Pnt2d& uv) const;
+
+    // False when the face has no grid: an edge without a parameter curve, a wire that does not close.
+    bool Made() const { return !m_cells.empty(); }
+    // The distance in parameters from the trim within which cells are marked.
+    double Margin() const { return m_margin; }
+
+private:
+    enum class Cell : std::uint8_t { Outside, Inside, Near };
+    // The cell's answer; outside the grid's box.
+    Answer At(double u, double v) const;
+
+    double m_u0 = 0.0, m_v0 = 0.0, m_du = 1.0, m_dv = 1.0;
+    int m_nu = 0, m_nv = 0;
+    double m_margin = 0.0;
+    double m_uPeriod = 0.0, m_vPeriod = 0.0; // 0 where not periodic
+    std::vector<Cell> m_cells;               // row by row along u
+};
+
+} // namespace kernel
