@@ -12,6 +12,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,8 @@ constexpr double kCircleDeviation = 1e-4;
 constexpr int kMostPieces = 4096;
 // Beyond this a parameter is no face's: left to the exact classification.
 constexpr double kFarParameter = 1e12;
+// The most wires a point's row crosses an odd number of times on its way out of the trim's cells.
+constexpr size_t kMostTurned = 16;
 // A box spanning more periods than this is left to the exact classification.
 constexpr double kMaxShifts = 4.0;
 
@@ -184,54 +187,79 @@ TrimGrid::TrimGrid(const TopoDS_Face& face)
     m_nv = std::max(1, int(std::ceil(cells * height / std::max(width, height))));
     m_du = width / m_nu;
     m_dv = height / m_nv;
-    m_cells.assign(size_t(m_nu) * size_t(m_nv), Cell::Outside);
+    const size_t count = size_t(m_nu) * size_t(m_nv);
+    m_cells.assign(count, Cell::Outside);
+    for (size_t w = 0; w < wires.size(); ++w) {
+        for (const Segment& s : wires[w].segments)
+            m_sides.push_back({s.a, s.b, std::uint32_t(w)});
+        m_outer.push_back(wires[w].outer);
+        m_outers += wires[w].outer ? 1 : 0;
+    }
 
-    // Every cell within the margin of a segment, through pieces of it no longer than a cell.
-    const auto index = [](double x, int count) { return std::clamp(int(std::floor(x)), 0, count - 1); };
-    for (const Wire& wire : wires)
-        for (const Segment& s : wire.segments) {
-            const int pieces = std::max(1, int(std::ceil(std::max(std::abs(s.b.X() - s.a.X()) / m_du,
-                                                                  std::abs(s.b.Y() - s.a.Y()) / m_dv))));
-            for (int k = 0; k < pieces; ++k) {
-                const gp_XY a = s.a.XY() + (s.b.XY() - s.a.XY()) * (double(k) / pieces);
-                const gp_XY b = s.a.XY() + (s.b.XY() - s.a.XY()) * (double(k + 1) / pieces);
-                const int i0 = index((std::min(a.X(), b.X()) - m_margin - m_u0) / m_du, m_nu);
-                const int i1 = index((std::max(a.X(), b.X()) + m_margin - m_u0) / m_du, m_nu);
-                const int j0 = index((std::min(a.Y(), b.Y()) - m_margin - m_v0) / m_dv, m_nv);
-                const int j1 = index((std::max(a.Y(), b.Y()) + m_margin - m_v0) / m_dv, m_nv);
-                for (int j = j0; j <= j1; ++j)
-                    std::fill_n(m_cells.begin() + ptrdiff_t(j) * m_nu + i0, i1 - i0 + 1, Cell::Near);
-            }
+    // Every cell within the margin of a side, through pieces of it no longer than a cell, marked and
+    // listing the side once.
+    std::vector<size_t> last(count, m_sides.size());
+    const auto index = [](double x, int cells) { return std::clamp(int(std::floor(x)), 0, cells - 1); };
+    const auto visit = [&](size_t k, auto&& near) {
+        const Side& s = m_sides[k];
+        const int pieces = std::max(
+            1, int(std::ceil(std::max(std::abs(s.b.X() - s.a.X()) / m_du, std::abs(s.b.Y() - s.a.Y()) / m_dv))));
+        for (int piece = 0; piece < pieces; ++piece) {
+            const gp_XY a = s.a.XY() + (s.b.XY() - s.a.XY()) * (double(piece) / pieces);
+            const gp_XY b = s.a.XY() + (s.b.XY() - s.a.XY()) * (double(piece + 1) / pieces);
+            const int i0 = index((std::min(a.X(), b.X()) - m_margin - m_u0) / m_du, m_nu);
+            const int i1 = index((std::max(a.X(), b.X()) + m_margin - m_u0) / m_du, m_nu);
+            const int j0 = index((std::min(a.Y(), b.Y()) - m_margin - m_v0) / m_dv, m_nv);
+            const int j1 = index((std::max(a.Y(), b.Y()) + m_margin - m_v0) / m_dv, m_nv);
+            for (int j = j0; j <= j1; ++j)
+                for (int i = i0; i <= i1; ++i) {
+                    const size_t c = size_t(j) * size_t(m_nu) + size_t(i);
+                    if (last[c] != k) {
+                        last[c] = k;
+                        near(c);
+                    }
+                }
         }
+    };
+    m_first.assign(count + 1, 0);
+    for (size_t k = 0; k < m_sides.size(); ++k)
+        visit(k, [&](size_t c) {
+            m_cells[c] = Cell::Near;
+            ++m_first[c + 1];
+        });
+    for (size_t c = 0; c < count; ++c)
+        m_first[c + 1] += m_first[c];
+    m_listed.resize(m_first[count]);
+    std::vector<std::uint32_t> next(m_first.begin(), m_first.end() - 1);
+    std::fill(last.begin(), last.end(), m_sides.size());
+    for (size_t k = 0; k < m_sides.size(); ++k)
+        visit(k, [&](size_t c) { m_listed[next[c]++] = std::uint32_t(k); });
 
     // The other cells by their centres, a row at a time: inside every outer wire and outside every
     // hole. A row's crossings, from the right, turn the wire they cross.
     std::vector<std::vector<std::pair<double, size_t>>> rows(static_cast<size_t>(m_nv));
-    for (size_t w = 0; w < wires.size(); ++w)
-        for (const Segment& s : wires[w].segments) {
-            const double low = (std::min(s.a.Y(), s.b.Y()) - m_v0) / m_dv - 0.5;
-            const double high = (std::max(s.a.Y(), s.b.Y()) - m_v0) / m_dv - 0.5;
-            for (int j = std::max(0, int(std::floor(low))); j <= std::min(m_nv - 1, int(std::ceil(high))); ++j) {
-                const double v = m_v0 + (j + 0.5) * m_dv;
-                if ((s.a.Y() > v) != (s.b.Y() > v))
-                    rows[size_t(j)].push_back(
-                        {s.a.X() + (v - s.a.Y()) * (s.b.X() - s.a.X()) / (s.b.Y() - s.a.Y()), w});
-            }
+    for (const Side& s : m_sides) {
+        const double low = (std::min(s.a.Y(), s.b.Y()) - m_v0) / m_dv - 0.5;
+        const double high = (std::max(s.a.Y(), s.b.Y()) - m_v0) / m_dv - 0.5;
+        for (int j = std::max(0, int(std::floor(low))); j <= std::min(m_nv - 1, int(std::ceil(high))); ++j) {
+            const double v = m_v0 + (j + 0.5) * m_dv;
+            if ((s.a.Y() > v) != (s.b.Y() > v))
+                rows[size_t(j)].push_back({s.a.X() + (v - s.a.Y()) * (s.b.X() - s.a.X()) / (s.b.Y() - s.a.Y()), s.wire});
         }
+    }
     std::vector<bool> odd(wires.size());
-    const auto outers = std::count_if(wires.begin(), wires.end(), [](const Wire& w) { return w.outer; });
     for (int j = 0; j < m_nv; ++j) {
         std::vector<std::pair<double, size_t>>& crossings = rows[size_t(j)];
         std::sort(crossings.begin(), crossings.end());
         std::fill(odd.begin(), odd.end(), false);
-        auto wrong = outers; // wires on whose other side the point lies
-        auto next = crossings.rbegin();
+        size_t wrong = m_outers; // wires on whose other side the point lies
+        auto crossing = crossings.rbegin();
         for (int i = m_nu - 1; i >= 0; --i) {
             const double u = m_u0 + (i + 0.5) * m_du;
-            for (; next != crossings.rend() && next->first > u; ++next) {
-                const size_t w = next->second;
+            for (; crossing != crossings.rend() && crossing->first > u; ++crossing) {
+                const size_t w = crossing->second;
                 odd[w] = !odd[w];
-                wrong += odd[w] == wires[w].outer ? -1 : 1;
+                wrong = odd[w] == m_outer[w] ? wrong - 1 : wrong + 1;
             }
             Cell& cell = m_cells[size_t(j) * size_t(m_nu) + size_t(i)];
             if (cell != Cell::Near)
@@ -242,18 +270,49 @@ TrimGrid::TrimGrid(const TopoDS_Face& face)
 
 TrimGrid::Answer TrimGrid::At(double u, double v) const
 {
-    const double i = std::floor((u - m_u0) / m_du), j = std::floor((v - m_v0) / m_dv);
-    if (i < 0.0 || i >= m_nu || j < 0.0 || j >= m_nv)
+    const double ci = std::floor((u - m_u0) / m_du), cj = std::floor((v - m_v0) / m_dv);
+    if (ci < 0.0 || ci >= m_nu || cj < 0.0 || cj >= m_nv)
         return Answer::Outside;
-    switch (m_cells[size_t(j) * size_t(m_nu) + size_t(i)]) {
-    case Cell::Inside:
-        return Answer::Inside;
-    case Cell::Outside:
-        return Answer::Outside;
-    case Cell::Near:
-        break;
+    const size_t row = size_t(cj) * size_t(m_nu), i = size_t(ci);
+    const auto answer = [](Cell cell) { return cell == Cell::Inside ? Answer::Inside : Answer::Outside; };
+    if (m_cells[row + i] != Cell::Near)
+        return answer(m_cells[row + i]);
+    const gp_Pnt2d p(u, v);
+    for (std::uint32_t k = m_first[row + i]; k < m_first[row + i + 1]; ++k)
+        if (DistanceToSegment(p, m_sides[m_listed[k]].a, m_sides[m_listed[k]].b) <= m_margin)
+            return Answer::Unknown;
+    // Along the row to the right: the wires crossed an odd number of times, each crossing counted in
+    // the cell it lies in.
+    std::array<std::uint32_t, kMostTurned> turned;
+    size_t count = 0;
+    for (size_t c = i; c < size_t(m_nu); ++c) {
+        if (m_cells[row + c] != Cell::Near) {
+            // An unmarked cell lies on one side of every wire.
+            if (count == 0)
+                return answer(m_cells[row + c]);
+            return m_cells[row + c] == Cell::Inside ? Answer::Outside : Answer::Unknown;
+        }
+        const double left = m_u0 + double(c) * m_du, right = m_u0 + double(c + 1) * m_du;
+        for (std::uint32_t k = m_first[row + c]; k < m_first[row + c + 1]; ++k) {
+            const Side& s = m_sides[m_listed[k]];
+            if ((s.a.Y() > v) == (s.b.Y() > v))
+                continue;
+            const double x = s.a.X() + (v - s.a.Y()) * (s.b.X() - s.a.X()) / (s.b.Y() - s.a.Y());
+            if (x <= u || x < left || x >= right)
+                continue;
+            const auto at = std::find(turned.begin(), turned.begin() + ptrdiff_t(count), s.wire);
+            if (at != turned.begin() + ptrdiff_t(count))
+                *at = turned[--count];
+            else if (count < turned.size())
+                turned[count++] = s.wire;
+            else
+                return Answer::Unknown;
+        }
     }
-    return Answer::Unknown;
+    // Beyond the box the point would lie outside every wire: inside, it lies inside just the outer ones.
+    const bool outersOnly = count == m_outers && std::all_of(turned.begin(), turned.begin() + ptrdiff_t(count),
+                                                             [&](std::uint32_t w) { return m_outer[w]; });
+    return outersOnly ? Answer::Inside : Answer::Outside;
 }
 
 TrimGrid::Answer TrimGrid::Classify(const gp_Pnt2d& uv) const
