@@ -29,7 +29,7 @@ constexpr double kDeviationSafety = 3.0;
 constexpr double kToleranceSafety = 4.0;
 // The largest angle of a circle's polygon's sides, and the polygon's deviation as a share of its radius.
 constexpr double kCircleStep = std::numbers::pi / 8.0;
-constexpr double kCircleDeviation = 1e-4;
+constexpr double kCircleDeviation = 1e-3;
 constexpr int kMostPieces = 4096;
 // Beyond this a parameter is no face's: left to the exact classification.
 constexpr double kFarParameter = 1e12;
@@ -198,7 +198,7 @@ TrimGrid::TrimGrid(const TopoDS_Face& face)
 
     // Every cell within the margin of a side, through pieces of it no longer than a cell, marked and
     // listing the side once.
-    std::vector<size_t> last(count, m_sides.size());
+    std::vector<std::uint32_t> last(count, std::uint32_t(m_sides.size()));
     const auto index = [](double x, int cells) { return std::clamp(int(std::floor(x)), 0, cells - 1); };
     const auto visit = [&](size_t k, auto&& near) {
         const Side& s = m_sides[k];
@@ -215,7 +215,7 @@ TrimGrid::TrimGrid(const TopoDS_Face& face)
                 for (int i = i0; i <= i1; ++i) {
                     const size_t c = size_t(j) * size_t(m_nu) + size_t(i);
                     if (last[c] != k) {
-                        last[c] = k;
+                        last[c] = std::uint32_t(k);
                         near(c);
                     }
                 }
@@ -231,7 +231,7 @@ TrimGrid::TrimGrid(const TopoDS_Face& face)
         m_first[c + 1] += m_first[c];
     m_listed.resize(m_first[count]);
     std::vector<std::uint32_t> next(m_first.begin(), m_first.end() - 1);
-    std::fill(last.begin(), last.end(), m_sides.size());
+    std::fill(last.begin(), last.end(), std::uint32_t(m_sides.size()));
     for (size_t k = 0; k < m_sides.size(); ++k)
         visit(k, [&](size_t c) { m_listed[next[c]++] = std::uint32_t(k); });
 
@@ -287,10 +287,12 @@ TrimGrid::Answer TrimGrid::At(double u, double v) const
     size_t count = 0;
     for (size_t c = i; c < size_t(m_nu); ++c) {
         if (m_cells[row + c] != Cell::Near) {
-            // An unmarked cell lies on one side of every wire.
+            // An unmarked cell lies on one side of every wire; from one outside, on to the next.
             if (count == 0)
                 return answer(m_cells[row + c]);
-            return m_cells[row + c] == Cell::Inside ? Answer::Outside : Answer::Unknown;
+            if (m_cells[row + c] == Cell::Inside)
+                return Answer::Outside;
+            continue;
         }
         const double left = m_u0 + double(c) * m_du, right = m_u0 + double(c + 1) * m_du;
         for (std::uint32_t k = m_first[row + c]; k < m_first[row + c + 1]; ++k) {

@@ -3,10 +3,9 @@
 // their parameter curves, every cell within a margin of them marked, every other cell answered by
 // its centre. The margin bounds the polygons' deviation from the curves and the face's tolerances,
 // so that a point of an unmarked cell lies on its centre's side of the true trim; a point of a
-// marked cell farther than the margin from the sides near it takes the side of the next unmarked
-// cell along its row, turned by the sides crossed on the way; other points are left to the exact
-// classification. Immutable once made: any number of threads may ask.
-// Included only by the kernel's .cpp files.
+// marked cell farther than the margin from the sides near it takes its side from the sides its row
+// crosses on the way to an unmarked cell; other points are left to the exact classification.
+// Immutable once made: any number of threads may ask. Included only by the kernel's .cpp files.
 #include <TopoDS_Face.hxx>
 #include <gp_Pnt2d.hxx>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The trim grid against Open CASCADE's polygon classifier made afresh for each face: every answer
 // the grid gives is the classifier's, over the face's parameter box and its periodic copies and
-// close to every edge, on faces of planes, cylinders, cones, spheres, a torus, free-form surfaces
-// and a model read back from STEP.
+// close to every edge, on faces of planes (one with holes closer than a cell), cylinders, cones,
+// spheres, a torus, free-form surfaces and a model read back from STEP.
 #include "kernel/BrepData.h"
 #include "kernel/IwTrimGrid.h"
 #include "testsupport/kernel/SampleModels.h"
@@ -9,6 +9,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
@@ -55,6 +56,12 @@ std::vector<Model> Models()
         {"cone with a conical hole",
          BRepAlgoAPI_Cut(cone, BRepPrimAPI_MakeCone(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 3.0, 1.0, 17.0).Shape())
              .Shape()});
+    // Two square holes across a wall thinner than a cell.
+    TopoDS_Shape walled = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(40.0, 20.0, 2.0).Shape(),
+                                          BRepPrimAPI_MakeBox(gp_Pnt(5, 5, -1), gp_Pnt(15, 15, 3)).Shape())
+                              .Shape();
+    walled = BRepAlgoAPI_Cut(walled, BRepPrimAPI_MakeBox(gp_Pnt(15.3, 5, -1), gp_Pnt(25.3, 15, 3)).Shape()).Shape();
+    models.push_back({"plate with a thin wall between holes", walled});
     models.push_back({"sphere", BRepPrimAPI_MakeSphere(gp_Pnt(0, 0, 0), 9.0).Shape()});
     models.push_back({"half sphere", BRepPrimAPI_MakeSphere(gp_Pnt(0, 0, 0), 9.0, 0.0, 1.2, 3.0).Shape()});
     models.push_back({"torus", BRepPrimAPI_MakeTorus(gp_Ax2(), 20.0, 4.0).Shape()});
