@@ -1,5 +1,7 @@
 #include "kernel/IwShapeClosest.h"
 
+#include "kernel/IwTrimGrid.h"
+
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -54,13 +56,16 @@ struct ShapeClosest::Item
     int index = 0; // in the shape's items
 };
 
-// The faces' trims as polygons, deferring to the exact classification near them. Open CASCADE's
-// polygon classifier is not safe to share between threads: a query borrows one of the face's idle
-// classifiers, made when none is, so that a face has as many as were ever asked for at a time.
+// The faces' trims: a grid answers far from a trim, Open CASCADE's polygon classifier near it. A
+// face's grid is made on its first classification. The classifier is not safe to share between
+// threads: a query borrows one of the face's idle classifiers, made when none is, so that a face has
+// as many as were ever asked for at a time.
 struct ShapeClosest::Trims
 {
     struct Trim
     {
+        std::once_flag made;
+        std::unique_ptr<const TrimGrid> grid;
         std::mutex lock;
         std::vector<std::unique_ptr<BRepTopAdaptor_FClass2d>> idle;
     };
@@ -68,6 +73,15 @@ struct ShapeClosest::Trims
     bool Inside(const Item& item, const gp_Pnt2d& uv) const
     {
         Trim& trim = faces[size_t(item.index)];
+        std::call_once(trim.made, [&] { trim.grid = std::make_unique<const TrimGrid>(TopoDS::Face(item.shape)); });
+        switch (trim.grid->Classify(uv)) {
+        case TrimGrid::Answer::Inside:
+            return true;
+        case TrimGrid::Answer::Outside:
+            return false;
+        case TrimGrid::Answer::Unknown:
+            break;
+        }
         std::unique_ptr<BRepTopAdaptor_FClass2d> classifier;
         {
             const std::lock_guard<std::mutex> lock(trim.lock);
