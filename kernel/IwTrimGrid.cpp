@@ -28,7 +28,7 @@ constexpr double kDeviationSafety = 3.0;
 constexpr double kToleranceSafety = 4.0;
 // The largest angle of a circle's polygon's sides, and the polygon's deviation as a share of its radius.
 constexpr double kCircleStep = std::numbers::pi / 8.0;
-constexpr double kCircleDeviation = 1e-3;
+constexpr double kCircleDeviation = 1e-4;
 constexpr int kMostPieces = 4096;
 // Beyond this a parameter is no face's: left to the exact classification.
 constexpr double kFarParameter = 1e12;
