@@ -331,9 +331,11 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     Transform().Get(matrix);
     double scale = 1.0;
     CStringArray lines;
+    // The result lines go to the log or the results window; a silent surface fit shows neither.
+    const bool reported = showResults || !surfaceFit;
     StopNow = 0;
     MonitorDuration duration("Points to Objects Fit");
-    const int finished = fit.Fit(matrix, &scale, &lines, options.m_directSearch != 0);
+    const int finished = fit.Fit(matrix, &scale, reported ? &lines : nullptr, options.m_directSearch != 0);
     const CString fitTime = duration.GetTimeIntervalString();
     if (!surfaceFit)
         EndWaitCursor();
@@ -386,8 +388,10 @@ bool CTDoc::RunPointsToObjectsFit(GSIPt2SurfFitTest& fit, DPts2SurfFitOptions& o
     double sum = 0.0, largest = 0.0;
     for (unsigned long i = 0; i < fit.m_points.GetSize(); ++i) {
         const FitPoint& point = *fit.m_points.GetAt(i);
-        line.Format("%10.6f  %s", point.m_deviation, point.m_name.GetString());
-        lines.Add(line);
+        if (reported) {
+            line.Format("%10.6f  %s", point.m_deviation, point.m_name.GetString());
+            lines.Add(line);
+        }
         sum += point.m_deviation * point.m_deviation;
         largest = std::max(largest, std::fabs(point.m_deviation));
     }
