@@ -57,9 +57,8 @@ struct ShapeClosest::Item
 };
 
 // The faces' trims: a grid answers far from a trim, Open CASCADE's polygon classifier near it. A
-// face's grid is made on its first classification. The classifier is not safe to share between
-// threads: a query borrows one of the face's idle classifiers, made when none is, so that a face has
-// as many as were ever asked for at a time.
+// face's grid is made on its first classification, its classifier on the first that the grid leaves
+// open. The classifier is not safe to share between threads: it is made and used under its face's lock.
 struct ShapeClosest::Trims
 {
     struct Trim
@@ -67,7 +66,7 @@ struct ShapeClosest::Trims
         std::once_flag made;
         std::unique_ptr<const TrimGrid> grid;
         std::mutex lock;
-        std::vector<std::unique_ptr<BRepTopAdaptor_FClass2d>> idle;
+        std::unique_ptr<BRepTopAdaptor_FClass2d> classifier;
     };
     explicit Trims(size_t count) : faces(std::make_unique<Trim[]>(count)) {}
     bool Inside(const Item& item, const gp_Pnt2d& uv) const
@@ -82,20 +81,10 @@ struct ShapeClosest::Trims
         case TrimGrid::Answer::Unknown:
             break;
         }
-        std::unique_ptr<BRepTopAdaptor_FClass2d> classifier;
-        {
-            const std::lock_guard<std::mutex> lock(trim.lock);
-            if (!trim.idle.empty()) {
-                classifier = std::move(trim.idle.back());
-                trim.idle.pop_back();
-            }
-        }
-        if (!classifier)
-            classifier = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
-        const bool inside = classifier->Perform(uv) == TopAbs_IN;
         const std::lock_guard<std::mutex> lock(trim.lock);
-        trim.idle.push_back(std::move(classifier));
-        return inside;
+        if (!trim.classifier)
+            trim.classifier = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
+        return trim.classifier->Perform(uv) == TopAbs_IN;
     }
     std::unique_ptr<Trim[]> faces;
 };
