@@ -2,6 +2,7 @@
 
 #include "kernel/IwTrimGrid.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -27,6 +28,7 @@
 #include <limits>
 #include <mutex>
 #include <numbers>
+#include <span>
 
 namespace kernel {
 
@@ -53,6 +55,12 @@ struct ShapeClosest::Item
     double umin = 0.0, umax = 0.0, vmin = 0.0, vmax = 0.0;
     double tolerance = 0.0;
     std::vector<std::pair<gp_Pnt, gp_Pnt2d>> samples;
+    // An edge's curve, in closed form when a line or a circle, its range and parameter resolution.
+    enum class Curve { Line, Circle, Other };
+    Curve curve = Curve::Other;
+    gp_Lin line;
+    gp_Circ circle;
+    double first = 0.0, last = 0.0, resolution = 0.0;
     int index = 0; // in the shape's items
 };
 
@@ -211,6 +219,54 @@ template <class Extrema> double LeastDistance(const Extrema& extrema)
     return std::sqrt(least);
 }
 
+// An extremum of the distance from a point to an edge's curve.
+struct Extremum
+{
+    double t = 0.0;
+    gp_Pnt point;
+    double distance2 = 0.0;
+};
+
+// Open CASCADE's extrema of a point and a line or circle edge, in its order, in closed form: none
+// when it finds none, -1 when the foot is not unique (on a circle's axis).
+int CurveExtrema(const ShapeClosest::Item& item, const gp_Pnt& p, Extremum extrema[2])
+{
+    if (item.curve == ShapeClosest::Item::Curve::Line) {
+        const gp_Vec direction(item.line.Direction());
+        const double t = direction.Dot(gp_Vec(item.line.Location(), p));
+        if (t < item.first - item.resolution || t > item.last + item.resolution)
+            return 0;
+        extrema[0].t = t;
+        extrema[0].point = item.line.Location().Translated(t * direction);
+        extrema[0].distance2 = p.SquareDistance(extrema[0].point);
+        return 1;
+    }
+    // The nearest and the farthest point, each brought into the edge's turn as Open CASCADE does.
+    const gp_Circ& circle = item.circle;
+    const gp_Vec axis(circle.Axis().Direction());
+    const gp_Vec across(circle.Location(), p.Translated(axis.Multiplied(-gp_Vec(circle.Location(), p).Dot(axis))));
+    if (across.Magnitude() <= 1e-3 * circle.Radius())
+        return -1;
+    const double turn = 2.0 * std::numbers::pi;
+    const double near = gp_Dir(circle.XAxis().Direction()).AngleWithRef(gp_Dir(across), gp_Dir(axis));
+    const double close = kEqual / circle.Radius();
+    int count = 0;
+    for (double t : {near, near + std::numbers::pi}) {
+        double start = item.first;
+        ElCLib::AdjustPeriodic(item.first, item.first + turn, close, start, t);
+        if (std::abs(t - turn - item.first) < close)
+            t = item.first;
+        if (item.first - t >= close || t - item.last >= close)
+            continue;
+        const gp_Pnt point = ElCLib::Value(t, circle);
+        t = ElCLib::InPeriod(t, item.first, item.first + turn);
+        if (t < item.first - item.resolution || t > item.last + item.resolution)
+            continue;
+        extrema[count++] = {t, point, p.SquareDistance(point)};
+    }
+    return count;
+}
+
 // Open CASCADE's answer of the face: its extrema inside or on the trim, the nearest of them when it
 // lies inside.
 bool MeasureFaceFully(ShapeClosest::Candidate& c, ShapeClosest::Query& query)
@@ -275,6 +331,26 @@ void Describe(ShapeClosest::Item& item)
         break;
     }
 }
+// An edge's range and its curve, in closed form when a line or a circle.
+void DescribeEdge(ShapeClosest::Item& item)
+{
+    const TopoDS_Edge& edge = TopoDS::Edge(item.shape);
+    BRep_Tool::Range(edge, item.first, item.last);
+    const BRepAdaptor_Curve adaptor(edge);
+    item.resolution = adaptor.Resolution(kEqual);
+    switch (adaptor.GetType()) {
+    case GeomAbs_Line:
+        item.curve = ShapeClosest::Item::Curve::Line;
+        item.line = adaptor.Line();
+        break;
+    case GeomAbs_Circle:
+        item.curve = ShapeClosest::Item::Curve::Circle;
+        item.circle = adaptor.Circle();
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
@@ -306,6 +382,8 @@ ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
         boxes[size_t(i)] = BoxOf(item.shape);
         if (item.support == Support::Face)
             Describe(item);
+        else if (item.support == Support::Edge)
+            DescribeEdge(item);
     });
     m_trims = std::make_unique<Trims>(m_items.size());
     if (!m_items.empty())
@@ -325,21 +403,32 @@ bool ShapeClosest::Measure(const Item& item, Query& query, double bound, Candida
         return true;
     case Support::Edge: {
         // As Open CASCADE does: the nearest extrema inside the edge's range, its ends left to the vertices.
-        const TopoDS_Edge& edge = TopoDS::Edge(item.shape);
-        BRepExtrema_ExtPC extrema(query.Vertex(), edge);
-        if (!extrema.IsDone() || extrema.NbExt() < 1)
+        Extremum closed[2];
+        const int count = item.curve == Item::Curve::Other ? -1 : CurveExtrema(item, p, closed);
+        std::vector<Extremum> exact;
+        if (count < 0) {
+            BRepExtrema_ExtPC extrema(query.Vertex(), TopoDS::Edge(item.shape));
+            if (!extrema.IsDone())
+                return false;
+            for (int i = 1; i <= extrema.NbExt(); ++i)
+                exact.push_back({extrema.Parameter(i), extrema.Point(i), extrema.SquareDistance(i)});
+        }
+        const std::span<const Extremum> found = count < 0 ? std::span<const Extremum>(exact)
+                                                          : std::span<const Extremum>(closed, size_t(count));
+        if (found.empty())
             return false;
-        const double least = LeastDistance(extrema);
-        double first, last;
-        BRep_Tool::Range(edge, first, last);
-        for (int i = 1; i <= extrema.NbExt(); ++i) {
-            const double t = extrema.Parameter(i);
-            if (std::abs(least - std::sqrt(extrema.SquareDistance(i))) >= kEqual ||
-                std::abs(t - first) <= Precision::PConfusion() || std::abs(t - last) <= Precision::PConfusion())
+        double least = found[0].distance2;
+        for (const Extremum& e : found)
+            least = std::min(least, e.distance2);
+        least = std::sqrt(least);
+        for (const Extremum& e : found) {
+            if (std::abs(least - std::sqrt(e.distance2)) >= kEqual ||
+                std::abs(e.t - item.first) <= Precision::PConfusion() ||
+                std::abs(e.t - item.last) <= Precision::PConfusion())
                 continue;
-            c.point = extrema.Point(i);
-            c.distance = std::sqrt(extrema.SquareDistance(i));
-            c.t = t;
+            c.point = e.point;
+            c.distance = std::sqrt(e.distance2);
+            c.t = e.t;
             return true;
         }
         return false;
