@@ -495,7 +495,10 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
         return false;
     Query query{p, *m_trims, {}};
     double best = std::numeric_limits<double>::infinity();
-    std::vector<Candidate> candidates;
+    // Kept from one query of the thread to the next, so that a query allocates nothing once they have grown.
+    thread_local IwBoxTree::Heap heap;
+    thread_local std::vector<Candidate> candidates;
+    candidates.clear();
     const std::array<double, 3> at{p.X(), p.Y(), p.Z()};
     auto consider = [&](int index, double boxDistance) {
         Candidate c;
@@ -511,7 +514,7 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
     m_tree->VisitNearest(at, [&] { return best + kEqual; }, [&](int index, double boxDistance) {
         if (index != first)
             consider(index, boxDistance);
-    });
+    }, heap);
     // Every item within the equality distance of the nearest is among the candidates whatever was
     // measured first; the farther ones that an earlier, looser bound let in are dropped, so that the
     // answer does not depend on the order of the search.
