@@ -1,5 +1,6 @@
 #include "kernel/IwShapeClosest.h"
 
+#include "kernel/BrepData.h"
 #include "kernel/IwTrimGrid.h"
 
 #include <BRepAdaptor_Curve.hxx>
@@ -541,7 +542,40 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
     hit.u = winner->u;
     hit.v = winner->v;
     hit.t = winner->t;
+    hit.order = winner->item->order;
+    hit.item = winner->item->index;
     return true;
+}
+
+IwVector3d ShapeClosest::FaceNormal(const Hit& hit) const
+{
+    const Item& item = m_items[size_t(hit.item)];
+    gp_Pnt p;
+    gp_Vec du, dv;
+    switch (item.surface) {
+    case Surface::Plane:
+        ElSLib::PlaneD1(hit.u, hit.v, item.axes, p, du, dv);
+        break;
+    case Surface::Cylinder:
+        ElSLib::CylinderD1(hit.u, hit.v, item.axes, item.radius, p, du, dv);
+        break;
+    case Surface::Cone:
+        ElSLib::ConeD1(hit.u, hit.v, item.axes, item.radius, item.angle, p, du, dv);
+        break;
+    case Surface::Sphere:
+        ElSLib::SphereD1(hit.u, hit.v, item.axes, item.radius, p, du, dv);
+        break;
+    case Surface::Other:
+        return kernel::FaceNormal(TopoDS::Face(item.shape), hit.u, hit.v);
+    }
+    gp_Vec n = du.Crossed(dv);
+    if (item.shape.Orientation() == TopAbs_REVERSED)
+        n.Reverse();
+    const double length = n.Magnitude();
+    if (length < 1e-300)
+        return {0, 0, 1};
+    n /= length;
+    return {n.X(), n.Y(), n.Z()};
 }
 
 } // namespace kernel
