@@ -128,7 +128,7 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
             break;
         case kernel::ShapeClosest::Support::Edge: {
             s.onEdge = 1;
-            const TopoDS_Edge& edge = TopoDS::Edge(hit.shape);
+            const TopoDS_Edge& edge = TopoDS::Edge(*hit.shape);
             if (const TopTools_ListOfShape* faces = impl.edgeFaces.Seek(edge); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 double first, last;
@@ -148,7 +148,7 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
         }
         case kernel::ShapeClosest::Support::Vertex: {
             s.onEdge = 1;
-            const TopoDS_Vertex& vertex = TopoDS::Vertex(hit.shape);
+            const TopoDS_Vertex& vertex = TopoDS::Vertex(*hit.shape);
             if (const TopTools_ListOfShape* faces = impl.vertexFaces.Seek(vertex); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 gp_Pnt2d uv = BRep_Tool::Parameters(vertex, face);

@@ -537,7 +537,7 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
     if (hint)
         *hint = winner->item->index;
     hit.support = winner->item->support;
-    hit.shape = winner->item->shape;
+    hit.shape = &winner->item->shape;
     hit.point = winner->point;
     hit.u = winner->u;
     hit.v = winner->v;

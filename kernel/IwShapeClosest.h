@@ -22,7 +22,9 @@ public:
     struct Hit
     {
         Support support = Support::Face;
-        TopoDS_Shape shape; // the vertex, edge or face touched
+        // The vertex, edge or face touched, as the search keeps it: no copy, whose counting of its
+        // references would have the threads asking at once contend.
+        const TopoDS_Shape* shape = nullptr;
         gp_Pnt point;
         double u = 0.0, v = 0.0; // on a face
         double t = 0.0;          // on an edge

@@ -48,7 +48,7 @@ void ExpectAsOpenCascade(const TopoDS_Shape& edge, const gp_Pnt& p, const ShapeC
         EXPECT_NEAR(hit.t, t, 1e-12 * (1.0 + std::abs(t)) * scale);
     } else {
         EXPECT_EQ(hit.support, ShapeClosest::Support::Vertex);
-        EXPECT_TRUE(hit.shape.IsSame(reference.SupportOnShape2(1)));
+        EXPECT_TRUE(hit.shape->IsSame(reference.SupportOnShape2(1)));
     }
 }
 

@@ -73,7 +73,7 @@ TEST(ShapeClosestNormal, AsTheFaceNormalOfTheHitFace)
                         if (hit.support != ShapeClosest::Support::Face)
                             continue;
                         ++faceHits;
-                        const IwVector3d expected = kernel::FaceNormal(TopoDS::Face(hit.shape), hit.u, hit.v);
+                        const IwVector3d expected = kernel::FaceNormal(TopoDS::Face(*hit.shape), hit.u, hit.v);
                         EXPECT_NEAR((closest.FaceNormal(hit) - expected).Length(), 0.0, 1e-12)
                             << "point " << p.X() << ", " << p.Y() << ", " << p.Z();
                     }
