@@ -19,7 +19,8 @@ public:
         {
             double sum = 0.0;
             for (int k = 0; k < 3; ++k) {
-                const double d = p[k] < low[k] ? low[k] - p[k] : p[k] > high[k] ? p[k] - high[k] : 0.0;
+                // Without branches: below the box the first is positive, above it the second.
+                const double d = std::max(std::max(low[k] - p[k], p[k] - high[k]), 0.0);
                 sum += d * d;
             }
             return sum;
