@@ -332,6 +332,7 @@ void Describe(ShapeClosest::Item& item)
         break;
     }
 }
+
 // An edge's range and its curve, in closed form when a line or a circle.
 void DescribeEdge(ShapeClosest::Item& item)
 {
