@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -20,7 +19,8 @@ public:
         {
             double sum = 0.0;
             for (int k = 0; k < 3; ++k) {
-                const double d = p[k] < low[k] ? low[k] - p[k] : p[k] > high[k] ? p[k] - high[k] : 0.0;
+                // Without branches: below the box the first is positive, above it the second.
+                const double d = std::max(std::max(low[k] - p[k], p[k] - high[k]), 0.0);
                 sum += d * d;
             }
             return sum;
@@ -51,33 +51,39 @@ public:
         return std::sqrt(m_boxes[size_t(item)].Distance2(p));
     }
 
+    // Entries of the search's heap: >= 0 are nodes, < 0 the items -1 - item. Kept by the caller
+    // from one search to the next, so that a search allocates nothing once it has grown.
+    using Entry = std::pair<double, int>;
+    using Heap = std::vector<Entry>;
+
     // Calls visit(item, boxDistance) for the items in order of their boxes' distances from the point
     // while that distance does not exceed bound() (asked afresh before each step), which must never
     // grow from one call to the next.
     template <class Bound, class Visit>
-    void VisitNearest(const std::array<double, 3>& p, const Bound& bound, const Visit& visit) const
+    void VisitNearest(const std::array<double, 3>& p, const Bound& bound, const Visit& visit, Heap& heap) const
     {
+        heap.clear();
         if (m_nodes.empty())
             return;
-        // Entries >= 0 are nodes, < 0 the items -1 - item.
-        using Entry = std::pair<double, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
+        const auto nearer = std::greater<Entry>();
         // The bound never grows, so an entry beyond it when met would be beyond it when its turn came.
         double limit = bound();
         auto push = [&](double distance2, int entry) {
-            if (std::sqrt(distance2) <= limit)
-                queue.push({distance2, entry});
+            if (Within(distance2, limit)) {
+                heap.push_back({distance2, entry});
+                std::push_heap(heap.begin(), heap.end(), nearer);
+            }
         };
         push(m_nodes[0].box.Distance2(p), 0);
-        while (!queue.empty()) {
-            const auto [distance2, entry] = queue.top();
-            queue.pop();
-            const double distance = std::sqrt(distance2);
+        while (!heap.empty()) {
+            std::pop_heap(heap.begin(), heap.end(), nearer);
+            const auto [distance2, entry] = heap.back();
+            heap.pop_back();
             limit = bound();
-            if (distance > limit)
+            if (!Within(distance2, limit))
                 return;
             if (entry < 0) {
-                visit(-1 - entry, distance);
+                visit(-1 - entry, std::sqrt(distance2));
                 limit = bound();
                 continue;
             }
@@ -94,6 +100,16 @@ public:
 
 private:
     static constexpr int kLeafSize = 4;
+    // sqrt(distance2) <= limit; the root is taken only where the squared limit could round the other way.
+    static bool Within(double distance2, double limit)
+    {
+        const double limit2 = limit * limit;
+        if (distance2 < limit2 * (1.0 - 1e-15))
+            return true;
+        if (distance2 > limit2 * (1.0 + 1e-15))
+            return false;
+        return std::sqrt(distance2) <= limit;
+    }
     struct Node
     {
         Box box;

@@ -15,6 +15,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
@@ -22,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 struct IwShape::Impl
 {
@@ -34,6 +36,8 @@ struct IwShape::Impl
     // Built on the first closest-point query.
     mutable std::once_flag closestBuilt;
     mutable std::unique_ptr<kernel::ShapeClosest> closest;
+    // The owners of the compound's faces in the order the closest-point search numbers them, from 1.
+    mutable std::vector<std::pair<int, int>> faceOwners;
     mutable std::optional<IntCurvesFace_ShapeIntersector> intersector;
     mutable double intersectorTolerance = -1.0;
 
@@ -97,7 +101,15 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
         return IW_ERR_GENERAL;
     Impl& impl = *m_impl;
     try {
-        std::call_once(impl.closestBuilt, [&impl] { impl.closest = std::make_unique<kernel::ShapeClosest>(impl.compound); });
+        std::call_once(impl.closestBuilt, [&impl] {
+            impl.closest = std::make_unique<kernel::ShapeClosest>(impl.compound);
+            TopTools_IndexedMapOfShape faces;
+            TopExp::MapShapes(impl.compound, TopAbs_FACE, faces);
+            impl.faceOwners.assign(size_t(faces.Extent()) + 1, {-1, -1});
+            for (int k = 1; k <= faces.Extent(); ++k)
+                if (const std::pair<int, int>* owner = impl.owners.Seek(faces(k)))
+                    impl.faceOwners[size_t(k)] = *owner;
+        });
         kernel::ShapeClosest::Hit hit;
         if (!impl.closest->Find(kernel::ToPnt(p), hit, hint))
             return IW_ERR_GENERAL;
@@ -106,11 +118,17 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
         switch (hit.support) {
         case kernel::ShapeClosest::Support::Face:
             s.onEdge = 0;
-            impl.DecodeFace(TopoDS::Face(hit.shape), hit.u, hit.v, s);
+            if (const auto [brep, face] = impl.faceOwners[size_t(hit.order)]; brep >= 0) {
+                s.brep = brep;
+                s.face = face;
+                s.u = hit.u;
+                s.v = hit.v;
+                s.normal = impl.closest->FaceNormal(hit);
+            }
             break;
         case kernel::ShapeClosest::Support::Edge: {
             s.onEdge = 1;
-            const TopoDS_Edge& edge = TopoDS::Edge(hit.shape);
+            const TopoDS_Edge& edge = TopoDS::Edge(*hit.shape);
             if (const TopTools_ListOfShape* faces = impl.edgeFaces.Seek(edge); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 double first, last;
@@ -130,7 +148,7 @@ IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s, int* hin
         }
         case kernel::ShapeClosest::Support::Vertex: {
             s.onEdge = 1;
-            const TopoDS_Vertex& vertex = TopoDS::Vertex(hit.shape);
+            const TopoDS_Vertex& vertex = TopoDS::Vertex(*hit.shape);
             if (const TopTools_ListOfShape* faces = impl.vertexFaces.Seek(vertex); faces && !faces->IsEmpty()) {
                 const TopoDS_Face& face = TopoDS::Face(faces->First());
                 gp_Pnt2d uv = BRep_Tool::Parameters(vertex, face);

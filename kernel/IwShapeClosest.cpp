@@ -1,7 +1,9 @@
 #include "kernel/IwShapeClosest.h"
 
+#include "kernel/BrepData.h"
 #include "kernel/IwTrimGrid.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
@@ -27,6 +29,7 @@
 #include <limits>
 #include <mutex>
 #include <numbers>
+#include <span>
 
 namespace kernel {
 
@@ -53,13 +56,18 @@ struct ShapeClosest::Item
     double umin = 0.0, umax = 0.0, vmin = 0.0, vmax = 0.0;
     double tolerance = 0.0;
     std::vector<std::pair<gp_Pnt, gp_Pnt2d>> samples;
+    // An edge's curve, in closed form when a line or a circle, its range and parameter resolution.
+    enum class Curve { Line, Circle, Other };
+    Curve curve = Curve::Other;
+    gp_Lin line;
+    gp_Circ circle;
+    double first = 0.0, last = 0.0, resolution = 0.0;
     int index = 0; // in the shape's items
 };
 
 // The faces' trims: a grid answers far from a trim, Open CASCADE's polygon classifier near it. A
-// face's grid is made on its first classification. The classifier is not safe to share between
-// threads: a query borrows one of the face's idle classifiers, made when none is, so that a face has
-// as many as were ever asked for at a time.
+// face's grid is made on its first classification, its classifier on the first that the grid leaves
+// open. The classifier is not safe to share between threads: it is made and used under its face's lock.
 struct ShapeClosest::Trims
 {
     struct Trim
@@ -67,7 +75,7 @@ struct ShapeClosest::Trims
         std::once_flag made;
         std::unique_ptr<const TrimGrid> grid;
         std::mutex lock;
-        std::vector<std::unique_ptr<BRepTopAdaptor_FClass2d>> idle;
+        std::unique_ptr<BRepTopAdaptor_FClass2d> classifier;
     };
     explicit Trims(size_t count) : faces(std::make_unique<Trim[]>(count)) {}
     bool Inside(const Item& item, const gp_Pnt2d& uv) const
@@ -82,20 +90,10 @@ struct ShapeClosest::Trims
         case TrimGrid::Answer::Unknown:
             break;
         }
-        std::unique_ptr<BRepTopAdaptor_FClass2d> classifier;
-        {
-            const std::lock_guard<std::mutex> lock(trim.lock);
-            if (!trim.idle.empty()) {
-                classifier = std::move(trim.idle.back());
-                trim.idle.pop_back();
-            }
-        }
-        if (!classifier)
-            classifier = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
-        const bool inside = classifier->Perform(uv) == TopAbs_IN;
         const std::lock_guard<std::mutex> lock(trim.lock);
-        trim.idle.push_back(std::move(classifier));
-        return inside;
+        if (!trim.classifier)
+            trim.classifier = std::make_unique<BRepTopAdaptor_FClass2d>(TopoDS::Face(item.shape), item.tolerance);
+        return trim.classifier->Perform(uv) == TopAbs_IN;
     }
     std::unique_ptr<Trim[]> faces;
 };
@@ -222,6 +220,54 @@ template <class Extrema> double LeastDistance(const Extrema& extrema)
     return std::sqrt(least);
 }
 
+// An extremum of the distance from a point to an edge's curve.
+struct Extremum
+{
+    double t = 0.0;
+    gp_Pnt point;
+    double distance2 = 0.0;
+};
+
+// Open CASCADE's extrema of a point and a line or circle edge, in its order, in closed form: none
+// when it finds none, -1 when the foot is not unique (on a circle's axis).
+int CurveExtrema(const ShapeClosest::Item& item, const gp_Pnt& p, Extremum extrema[2])
+{
+    if (item.curve == ShapeClosest::Item::Curve::Line) {
+        const gp_Vec direction(item.line.Direction());
+        const double t = direction.Dot(gp_Vec(item.line.Location(), p));
+        if (t < item.first - item.resolution || t > item.last + item.resolution)
+            return 0;
+        extrema[0].t = t;
+        extrema[0].point = item.line.Location().Translated(t * direction);
+        extrema[0].distance2 = p.SquareDistance(extrema[0].point);
+        return 1;
+    }
+    // The nearest and the farthest point, each brought into the edge's turn as Open CASCADE does.
+    const gp_Circ& circle = item.circle;
+    const gp_Vec axis(circle.Axis().Direction());
+    const gp_Vec across(circle.Location(), p.Translated(axis.Multiplied(-gp_Vec(circle.Location(), p).Dot(axis))));
+    if (across.Magnitude() <= 1e-3 * circle.Radius())
+        return -1;
+    const double turn = 2.0 * std::numbers::pi;
+    const double near = gp_Dir(circle.XAxis().Direction()).AngleWithRef(gp_Dir(across), gp_Dir(axis));
+    const double close = kEqual / circle.Radius();
+    int count = 0;
+    for (double t : {near, near + std::numbers::pi}) {
+        double start = item.first;
+        ElCLib::AdjustPeriodic(item.first, item.first + turn, close, start, t);
+        if (std::abs(t - turn - item.first) < close)
+            t = item.first;
+        if (item.first - t >= close || t - item.last >= close)
+            continue;
+        const gp_Pnt point = ElCLib::Value(t, circle);
+        t = ElCLib::InPeriod(t, item.first, item.first + turn);
+        if (t < item.first - item.resolution || t > item.last + item.resolution)
+            continue;
+        extrema[count++] = {t, point, p.SquareDistance(point)};
+    }
+    return count;
+}
+
 // Open CASCADE's answer of the face: its extrema inside or on the trim, the nearest of them when it
 // lies inside.
 bool MeasureFaceFully(ShapeClosest::Candidate& c, ShapeClosest::Query& query)
@@ -286,6 +332,27 @@ void Describe(ShapeClosest::Item& item)
         break;
     }
 }
+
+// An edge's range and its curve, in closed form when a line or a circle.
+void DescribeEdge(ShapeClosest::Item& item)
+{
+    const TopoDS_Edge& edge = TopoDS::Edge(item.shape);
+    BRep_Tool::Range(edge, item.first, item.last);
+    const BRepAdaptor_Curve adaptor(edge);
+    item.resolution = adaptor.Resolution(kEqual);
+    switch (adaptor.GetType()) {
+    case GeomAbs_Line:
+        item.curve = ShapeClosest::Item::Curve::Line;
+        item.line = adaptor.Line();
+        break;
+    case GeomAbs_Circle:
+        item.curve = ShapeClosest::Item::Curve::Circle;
+        item.circle = adaptor.Circle();
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
@@ -317,6 +384,8 @@ ShapeClosest::ShapeClosest(const TopoDS_Shape& shape)
         boxes[size_t(i)] = BoxOf(item.shape);
         if (item.support == Support::Face)
             Describe(item);
+        else if (item.support == Support::Edge)
+            DescribeEdge(item);
     });
     m_trims = std::make_unique<Trims>(m_items.size());
     if (!m_items.empty())
@@ -336,21 +405,32 @@ bool ShapeClosest::Measure(const Item& item, Query& query, double bound, Candida
         return true;
     case Support::Edge: {
         // As Open CASCADE does: the nearest extrema inside the edge's range, its ends left to the vertices.
-        const TopoDS_Edge& edge = TopoDS::Edge(item.shape);
-        BRepExtrema_ExtPC extrema(query.Vertex(), edge);
-        if (!extrema.IsDone() || extrema.NbExt() < 1)
+        Extremum closed[2];
+        const int count = item.curve == Item::Curve::Other ? -1 : CurveExtrema(item, p, closed);
+        std::vector<Extremum> exact;
+        if (count < 0) {
+            BRepExtrema_ExtPC extrema(query.Vertex(), TopoDS::Edge(item.shape));
+            if (!extrema.IsDone())
+                return false;
+            for (int i = 1; i <= extrema.NbExt(); ++i)
+                exact.push_back({extrema.Parameter(i), extrema.Point(i), extrema.SquareDistance(i)});
+        }
+        const std::span<const Extremum> found = count < 0 ? std::span<const Extremum>(exact)
+                                                          : std::span<const Extremum>(closed, size_t(count));
+        if (found.empty())
             return false;
-        const double least = LeastDistance(extrema);
-        double first, last;
-        BRep_Tool::Range(edge, first, last);
-        for (int i = 1; i <= extrema.NbExt(); ++i) {
-            const double t = extrema.Parameter(i);
-            if (std::abs(least - std::sqrt(extrema.SquareDistance(i))) >= kEqual ||
-                std::abs(t - first) <= Precision::PConfusion() || std::abs(t - last) <= Precision::PConfusion())
+        double least = found[0].distance2;
+        for (const Extremum& e : found)
+            least = std::min(least, e.distance2);
+        least = std::sqrt(least);
+        for (const Extremum& e : found) {
+            if (std::abs(least - std::sqrt(e.distance2)) >= kEqual ||
+                std::abs(e.t - item.first) <= Precision::PConfusion() ||
+                std::abs(e.t - item.last) <= Precision::PConfusion())
                 continue;
-            c.point = extrema.Point(i);
-            c.distance = std::sqrt(extrema.SquareDistance(i));
-            c.t = t;
+            c.point = e.point;
+            c.distance = std::sqrt(e.distance2);
+            c.t = e.t;
             return true;
         }
         return false;
@@ -417,7 +497,10 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
         return false;
     Query query{p, *m_trims, {}};
     double best = std::numeric_limits<double>::infinity();
-    std::vector<Candidate> candidates;
+    // Kept from one query of the thread to the next, so that a query allocates nothing once they have grown.
+    thread_local IwBoxTree::Heap heap;
+    thread_local std::vector<Candidate> candidates;
+    candidates.clear();
     const std::array<double, 3> at{p.X(), p.Y(), p.Z()};
     auto consider = [&](int index, double boxDistance) {
         Candidate c;
@@ -433,7 +516,7 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
     m_tree->VisitNearest(at, [&] { return best + kEqual; }, [&](int index, double boxDistance) {
         if (index != first)
             consider(index, boxDistance);
-    });
+    }, heap);
     // Every item within the equality distance of the nearest is among the candidates whatever was
     // measured first; the farther ones that an earlier, looser bound let in are dropped, so that the
     // answer does not depend on the order of the search.
@@ -455,12 +538,45 @@ bool ShapeClosest::Find(const gp_Pnt& p, Hit& hit, int* hint) const
     if (hint)
         *hint = winner->item->index;
     hit.support = winner->item->support;
-    hit.shape = winner->item->shape;
+    hit.shape = &winner->item->shape;
     hit.point = winner->point;
     hit.u = winner->u;
     hit.v = winner->v;
     hit.t = winner->t;
+    hit.order = winner->item->order;
+    hit.item = winner->item->index;
     return true;
+}
+
+IwVector3d ShapeClosest::FaceNormal(const Hit& hit) const
+{
+    const Item& item = m_items[size_t(hit.item)];
+    gp_Pnt p;
+    gp_Vec du, dv;
+    switch (item.surface) {
+    case Surface::Plane:
+        ElSLib::PlaneD1(hit.u, hit.v, item.axes, p, du, dv);
+        break;
+    case Surface::Cylinder:
+        ElSLib::CylinderD1(hit.u, hit.v, item.axes, item.radius, p, du, dv);
+        break;
+    case Surface::Cone:
+        ElSLib::ConeD1(hit.u, hit.v, item.axes, item.radius, item.angle, p, du, dv);
+        break;
+    case Surface::Sphere:
+        ElSLib::SphereD1(hit.u, hit.v, item.axes, item.radius, p, du, dv);
+        break;
+    case Surface::Other:
+        return kernel::FaceNormal(TopoDS::Face(item.shape), hit.u, hit.v);
+    }
+    gp_Vec n = du.Crossed(dv);
+    if (item.shape.Orientation() == TopAbs_REVERSED)
+        n.Reverse();
+    const double length = n.Magnitude();
+    if (length < 1e-300)
+        return {0, 0, 1};
+    n /= length;
+    return {n.X(), n.Y(), n.Z()};
 }
 
 } // namespace kernel

@@ -6,6 +6,7 @@
 // outside a face's trim is left to its edges and vertices. Built once over a shape that must not
 // change; any number of threads may ask at a time. Included only by the kernel's .cpp files.
 #include "kernel/IwBoxTree.h"
+#include "kernel/IwTypes.h"
 
 #include <TopoDS_Shape.hxx>
 #include <gp_Pnt.hxx>
@@ -21,10 +22,14 @@ public:
     struct Hit
     {
         Support support = Support::Face;
-        TopoDS_Shape shape; // the vertex, edge or face touched
+        // The vertex, edge or face touched, as the search keeps it: no copy, whose counting of its
+        // references would have the threads asking at once contend.
+        const TopoDS_Shape* shape = nullptr;
         gp_Pnt point;
         double u = 0.0, v = 0.0; // on a face
         double t = 0.0;          // on an edge
+        int order = 0;           // the support's position among the shape's vertices, edges or faces, from 1
+        int item = -1;           // the support as searched
     };
 
     explicit ShapeClosest(const TopoDS_Shape& shape);
@@ -36,6 +41,10 @@ public:
     // earlier answer (-1 for none), which is measured first to narrow the search, and receives this
     // answer's; the answer is the same with any hint.
     bool Find(const gp_Pnt& p, Hit& hit, int* hint = nullptr) const;
+
+    // The unit normal of the face that a face hit lies on, at its parameters, as kernel::FaceNormal
+    // gives it: in closed form on planes, cylinders, cones and spheres.
+    IwVector3d FaceNormal(const Hit& hit) const;
 
     // A vertex, edge or face as searched, the point asked about, and an item's answer to it.
     struct Item;
