@@ -6,6 +6,7 @@
 // per point and its cost in passes of the floor: for the first fit after the import, which builds
 // the model's placed copy and search, and for the same fit run again, which finds them kept. The
 // threads are the machine's, as the application's parallel-processing setting allows.
+#include "bench/BenchFiles.h"
 #include "SampleModels.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
@@ -48,7 +49,7 @@ struct Model {
     Model()
     {
         model = sample::DrilledPlate(10, 16);
-        path = (std::filesystem::temp_directory_path() / "veltrane_bench_drilled_plate.stp").string();
+        path = BenchTempPath("drilled_plate.stp").string();
         sample::Write({model.get()}, path, sample::Format::Step);
         const IwShape shape({model.get()});
         std::vector<std::vector<Probe>> perFace(size_t(model->GetFaceCount()));

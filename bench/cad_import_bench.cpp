@@ -1,5 +1,6 @@
 // Import of a STEP model of 1024 faces into a job, its memory, and closest-point and ray queries on
 // imported models of about a thousand faces.
+#include "bench/BenchFiles.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -21,7 +22,7 @@ namespace
 const std::string& ModelPath()
 {
     static const std::string path = [] {
-        std::string file = (std::filesystem::temp_directory_path() / "veltrane_bench_1024_faces.stp").string();
+        std::string file = BenchTempPath("1024_faces.stp").string();
         auto grid = sample::FaceGrid(32, 32);
         sample::Write({grid.get()}, file, sample::Format::Step);
         return file;
@@ -82,7 +83,7 @@ struct PlacedSheet
     PlacedSheet()
     {
         static const std::string path = [] {
-            std::string file = (std::filesystem::temp_directory_path() / "veltrane_bench_1000_faces.stp").string();
+            std::string file = BenchTempPath("1000_faces.stp").string();
             auto grid = sample::FaceGrid(25, 40);
             sample::Write({grid.get()}, file, sample::Format::Step);
             return file;

@@ -1,5 +1,6 @@
 // The grid model with 100 000 rows: filling it with texts and numbers, sorting it by a numeric
 // column, and exporting it as text and as a workbook.
+#include "bench/BenchFiles.h"
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridControlExporter.h"
 
@@ -55,7 +56,7 @@ void BM_GridExport(benchmark::State& state)
     CGridControl grid;
     Fill(grid);
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / (state.range(0) ? "grid_bench.xlsx" : "grid_bench.txt");
+        BenchTempPath(state.range(0) ? "grid.xlsx" : "grid.txt");
     for (auto _ : state) {
         const CGXRange all(0, 1, kRows, kCols);
         const bool written = state.range(0) ? GridControlExporter(grid).ExportWorkbook(path.c_str(), all)

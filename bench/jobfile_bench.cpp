@@ -1,6 +1,7 @@
 // Saving and opening a job of 1,000,000 points in 100 groups, next to one plain write and read of
 // the same bytes; opening also reports its peak of heap memory over the file's size and its heap
 // allocations per point.
+#include "bench/BenchFiles.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -73,11 +74,7 @@ namespace
 constexpr int kGroups = 100;
 constexpr int kPointsPerGroup = 10'000;
 
-std::string BenchPath(const char* name)
-{
-    return (std::filesystem::temp_directory_path() / ("jobfile-bench-" + std::to_string(::getpid()) + "-" + name))
-        .string();
-}
+std::string BenchPath(const char* name) { return BenchTempPath(name).string(); }
 
 // The job is built once, when the first benchmark of this file runs, and saved there.
 struct LargeJob {

@@ -1,6 +1,7 @@
 // The main job, the plate inspection, run headless by the built program as an operator runs it: the whole
 // plan and its prefixes up to the end of each phase. The differences between the prefixes show where the
 // time goes (program start and tracker, locating, aligning, measuring and fitting, GD&T, reports, saving).
+#include "bench/BenchFiles.h"
 #include "app/CTApp.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -50,7 +50,7 @@ void RunThroughPhase(benchmark::State& state)
         state.SkipWithError("the program is not built");
         return;
     }
-    const fs::path folder = fs::temp_directory_path() / ("plate_inspection_bench." + std::to_string(getpid()));
+    const fs::path folder = BenchTempPath("plate_inspection");
     fs::create_directories(folder / "home");
     fs::copy(program / "inspection", folder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 

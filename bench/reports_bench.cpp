@@ -1,5 +1,6 @@
 // Reports of a job with 10^5 points: the full HTML report and a workbook of the points' tables,
 // each with the process's peak resident memory after the runs.
+#include "bench/BenchFiles.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,11 +23,7 @@ namespace
 constexpr int kPoints = 100'000;
 constexpr int kRowsPerTable = 1000; // the default row limit of report tables
 
-std::string BenchPath(const char* name)
-{
-    return (std::filesystem::temp_directory_path() / ("reports-bench-" + std::to_string(::getpid()) + "-" + name))
-        .string();
-}
+std::string BenchPath(const char* name) { return BenchTempPath(name).string(); }
 
 double PeakResidentMegabytes()
 {

@@ -1,4 +1,5 @@
 // Loading a settings file of 16,000 sections, each with a few values; a start on a 13 MB file.
+#include "bench/BenchFiles.h"
 #include "platform/settings/SettingsData.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -55,7 +56,7 @@ std::string LargeSettingsFile()
 // hold what they held, and counts its run. Each write used to read the whole file again.
 void SettingsStartOn13MBFile(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrane-settings-bench";
+    const std::filesystem::path folder = BenchTempPath("settings");
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "Veltrane.ini").string();
     const std::string text = LargeSettingsFile();

@@ -1,6 +1,8 @@
 // Start-up of the program, from exec to exit, against a peer that loads nothing it does not use (a
 // trivial C++ program of the same toolchain): `--version`, and a headless run of the empty job (start-up
 // to idle). Each iteration runs both once; the counters are their mean times and our time over the peer's.
+#include "bench/BenchFiles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -48,7 +50,7 @@ double RunMs(const std::vector<std::string>& command)
 void UseOwnHome()
 {
     static const std::string home = [] {
-        const auto folder = std::filesystem::temp_directory_path() / "veltrane-startup-bench";
+        const auto folder = BenchTempPath("startup");
         std::filesystem::create_directories(folder);
         return folder.string();
     }();

@@ -4,6 +4,7 @@
 // of its numbers with from_chars, timed alternately in one run. The import's peak memory beyond what
 // the process held before is set beside the cloud's own bytes; run it alone, for memory that earlier
 // benchmarks freed and the allocator kept makes that figure smaller.
+#include "bench/BenchFiles.h"
 #include "bench/SilentPlanJob.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -25,7 +26,6 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
 
 namespace text_point_import_bench
 {
@@ -41,10 +41,7 @@ const std::string& PointFile(int points, bool named)
     static std::map<std::pair<int, bool>, File> files;
     File& file = files[{points, named}];
     if (file.path.empty()) {
-        file.path = (std::filesystem::temp_directory_path() /
-                     ("veltrane_bench_points_" + std::to_string(::getpid()) + "_" + std::to_string(points) +
-                      (named ? "_named" : "") + ".txt"))
-                        .string();
+        file.path = BenchTempPath("points_" + std::to_string(points) + (named ? "_named" : "") + ".txt").string();
         std::ofstream out(file.path);
         for (int i = 0; i < points; ++i) {
             if (named)
