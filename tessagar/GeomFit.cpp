@@ -153,44 +153,53 @@ bool GeomFit::BuildSetFromMoments(tessagar::PointSet& set)
     const size_t n = m_positions.size();
     const Vector* positions = m_positions.data();
     const char* used = m_used.data();
-    double x = 0.0, y = 0.0, z = 0.0;
-    size_t count = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (used[i]) {
-            x += positions[i].x;
-            y += positions[i].y;
-            z += positions[i].z;
-            ++count;
-        }
-    if (count == 0)
+    size_t first = 0;
+    while (first < n && !used[first])
+        ++first;
+    if (first == n)
         return false;
-    // About the mean, so that far-away data keep their digits; six sums, the moments being symmetric.
-    const Vector mean(x / double(count), y / double(count), z / double(count));
-    double xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
-    for (size_t i = 0; i < n; ++i)
+    // One pass of sums about the first used point, so that far-away data keep their digits; the
+    // moments about the mean follow from them. Six sums, the moments being symmetric.
+    const Vector origin = positions[first];
+    double x = 0.0, y = 0.0, z = 0.0, xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
+    size_t count = 0;
+    for (size_t i = first; i < n; ++i)
         if (used[i]) {
-            const double dx = positions[i].x - mean.x, dy = positions[i].y - mean.y, dz = positions[i].z - mean.z;
+            const double dx = positions[i].x - origin.x, dy = positions[i].y - origin.y, dz = positions[i].z - origin.z;
+            x += dx;
+            y += dy;
+            z += dz;
             xx += dx * dx;
             xy += dx * dy;
             xz += dx * dz;
             yy += dy * dy;
             yz += dy * dz;
             zz += dz * dz;
+            ++count;
         }
+    const double k = double(count);
+    const Vector shift(x / k, y / k, z / k);
+    xx -= x * shift.x;
+    xy -= x * shift.y;
+    xz -= x * shift.z;
+    yy -= y * shift.y;
+    yz -= y * shift.z;
+    zz -= z * shift.z;
     Eigen::Matrix3d moments;
     moments << xx, xy, xz, xy, yy, yz, xz, yz, zz;
-    return set.BuildFromMoments(count, tessagar::ToVec3(mean), moments);
+    return set.BuildFromMoments(count, tessagar::ToVec3(origin + shift), moments);
 }
 
 void GeomFit::ComputeResiduals()
 {
     Vector point, normal;
     if (GetResidualPlane(point, normal)) {
+        const bool offsets = AnyOffset();
         const bool profileOffset = m_profile->m_bUseProfileOffset;
         const double profile = m_profile->m_dOffset;
         for (size_t i = 0; i < m_positions.size(); ++i) {
             const Vector& p = m_positions[i];
-            double target = profileOffset ? profile : m_offsets[i];
+            double target = !offsets ? 0.0 : profileOffset ? profile : m_offsets[i];
             if (target != 0.0 && m_directions[i].Dot(normal) > 0.0)
                 target = -target;
             m_residuals[i] = (p.x - point.x) * normal.x + (p.y - point.y) * normal.y + (p.z - point.z) * normal.z -

@@ -178,6 +178,31 @@ TEST(GeomFitResiduals, APlanesResidualsAreSignedDistancesLessTheOffsets)
         }
 }
 
+// A tilted plane two million from the origin, rippled by +-0.01 in a checkerboard (the least-squares
+// plane is the plane itself), behind a first point a thousand million off it that is left out: the
+// fit keeps the digits of the points it uses.
+TEST(GeomFitResiduals, AFarPlaneIsFittedToItsPointsDigitsWhateverIsLeftOut)
+{
+    const Vector at(1.0e6, -2.0e6, 5.0e5);
+    Vector normal(1, 2, 3), u(2, -1, 0);
+    normal.Normalize();
+    u.Normalize();
+    const Vector v = normal.Cross(u);
+    PlaneFit fit;
+    fit.AddData("Far", at + normal * 1e9, 0.0, 0.0);
+    for (int i = 0; i < 36; ++i) {
+        const int x = i % 6, y = i / 6;
+        fit.AddData("P", at + u * x + v * y + normal * ((x + y) % 2 ? 0.01 : -0.01), 0.0, 0.0);
+    }
+    fit.SetPointUsed(0, false);
+    ASSERT_EQ(fit.Fit(0, nullptr), 1);
+    const GFPlane& plane = *fit.GetGeometry();
+    EXPECT_LT(plane.normal.Cross(normal).Length(), 1e-9);
+    EXPECT_LT(std::fabs((plane.point - at).Dot(normal)), 1e-8);
+    for (int i = 1; i <= 36; ++i)
+        EXPECT_NEAR(std::fabs(fit.GetResidual(i)), 0.01, 1e-8) << i;
+}
+
 // Exact points on cylinders whose axis is the largest, the smallest and the middle principal axis
 // of the points: the fit finds each whatever start is its cheapest.
 TEST(CylinderFitStarts, TheAxisIsFoundWhicheverPrincipalAxisItIs)
