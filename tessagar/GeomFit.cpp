@@ -195,11 +195,9 @@ void GeomFit::ComputeResiduals()
     Vector point, normal;
     if (GetResidualPlane(point, normal)) {
         const bool offsets = AnyOffset();
-        const bool profileOffset = m_profile->m_bUseProfileOffset;
-        const double profile = m_profile->m_dOffset;
         for (size_t i = 0; i < m_positions.size(); ++i) {
             const Vector& p = m_positions[i];
-            double target = !offsets ? 0.0 : profileOffset ? profile : m_offsets[i];
+            double target = offsets ? OffsetOf(i) : 0.0;
             if (target != 0.0 && m_directions[i].Dot(normal) > 0.0)
                 target = -target;
             m_residuals[i] = (p.x - point.x) * normal.x + (p.y - point.y) * normal.y + (p.z - point.z) * normal.z -
