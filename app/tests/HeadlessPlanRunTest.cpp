@@ -399,9 +399,10 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
         << ScratchFolder::Read(home / "out.txt");
 }
 
-// The program starts without the desktop host, the CAD modules and the offscreen OpenGL library: Qt, Open
-// CASCADE's data exchange, document and visualisation libraries, the image codecs they load, OSMesa and
-// LLVM come only when windows open, a CAD file is read or written or a view is drawn.
+// The program starts without the desktop host, the geometry kernel, the CAD modules and the offscreen OpenGL
+// library: Qt, Open CASCADE, its data exchange, document and visualisation libraries, the image codecs they
+// load, OSMesa and LLVM come only when windows open, geometry is first worked, a CAD file is read or written
+// or a view is drawn.
 TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -410,9 +411,9 @@ TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string loaded = ScratchFolder::Read(listing);
     EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
-    EXPECT_NE(loaded.find("libkernel"), std::string::npos) << loaded;
-    for (const char* library : {"libveltrane_gui", "libQt6", "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage",
-                                "libkernel_cadreader", "libTKIGES", "libTKSTEP", "libOSMesa", "libLLVM"})
+    for (const char* library : {"libveltrane_gui", "libQt6", "libkernel", "libTKernel", "libkernel_cadwriter", "libTKXCAF",
+                                "libTKV3d", "libfreeimage", "libkernel_cadreader", "libTKIGES", "libTKSTEP", "libOSMesa",
+                                "libLLVM"})
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
 }
 
