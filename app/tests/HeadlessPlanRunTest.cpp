@@ -399,10 +399,12 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
         << ScratchFolder::Read(home / "out.txt");
 }
 
-// The program starts without the desktop host, the geometry kernel, the CAD modules and the offscreen OpenGL
-// library: Qt, Open CASCADE, its data exchange, document and visualisation libraries, the image codecs they
-// load, OSMesa and LLVM come only when windows open, geometry is first worked, a CAD file is read or written
-// or a view is drawn.
+// The program starts without the desktop host, the geometry kernel, the CAD modules, the offscreen OpenGL
+// library and the libraries of workbooks, databases, pictures and passwords: Qt, Open CASCADE, its data
+// exchange, document and visualisation libraries, the image codecs they load, OSMesa, LLVM, GLU, libxlsxwriter,
+// libzip, libcrypto, unixODBC and libjpeg come only when windows open, geometry is first worked, a CAD file is
+// read or written, a view is drawn, a workbook written or read, a database reached, a chart exported or a
+// password checked.
 TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -413,7 +415,7 @@ TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
     EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
     for (const char* library : {"libveltrane_gui", "libQt6", "libkernel", "libTKernel", "libkernel_cadwriter", "libTKXCAF",
                                 "libTKV3d", "libfreeimage", "libkernel_cadreader", "libTKIGES", "libTKSTEP", "libOSMesa",
-                                "libLLVM"})
+                                "libLLVM", "libGLU", "libxlsxwriter", "libzip", "libcrypto", "libodbc", "libjpeg"})
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
 }
 

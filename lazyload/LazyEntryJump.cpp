@@ -1,13 +1,14 @@
-// A call through a kernel entry whose function is not loaded yet lands in veltrane_kernel_load_and_jump
-// with the entry's index in r11. The argument registers (and al, the vector count of a variadic call)
-// are kept while the kernel is loaded, then the call goes on to the function as it came: same
-// arguments, same stack, same return address. 136 bytes hold xmm0-7 and align the stack for the call.
+// A call through an entry whose function is not found yet comes to veltrane_lazy_load_and_jump from the
+// entry's stub, with the entry's library in r10 and its index in r11 (registers that carry no
+// arguments). The argument registers (and al, the vector count of a variadic call) are kept while the
+// function is found, then the call goes on to it as it came: same arguments, same stack, same return
+// address. 136 bytes hold xmm0-7 and align the stack for the call.
 asm(R"(
 	.pushsection .text
-	.globl	veltrane_kernel_load_and_jump
-	.hidden	veltrane_kernel_load_and_jump
-	.type	veltrane_kernel_load_and_jump, @function
-veltrane_kernel_load_and_jump:
+	.globl	veltrane_lazy_load_and_jump
+	.hidden	veltrane_lazy_load_and_jump
+	.type	veltrane_lazy_load_and_jump, @function
+veltrane_lazy_load_and_jump:
 	.cfi_startproc
 	pushq	%rdi
 	.cfi_adjust_cfa_offset 8
@@ -35,7 +36,10 @@ veltrane_kernel_load_and_jump:
 	movdqu	%xmm5, 80(%rsp)
 	movdqu	%xmm6, 96(%rsp)
 	movdqu	%xmm7, 112(%rsp)
-	call	veltrane_load_kernel
+	movq	%r10, %rdi
+	movq	%r11, %rsi
+	call	veltrane_lazy_resolve
+	movq	%rax, 136(%rsp)
 	movdqu	0(%rsp), %xmm0
 	movdqu	16(%rsp), %xmm1
 	movdqu	32(%rsp), %xmm2
@@ -62,9 +66,8 @@ veltrane_kernel_load_and_jump:
 	.cfi_adjust_cfa_offset -8
 	popq	%rdi
 	.cfi_adjust_cfa_offset -8
-	leaq	veltrane_kernel_entries(%rip), %r10
-	jmpq	*(%r10,%r11,8)
+	jmpq	*%r11
 	.cfi_endproc
-	.size	veltrane_kernel_load_and_jump, .-veltrane_kernel_load_and_jump
+	.size	veltrane_lazy_load_and_jump, .-veltrane_lazy_load_and_jump
 	.popsection
 )");
