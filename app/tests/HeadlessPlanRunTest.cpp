@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -413,9 +414,13 @@ TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string loaded = ScratchFolder::Read(listing);
     EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
-    for (const char* library : {"libveltrane_gui", "libQt6", "libkernel", "libTKernel", "libkernel_cadwriter", "libTKXCAF",
-                                "libTKV3d", "libfreeimage", "libkernel_cadreader", "libTKIGES", "libTKSTEP", "libOSMesa",
-                                "libLLVM", "libGLU", "libxlsxwriter", "libzip", "libcrypto", "libodbc", "libjpeg"})
+    std::vector<std::string> firstUse = {"libveltrane_gui", "libQt6", "libkernel_cadwriter", "libTKXCAF", "libTKV3d",
+                                         "libfreeimage", "libkernel_cadreader", "libTKIGES", "libTKSTEP", "libOSMesa",
+                                         "libLLVM", "libGLU", "libxlsxwriter", "libzip", "libcrypto", "libodbc", "libjpeg"};
+#ifndef VELTRANE_KERNEL_LOADED_AT_START
+    firstUse.insert(firstUse.end(), {"libkernel.so", "libTKernel"});
+#endif
+    for (const std::string& library : firstUse)
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
 }
 
