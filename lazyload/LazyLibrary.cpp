@@ -17,9 +17,10 @@ namespace
 // The library stays loaded to the program's end.
 void* Open(const lazyload::LazyLibrary& library)
 {
-    void* handle = library.path ? dlopen(library.path, RTLD_NOW | RTLD_LOCAL) : nullptr;
+    const int flags = RTLD_NOW | RTLD_LOCAL | (library.ownSymbolsFirst ? RTLD_DEEPBIND : 0);
+    void* handle = library.path ? dlopen(library.path, flags) : nullptr;
     if (!handle)
-        handle = dlopen(library.soname, RTLD_NOW | RTLD_LOCAL);
+        handle = dlopen(library.soname, flags);
     if (!handle)
         CannotLoad(library, dlerror());
     return handle;
