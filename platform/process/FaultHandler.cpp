@@ -3,7 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <vector>
+#include <memory>
 
 namespace platform
 {
@@ -33,12 +33,13 @@ void OnFault(int signal)
     std::raise(signal);
 }
 
+// The stack's pages are not written before a fault needs them.
 void UseOwnStack()
 {
-    static std::vector<char> stack(kStackBytes);
+    static const auto stack = std::make_unique_for_overwrite<char[]>(kStackBytes);
     stack_t alternate{};
-    alternate.ss_sp = stack.data();
-    alternate.ss_size = stack.size();
+    alternate.ss_sp = stack.get();
+    alternate.ss_size = kStackBytes;
     ::sigaltstack(&alternate, nullptr);
 }
 
