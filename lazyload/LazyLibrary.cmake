@@ -3,14 +3,16 @@
 # the ones loaded at its start. The target may call only the library's functions (no data), and the
 # library must not be loaded at start by another one for the start to be without it.
 #   veltrane_load_at_first_call(target ID id LIBRARY file [PATH path] [DEPENDS library_target]
-#     [OWN_SYMBOLS_FIRST])
-# LIBRARY is the file read at build time; PATH, where it is loaded from first (else by its SONAME).
+#     [INCLUDE_DIRS dir...] [OWN_SYMBOLS_FIRST])
+# LIBRARY is the file read at build time; PATH, where it is loaded from first (else by its SONAME);
+# INCLUDE_DIRS, where the target finds the library's headers.
 # OWN_SYMBOLS_FIRST: the library and the ones it loads look up their symbols among themselves before the
 # program's (RTLD_DEEPBIND), which makes a library of many libraries referring to one another load in a
 # fraction of the time; the sanitizers refuse it.
 # The entries are written for x86-64; elsewhere the target links the library.
 function(veltrane_load_at_first_call target)
-  cmake_parse_arguments(PARSE_ARGV 1 lazy "OWN_SYMBOLS_FIRST" "ID;LIBRARY;PATH;DEPENDS" "")
+  cmake_parse_arguments(PARSE_ARGV 1 lazy "OWN_SYMBOLS_FIRST" "ID;LIBRARY;PATH;DEPENDS" "INCLUDE_DIRS")
+  target_include_directories(${target} SYSTEM PRIVATE ${lazy_INCLUDE_DIRS})
   if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
     target_link_libraries(${target} PRIVATE ${lazy_DEPENDS} ${lazy_LIBRARY})
     return()

@@ -83,9 +83,10 @@ __attribute__((visibility(\"hidden\"))) lazyload::LazyLibrary ${library}{${path}
 }
 ")
 # Written only when it changes, so that a library rebuilt with the same functions relinks nothing.
+set(old "")
 if(EXISTS ${OUTPUT})
   file(READ ${OUTPUT} old)
 endif()
-if(NOT old STREQUAL text)
+if(NOT old STREQUAL "${text}")
   file(WRITE ${OUTPUT} "${text}")
 endif()
