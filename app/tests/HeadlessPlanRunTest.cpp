@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <arpa/inet.h>
@@ -400,12 +401,26 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
         << ScratchFolder::Read(home / "out.txt");
 }
 
-// The program starts without the desktop host, the geometry kernel, the CAD modules, the offscreen OpenGL
-// library and the libraries of workbooks, databases, pictures and passwords: Qt, Open CASCADE, its data
-// exchange, document and visualisation libraries, the image codecs they load, OSMesa, LLVM, GLU, libxlsxwriter,
-// libzip, libcrypto, unixODBC and libjpeg come only when windows open, geometry is first worked, a CAD file is
-// read or written, a view is drawn, a workbook written or read, a database reached, a chart exported or a
-// password checked.
+// The libraries the program loads at their first use, by their files' names: the desktop host, the
+// geometry kernel, the CAD modules, the offscreen OpenGL library and the libraries of workbooks, databases,
+// pictures, drawing and passwords: Qt, Open CASCADE, its data exchange, document and visualisation libraries,
+// the image codecs they load, OSMesa, LLVM, GLU, libxlsxwriter, libzip, libcrypto, unixODBC, libjpeg, cairo
+// (with the X libraries it loads) and FreeType come only when windows open, geometry is first worked, a CAD
+// file is read or written, a view is drawn, a workbook written or read, a database reached, a chart
+// exported, a picture or page drawn, a font read or a password checked.
+std::vector<std::string> FirstUseLibraries()
+{
+    std::vector<std::string> libraries = {
+        "libveltrane_gui",     "libQt6",    "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage",
+        "libkernel_cadreader", "libTKIGES", "libTKSTEP",           "libOSMesa", "libLLVM",  "libGLU",
+        "libxlsxwriter",       "libzip",    "libcrypto",           "libodbc",   "libjpeg",  "libcairo",
+        "libfreetype",         "libX11"};
+#ifndef VELTRANE_KERNEL_LOADED_AT_START
+    libraries.insert(libraries.end(), {"libkernel.so", "libTKernel"});
+#endif
+    return libraries;
+}
+
 TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -414,14 +429,29 @@ TEST_F(HeadlessPlanRun, TheProgramStartsWithoutTheModulesItLoadsOnFirstUse)
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string loaded = ScratchFolder::Read(listing);
     EXPECT_NE(loaded.find("libveltrane_app"), std::string::npos) << loaded;
-    std::vector<std::string> firstUse = {"libveltrane_gui", "libQt6", "libkernel_cadwriter", "libTKXCAF", "libTKV3d",
-                                         "libfreeimage", "libkernel_cadreader", "libTKIGES", "libTKSTEP", "libOSMesa",
-                                         "libLLVM", "libGLU", "libxlsxwriter", "libzip", "libcrypto", "libodbc", "libjpeg"};
-#ifndef VELTRANE_KERNEL_LOADED_AT_START
-    firstUse.insert(firstUse.end(), {"libkernel.so", "libTKernel"});
-#endif
-    for (const std::string& library : firstUse)
+    for (const std::string& library : FirstUseLibraries())
         EXPECT_EQ(loaded.find(library), std::string::npos) << library << "\n" << loaded;
+}
+
+// The empty job opened headless to its idle end uses none of them: it draws nothing (the program's small
+// icons are drawn when first shown), works no geometry and opens no window. The loader names every
+// library it loads (LD_DEBUG=files).
+TEST_F(HeadlessPlanRun, TheEmptyJobRunsWithoutTheModulesItLoadsOnFirstUse)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    setenv("LD_DEBUG", "files", 1);
+    const int exitCode = RunProgram("");
+    unsetenv("LD_DEBUG");
+    ASSERT_EQ(exitCode, 0) << Errors();
+    std::vector<std::string> loaded;
+    std::istringstream lines(Errors());
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("file=") != std::string::npos)
+            loaded.push_back(line);
+    ASSERT_FALSE(loaded.empty()) << Errors();
+    for (const std::string& library : FirstUseLibraries())
+        for (const std::string& line : loaded)
+            EXPECT_EQ(line.find(library), std::string::npos) << library << ": " << line;
 }
 
 } // namespace

@@ -18,16 +18,8 @@ std::map<UINT, BitmapResource>& Resources()
     return resources;
 }
 
-// The pixel's colour with the greys of LR_LOADMAP3DCOLORS replaced.
-COLORREF Map3dColor(COLORREF color)
-{
-    switch (color) {
-    case RGB(128, 128, 128): return GetSysColor(COLOR_3DSHADOW);
-    case RGB(192, 192, 192): return GetSysColor(COLOR_3DFACE);
-    case RGB(223, 223, 223): return GetSysColor(COLOR_3DLIGHT);
-    default: return color;
-    }
-}
+// The greys that LR_LOADMAP3DCOLORS replaces, in the order of the system colours that replace them.
+constexpr COLORREF k3dGreys[3] = {RGB(128, 128, 128), RGB(192, 192, 192), RGB(223, 223, 223)};
 } // namespace
 
 BOOL CBitmap::LoadImage(UINT resource, UINT flags)
@@ -36,26 +28,42 @@ BOOL CBitmap::LoadImage(UINT resource, UINT flags)
     auto found = Resources().find(resource);
     if (found == Resources().end() || found->second.width <= 0 || found->second.height <= 0)
         return FALSE;
-    const BitmapResource& source = found->second;
-    CImageDC picture(source.width, source.height);
+    m_map3dColors = (flags & LR_LOADMAP3DCOLORS) != 0;
+    if (m_map3dColors) {
+        m_3dColors[0] = GetSysColor(COLOR_3DSHADOW);
+        m_3dColors[1] = GetSysColor(COLOR_3DFACE);
+        m_3dColors[2] = GetSysColor(COLOR_3DLIGHT);
+    }
+    m_resource = resource;
+    m_width = found->second.width;
+    m_height = found->second.height;
+    return TRUE;
+}
+
+const std::vector<BYTE>& CBitmap::GetPixels() const
+{
+    if (!IsLoaded() || !m_pixels.empty())
+        return m_pixels;
+    const BitmapResource& source = Resources().at(m_resource);
+    CImageDC picture(m_width, m_height);
     if (source.paint)
         source.paint(picture);
-    m_pixels.resize(std::size_t(source.width) * std::size_t(source.height) * 4);
+    m_pixels.resize(std::size_t(m_width) * std::size_t(m_height) * 4);
     BYTE* to = m_pixels.data();
-    for (int y = 0; y < source.height; ++y)
-        for (int x = 0; x < source.width; ++x, to += 4) {
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x, to += 4) {
             COLORREF color = picture.GetPixel(x, y);
-            if (flags & LR_LOADMAP3DCOLORS)
-                color = Map3dColor(color);
+            for (int grey = 0; m_map3dColors && grey < 3; ++grey)
+                if (color == k3dGreys[grey]) {
+                    color = m_3dColors[grey];
+                    break;
+                }
             to[0] = GetBValue(color);
             to[1] = GetGValue(color);
             to[2] = GetRValue(color);
             to[3] = 0xFF;
         }
-    m_resource = resource;
-    m_width = source.width;
-    m_height = source.height;
-    return TRUE;
+    return m_pixels;
 }
 
 BOOL CBitmap::DeleteObject()
@@ -63,6 +71,7 @@ BOOL CBitmap::DeleteObject()
     const bool had = IsLoaded();
     m_resource = 0;
     m_width = m_height = 0;
+    m_map3dColors = false;
     m_pixels.clear();
     return had;
 }
@@ -75,7 +84,7 @@ int CBitmap::GetBitmap(BITMAP* description) const
     description->bmWidth = m_width;
     description->bmHeight = m_height;
     description->bmWidthBytes = m_width * 4;
-    description->bmBits = const_cast<BYTE*>(m_pixels.data());
+    description->bmBits = const_cast<BYTE*>(GetPixels().data());
     return int(sizeof(BITMAP));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Bitmaps: pictures of 32-bit B, G, R, A pixels (top row first, alpha ignored) with their size,
-// loaded from the program's bitmap resources. A translation unit registers the bitmaps it owns
-// once, each drawn by a function on a device context of the bitmap's size:
+// loaded from the program's bitmap resources; a picture is drawn when its pixels are first asked for.
+// A translation unit registers the bitmaps it owns once, each drawn by a function on a device context
+// of the bitmap's size:
 //     static const platform::BitmapRegistration arrow(IDB_ARROW, 48, 16, [](CDC& dc) { ... });
 #include "platform/core/CObject.h"
 #include "platform/gdi/GdiTypes.h"
@@ -39,7 +40,7 @@ public:
     // Fills the description; 0 for an empty bitmap.
     int GetBitmap(BITMAP* description) const;
     CSize GetSize() const { return CSize(m_width, m_height); }
-    const std::vector<BYTE>& GetPixels() const { return m_pixels; }
+    const std::vector<BYTE>& GetPixels() const;
     // The bitmap resource the picture was loaded from; 0 for an empty bitmap.
     UINT GetResourceId() const { return m_resource; }
 
@@ -47,7 +48,10 @@ private:
     UINT m_resource = 0;
     int m_width = 0;
     int m_height = 0;
-    std::vector<BYTE> m_pixels;
+    // The system's 3-D colours at loading for LR_LOADMAP3DCOLORS: shadow, face, light edge.
+    bool m_map3dColors = false;
+    COLORREF m_3dColors[3] = {};
+    mutable std::vector<BYTE> m_pixels; // empty until drawn
 };
 
 namespace platform {

@@ -149,6 +149,30 @@ TEST(Bitmaps, Mapping3dColoursReplacesExactlyTheThreeGreys)
     EXPECT_EQ(PixelOf(mapped, 3, 0), RGB(100, 100, 100));
 }
 
+constexpr UINT kCounted = 64003;
+int countedDrawings = 0;
+const platform::BitmapRegistration counted(kCounted, 2, 2, [](CDC& dc) {
+    ++countedDrawings;
+    dc.FillSolidRect(0, 0, 2, 2, RGB(0, 128, 0));
+});
+
+TEST(Bitmaps, APictureIsDrawnOnceWhenItsPixelsAreFirstAskedFor)
+{
+    countedDrawings = 0;
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(kCounted));
+    EXPECT_EQ(bitmap.GetSize(), CSize(2, 2));
+    EXPECT_EQ(countedDrawings, 0) << "loading gives the size alone";
+    EXPECT_EQ(PixelOf(bitmap, 1, 1), RGB(0, 128, 0));
+    BITMAP description;
+    ASSERT_NE(bitmap.GetBitmap(&description), 0);
+    EXPECT_EQ(static_cast<const BYTE*>(description.bmBits), bitmap.GetPixels().data());
+    EXPECT_EQ(countedDrawings, 1);
+    ASSERT_TRUE(bitmap.LoadBitmap(kCounted));
+    EXPECT_EQ(PixelOf(bitmap, 0, 0), RGB(0, 128, 0)) << "a picture loaded again is drawn again";
+    EXPECT_EQ(countedDrawings, 2);
+}
+
 TEST(Bitmaps, ATransparentCopyLeavesOutTheKeyColourAndStretchesThePart)
 {
     CBitmap bitmap;
