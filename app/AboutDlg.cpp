@@ -19,8 +19,8 @@ void PaintAboutPicture(CDC& dc)
 
 const platform::BitmapRegistration aboutPicture(IDB_ABOUT, kPictureWidth, kPictureHeight, PaintAboutPicture);
 
-const platform::DialogRegistration aboutDialog(
-    platform::DialogTemplate(AboutDlg::IDD, "About The Veltrane", CRect(0, 0, 235, 150))
+const platform::DialogRegistration aboutDialog([] {
+    return platform::DialogTemplate(AboutDlg::IDD, "About The Veltrane", CRect(0, 0, 235, 150))
         .Static(IDC_ABOUT_PICTURE, "", SS_BITMAP)
         .Static(-1, "Veltrane")
         .Static(-1, "Copyright (C) 2000-2026 Brackwater")
@@ -30,7 +30,8 @@ const platform::DialogRegistration aboutDialog(
                     "Unauthorized reproduction or distribution of this program, or any portion of it, "
                     "may result in severe civil and criminal penalties.")
         .EndGroup()
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 } // namespace
 
 AboutDlg::AboutDlg(CWnd* parent) : CDialog(IDD, parent)

@@ -19,8 +19,9 @@
 namespace
 {
 // An empty, captionless pop-up.
-const platform::DialogRegistration
-    splashDialog(platform::DialogTemplate(CSplashScreen::IDD, "", CRect(0, 0, 100, 100)).WithStyle(WS_POPUP));
+const platform::DialogRegistration splashDialog([] {
+    return platform::DialogTemplate(CSplashScreen::IDD, "", CRect(0, 0, 100, 100)).WithStyle(WS_POPUP);
+});
 
 constexpr int kFadeStepMs = 20;
 

@@ -9,13 +9,14 @@
 
 namespace
 {
-const platform::DialogRegistration
-    networkBrowserDialog(platform::DialogTemplate(DNetworkBrowser::IDD, "VX Network Browser", CRect(0, 0, 260, 220))
-                             .Tree(IDC_NETWORK_BROWSER_TREE)
-                             .Button(IDC_NETWORK_BROWSER_REFRESH, "Refresh")
-                             .Button(IDC_NETWORK_BROWSER_ORBILON, "Orbilon")
-                             .DefButton(IDOK, "OK")
-                             .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration networkBrowserDialog([] {
+    return platform::DialogTemplate(DNetworkBrowser::IDD, "VX Network Browser", CRect(0, 0, 260, 220))
+        .Tree(IDC_NETWORK_BROWSER_TREE)
+        .Button(IDC_NETWORK_BROWSER_REFRESH, "Refresh")
+        .Button(IDC_NETWORK_BROWSER_ORBILON, "Orbilon")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DNetworkBrowser::DNetworkBrowser(CWnd* parent) : CDialog(IDD, parent)

@@ -8,19 +8,20 @@
 
 namespace
 {
-const platform::DialogRegistration speechDialog(platform::DialogTemplate(DSpeech::IDD, "Speech Properties",
-                                                                         CRect(0, 0, 240, 220))
-                                                    .Check(IDC_SPEECH_ENABLE, "Enable Veltrane Speech")
-                                                    .Group("Location Running VX Speech Server")
-                                                    .Tree(IDC_SPEECH_SERVERS)
-                                                    .EndGroup()
-                                                    .Group("Test")
-                                                    .Edit(IDC_SPEECH_TEST_TEXT)
-                                                    .Button(IDC_SPEECH_SPEAK, "Speak")
-                                                    .EndGroup()
-                                                    .Button(IDC_SPEECH_SERVER_INFO, "Speech Server Info")
-                                                    .DefButton(IDOK, "OK")
-                                                    .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration speechDialog([] {
+    return platform::DialogTemplate(DSpeech::IDD, "Speech Properties", CRect(0, 0, 240, 220))
+        .Check(IDC_SPEECH_ENABLE, "Enable Veltrane Speech")
+        .Group("Location Running VX Speech Server")
+        .Tree(IDC_SPEECH_SERVERS)
+        .EndGroup()
+        .Group("Test")
+        .Edit(IDC_SPEECH_TEST_TEXT)
+        .Button(IDC_SPEECH_SPEAK, "Speak")
+        .EndGroup()
+        .Button(IDC_SPEECH_SERVER_INFO, "Speech Server Info")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 const char* const kSelectServerMessage =
     "Please Select a speech server.\nIf there are none listed, you will need to run the server.";

@@ -12,8 +12,8 @@
 
 namespace
 {
-const platform::DialogRegistration profilesDialog(
-    platform::DialogTemplate(DUIProfiles::IDD, "User Interface Profiles", CRect(0, 0, 220, 200))
+const platform::DialogRegistration profilesDialog([] {
+    return platform::DialogTemplate(DUIProfiles::IDD, "User Interface Profiles", CRect(0, 0, 220, 200))
         .Group("Select Existing Saved Profile")
         .List(IDC_UI_PROFILE_LIST, LBS_NOTIFY | LBS_SORT)
         .Button(IDC_UI_PROFILE_DELETE, "Delete")
@@ -22,13 +22,15 @@ const platform::DialogRegistration profilesDialog(
         .Button(IDC_UI_PROFILE_SAVE, "Save Current Profile")
         .Button(IDC_UI_PROFILE_CUSTOMIZE, "Customize Current Profile")
         .EndGroup()
-        .Button(IDC_UI_PROFILE_HELP, "UIProfiles.htm"));
+        .Button(IDC_UI_PROFILE_HELP, "UIProfiles.htm");
+});
 
-const platform::DialogRegistration nameDialog(
-    platform::DialogTemplate(DUIProfileName::IDD, "Profile Name", CRect(0, 0, 200, 60))
+const platform::DialogRegistration nameDialog([] {
+    return platform::DialogTemplate(DUIProfileName::IDD, "Profile Name", CRect(0, 0, 200, 60))
         .Edit(IDC_UI_PROFILE_NAME)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 const char* const kFactoryText = "< Factory Defaults >";
 } // namespace

@@ -5,23 +5,24 @@
 #include "platform/ui/DialogTemplate.h"
 
 namespace {
-const platform::DialogRegistration
-    optionsDialog(platform::DialogTemplate(DCADImportOptions::IDD, "CAD Import Options", CRect(0, 0, 260, 200))
-                      .Static(IDC_CAD_NOTE_1, "")
-                      .Static(IDC_CAD_NOTE_2, "")
-                      .Static(IDC_CAD_NOTE_3, "")
-                      .Check(IDC_CAD_POINTS, "Import into Group:")
-                      .Edit(IDC_CAD_GROUP_NAME)
-                      .Check(IDC_CAD_LINES, "Lines")
-                      .Check(IDC_CAD_CIRCLES, "Circles")
-                      .Check(IDC_CAD_CURVES, "Curves")
-                      .Check(IDC_CAD_PLANES, "Planes")
-                      .Check(IDC_CAD_SURFACES, "Surfaces")
-                      .Check(IDC_CAD_FRAMES, "Coordinate Frames")
-                      .Check(IDC_CAD_ANNOTATIONS, "Annotations")
-                      .Check(IDC_CAD_IGNORE_NO_SHOWS, "Ignore 'No Shows'")
-                      .DefButton(IDOK, "OK")
-                      .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration optionsDialog([] {
+    return platform::DialogTemplate(DCADImportOptions::IDD, "CAD Import Options", CRect(0, 0, 260, 200))
+        .Static(IDC_CAD_NOTE_1, "")
+        .Static(IDC_CAD_NOTE_2, "")
+        .Static(IDC_CAD_NOTE_3, "")
+        .Check(IDC_CAD_POINTS, "Import into Group:")
+        .Edit(IDC_CAD_GROUP_NAME)
+        .Check(IDC_CAD_LINES, "Lines")
+        .Check(IDC_CAD_CIRCLES, "Circles")
+        .Check(IDC_CAD_CURVES, "Curves")
+        .Check(IDC_CAD_PLANES, "Planes")
+        .Check(IDC_CAD_SURFACES, "Surfaces")
+        .Check(IDC_CAD_FRAMES, "Coordinate Frames")
+        .Check(IDC_CAD_ANNOTATIONS, "Annotations")
+        .Check(IDC_CAD_IGNORE_NO_SHOWS, "Ignore 'No Shows'")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCADImportOptions::DCADImportOptions(CWnd* parent) : CDialog(IDD, parent) {}

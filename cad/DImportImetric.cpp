@@ -18,19 +18,20 @@
 
 namespace
 {
-const platform::DialogRegistration imetricDialog(platform::DialogTemplate(DImportImetric::IDD, "Import IMETRIC File",
-                                                                          CRect(0, 0, 320, 240))
-                                                     .Group("Preview")
-                                                     .List(DImportImetric::IDC_PREVIEW)
-                                                     .EndGroup()
-                                                     .Group("File Units")
-                                                     .Combo(DImportImetric::IDC_FILE_UNITS)
-                                                     .EndGroup()
-                                                     .Group("Group to contain Points")
-                                                     .Edit(DImportImetric::IDC_GROUP_NAME)
-                                                     .EndGroup()
-                                                     .DefButton(IDOK, "Import Now")
-                                                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration imetricDialog([] {
+    return platform::DialogTemplate(DImportImetric::IDD, "Import IMETRIC File", CRect(0, 0, 320, 240))
+        .Group("Preview")
+        .List(DImportImetric::IDC_PREVIEW)
+        .EndGroup()
+        .Group("File Units")
+        .Combo(DImportImetric::IDC_FILE_UNITS)
+        .EndGroup()
+        .Group("Group to contain Points")
+        .Edit(DImportImetric::IDC_GROUP_NAME)
+        .EndGroup()
+        .DefButton(IDOK, "Import Now")
+        .Button(IDCANCEL, "Cancel");
+});
 
 struct ImetricPoint {
     CString name;

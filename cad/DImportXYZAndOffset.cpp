@@ -8,23 +8,23 @@
 
 namespace
 {
-const platform::DialogRegistration xyzAndOffsetDialog(platform::DialogTemplate(DImportXYZAndOffset::IDD,
-                                                                               "Import XYZ and Offset File",
-                                                                               CRect(0, 0, 300, 170))
-                                                          .Group("<Name> <X> <Y> <Z>")
-                                                          .Edit(DImportXYZAndOffset::IDC_POINT_FILE)
-                                                          .Button(DImportXYZAndOffset::IDC_BROWSE_POINT_FILE, "Browse")
-                                                          .EndGroup()
-                                                          .Group("<Name> <Offset>")
-                                                          .Edit(DImportXYZAndOffset::IDC_OFFSET_FILE)
-                                                          .Button(DImportXYZAndOffset::IDC_BROWSE_OFFSET_FILE, "Browse")
-                                                          .EndGroup()
-                                                          .Group("Destination")
-                                                          .Static(-1, "Group Name:")
-                                                          .Edit(DImportXYZAndOffset::IDC_GROUP_NAME)
-                                                          .EndGroup()
-                                                          .DefButton(IDOK, "Import")
-                                                          .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration xyzAndOffsetDialog([] {
+    return platform::DialogTemplate(DImportXYZAndOffset::IDD, "Import XYZ and Offset File", CRect(0, 0, 300, 170))
+        .Group("<Name> <X> <Y> <Z>")
+        .Edit(DImportXYZAndOffset::IDC_POINT_FILE)
+        .Button(DImportXYZAndOffset::IDC_BROWSE_POINT_FILE, "Browse")
+        .EndGroup()
+        .Group("<Name> <Offset>")
+        .Edit(DImportXYZAndOffset::IDC_OFFSET_FILE)
+        .Button(DImportXYZAndOffset::IDC_BROWSE_OFFSET_FILE, "Browse")
+        .EndGroup()
+        .Group("Destination")
+        .Static(-1, "Group Name:")
+        .Edit(DImportXYZAndOffset::IDC_GROUP_NAME)
+        .EndGroup()
+        .DefButton(IDOK, "Import")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DImportXYZAndOffset::DImportXYZAndOffset(CWnd* parent) : CDialog(IDD, parent), m_groupName(BKWLang.Get("XYZandOFFSET"))

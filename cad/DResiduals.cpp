@@ -12,14 +12,15 @@
 
 namespace
 {
-const platform::DialogRegistration residualsDialog(
-    platform::DialogTemplate(DResiduals::IDD, "Residuals", CRect(0, 0, 300, 220))
+const platform::DialogRegistration residualsDialog([] {
+    return platform::DialogTemplate(DResiduals::IDD, "Residuals", CRect(0, 0, 300, 220))
         .Static(IDC_RESIDUALS_HEADING, "Static")
         .List(IDC_RESIDUALS_LIST, 0)
         .Check(IDC_RESIDUALS_APPEND, "Append to Report")
         .Button(IDC_RESIDUALS_SAVE, "Save to File")
         .DefButton(IDOK, "Accept")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DResiduals::DResiduals(const CString& heading, const CStringArray& lines, CWnd* parent)

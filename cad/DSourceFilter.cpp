@@ -5,11 +5,12 @@
 
 namespace
 {
-const platform::DialogRegistration sourceFilterDialog(
-    platform::DialogTemplate(DSourceFilter::IDD, "Show Selected Sources", CRect(0, 0, 260, 180))
+const platform::DialogRegistration sourceFilterDialog([] {
+    return platform::DialogTemplate(DSourceFilter::IDD, "Show Selected Sources", CRect(0, 0, 260, 180))
         .List(IDC_SOURCE_FILTER_LIST, LBS_NOTIFY | LBS_MULTIPLESEL)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSourceFilter::DSourceFilter(const CStringArray& sources, CWnd* parent)

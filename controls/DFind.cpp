@@ -6,13 +6,15 @@
 
 namespace
 {
-const platform::DialogRegistration findDialog(platform::DialogTemplate(DFind::IDD, "Find", CRect(0, 0, 220, 80))
-                                                  .Static(-1, "Search for:")
-                                                  .Edit(IDC_FIND_TEXT)
-                                                  .Check(IDC_FIND_FORWARD, "Search Forward")
-                                                  .Check(IDC_FIND_MATCH_CASE, "Match Case")
-                                                  .Button(IDC_FIND_NEXT, "Find Next")
-                                                  .DefButton(IDOK, "Cancel"));
+const platform::DialogRegistration findDialog([] {
+    return platform::DialogTemplate(DFind::IDD, "Find", CRect(0, 0, 220, 80))
+        .Static(-1, "Search for:")
+        .Edit(IDC_FIND_TEXT)
+        .Check(IDC_FIND_FORWARD, "Search Forward")
+        .Check(IDC_FIND_MATCH_CASE, "Match Case")
+        .Button(IDC_FIND_NEXT, "Find Next")
+        .DefButton(IDOK, "Cancel");
+});
 } // namespace
 
 DFind::DFind(CWnd* parent) : CDialog(IDD, parent)

@@ -24,7 +24,7 @@ platform::DialogTemplate MatrixDialogTemplate()
     return t;
 }
 
-const platform::DialogRegistration matrixDialog(MatrixDialogTemplate());
+const platform::DialogRegistration matrixDialog([] { return MatrixDialogTemplate(); });
 
 const bool g_matrixEditorRegistered = [] {
     DTrans::RegisterMatrixEditor(&DMatrix::Edit);

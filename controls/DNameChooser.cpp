@@ -14,8 +14,12 @@ platform::DialogTemplate ChooserTemplate(UINT idd, const char* title)
         .Button(IDCANCEL, "Cancel");
 }
 
-const platform::DialogRegistration planChooser(ChooserTemplate(IDD_EMBEDDED_MP_CHOOSER, "Select Embedded MP"));
-const platform::DialogRegistration fileChooser(ChooserTemplate(IDD_EMBEDDED_FILE_CHOOSER, "Select Embedded File"));
+const platform::DialogRegistration planChooser([] {
+    return ChooserTemplate(IDD_EMBEDDED_MP_CHOOSER, "Select Embedded MP");
+});
+const platform::DialogRegistration fileChooser([] {
+    return ChooserTemplate(IDD_EMBEDDED_FILE_CHOOSER, "Select Embedded File");
+});
 
 } // namespace
 

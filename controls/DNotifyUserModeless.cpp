@@ -16,11 +16,12 @@ namespace
 const char* const kPlacementKey = "DNotifyUserModeless";
 
 // No close box: the notice ends by "OK", or by Escape without an answer.
-const platform::DialogRegistration noticeDialog(
-    platform::DialogTemplate(DNotifyUserModeless::IDD, "Notice", CRect(0, 0, 200, 70))
+const platform::DialogRegistration noticeDialog([] {
+    return platform::DialogTemplate(DNotifyUserModeless::IDD, "Notice", CRect(0, 0, 200, 70))
         .WithStyle(WS_POPUP | WS_CAPTION | DS_MODALFRAME)
         .Static(IDC_NOTIFY_USER_TEXT, "", SS_CENTER, CRect(7, 7, 193, 40))
-        .DefButton(IDC_NOTICE_OK, "OK", 0, CRect(72, 48, 127, 62)));
+        .DefButton(IDC_NOTICE_OK, "OK", 0, CRect(72, 48, 127, 62));
+});
 
 // A control's rectangle in the dialog's client coordinates.
 CRect InClient(CWnd& dialog, CWnd& control)

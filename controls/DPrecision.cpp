@@ -6,14 +6,15 @@
 
 namespace
 {
-const platform::DialogRegistration precisionDialog(
-    platform::DialogTemplate(DPrecision::IDD, "Precision", CRect(0, 0, 180, 80))
+const platform::DialogRegistration precisionDialog([] {
+    return platform::DialogTemplate(DPrecision::IDD, "Precision", CRect(0, 0, 180, 80))
         .Static(-1, "Angular Precision")
         .Edit(IDC_PRECISION_ANGULAR)
         .Static(-1, "Linear Precision")
         .Edit(IDC_PRECISION_LINEAR)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPrecision::DPrecision(CWnd* parent) : CDialog(IDD, parent) {}

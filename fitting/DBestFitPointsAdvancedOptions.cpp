@@ -7,8 +7,9 @@
 
 namespace
 {
-const platform::DialogRegistration advancedDialog(
-    platform::DialogTemplate(DBestFitPointsAdvancedOptions::IDD, "Advanced Best-Fit Options", CRect(0, 0, 260, 220))
+const platform::DialogRegistration advancedDialog([] {
+    return platform::DialogTemplate(DBestFitPointsAdvancedOptions::IDD, "Advanced Best-Fit Options",
+                                    CRect(0, 0, 260, 220))
         .Group("Transformation Matrix Options")
         .Radio(IDC_BFA_RESET_EACH, "Reset transform and scale before each re-fit")
         .Radio(IDC_BFA_SUCCESSIVE, "Apply transformations successively")
@@ -28,7 +29,8 @@ const platform::DialogRegistration advancedDialog(
         .Edit(IDC_BFA_GROUP_NAME)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DBestFitPointsAdvancedOptions::DBestFitPointsAdvancedOptions(DBestFitPoints& owner)

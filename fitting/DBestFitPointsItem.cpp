@@ -14,30 +14,31 @@ constexpr int kTextControls[6] = {IDC_BFI_NOMINAL_X, IDC_BFI_NOMINAL_Y, IDC_BFI_
 constexpr int kOneButtons[3] = {IDC_BFI_ONE_X, IDC_BFI_ONE_Y, IDC_BFI_ONE_Z};
 constexpr int kZeroButtons[3] = {IDC_BFI_ZERO_X, IDC_BFI_ZERO_Y, IDC_BFI_ZERO_Z};
 
-const platform::DialogRegistration itemDialog(platform::DialogTemplate(DBestFitPointsItem::IDD, "Best-Fit Item",
-                                                                       CRect(0, 0, 220, 160))
-                                                  .Check(IDC_BFI_USE, "Use in Fit", BS_AUTO3STATE)
-                                                  .Group("Nominals")
-                                                  .Static(-1, "X")
-                                                  .Edit(IDC_BFI_NOMINAL_X)
-                                                  .Static(-1, "Y")
-                                                  .Edit(IDC_BFI_NOMINAL_Y)
-                                                  .Static(-1, "Z")
-                                                  .Edit(IDC_BFI_NOMINAL_Z)
-                                                  .EndGroup()
-                                                  .Group("Weights")
-                                                  .Edit(IDC_BFI_WEIGHT_X)
-                                                  .Button(IDC_BFI_ONE_X, "1")
-                                                  .Button(IDC_BFI_ZERO_X, "0")
-                                                  .Edit(IDC_BFI_WEIGHT_Y)
-                                                  .Button(IDC_BFI_ONE_Y, "1")
-                                                  .Button(IDC_BFI_ZERO_Y, "0")
-                                                  .Edit(IDC_BFI_WEIGHT_Z)
-                                                  .Button(IDC_BFI_ONE_Z, "1")
-                                                  .Button(IDC_BFI_ZERO_Z, "0")
-                                                  .EndGroup()
-                                                  .DefButton(IDOK, "OK")
-                                                  .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration itemDialog([] {
+    return platform::DialogTemplate(DBestFitPointsItem::IDD, "Best-Fit Item", CRect(0, 0, 220, 160))
+        .Check(IDC_BFI_USE, "Use in Fit", BS_AUTO3STATE)
+        .Group("Nominals")
+        .Static(-1, "X")
+        .Edit(IDC_BFI_NOMINAL_X)
+        .Static(-1, "Y")
+        .Edit(IDC_BFI_NOMINAL_Y)
+        .Static(-1, "Z")
+        .Edit(IDC_BFI_NOMINAL_Z)
+        .EndGroup()
+        .Group("Weights")
+        .Edit(IDC_BFI_WEIGHT_X)
+        .Button(IDC_BFI_ONE_X, "1")
+        .Button(IDC_BFI_ZERO_X, "0")
+        .Edit(IDC_BFI_WEIGHT_Y)
+        .Button(IDC_BFI_ONE_Y, "1")
+        .Button(IDC_BFI_ZERO_Y, "0")
+        .Edit(IDC_BFI_WEIGHT_Z)
+        .Button(IDC_BFI_ONE_Z, "1")
+        .Button(IDC_BFI_ZERO_Z, "0")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 double* Field(DBestFitPoints::BestFitItem& pair, int i)
 {

@@ -39,8 +39,8 @@ constexpr const char* kWindowsSection = "windows";
 constexpr const char* kBestFitKey = "BestFitPoints";
 
 // The results list on top, the controls under it, the point list below them growing with the window.
-const platform::DialogRegistration bestFitDialog(
-    platform::DialogTemplate(DBestFitPoints::IDD, "Best-Fit Transformation", CRect(0, 0, 581, 603))
+const platform::DialogRegistration bestFitDialog([] {
+    return platform::DialogTemplate(DBestFitPoints::IDD, "Best-Fit Transformation", CRect(0, 0, 581, 603))
         .ListView(IDC_BFP_RESULTS, 0x1 /* report */, CRect(5, 5, 576, 185))
         .Group("Tolerance Coloring Zones", IDC_BFP_ZONES_GROUP, CRect(5, 190, 240, 222))
         .Static(IDC_BFP_ZONE_1, "", 0, CRect(10, 202, 70, 216))
@@ -74,7 +74,8 @@ const platform::DialogRegistration bestFitDialog(
         .Button(IDC_BFP_EXPORT_CSV, "Export to CSV", 0, CRect(300, 305, 390, 321))
         .Check(IDC_BFP_APPEND_REPORT, "Append to Fit/Query", 0, CRect(400, 307, 570, 320))
         .EndGroup()
-        .ListView(IDC_BFP_POINTS, 0x1 /* report */, CRect(5, 330, 576, 598)));
+        .ListView(IDC_BFP_POINTS, 0x1 /* report */, CRect(5, 330, 576, 598));
+});
 
 CString Number(double value, int digits)
 {

@@ -6,17 +6,18 @@
 
 namespace
 {
-const platform::DialogRegistration componentsDialog(platform::DialogTemplate(DCoordinateComponents::IDD,
-                                                                             "Fit Frame to Coordinate Components",
-                                                                             CRect(0, 0, 220, 100))
-                                                        .Static(-1, "Known X Value")
-                                                        .Edit(IDC_KNOWN_X)
-                                                        .Static(-1, "Known Y Value")
-                                                        .Edit(IDC_KNOWN_Y)
-                                                        .Static(-1, "Known Z Value")
-                                                        .Edit(IDC_KNOWN_Z)
-                                                        .DefButton(IDOK, "OK")
-                                                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration componentsDialog([] {
+    return platform::DialogTemplate(DCoordinateComponents::IDD, "Fit Frame to Coordinate Components",
+                                    CRect(0, 0, 220, 100))
+        .Static(-1, "Known X Value")
+        .Edit(IDC_KNOWN_X)
+        .Static(-1, "Known Y Value")
+        .Edit(IDC_KNOWN_Y)
+        .Static(-1, "Known Z Value")
+        .Edit(IDC_KNOWN_Z)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCoordinateComponents::DCoordinateComponents(CWnd* parent) : CDialog(IDD, parent) {}

@@ -10,18 +10,19 @@ namespace
 constexpr UINT kFlagControls[FitDOFOpts::flagCount] = {IDC_ALLOW_X,  IDC_ALLOW_Y,  IDC_ALLOW_Z,     IDC_ALLOW_RX,
                                                        IDC_ALLOW_RY, IDC_ALLOW_RZ, IDC_ALLOW_SCALE, IDC_ROTATE_ABOUT_CENTROID};
 
-const platform::DialogRegistration dofDialog(platform::DialogTemplate(DFitDOFOpts::IDD, "Fit DOF Options",
-                                                                      CRect(0, 0, 180, 120))
-                                                 .Check(IDC_ALLOW_X, "Allow X")
-                                                 .Check(IDC_ALLOW_Y, "Allow Y")
-                                                 .Check(IDC_ALLOW_Z, "Allow Z")
-                                                 .Check(IDC_ALLOW_RX, "Allow Rx")
-                                                 .Check(IDC_ALLOW_RY, "Allow Ry")
-                                                 .Check(IDC_ALLOW_RZ, "Allow Rz")
-                                                 .Check(IDC_ALLOW_SCALE, "Allow Scale")
-                                                 .Check(IDC_ROTATE_ABOUT_CENTROID, "Rotate about centroid")
-                                                 .DefButton(IDOK, "OK")
-                                                 .Button(IDC_FIT_DOF_CANCEL, "Cancel"));
+const platform::DialogRegistration dofDialog([] {
+    return platform::DialogTemplate(DFitDOFOpts::IDD, "Fit DOF Options", CRect(0, 0, 180, 120))
+        .Check(IDC_ALLOW_X, "Allow X")
+        .Check(IDC_ALLOW_Y, "Allow Y")
+        .Check(IDC_ALLOW_Z, "Allow Z")
+        .Check(IDC_ALLOW_RX, "Allow Rx")
+        .Check(IDC_ALLOW_RY, "Allow Ry")
+        .Check(IDC_ALLOW_RZ, "Allow Rz")
+        .Check(IDC_ALLOW_SCALE, "Allow Scale")
+        .Check(IDC_ROTATE_ABOUT_CENTROID, "Rotate about centroid")
+        .DefButton(IDOK, "OK")
+        .Button(IDC_FIT_DOF_CANCEL, "Cancel");
+});
 } // namespace
 
 DFitDOFOpts::DFitDOFOpts(FitDOFOpts& options, CWnd* parent) : CDialog(IDD, parent), m_options(options)

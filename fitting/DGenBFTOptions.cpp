@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration optionsDialog(
-    platform::DialogTemplate(DGenBFTOptions::IDD, "Best Fit Options", CRect(0, 0, 220, 150))
+const platform::DialogRegistration optionsDialog([] {
+    return platform::DialogTemplate(DGenBFTOptions::IDD, "Best Fit Options", CRect(0, 0, 220, 150))
         .Group("Apply Transformation")
         .Check(IDC_BFT_MOVE_GROUP, "Move the corresponding group")
         .Check(IDC_BFT_MOVE_OBJECTS, "Move Objects")
@@ -22,7 +22,8 @@ const platform::DialogRegistration optionsDialog(
         .Button(IDC_BFT_ALTERNATE_HELP, "?")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // Translated texts joined with line breaks.
 CString Lines(std::initializer_list<const char*> texts)

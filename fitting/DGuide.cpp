@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration guideBarDialog(
-    platform::DialogTemplate(DGuide::IDD, "", CRect(0, 0, 297, 65))
+const platform::DialogRegistration guideBarDialog([] {
+    return platform::DialogTemplate(DGuide::IDD, "", CRect(0, 0, 297, 65))
         .Static(IDC_GUIDE_TEXT, "this text will guide you through the process at hand.\nSecond Line goes here.", 0,
                 CRect(4, 2, 270, 20))
         .Button(IDC_GUIDE_CLOSE, "Close the Guide", 0, CRect(280, 2, 294, 14))
@@ -22,7 +22,8 @@ const platform::DialogRegistration guideBarDialog(
         .Button(IDC_GUIDE_BUTTON3, "Button3", 0, CRect(4, 50, 74, 62))
         .Button(IDC_GUIDE_BUTTON4, "Button4", 0, CRect(78, 50, 148, 62))
         .Button(IDC_GUIDE_BUTTON1, "Button1", 0, CRect(152, 50, 222, 62))
-        .Button(IDC_GUIDE_BUTTON2, "Button2", 0, CRect(226, 50, 294, 62)));
+        .Button(IDC_GUIDE_BUTTON2, "Button2", 0, CRect(226, 50, 294, 62));
+});
 
 constexpr UINT kGuideButtonIds[4] = {IDC_GUIDE_BUTTON1, IDC_GUIDE_BUTTON2, IDC_GUIDE_BUTTON3, IDC_GUIDE_BUTTON4};
 

@@ -21,7 +21,7 @@ platform::DialogTemplate KnownPointFitTemplate()
     return dialog.DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel");
 }
 
-const platform::DialogRegistration knownPointFitDialog(KnownPointFitTemplate());
+const platform::DialogRegistration knownPointFitDialog([] { return KnownPointFitTemplate(); });
 } // namespace
 
 DKnownPointFit::DKnownPointFit(CWnd* parent) : CDialog(IDD, parent) {}

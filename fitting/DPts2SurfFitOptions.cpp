@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration pts2SurfFitOptionsDialog(
-    platform::DialogTemplate(DPts2SurfFitOptions::IDD, "Points to Surface Fit Options", CRect(0, 0, 400, 250))
+const platform::DialogRegistration pts2SurfFitOptionsDialog([] {
+    return platform::DialogTemplate(DPts2SurfFitOptions::IDD, "Points to Surface Fit Options", CRect(0, 0, 400, 250))
         .Static(IDC_PSF_COUNT_TEXT, "Total Selected Points:", 0, CRect(7, 7, 180, 15))
         .Group("Point Set Thinning (evenly distributed)", IDC_PSF_THINNING_GROUP, CRect(7, 20, 185, 60))
         .Static(-1, "Number of Points to Fit:")
@@ -56,7 +56,8 @@ const platform::DialogRegistration pts2SurfFitOptionsDialog(
         .Group("Surface Edge Projection", -1, CRect(200, 175, 390, 200))
         .Static(-1, "Static Penalty")
         .Edit(IDC_PSF_EDGE_PENALTY)
-        .EndGroup());
+        .EndGroup();
+});
 } // namespace
 
 DPts2SurfFitOptions::DPts2SurfFitOptions(CWnd* parent) : CDialog(IDD, parent) {}

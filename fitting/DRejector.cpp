@@ -7,15 +7,16 @@
 
 namespace
 {
-const platform::DialogRegistration rejectorDialog(platform::DialogTemplate(DRejector::IDD, "Outlier Rejection",
-                                                                           CRect(0, 0, 200, 100))
-                                                      .Check(IDC_REJECT_HIGH_ON, "High Limit")
-                                                      .Edit(IDC_REJECT_HIGH)
-                                                      .Check(IDC_REJECT_LOW_ON, "Low Limit")
-                                                      .Edit(IDC_REJECT_LOW)
-                                                      .Button(IDC_REJECT_SYMMETRIC, "Set Symmetric")
-                                                      .DefButton(IDOK, "OK")
-                                                      .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration rejectorDialog([] {
+    return platform::DialogTemplate(DRejector::IDD, "Outlier Rejection", CRect(0, 0, 200, 100))
+        .Check(IDC_REJECT_HIGH_ON, "High Limit")
+        .Edit(IDC_REJECT_HIGH)
+        .Check(IDC_REJECT_LOW_ON, "Low Limit")
+        .Edit(IDC_REJECT_LOW)
+        .Button(IDC_REJECT_SYMMETRIC, "Set Symmetric")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DRejector::DRejector(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration collectionFreedomDialog(
-    platform::DialogTemplate(IDD_RELFIT_COLLECTION_DOF, "Degrees of Freedom", CRect(0, 0, 250, 95))
+const platform::DialogRegistration collectionFreedomDialog([] {
+    return platform::DialogTemplate(IDD_RELFIT_COLLECTION_DOF, "Degrees of Freedom", CRect(0, 0, 250, 95))
         .Group("Degrees of Freedom", -1, CRect(5, 5, 245, 65))
         .Check(IDC_RELFIT_ALLOW_X, "X", 0, CRect(10, 17, 40, 30))
         .Check(IDC_RELFIT_ALLOW_Y, "Y", 0, CRect(45, 17, 75, 30))
@@ -19,7 +19,8 @@ const platform::DialogRegistration collectionFreedomDialog(
         .Radio(IDC_RELFIT_ABOUT_CENTROID, "Rotate about centroid", 0, CRect(10, 48, 240, 60))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(85, 72, 160, 88))
-        .Button(IDCANCEL, "Cancel", 0, CRect(170, 72, 245, 88)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(170, 72, 245, 88));
+});
 } // namespace
 
 DRelFitColDOFProp::DRelFitColDOFProp() : CDialog(IDD)

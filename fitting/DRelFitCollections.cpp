@@ -21,16 +21,17 @@ constexpr UINT kCollectionFitButtons[] = {IDC_RELFIT_RUN, IDC_RELFIT_RUN_DIRECT,
 constexpr const char* kPlacementSection = "windows";
 constexpr const char* kPlacementEntry = "DRelFitCollections";
 
-const platform::DialogRegistration collectionFitDialog(
-    platform::DialogTemplate(IDD_RELFIT_COLLECTIONS, "Move Collections to Minimize Relationships",
-                             CRect(0, 0, 480, 330))
+const platform::DialogRegistration collectionFitDialog([] {
+    return platform::DialogTemplate(IDD_RELFIT_COLLECTIONS, "Move Collections to Minimize Relationships",
+                                    CRect(0, 0, 480, 330))
         .ListView(IDC_RELFIT_COLLECTION_LIST, 0x1 /* report */, CRect(5, 5, 475, 110))
         .ListView(IDC_RELFIT_COLLECTION_RELATIONSHIPS, 0x1 /* report */, CRect(5, 115, 475, 270))
         .Static(IDC_RELFIT_COLLECTION_SUMMARY, "", 0, CRect(5, 274, 475, 286))
         .Button(IDC_RELFIT_RUN, "Run Optimization", 0, CRect(5, 290, 155, 304))
         .Button(IDC_RELFIT_RUN_DIRECT, "Run Direct Search Optimization", 0, CRect(160, 290, 320, 304))
         .DefButton(IDOK, "OK - Accept transformations", 0, CRect(5, 310, 235, 325))
-        .Button(IDCANCEL, "Cancel - Restore original transformations", 0, CRect(245, 310, 475, 325)));
+        .Button(IDCANCEL, "Cancel - Restore original transformations", 0, CRect(245, 310, 475, 325));
+});
 
 CString Rounded(const CTDoc& doc, double value)
 {

@@ -24,8 +24,8 @@ constexpr UINT kLockedControls[] = {IDC_RELFIT_RUN,       IDC_RELFIT_RUN_DIRECT,
                                     IDC_RELFIT_ALLOW_RY,  IDC_RELFIT_ALLOW_RZ,      IDC_RELFIT_ABOUT_ORIGIN,
                                     IDC_RELFIT_ABOUT_CENTROID};
 
-const platform::DialogRegistration relationshipFittingDialog(
-    platform::DialogTemplate(IDD_RELATIONSHIP_FITTING, "Minimize Relationships", CRect(0, 0, 420, 330))
+const platform::DialogRegistration relationshipFittingDialog([] {
+    return platform::DialogTemplate(IDD_RELATIONSHIP_FITTING, "Minimize Relationships", CRect(0, 0, 420, 330))
         .ListView(IDC_RELFIT_LIST, 0x1 /* report */, CRect(5, 5, 415, 170))
         .Static(IDC_RELFIT_SUMMARY, "", 0, CRect(5, 175, 415, 187))
         .Static(IDC_RELFIT_TRANSLATION, "", 0, CRect(5, 189, 415, 201))
@@ -47,7 +47,8 @@ const platform::DialogRegistration relationshipFittingDialog(
         .Button(IDC_RELFIT_MOVE_MANUALLY, "Move Manually", 0, CRect(140, 280, 270, 294))
         .Button(IDC_RELFIT_NORMALIZE, "Normalize Weighting", 0, CRect(275, 280, 415, 294))
         .DefButton(IDOK, "Apply Transformation", 0, CRect(5, 305, 205, 322))
-        .Button(IDCANCEL, "Cancel: Restore original position", 0, CRect(215, 305, 415, 322)));
+        .Button(IDCANCEL, "Cancel: Restore original position", 0, CRect(215, 305, 415, 322));
+});
 
 CString Number(const CTDoc& doc, double value)
 {

@@ -6,16 +6,17 @@
 
 namespace
 {
-const platform::DialogRegistration scaleGroupDialog(platform::DialogTemplate(DScaleGroup::IDD, "Scale Group",
-                                                                             CRect(0, 0, 220, 110))
-                                                        .Static(IDC_SCALE_GROUP_MESSAGE, "")
-                                                        .Group("Apply Scaling about Selected Frame:")
-                                                        .Check(IDC_SCALE_GROUP_COPY, "Make a Copy of the Groups")
-                                                        .Static(-1, "Suffix:")
-                                                        .Edit(IDC_SCALE_GROUP_SUFFIX)
-                                                        .EndGroup()
-                                                        .DefButton(IDOK, "Compensate")
-                                                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration scaleGroupDialog([] {
+    return platform::DialogTemplate(DScaleGroup::IDD, "Scale Group", CRect(0, 0, 220, 110))
+        .Static(IDC_SCALE_GROUP_MESSAGE, "")
+        .Group("Apply Scaling about Selected Frame:")
+        .Check(IDC_SCALE_GROUP_COPY, "Make a Copy of the Groups")
+        .Static(-1, "Suffix:")
+        .Edit(IDC_SCALE_GROUP_SUFFIX)
+        .EndGroup()
+        .DefButton(IDOK, "Compensate")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DScaleGroup::DScaleGroup(CWnd* parent) : CDialog(IDD, parent) {}

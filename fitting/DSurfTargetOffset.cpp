@@ -6,14 +6,15 @@
 
 namespace
 {
-const platform::DialogRegistration surfTargetOffsetDialog(
-    platform::DialogTemplate(DSurfTargetOffset::IDD, "Target Offset Values", CRect(0, 0, 240, 100))
+const platform::DialogRegistration surfTargetOffsetDialog([] {
+    return platform::DialogTemplate(DSurfTargetOffset::IDD, "Target Offset Values", CRect(0, 0, 240, 100))
         .Static(IDC_STO_TEXT, "")
         .Radio(IDC_STO_USE_TARGETS, "Use the target's values", WS_GROUP)
         .Radio(IDC_STO_OVERRIDE, "Override with")
         .Edit(IDC_STO_VALUE)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSurfTargetOffset::DSurfTargetOffset(CWnd* parent) : CDialog(IDD, parent) {}

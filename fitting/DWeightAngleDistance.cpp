@@ -7,18 +7,18 @@
 
 namespace
 {
-const platform::DialogRegistration weightDialog(platform::DialogTemplate(DWeightAngleDistance::IDD,
-                                                                         "Optimization Weighting Values",
-                                                                         CRect(0, 0, 240, 110))
-                                                    .Slider(IDC_WEIGHT_BALANCE, TBS_AUTOTICKS)
-                                                    .Group("Angle Weight")
-                                                    .Edit(IDC_ANGLE_WEIGHT)
-                                                    .EndGroup()
-                                                    .Group("Distance Weight")
-                                                    .Edit(IDC_DISTANCE_WEIGHT)
-                                                    .EndGroup()
-                                                    .DefButton(IDOK, "OK")
-                                                    .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration weightDialog([] {
+    return platform::DialogTemplate(DWeightAngleDistance::IDD, "Optimization Weighting Values", CRect(0, 0, 240, 110))
+        .Slider(IDC_WEIGHT_BALANCE, TBS_AUTOTICKS)
+        .Group("Angle Weight")
+        .Edit(IDC_ANGLE_WEIGHT)
+        .EndGroup()
+        .Group("Distance Weight")
+        .Edit(IDC_DISTANCE_WEIGHT)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kBalanceMiddle = 50;
 } // namespace

@@ -35,7 +35,7 @@ platform::DialogTemplate CheckPropsTemplate()
         .Button(IDCANCEL, "Cancel", 0, CRect(75, 485, 125, 499));
     return dialog;
 }
-const platform::DialogRegistration checkPropsDialog(CheckPropsTemplate());
+const platform::DialogRegistration checkPropsDialog([] { return CheckPropsTemplate(); });
 
 // The check's cylinder features, in the order of its feature list.
 std::vector<GDTFeatureCylinder*> CylindersOf(FeatureCheckBase& check)

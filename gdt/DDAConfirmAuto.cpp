@@ -33,7 +33,7 @@ platform::DialogTemplate ConfirmAutoTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration confirmAutoDialog(ConfirmAutoTemplate());
+const platform::DialogRegistration confirmAutoDialog([] { return ConfirmAutoTemplate(); });
 
 } // namespace
 

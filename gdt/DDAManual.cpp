@@ -50,7 +50,7 @@ platform::DialogTemplate ManualTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration manualDialog(ManualTemplate());
+const platform::DialogRegistration manualDialog([] { return ManualTemplate(); });
 
 } // namespace
 

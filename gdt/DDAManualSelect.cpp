@@ -21,7 +21,7 @@ platform::DialogTemplate ManualSelectTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration manualSelectDialog(ManualSelectTemplate());
+const platform::DialogRegistration manualSelectDialog([] { return ManualSelectTemplate(); });
 
 } // namespace
 

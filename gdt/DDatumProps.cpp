@@ -23,7 +23,7 @@ platform::DialogTemplate DatumPropsTemplate()
         .Button(IDCANCEL, "Cancel", 0, CRect(75, 386, 125, 400));
     return dialog;
 }
-const platform::DialogRegistration datumPropsDialog(DatumPropsTemplate());
+const platform::DialogRegistration datumPropsDialog([] { return DatumPropsTemplate(); });
 
 // The datum's feature when it is a cylinder.
 GDTFeatureCylinder* CylinderOf(DatumBase& datum)

@@ -20,7 +20,7 @@ platform::DialogTemplate FilterPropsTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration filterPropsDialog(FilterPropsTemplate());
+const platform::DialogRegistration filterPropsDialog([] { return FilterPropsTemplate(); });
 } // namespace
 
 DFilterProps::DFilterProps(BaseFilter& filter, CObject* defaultsSource, CWnd* parent)

@@ -52,7 +52,7 @@ platform::DialogTemplate ComparisonTemplate()
     dialog.Button(IDCANCEL, "Cancel", 0, CRect(68, 101, 118, 115));
     return dialog;
 }
-const platform::DialogRegistration comparisonDialog(ComparisonTemplate());
+const platform::DialogRegistration comparisonDialog([] { return ComparisonTemplate(); });
 
 } // namespace
 

@@ -60,8 +60,7 @@ platform::DialogTemplate ToolsTemplate()
     }
     return dialog;
 }
-const platform::DialogRegistration toolsDialog(ToolsTemplate());
-
+const platform::DialogRegistration toolsDialog([] { return ToolsTemplate(); });
 
 const UINT kValueFields[] = {IDC_GDTT_VALUE1, IDC_GDTT_VALUE2, IDC_GDTT_VALUE3};
 const UINT kValueLabels[] = {IDC_GDTT_VALUE1_LABEL, IDC_GDTT_VALUE2_LABEL, IDC_GDTT_VALUE3_LABEL};

@@ -28,7 +28,7 @@ platform::DialogTemplate HoleFeaturePropertiesTemplate()
         .Button(IDCANCEL, "Cancel", 0, CRect(129, 145, 179, 159));
     return dialog;
 }
-const platform::DialogRegistration holeFeaturePropertiesDialog(HoleFeaturePropertiesTemplate());
+const platform::DialogRegistration holeFeaturePropertiesDialog([] { return HoleFeaturePropertiesTemplate(); });
 } // namespace
 
 DHoleFeatureProperties::DHoleFeatureProperties(BKWFeatureHoleCheck& check, CWnd* parent)

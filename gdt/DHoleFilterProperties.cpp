@@ -50,7 +50,7 @@ platform::DialogTemplate HoleFilterTemplate()
         .Button(IDCANCEL, "Cancel", 0, CRect(143, 201, 193, 215));
     return dialog;
 }
-const platform::DialogRegistration holeFilterDialog(HoleFilterTemplate());
+const platform::DialogRegistration holeFilterDialog([] { return HoleFilterTemplate(); });
 } // namespace
 
 DHoleFilterProperties::DHoleFilterProperties(HoleFilter& filter, const HoleFeature& hole, CWnd* parent)

@@ -16,7 +16,7 @@ platform::DialogTemplate HoleToleranceTemplate()
         .Button(IDCANCEL, "Cancel", 0, CRect(85, 75, 135, 89));
     return dialog;
 }
-const platform::DialogRegistration holeToleranceDialog(HoleToleranceTemplate());
+const platform::DialogRegistration holeToleranceDialog([] { return HoleToleranceTemplate(); });
 } // namespace
 
 DHoleTolerance::DHoleTolerance(HoleTolerance& tolerance, CWnd* parent) : CDialog(IDD, parent), m_tolerance(tolerance)

@@ -13,8 +13,9 @@
 
 namespace
 {
-const platform::DialogRegistration autoFilterSettingsDialog(
-    platform::DialogTemplate(DInspAutoFilterSettings::IDD, "Inspection Auto Filter - Settings", CRect(0, 0, 260, 223))
+const platform::DialogRegistration autoFilterSettingsDialog([] {
+    return platform::DialogTemplate(DInspAutoFilterSettings::IDD, "Inspection Auto Filter - Settings",
+                                    CRect(0, 0, 260, 223))
         .WithFont("MS Shell Dlg", 8)
         .Group("Face Offsets", IDC_AUTO_FILTER_FACE_OFFSETS_BOX, CRect(7, 7, 253, 104))
         .Static(-1, "Surface Offset", 0, CRect(14, 18, 125, 26))
@@ -42,7 +43,8 @@ const platform::DialogRegistration autoFilterSettingsDialog(
         .EndGroup()
         .Button(IDC_AUTO_FILTER_THINNING, "Cloud Thinning Options...", 0, CRect(7, 201, 120, 215))
         .DefButton(IDOK, "OK", 0, CRect(140, 201, 190, 215))
-        .Button(IDCANCEL, "Cancel", 0, CRect(200, 201, 250, 215)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(200, 201, 250, 215));
+});
 
 constexpr int kDirectionButtons[] = {IDC_AUTO_FILTER_BOTH_SIDES, IDC_AUTO_FILTER_POSITIVE_ONLY,
                                      IDC_AUTO_FILTER_NEGATIVE_ONLY};

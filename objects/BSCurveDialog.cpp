@@ -23,8 +23,8 @@ using CurveDialog = BSCurveDialog;
 // The curve's length is measured to this tolerance for the description.
 constexpr double kDialogLengthTolerance = 0.0001;
 
-const platform::DialogRegistration bsCurveDialog(
-    platform::DialogTemplate(CurveDialog::IDD, "B-SPline Curve", CRect(0, 0, 191, 142))
+const platform::DialogRegistration bsCurveDialog([] {
+    return platform::DialogTemplate(CurveDialog::IDD, "B-SPline Curve", CRect(0, 0, 191, 142))
         .Static(-1, "Name:", 0, CRect(3, 11, 25, 19))
         .Edit(CurveDialog::kName, 0, CRect(29, 9, 127, 22))
         .Button(CurveDialog::kDump, "Dump", 0, CRect(136, 8, 186, 22))
@@ -39,7 +39,8 @@ const platform::DialogRegistration bsCurveDialog(
         .Button(CurveDialog::kColor, "Color", 0, CRect(128, 109, 186, 123))
         .DefButton(CurveDialog::kUpdate, "Update", 0, CRect(3, 124, 61, 138))
         .Button(CurveDialog::kMenu, "Menu", 0, CRect(65, 124, 123, 138))
-        .Button(IDCANCEL, "Close", 0, CRect(128, 124, 186, 138)));
+        .Button(IDCANCEL, "Close", 0, CRect(128, 124, 186, 138));
+});
 } // namespace
 
 BSCurveDialog::BSCurveDialog(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)

@@ -14,8 +14,8 @@ namespace
 constexpr const char* kPlacementSection = "windows";
 constexpr const char* kPlacementKey = "ContainerDialog";
 
-const platform::DialogRegistration containerDialog(
-    platform::DialogTemplate(ContainerDialog::IDD, "Group", CRect(0, 0, 225, 166))
+const platform::DialogRegistration containerDialog([] {
+    return platform::DialogTemplate(ContainerDialog::IDD, "Group", CRect(0, 0, 225, 166))
         .Static(-1, "Collection:")
         .Static(IDC_POINT_GROUP_COLLECTION, "")
         .Static(-1, "Name:")
@@ -28,7 +28,8 @@ const platform::DialogRegistration containerDialog(
         .Button(IDC_COLOR, "Color")
         .DefButton(IDOK, "Update")
         .Button(IDC_POINT_GROUP_MENU, "Menu")
-        .Button(IDCANCEL, "Close"));
+        .Button(IDCANCEL, "Close");
+});
 } // namespace
 
 ContainerDialog::ContainerDialog(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)

@@ -13,14 +13,15 @@
 
 namespace
 {
-const platform::DialogRegistration collectionPropertiesDialog(
-    platform::DialogTemplate(DCollectionProperties::IDD, "Collection Properties", CRect(0, 0, 300, 260))
+const platform::DialogRegistration collectionPropertiesDialog([] {
+    return platform::DialogTemplate(DCollectionProperties::IDD, "Collection Properties", CRect(0, 0, 300, 260))
         .Static(IDC_COLLECTION_NAME_LINE, "")
         .Static(-1, "Notes:")
         .Edit(IDC_COLLECTION_NOTES, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL)
         .List(IDC_COLLECTION_COUNTS, LBS_NOSEL)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCollectionProperties::DCollectionProperties(Collection* collection, CWnd* parent)

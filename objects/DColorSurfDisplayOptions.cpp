@@ -7,8 +7,9 @@
 
 namespace
 {
-const platform::DialogRegistration colorSurfDisplayOptionsDialog(
-    platform::DialogTemplate(DColorSurfDisplayOptions::IDD, "Colorized Surface Display Options", CRect(0, 0, 200, 110))
+const platform::DialogRegistration colorSurfDisplayOptionsDialog([] {
+    return platform::DialogTemplate(DColorSurfDisplayOptions::IDD, "Colorized Surface Display Options",
+                                    CRect(0, 0, 200, 110))
         .Group("Color Bar Appearance")
         .Check(IDC_COLOR_SURF_SHOW_IN_VIEW, "Show In View")
         .Check(IDC_COLOR_SURF_SHOW_PERCENTAGES, "Show Percentages")
@@ -16,7 +17,8 @@ const platform::DialogRegistration colorSurfDisplayOptionsDialog(
         .EndGroup()
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel", WS_DISABLED)
-        .Button(IDC_COLOR_SURF_UPDATE, "Update", WS_DISABLED));
+        .Button(IDC_COLOR_SURF_UPDATE, "Update", WS_DISABLED);
+});
 } // namespace
 
 DColorSurfDisplayOptions::DColorSurfDisplayOptions(const ColorSurfDisplayOpt& values, CWnd* parent)

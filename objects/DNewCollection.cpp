@@ -5,14 +5,15 @@
 
 namespace
 {
-const platform::DialogRegistration
-    newCollectionDialog(platform::DialogTemplate(DNewCollection::IDD, "New Collection", CRect(0, 0, 220, 110))
-                            .Group("Name")
-                            .Edit(IDC_COLLECTION_NAME)
-                            .EndGroup()
-                            .Check(IDC_SET_DEFAULT_COLLECTION, "Set as Default Collection")
-                            .DefButton(IDOK, "OK")
-                            .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration newCollectionDialog([] {
+    return platform::DialogTemplate(DNewCollection::IDD, "New Collection", CRect(0, 0, 220, 110))
+        .Group("Name")
+        .Edit(IDC_COLLECTION_NAME)
+        .EndGroup()
+        .Check(IDC_SET_DEFAULT_COLLECTION, "Set as Default Collection")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DNewCollection::DNewCollection(CWnd* parent) : CDialog(IDD, parent) {}

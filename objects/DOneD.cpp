@@ -8,25 +8,28 @@ namespace
 {
 constexpr int kMostNoteCharacters = 100;
 
-const platform::DialogRegistration setDialog(platform::DialogTemplate(DOneD::IDD, "1-D Data Set", CRect(0, 0, 200, 150))
-                                                 .Static(-1, "Name")
-                                                 .Edit(IDC_ONED_NAME)
-                                                 .Static(-1, "")
-                                                 .Static(-1, "")
-                                                 .Static(-1, "")
-                                                 .Static(-1, "Notes:")
-                                                 .Edit(IDC_ONED_NOTES, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL)
-                                                 .DefButton(IDOK, "OK")
-                                                 .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration setDialog([] {
+    return platform::DialogTemplate(DOneD::IDD, "1-D Data Set", CRect(0, 0, 200, 150))
+        .Static(-1, "Name")
+        .Edit(IDC_ONED_NAME)
+        .Static(-1, "")
+        .Static(-1, "")
+        .Static(-1, "")
+        .Static(-1, "Notes:")
+        .Edit(IDC_ONED_NOTES, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration itemDialog(platform::DialogTemplate(DOneDItem::IDD, "1-D Data Item",
-                                                                       CRect(0, 0, 160, 80))
-                                                  .Static(-1, "Name")
-                                                  .Edit(IDC_ONED_ITEM_NAME)
-                                                  .Static(-1, "Value")
-                                                  .Edit(IDC_ONED_ITEM_VALUE)
-                                                  .DefButton(IDOK, "OK")
-                                                  .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration itemDialog([] {
+    return platform::DialogTemplate(DOneDItem::IDD, "1-D Data Item", CRect(0, 0, 160, 80))
+        .Static(-1, "Name")
+        .Edit(IDC_ONED_ITEM_NAME)
+        .Static(-1, "Value")
+        .Edit(IDC_ONED_ITEM_VALUE)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DOneD::OnInitDialog()

@@ -13,43 +13,45 @@ namespace
 {
 using Alt = DParabAlt;
 
-const platform::DialogRegistration alternativeDialog(platform::DialogTemplate(Alt::IDD, "Alternative Parameters",
-                                                                              CRect(0, 0, 220, 170))
-                                                         .Group("Focus")
-                                                         .Edit(Alt::kFocusX)
-                                                         .Edit(Alt::kFocusY)
-                                                         .Edit(Alt::kFocusZ)
-                                                         .EndGroup()
-                                                         .Group("Vertex")
-                                                         .Edit(Alt::kVertexX, WS_DISABLED)
-                                                         .Edit(Alt::kVertexY, WS_DISABLED)
-                                                         .Edit(Alt::kVertexZ, WS_DISABLED)
-                                                         .EndGroup()
-                                                         .Button(Alt::kSetVertex, "Set Vertex")
-                                                         .Group("Directrix")
-                                                         .Static(-1, "A")
-                                                         .Edit(Alt::kA)
-                                                         .Static(-1, "B")
-                                                         .Edit(Alt::kB)
-                                                         .Static(-1, "C")
-                                                         .Edit(Alt::kC)
-                                                         .Static(-1, "D")
-                                                         .Edit(Alt::kD)
-                                                         .EndGroup()
-                                                         .Button(Alt::kUpdate, "Update")
-                                                         .Button(Alt::kReset, "Reset")
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration alternativeDialog([] {
+    return platform::DialogTemplate(Alt::IDD, "Alternative Parameters", CRect(0, 0, 220, 170))
+        .Group("Focus")
+        .Edit(Alt::kFocusX)
+        .Edit(Alt::kFocusY)
+        .Edit(Alt::kFocusZ)
+        .EndGroup()
+        .Group("Vertex")
+        .Edit(Alt::kVertexX, WS_DISABLED)
+        .Edit(Alt::kVertexY, WS_DISABLED)
+        .Edit(Alt::kVertexZ, WS_DISABLED)
+        .EndGroup()
+        .Button(Alt::kSetVertex, "Set Vertex")
+        .Group("Directrix")
+        .Static(-1, "A")
+        .Edit(Alt::kA)
+        .Static(-1, "B")
+        .Edit(Alt::kB)
+        .Static(-1, "C")
+        .Edit(Alt::kC)
+        .Static(-1, "D")
+        .Edit(Alt::kD)
+        .EndGroup()
+        .Button(Alt::kUpdate, "Update")
+        .Button(Alt::kReset, "Reset")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration
-    setVertexDialog(platform::DialogTemplate(DParabSetVertex::IDD, "Set Paraboloid Vertex", CRect(0, 0, 160, 70))
-                        .Group("Vertex X,Y,Z")
-                        .Edit(DParabSetVertex::kX)
-                        .Edit(DParabSetVertex::kY)
-                        .Edit(DParabSetVertex::kZ)
-                        .EndGroup()
-                        .DefButton(IDOK, "OK")
-                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration setVertexDialog([] {
+    return platform::DialogTemplate(DParabSetVertex::IDD, "Set Paraboloid Vertex", CRect(0, 0, 160, 70))
+        .Group("Vertex X,Y,Z")
+        .Edit(DParabSetVertex::kX)
+        .Edit(DParabSetVertex::kY)
+        .Edit(DParabSetVertex::kZ)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 Vector ToWorld(const CTDoc* doc, const Vector& working)
 {

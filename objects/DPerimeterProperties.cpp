@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration perimeterDialog(
-    platform::DialogTemplate(DPerimeterProperties::IDD, "Perimeter Properties", CRect(0, 0, 200, 150))
+const platform::DialogRegistration perimeterDialog([] {
+    return platform::DialogTemplate(DPerimeterProperties::IDD, "Perimeter Properties", CRect(0, 0, 200, 150))
         .Static(-1, "Collection:")
         .Static(IDC_OBJECT_COLLECTION, "")
         .Static(-1, "Name:")
@@ -22,7 +22,8 @@ const platform::DialogRegistration perimeterDialog(
         .EndGroup()
         .Button(IDC_COLOR, "Color")
         .DefButton(IDOK, "Apply")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPerimeterProperties::DPerimeterProperties(ModelessDialogTracker* tracker)

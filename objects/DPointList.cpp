@@ -19,15 +19,16 @@
 
 namespace
 {
-const platform::DialogRegistration pointListDialog(
-    platform::DialogTemplate(DPointList::IDD, "Point List", CRect(0, 0, 340, 220))
+const platform::DialogRegistration pointListDialog([] {
+    return platform::DialogTemplate(DPointList::IDD, "Point List", CRect(0, 0, 340, 220))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Button(IDC_PL_REFRESH, "Refresh", 0, CRect(5, 5, 55, 19))
         .Button(IDC_PL_COPY, "Copy to Clipboard", 0, CRect(60, 5, 130, 19))
         .Button(IDC_PL_EXPORT, "Export to Text File", 0, CRect(135, 5, 205, 19))
         .Button(IDC_PL_COORDINATES, "Coordinate System", 0, CRect(210, 5, 280, 19))
         .Button(IDC_PL_EDIT, "Edit", 0, CRect(285, 5, 335, 19))
-        .ListView(IDC_PL_LIST, 0x1 | 0x200 /* report, edit labels */, CRect(5, 24, 335, 215)));
+        .ListView(IDC_PL_LIST, 0x1 | 0x200 /* report, edit labels */, CRect(5, 24, 335, 215));
+});
 
 const platform::MenuRegistration pointListMenu(
     IDR_POINT_LIST_MENU,

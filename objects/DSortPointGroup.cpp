@@ -45,7 +45,7 @@ platform::DialogTemplate SortTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration sortPointGroupDialog(SortTemplate());
+const platform::DialogRegistration sortPointGroupDialog([] { return SortTemplate(); });
 } // namespace
 
 DSortPointGroup::DSortPointGroup(const PointSortInstructions& instructions, CWnd* parent)

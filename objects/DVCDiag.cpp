@@ -17,20 +17,21 @@
 
 namespace
 {
-const platform::DialogRegistration vectorGroupDialog(platform::DialogTemplate(DVCDiag::IDD, "Vector Group Properties",
-                                                                              CRect(0, 0, 220, 150))
-                                                         .Static(-1, "Name:")
-                                                         .Static(IDC_OBJECT_STATUS, "")
-                                                         .Static(IDC_OBJECT_COLLECTION, "")
-                                                         .Button(IDC_VG_DISPLAY_SETTINGS, "Display Settings")
-                                                         .Button(IDC_VG_COLORIZATION, "Colorization")
-                                                         .Button(IDC_VG_MAKE_DEFAULT, "Make Default")
-                                                         .Button(IDC_VG_APPLY_TO, "Apply To...")
-                                                         .Button(IDC_VG_REVERSE, "Reverse")
-                                                         .Button(IDC_VG_REPORT, "Report")
-                                                         .Button(IDC_VG_MAKE_CHART, "Make new Chart")
-                                                         .Button(IDC_VG_UPDATE_CHART, "Update Chart")
-                                                         .Button(IDC_CLOSE, "Close"));
+const platform::DialogRegistration vectorGroupDialog([] {
+    return platform::DialogTemplate(DVCDiag::IDD, "Vector Group Properties", CRect(0, 0, 220, 150))
+        .Static(-1, "Name:")
+        .Static(IDC_OBJECT_STATUS, "")
+        .Static(IDC_OBJECT_COLLECTION, "")
+        .Button(IDC_VG_DISPLAY_SETTINGS, "Display Settings")
+        .Button(IDC_VG_COLORIZATION, "Colorization")
+        .Button(IDC_VG_MAKE_DEFAULT, "Make Default")
+        .Button(IDC_VG_APPLY_TO, "Apply To...")
+        .Button(IDC_VG_REVERSE, "Reverse")
+        .Button(IDC_VG_REPORT, "Report")
+        .Button(IDC_VG_MAKE_CHART, "Make new Chart")
+        .Button(IDC_VG_UPDATE_CHART, "Update Chart")
+        .Button(IDC_CLOSE, "Close");
+});
 } // namespace
 
 DVCDiag::DVCDiag(ModelessDialogTracker* tracker, VectorContainer* group)

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration displayOptionsDialog(
-    platform::DialogTemplate(DVCDisplayOptions::IDD, "Vector Group Display Options", CRect(0, 0, 200, 190))
+const platform::DialogRegistration displayOptionsDialog([] {
+    return platform::DialogTemplate(DVCDisplayOptions::IDD, "Vector Group Display Options", CRect(0, 0, 200, 190))
         .Check(IDC_VG_INDICATE_VALUES, "Indicate Values")
         .Static(-1, "Vector Magnification")
         .Edit(IDC_VG_MAGNIFICATION)
@@ -26,7 +26,8 @@ const platform::DialogRegistration displayOptionsDialog(
         .EndGroup()
         .Button(IDC_VG_UPDATE, "Update")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DVCDisplayOptions::DVCDisplayOptions(VectorContainerDisplayOpt& options)

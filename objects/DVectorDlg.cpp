@@ -6,16 +6,17 @@
 
 namespace
 {
-const platform::DialogRegistration vectorValueDialog(platform::DialogTemplate(DVectorDlg::IDD, "Vector Properties",
-                                                                              CRect(0, 0, 160, 90))
-                                                         .Static(-1, "X")
-                                                         .Edit(IDC_VECTOR_VALUE_X)
-                                                         .Static(-1, "Y")
-                                                         .Edit(IDC_VECTOR_VALUE_Y)
-                                                         .Static(-1, "Z")
-                                                         .Edit(IDC_VECTOR_VALUE_Z)
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration vectorValueDialog([] {
+    return platform::DialogTemplate(DVectorDlg::IDD, "Vector Properties", CRect(0, 0, 160, 90))
+        .Static(-1, "X")
+        .Edit(IDC_VECTOR_VALUE_X)
+        .Static(-1, "Y")
+        .Edit(IDC_VECTOR_VALUE_Y)
+        .Static(-1, "Z")
+        .Edit(IDC_VECTOR_VALUE_Z)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DVectorDlg::DVectorDlg(CWnd* parent) : CDialog(IDD, parent) {}

@@ -15,31 +15,32 @@
 
 namespace
 {
-const platform::DialogRegistration
-    vectorPropertiesDialog(platform::DialogTemplate(DVectorProps::IDD, "Vector Properties", CRect(0, 0, 230, 250))
-                               .Static(-1, "Vector:")
-                               .Edit(IDC_VECTOR_NAME)
-                               .Static(-1, "Group:")
-                               .Edit(IDC_VECTOR_GROUP, ES_READONLY)
-                               .Static(-1, "Collection:")
-                               .Edit(IDC_VECTOR_COLLECTION, ES_READONLY)
-                               .Group("Begin Location")
-                               .Static(IDC_VECTOR_BEGIN_X, "")
-                               .Static(IDC_VECTOR_BEGIN_Y, "")
-                               .Static(IDC_VECTOR_BEGIN_Z, "")
-                               .EndGroup()
-                               .Group("Delta")
-                               .Static(IDC_VECTOR_DELTA_X, "")
-                               .Static(IDC_VECTOR_DELTA_Y, "")
-                               .Static(IDC_VECTOR_DELTA_Z, "")
-                               .EndGroup()
-                               .Static(IDC_VECTOR_MAGNITUDE, "")
-                               .Group("Notes:")
-                               .Edit(IDC_VECTOR_NOTES, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL)
-                               .EndGroup()
-                               .Button(IDC_VECTOR_GROUP_PROPERTIES, "Group Properties")
-                               .Button(IDC_VECTOR_MAKE_LINE, "Make Line")
-                               .DefButton(IDOK, "OK"));
+const platform::DialogRegistration vectorPropertiesDialog([] {
+    return platform::DialogTemplate(DVectorProps::IDD, "Vector Properties", CRect(0, 0, 230, 250))
+        .Static(-1, "Vector:")
+        .Edit(IDC_VECTOR_NAME)
+        .Static(-1, "Group:")
+        .Edit(IDC_VECTOR_GROUP, ES_READONLY)
+        .Static(-1, "Collection:")
+        .Edit(IDC_VECTOR_COLLECTION, ES_READONLY)
+        .Group("Begin Location")
+        .Static(IDC_VECTOR_BEGIN_X, "")
+        .Static(IDC_VECTOR_BEGIN_Y, "")
+        .Static(IDC_VECTOR_BEGIN_Z, "")
+        .EndGroup()
+        .Group("Delta")
+        .Static(IDC_VECTOR_DELTA_X, "")
+        .Static(IDC_VECTOR_DELTA_Y, "")
+        .Static(IDC_VECTOR_DELTA_Z, "")
+        .EndGroup()
+        .Static(IDC_VECTOR_MAGNITUDE, "")
+        .Group("Notes:")
+        .Edit(IDC_VECTOR_NOTES, ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL)
+        .EndGroup()
+        .Button(IDC_VECTOR_GROUP_PROPERTIES, "Group Properties")
+        .Button(IDC_VECTOR_MAKE_LINE, "Make Line")
+        .DefButton(IDOK, "OK");
+});
 
 // "X   12.3400": the axis and the rounded value at the job's decimal places.
 CString AxisText(const char* axis, int places, double value)

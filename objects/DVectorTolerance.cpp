@@ -5,10 +5,11 @@
 
 namespace
 {
-const platform::DialogRegistration
-    vectorToleranceDialog(VectorLimitsDialog::Layout(DVectorTolerance::IDD, "Vector Tolerance", "High Tolerance",
-                                                     "Low Tolerance", {IDC_VECTOR_TOLERANCE_ENABLE_ALL, "Enable All"},
-                                                     {IDC_VECTOR_TOLERANCE_DISABLE_ALL, "Disable All"}));
+const platform::DialogRegistration vectorToleranceDialog([] {
+    return VectorLimitsDialog::Layout(DVectorTolerance::IDD, "Vector Tolerance", "High Tolerance", "Low Tolerance",
+                                      {IDC_VECTOR_TOLERANCE_ENABLE_ALL, "Enable All"},
+                                      {IDC_VECTOR_TOLERANCE_DISABLE_ALL, "Disable All"});
+});
 } // namespace
 
 DVectorTolerance::DVectorTolerance() : VectorLimitsDialog(IDD)

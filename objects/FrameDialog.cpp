@@ -18,8 +18,8 @@
 
 namespace
 {
-const platform::DialogRegistration frameDialog(
-    platform::DialogTemplate(FrameDialog::IDD, "Frame", CRect(0, 0, 220, 230))
+const platform::DialogRegistration frameDialog([] {
+    return platform::DialogTemplate(FrameDialog::IDD, "Frame", CRect(0, 0, 220, 230))
         .Static(-1, "Collection:")
         .Static(IDC_OBJECT_COLLECTION, "")
         .Static(-1, "Name:")
@@ -38,7 +38,8 @@ const platform::DialogRegistration frameDialog(
         .EndGroup()
         .DefButton(IDOK, "Update")
         .Button(IDC_MENU, "Menu")
-        .Button(IDC_CLOSE, "Close"));
+        .Button(IDC_CLOSE, "Close");
+});
 
 Collection* CollectionOf(const Frame& frame)
 {

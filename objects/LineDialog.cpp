@@ -24,8 +24,8 @@ constexpr UINT kLineCoordinateFields[] = {IDC_LINE_BEGIN_X, IDC_LINE_BEGIN_Y, ID
                                       IDC_LINE_END_X,   IDC_LINE_END_Y,   IDC_LINE_END_Z};
 constexpr UINT kLineRayControls[] = {IDC_LINE_LENGTH, IDC_LINE_LENGTH_SPIN, IDC_LINE_TRANSFORM};
 
-const platform::DialogRegistration lineDialog(
-    platform::DialogTemplate(LineDialog::IDD, "Line", CRect(0, 0, 240, 230))
+const platform::DialogRegistration lineDialog([] {
+    return platform::DialogTemplate(LineDialog::IDD, "Line", CRect(0, 0, 240, 230))
         .Static(-1, "Collection:")
         .Static(IDC_OBJECT_COLLECTION, "")
         .Static(-1, "Name:")
@@ -68,7 +68,8 @@ const platform::DialogRegistration lineDialog(
         .Button(IDC_COLOR, "Color")
         .DefButton(IDOK, "Update")
         .Button(IDC_LINE_MENU, "Menu")
-        .Button(IDCANCEL, "Close"));
+        .Button(IDCANCEL, "Close");
+});
 
 CString LineCollectionName(const Blob& object)
 {

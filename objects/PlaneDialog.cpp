@@ -19,8 +19,8 @@ namespace
 constexpr const char* kPlanePlacementSection = "windows";
 constexpr const char* kPlanePlacementKey = "PlaneDialog";
 
-const platform::DialogRegistration planeDialog(
-    platform::DialogTemplate(PlaneDialog::IDD, "Plane", CRect(0, 0, 200, 200))
+const platform::DialogRegistration planeDialog([] {
+    return platform::DialogTemplate(PlaneDialog::IDD, "Plane", CRect(0, 0, 200, 200))
         .Static(-1, "Collection:")
         .Static(IDC_OBJECT_COLLECTION, "")
         .Static(-1, "Name:")
@@ -40,7 +40,8 @@ const platform::DialogRegistration planeDialog(
         .Button(IDC_COLOR, "Color")
         .DefButton(IDOK, "Update")
         .Button(IDC_PLANE_MENU, "Menu")
-        .Button(IDCANCEL, "Close"));
+        .Button(IDCANCEL, "Close");
+});
 
 CString PlaneCollectionName(const Blob& object)
 {

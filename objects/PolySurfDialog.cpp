@@ -10,18 +10,19 @@
 
 namespace
 {
-const platform::DialogRegistration polySurfDialog(platform::DialogTemplate(PolySurfDialog::IDD, "PolySurf",
-                                                                           CRect(0, 0, 186, 108))
-                                                      .Static(-1, "Name:")
-                                                      .Edit(IDC_POLY_SURF_NAME)
-                                                      .Static(PolySurfDialog::kStatsId, "Stats")
-                                                      .Static(IDC_POLY_SURF_SOURCE, "Source")
-                                                      .Button(IDC_TRANSFORM, "Transform")
-                                                      .Button(IDC_POLY_SURF_DISPLAY_OPTIONS, "Display Options")
-                                                      .Button(IDC_COLOR, "Color")
-                                                      .DefButton(IDOK, "Update")
-                                                      .Button(PolySurfDialog::kMenuId, "Menu")
-                                                      .Button(IDCANCEL, "Close"));
+const platform::DialogRegistration polySurfDialog([] {
+    return platform::DialogTemplate(PolySurfDialog::IDD, "PolySurf", CRect(0, 0, 186, 108))
+        .Static(-1, "Name:")
+        .Edit(IDC_POLY_SURF_NAME)
+        .Static(PolySurfDialog::kStatsId, "Stats")
+        .Static(IDC_POLY_SURF_SOURCE, "Source")
+        .Button(IDC_TRANSFORM, "Transform")
+        .Button(IDC_POLY_SURF_DISPLAY_OPTIONS, "Display Options")
+        .Button(IDC_COLOR, "Color")
+        .DefButton(IDOK, "Update")
+        .Button(PolySurfDialog::kMenuId, "Menu")
+        .Button(IDCANCEL, "Close");
+});
 } // namespace
 
 PolySurfDialog::PolySurfDialog(ModelessDialogTracker* tracker)

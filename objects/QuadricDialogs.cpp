@@ -97,10 +97,13 @@ platform::DialogTemplate DishTemplate(UINT id, const char* caption, const char* 
     return t;
 }
 
-const platform::DialogRegistration cylinderDialog(CylinderTemplate());
-const platform::DialogRegistration coneDialog(DishTemplate(ConeDialog::IDD, "Cone", "Included Angle", false));
-const platform::DialogRegistration paraboloidDialog(DishTemplate(ParaboloidDialog::IDD, "Paraboloid", "Focal Length",
-                                                                 true));
+const platform::DialogRegistration cylinderDialog([] { return CylinderTemplate(); });
+const platform::DialogRegistration coneDialog([] {
+    return DishTemplate(ConeDialog::IDD, "Cone", "Included Angle", false);
+});
+const platform::DialogRegistration paraboloidDialog([] {
+    return DishTemplate(ParaboloidDialog::IDD, "Paraboloid", "Focal Length", true);
+});
 
 const UserDefaultParameters* SpinSteps()
 {

@@ -14,23 +14,24 @@
 
 namespace
 {
-const platform::DialogRegistration
-    trimmedSurfDialog(platform::DialogTemplate(TrimmedSurfDialog::IDD, "Trimmed Surface", CRect(0, 0, 200, 120))
-                          .Static(-1, "Collection:")
-                          .Static(IDC_OBJECT_COLLECTION, "")
-                          .Static(-1, "Name:")
-                          .Edit(TrimmedSurfDialog::kNameId)
-                          .Static(IDC_TRIMMED_SURF_SOURCE, "Source")
-                          .Button(TrimmedSurfDialog::kReverseId, "Reverse")
-                          .Button(IDC_TRANSFORM, "Transform")
-                          .Button(IDC_COLOR, "Color")
-                          .Button(IDC_TRIMMED_SURF_STATS, "Physical Stats")
-                          .Button(TrimmedSurfDialog::kMenuId, "Menu")
-                          .DefButton(IDC_TRIMMED_SURF_UPDATE, "Update")
-                          .Button(IDCANCEL, "Close")
-                          .Button(TrimmedSurfDialog::kDetailsId, "Details", WS_DISABLED)
-                          .Button(IDC_TRIMMED_SURF_VALIDATE, "Validate", WS_DISABLED)
-                          .Button(IDC_TRIMMED_SURF_VALIDATE_ALL, "Validate All", WS_DISABLED));
+const platform::DialogRegistration trimmedSurfDialog([] {
+    return platform::DialogTemplate(TrimmedSurfDialog::IDD, "Trimmed Surface", CRect(0, 0, 200, 120))
+        .Static(-1, "Collection:")
+        .Static(IDC_OBJECT_COLLECTION, "")
+        .Static(-1, "Name:")
+        .Edit(TrimmedSurfDialog::kNameId)
+        .Static(IDC_TRIMMED_SURF_SOURCE, "Source")
+        .Button(TrimmedSurfDialog::kReverseId, "Reverse")
+        .Button(IDC_TRANSFORM, "Transform")
+        .Button(IDC_COLOR, "Color")
+        .Button(IDC_TRIMMED_SURF_STATS, "Physical Stats")
+        .Button(TrimmedSurfDialog::kMenuId, "Menu")
+        .DefButton(IDC_TRIMMED_SURF_UPDATE, "Update")
+        .Button(IDCANCEL, "Close")
+        .Button(TrimmedSurfDialog::kDetailsId, "Details", WS_DISABLED)
+        .Button(IDC_TRIMMED_SURF_VALIDATE, "Validate", WS_DISABLED)
+        .Button(IDC_TRIMMED_SURF_VALIDATE_ALL, "Validate All", WS_DISABLED);
+});
 } // namespace
 
 void TrimmedSurf::OpenPropertiesDialog()

@@ -23,8 +23,8 @@ IMPLEMENT_DYNAMIC(DMeasPlan, CDialog)
 namespace
 {
 
-const platform::DialogRegistration runPanelDialog(
-    platform::DialogTemplate(IDD_MEAS_PLAN, "Measurement Plan", CRect(0, 0, 260, 320))
+const platform::DialogRegistration runPanelDialog([] {
+    return platform::DialogTemplate(IDD_MEAS_PLAN, "Measurement Plan", CRect(0, 0, 260, 320))
         .ListView(IDC_MP_STEP_LIST, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS)
         .Button(IDC_MP_START_PAUSE, "Start - Pause Toggle")
         .Button(IDC_MP_SINGLE_STEP, "Single Step Execute")
@@ -32,7 +32,8 @@ const platform::DialogRegistration runPanelDialog(
         .Button(IDC_MP_BACK, "Back one step")
         .Button(IDC_MP_FORWARD, "Fwd to Next Step")
         .Button(IDC_MP_DONE, "Done")
-        .Button(IDC_MP_TERMINATE_ALL, "Terminate All MPs"));
+        .Button(IDC_MP_TERMINATE_ALL, "Terminate All MPs");
+});
 
 // The status images in list order; a step's status picks its image through kImageOfStatus.
 constexpr UINT kStatusIcons[] = {IDI_MP_STEP_RUNNING, IDI_MP_STEP_SUCCESS, IDI_MP_STEP_FAILURE,

@@ -17,20 +17,20 @@ std::vector<CString> FormatNames()
     return names;
 }
 
-const platform::DialogRegistration
-    optionsDialog(platform::DialogTemplate(IDD_TEXT_IMPORT, "ASCII Import Options", CRect(0, 0, 280, 170))
-                      .Static(IDC_TEXT_SOURCE, "")
-                      .Static(IDC_STATIC, "Format:")
-                      .Combo(IDC_TEXT_FORMAT, CBS_DROPDOWNLIST, FormatNames())
-                      .Static(IDC_STATIC, "File Units:")
-                      .Combo(IDC_TEXT_UNITS, CBS_DROPDOWNLIST,
-                             {"Inches", "Meters", "Millimeters", "Centimeters", "Feet"})
-                      .Static(IDC_STATIC, "Group Name:")
-                      .Edit(IDC_TEXT_OBJECT_NAME)
-                      .Check(IDC_TEXT_CLOUD, "Import as Cloud")
-                      .Check(IDC_TEXT_UNIQUE_NAME, "Unique Group Name")
-                      .DefButton(IDOK, "OK")
-                      .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration optionsDialog([] {
+    return platform::DialogTemplate(IDD_TEXT_IMPORT, "ASCII Import Options", CRect(0, 0, 280, 170))
+        .Static(IDC_TEXT_SOURCE, "")
+        .Static(IDC_STATIC, "Format:")
+        .Combo(IDC_TEXT_FORMAT, CBS_DROPDOWNLIST, FormatNames())
+        .Static(IDC_STATIC, "File Units:")
+        .Combo(IDC_TEXT_UNITS, CBS_DROPDOWNLIST, {"Inches", "Meters", "Millimeters", "Centimeters", "Feet"})
+        .Static(IDC_STATIC, "Group Name:")
+        .Edit(IDC_TEXT_OBJECT_NAME)
+        .Check(IDC_TEXT_CLOUD, "Import as Cloud")
+        .Check(IDC_TEXT_UNIQUE_NAME, "Unique Group Name")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DTextImportOptions::DTextImportOptions(TextImport& import, CWnd* parent)

@@ -14,8 +14,8 @@ namespace
 {
 using namespace quillon;
 
-const platform::DialogRegistration groupManagerDialog(
-    platform::DialogTemplate(IDD_GROUP_MANAGER, "Group Manager", CRect(0, 0, 260, 260))
+const platform::DialogRegistration groupManagerDialog([] {
+    return platform::DialogTemplate(IDD_GROUP_MANAGER, "Group Manager", CRect(0, 0, 260, 260))
         .Tree(IDC_GROUP_MANAGER_TREE)
         .Static(IDC_STATIC, "Name:")
         .Edit(IDC_GROUP_MANAGER_NAME)
@@ -27,7 +27,8 @@ const platform::DialogRegistration groupManagerDialog(
         .Button(IDC_GROUP_MANAGER_NEW_GROUP, "New Group")
         .Button(IDC_GROUP_MANAGER_NEW_POINT, "New Point")
         .Button(IDC_GROUP_MANAGER_PROPERTIES, "Properties")
-        .DefButton(IDOK, "Close"));
+        .DefButton(IDOK, "Close");
+});
 
 // Every group with its points, in the adapter's order.
 void ForEachGroup(GroupManagerWrapper& adapter, const std::function<void(const GroupManagerRecord&)>& group,

@@ -6,9 +6,9 @@
 
 namespace
 {
-const platform::DialogRegistration autoWeightingDialog(
-    platform::DialogTemplate(IDD_AUTO_RELATIONSHIP_WEIGHTING, "Auto Relationship Weighting Modes",
-                             CRect(0, 0, 330, 90))
+const platform::DialogRegistration autoWeightingDialog([] {
+    return platform::DialogTemplate(IDD_AUTO_RELATIONSHIP_WEIGHTING, "Auto Relationship Weighting Modes",
+                                    CRect(0, 0, 330, 90))
         .Radio(IDC_AUTO_WEIGHT_BY_COUNT,
                "Normalize on equation count: Make all relationships equally important regardless of the number of "
                "equations in each",
@@ -18,7 +18,8 @@ const platform::DialogRegistration autoWeightingDialog(
                "large tolerance widths",
                0, CRect(7, 35, 323, 58))
         .DefButton(IDOK, "OK", 0, CRect(200, 68, 258, 83))
-        .Button(IDCANCEL, "Cancel", 0, CRect(265, 68, 323, 83)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(265, 68, 323, 83));
+});
 } // namespace
 
 BOOL DAutoRelationshipWeighting::OnInitDialog()

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration axisConstraintDialog(
-    platform::DialogTemplate(DAxisConstraint::IDD, "Direction Relationship Constraints", CRect(0, 0, 260, 110))
+const platform::DialogRegistration axisConstraintDialog([] {
+    return platform::DialogTemplate(DAxisConstraint::IDD, "Direction Relationship Constraints", CRect(0, 0, 260, 110))
         .Group("Angle Between Vectors (deg.)")
         .Check(IDC_HIGH_LIMIT_ON, "High Limit")
         .Edit(IDC_HIGH_LIMIT)
@@ -21,7 +21,8 @@ const platform::DialogRegistration axisConstraintDialog(
         .Edit(IDC_LENGTH_LOW)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DAxisConstraint::DAxisConstraint(CWnd* parent) : CDialog(IDD, parent) {}

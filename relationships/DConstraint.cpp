@@ -6,18 +6,19 @@
 
 namespace
 {
-const platform::DialogRegistration constraintDialog(platform::DialogTemplate(DConstraint::IDD, "Constraint",
-                                                                             CRect(0, 0, 200, 110))
-                                                        .Check(IDC_HIGH_LIMIT_ON, "High Limit")
-                                                        .Edit(IDC_HIGH_LIMIT)
-                                                        .Check(IDC_LOW_LIMIT_ON, "Low Limit")
-                                                        .Edit(IDC_LOW_LIMIT)
-                                                        .Group("Preset Constraints")
-                                                        .Button(IDC_PRESET_NOMINAL, "Nominal")
-                                                        .Button(IDC_PRESET_NONE, "None")
-                                                        .EndGroup()
-                                                        .DefButton(IDOK, "OK")
-                                                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration constraintDialog([] {
+    return platform::DialogTemplate(DConstraint::IDD, "Constraint", CRect(0, 0, 200, 110))
+        .Check(IDC_HIGH_LIMIT_ON, "High Limit")
+        .Edit(IDC_HIGH_LIMIT)
+        .Check(IDC_LOW_LIMIT_ON, "Low Limit")
+        .Edit(IDC_LOW_LIMIT)
+        .Group("Preset Constraints")
+        .Button(IDC_PRESET_NOMINAL, "Nominal")
+        .Button(IDC_PRESET_NONE, "None")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DConstraint::DConstraint(CWnd* parent) : DTolerance(parent, IDD) {}

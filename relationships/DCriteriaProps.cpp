@@ -7,29 +7,30 @@
 
 namespace
 {
-const platform::DialogRegistration
-    criteriaPropsDialog(platform::DialogTemplate(DCriteriaProps::IDD, "Criteria Properties", CRect(0, 0, 220, 170))
-                            .Static(-1, "Name:")
-                            .Static(IDC_CRITERIA_NAME, "")
-                            .Check(IDC_HIGH_LIMIT_ON, "High Tolerance")
-                            .Edit(IDC_HIGH_LIMIT)
-                            .Check(IDC_LOW_LIMIT_ON, "Low Tolerance")
-                            .Edit(IDC_LOW_LIMIT)
-                            .Button(IDC_CRITERIA_SYMMETRIC, "Set Symmetric")
-                            .Group("Relationship Fitting Optimization")
-                            .Group("Delta")
-                            .Check(IDC_CRITERIA_OPTIMIZE_DELTA, "Include in optimization")
-                            .Static(-1, "Weight:")
-                            .Edit(IDC_CRITERIA_DELTA_WEIGHT)
-                            .EndGroup()
-                            .Group("Amount out of Tolerance")
-                            .Check(IDC_CRITERIA_OPTIMIZE_AMOUNT, "Include in optimization")
-                            .Static(-1, "Weight:")
-                            .Edit(IDC_CRITERIA_AMOUNT_WEIGHT)
-                            .EndGroup()
-                            .EndGroup()
-                            .DefButton(IDOK, "OK")
-                            .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration criteriaPropsDialog([] {
+    return platform::DialogTemplate(DCriteriaProps::IDD, "Criteria Properties", CRect(0, 0, 220, 170))
+        .Static(-1, "Name:")
+        .Static(IDC_CRITERIA_NAME, "")
+        .Check(IDC_HIGH_LIMIT_ON, "High Tolerance")
+        .Edit(IDC_HIGH_LIMIT)
+        .Check(IDC_LOW_LIMIT_ON, "Low Tolerance")
+        .Edit(IDC_LOW_LIMIT)
+        .Button(IDC_CRITERIA_SYMMETRIC, "Set Symmetric")
+        .Group("Relationship Fitting Optimization")
+        .Group("Delta")
+        .Check(IDC_CRITERIA_OPTIMIZE_DELTA, "Include in optimization")
+        .Static(-1, "Weight:")
+        .Edit(IDC_CRITERIA_DELTA_WEIGHT)
+        .EndGroup()
+        .Group("Amount out of Tolerance")
+        .Check(IDC_CRITERIA_OPTIMIZE_AMOUNT, "Include in optimization")
+        .Static(-1, "Weight:")
+        .Edit(IDC_CRITERIA_AMOUNT_WEIGHT)
+        .EndGroup()
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCriteriaProps::DCriteriaProps(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration frameConstraintDialog(
-    platform::DialogTemplate(DFrameConstraint::IDD, "Frame Constraint", CRect(0, 0, 240, 120))
+const platform::DialogRegistration frameConstraintDialog([] {
+    return platform::DialogTemplate(DFrameConstraint::IDD, "Frame Constraint", CRect(0, 0, 240, 120))
         .Group("Position Constraint")
         .Static(IDC_FRAME_POSITION_STATUS, "")
         .Button(IDC_FRAME_EDIT_POSITION, "Edit X,Y,Z,Mag Constraints")
@@ -17,7 +17,8 @@ const platform::DialogRegistration frameConstraintDialog(
         .Button(IDC_FRAME_EDIT_ORIENTATION, "Edit X,Y,Z,Mag Constraints")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 CString FrameConstraintStatus(const VectorConstraint& constraint)
 {

@@ -11,15 +11,15 @@
 
 namespace
 {
-const platform::DialogRegistration frameOfReferenceDialog(platform::DialogTemplate(DFrameOfReferenceWrapper::IDD,
-                                                                                   "Frame of Reference",
-                                                                                   CRect(0, 0, 200, 90))
-                                                              .Radio(IDC_FOR_WORKING_FRAME, "Use working frame")
-                                                              .Radio(IDC_FOR_OTHER_FRAME, "Use another frame")
-                                                              .Button(IDC_FOR_PICK, "Pick")
-                                                              .Static(IDC_FOR_FRAME_NAME, "")
-                                                              .DefButton(IDOK, "OK")
-                                                              .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration frameOfReferenceDialog([] {
+    return platform::DialogTemplate(DFrameOfReferenceWrapper::IDD, "Frame of Reference", CRect(0, 0, 200, 90))
+        .Radio(IDC_FOR_WORKING_FRAME, "Use working frame")
+        .Radio(IDC_FOR_OTHER_FRAME, "Use another frame")
+        .Button(IDC_FOR_PICK, "Pick")
+        .Static(IDC_FOR_FRAME_NAME, "")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DFrameOfReferenceWrapper::DFrameOfReferenceWrapper(CTDoc& doc, FrameOfReferenceWrapper& edited, CWnd* parent)

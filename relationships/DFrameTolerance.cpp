@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration frameToleranceDialog(
-    platform::DialogTemplate(DFrameTolerance::IDD, "Frame Tolerance", CRect(0, 0, 260, 140))
+const platform::DialogRegistration frameToleranceDialog([] {
+    return platform::DialogTemplate(DFrameTolerance::IDD, "Frame Tolerance", CRect(0, 0, 260, 140))
         .Group("Position Tolerance")
         .Static(IDC_FRAME_POSITION_STATUS, "")
         .Button(IDC_FRAME_EDIT_POSITION, "Edit X,Y,Z,Mag Tolerances")
@@ -21,7 +21,8 @@ const platform::DialogRegistration frameToleranceDialog(
         .Edit(IDC_LOW_LIMIT)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DFrameTolerance::DFrameTolerance(VectorTolerance& position, CWnd* parent) : CDialog(IDD, parent), m_position(position)

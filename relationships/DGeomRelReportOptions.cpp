@@ -9,8 +9,9 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsDialog(
-    platform::DialogTemplate(DGeomRelReportOptions::IDD, "Geometry Relationship Report Options", CRect(0, 0, 420, 240))
+const platform::DialogRegistration reportOptionsDialog([] {
+    return platform::DialogTemplate(DGeomRelReportOptions::IDD, "Geometry Relationship Report Options",
+                                    CRect(0, 0, 420, 240))
         .ListView(IDC_CRITERIA_LIST)
         .Button(IDC_CRITERIA_EDIT, "Edit")
         .Group("Order")
@@ -25,7 +26,8 @@ const platform::DialogRegistration reportOptionsDialog(
         .Button(IDC_CRITERIA_APPLY_TO_TYPE, "Apply to all of this type")
         .EndGroup()
         .Button(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr const char* kOptionsSection = "Windows";
 constexpr const char* kOptionsKey = "DGeomRelReportOptions";

@@ -14,21 +14,21 @@
 
 namespace
 {
-const platform::DialogRegistration geomRelTypeDialog(platform::DialogTemplate(DGeometryRelationshipType::IDD,
-                                                                       "Geometry Relationship Type",
-                                                                       CRect(0, 0, 180, 150))
-                                                  .Group("Select type of fit to perform")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE, "Circle")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE + 1, "Sphere")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE + 2, "Plane")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE + 3, "Line")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE + 4, "Cylinder")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE + 5, "Cone")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE + 6, "Paraboloid")
-                                                  .Radio(IDC_GEOM_REL_FIRST_TYPE + 7, "Ellipse")
-                                                  .EndGroup()
-                                                  .DefButton(IDOK, "OK")
-                                                  .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration geomRelTypeDialog([] {
+    return platform::DialogTemplate(DGeometryRelationshipType::IDD, "Geometry Relationship Type", CRect(0, 0, 180, 150))
+        .Group("Select type of fit to perform")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE, "Circle")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE + 1, "Sphere")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE + 2, "Plane")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE + 3, "Line")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE + 4, "Cylinder")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE + 5, "Cone")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE + 6, "Paraboloid")
+        .Radio(IDC_GEOM_REL_FIRST_TYPE + 7, "Ellipse")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DGeometryRelationshipType::DGeometryRelationshipType(CWnd* parent) : CDialog(IDD, parent) {}

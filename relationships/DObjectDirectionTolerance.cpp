@@ -7,9 +7,9 @@
 
 namespace
 {
-const platform::DialogRegistration directionToleranceDialog(
-    platform::DialogTemplate(DObjectDirectionTolerance::IDD, "Direction Relationship Tolerance",
-                             CRect(0, 0, 260, 110))
+const platform::DialogRegistration directionToleranceDialog([] {
+    return platform::DialogTemplate(DObjectDirectionTolerance::IDD, "Direction Relationship Tolerance",
+                                    CRect(0, 0, 260, 110))
         .Group("Angle Between Vectors (deg.)")
         .Check(IDC_HIGH_LIMIT_ON, "High Tolerance")
         .Edit(IDC_HIGH_LIMIT)
@@ -23,7 +23,8 @@ const platform::DialogRegistration directionToleranceDialog(
         .Edit(IDC_LENGTH_LOW)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 void ExchangeLimits(CDataExchange* dx, LimitValues& limits, int highOnId, int highId, int lowOnId, int lowId)
 {

@@ -6,9 +6,9 @@
 
 namespace
 {
-const platform::DialogRegistration directionPropertiesDialog(
-    platform::DialogTemplate(DObjectToObjectDirectionRelationshipProp::IDD, "Object to Object Direction Relationship",
-                             CRect(0, 0, 240, 100))
+const platform::DialogRegistration directionPropertiesDialog([] {
+    return platform::DialogTemplate(DObjectToObjectDirectionRelationshipProp::IDD,
+                                    "Object to Object Direction Relationship", CRect(0, 0, 240, 100))
         .Group("Nominal Value")
         .Static(IDC_STATIC, "Angle between vectors:")
         .Edit(IDC_DIRECTION_NOMINAL_VALUE)
@@ -16,7 +16,8 @@ const platform::DialogRegistration directionPropertiesDialog(
         .Static(IDC_STATIC, "If non-zero, then the angle presented will be the nominal value minus the actual angle.  "
                             "If zero, the actual angle value will be presented.")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DObjectToObjectDirectionRelationshipProp::DObjectToObjectDirectionRelationshipProp(CWnd* parent)

@@ -12,8 +12,8 @@
 
 namespace
 {
-const platform::DialogRegistration pipeCutPropertiesDialog(
-    platform::DialogTemplate(DPipeCutProperties::IDD, "Pipe Cut Properties", CRect(0, 0, 240, 170))
+const platform::DialogRegistration pipeCutPropertiesDialog([] {
+    return platform::DialogTemplate(DPipeCutProperties::IDD, "Pipe Cut Properties", CRect(0, 0, 240, 170))
         .Group("Proposed Cut")
         .Static(IDC_PIPE_PROPOSAL_TEXT, "")
         .Button(IDC_PIPE_MAKE_PROPOSED_CUT, "Make Proposed Cut")
@@ -29,7 +29,8 @@ const platform::DialogRegistration pipeCutPropertiesDialog(
         .Button(IDC_PIPE_FORCE_CUT_TO_FRAME, "Force CUT to Frame")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Done"));
+        .Button(IDCANCEL, "Done");
+});
 } // namespace
 
 DPipeCutProperties::DPipeCutProperties(PipeSegment& segment, CWnd* parent) : CDialog(IDD, parent), m_segment(segment)

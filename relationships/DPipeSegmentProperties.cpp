@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration pipeSegmentPropertiesDialog(
-    platform::DialogTemplate(DPipeSegmentProperties::IDD, "Pipe Segment Properties", CRect(0, 0, 220, 120))
+const platform::DialogRegistration pipeSegmentPropertiesDialog([] {
+    return platform::DialogTemplate(DPipeSegmentProperties::IDD, "Pipe Segment Properties", CRect(0, 0, 220, 120))
         .Group("Diameters")
         .Static(IDC_STATIC, "Inner")
         .Edit(IDC_PIPE_INNER)
@@ -21,7 +21,8 @@ const platform::DialogRegistration pipeSegmentPropertiesDialog(
         .Edit(IDC_PIPE_END)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPipeSegmentProperties::DPipeSegmentProperties(CWnd* parent) : CDialog(IDD, parent) {}

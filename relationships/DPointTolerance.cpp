@@ -10,20 +10,21 @@
 
 namespace
 {
-const platform::DialogRegistration
-    pointToleranceDialog(platform::DialogTemplate(DPointTolerance::IDD, "Point Tolerance", CRect(0, 0, 220, 150))
-                             .Button(IDC_PTOL_ADD, "Add")
-                             .Button(IDC_PTOL_DELETE, "Delete")
-                             .Group("Properties", IDC_PTOL_PROPERTIES)
-                             .Group("Relative to Frame:", IDC_PTOL_RELATIVE)
-                             .Static(IDC_PTOL_FRAME_NAME, "")
-                             .Button(IDC_PTOL_PICK_FRAME, "Pick Frame")
-                             .Button(IDC_PTOL_ACTIVE_FRAME, "Use Active Frame")
-                             .EndGroup()
-                             .Button(IDC_PTOL_TOLERANCE, "Tolerance")
-                             .EndGroup()
-                             .DefButton(IDOK, "OK")
-                             .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration pointToleranceDialog([] {
+    return platform::DialogTemplate(DPointTolerance::IDD, "Point Tolerance", CRect(0, 0, 220, 150))
+        .Button(IDC_PTOL_ADD, "Add")
+        .Button(IDC_PTOL_DELETE, "Delete")
+        .Group("Properties", IDC_PTOL_PROPERTIES)
+        .Group("Relative to Frame:", IDC_PTOL_RELATIVE)
+        .Static(IDC_PTOL_FRAME_NAME, "")
+        .Button(IDC_PTOL_PICK_FRAME, "Pick Frame")
+        .Button(IDC_PTOL_ACTIVE_FRAME, "Use Active Frame")
+        .EndGroup()
+        .Button(IDC_PTOL_TOLERANCE, "Tolerance")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kPropertyControls[] = {IDC_PTOL_PROPERTIES,  IDC_PTOL_RELATIVE,     IDC_PTOL_FRAME_NAME,
                                      IDC_PTOL_PICK_FRAME, IDC_PTOL_ACTIVE_FRAME, IDC_PTOL_TOLERANCE};

@@ -10,8 +10,8 @@
 
 namespace
 {
-const platform::DialogRegistration projectionOptionsDialog(
-    platform::DialogTemplate(DPtToSurfOpts::IDD, "Query Point To Surface Options", CRect(0, 0, 300, 260))
+const platform::DialogRegistration projectionOptionsDialog([] {
+    return platform::DialogTemplate(DPtToSurfOpts::IDD, "Query Point To Surface Options", CRect(0, 0, 300, 260))
         .Group("Make Vector Group")
         .Static(-1, "Offset Surface")
         .Check(IDC_PSO_OFFSET_TO_TARGET, "Offset surface to target")
@@ -39,7 +39,8 @@ const platform::DialogRegistration projectionOptionsDialog(
         .Edit(IDC_PSO_THICKNESS)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // Each output's box (m_bOutput order) and the order in which an opening single choice is looked for.
 constexpr int kOutputBoxes[7] = {IDC_PSO_PROBE_TO_OBJECT, IDC_PSO_OBJECT_TO_PROBE, IDC_PSO_OFFSET_TO_TARGET,

@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration queryOptionsDialog(
-    platform::DialogTemplate(DPtToSurfQueryOpts::IDD, "Query Point To Surface Options", CRect(0, 0, 260, 200))
+const platform::DialogRegistration queryOptionsDialog([] {
+    return platform::DialogTemplate(DPtToSurfQueryOpts::IDD, "Query Point To Surface Options", CRect(0, 0, 260, 200))
         .Group("Indicator Style")
         .Radio(IDC_PSQ_PROBE_TO_OBJECT, "Probe to object")
         .Radio(IDC_PSQ_OBJECT_TO_PROBE, "Object to probe")
@@ -29,7 +29,8 @@ const platform::DialogRegistration queryOptionsDialog(
         .EndGroup()
         .Check(IDC_PSQ_DRAW_ARROW, "Draw Arrow")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kStyleRadios[4] = {IDC_PSQ_PROBE_TO_OBJECT, IDC_PSQ_OBJECT_TO_PROBE, IDC_PSQ_OFFSET_TO_TARGET,
                                  IDC_PSQ_TARGET_TO_OFFSET};

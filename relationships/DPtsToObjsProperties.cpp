@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration ptsToObjsPropertiesDialog(
-    platform::DialogTemplate(DPtsToObjsProperties::IDD, "Points to Objects Relationship", CRect(0, 0, 230, 200))
+const platform::DialogRegistration ptsToObjsPropertiesDialog([] {
+    return platform::DialogTemplate(DPtsToObjsProperties::IDD, "Points to Objects Relationship", CRect(0, 0, 230, 200))
         .Static(-1, "Name")
         .Edit(IDC_PTO_NAME)
         .Group("General")
@@ -26,7 +26,8 @@ const platform::DialogRegistration ptsToObjsPropertiesDialog(
         .Check(IDC_PTO_AUTO_VECTORS, "Update a vector group with relationship")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPtsToObjsProperties::DPtsToObjsProperties(PointsToObjectsRel& relationship, CWnd* parent)

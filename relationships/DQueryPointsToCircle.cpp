@@ -8,8 +8,8 @@ DQueryPointsToCircle::Settings DQueryPointsToCircle::s_settings;
 
 namespace
 {
-const platform::DialogRegistration queryPointsToCircleDialog(
-    platform::DialogTemplate(DQueryPointsToCircle::IDD, "Query Points to Circle", CRect(0, 0, 220, 200))
+const platform::DialogRegistration queryPointsToCircleDialog([] {
+    return platform::DialogTemplate(DQueryPointsToCircle::IDD, "Query Points to Circle", CRect(0, 0, 220, 200))
         .Group("Vector Group base name")
         .Edit(IDC_QPC_BASE_NAME)
         .EndGroup()
@@ -28,7 +28,8 @@ const platform::DialogRegistration queryPointsToCircleDialog(
         .Static(-1, "% of radius")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DQueryPointsToCircle::DQueryPointsToCircle(CWnd* parent) : CDialog(IDD, parent) {}

@@ -12,14 +12,15 @@ int DQueryResults::s_bCreateRelationship = 0;
 
 namespace
 {
-const platform::DialogRegistration
-    queryResultsDialog(platform::DialogTemplate(DQueryResults::IDD, "Query Results", CRect(0, 0, 300, 220))
-                           .Static(IDC_QR_HEADING, "")
-                           .List(IDC_QR_LINES, 0)
-                           .Check(IDC_QR_APPEND, "Append to Report")
-                           .Check(IDC_QR_CREATE_RELATIONSHIP, "Create Relationship")
-                           .DefButton(IDOK, "OK")
-                           .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration queryResultsDialog([] {
+    return platform::DialogTemplate(DQueryResults::IDD, "Query Results", CRect(0, 0, 300, 220))
+        .Static(IDC_QR_HEADING, "")
+        .List(IDC_QR_LINES, 0)
+        .Check(IDC_QR_APPEND, "Append to Report")
+        .Check(IDC_QR_CREATE_RELATIONSHIP, "Create Relationship")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DQueryResults::DQueryResults(CTDoc& doc, const CString& heading, const CStringArray& lines, bool allowRelationship,

@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration groupToGroupPropertiesDialog(
-    platform::DialogTemplate(DRelGroupToGroupProp::IDD, "Group to Group Relationship", CRect(0, 0, 220, 90))
+const platform::DialogRegistration groupToGroupPropertiesDialog([] {
+    return platform::DialogTemplate(DRelGroupToGroupProp::IDD, "Group to Group Relationship", CRect(0, 0, 220, 90))
         .Group("Automatic Vector Group Creation")
         .Check(IDC_GTG_UPDATE_VECTOR_GROUP, "Update a vector group with relationship")
         .EndGroup()
         .Button(IDC_GTG_REPORT_OPTIONS, "Report Options")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DRelGroupToGroupProp::DRelGroupToGroupProp(GroupToGroupRel& relationship, CWnd* parent) : CDialog(IDD, parent)

@@ -8,8 +8,8 @@
 
 namespace
 {
-const platform::DialogRegistration pipeToPipeDialog(
-    platform::DialogTemplate(DRelPipeToPipe::IDD, "Pipe to Pipe Relationship", CRect(0, 0, 300, 220))
+const platform::DialogRegistration pipeToPipeDialog([] {
+    return platform::DialogTemplate(DRelPipeToPipe::IDD, "Pipe to Pipe Relationship", CRect(0, 0, 300, 220))
         .Group("Pipe 1")
         .Static(IDC_PIPE_OBJECT_1, "")
         .EndGroup()
@@ -33,7 +33,8 @@ const platform::DialogRegistration pipeToPipeDialog(
         .Button(IDC_PIPE_EDIT_CUT_2, "Edit")
         .EndGroup()
         .Button(IDC_PIPE_WEIGHTING_FACTORS, "Weighting Factors")
-        .DefButton(IDCANCEL, "Done"));
+        .DefButton(IDCANCEL, "Done");
+});
 } // namespace
 
 DRelPipeToPipe::DRelPipeToPipe(RelPipeToPipe& relationship, PipeSegment& first, PipeSegment& second, CWnd* parent)

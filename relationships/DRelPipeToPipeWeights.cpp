@@ -6,8 +6,9 @@
 
 namespace
 {
-const platform::DialogRegistration pipeWeightsDialog(
-    platform::DialogTemplate(DRelPipeToPipeWeights::IDD, "Pipe to Pipe Realtionship Weights", CRect(0, 0, 220, 150))
+const platform::DialogRegistration pipeWeightsDialog([] {
+    return platform::DialogTemplate(DRelPipeToPipeWeights::IDD, "Pipe to Pipe Realtionship Weights",
+                                    CRect(0, 0, 220, 150))
         .Static(IDC_STATIC, "Overall Weight")
         .Edit(IDC_PIPE_OVERALL_WEIGHT)
         .Group("Cut Location")
@@ -25,7 +26,8 @@ const platform::DialogRegistration pipeWeightsDialog(
         .Edit(IDC_PIPE_STATIC_OFFSET)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DRelPipeToPipeWeights::DRelPipeToPipeWeights(CWnd* parent) : CDialog(IDD, parent) {}

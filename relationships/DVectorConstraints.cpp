@@ -7,9 +7,11 @@
 
 namespace
 {
-const platform::DialogRegistration vectorConstraintsDialog(
-    VectorLimitsDialog::Layout(DVectorConstraints::IDD, "Vector Constraints", "High Limit", "Low Limit",
-                               {IDC_VECTOR_CONSTRAINTS_NOMINAL, "Nominal"}, {IDC_VECTOR_CONSTRAINTS_NONE, "None"}));
+const platform::DialogRegistration vectorConstraintsDialog([] {
+    return VectorLimitsDialog::Layout(DVectorConstraints::IDD, "Vector Constraints", "High Limit", "Low Limit",
+                                      {IDC_VECTOR_CONSTRAINTS_NOMINAL, "Nominal"},
+                                      {IDC_VECTOR_CONSTRAINTS_NONE, "None"});
+});
 
 constexpr VectorLimitsDialog::Row kAxes[3] = {VectorLimitsDialog::x, VectorLimitsDialog::y, VectorLimitsDialog::z};
 } // namespace

@@ -9,9 +9,10 @@
 
 namespace
 {
-const platform::DialogRegistration genFitMenuDialog(
-    platform::DialogTemplate(DGenFitMenuDialog::IDD, "Pipe Relationships Module", CRect(0, 0, 200, 60))
-        .Button(IDC_GEN_FIT_ADD_PIPE_TO_PIPE, "Add Pipe to Pipe Relationship"));
+const platform::DialogRegistration genFitMenuDialog([] {
+    return platform::DialogTemplate(DGenFitMenuDialog::IDD, "Pipe Relationships Module", CRect(0, 0, 200, 60))
+        .Button(IDC_GEN_FIT_ADD_PIPE_TO_PIPE, "Add Pipe to Pipe Relationship");
+});
 } // namespace
 
 IMPLEMENT_DYNCREATE(DGenFitMenuDialog, CDialog)

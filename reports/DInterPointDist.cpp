@@ -15,8 +15,8 @@
 
 namespace
 {
-const platform::DialogRegistration interPointDistDialog(
-    platform::DialogTemplate(DInterPointDist::IDD, "Inter-Point Distance", CRect(0, 0, 386, 214))
+const platform::DialogRegistration interPointDistDialog([] {
+    return platform::DialogTemplate(DInterPointDist::IDD, "Inter-Point Distance", CRect(0, 0, 386, 214))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .DefButton(IDOK, "Done", 0, CRect(114, 6, 164, 20))
         .Button(IDC_IPD_PRINT, "Print", 0, CRect(7, 7, 57, 21))
@@ -28,7 +28,8 @@ const platform::DialogRegistration interPointDistDialog(
         .Radio(IDC_IPD_X, "X", 0, CRect(179, 12, 200, 22))
         .Radio(IDC_IPD_Y, "Y", 0, CRect(179, 22, 200, 32))
         .Radio(IDC_IPD_Z, "Z", 0, CRect(179, 32, 200, 42))
-        .Static(IDC_IPD_FRAME, "Static", 0, CRect(249, 30, 374, 38)));
+        .Static(IDC_IPD_FRAME, "Static", 0, CRect(249, 30, 374, 38));
+});
 
 constexpr const char* kComponentLabels[] = {"Magnitude", "X", "Y", "Z"};
 } // namespace

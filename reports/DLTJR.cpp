@@ -17,13 +17,14 @@
 
 namespace
 {
-const platform::DialogRegistration jobReportDialog(
-    platform::DialogTemplate(DLTJR::IDD, "Laser Tracker Job Report", CRect(0, 0, 620, 400))
+const platform::DialogRegistration jobReportDialog([] {
+    return platform::DialogTemplate(DLTJR::IDD, "Laser Tracker Job Report", CRect(0, 0, 620, 400))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .DefButton(IDOK, "Save and Exit", 0, CRect(7, 3, 87, 17))
         .Button(IDC_LTJR_PRINT, "Print", WS_DISABLED, CRect(92, 3, 142, 17))
         .Button(IDC_LTJR_RETURN, "Return to Measurements", 0, CRect(147, 3, 247, 17))
-        .Custom(IDC_LTJR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 22, 613, 393)));
+        .Custom(IDC_LTJR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 22, 613, 393));
+});
 
 constexpr ROWCOL kReportColumns = 11;
 constexpr COLORREF kReportBlue = RGB(0, 0, 255);

@@ -34,8 +34,8 @@ namespace
 {
 constexpr DWORD kPictureButton = BS_OWNERDRAW;
 
-const platform::DialogRegistration quickReportPage(
-    platform::DialogTemplate(DQuickReportGrid::IDD, "", CRect(0, 0, 480, 196))
+const platform::DialogRegistration quickReportPage([] {
+    return platform::DialogTemplate(DQuickReportGrid::IDD, "", CRect(0, 0, 480, 196))
         .WithStyle(WS_CHILD)
         .Button(IDC_QR_CAPTURE_VIEW, "Cam", kPictureButton, CRect(15, 7, 33, 21))
         .Control(platform::ControlKind::GroupBox, IDC_QR_BUTTON_FRAME, "", 0, CRect(7, 20, 39, 67))
@@ -46,7 +46,8 @@ const platform::DialogRegistration quickReportPage(
         .Button(IDC_QR_NEW_TAB, "Tab", kPictureButton, CRect(6, 86, 24, 100))
         .Button(IDC_QR_CLOSE_OTHERS, "Cls", kPictureButton, CRect(24, 86, 42, 100))
         .Custom(IDC_QR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(47, 7, 473, 189))
-        .DefButton(IDC_QR_DEFAULT, "DEFAULT", 0, CRect(15, 166, 65, 180)));
+        .DefButton(IDC_QR_DEFAULT, "DEFAULT", 0, CRect(15, 166, 65, 180));
+});
 
 // The tool row's pictures: three frames side by side (normal, pressed, hot) of a small face with the
 // button's label, on magenta that the buttons leave out. The greys are the 3-D greys, which take

@@ -17,15 +17,16 @@
 
 namespace
 {
-const platform::DialogRegistration
-    relReportDialog(platform::DialogTemplate(DRelReport::IDD, "Relationship Report", CRect(0, 0, 611, 222))
-                        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
-                        .DefButton(IDOK, "Done", 0, CRect(289, 3, 339, 17))
-                        .Custom(IDC_RR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 22, 603, 215))
-                        .Button(IDC_RR_PRINT, "Print", 0, CRect(7, 3, 57, 17))
-                        .Check(IDC_RR_IGNORE_TOLERANCES, "Ignore Tolerances", 0, CRect(210, 5, 283, 15))
-                        .Button(IDC_RR_EXCEL, "Excel", 0, CRect(62, 3, 112, 17))
-                        .Button(IDC_RR_HTML, "HTML", 0, CRect(117, 3, 167, 17)));
+const platform::DialogRegistration relReportDialog([] {
+    return platform::DialogTemplate(DRelReport::IDD, "Relationship Report", CRect(0, 0, 611, 222))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+        .DefButton(IDOK, "Done", 0, CRect(289, 3, 339, 17))
+        .Custom(IDC_RR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 22, 603, 215))
+        .Button(IDC_RR_PRINT, "Print", 0, CRect(7, 3, 57, 17))
+        .Check(IDC_RR_IGNORE_TOLERANCES, "Ignore Tolerances", 0, CRect(210, 5, 283, 15))
+        .Button(IDC_RR_EXCEL, "Excel", 0, CRect(62, 3, 112, 17))
+        .Button(IDC_RR_HTML, "HTML", 0, CRect(117, 3, 167, 17));
+});
 
 constexpr ROWCOL kColumnCount = 15;
 constexpr int kPageMarginLeft = 54;

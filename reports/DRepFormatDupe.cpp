@@ -6,13 +6,14 @@
 
 namespace
 {
-const platform::DialogRegistration formatCopyDialog(
-    platform::DialogTemplate(DRepFormatDupe::IDD, "Format Copy", CRect(0, 0, 160, 90))
+const platform::DialogRegistration formatCopyDialog([] {
+    return platform::DialogTemplate(DRepFormatDupe::IDD, "Format Copy", CRect(0, 0, 160, 90))
         .Check(IDC_FORMAT_COPY_COLOR, "Apply Cell Color")
         .Check(IDC_FORMAT_COPY_FONTS, "Apply Fonts")
         .Check(IDC_FORMAT_COPY_PRECISION, "Apply Precision")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DRepFormatDupe::DRepFormatDupe(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration printReportDialog(
-    platform::DialogTemplate(DRepPrint::IDD, "Print Report", CRect(0, 0, 160, 140))
+const platform::DialogRegistration printReportDialog([] {
+    return platform::DialogTemplate(DRepPrint::IDD, "Print Report", CRect(0, 0, 160, 140))
         .Check(IDC_REP_PRINT_COORDINATES, "Coordinates", 0, CRect(10, 8, 150, 18))
         .Check(IDC_REP_PRINT_GROUP_COMPARISON, "Group Comparison", 0, CRect(10, 22, 150, 32))
         .Check(IDC_REP_PRINT_FIT_RESULTS, "Fit Results ", 0, CRect(10, 36, 150, 46))
@@ -16,7 +16,8 @@ const platform::DialogRegistration printReportDialog(
         .Check(IDC_REP_PRINT_OBSERVATIONS, "Observations", 0, CRect(10, 78, 150, 88))
         .Check(IDC_REP_PRINT_USER_NOTES, "User Notes ", 0, CRect(10, 92, 150, 102))
         .DefButton(IDOK, "OK", 0, CRect(48, 118, 98, 132))
-        .Button(IDCANCEL, "Cancel", 0, CRect(103, 118, 153, 132)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(103, 118, 153, 132));
+});
 } // namespace
 
 BOOL DRepPrint::OnInitDialog()

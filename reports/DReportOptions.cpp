@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration reportingPage(
-    platform::DialogTemplate(DReportOptions::IDD, "Reporting", CRect(0, 0, 300, 220))
+const platform::DialogRegistration reportingPage([] {
+    return platform::DialogTemplate(DReportOptions::IDD, "Reporting", CRect(0, 0, 300, 220))
         .Static(-1, "Logo Filename:")
         .Edit(IDC_REPORTING_LOGO)
         .Button(IDC_REPORTING_LOGO_SELECT, "Select")
@@ -33,7 +33,8 @@ const platform::DialogRegistration reportingPage(
         .Radio(IDC_REPORTING_EXCEL, "Excel Workbook")
         .Radio(IDC_REPORTING_VX_REPORT, "VX Report")
         .Radio(IDC_REPORTING_VX_DOC, "VX Doc")
-        .EndGroup());
+        .EndGroup();
+});
 
 constexpr int kOutputReport = 1;
 constexpr int kOutputDocument = 2;

@@ -5,26 +5,28 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsABDeltaDialog(WithDefaultSettingsButtons(
-    platform::DialogTemplate(DReportOptionsABDelta::IDD, "Report Options", CRect(0, 0, 220, 190))
-        .Check(IDC_ABD_POINT_A, "Point A")
-        .Check(IDC_ABD_POINT_B, "Point B")
-        .Check(IDC_ABD_DELTA, "Delta")
-        .Check(IDC_ABD_MAGNITUDE, "Mag")
-        .Check(IDC_ABD_X, "X")
-        .Check(IDC_ABD_Y, "Y")
-        .Check(IDC_ABD_Z, "Z")
-        .Check(IDC_ABD_SORT_BY_NAME, "Sort by Point Names")
-        .Group("Format")
-        .Radio(IDC_ABD_SINGLE_LINE, "Single Line, Name, XYZ, XYZ, Delta")
-        .Radio(IDC_ABD_MULTI_LINE_HORIZONTAL, "Multi-Line: XYZ Horizontal")
-        .Radio(IDC_ABD_MULTI_LINE_VERTICAL, "Multi-Line: XYZ Vertical")
-        .Radio(IDC_ABD_NO_FORMAT, "None")
-        .EndGroup()
-        .Group("Tolerance Fields")
-        .Check(IDC_ABD_TOLERANCE_FIELDS, "Show")
-        .EndGroup()
-        .Check(IDC_ABD_SUMMARY_TABLE, "Include Summary Table")));
+const platform::DialogRegistration reportOptionsABDeltaDialog([] {
+    return WithDefaultSettingsButtons(
+        platform::DialogTemplate(DReportOptionsABDelta::IDD, "Report Options", CRect(0, 0, 220, 190))
+            .Check(IDC_ABD_POINT_A, "Point A")
+            .Check(IDC_ABD_POINT_B, "Point B")
+            .Check(IDC_ABD_DELTA, "Delta")
+            .Check(IDC_ABD_MAGNITUDE, "Mag")
+            .Check(IDC_ABD_X, "X")
+            .Check(IDC_ABD_Y, "Y")
+            .Check(IDC_ABD_Z, "Z")
+            .Check(IDC_ABD_SORT_BY_NAME, "Sort by Point Names")
+            .Group("Format")
+            .Radio(IDC_ABD_SINGLE_LINE, "Single Line, Name, XYZ, XYZ, Delta")
+            .Radio(IDC_ABD_MULTI_LINE_HORIZONTAL, "Multi-Line: XYZ Horizontal")
+            .Radio(IDC_ABD_MULTI_LINE_VERTICAL, "Multi-Line: XYZ Vertical")
+            .Radio(IDC_ABD_NO_FORMAT, "None")
+            .EndGroup()
+            .Group("Tolerance Fields")
+            .Check(IDC_ABD_TOLERANCE_FIELDS, "Show")
+            .EndGroup()
+            .Check(IDC_ABD_SUMMARY_TABLE, "Include Summary Table"));
+});
 } // namespace
 
 DReportOptionsABDelta::DReportOptionsABDelta(const ReportOptionsABDelta& options, CWnd* parent)

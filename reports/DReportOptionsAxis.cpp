@@ -5,10 +5,12 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsAxisDialog(WithDefaultSettingsButtons(
-    platform::DialogTemplate(DReportOptionsAxis::IDD, "Report Options for an Axis", CRect(0, 0, 200, 110))
-        .Check(IDC_RO_AXIS_NORMAL, "Show normal vector")
-        .Check(IDC_RO_AXIS_PROJECTED_ANGLES, "Show projected angles on working frame")));
+const platform::DialogRegistration reportOptionsAxisDialog([] {
+    return WithDefaultSettingsButtons(
+        platform::DialogTemplate(DReportOptionsAxis::IDD, "Report Options for an Axis", CRect(0, 0, 200, 110))
+            .Check(IDC_RO_AXIS_NORMAL, "Show normal vector")
+            .Check(IDC_RO_AXIS_PROJECTED_ANGLES, "Show projected angles on working frame"));
+});
 } // namespace
 
 DReportOptionsAxis::DReportOptionsAxis(const ReportOptionsAxis& options, CWnd* parent)

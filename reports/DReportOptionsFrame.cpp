@@ -5,23 +5,25 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsFrameDialog(WithDefaultSettingsButtons(
-    platform::DialogTemplate(DReportOptionsFrame::IDD, "Frame Report Options", CRect(0, 0, 220, 190))
-        .Check(IDC_RO_FRAME_FIXED_ANGLES, "Show Fixed Angle Orientation")
-        .Group("X Axis")
-        .Check(IDC_RO_FRAME_X_UNIT, "Show unit vector")
-        .Check(IDC_RO_FRAME_X_PROJECTED, "Show projected angles")
-        .EndGroup()
-        .Group("Y Axis")
-        .Check(IDC_RO_FRAME_Y_UNIT, "Show unit vector")
-        .Check(IDC_RO_FRAME_Y_PROJECTED, "Show projected angles")
-        .EndGroup()
-        .Group("Z Axis")
-        .Check(IDC_RO_FRAME_Z_UNIT, "Show unit vector")
-        .Check(IDC_RO_FRAME_Z_PROJECTED, "Show projected angles")
-        .EndGroup()
-        .Button(IDC_RO_FRAME_NONE, "None")
-        .Button(IDC_RO_FRAME_ALL, "All")));
+const platform::DialogRegistration reportOptionsFrameDialog([] {
+    return WithDefaultSettingsButtons(
+        platform::DialogTemplate(DReportOptionsFrame::IDD, "Frame Report Options", CRect(0, 0, 220, 190))
+            .Check(IDC_RO_FRAME_FIXED_ANGLES, "Show Fixed Angle Orientation")
+            .Group("X Axis")
+            .Check(IDC_RO_FRAME_X_UNIT, "Show unit vector")
+            .Check(IDC_RO_FRAME_X_PROJECTED, "Show projected angles")
+            .EndGroup()
+            .Group("Y Axis")
+            .Check(IDC_RO_FRAME_Y_UNIT, "Show unit vector")
+            .Check(IDC_RO_FRAME_Y_PROJECTED, "Show projected angles")
+            .EndGroup()
+            .Group("Z Axis")
+            .Check(IDC_RO_FRAME_Z_UNIT, "Show unit vector")
+            .Check(IDC_RO_FRAME_Z_PROJECTED, "Show projected angles")
+            .EndGroup()
+            .Button(IDC_RO_FRAME_NONE, "None")
+            .Button(IDC_RO_FRAME_ALL, "All"));
+});
 
 constexpr UINT kUnitIds[3] = {IDC_RO_FRAME_X_UNIT, IDC_RO_FRAME_Y_UNIT, IDC_RO_FRAME_Z_UNIT};
 constexpr UINT kProjectedIds[3] = {IDC_RO_FRAME_X_PROJECTED, IDC_RO_FRAME_Y_PROJECTED, IDC_RO_FRAME_Z_PROJECTED};

@@ -12,8 +12,8 @@ constexpr UINT kSwitchIds[ReportOptionsHoleCheck::SwitchCount] = {
     IDC_RO_HOLE_Z,        IDC_RO_HOLE_MAGNITUDE, IDC_RO_HOLE_ANGLE, IDC_RO_HOLE_STATISTICS,
 };
 
-const platform::DialogRegistration reportOptionsHoleCheckDialog(
-    platform::DialogTemplate(DReportOptionsHoleCheck::IDD, "Hole Check Report Options", CRect(0, 0, 160, 150))
+const platform::DialogRegistration reportOptionsHoleCheckDialog([] {
+    return platform::DialogTemplate(DReportOptionsHoleCheck::IDD, "Hole Check Report Options", CRect(0, 0, 160, 150))
         .Check(IDC_RO_HOLE_DIAMETER, "Diameter")
         .Check(IDC_RO_HOLE_RADIUS, "Radius")
         .Check(IDC_RO_HOLE_X, "X")
@@ -23,7 +23,8 @@ const platform::DialogRegistration reportOptionsHoleCheckDialog(
         .Check(IDC_RO_HOLE_ANGLE, "Angle")
         .Check(IDC_RO_HOLE_STATISTICS, "Statistics")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DReportOptionsHoleCheck::DReportOptionsHoleCheck(const ReportOptionsHoleCheck& options, CWnd* parent)

@@ -5,11 +5,13 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsInstrumentDialog(WithDefaultSettingsButtons(
-    platform::DialogTemplate(DReportOptionsInstrument::IDD, "Instrument Report Options", CRect(0, 0, 200, 100))
-        .Group("Measurement Details (sampling, temperature,etc).")
-        .Check(IDC_RO_INSTRUMENT_DETAILS, "Include in Report")
-        .EndGroup()));
+const platform::DialogRegistration reportOptionsInstrumentDialog([] {
+    return WithDefaultSettingsButtons(
+        platform::DialogTemplate(DReportOptionsInstrument::IDD, "Instrument Report Options", CRect(0, 0, 200, 100))
+            .Group("Measurement Details (sampling, temperature,etc).")
+            .Check(IDC_RO_INSTRUMENT_DETAILS, "Include in Report")
+            .EndGroup());
+});
 } // namespace
 
 DReportOptionsInstrument::DReportOptionsInstrument(const ReportOptionsInstrument& options, CWnd* parent)

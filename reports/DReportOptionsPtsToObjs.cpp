@@ -7,16 +7,17 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsPtsToObjsDialog(
-    platform::DialogTemplate(DReportOptionsPtsToObjs::IDD, "Points to Objects Relationship Report Options",
-                             CRect(0, 0, 200, 90))
+const platform::DialogRegistration reportOptionsPtsToObjsDialog([] {
+    return platform::DialogTemplate(DReportOptionsPtsToObjs::IDD, "Points to Objects Relationship Report Options",
+                                    CRect(0, 0, 200, 90))
         .Group("Format")
         .Radio(IDC_PTO_REPORT_SUMMARY, "Summary")
         .Radio(IDC_PTO_REPORT_COMPLETE, "Complete")
         .Radio(IDC_PTO_REPORT_COMPLETE_WITH_SUMMARY, "Complete with Summary")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DReportOptionsPtsToObjs::DReportOptionsPtsToObjs(PointsToObjectsRel& relationship, CWnd* parent)

@@ -5,23 +5,25 @@
 
 namespace
 {
-const platform::DialogRegistration reportOptionsXYZUncertDialog(WithDefaultSettingsButtons(
-    platform::DialogTemplate(DReportOptionsXYZUncert::IDD, "Report Options", CRect(0, 0, 240, 220))
-        .Check(IDC_RO_XYZ_COMPONENT_1, "X")
-        .Check(IDC_RO_XYZ_COMPONENT_2, "Y")
-        .Check(IDC_RO_XYZ_COMPONENT_3, "Z")
-        .Check(IDC_RO_XYZ_OFFSETS, "Offsets")
-        .Check(IDC_RO_XYZ_UNCERTAINTY, "Uncertainty")
-        .Check(IDC_RO_XYZ_MEASUREMENTS, "Show Measurements")
-        .Check(IDC_RO_XYZ_MEASUREMENT_DETAILS, "Show Meas Details")
-        .Check(IDC_RO_XYZ_POINTING_ERROR, "Show RMS Ang. Pointing Error and Worst Apex Angle")
-        .Check(IDC_RO_XYZ_NOTES, "Notes")
-        .Check(IDC_RO_XYZ_SORT_BY_NAME, "Sort by Point Names")
-        .Group("Coordinate System")
-        .Radio(IDC_RO_XYZ_CARTESIAN, "Cartesian (X/Y/Z)")
-        .Radio(IDC_RO_XYZ_CYLINDRICAL, "Cylindric (R/T/Z)")
-        .Radio(IDC_RO_XYZ_POLAR, "Polar (R/T/P)")
-        .EndGroup()));
+const platform::DialogRegistration reportOptionsXYZUncertDialog([] {
+    return WithDefaultSettingsButtons(
+        platform::DialogTemplate(DReportOptionsXYZUncert::IDD, "Report Options", CRect(0, 0, 240, 220))
+            .Check(IDC_RO_XYZ_COMPONENT_1, "X")
+            .Check(IDC_RO_XYZ_COMPONENT_2, "Y")
+            .Check(IDC_RO_XYZ_COMPONENT_3, "Z")
+            .Check(IDC_RO_XYZ_OFFSETS, "Offsets")
+            .Check(IDC_RO_XYZ_UNCERTAINTY, "Uncertainty")
+            .Check(IDC_RO_XYZ_MEASUREMENTS, "Show Measurements")
+            .Check(IDC_RO_XYZ_MEASUREMENT_DETAILS, "Show Meas Details")
+            .Check(IDC_RO_XYZ_POINTING_ERROR, "Show RMS Ang. Pointing Error and Worst Apex Angle")
+            .Check(IDC_RO_XYZ_NOTES, "Notes")
+            .Check(IDC_RO_XYZ_SORT_BY_NAME, "Sort by Point Names")
+            .Group("Coordinate System")
+            .Radio(IDC_RO_XYZ_CARTESIAN, "Cartesian (X/Y/Z)")
+            .Radio(IDC_RO_XYZ_CYLINDRICAL, "Cylindric (R/T/Z)")
+            .Radio(IDC_RO_XYZ_POLAR, "Polar (R/T/P)")
+            .EndGroup());
+});
 
 bool IsKnownSystem(int system)
 {

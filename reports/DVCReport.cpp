@@ -18,15 +18,16 @@
 
 namespace
 {
-const platform::DialogRegistration vectorGroupReportDialog(
-    platform::DialogTemplate(DVCReport::IDD, "Vector Container Report", CRect(0, 0, 424, 222))
+const platform::DialogRegistration vectorGroupReportDialog([] {
+    return platform::DialogTemplate(DVCReport::IDD, "Vector Container Report", CRect(0, 0, 424, 222))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .DefButton(IDOK, "Done", 0, CRect(228, 1, 278, 15))
         .Custom(IDC_VCR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(6, 22, 419, 217))
         .Button(IDC_VCR_PRINT, "Print", 0, CRect(121, 2, 171, 16))
         .Button(IDC_VCR_EXCEL, "Excel Export", 0, CRect(175, 2, 225, 16))
         .Radio(IDC_VCR_SHOW_DELTA, "Show Delta and Magnitude", WS_GROUP, CRect(11, 0, 115, 10))
-        .Radio(IDC_VCR_SHOW_IJK, "Show i, j, k, and Magnitude", 0, CRect(11, 10, 115, 20)));
+        .Radio(IDC_VCR_SHOW_IJK, "Show i, j, k, and Magnitude", 0, CRect(11, 10, 115, 20));
+});
 
 constexpr ROWCOL kLastColumn = 12;
 constexpr const char* kPlacementKey = "VCReport";

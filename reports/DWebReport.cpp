@@ -18,8 +18,8 @@
 
 namespace
 {
-const platform::DialogRegistration webReportDialog(
-    platform::DialogTemplate(DWebReport::IDD, "HTML Web Report", CRect(0, 0, 260, 220))
+const platform::DialogRegistration webReportDialog([] {
+    return platform::DialogTemplate(DWebReport::IDD, "HTML Web Report", CRect(0, 0, 260, 220))
         .Static(0, "Destination:")
         .Edit(IDC_WEB_DESTINATION)
         .Button(IDC_WEB_BROWSE, "...")
@@ -36,7 +36,8 @@ const platform::DialogRegistration webReportDialog(
         .List(IDC_WEB_CLASSES, LBS_EXTENDEDSEL | LBS_NOTIFY)
         .DefButton(IDC_WEB_GENERATE_BROWSE, "Generate and Browse Report")
         .Button(IDC_WEB_GENERATE, "Generate Only")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DWebReport::DWebReport(CTDoc* doc, CWnd* parent) : CDialog(IDD, parent), m_pDoc(doc)

@@ -15,11 +15,11 @@
 
 namespace
 {
-const platform::DialogRegistration outputDialog(
-    platform::DialogTemplate(DReportOutputProp::IDD, "Report Output", CRect(0, 0, 240, 150))
-        .Combo(IDC_REPORT_KIND, CBS_DROPDOWNLIST,
-               {"None", "VX Report", "VX Document", "Adobe PDF File", "RTF File", "Excel File",
-                "Embedded Excel Workbook"})
+const platform::DialogRegistration outputDialog([] {
+    return platform::DialogTemplate(DReportOutputProp::IDD, "Report Output", CRect(0, 0, 240, 150))
+        .Combo(
+            IDC_REPORT_KIND, CBS_DROPDOWNLIST,
+            {"None", "VX Report", "VX Document", "Adobe PDF File", "RTF File", "Excel File", "Embedded Excel Workbook"})
         .Static(0, "Collection:")
         .Edit(IDC_REPORT_COLLECTION)
         .Static(0, "Item:")
@@ -28,10 +28,11 @@ const platform::DialogRegistration outputDialog(
         .Edit(IDC_REPORT_FILE)
         .Button(IDC_REPORT_SELECT, "...")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration itemDialog(
-    platform::DialogTemplate(DReportItemProp::IDD, "Report item (or object) Properties", CRect(0, 0, 240, 120))
+const platform::DialogRegistration itemDialog([] {
+    return platform::DialogTemplate(DReportItemProp::IDD, "Report item (or object) Properties", CRect(0, 0, 240, 120))
         .Combo(IDC_REPORT_KIND, CBS_DROPDOWNLIST, {"None", "Object", "Relationship", "CallOut", "Instrument"})
         .Static(0, "Collection:")
         .Edit(IDC_REPORT_COLLECTION)
@@ -39,10 +40,11 @@ const platform::DialogRegistration itemDialog(
         .Edit(IDC_REPORT_ITEM_NAME)
         .Button(IDC_REPORT_SELECT, "Select Item")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration viewDialog(
-    platform::DialogTemplate(DReportViewProp::IDD, "Report View Properties", CRect(0, 0, 240, 120))
+const platform::DialogRegistration viewDialog([] {
+    return platform::DialogTemplate(DReportViewProp::IDD, "Report View Properties", CRect(0, 0, 240, 120))
         .Combo(IDC_REPORT_KIND, CBS_DROPDOWNLIST, {"None", "Current View", "Callout"})
         .Static(0, "Collection:")
         .Edit(IDC_REPORT_COLLECTION)
@@ -50,7 +52,8 @@ const platform::DialogRegistration viewDialog(
         .Edit(IDC_REPORT_ITEM_NAME)
         .Button(IDC_REPORT_SELECT, "Select View")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // The kinds 0 to 4 of an item reference sit in the list in order; other kinds show none selected.
 void ExchangeKind(CDataExchange* dx, int& kind, int count)

@@ -11,8 +11,8 @@ namespace
 {
 using FitDialog = DBSFitOptions;
 
-const platform::DialogRegistration bsFitOptionsDialog(
-    platform::DialogTemplate(FitDialog::IDD, "B-Spline Fit Options", CRect(0, 0, 260, 230))
+const platform::DialogRegistration bsFitOptionsDialog([] {
+    return platform::DialogTemplate(FitDialog::IDD, "B-Spline Fit Options", CRect(0, 0, 260, 230))
         .Group("Fit")
         .Radio(FitDialog::kInterpolate, "Interpolate")
         .Radio(FitDialog::kFitWith, "Fit with")
@@ -39,7 +39,8 @@ const platform::DialogRegistration bsFitOptionsDialog(
         .Edit(FitDialog::kIgnoreDistance)
         .Static(int(FitDialog::kIgnoreUnit), "units of others")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DBSFitOptions::DBSFitOptions(BSFitOptions& options, CWnd* parent) : CDialog(IDD, parent), m_options(options)

@@ -8,8 +8,8 @@
 
 namespace
 {
-const platform::DialogRegistration bsplinePropsDialog(
-    platform::DialogTemplate(DBSplineProps::IDD, "BSpline Properties", CRect(0, 0, 200, 150))
+const platform::DialogRegistration bsplinePropsDialog([] {
+    return platform::DialogTemplate(DBSplineProps::IDD, "BSpline Properties", CRect(0, 0, 200, 150))
         .Static(-1, "Name:")
         .Edit(DBSplineProps::kName)
         .Static(int(DBSplineProps::kInfo), "")
@@ -18,7 +18,8 @@ const platform::DialogRegistration bsplinePropsDialog(
         .EndGroup()
         .DefButton(IDOK, "Apply")
         .Button(DBSplineProps::kColor, "Color")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DBSplineProps::DBSplineProps(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)

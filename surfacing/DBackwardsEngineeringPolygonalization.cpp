@@ -12,8 +12,8 @@ namespace
 {
 using MeshDialog = DBackwardsEngineeringPolygonalization;
 
-const platform::DialogRegistration meshSettingsDialog(
-    platform::DialogTemplate(MeshDialog::IDD, "Polygonalized Mesh Generation Settings", CRect(0, 0, 220, 130))
+const platform::DialogRegistration meshSettingsDialog([] {
+    return platform::DialogTemplate(MeshDialog::IDD, "Polygonalized Mesh Generation Settings", CRect(0, 0, 220, 130))
         .Group("Mesh Orientation")
         .Radio(MeshDialog::kPointOfView, "Use Current Point of View")
         .Radio(MeshDialog::kWorkingFrame, "Use Current Working Frame")
@@ -24,7 +24,8 @@ const platform::DialogRegistration meshSettingsDialog(
         .Static(-1, "Data density should be at least 4 times the grid resolution for best results.")
         .EndGroup()
         .DefButton(IDOK, "Create Mesh")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DBackwardsEngineeringPolygonalization::DBackwardsEngineeringPolygonalization(CWnd* parent)

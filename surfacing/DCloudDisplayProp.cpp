@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration cloudDisplayDialog(
-    platform::DialogTemplate(DCloudDisplayProp::IDD, "Point Cloud Display", CRect(0, 0, 200, 90))
+const platform::DialogRegistration cloudDisplayDialog([] {
+    return platform::DialogTemplate(DCloudDisplayProp::IDD, "Point Cloud Display", CRect(0, 0, 200, 90))
         .Static(-1, "Thinning Factor")
         .Static(-1, "Draw Increment:")
         .Edit(IDC_CLOUD_DRAW_INCREMENT)
@@ -16,7 +16,8 @@ const platform::DialogRegistration cloudDisplayDialog(
         .Static(-1, "Pixels:")
         .Edit(IDC_CLOUD_POINT_PIXELS)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCloudDisplayProp::DCloudDisplayProp(CWnd* parent) : CDialog(IDD, parent) {}

@@ -11,8 +11,8 @@
 
 namespace
 {
-const platform::DialogRegistration cloudPropertiesDialog(
-    platform::DialogTemplate(DCloudProp::IDD, "Point Cloud Properties", CRect(0, 0, 220, 170))
+const platform::DialogRegistration cloudPropertiesDialog([] {
+    return platform::DialogTemplate(DCloudProp::IDD, "Point Cloud Properties", CRect(0, 0, 220, 170))
         .Static(-1, "Name:")
         .Edit(IDC_CLOUD_NAME)
         .Static(IDC_CLOUD_INFO, "")
@@ -27,7 +27,8 @@ const platform::DialogRegistration cloudPropertiesDialog(
         .Button(IDC_COLOR, "Color")
         .Button(IDC_CLOUD_MENU, "Menu")
         .Button(IDC_CLOUD_DISPLAY_OPTIONS, "Display options (all clouds)")
-        .Button(IDCANCEL, "Close"));
+        .Button(IDCANCEL, "Close");
+});
 
 CString JoinLines(const CStringArray& lines)
 {

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration cloudThinningDialog(
-    platform::DialogTemplate(DCloudThinnerProps::IDD, "Cloud Thinning", CRect(0, 0, 220, 150))
+const platform::DialogRegistration cloudThinningDialog([] {
+    return platform::DialogTemplate(DCloudThinnerProps::IDD, "Cloud Thinning", CRect(0, 0, 220, 150))
         .Static(-1, "Preferred Mode")
         .Radio(IDC_THIN_NONE, "No Thinning (Use ALL Points)")
         .Radio(IDC_THIN_RANDOM, "Randomly Thin")
@@ -22,7 +22,8 @@ const platform::DialogRegistration cloudThinningDialog(
         .Edit(IDC_THIN_MAXIMUM)
         .Check(IDC_THIN_NO_LIMITS, "No Limits")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr DWORD kDefaultMinimum = 100;
 constexpr DWORD kDefaultMaximum = 20000;

@@ -8,8 +8,8 @@ namespace
 {
 using FilterSettings = DFilterCloudsToPlaneSettings;
 
-const platform::DialogRegistration filterCloudsToPlaneDialog(
-    platform::DialogTemplate(FilterSettings::IDD, "Filter Clouds to Plane", CRect(0, 0, 180, 130))
+const platform::DialogRegistration filterCloudsToPlaneDialog([] {
+    return platform::DialogTemplate(FilterSettings::IDD, "Filter Clouds to Plane", CRect(0, 0, 180, 130))
         .Group("Offset Direction")
         .Radio(FilterSettings::kBoth, "Both")
         .Radio(FilterSettings::kPositiveOnly, "Positive only")
@@ -20,7 +20,8 @@ const platform::DialogRegistration filterCloudsToPlaneDialog(
         .Radio(FilterSettings::kCloudPoints, "Cloud Points")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr UINT kDirections[] = {FilterSettings::kBoth, FilterSettings::kPositiveOnly, FilterSettings::kNegativeOnly};
 constexpr UINT kOutputs[] = {FilterSettings::kPoints, FilterSettings::kCloudPoints};

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration generateSurfaceDialog(
-    platform::DialogTemplate(DGenerateSurface::IDD, "Generate Random Surface", CRect(0, 0, 180, 130))
+const platform::DialogRegistration generateSurfaceDialog([] {
+    return platform::DialogTemplate(DGenerateSurface::IDD, "Generate Random Surface", CRect(0, 0, 180, 130))
         .Static(-1, "X Range")
         .Edit(DGenerateSurface::kXRange)
         .Static(-1, "Y Range")
@@ -20,7 +20,8 @@ const platform::DialogRegistration generateSurfaceDialog(
         .Static(-1, "Y Points")
         .Edit(DGenerateSurface::kYPoints)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DGenerateSurface::DGenerateSurface(CWnd* parent) : CDialog(IDD, parent) {}

@@ -9,15 +9,16 @@ namespace
 {
 using GroupDialog = DGroupSurfs;
 
-const platform::DialogRegistration groupSurfsDialog(
-    platform::DialogTemplate(GroupDialog::IDD, "Group Surfaces", CRect(0, 0, 180, 110))
+const platform::DialogRegistration groupSurfsDialog([] {
+    return platform::DialogTemplate(GroupDialog::IDD, "Group Surfaces", CRect(0, 0, 180, 110))
         .Check(GroupDialog::kHideSources, "Hide Original Surfaces")
         .Check(GroupDialog::kSewFaces, "Sew Faces Together")
         .Static(int(GroupDialog::kCountText), "")
         .Static(-1, "Sewing Tolerance")
         .Edit(GroupDialog::kTolerance)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DGroupSurfs::DGroupSurfs(CWnd* parent) : CDialog(IDD, parent) {}

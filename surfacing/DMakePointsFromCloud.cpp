@@ -15,8 +15,8 @@ namespace
 {
 using MakePoints = DMakePointsFromCloud;
 
-const platform::DialogRegistration makePointsFromCloudDialog(
-    platform::DialogTemplate(MakePoints::IDD, "Make Points from Clouds", CRect(0, 0, 220, 190))
+const platform::DialogRegistration makePointsFromCloudDialog([] {
+    return platform::DialogTemplate(MakePoints::IDD, "Make Points from Clouds", CRect(0, 0, 220, 190))
         .Static(MakePoints::kInfo, "")
         .Group("Point naming")
         .Static(-1, "Group:")
@@ -34,7 +34,8 @@ const platform::DialogRegistration makePointsFromCloudDialog(
         .Static(MakePoints::kUnits, "")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // The settings file, empty without a settings folder.
 CString SettingsPath()

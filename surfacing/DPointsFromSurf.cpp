@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration pointsFromSurfDialog(
-    platform::DialogTemplate(DPointsFromSurf::IDD, "Points From Surface", CRect(0, 0, 200, 120))
+const platform::DialogRegistration pointsFromSurfDialog([] {
+    return platform::DialogTemplate(DPointsFromSurf::IDD, "Points From Surface", CRect(0, 0, 200, 120))
         .Static(-1, "Group Name")
         .Edit(DPointsFromSurf::kGroupName)
         .Radio(DPointsFromSurf::kOneGroup, "Place all points in one group", WS_GROUP)
@@ -15,7 +15,8 @@ const platform::DialogRegistration pointsFromSurfDialog(
         .Static(-1, "Point Name Prefix")
         .Edit(DPointsFromSurf::kPointPrefix)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPointsFromSurf::DPointsFromSurf(CWnd* parent) : CDialog(IDD, parent) {}

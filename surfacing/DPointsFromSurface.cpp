@@ -8,8 +8,8 @@ namespace
 {
 using GridDialog = DPointsFromSurface;
 
-const platform::DialogRegistration pointsFromSurfaceDialog(
-    platform::DialogTemplate(GridDialog::IDD, "Make Points From Surface", CRect(0, 0, 200, 140))
+const platform::DialogRegistration pointsFromSurfaceDialog([] {
+    return platform::DialogTemplate(GridDialog::IDD, "Make Points From Surface", CRect(0, 0, 200, 140))
         .Group("Resulting GroupName(s)")
         .Edit(GridDialog::kGroupName)
         .Static(-1, "  + \"Surface Name\" + index")
@@ -22,7 +22,8 @@ const platform::DialogRegistration pointsFromSurfaceDialog(
         .EndGroup()
         .Check(GridDialog::kSeparateGroups, "Make each line a separate group")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPointsFromSurface::DPointsFromSurface(CWnd* parent) : CDialog(IDD, parent) {}

@@ -8,8 +8,8 @@ namespace
 {
 using HoleDialog = DPointsFromSurfaceArcs;
 
-const platform::DialogRegistration pointsFromSurfaceArcsDialog(
-    platform::DialogTemplate(HoleDialog::IDD, "Points from Surface Holes", CRect(0, 0, 180, 120))
+const platform::DialogRegistration pointsFromSurfaceArcsDialog([] {
+    return platform::DialogTemplate(HoleDialog::IDD, "Points from Surface Holes", CRect(0, 0, 180, 120))
         .Static(int(HoleDialog::kOutputGroupLabel), "Output Group: ")
         .Edit(HoleDialog::kOutputGroup)
         .Static(-1, "Min Dia: ")
@@ -19,7 +19,8 @@ const platform::DialogRegistration pointsFromSurfaceArcsDialog(
         .Static(-1, "Check Tolerance: ")
         .Edit(HoleDialog::kTolerance)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPointsFromSurfaceArcs::DPointsFromSurfaceArcs(CWnd* parent) : CDialog(IDD, parent) {}

@@ -7,16 +7,17 @@
 
 namespace
 {
-const platform::DialogRegistration subSamplerDialog(platform::DialogTemplate(DSubSampler::IDD, "SubSampling Options",
-                                                                             CRect(0, 0, 200, 90))
-                                                        .Radio(IDC_SUBSAMPLE_EVERY_ITH, "Fit using every i-th point")
-                                                        .Radio(IDC_SUBSAMPLE_AT_MOST_N, "Fit using no more than n points")
-                                                        .Static(IDC_STATIC, "i = ")
-                                                        .Edit(IDC_SUBSAMPLE_I)
-                                                        .Static(IDC_STATIC, "n = ")
-                                                        .Edit(IDC_SUBSAMPLE_N)
-                                                        .DefButton(IDOK, "OK")
-                                                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration subSamplerDialog([] {
+    return platform::DialogTemplate(DSubSampler::IDD, "SubSampling Options", CRect(0, 0, 200, 90))
+        .Radio(IDC_SUBSAMPLE_EVERY_ITH, "Fit using every i-th point")
+        .Radio(IDC_SUBSAMPLE_AT_MOST_N, "Fit using no more than n points")
+        .Static(IDC_STATIC, "i = ")
+        .Edit(IDC_SUBSAMPLE_I)
+        .Static(IDC_STATIC, "n = ")
+        .Edit(IDC_SUBSAMPLE_N)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSubSampler::DSubSampler(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,10 +6,11 @@
 
 namespace
 {
-const platform::DialogRegistration trimDetailsDialog(
-    platform::DialogTemplate(DTrimDetails::IDD, "Trimmed Surface Details", CRect(0, 0, 260, 200))
+const platform::DialogRegistration trimDetailsDialog([] {
+    return platform::DialogTemplate(DTrimDetails::IDD, "Trimmed Surface Details", CRect(0, 0, 260, 200))
         .List(DTrimDetails::kLines, LBS_NOSEL)
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 } // namespace
 
 DTrimDetails::DTrimDetails(CWnd* parent) : CDialog(IDD, parent) {}

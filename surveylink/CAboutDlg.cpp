@@ -6,11 +6,12 @@
 namespace
 {
 
-const platform::DialogRegistration aboutDialog(platform::DialogTemplate(IDD_ABOUTBOX, "About Surveylink",
-                                                                        CRect(0, 0, 235, 82))
-                                                   .Static(-1, "Surveylink", 0, CRect(40, 10, 200, 20))
-                                                   .Static(IDC_VERSION, "", 0, CRect(40, 25, 200, 35))
-                                                   .DefButton(IDOK, "OK", 0, CRect(178, 7, 228, 21)));
+const platform::DialogRegistration aboutDialog([] {
+    return platform::DialogTemplate(IDD_ABOUTBOX, "About Surveylink", CRect(0, 0, 235, 82))
+        .Static(-1, "Surveylink", 0, CRect(40, 10, 200, 20))
+        .Static(IDC_VERSION, "", 0, CRect(40, 25, 200, 35))
+        .DefButton(IDOK, "OK", 0, CRect(178, 7, 228, 21));
+});
 
 } // namespace
 

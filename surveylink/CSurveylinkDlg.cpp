@@ -25,34 +25,35 @@
 namespace
 {
 
-const platform::DialogRegistration
-    surveylinkDialog(platform::DialogTemplate(IDD_SURVEYLINK_DIALOG, "Surveylink", CRect(0, 0, 133, 367))
-                         .Static(IDC_INSTRUMENT_INDEX, "", 0, CRect(34, 7, 64, 15))
-                         .DefButton(IDC_DEFAULT, "def", WS_DISABLED, CRect(94, 2, 107, 12))
-                         .Button(IDC_DOCKING, "Dock", 0, CRect(112, 2, 130, 16))
-                         .Static(-1, "Collection:", 0, CRect(2, 23, 38, 31))
-                         .Edit(IDC_COLLECTION, 0, CRect(41, 21, 110, 35))
-                         .Static(-1, "Group:", 0, CRect(2, 36, 27, 49))
-                         .Combo(IDC_GROUP, CBS_DROPDOWN, {}, CRect(32, 36, 107, 147))
-                         .Button(IDC_GROUP_INC, "+/-", 0, CRect(109, 36, 124, 48))
-                         .Static(-1, "Target:", 0, CRect(2, 51, 28, 63))
-                         .Edit(IDC_TARGET, 0, CRect(32, 49, 99, 62))
-                         .Button(IDC_TARGET_INC, "+/-", 0, CRect(100, 49, 115, 61))
-                         .Button(IDC_DELETE_LAST, "Delete", 0, CRect(117, 49, 130, 61))
-                         .Group("Discrete Measurements", -1, CRect(2, 67, 130, 110))
-                         .Button(IDC_MEASURE_6D, "6D (All Checked)", 0, CRect(9, 77, 119, 91))
-                         .Button(IDC_MEASURE_3D, "3D (All Checked)", 0, CRect(9, 93, 118, 107))
-                         .EndGroup()
-                         .Group("Frames", -1, CRect(2, 111, 130, 257))
-                         .ListView(IDC_FRAMES, LVS_REPORT | LVS_SINGLESEL, CRect(8, 122, 123, 203))
-                         .Button(IDC_LISTEN_SELECTED, "Listen to Selected", 0, CRect(7, 206, 123, 220))
-                         .Button(IDC_STREAM_6D, "Stream 6D Updates", BS_MULTILINE, CRect(7, 222, 123, 237))
-                         .Button(IDC_STOP_SELECTED, "Stop Selected Listening", 0, CRect(7, 239, 123, 253))
-                         .EndGroup()
-                         .Group("Transmitters", -1, CRect(2, 257, 130, 348))
-                         .ListView(IDC_TRANSMITTERS, LVS_REPORT, CRect(8, 269, 123, 346))
-                         .EndGroup()
-                         .Button(IDC_UDP_STREAM, "UDP Data Stream", 0, CRect(6, 350, 126, 364)));
+const platform::DialogRegistration surveylinkDialog([] {
+    return platform::DialogTemplate(IDD_SURVEYLINK_DIALOG, "Surveylink", CRect(0, 0, 133, 367))
+        .Static(IDC_INSTRUMENT_INDEX, "", 0, CRect(34, 7, 64, 15))
+        .DefButton(IDC_DEFAULT, "def", WS_DISABLED, CRect(94, 2, 107, 12))
+        .Button(IDC_DOCKING, "Dock", 0, CRect(112, 2, 130, 16))
+        .Static(-1, "Collection:", 0, CRect(2, 23, 38, 31))
+        .Edit(IDC_COLLECTION, 0, CRect(41, 21, 110, 35))
+        .Static(-1, "Group:", 0, CRect(2, 36, 27, 49))
+        .Combo(IDC_GROUP, CBS_DROPDOWN, {}, CRect(32, 36, 107, 147))
+        .Button(IDC_GROUP_INC, "+/-", 0, CRect(109, 36, 124, 48))
+        .Static(-1, "Target:", 0, CRect(2, 51, 28, 63))
+        .Edit(IDC_TARGET, 0, CRect(32, 49, 99, 62))
+        .Button(IDC_TARGET_INC, "+/-", 0, CRect(100, 49, 115, 61))
+        .Button(IDC_DELETE_LAST, "Delete", 0, CRect(117, 49, 130, 61))
+        .Group("Discrete Measurements", -1, CRect(2, 67, 130, 110))
+        .Button(IDC_MEASURE_6D, "6D (All Checked)", 0, CRect(9, 77, 119, 91))
+        .Button(IDC_MEASURE_3D, "3D (All Checked)", 0, CRect(9, 93, 118, 107))
+        .EndGroup()
+        .Group("Frames", -1, CRect(2, 111, 130, 257))
+        .ListView(IDC_FRAMES, LVS_REPORT | LVS_SINGLESEL, CRect(8, 122, 123, 203))
+        .Button(IDC_LISTEN_SELECTED, "Listen to Selected", 0, CRect(7, 206, 123, 220))
+        .Button(IDC_STREAM_6D, "Stream 6D Updates", BS_MULTILINE, CRect(7, 222, 123, 237))
+        .Button(IDC_STOP_SELECTED, "Stop Selected Listening", 0, CRect(7, 239, 123, 253))
+        .EndGroup()
+        .Group("Transmitters", -1, CRect(2, 257, 130, 348))
+        .ListView(IDC_TRANSMITTERS, LVS_REPORT, CRect(8, 269, 123, 346))
+        .EndGroup()
+        .Button(IDC_UDP_STREAM, "UDP Data Stream", 0, CRect(6, 350, 126, 364));
+});
 
 const char* const kWindows = "windows";
 const char* const kPlacementKey = "Surveylink_Dlg";

@@ -12,8 +12,8 @@
 namespace
 {
 
-const platform::DialogRegistration logOnDialog(
-    platform::DialogTemplate(IDD_LOGON, "Surveylink Log On", CRect(0, 0, 186, 194))
+const platform::DialogRegistration logOnDialog([] {
+    return platform::DialogTemplate(IDD_LOGON, "Surveylink Log On", CRect(0, 0, 186, 194))
         .Group("VX Instrument Connection", -1, CRect(7, 7, 179, 112))
         .Tree(IDC_INSTANCE_TREE, 0x7, CRect(13, 19, 172, 107))
         .EndGroup()
@@ -22,7 +22,8 @@ const platform::DialogRegistration logOnDialog(
         .EndGroup()
         .Button(IDC_LOGON_HELP, "?", 0, CRect(7, 170, 29, 187))
         .DefButton(IDOK, "OK", 0, CRect(67, 173, 117, 187))
-        .Button(IDCANCEL, "Cancel", 0, CRect(129, 173, 179, 187)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(129, 173, 179, 187));
+});
 
 // How the main program announces an instrument, and the indoor GPS network's code.
 constexpr int kInstrumentCategory = 2;

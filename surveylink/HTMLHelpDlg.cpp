@@ -10,14 +10,15 @@
 namespace
 {
 
-const platform::DialogRegistration helpDialog(
-    platform::DialogTemplate(IDD_HTML_HELP, "Help Pages", CRect(0, 0, 290, 325))
+const platform::DialogRegistration helpDialog([] {
+    return platform::DialogTemplate(IDD_HTML_HELP, "Help Pages", CRect(0, 0, 290, 325))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Button(IDC_HELP_BACK, "<< Back", 0, CRect(14, 10, 65, 31))
         .Button(IDC_HELP_STOP, "Stop", 0, CRect(72, 10, 123, 30))
         .Button(IDC_HELP_NEXT, "Next >>", WS_DISABLED, CRect(130, 10, 181, 31))
         .Button(IDC_HELP_PRINT, "Print", 0, CRect(219, 10, 269, 31))
-        .Custom(IDC_HELP_BROWSER, "Shell.Explorer.2", WS_BORDER, CRect(7, 42, 283, 318)));
+        .Custom(IDC_HELP_BROWSER, "Shell.Explorer.2", WS_BORDER, CRect(7, 42, 283, 318));
+});
 
 constexpr UINT_PTR kShowPageTimer = 1025;
 constexpr UINT kShowPageDelayMs = 50;

@@ -14,8 +14,8 @@
 
 namespace
 {
-const platform::DialogRegistration analysisPage(
-    platform::DialogTemplate(DAnalysis::IDD, "Analysis", CRect(0, 0, 320, 300))
+const platform::DialogRegistration analysisPage([] {
+    return platform::DialogTemplate(DAnalysis::IDD, "Analysis", CRect(0, 0, 320, 300))
         .Group("Uncertainty")
         .Combo(IDC_ANALYSIS_CONFIDENCE)
         .Static(-1, "Sensitivity Samples")
@@ -47,7 +47,8 @@ const platform::DialogRegistration analysisPage(
         .Check(IDC_ANALYSIS_FIT_IMMEDIATELY, "Fit immediately when dialog opens (uncheck to set options first)")
         .EndGroup()
         .Button(IDC_ANALYSIS_CLOUD_THINNING, "Feature Check Cloud Thinning")
-        .Radio(IDC_ANALYSIS_PRIOR_NEW_POINT, "Force a new point for each measurement (add * if necessary)"));
+        .Radio(IDC_ANALYSIS_PRIOR_NEW_POINT, "Force a new point for each measurement (add * if necessary)");
+});
 
 // The prior-shot radios in choice order; the last one lies at the end of the page's controls, so
 // the four are kept exclusive here rather than by their place.

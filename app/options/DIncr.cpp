@@ -9,33 +9,34 @@
 
 namespace
 {
-const platform::DialogRegistration
-    unitsPage(WithUnitRadios(platform::DialogTemplate(DIncr::IDD, "Units", CRect(0, 0, 300, 260)))
-                  .Group("Transformation Dlg. Increments")
-                  .Static(-1, "Position")
-                  .Edit(IDC_UNITS_POSITION_STEP)
-                  .Static(-1, "Rotation (deg.)")
-                  .Edit(IDC_UNITS_ROTATION_STEP)
-                  .EndGroup()
-                  .Static(-1, "Idle counts before update")
-                  .Edit(IDC_UNITS_IDLE_COUNTS)
-                  .Button(IDC_UNITS_EDIT_WEIGHTS, "Edit Angle - Distance Weights")
-                  .Group("Convergance Tolerance")
-                  .Static(-1, "Length: (object fits)")
-                  .Edit(IDC_UNITS_LENGTH_TOLERANCE)
-                  .Static(-1, "Angular: (bundle adj.)")
-                  .Edit(IDC_UNITS_ANGULAR_TOLERANCE)
-                  .Static(-1, "Stop optimizations when the RMS of the residuals does not change by this tolerance from "
-                              "one iteration to the next.")
-                  .EndGroup()
-                  .Group("Optimization Parameters")
-                  .Static(-1, "Length Perturbation")
-                  .Edit(IDC_UNITS_LENGTH_PERTURBATION)
-                  .Static(-1, "Angular Perturbation")
-                  .Edit(IDC_UNITS_ANGULAR_PERTURBATION)
-                  .Static(-1, "Damping")
-                  .Edit(IDC_UNITS_DAMPING)
-                  .EndGroup());
+const platform::DialogRegistration unitsPage([] {
+    return WithUnitRadios(platform::DialogTemplate(DIncr::IDD, "Units", CRect(0, 0, 300, 260)))
+        .Group("Transformation Dlg. Increments")
+        .Static(-1, "Position")
+        .Edit(IDC_UNITS_POSITION_STEP)
+        .Static(-1, "Rotation (deg.)")
+        .Edit(IDC_UNITS_ROTATION_STEP)
+        .EndGroup()
+        .Static(-1, "Idle counts before update")
+        .Edit(IDC_UNITS_IDLE_COUNTS)
+        .Button(IDC_UNITS_EDIT_WEIGHTS, "Edit Angle - Distance Weights")
+        .Group("Convergance Tolerance")
+        .Static(-1, "Length: (object fits)")
+        .Edit(IDC_UNITS_LENGTH_TOLERANCE)
+        .Static(-1, "Angular: (bundle adj.)")
+        .Edit(IDC_UNITS_ANGULAR_TOLERANCE)
+        .Static(-1, "Stop optimizations when the RMS of the residuals does not change by this tolerance from "
+                    "one iteration to the next.")
+        .EndGroup()
+        .Group("Optimization Parameters")
+        .Static(-1, "Length Perturbation")
+        .Edit(IDC_UNITS_LENGTH_PERTURBATION)
+        .Static(-1, "Angular Perturbation")
+        .Edit(IDC_UNITS_ANGULAR_PERTURBATION)
+        .Static(-1, "Damping")
+        .Edit(IDC_UNITS_DAMPING)
+        .EndGroup();
+});
 
 constexpr float kMaxIncrement = 100000.0f;
 } // namespace

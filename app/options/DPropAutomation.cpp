@@ -6,16 +6,17 @@
 
 namespace
 {
-const platform::DialogRegistration
-    automationPage(platform::DialogTemplate(DPropAutomation::IDD, "Automation", CRect(0, 0, 280, 140))
-                       .Group("User Interaction Level")
-                       .Radio(IDC_AUTOMATION_NORMAL, "Normal (Manual)")
-                       .Radio(IDC_AUTOMATION_AUTOMATIC, "Automatic")
-                       .Radio(IDC_AUTOMATION_SILENT, "Silent (no interaction where possible)")
-                       .EndGroup()
-                       .Group("MP Dialog Interaction")
-                       .Check(IDC_AUTOMATION_DIALOGS_DO_NOT_BLOCK, "Dialogs do not block interaction with application")
-                       .EndGroup());
+const platform::DialogRegistration automationPage([] {
+    return platform::DialogTemplate(DPropAutomation::IDD, "Automation", CRect(0, 0, 280, 140))
+        .Group("User Interaction Level")
+        .Radio(IDC_AUTOMATION_NORMAL, "Normal (Manual)")
+        .Radio(IDC_AUTOMATION_AUTOMATIC, "Automatic")
+        .Radio(IDC_AUTOMATION_SILENT, "Silent (no interaction where possible)")
+        .EndGroup()
+        .Group("MP Dialog Interaction")
+        .Check(IDC_AUTOMATION_DIALOGS_DO_NOT_BLOCK, "Dialogs do not block interaction with application")
+        .EndGroup();
+});
 } // namespace
 
 DPropAutomation::DPropAutomation() : CPropertyPage(IDD) {}

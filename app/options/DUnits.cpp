@@ -8,10 +8,11 @@
 
 namespace
 {
-const platform::DialogRegistration defineUnitsDialog(
-    WithUnitRadios(platform::DialogTemplate(DUnits::IDD, "Define Units of Measure", CRect(0, 0, 200, 170)))
+const platform::DialogRegistration defineUnitsDialog([] {
+    return WithUnitRadios(platform::DialogTemplate(DUnits::IDD, "Define Units of Measure", CRect(0, 0, 200, 170)))
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kPersistentDialog = 9;
 } // namespace

@@ -19,21 +19,22 @@ namespace
 constexpr int kMonitorCategory = 2;
 constexpr UINT kMonitorCode = 800;
 
-const platform::DialogRegistration
-    sniffDialog(platform::DialogTemplate(DSniff::IDD, "Remote Monitor Options", CRect(0, 0, 250, 240))
-                    .Group("Locate the remote VX job you wish to monitor")
-                    .Tree(IDC_SNIFF_TREE)
-                    .Check(IDC_SNIFF_ONLY_VALID, "Show only valid entries")
-                    .EndGroup()
-                    .Group("Wide Area Network Override")
-                    .Check(IDC_SNIFF_MANUAL_ENTRY, "Use manual entry of IP (or compter) and port")
-                    .Static(-1, "Computer:")
-                    .Edit(IDC_SNIFF_MANUAL_COMPUTER)
-                    .Static(-1, "Port:")
-                    .Edit(IDC_SNIFF_MANUAL_PORT)
-                    .EndGroup()
-                    .DefButton(IDOK, "OK")
-                    .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration sniffDialog([] {
+    return platform::DialogTemplate(DSniff::IDD, "Remote Monitor Options", CRect(0, 0, 250, 240))
+        .Group("Locate the remote VX job you wish to monitor")
+        .Tree(IDC_SNIFF_TREE)
+        .Check(IDC_SNIFF_ONLY_VALID, "Show only valid entries")
+        .EndGroup()
+        .Group("Wide Area Network Override")
+        .Check(IDC_SNIFF_MANUAL_ENTRY, "Use manual entry of IP (or compter) and port")
+        .Static(-1, "Computer:")
+        .Edit(IDC_SNIFF_MANUAL_COMPUTER)
+        .Static(-1, "Port:")
+        .Edit(IDC_SNIFF_MANUAL_PORT)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSniff::DSniff(CWnd* parent) : CDialog(IDD, parent)

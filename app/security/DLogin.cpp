@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration loginDialog(platform::DialogTemplate(DLogin::IDD, "Veltrane Login",
-                                                                        CRect(0, 0, 220, 90))
-                                                   .Static(-1, "Username:")
-                                                   .Edit(IDC_LOGIN_USER)
-                                                   .Static(-1, "Password:")
-                                                   .Edit(IDC_LOGIN_PASSWORD, ES_PASSWORD)
-                                                   .DefButton(IDOK, "OK")
-                                                   .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration loginDialog([] {
+    return platform::DialogTemplate(DLogin::IDD, "Veltrane Login", CRect(0, 0, 220, 90))
+        .Static(-1, "Username:")
+        .Edit(IDC_LOGIN_USER)
+        .Static(-1, "Password:")
+        .Edit(IDC_LOGIN_PASSWORD, ES_PASSWORD)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DLogin::DLogin() : CDialog(IDD) {}

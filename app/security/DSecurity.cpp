@@ -14,8 +14,8 @@
 
 namespace
 {
-const platform::DialogRegistration securityPage(
-    platform::DialogTemplate(DSecurity::IDD, "Security", CRect(0, 0, 320, 260))
+const platform::DialogRegistration securityPage([] {
+    return platform::DialogTemplate(DSecurity::IDD, "Security", CRect(0, 0, 320, 260))
         .Group("Users")
         .List(IDC_SECURITY_USERS)
         .Button(IDC_SECURITY_NEW_USER, "New")
@@ -36,7 +36,8 @@ const platform::DialogRegistration securityPage(
         .Check(IDC_SECURITY_AUTO_LOGIN, "Always Auto-login with full access", BS_MULTILINE)
         .Group("Login")
         .Button(IDC_SECURITY_LOGIN_NOW, "Login Now")
-        .EndGroup());
+        .EndGroup();
+});
 } // namespace
 
 DSecurity::DSecurity() : CPropertyPage(IDD)

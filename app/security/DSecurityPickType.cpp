@@ -7,11 +7,12 @@
 
 namespace
 {
-const platform::DialogRegistration pickClassDialog(platform::DialogTemplate(DSecurityPickType::IDD, "Security Types",
-                                                                            CRect(0, 0, 200, 160))
-                                                       .List(IDC_SECURITY_PICK_CLASSES)
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration pickClassDialog([] {
+    return platform::DialogTemplate(DSecurityPickType::IDD, "Security Types", CRect(0, 0, 200, 160))
+        .List(IDC_SECURITY_PICK_CLASSES)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSecurityPickType::DSecurityPickType(const Security& security) : CDialog(IDD), m_security(security) {}

@@ -44,7 +44,7 @@ platform::DialogTemplate SecurityClassTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration securityClassDialog(SecurityClassTemplate());
+const platform::DialogRegistration securityClassDialog([] { return SecurityClassTemplate(); });
 } // namespace
 
 DSecurityType::DSecurityType() : CDialog(IDD) {}

@@ -7,16 +7,17 @@
 
 namespace
 {
-const platform::DialogRegistration userPropertiesDialog(platform::DialogTemplate(DUserProp::IDD, "User Properties",
-                                                                                 CRect(0, 0, 220, 110))
-                                                            .Static(-1, "Username:")
-                                                            .Edit(IDC_USER_NAME)
-                                                            .Static(-1, "Password:")
-                                                            .Edit(IDC_USER_PASSWORD, ES_PASSWORD)
-                                                            .Static(-1, "Confirm:")
-                                                            .Edit(IDC_USER_CONFIRM, ES_PASSWORD)
-                                                            .DefButton(IDOK, "OK")
-                                                            .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration userPropertiesDialog([] {
+    return platform::DialogTemplate(DUserProp::IDD, "User Properties", CRect(0, 0, 220, 110))
+        .Static(-1, "Username:")
+        .Edit(IDC_USER_NAME)
+        .Static(-1, "Password:")
+        .Edit(IDC_USER_PASSWORD, ES_PASSWORD)
+        .Static(-1, "Confirm:")
+        .Edit(IDC_USER_CONFIRM, ES_PASSWORD)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DUserProp::DUserProp() : CDialog(IDD) {}

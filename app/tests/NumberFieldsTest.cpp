@@ -25,16 +25,18 @@ constexpr int IDC_COUNT = 1005;
 constexpr int IDC_OFFSET = 1006;
 constexpr int IDC_LEVEL = 1007;
 
-const platform::DialogRegistration numbersDialog(DialogTemplate(IDD_NUMBERS, "Numbers")
-                                                     .Edit(IDC_VALUE)
-                                                     .Edit(IDC_SINGLE)
-                                                     .Edit(IDC_FINE)
-                                                     .Edit(IDC_AFTER)
-                                                     .Edit(IDC_COUNT)
-                                                     .Edit(IDC_OFFSET)
-                                                     .Edit(IDC_LEVEL)
-                                                     .DefButton(IDOK, "OK")
-                                                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration numbersDialog([] {
+    return DialogTemplate(IDD_NUMBERS, "Numbers")
+        .Edit(IDC_VALUE)
+        .Edit(IDC_SINGLE)
+        .Edit(IDC_FINE)
+        .Edit(IDC_AFTER)
+        .Edit(IDC_COUNT)
+        .Edit(IDC_OFFSET)
+        .Edit(IDC_LEVEL)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 class DNumbers : public CDialog
 {

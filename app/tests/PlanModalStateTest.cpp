@@ -13,8 +13,9 @@ namespace
 {
 
 constexpr UINT IDD_PLAN_QUESTION = 9201;
-const platform::DialogRegistration questionDialog(
-    platform::DialogTemplate(IDD_PLAN_QUESTION, "Question").DefButton(IDOK, "OK"));
+const platform::DialogRegistration questionDialog([] {
+    return platform::DialogTemplate(IDD_PLAN_QUESTION, "Question").DefButton(IDOK, "OK");
+});
 
 class DQuestion : public CDialog
 {

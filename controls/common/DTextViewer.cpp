@@ -7,10 +7,11 @@
 
 namespace
 {
-const platform::DialogRegistration textViewerDialog(
-    platform::DialogTemplate(DTextViewer::IDD, "Text Viewer", CRect(0, 0, 320, 240))
+const platform::DialogRegistration textViewerDialog([] {
+    return platform::DialogTemplate(DTextViewer::IDD, "Text Viewer", CRect(0, 0, 320, 240))
         .Edit(IDC_TEXT_VIEWER_TEXT, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, CRect(7, 7, 313, 212))
-        .DefButton(IDOK, "OK", 0, CRect(263, 218, 313, 232)));
+        .DefButton(IDOK, "OK", 0, CRect(263, 218, 313, 232));
+});
 } // namespace
 
 DTextViewer::DTextViewer(const CString& path, CWnd* parent) : CDialog(IDD, parent), m_path(path)

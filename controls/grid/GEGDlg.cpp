@@ -17,12 +17,13 @@ IMPLEMENT_DYNAMIC(GEGDlg, CDialog)
 
 namespace
 {
-const platform::DialogRegistration groupEditDialog(
-    platform::DialogTemplate(GEGDlg::IDD, "Group Edit", CRect(0, 0, 520, 340))
+const platform::DialogRegistration groupEditDialog([] {
+    return platform::DialogTemplate(GEGDlg::IDD, "Group Edit", CRect(0, 0, 520, 340))
         .Custom(IDC_GROUP_EDIT_GRID, CGridCtrl::kWindowClass, WS_TABSTOP, CRect(7, 7, 513, 300))
         .DefButton(IDOK, "Apply Changes")
         .Button(IDCANCEL, "Cancel")
-        .Button(IDC_GROUP_EDIT_COORDINATES, "Coordinate System"));
+        .Button(IDC_GROUP_EDIT_COORDINATES, "Coordinate System");
+});
 
 // The point group's edit command fills, runs and reads the dialog through this.
 class GroupEditGrid : public ContainerEditGrid

@@ -40,8 +40,9 @@ using platform::UserActions;
 constexpr UINT kDialog = 60991;
 constexpr int kHelp = 1001;
 
-const platform::DialogRegistration helpDialog(
-    platform::DialogTemplate(kDialog, "Help", CRect(0, 0, 100, 60)).Button(kHelp, "robotkinematics.htm"));
+const platform::DialogRegistration helpDialog([] {
+    return platform::DialogTemplate(kDialog, "Help", CRect(0, 0, 100, 60)).Button(kHelp, "robotkinematics.htm");
+});
 
 class WithHelp : public CDialog
 {

@@ -7,32 +7,32 @@
 
 namespace
 {
-const platform::DialogRegistration threePlaneFrameDialog(platform::DialogTemplate(D3PlaneFrame::IDD,
-                                                                                  "3 Plane Transformation",
-                                                                                  CRect(0, 0, 260, 250))
-                                                             .Group("X Plane")
-                                                             .Static(-1, "X Value on Plane")
-                                                             .Edit(IDC_3PF_X_VALUE)
-                                                             .Radio(IDC_3PF_X_PRIMARY, "Primary")
-                                                             .Radio(IDC_3PF_X_SECONDARY, "Secondary")
-                                                             .Radio(IDC_3PF_X_TERTIARY, "Tertiary")
-                                                             .EndGroup()
-                                                             .Group("Y Plane")
-                                                             .Static(-1, "Y Value on Plane")
-                                                             .Edit(IDC_3PF_Y_VALUE)
-                                                             .Radio(IDC_3PF_Y_PRIMARY, "Primary")
-                                                             .Radio(IDC_3PF_Y_SECONDARY, "Secondary")
-                                                             .Radio(IDC_3PF_Y_TERTIARY, "Tertiary")
-                                                             .EndGroup()
-                                                             .Group("Z Plane")
-                                                             .Static(-1, "Z Value on Plane")
-                                                             .Edit(IDC_3PF_Z_VALUE)
-                                                             .Radio(IDC_3PF_Z_PRIMARY, "Primary")
-                                                             .Radio(IDC_3PF_Z_SECONDARY, "Secondary")
-                                                             .Radio(IDC_3PF_Z_TERTIARY, "Tertiary")
-                                                             .EndGroup()
-                                                             .DefButton(IDOK, "Done")
-                                                             .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration threePlaneFrameDialog([] {
+    return platform::DialogTemplate(D3PlaneFrame::IDD, "3 Plane Transformation", CRect(0, 0, 260, 250))
+        .Group("X Plane")
+        .Static(-1, "X Value on Plane")
+        .Edit(IDC_3PF_X_VALUE)
+        .Radio(IDC_3PF_X_PRIMARY, "Primary")
+        .Radio(IDC_3PF_X_SECONDARY, "Secondary")
+        .Radio(IDC_3PF_X_TERTIARY, "Tertiary")
+        .EndGroup()
+        .Group("Y Plane")
+        .Static(-1, "Y Value on Plane")
+        .Edit(IDC_3PF_Y_VALUE)
+        .Radio(IDC_3PF_Y_PRIMARY, "Primary")
+        .Radio(IDC_3PF_Y_SECONDARY, "Secondary")
+        .Radio(IDC_3PF_Y_TERTIARY, "Tertiary")
+        .EndGroup()
+        .Group("Z Plane")
+        .Static(-1, "Z Value on Plane")
+        .Edit(IDC_3PF_Z_VALUE)
+        .Radio(IDC_3PF_Z_PRIMARY, "Primary")
+        .Radio(IDC_3PF_Z_SECONDARY, "Secondary")
+        .Radio(IDC_3PF_Z_TERTIARY, "Tertiary")
+        .EndGroup()
+        .DefButton(IDOK, "Done")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kThreePlaneValueFields[3] = {IDC_3PF_X_VALUE, IDC_3PF_Y_VALUE, IDC_3PF_Z_VALUE};
 constexpr int kThreePlanePriorityRadios[3] = {IDC_3PF_X_PRIMARY, IDC_3PF_Y_PRIMARY, IDC_3PF_Z_PRIMARY};

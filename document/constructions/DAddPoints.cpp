@@ -10,8 +10,8 @@
 
 namespace
 {
-const platform::DialogRegistration addPointsDialog(
-    platform::DialogTemplate(DAddPoints::IDD, "Add Points to Model", CRect(0, 0, 220, 150))
+const platform::DialogRegistration addPointsDialog([] {
+    return platform::DialogTemplate(DAddPoints::IDD, "Add Points to Model", CRect(0, 0, 220, 150))
         .Static(-1, "Collection:")
         .Combo(IDC_CONSTRUCT_COLLECTION, CBS_DROPDOWN | CBS_SORT)
         .Static(-1, "Group:")
@@ -30,7 +30,8 @@ const platform::DialogRegistration addPointsDialog(
         .Radio(IDC_ADD_POINTS_SPHERIC, "Spheric")
         .EndGroup()
         .DefButton(IDOK, "Add Point")
-        .Button(IDCANCEL, "Done"));
+        .Button(IDCANCEL, "Done");
+});
 
 // The three values of one kind as Cartesian ones, and back.
 Vector ToCartesian(int kind, const Vector& values)

@@ -22,11 +22,13 @@ platform::DialogTemplate Compensation(UINT id, const char* caption, const char* 
         .Button(IDCANCEL, "No Shift");
 }
 
-const platform::DialogRegistration ballShiftDialog(Compensation(IDD_BALL_SHIFT, "Target Compensation",
-                                                                "How was the object measured?", "Shift Radius"));
-const platform::DialogRegistration
-    circleBallShiftDialog(Compensation(IDD_CIRCLE_BALL_SHIFT, "Circle Target Compensation",
-                                       "How was the circle measured?", "Shift Circle Radius"));
+const platform::DialogRegistration ballShiftDialog([] {
+    return Compensation(IDD_BALL_SHIFT, "Target Compensation", "How was the object measured?", "Shift Radius");
+});
+const platform::DialogRegistration circleBallShiftDialog([] {
+    return Compensation(IDD_CIRCLE_BALL_SHIFT, "Circle Target Compensation", "How was the circle measured?",
+                        "Shift Circle Radius");
+});
 } // namespace
 
 DBallShift::DBallShift(bool circle, CWnd* parent) : CDialog(circle ? IDD_CIRCLE_BALL_SHIFT : IDD_BALL_SHIFT, parent) {}

@@ -7,22 +7,23 @@
 
 namespace
 {
-const platform::DialogRegistration
-    constructTargetDialog(platform::DialogTemplate(DConstructTarget::IDD, "Construct New Point", CRect(0, 0, 200, 130))
-                              .Static(-1, "Collection:")
-                              .Combo(IDC_CONSTRUCT_COLLECTION, CBS_DROPDOWN | CBS_SORT)
-                              .Static(-1, "Group:")
-                              .Combo(IDC_CONSTRUCT_GROUP, CBS_DROPDOWN | CBS_SORT)
-                              .Static(-1, "Point Name:")
-                              .Edit(IDC_CONSTRUCT_POINT_NAME)
-                              .Static(-1, "X:")
-                              .Edit(IDC_CONSTRUCT_X)
-                              .Static(-1, "Y:")
-                              .Edit(IDC_CONSTRUCT_Y)
-                              .Static(-1, "Z:")
-                              .Edit(IDC_CONSTRUCT_Z)
-                              .DefButton(IDOK, "OK")
-                              .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration constructTargetDialog([] {
+    return platform::DialogTemplate(DConstructTarget::IDD, "Construct New Point", CRect(0, 0, 200, 130))
+        .Static(-1, "Collection:")
+        .Combo(IDC_CONSTRUCT_COLLECTION, CBS_DROPDOWN | CBS_SORT)
+        .Static(-1, "Group:")
+        .Combo(IDC_CONSTRUCT_GROUP, CBS_DROPDOWN | CBS_SORT)
+        .Static(-1, "Point Name:")
+        .Edit(IDC_CONSTRUCT_POINT_NAME)
+        .Static(-1, "X:")
+        .Edit(IDC_CONSTRUCT_X)
+        .Static(-1, "Y:")
+        .Edit(IDC_CONSTRUCT_Y)
+        .Static(-1, "Z:")
+        .Edit(IDC_CONSTRUCT_Z)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DConstructTarget::DConstructTarget(CTDoc& document, CWnd* parent)

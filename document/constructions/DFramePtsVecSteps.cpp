@@ -48,8 +48,8 @@ platform::DialogTemplate SecondaryStep()
     return AxisChoice(dialog, "Secondary Axis Defined by", "Secondary Axis");
 }
 
-const platform::DialogRegistration anchorStepDialog(AnchorStep());
-const platform::DialogRegistration secondaryStepDialog(SecondaryStep());
+const platform::DialogRegistration anchorStepDialog([] { return AnchorStep(); });
+const platform::DialogRegistration secondaryStepDialog([] { return SecondaryStep(); });
 } // namespace
 
 DFramePtsVecStep1::DFramePtsVecStep1(CWnd* parent) : CDialog(IDD, parent), m_help(ModelHelpButton::Make()) {}

@@ -11,31 +11,32 @@
 
 namespace
 {
-const platform::DialogRegistration
-    gridDialog(platform::DialogTemplate(DGridOfPoints::IDD, "Make a Grid of Points", CRect(0, 0, 240, 170))
-                   .Group("X")
-                   .Static(-1, "Min:")
-                   .Edit(IDC_GRID_X_MIN)
-                   .Static(-1, "Max")
-                   .Edit(IDC_GRID_X_MAX)
-                   .Static(-1, "Count:")
-                   .Edit(IDC_GRID_X_COUNT)
-                   .EndGroup()
-                   .Group("Y")
-                   .Static(-1, "Min:")
-                   .Edit(IDC_GRID_Y_MIN)
-                   .Static(-1, "Max")
-                   .Edit(IDC_GRID_Y_MAX)
-                   .Static(-1, "Count:")
-                   .Edit(IDC_GRID_Y_COUNT)
-                   .EndGroup()
-                   .Static(-1, "Group Name:")
-                   .Edit(IDC_GRID_GROUP)
-                   .Static(-1, "Point prefix:")
-                   .Edit(IDC_GRID_PREFIX)
-                   .Static(-1, "The grid will be created in the XY plane of the working frame.")
-                   .DefButton(IDOK, "Create Points")
-                   .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration gridDialog([] {
+    return platform::DialogTemplate(DGridOfPoints::IDD, "Make a Grid of Points", CRect(0, 0, 240, 170))
+        .Group("X")
+        .Static(-1, "Min:")
+        .Edit(IDC_GRID_X_MIN)
+        .Static(-1, "Max")
+        .Edit(IDC_GRID_X_MAX)
+        .Static(-1, "Count:")
+        .Edit(IDC_GRID_X_COUNT)
+        .EndGroup()
+        .Group("Y")
+        .Static(-1, "Min:")
+        .Edit(IDC_GRID_Y_MIN)
+        .Static(-1, "Max")
+        .Edit(IDC_GRID_Y_MAX)
+        .Static(-1, "Count:")
+        .Edit(IDC_GRID_Y_COUNT)
+        .EndGroup()
+        .Static(-1, "Group Name:")
+        .Edit(IDC_GRID_GROUP)
+        .Static(-1, "Point prefix:")
+        .Edit(IDC_GRID_PREFIX)
+        .Static(-1, "The grid will be created in the XY plane of the working frame.")
+        .DefButton(IDOK, "Create Points")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DGridOfPoints::DGridOfPoints(CWnd* parent) : CDialog(IDD, parent) { m_strGroup = BKWLang.Get("PointGrid"); }

@@ -19,28 +19,29 @@ namespace
 {
 using Layout = DLayoutCircle;
 
-const platform::DialogRegistration
-    circleDialog(platform::DialogTemplate(Layout::IDD, "Layout Points on Circle", CRect(0, 0, 230, 190))
-                     .Static(-1, "This function will layout a points in a circle in the XY plane of the working frame.")
-                     .Static(-1, "Radius")
-                     .Edit(IDC_LAYOUT_CIRCLE_RADIUS)
-                     .Static(-1, "Starting angle (deg., relative to X axis)")
-                     .Edit(IDC_LAYOUT_CIRCLE_START_ANGLE)
-                     .Static(-1, "Number of points on circle")
-                     .Edit(IDC_LAYOUT_CIRCLE_COUNT)
-                     .Radio(IDC_LAYOUT_CIRCLE_EVENLY, "Evenly space points around entire circle", WS_GROUP)
-                     .Radio(IDC_LAYOUT_CIRCLE_SPACED_BY, "Space points by")
-                     .Edit(IDC_LAYOUT_CIRCLE_SPACING)
-                     .Static(-1, "deg.")
-                     .Group("Point Naming")
-                     .Static(-1, "Group")
-                     .Edit(IDC_LAYOUT_CIRCLE_GROUP)
-                     .Static(-1, "First Point")
-                     .Edit(IDC_LAYOUT_CIRCLE_FIRST_NAME)
-                     .EndGroup()
-                     .Check(IDC_LAYOUT_CIRCLE_CENTRE, "Create center point")
-                     .DefButton(IDOK, "OK")
-                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration circleDialog([] {
+    return platform::DialogTemplate(Layout::IDD, "Layout Points on Circle", CRect(0, 0, 230, 190))
+        .Static(-1, "This function will layout a points in a circle in the XY plane of the working frame.")
+        .Static(-1, "Radius")
+        .Edit(IDC_LAYOUT_CIRCLE_RADIUS)
+        .Static(-1, "Starting angle (deg., relative to X axis)")
+        .Edit(IDC_LAYOUT_CIRCLE_START_ANGLE)
+        .Static(-1, "Number of points on circle")
+        .Edit(IDC_LAYOUT_CIRCLE_COUNT)
+        .Radio(IDC_LAYOUT_CIRCLE_EVENLY, "Evenly space points around entire circle", WS_GROUP)
+        .Radio(IDC_LAYOUT_CIRCLE_SPACED_BY, "Space points by")
+        .Edit(IDC_LAYOUT_CIRCLE_SPACING)
+        .Static(-1, "deg.")
+        .Group("Point Naming")
+        .Static(-1, "Group")
+        .Edit(IDC_LAYOUT_CIRCLE_GROUP)
+        .Static(-1, "First Point")
+        .Edit(IDC_LAYOUT_CIRCLE_FIRST_NAME)
+        .EndGroup()
+        .Check(IDC_LAYOUT_CIRCLE_CENTRE, "Create center point")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DLayoutCircle::DLayoutCircle(CWnd* parent) : CDialog(IDD, parent)

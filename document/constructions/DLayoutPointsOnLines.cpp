@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration layoutPointsOnLinesDialog(
-    platform::DialogTemplate(DLayoutPointsOnLines::IDD, "Layout Points on Lines", CRect(0, 0, 220, 130))
+const platform::DialogRegistration layoutPointsOnLinesDialog([] {
+    return platform::DialogTemplate(DLayoutPointsOnLines::IDD, "Layout Points on Lines", CRect(0, 0, 220, 130))
         .Radio(DLayoutPointsOnLines::IDC_BY_COUNT, "n Spaced Points")
         .Radio(DLayoutPointsOnLines::IDC_BY_DISTANCE, "Spaced at Distance")
         .Edit(DLayoutPointsOnLines::IDC_COUNT)
@@ -17,7 +17,8 @@ const platform::DialogRegistration layoutPointsOnLinesDialog(
         .Edit(DLayoutPointsOnLines::IDC_GROUP)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DLayoutPointsOnLines::DLayoutPointsOnLines(CWnd* parent) : CDialog(IDD, parent) {}

@@ -14,8 +14,8 @@ namespace
 constexpr const char* kAnglesPlacementSection = "Windows";
 constexpr const char* kAnglesPlacementKey = "DLineProjectedAngles";
 
-const platform::DialogRegistration projectedAnglesDialog(
-    platform::DialogTemplate(DLineProjectedAngles::IDD, "Principle Projected Angles", CRect(0, 0, 230, 120))
+const platform::DialogRegistration projectedAnglesDialog([] {
+    return platform::DialogTemplate(DLineProjectedAngles::IDD, "Principle Projected Angles", CRect(0, 0, 230, 120))
         .Group("Projected Angles (deg)")
         .Static(IDC_PROJECTED_LABEL_XY, "Angle from +X about +Z in XY plane")
         .Edit(IDC_PROJECTED_ANGLE_XY, ES_READONLY)
@@ -27,7 +27,8 @@ const platform::DialogRegistration projectedAnglesDialog(
         .Group("Unit Vector")
         .Static(IDC_PROJECTED_UNIT_VECTOR, "")
         .EndGroup()
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 
 CString AngleText(int precision, double value)
 {

@@ -8,8 +8,8 @@ int DMakeLeftHandedFrame::s_axis = 1;
 
 namespace
 {
-const platform::DialogRegistration makeLeftHandedFrameDialog(
-    platform::DialogTemplate(DMakeLeftHandedFrame::IDD, "Make Left-Handed Frame", CRect(0, 0, 200, 110))
+const platform::DialogRegistration makeLeftHandedFrameDialog([] {
+    return platform::DialogTemplate(DMakeLeftHandedFrame::IDD, "Make Left-Handed Frame", CRect(0, 0, 200, 110))
         .Group("New Frame Name")
         .Edit(DMakeLeftHandedFrame::IDC_NAME)
         .EndGroup()
@@ -19,7 +19,8 @@ const platform::DialogRegistration makeLeftHandedFrameDialog(
         .Radio(DMakeLeftHandedFrame::IDC_AXIS_Z, "Z")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DMakeLeftHandedFrame::DMakeLeftHandedFrame(CWnd* parent) : CDialog(IDD, parent) {}

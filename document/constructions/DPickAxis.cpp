@@ -6,14 +6,15 @@
 
 namespace
 {
-const platform::DialogRegistration pickAxisDialog(platform::DialogTemplate(DPickAxis::IDD, "Select Axis",
-                                                                           CRect(0, 0, 160, 80))
-                                                      .Radio(IDC_PICK_AXIS_X, "X")
-                                                      .Radio(IDC_PICK_AXIS_Y, "Y")
-                                                      .Radio(IDC_PICK_AXIS_Z, "Z")
-                                                      .Static(IDC_PICK_AXIS_PROMPT, "")
-                                                      .DefButton(IDOK, "OK")
-                                                      .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration pickAxisDialog([] {
+    return platform::DialogTemplate(DPickAxis::IDD, "Select Axis", CRect(0, 0, 160, 80))
+        .Radio(IDC_PICK_AXIS_X, "X")
+        .Radio(IDC_PICK_AXIS_Y, "Y")
+        .Radio(IDC_PICK_AXIS_Z, "Z")
+        .Static(IDC_PICK_AXIS_PROMPT, "")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPickAxis::DPickAxis(CWnd* parent) : CDialog(IDD, parent) {}

@@ -8,19 +8,20 @@ namespace
 {
 constexpr UINT kAbcdFields[] = {IDC_ABCD_A, IDC_ABCD_B, IDC_ABCD_C, IDC_ABCD_D};
 
-const platform::DialogRegistration
-    planeAbcdDialog(platform::DialogTemplate(DPlaneABCD::IDD, "Plane Parameters", CRect(0, 0, 150, 110))
-                        .Static(-1, "A")
-                        .Edit(IDC_ABCD_A)
-                        .Static(-1, "B")
-                        .Edit(IDC_ABCD_B)
-                        .Static(-1, "C")
-                        .Edit(IDC_ABCD_C)
-                        .Static(-1, "D")
-                        .Edit(IDC_ABCD_D)
-                        .Check(IDC_ABCD_ALLOW_CHANGES, "Allow changes")
-                        .DefButton(IDOK, "OK")
-                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration planeAbcdDialog([] {
+    return platform::DialogTemplate(DPlaneABCD::IDD, "Plane Parameters", CRect(0, 0, 150, 110))
+        .Static(-1, "A")
+        .Edit(IDC_ABCD_A)
+        .Static(-1, "B")
+        .Edit(IDC_ABCD_B)
+        .Static(-1, "C")
+        .Edit(IDC_ABCD_C)
+        .Static(-1, "D")
+        .Edit(IDC_ABCD_D)
+        .Check(IDC_ABCD_ALLOW_CHANGES, "Allow changes")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPlaneABCD::DPlaneABCD(CWnd* parent) : CDialog(IDD, parent)

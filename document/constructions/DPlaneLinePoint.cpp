@@ -15,32 +15,32 @@
 
 namespace
 {
-const platform::DialogRegistration planeLinePointDialog(platform::DialogTemplate(DPlaneLinePoint::IDD,
-                                                                                 "Plane, Line, Point Transformation",
-                                                                                 CRect(0, 0, 330, 300))
-                                                            .Static(-1, "Use the Plane normal vector to define:")
-                                                            .Radio(IDC_PLP_PLANE_X, "X Axis")
-                                                            .Radio(IDC_PLP_PLANE_Y, "Y Axis")
-                                                            .Radio(IDC_PLP_PLANE_Z, "ZAxis")
-                                                            .Check(IDC_PLP_PLANE_REVERSE, "Reverse")
-                                                            .Static(IDC_PLP_VALUE_LABEL, "")
-                                                            .List(IDC_PLP_PLANE_POINTS)
-                                                            .Static(-1, "Use Line to Define")
-                                                            .Radio(IDC_PLP_LINE_X, "X Axis")
-                                                            .Radio(IDC_PLP_LINE_Y, "Y Axis")
-                                                            .Radio(IDC_PLP_LINE_Z, "ZAxis")
-                                                            .Check(IDC_PLP_LINE_REVERSE, "Reverse")
-                                                            .Group("Locator Point")
-                                                            .Static(-1, "X")
-                                                            .Edit(IDC_PLP_LOCATOR_X)
-                                                            .Static(-1, "Y")
-                                                            .Edit(IDC_PLP_LOCATOR_Y)
-                                                            .Static(-1, "Z")
-                                                            .Edit(IDC_PLP_LOCATOR_Z)
-                                                            .EndGroup()
-                                                            .Button(IDC_PLP_SHOW_RESULTS, "Show Results")
-                                                            .DefButton(IDOK, "Done")
-                                                            .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration planeLinePointDialog([] {
+    return platform::DialogTemplate(DPlaneLinePoint::IDD, "Plane, Line, Point Transformation", CRect(0, 0, 330, 300))
+        .Static(-1, "Use the Plane normal vector to define:")
+        .Radio(IDC_PLP_PLANE_X, "X Axis")
+        .Radio(IDC_PLP_PLANE_Y, "Y Axis")
+        .Radio(IDC_PLP_PLANE_Z, "ZAxis")
+        .Check(IDC_PLP_PLANE_REVERSE, "Reverse")
+        .Static(IDC_PLP_VALUE_LABEL, "")
+        .List(IDC_PLP_PLANE_POINTS)
+        .Static(-1, "Use Line to Define")
+        .Radio(IDC_PLP_LINE_X, "X Axis")
+        .Radio(IDC_PLP_LINE_Y, "Y Axis")
+        .Radio(IDC_PLP_LINE_Z, "ZAxis")
+        .Check(IDC_PLP_LINE_REVERSE, "Reverse")
+        .Group("Locator Point")
+        .Static(-1, "X")
+        .Edit(IDC_PLP_LOCATOR_X)
+        .Static(-1, "Y")
+        .Edit(IDC_PLP_LOCATOR_Y)
+        .Static(-1, "Z")
+        .Edit(IDC_PLP_LOCATOR_Z)
+        .EndGroup()
+        .Button(IDC_PLP_SHOW_RESULTS, "Show Results")
+        .DefButton(IDOK, "Done")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kLocatorFields[3] = {IDC_PLP_LOCATOR_X, IDC_PLP_LOCATOR_Y, IDC_PLP_LOCATOR_Z};
 

@@ -16,26 +16,27 @@ namespace
 {
 using Random = DRandomPoints;
 
-const platform::DialogRegistration randomDialog(platform::DialogTemplate(Random::IDD, "Random Point Generator",
-                                                                         CRect(0, 0, 200, 150))
-                                                    .Static(-1, "Number of points")
-                                                    .Edit(IDC_RANDOM_POINTS_COUNT)
-                                                    .Group("X Range")
-                                                    .Edit(IDC_RANDOM_POINTS_X_MIN)
-                                                    .Edit(IDC_RANDOM_POINTS_X_MAX)
-                                                    .EndGroup()
-                                                    .Group("Y Range")
-                                                    .Edit(IDC_RANDOM_POINTS_Y_MIN)
-                                                    .Edit(IDC_RANDOM_POINTS_Y_MAX)
-                                                    .EndGroup()
-                                                    .Group("Z Range")
-                                                    .Edit(IDC_RANDOM_POINTS_Z_MIN)
-                                                    .Edit(IDC_RANDOM_POINTS_Z_MAX)
-                                                    .EndGroup()
-                                                    .Static(-1, "Group Name:")
-                                                    .Edit(IDC_RANDOM_POINTS_GROUP)
-                                                    .DefButton(IDOK, "OK")
-                                                    .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration randomDialog([] {
+    return platform::DialogTemplate(Random::IDD, "Random Point Generator", CRect(0, 0, 200, 150))
+        .Static(-1, "Number of points")
+        .Edit(IDC_RANDOM_POINTS_COUNT)
+        .Group("X Range")
+        .Edit(IDC_RANDOM_POINTS_X_MIN)
+        .Edit(IDC_RANDOM_POINTS_X_MAX)
+        .EndGroup()
+        .Group("Y Range")
+        .Edit(IDC_RANDOM_POINTS_Y_MIN)
+        .Edit(IDC_RANDOM_POINTS_Y_MAX)
+        .EndGroup()
+        .Group("Z Range")
+        .Edit(IDC_RANDOM_POINTS_Z_MIN)
+        .Edit(IDC_RANDOM_POINTS_Z_MAX)
+        .EndGroup()
+        .Static(-1, "Group Name:")
+        .Edit(IDC_RANDOM_POINTS_GROUP)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 bool RunDialog(DRandomPoints& dialog)
 {

@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration
-    shiftLineDialog(platform::DialogTemplate(DShiftLine::IDD, "Shift Ends of Line", CRect(0, 0, 160, 70))
-                        .Static(-1, "Shift Begin Pt:")
-                        .Edit(IDC_SHIFT_LINE_BEGIN)
-                        .Static(-1, "Shift End Point:")
-                        .Edit(IDC_SHIFT_LINE_END)
-                        .DefButton(IDOK, "OK")
-                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration shiftLineDialog([] {
+    return platform::DialogTemplate(DShiftLine::IDD, "Shift Ends of Line", CRect(0, 0, 160, 70))
+        .Static(-1, "Shift Begin Pt:")
+        .Edit(IDC_SHIFT_LINE_BEGIN)
+        .Static(-1, "Shift End Point:")
+        .Edit(IDC_SHIFT_LINE_END)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DShiftLine::DShiftLine(CWnd* parent) : CDialog(IDD, parent) {}

@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration
-    shiftPlaneDialog(platform::DialogTemplate(DShiftPlane::IDD, "Shift Plane", CRect(0, 0, 170, 70))
-                         .Static(-1, "Shift Along Normal")
-                         .Edit(IDC_SHIFT_PLANE_NORMAL)
-                         .Static(-1, "Grow Bounds by factor:")
-                         .Edit(IDC_SHIFT_PLANE_GROW)
-                         .DefButton(IDOK, "OK")
-                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration shiftPlaneDialog([] {
+    return platform::DialogTemplate(DShiftPlane::IDD, "Shift Plane", CRect(0, 0, 170, 70))
+        .Static(-1, "Shift Along Normal")
+        .Edit(IDC_SHIFT_PLANE_NORMAL)
+        .Static(-1, "Grow Bounds by factor:")
+        .Edit(IDC_SHIFT_PLANE_GROW)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DShiftPlane::DShiftPlane(CWnd* parent) : CDialog(IDD, parent) {}

@@ -9,16 +9,17 @@ double DShiftPoint::s_shift = 0.0;
 
 namespace
 {
-const platform::DialogRegistration
-    shiftPointDialog(platform::DialogTemplate(DShiftPoint::IDD, "Shift Points In Direction", CRect(0, 0, 220, 110))
-                         .Static(IDC_SHIFT_COUNT, "")
-                         .Static(IDC_SHIFT_DIRECTION, "")
-                         .Static(-1, "Shift:")
-                         .Edit(IDC_SHIFT_DISTANCE)
-                         .Static(-1, "Group:")
-                         .Edit(IDC_SHIFT_GROUP)
-                         .DefButton(IDOK, "Make Points")
-                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration shiftPointDialog([] {
+    return platform::DialogTemplate(DShiftPoint::IDD, "Shift Points In Direction", CRect(0, 0, 220, 110))
+        .Static(IDC_SHIFT_COUNT, "")
+        .Static(IDC_SHIFT_DIRECTION, "")
+        .Static(-1, "Shift:")
+        .Edit(IDC_SHIFT_DISTANCE)
+        .Static(-1, "Group:")
+        .Edit(IDC_SHIFT_GROUP)
+        .DefButton(IDOK, "Make Points")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DShiftPoint::DShiftPoint(CWnd* parent) : CDialog(IDD, parent) {}

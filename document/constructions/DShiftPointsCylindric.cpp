@@ -9,8 +9,9 @@ IMPLEMENT_DYNAMIC(DShiftPointsCylindric, CDialog)
 
 namespace
 {
-const platform::DialogRegistration shiftCylindricDialog(
-    platform::DialogTemplate(DShiftPointsCylindric::IDD, "Shift Points In Cylindric Coordinates", CRect(0, 0, 220, 130))
+const platform::DialogRegistration shiftCylindricDialog([] {
+    return platform::DialogTemplate(DShiftPointsCylindric::IDD, "Shift Points In Cylindric Coordinates",
+                                    CRect(0, 0, 220, 130))
         .Static(IDC_SHIFT_COUNT, "")
         .Static(IDC_SHIFT_DIRECTION, "")
         .Static(-1, "Radial Shift:")
@@ -20,7 +21,8 @@ const platform::DialogRegistration shiftCylindricDialog(
         .Static(-1, "Group:")
         .Edit(IDC_SHIFT_GROUP)
         .DefButton(IDOK, "Make Points")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DShiftPointsCylindric::DShiftPointsCylindric(CWnd* parent) : CDialog(IDD, parent) {}

@@ -5,14 +5,15 @@
 
 namespace
 {
-const platform::DialogRegistration colorObjectDialog(
-    platform::DialogTemplate(DColorObjectOptions::IDD, "Colorized Object Options", CRect(0, 0, 220, 200))
+const platform::DialogRegistration colorObjectDialog([] {
+    return platform::DialogTemplate(DColorObjectOptions::IDD, "Colorized Object Options", CRect(0, 0, 220, 200))
         .Static(IDC_COLOR_OBJECT_KEY, "Color Bar", SS_NOTIFY)
         .Button(IDC_COLOR_OBJECT_EDIT, "Edit Colorization")
         .Button(IDC_COLOR_OBJECT_DEFAULT, "Default")
         .Button(IDC_COLOR_OBJECT_VECTOR_OPTIONS, "Vector Group Display Options")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DColorObjectOptions::DColorObjectOptions(CWnd* parent) : CDialog(IDD, parent)

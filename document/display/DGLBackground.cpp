@@ -8,8 +8,8 @@
 
 namespace
 {
-const platform::DialogRegistration backgroundDialog(
-    platform::DialogTemplate(DGLBackground::IDD, "Background", CRect(0, 0, 240, 230))
+const platform::DialogRegistration backgroundDialog([] {
+    return platform::DialogTemplate(DGLBackground::IDD, "Background", CRect(0, 0, 240, 230))
         .Group("Background")
         .Radio(IDC_BACKGROUND_SOLID, "Solid")
         .Radio(IDC_BACKGROUND_GRADIENT, "Gradient")
@@ -31,7 +31,8 @@ const platform::DialogRegistration backgroundDialog(
         .EndGroup()
         .Button(IDC_BACKGROUND_DEFAULTS, "Restore Defaults")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DGLBackground::DGLBackground(const GLBackground& background, CWnd* parent)

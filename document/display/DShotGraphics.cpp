@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration shotGraphicsDialog(
-    platform::DialogTemplate(DShotGraphics::IDD, "Graphical Depiction of Shots", CRect(0, 0, 240, 190))
+const platform::DialogRegistration shotGraphicsDialog([] {
+    return platform::DialogTemplate(DShotGraphics::IDD, "Graphical Depiction of Shots", CRect(0, 0, 240, 190))
         .Group("Mode")
         .Radio(IDC_SHOTS_LAST_ONLY, "Draw only last shot of active instruments")
         .Radio(IDC_SHOTS_ALL, "Draw all shots")
@@ -27,7 +27,8 @@ const platform::DialogRegistration shotGraphicsDialog(
         .Edit(IDC_SHOTS_DEFAULT_LENGTH)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DShotGraphics::DShotGraphics(const ShotGraphicsOptions& options, CWnd* parent) : CDialog(IDD, parent)

@@ -11,8 +11,8 @@ namespace
 constexpr int kLimitControls[3] = {IDC_ZONE_1_LIMIT, IDC_ZONE_2_LIMIT, IDC_ZONE_3_LIMIT};
 constexpr int kColorControls[3] = {IDC_ZONE_1_COLOR, IDC_ZONE_2_COLOR, IDC_ZONE_3_COLOR};
 
-const platform::DialogRegistration zoneDialog(
-    platform::DialogTemplate(DToleranceZoneColoring::IDD, "Tolerance Zone Coloring", CRect(0, 0, 240, 200))
+const platform::DialogRegistration zoneDialog([] {
+    return platform::DialogTemplate(DToleranceZoneColoring::IDD, "Tolerance Zone Coloring", CRect(0, 0, 240, 200))
         .Group("Zone 1")
         .Static(-1, "> Zone 1, < Zone 2")
         .Edit(IDC_ZONE_1_LIMIT)
@@ -31,7 +31,8 @@ const platform::DialogRegistration zoneDialog(
         .EndGroup()
         .Button(IDC_ZONE_DEFAULTS, "Restore Defaults")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr const char* kPlacementSection = "Windows";
 constexpr const char* kPlacementKey = "DToleranceZoneColoring";

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration autoCorrespondGroupsDialog(
-    platform::DialogTemplate(DAutoCorrespondGroups::IDD, "Autocorrespond Points", CRect(0, 0, 230, 120))
+const platform::DialogRegistration autoCorrespondGroupsDialog([] {
+    return platform::DialogTemplate(DAutoCorrespondGroups::IDD, "Autocorrespond Points", CRect(0, 0, 230, 120))
         .Static(-1, "This function will auto-correspond the two point groups that were selected.  Then it will "
                     "create a new group with copies of the \"matched\" points from the second group.")
         .Static(-1, "Auto-correspond \"same-point\" tolerance")
@@ -15,7 +15,8 @@ const platform::DialogRegistration autoCorrespondGroupsDialog(
         .Static(-1, "Group to contain matched points")
         .Edit(IDC_AUTO_CORRESPOND_GROUP)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DAutoCorrespondGroups::DAutoCorrespondGroups(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration editPointDialog(
-    platform::DialogTemplate(DEditPoint::IDD, "Edit Point Coordinates", CRect(0, 0, 200, 110))
+const platform::DialogRegistration editPointDialog([] {
+    return platform::DialogTemplate(DEditPoint::IDD, "Edit Point Coordinates", CRect(0, 0, 200, 110))
         .Static(IDC_EDIT_POINT_CAPTION, "")
         .Static(-1, "X")
         .Edit(IDC_EDIT_POINT_X)
@@ -16,7 +16,8 @@ const platform::DialogRegistration editPointDialog(
         .Static(-1, "Z")
         .Edit(IDC_EDIT_POINT_Z)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DEditPoint::DEditPoint(CWnd* parent) : CDialog(IDD, parent)

@@ -6,16 +6,17 @@
 
 namespace
 {
-const platform::DialogRegistration
-    mirrorPlaneDialog(platform::DialogTemplate(DMirrorPlaneSelection::IDD, "Select Mirror Plane", CRect(0, 0, 160, 90))
-                          .Static(IDC_MIRROR_FRAME_TEXT, "")
-                          .Group("Mirror about the")
-                          .Radio(IDC_MIRROR_XY_PLANE, "XY Plane")
-                          .Radio(IDC_MIRROR_XZ_PLANE, "XZ Plane")
-                          .Radio(IDC_MIRROR_YZ_PLANE, "YZ Plane")
-                          .EndGroup()
-                          .DefButton(IDOK, "Mirror")
-                          .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration mirrorPlaneDialog([] {
+    return platform::DialogTemplate(DMirrorPlaneSelection::IDD, "Select Mirror Plane", CRect(0, 0, 160, 90))
+        .Static(IDC_MIRROR_FRAME_TEXT, "")
+        .Group("Mirror about the")
+        .Radio(IDC_MIRROR_XY_PLANE, "XY Plane")
+        .Radio(IDC_MIRROR_XZ_PLANE, "XZ Plane")
+        .Radio(IDC_MIRROR_YZ_PLANE, "YZ Plane")
+        .EndGroup()
+        .DefButton(IDOK, "Mirror")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DMirrorPlaneSelection::DMirrorPlaneSelection(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,15 +6,16 @@
 
 namespace
 {
-const platform::DialogRegistration replaceDialog(platform::DialogTemplate(DObjectReplace::IDD, "Replace",
-                                                                          CRect(0, 0, 295, 55))
-                                                     .Static(-1, "Search:")
-                                                     .Edit(IDC_SEARCH_TEXT)
-                                                     .Static(-1, "Replace:")
-                                                     .Edit(IDC_REPLACE_TEXT)
-                                                     .Check(IDC_CONFIRM_REPLACE, "Confirm Replace")
-                                                     .DefButton(IDOK, "OK")
-                                                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration replaceDialog([] {
+    return platform::DialogTemplate(DObjectReplace::IDD, "Replace", CRect(0, 0, 295, 55))
+        .Static(-1, "Search:")
+        .Edit(IDC_SEARCH_TEXT)
+        .Static(-1, "Replace:")
+        .Edit(IDC_REPLACE_TEXT)
+        .Check(IDC_CONFIRM_REPLACE, "Confirm Replace")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DObjectReplace::DObjectReplace(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,16 +6,17 @@
 
 namespace
 {
-const platform::DialogRegistration
-    confirmDialog(platform::DialogTemplate(DObjectReplaceConfirm::IDD, "Confirm Name Replacement", CRect(0, 0, 295, 60))
-                      .Static(-1, "Old:")
-                      .Edit(IDC_OLD_NAME, ES_READONLY)
-                      .Static(-1, "New:")
-                      .Edit(IDC_NEW_NAME)
-                      .Check(IDC_CONFIRM_REPLACE, "Continue Confirm Replace")
-                      .DefButton(IDOK, "Accept")
-                      .Button(IDCANCEL, "Skip")
-                      .Button(IDC_ABORT, "Abort"));
+const platform::DialogRegistration confirmDialog([] {
+    return platform::DialogTemplate(DObjectReplaceConfirm::IDD, "Confirm Name Replacement", CRect(0, 0, 295, 60))
+        .Static(-1, "Old:")
+        .Edit(IDC_OLD_NAME, ES_READONLY)
+        .Static(-1, "New:")
+        .Edit(IDC_NEW_NAME)
+        .Check(IDC_CONFIRM_REPLACE, "Continue Confirm Replace")
+        .DefButton(IDOK, "Accept")
+        .Button(IDCANCEL, "Skip")
+        .Button(IDC_ABORT, "Abort");
+});
 } // namespace
 
 DObjectReplaceConfirm::DObjectReplaceConfirm(CWnd* parent) : CDialog(IDD, parent)

@@ -5,15 +5,16 @@
 
 namespace
 {
-const platform::DialogRegistration pointExistsDialog(platform::DialogTemplate(DPointExists::IDD, "Possible Conflict!",
-                                                                              CRect(0, 0, 285, 61))
-                                                         .Static(IDC_POINT_EXISTS_LINE1, "")
-                                                         .Static(IDC_POINT_EXISTS_LINE2, "")
-                                                         .Button(IDC_POINT_REPLACE, "Replace")
-                                                         .Button(IDC_POINT_REPLACE_ALL, "Replace All")
-                                                         .Button(IDC_POINT_SKIP, "Skip")
-                                                         .Button(IDC_POINT_SKIP_ALL, "Skip All")
-                                                         .Button(IDC_POINT_ABORT, "Abort"));
+const platform::DialogRegistration pointExistsDialog([] {
+    return platform::DialogTemplate(DPointExists::IDD, "Possible Conflict!", CRect(0, 0, 285, 61))
+        .Static(IDC_POINT_EXISTS_LINE1, "")
+        .Static(IDC_POINT_EXISTS_LINE2, "")
+        .Button(IDC_POINT_REPLACE, "Replace")
+        .Button(IDC_POINT_REPLACE_ALL, "Replace All")
+        .Button(IDC_POINT_SKIP, "Skip")
+        .Button(IDC_POINT_SKIP_ALL, "Skip All")
+        .Button(IDC_POINT_ABORT, "Abort");
+});
 } // namespace
 
 DPointExists::DPointExists(CWnd* parent) : CDialog(IDD, parent)

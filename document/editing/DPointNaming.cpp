@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration pointNamingDialog(
-    platform::DialogTemplate(DPointNaming::IDD, "Point Naming", CRect(0, 0, 210, 120))
+const platform::DialogRegistration pointNamingDialog([] {
+    return platform::DialogTemplate(DPointNaming::IDD, "Point Naming", CRect(0, 0, 210, 120))
         .Static(DPointNaming::kLabel, "")
         .Group("Group to Contain new points")
         .Combo(DPointNaming::kGroup, CBS_DROPDOWN)
@@ -20,7 +20,8 @@ const platform::DialogRegistration pointNamingDialog(
         .Static(-1, "Add Suffix:")
         .Edit(DPointNaming::kSuffix)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPointNaming::DPointNaming(const CStringArray& groups, CWnd* parent) : CDialog(IDD, parent), m_groups(groups) {}

@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration renameGroupDialog(platform::DialogTemplate(DRenameGroup::IDD, "Rename Group",
-                                                                              CRect(0, 0, 200, 80))
-                                                         .Static(-1, "Current Group Name:")
-                                                         .Static(IDC_RENAME_CURRENT_GROUP, "")
-                                                         .Static(-1, "New Group Name:")
-                                                         .Edit(IDC_RENAME_NEW_GROUP)
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration renameGroupDialog([] {
+    return platform::DialogTemplate(DRenameGroup::IDD, "Rename Group", CRect(0, 0, 200, 80))
+        .Static(-1, "Current Group Name:")
+        .Static(IDC_RENAME_CURRENT_GROUP, "")
+        .Static(-1, "New Group Name:")
+        .Edit(IDC_RENAME_NEW_GROUP)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DRenameGroup::DRenameGroup(CWnd* parent) : CDialog(IDD, parent) {}

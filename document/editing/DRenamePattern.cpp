@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration renamePatternDialog(
-    platform::DialogTemplate(DRenamePattern::IDD, "Pattern for Rename", CRect(0, 0, 240, 110))
+const platform::DialogRegistration renamePatternDialog([] {
+    return platform::DialogTemplate(DRenamePattern::IDD, "Pattern for Rename", CRect(0, 0, 240, 110))
         .Static(-1, "Pattern provides a base string in which %d is substituted with an incrementing value "
                     "beginning with the specified starting value.")
         .Static(-1, "Pattern:")
@@ -15,7 +15,8 @@ const platform::DialogRegistration renamePatternDialog(
         .Static(-1, "Starting value:")
         .Edit(DRenamePattern::IDC_START)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DRenamePattern::DRenamePattern(CWnd* parent) : CDialog(IDD, parent) {}

@@ -6,28 +6,29 @@
 
 namespace
 {
-const platform::DialogRegistration renamePointDialog(platform::DialogTemplate(DRenamePoint::IDD, "Rename Point",
-                                                                              CRect(0, 0, 282, 174))
-                                                         .Group("Collection Name")
-                                                         .Static(-1, "Current")
-                                                         .Static(IDC_RENAME_CURRENT_COLLECTION, "")
-                                                         .Static(-1, "New")
-                                                         .Edit(IDC_RENAME_NEW_COLLECTION)
-                                                         .EndGroup()
-                                                         .Group("Group Name")
-                                                         .Static(-1, "Current")
-                                                         .Static(IDC_RENAME_CURRENT_GROUP, "")
-                                                         .Static(-1, "New")
-                                                         .Edit(IDC_RENAME_NEW_GROUP)
-                                                         .EndGroup()
-                                                         .Group("Point Name")
-                                                         .Static(-1, "Current")
-                                                         .Static(IDC_RENAME_CURRENT_POINT, "")
-                                                         .Static(-1, "New")
-                                                         .Edit(IDC_RENAME_NEW_POINT)
-                                                         .EndGroup()
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration renamePointDialog([] {
+    return platform::DialogTemplate(DRenamePoint::IDD, "Rename Point", CRect(0, 0, 282, 174))
+        .Group("Collection Name")
+        .Static(-1, "Current")
+        .Static(IDC_RENAME_CURRENT_COLLECTION, "")
+        .Static(-1, "New")
+        .Edit(IDC_RENAME_NEW_COLLECTION)
+        .EndGroup()
+        .Group("Group Name")
+        .Static(-1, "Current")
+        .Static(IDC_RENAME_CURRENT_GROUP, "")
+        .Static(-1, "New")
+        .Edit(IDC_RENAME_NEW_GROUP)
+        .EndGroup()
+        .Group("Point Name")
+        .Static(-1, "Current")
+        .Static(IDC_RENAME_CURRENT_POINT, "")
+        .Static(-1, "New")
+        .Edit(IDC_RENAME_NEW_POINT)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DRenamePoint::DRenamePoint(CWnd* parent) : CDialog(IDD, parent) {}

@@ -13,8 +13,8 @@
 
 namespace
 {
-const platform::DialogRegistration scalePointsDialog(
-    platform::DialogTemplate(DScalePoints::IDD, "Scale Points", CRect(0, 0, 260, 190))
+const platform::DialogRegistration scalePointsDialog([] {
+    return platform::DialogTemplate(DScalePoints::IDD, "Scale Points", CRect(0, 0, 260, 190))
         .Static(-1, "Group:")
         .Static(DScalePoints::IDC_GROUP, "")
         .Static(DScalePoints::IDC_CONTENT, "")
@@ -34,7 +34,8 @@ const platform::DialogRegistration scalePointsDialog(
         .Button(DScalePoints::IDC_CTE[2], "CTE")
         .EndGroup()
         .DefButton(IDOK, "Copy group and apply scale")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DScalePoints::DScalePoints(CTDoc& doc, const BlobRef& frame, const BlobRef& group, CWnd* parent)

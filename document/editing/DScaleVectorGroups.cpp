@@ -10,8 +10,8 @@ namespace
 {
 using ScaleDialog = DScaleVectorGroups;
 
-const platform::DialogRegistration scaleVectorGroupsDialog(
-    platform::DialogTemplate(ScaleDialog::IDD, "Scale Vector Groups", CRect(0, 0, 240, 190))
+const platform::DialogRegistration scaleVectorGroupsDialog([] {
+    return platform::DialogTemplate(ScaleDialog::IDD, "Scale Vector Groups", CRect(0, 0, 240, 190))
         .Static(-1, "Suffix to add to copied Vector Groups")
         .Edit(ScaleDialog::kSuffix)
         .Static(-1, "Frame defining the scaling origin and axes:")
@@ -32,7 +32,8 @@ const platform::DialogRegistration scaleVectorGroupsDialog(
         .Check(ScaleDialog::kNormalize, "Normalize vectors after scaling")
         .EndGroup()
         .DefButton(IDOK, "Copy groups and apply scale")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DScaleVectorGroups::DScaleVectorGroups(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), m_document(document)

@@ -7,8 +7,9 @@
 
 namespace
 {
-const platform::DialogRegistration setPointsPropertiesDialog(
-    platform::DialogTemplate(DSetPointsProperties::IDD, "Set Properties for Multiple Points", CRect(0, 0, 280, 150))
+const platform::DialogRegistration setPointsPropertiesDialog([] {
+    return platform::DialogTemplate(DSetPointsProperties::IDD, "Set Properties for Multiple Points",
+                                    CRect(0, 0, 280, 150))
         .Check(DSetPointsProperties::IDC_SET_OFFSETS, "Set Target Offsets")
         .Static(-1, "Offset 1:")
         .Edit(DSetPointsProperties::IDC_OFFSET1)
@@ -19,7 +20,8 @@ const platform::DialogRegistration setPointsPropertiesDialog(
         .Check(DSetPointsProperties::IDC_SET_TOLERANCES, "Set Tolerances")
         .Button(DSetPointsProperties::IDC_TOLERANCE_SETTINGS, "Tolerance Settings")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSetPointsProperties::DSetPointsProperties(CWnd* parent) : CDialog(IDD, parent)

@@ -8,15 +8,16 @@
 
 namespace
 {
-const platform::DialogRegistration embeddedPropertiesDialog(
-    platform::DialogTemplate(DEmbeddedFileProperties::IDD, "Embedded Properties", CRect(0, 0, 260, 200))
+const platform::DialogRegistration embeddedPropertiesDialog([] {
+    return platform::DialogTemplate(DEmbeddedFileProperties::IDD, "Embedded Properties", CRect(0, 0, 260, 200))
         .Static(-1, "Name:")
         .Static(IDC_EMBEDDED_FILE_NAME, "")
         .Group("Notes:")
         .Edit(IDC_EMBEDDED_FILE_NOTES, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DEmbeddedFileProperties::DEmbeddedFileProperties(EmbeddedFile& file, CWnd* parent) : CDialog(IDD, parent), m_file(file)

@@ -13,11 +13,12 @@
 
 namespace
 {
-const platform::DialogRegistration selectBackupDialog(
-    platform::DialogTemplate(DSelectBackup::IDD, "Backup Selection", CRect(0, 0, 283, 302))
+const platform::DialogRegistration selectBackupDialog([] {
+    return platform::DialogTemplate(DSelectBackup::IDD, "Backup Selection", CRect(0, 0, 283, 302))
         .Tree(IDC_RESTORE_POINTS, 0x7, CRect(7, 7, 276, 274))
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // The most log summary lines a restore point shows.
 constexpr int kSummaryLines = 6;

@@ -11,13 +11,14 @@
 
 namespace
 {
-const platform::DialogRegistration importFilterDialog(
-    platform::DialogTemplate(DVXImportFilter::IDD, "VX File Import Filter", CRect(0, 0, 287, 264))
+const platform::DialogRegistration importFilterDialog([] {
+    return platform::DialogTemplate(DVXImportFilter::IDD, "VX File Import Filter", CRect(0, 0, 287, 264))
         .DefButton(IDOK, "Import Selected Collections")
         .Button(IDCANCEL, "Cancel")
         .ListView(IDC_IMPORT_FILTER_LIST, 0x1 /* report */ | 0x8000 /* no sorting headers */)
         .Button(IDC_IMPORT_FILTER_ALL, "Select All")
-        .Button(IDC_IMPORT_FILTER_NONE, "Select None"));
+        .Button(IDC_IMPORT_FILTER_NONE, "Select None");
+});
 
 CString ImportFilterCount(unsigned long count)
 {

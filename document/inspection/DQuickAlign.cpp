@@ -12,13 +12,14 @@
 
 namespace
 {
-const platform::DialogRegistration quickAlignDialog(
-    platform::DialogTemplate(DQuickAlign::IDD, "Quick Align", CRect(0, 0, 300, 210))
+const platform::DialogRegistration quickAlignDialog([] {
+    return platform::DialogTemplate(DQuickAlign::IDD, "Quick Align", CRect(0, 0, 300, 210))
         .ListView(IDC_QUICK_ALIGN_PAIRS, 0x1 /* report */, CRect(7, 7, 286, 120))
         .Static(IDC_QUICK_ALIGN_MOTION, "", 0, CRect(7, 126, 286, 160))
         .Button(IDC_QUICK_ALIGN_REMOVE_LAST, "Remove Last Pair")
         .DefButton(IDOK, "Accept")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 enum Column { kPointColumn = 0, kOffsetColumn = 1, kDeviationColumn = 2 };
 

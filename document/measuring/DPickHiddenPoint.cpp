@@ -9,11 +9,12 @@
 
 namespace
 {
-const platform::DialogRegistration pickHiddenPointDialog(
-    platform::DialogTemplate(DPickHiddenPoint::IDD, "Pick Hidden Point Bar", CRect(0, 0, 220, 120))
+const platform::DialogRegistration pickHiddenPointDialog([] {
+    return platform::DialogTemplate(DPickHiddenPoint::IDD, "Pick Hidden Point Bar", CRect(0, 0, 220, 120))
         .List(IDC_PICK_HIDDEN_POINT_LIST, LBS_NOTIFY)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // The bar picked last, offered first at the next opening.
 int g_lastPickedBar = 0;

@@ -8,12 +8,13 @@
 
 namespace
 {
-const platform::DialogRegistration probeOffsetDialog(
-    platform::DialogTemplate(DProbeOffset::IDD, "Probe Offset", CRect(0, 0, 160, 60))
+const platform::DialogRegistration probeOffsetDialog([] {
+    return platform::DialogTemplate(DProbeOffset::IDD, "Probe Offset", CRect(0, 0, 160, 60))
         .Static(-1, "Probe Offset Value")
         .Edit(DProbeOffset::kOffset)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DProbeOffset::DProbeOffset(CWnd* parent) : CDialog(IDD, parent) {}

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration addLogEntryDialog(
-    platform::DialogTemplate(DAddLogEntry::IDD, "Enter User Note", CRect(0, 0, 300, 220))
+const platform::DialogRegistration addLogEntryDialog([] {
+    return platform::DialogTemplate(DAddLogEntry::IDD, "Enter User Note", CRect(0, 0, 300, 220))
         .Static(-1, "Summary:")
         .Edit(IDC_NOTE_SUMMARY)
         .Static(-1, "Details:")
@@ -18,7 +18,8 @@ const platform::DialogRegistration addLogEntryDialog(
         .Check(IDC_NOTE_FIT_REPORT, "Fit/Query Report")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 int DAddLogEntry::s_bToLogFile = 1;

@@ -7,11 +7,12 @@
 
 namespace
 {
-const platform::DialogRegistration pickChartDialog(platform::DialogTemplate(DPickChart::IDD, "Select Chart",
-                                                                            CRect(0, 0, 200, 130))
-                                                       .List(IDC_PICK_CHART_LIST, LBS_NOTIFY)
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration pickChartDialog([] {
+    return platform::DialogTemplate(DPickChart::IDD, "Select Chart", CRect(0, 0, 200, 130))
+        .List(IDC_PICK_CHART_LIST, LBS_NOTIFY)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPickChart::DPickChart(const CollectionCharts& charts, CWnd* parent) : CDialog(IDD, parent), m_charts(charts) {}

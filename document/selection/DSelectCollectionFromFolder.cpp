@@ -13,8 +13,8 @@
 
 namespace
 {
-const platform::DialogRegistration selectCollectionDialog(
-    platform::DialogTemplate(DSelectCollectionFromFolder::IDD, "Select Collection", CRect(0, 0, 272, 319))
+const platform::DialogRegistration selectCollectionDialog([] {
+    return platform::DialogTemplate(DSelectCollectionFromFolder::IDD, "Select Collection", CRect(0, 0, 272, 319))
         .Group("Tree")
         .Button(IDC_SELECT_OBJECTS_EXPAND, "Expand")
         .Button(IDC_SELECT_OBJECTS_COLLAPSE, "Collapse")
@@ -22,7 +22,8 @@ const platform::DialogRegistration selectCollectionDialog(
         .Tree(IDC_SELECT_OBJECTS_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
               CRect(7, 40, 265, 290))
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 FolderItemObject* NodeItem(const CTreeCtrl& tree, HTREEITEM node)
 {

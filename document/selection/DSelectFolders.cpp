@@ -11,8 +11,8 @@
 
 namespace
 {
-const platform::DialogRegistration selectFoldersDialog(
-    platform::DialogTemplate(DSelectFolders::IDD, "Folder Selection", CRect(0, 0, 272, 319))
+const platform::DialogRegistration selectFoldersDialog([] {
+    return platform::DialogTemplate(DSelectFolders::IDD, "Folder Selection", CRect(0, 0, 272, 319))
         .Group("Tree")
         .Button(IDC_SELECT_OBJECTS_EXPAND, "Expand")
         .Button(IDC_SELECT_OBJECTS_COLLAPSE, "Collapse")
@@ -20,7 +20,8 @@ const platform::DialogRegistration selectFoldersDialog(
         .Tree(IDC_SELECT_OBJECTS_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
               CRect(7, 40, 265, 290))
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSelectFolders::DSelectFolders(CollectionFolder* root, CStringArray* result, CWnd* parent)

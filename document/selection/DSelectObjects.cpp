@@ -28,8 +28,8 @@
 
 namespace
 {
-const platform::DialogRegistration selectObjectsDialog(
-    platform::DialogTemplate(DSelectObjects::IDD, "Object Selection", CRect(0, 0, 260, 300))
+const platform::DialogRegistration selectObjectsDialog([] {
+    return platform::DialogTemplate(DSelectObjects::IDD, "Object Selection", CRect(0, 0, 260, 300))
         .Group("Tree")
         .Button(IDC_SELECT_OBJECTS_EXPAND, "Expand")
         .Button(IDC_SELECT_OBJECTS_COLLAPSE, "Collapse")
@@ -42,7 +42,8 @@ const platform::DialogRegistration selectObjectsDialog(
         .Button(IDC_SELECT_OBJECTS_WILDCARD, "By name using wildcards")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // Images of the job tree's strip.
 constexpr int kRelationshipsImage = 21;

@@ -38,8 +38,8 @@ platform::DialogTemplate ChooserTemplate(UINT idd)
         .Button(IDCANCEL, "Cancel");
 }
 
-const platform::DialogRegistration selectTargetsDialog(ChooserTemplate(DSelectTargets::IDD));
-const platform::DialogRegistration selectVectorsDialog(ChooserTemplate(DSelectVectors::IDD));
+const platform::DialogRegistration selectTargetsDialog([] { return ChooserTemplate(DSelectTargets::IDD); });
+const platform::DialogRegistration selectVectorsDialog([] { return ChooserTemplate(DSelectVectors::IDD); });
 } // namespace
 
 int PointMembers::MemberCount(const Container& group)

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration wildcardDialog(
-    platform::DialogTemplate(DWildcardSel::IDD, "Wildcard Selection", CRect(0, 0, 230, 130))
+const platform::DialogRegistration wildcardDialog([] {
+    return platform::DialogTemplate(DWildcardSel::IDD, "Wildcard Selection", CRect(0, 0, 230, 130))
         .Static(-1, "Use * for multiple characters, ? for single characters")
         .Static(-1, "Collection")
         .Edit(IDC_WILDCARD_COLLECTION)
@@ -17,7 +17,8 @@ const platform::DialogRegistration wildcardDialog(
         .Edit(IDC_WILDCARD_TARGET)
         .Check(IDC_WILDCARD_INVERSE, "Inverse Selection Mode")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DWildcardSel::DWildcardSel(bool objectMode, CWnd* parent) : CDialog(IDD, parent), m_objectMode(objectMode) {}

@@ -12,20 +12,22 @@
 
 namespace
 {
-const platform::DialogRegistration layerListDialog(
-    platform::DialogTemplate(DLayerList::IDD, "Layer List", CRect(0, 0, 230, 160))
+const platform::DialogRegistration layerListDialog([] {
+    return platform::DialogTemplate(DLayerList::IDD, "Layer List", CRect(0, 0, 230, 160))
         .ListView(IDC_LAYER_LIST)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel")
         .Button(IDC_LAYER_REMOVE, "Remove From Layer")
-        .Button(IDC_LIST_ADD, "Add to Layer"));
+        .Button(IDC_LIST_ADD, "Add to Layer");
+});
 
-const platform::DialogRegistration addToLayersDialog(
-    platform::DialogTemplate(DLayerAddToLayers::IDD, "Add to Layers", CRect(0, 0, 230, 160))
+const platform::DialogRegistration addToLayersDialog([] {
+    return platform::DialogTemplate(DLayerAddToLayers::IDD, "Add to Layers", CRect(0, 0, 230, 160))
         .Static(-1, "Add Object to Layers:")
         .ListView(IDC_LAYER_LIST)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 void PrepareLayerColumn(FancyList& list, CWnd& dialog)
 {

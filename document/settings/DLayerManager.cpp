@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration layerManagerDialog(
-    platform::DialogTemplate(DLayerManager::IDD, "Layer Manager", CRect(0, 0, 320, 200))
+const platform::DialogRegistration layerManagerDialog([] {
+    return platform::DialogTemplate(DLayerManager::IDD, "Layer Manager", CRect(0, 0, 320, 200))
         .ListView(IDC_LAYER_LIST)
         .Button(IDC_LAYER_HIDE, "Hide")
         .Button(IDC_LAYER_HIDE_ONLY, "Hide Only")
@@ -19,7 +19,8 @@ const platform::DialogRegistration layerManagerDialog(
         .Button(IDC_LAYER_RENAME, "Rename")
         .Button(IDC_LAYER_NEW, "Make New Layer")
         .Button(IDC_LAYER_DELETE_WITH_ENTITIES, "Delete Layers and Entities")
-        .Button(IDC_LAYER_DELETE_LEAVE_ENTITIES, "Delete Layers - Leave Entities"));
+        .Button(IDC_LAYER_DELETE_LEAVE_ENTITIES, "Delete Layers - Leave Entities");
+});
 
 constexpr const char* kPlacementSection = "Windows";
 constexpr const char* kPlacementKey = "DLayerManager";

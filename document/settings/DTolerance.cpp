@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration toleranceDialog(platform::DialogTemplate(DTolerance::IDD, "Tolerance",
-                                                                            CRect(0, 0, 180, 80))
-                                                       .Check(IDC_HIGH_LIMIT_ON, "High Tolerance")
-                                                       .Edit(IDC_HIGH_LIMIT)
-                                                       .Check(IDC_LOW_LIMIT_ON, "Low Tolerance")
-                                                       .Edit(IDC_LOW_LIMIT)
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration toleranceDialog([] {
+    return platform::DialogTemplate(DTolerance::IDD, "Tolerance", CRect(0, 0, 180, 80))
+        .Check(IDC_HIGH_LIMIT_ON, "High Tolerance")
+        .Edit(IDC_HIGH_LIMIT)
+        .Check(IDC_LOW_LIMIT_ON, "Low Tolerance")
+        .Edit(IDC_LOW_LIMIT)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DTolerance::DTolerance(CWnd* parent, UINT templateId) : CDialog(templateId, parent) {}

@@ -11,25 +11,27 @@
 
 namespace
 {
-const platform::DialogRegistration enterPasswordDialog(
-    platform::DialogTemplate(IDD_ENTER_PASSWORD, "Enter Password", CRect(0, 0, 186, 70))
+const platform::DialogRegistration enterPasswordDialog([] {
+    return platform::DialogTemplate(IDD_ENTER_PASSWORD, "Enter Password", CRect(0, 0, 186, 70))
         .WithFont("MS Shell Dlg", 8)
         .Static(IDC_ENTER_PASSWORD_MESSAGE, "Static", 0, CRect(7, 7, 179, 23))
         .Static(-1, "Password", 0, CRect(7, 30, 45, 38))
         .Edit(IDC_ENTER_PASSWORD_ENTRY, ES_PASSWORD | ES_AUTOHSCROLL, CRect(48, 28, 179, 40))
         .Check(IDC_ENTER_PASSWORD_OVERRIDE, "Override", 0, CRect(7, 50, 60, 60))
         .DefButton(IDOK, "OK", 0, CRect(75, 49, 125, 63))
-        .Button(IDCANCEL, "Cancel", 0, CRect(129, 49, 179, 63)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(129, 49, 179, 63));
+});
 
-const platform::DialogRegistration setPasswordDialog(platform::DialogTemplate(IDD_SET_PASSWORD, "Set Password",
-                                                                              CRect(0, 0, 230, 110))
-                                                         .Static(IDC_SET_PASSWORD_PROMPT, "")
-                                                         .Static(-1, "Password")
-                                                         .Edit(IDC_SET_PASSWORD_ENTRY, ES_PASSWORD)
-                                                         .Static(-1, "Verify")
-                                                         .Edit(IDC_SET_PASSWORD_VERIFY, ES_PASSWORD)
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration setPasswordDialog([] {
+    return platform::DialogTemplate(IDD_SET_PASSWORD, "Set Password", CRect(0, 0, 230, 110))
+        .Static(IDC_SET_PASSWORD_PROMPT, "")
+        .Static(-1, "Password")
+        .Edit(IDC_SET_PASSWORD_ENTRY, ES_PASSWORD)
+        .Static(-1, "Verify")
+        .Edit(IDC_SET_PASSWORD_VERIFY, ES_PASSWORD)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DEnterPassword::DEnterPassword(const CString& message, CWnd* parent)

@@ -13,20 +13,21 @@ double DShiftedPoint::s_additionalOffset = 0.0;
 
 namespace
 {
-const platform::DialogRegistration
-    shiftedPointDialog(platform::DialogTemplate(DShiftedPoint::IDD, "Add Shifted Point", CRect(0, 0, 200, 120))
-                           .Static(-1, "Group")
-                           .Combo(DShiftedPoint::kGroup, CBS_DROPDOWN)
-                           .Static(-1, "Point")
-                           .Edit(DShiftedPoint::kPointName)
-                           .Group("Offset")
-                           .Static(-1, "Target Offset")
-                           .Edit(DShiftedPoint::kTargetOffset)
-                           .Static(-1, "Additional Offset")
-                           .Edit(DShiftedPoint::kAdditionalOffset)
-                           .EndGroup()
-                           .DefButton(IDOK, "OK")
-                           .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration shiftedPointDialog([] {
+    return platform::DialogTemplate(DShiftedPoint::IDD, "Add Shifted Point", CRect(0, 0, 200, 120))
+        .Static(-1, "Group")
+        .Combo(DShiftedPoint::kGroup, CBS_DROPDOWN)
+        .Static(-1, "Point")
+        .Edit(DShiftedPoint::kPointName)
+        .Group("Offset")
+        .Static(-1, "Target Offset")
+        .Edit(DShiftedPoint::kTargetOffset)
+        .Static(-1, "Additional Offset")
+        .Edit(DShiftedPoint::kAdditionalOffset)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DShiftedPoint::DShiftedPoint(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), m_document(document)

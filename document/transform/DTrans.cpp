@@ -62,7 +62,7 @@ platform::DialogTemplate TransformDialogTemplate()
     return t;
 }
 
-const platform::DialogRegistration transformDialog(TransformDialogTemplate());
+const platform::DialogRegistration transformDialog([] { return TransformDialogTemplate(); });
 
 bool WorkingFrameIsLeftHanded(const CTDoc& doc)
 {

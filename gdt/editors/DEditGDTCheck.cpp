@@ -35,7 +35,7 @@ platform::DialogTemplate CheckEditorTemplate()
     GDTEditorDialog::AddEditorButtons(dialog, 431, 251, 70, true);
     return dialog;
 }
-const platform::DialogRegistration checkEditorDialog(CheckEditorTemplate());
+const platform::DialogRegistration checkEditorDialog([] { return CheckEditorTemplate(); });
 
 // The classes the "Type" values name, by family; index = value - 1.
 const char* const kGDTCheckClasses[] = {

@@ -23,7 +23,7 @@ platform::DialogTemplate DatumEditorTemplate()
     GDTEditorDialog::AddEditorButtons(dialog, 221, 228, 78, true);
     return dialog;
 }
-const platform::DialogRegistration datumEditorDialog(DatumEditorTemplate());
+const platform::DialogRegistration datumEditorDialog([] { return DatumEditorTemplate(); });
 
 // A datum letter: one alphabetic character that is its own upper case.
 bool IsDatumLetter(const CString& name)

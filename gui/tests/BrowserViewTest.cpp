@@ -21,9 +21,10 @@ using qtdriving::Pump;
 constexpr UINT kDialog = 61001;
 constexpr int kBrowser = 101;
 
-const platform::DialogRegistration browserDialog(
-    platform::DialogTemplate(kDialog, "Pages", CRect(0, 0, 300, 240))
-        .Custom(kBrowser, "Shell.Explorer.2", WS_BORDER, CRect(5, 5, 295, 235)));
+const platform::DialogRegistration browserDialog([] {
+    return platform::DialogTemplate(kDialog, "Pages", CRect(0, 0, 300, 240))
+        .Custom(kBrowser, "Shell.Explorer.2", WS_BORDER, CRect(5, 5, 295, 235));
+});
 
 class BrowserDialog : public CDialog
 {

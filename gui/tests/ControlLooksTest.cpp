@@ -74,8 +74,9 @@ TEST(DesktopControlLooks, TheQuestionIsDrawnInTheCallersColourOnlyWithAFont)
 constexpr UINT kTipDialog = 9411;
 constexpr int kTipButton = 9412;
 
-const platform::DialogRegistration tipDialog(
-    platform::DialogTemplate(kTipDialog, "Tips").Button(kTipButton, "Go").DefButton(IDOK, "OK"));
+const platform::DialogRegistration tipDialog([] {
+    return platform::DialogTemplate(kTipDialog, "Tips").Button(kTipButton, "Go").DefButton(IDOK, "OK");
+});
 
 // Answers the tip of its one button.
 class TipDialog : public CDialog {
@@ -115,8 +116,9 @@ TEST(DesktopControlLooks, AButtonShowsTheTipItsDialogAnswers)
 constexpr UINT kPictureDialog = 9413;
 constexpr int kPictureButton = 9414;
 
-const platform::DialogRegistration pictureDialog(
-    platform::DialogTemplate(kPictureDialog, "Pictures").Button(kPictureButton, "Up").DefButton(IDOK, "OK"));
+const platform::DialogRegistration pictureDialog([] {
+    return platform::DialogTemplate(kPictureDialog, "Pictures").Button(kPictureButton, "Up").DefButton(IDOK, "OK");
+});
 
 class PictureDialog : public CDialog {
 public:
@@ -210,8 +212,9 @@ TEST(DesktopControlLooks, PushButtonsShowTheIconsTheirDialogSets)
 constexpr UINT kIconDialog = 9415;
 constexpr int kIconButton = 9416;
 
-const platform::DialogRegistration iconDialog(
-    platform::DialogTemplate(kIconDialog, "Icons").Button(kIconButton, "Start", BS_ICON).DefButton(IDOK, "OK"));
+const platform::DialogRegistration iconDialog([] {
+    return platform::DialogTemplate(kIconDialog, "Icons").Button(kIconButton, "Start", BS_ICON).DefButton(IDOK, "OK");
+});
 
 void* IconHandle(UINT id) { return reinterpret_cast<void*>(std::uintptr_t(id)); }
 

@@ -918,8 +918,9 @@ TEST_F(Desktop, TheScreenCaptureShowsTheViewWhereTheDesktopPlacesIt)
 }
 
 constexpr UINT IDD_DESKTOP_QUESTION = 9202;
-const platform::DialogRegistration questionDialog(
-    platform::DialogTemplate(IDD_DESKTOP_QUESTION, "Floating Question").DefButton(IDOK, "OK"));
+const platform::DialogRegistration questionDialog([] {
+    return platform::DialogTemplate(IDD_DESKTOP_QUESTION, "Floating Question").DefButton(IDOK, "OK");
+});
 
 TEST_F(Desktop, AFloatingBarStaysUsableUnderAModalDialogWhileTheRestOfTheWindowWaits)
 {

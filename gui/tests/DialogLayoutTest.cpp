@@ -19,20 +19,24 @@ using qtdriving::Pump;
 constexpr UINT kListDialog = 61011;
 constexpr UINT kFormDialog = 61012;
 
-const platform::DialogRegistration listDialog(platform::DialogTemplate(kListDialog, "Pick Items", CRect(0, 0, 220, 160))
-                                                  .Static(-1, "Name:")
-                                                  .Edit(101)
-                                                  .Group("Items")
-                                                  .List(102, LBS_NOTIFY, {"One", "Two", "Three"})
-                                                  .EndGroup()
-                                                  .ListView(103)
-                                                  .DefButton(IDOK, "OK")
-                                                  .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration listDialog([] {
+    return platform::DialogTemplate(kListDialog, "Pick Items", CRect(0, 0, 220, 160))
+        .Static(-1, "Name:")
+        .Edit(101)
+        .Group("Items")
+        .List(102, LBS_NOTIFY, {"One", "Two", "Three"})
+        .EndGroup()
+        .ListView(103)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration formDialog(platform::DialogTemplate(kFormDialog, "Name", CRect(0, 0, 200, 60))
-                                                  .Static(-1, "Name:")
-                                                  .Edit(101)
-                                                  .DefButton(IDOK, "OK"));
+const platform::DialogRegistration formDialog([] {
+    return platform::DialogTemplate(kFormDialog, "Name", CRect(0, 0, 200, 60))
+        .Static(-1, "Name:")
+        .Edit(101)
+        .DefButton(IDOK, "OK");
+});
 
 struct Shown {
     explicit Shown(UINT id) : dialog(id)

@@ -22,9 +22,11 @@ using qtdriving::WhenShown;
 
 constexpr UINT kTemplate = 64301;
 constexpr int kList = 1001;
-const platform::DialogRegistration listDialog(platform::DialogTemplate(kTemplate, "Points", CRect(0, 0, 240, 160))
-                                                  .ListView(kList, LVS_REPORT, CRect(7, 7, 230, 130))
-                                                  .DefButton(IDOK, "OK"));
+const platform::DialogRegistration listDialog([] {
+    return platform::DialogTemplate(kTemplate, "Points", CRect(0, 0, 240, 160))
+        .ListView(kList, LVS_REPORT, CRect(7, 7, 230, 130))
+        .DefButton(IDOK, "OK");
+});
 
 class PointsDialog : public CDialog
 {

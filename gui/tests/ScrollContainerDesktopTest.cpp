@@ -18,8 +18,9 @@ using qtdriving::Pump;
 
 constexpr UINT kToolsDialog = 61031;
 
-const platform::DialogRegistration toolsDialog(
-    platform::DialogTemplate(kToolsDialog, "Tools", CRect(0, 0, 300, 200)).DefButton(IDOK, "OK"));
+const platform::DialogRegistration toolsDialog([] {
+    return platform::DialogTemplate(kToolsDialog, "Tools", CRect(0, 0, 300, 200)).DefButton(IDOK, "OK");
+});
 
 TEST(DesktopScrollContainer, ItsPaintedBackgroundShowsWithItsClassPointer)
 {

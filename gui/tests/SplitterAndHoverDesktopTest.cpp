@@ -115,8 +115,9 @@ constexpr UINT kRowDialog = 9431;
 constexpr int kRowButton = 9432;
 const char* const kTip = "Include Current Object in Composite Report";
 
-const platform::DialogRegistration rowDialog(
-    platform::DialogTemplate(kRowDialog, "Tools").Button(kRowButton, "QC", BS_OWNERDRAW, CRect(8, 8, 26, 22)));
+const platform::DialogRegistration rowDialog([] {
+    return platform::DialogTemplate(kRowDialog, "Tools").Button(kRowButton, "QC", BS_OWNERDRAW, CRect(8, 8, 26, 22));
+});
 
 // A tool row of one hover button with the quick report's composite picture.
 class ToolRow : public CDialog {

@@ -16,28 +16,30 @@
 namespace
 {
 
-const platform::DialogRegistration
-    bucketMainDialog(platform::DialogTemplate(DKelvorMainDialog::IDD, "Tarnhold", CRect(0, 0, 520, 220))
-                         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
-                         .Static(-1, "Bay Folder", 0, CRect(7, 9, 50, 19))
-                         .Edit(int(IDC_KELVOR_BAY_FOLDER), ES_READONLY, CRect(55, 7, 430, 19))
-                         .Button(int(IDC_KELVOR_BROWSE_FOLDER), ". . .", 0, CRect(435, 7, 460, 19))
-                         .DefButton(int(IDC_KELVOR_ANALYZE), "Analyze", 0, CRect(465, 7, 513, 19))
-                         .ListView(int(IDC_KELVOR_BUCKET_LIST), LVS_REPORT | LVS_EDITLABELS, CRect(7, 25, 513, 213)));
+const platform::DialogRegistration bucketMainDialog([] {
+    return platform::DialogTemplate(DKelvorMainDialog::IDD, "Tarnhold", CRect(0, 0, 520, 220))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+        .Static(-1, "Bay Folder", 0, CRect(7, 9, 50, 19))
+        .Edit(int(IDC_KELVOR_BAY_FOLDER), ES_READONLY, CRect(55, 7, 430, 19))
+        .Button(int(IDC_KELVOR_BROWSE_FOLDER), ". . .", 0, CRect(435, 7, 460, 19))
+        .DefButton(int(IDC_KELVOR_ANALYZE), "Analyze", 0, CRect(465, 7, 513, 19))
+        .ListView(int(IDC_KELVOR_BUCKET_LIST), LVS_REPORT | LVS_EDITLABELS, CRect(7, 25, 513, 213));
+});
 
-const platform::DialogRegistration
-    bucketFilterDialog(platform::DialogTemplate(DKelvorLAFParams::IDD, "Plane Filter Parameters", CRect(0, 0, 200, 90))
-                           .Static(-1, "Distance Increment")
-                           .Edit(int(IDC_KELVOR_DISTANCE_INCREMENT))
-                           .Static(-1, "inches")
-                           .Static(-1, "Filter Height")
-                           .Edit(int(IDC_KELVOR_FILTER_HEIGHT))
-                           .Static(-1, "inches")
-                           .Static(-1, "Search Cube Size")
-                           .Edit(int(IDC_KELVOR_SEARCH_CUBE_SIZE))
-                           .Static(-1, "inches")
-                           .DefButton(IDOK, "OK")
-                           .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration bucketFilterDialog([] {
+    return platform::DialogTemplate(DKelvorLAFParams::IDD, "Plane Filter Parameters", CRect(0, 0, 200, 90))
+        .Static(-1, "Distance Increment")
+        .Edit(int(IDC_KELVOR_DISTANCE_INCREMENT))
+        .Static(-1, "inches")
+        .Static(-1, "Filter Height")
+        .Edit(int(IDC_KELVOR_FILTER_HEIGHT))
+        .Static(-1, "inches")
+        .Static(-1, "Search Cube Size")
+        .Edit(int(IDC_KELVOR_SEARCH_CUBE_SIZE))
+        .Static(-1, "inches")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 CString JoinNames(const CStringArray& names)
 {

@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration extentsDialog(
-    platform::DialogTemplate(DSKLayerExtentsOverride::IDD, "Layer Extents Override", CRect(0, 0, 260, 110))
+const platform::DialogRegistration extentsDialog([] {
+    return platform::DialogTemplate(DSKLayerExtentsOverride::IDD, "Layer Extents Override", CRect(0, 0, 260, 110))
         .Static(-1, "Calculated Maximum X Extent")
         .Edit(int(IDC_STRAKEL_CALCULATED_X), ES_READONLY)
         .Static(-1, "inches")
@@ -23,7 +23,8 @@ const platform::DialogRegistration extentsDialog(
         .Check(int(IDC_STRAKEL_OVERRIDE_Y), "Override")
         .Edit(int(IDC_STRAKEL_OVERRIDE_Y_VALUE))
         .Static(-1, "inches")
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 } // namespace
 
 DSKLayerExtentsOverride::DSKLayerExtentsOverride(double calculatedX, double calculatedY, CWnd* parent)

@@ -14,8 +14,8 @@
 namespace
 {
 
-const platform::DialogRegistration mainDialog(
-    platform::DialogTemplate(DStrakelMainDialog::IDD, "Strakel", CRect(0, 0, 300, 130))
+const platform::DialogRegistration mainDialog([] {
+    return platform::DialogTemplate(DStrakelMainDialog::IDD, "Strakel", CRect(0, 0, 300, 130))
         .Static(-1, "Bay File")
         .Edit(int(IDC_STRAKEL_BAY_FILE), ES_READONLY)
         .Button(int(IDC_STRAKEL_BROWSE_BAY_FILE), ". . .")
@@ -25,7 +25,8 @@ const platform::DialogRegistration mainDialog(
         .Button(int(IDC_STRAKEL_PREVIEW_MATERIALS), "Preview Materials")
         .Button(int(IDC_STRAKEL_SETTINGS), "Settings")
         .Button(int(IDC_STRAKEL_DELETE_ALL_LAYERS), "Delete All Layers")
-        .DefButton(int(IDC_STRAKEL_ANALYZE), "Analyze"));
+        .DefButton(int(IDC_STRAKEL_ANALYZE), "Analyze");
+});
 
 // The chosen path, or empty when the chooser was cancelled or gave none.
 CString ChooseCsvFile(const char* filter, const char* title)

@@ -8,14 +8,15 @@
 
 namespace
 {
-const platform::DialogRegistration singleCutDialog(
-    platform::DialogTemplate(DStrakelNoConfigSingleCutPlaneOptions::IDD, "No Config File Selected",
-                             CRect(0, 0, 240, 90))
+const platform::DialogRegistration singleCutDialog([] {
+    return platform::DialogTemplate(DStrakelNoConfigSingleCutPlaneOptions::IDD, "No Config File Selected",
+                                    CRect(0, 0, 240, 90))
         .Static(-1, "Cut single layer through  Strakel frame XY plane?")
         .Static(-1, "Collection Name for Output")
         .Edit(int(IDC_STRAKEL_SINGLE_CUT_COLLECTION))
         .DefButton(IDOK, "Yes")
-        .Button(IDCANCEL, "No"));
+        .Button(IDCANCEL, "No");
+});
 } // namespace
 
 BOOL DStrakelNoConfigSingleCutPlaneOptions::OnInitDialog()

@@ -25,8 +25,8 @@ constexpr std::pair<UINT, UINT> kThresholdPictures[8] = {
     {IDC_STRAKEL_QUAD1_Y_PICTURE, IDI_STRAKEL_QUAD1_Y}, {IDC_STRAKEL_QUAD2_Y_PICTURE, IDI_STRAKEL_QUAD2_Y},
     {IDC_STRAKEL_QUAD3_Y_PICTURE, IDI_STRAKEL_QUAD3_Y}, {IDC_STRAKEL_QUAD4_Y_PICTURE, IDI_STRAKEL_QUAD4_Y}};
 
-const platform::DialogRegistration parametersDialog(
-    platform::DialogTemplate(DStrakelParameters::IDD, "Strakel Analysis Parameters", CRect(0, 0, 420, 330))
+const platform::DialogRegistration parametersDialog([] {
+    return platform::DialogTemplate(DStrakelParameters::IDD, "Strakel Analysis Parameters", CRect(0, 0, 420, 330))
         .Group("Perimeter Gap/Weld Bevel Thresholds")
         .Static(-1, "inches")
         .Static(int(IDC_STRAKEL_QUAD1_X_PICTURE), "", SS_ICON)
@@ -126,7 +126,8 @@ const platform::DialogRegistration parametersDialog(
         .Edit(int(IDC_STRAKEL_UPDATE_POINTS))
         .Static(-1, "Points")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 } // namespace
 

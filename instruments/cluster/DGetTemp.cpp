@@ -11,13 +11,14 @@
 
 namespace
 {
-const platform::DialogRegistration temperatureDialog(
-    platform::DialogTemplate(DGetTemp::IDD, "Temperature Input", CRect(0, 0, 180, 80))
+const platform::DialogRegistration temperatureDialog([] {
+    return platform::DialogTemplate(DGetTemp::IDD, "Temperature Input", CRect(0, 0, 180, 80))
         .Static(-1, "Starting Part Temperature (F)")
         .Edit(IDC_GET_TEMP_START)
         .Static(IDC_GET_TEMP_END_LABEL, "Ending Part Temperature (F)", WS_DISABLED)
         .Edit(IDC_GET_TEMP_END, WS_DISABLED)
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 
 bool InRange(double temperature)
 {

@@ -34,11 +34,12 @@
 
 namespace
 {
-const platform::DialogRegistration clusterBar(
-    platform::DialogTemplate(DMCF::IDD, "VX KLX Measurement Cluster", CRect(0, 0, 330, 40))
+const platform::DialogRegistration clusterBar([] {
+    return platform::DialogTemplate(DMCF::IDD, "VX KLX Measurement Cluster", CRect(0, 0, 330, 40))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
         .Static(IDC_CLUSTER_LINE, "")
-        .Static(IDC_CLUSTER_CONTROL_CODE, ""));
+        .Static(IDC_CLUSTER_CONTROL_CODE, "");
+});
 
 // The instrument type codes of the add-tracker dialog's kinds, and the trackers' model code.
 constexpr WORD kTrackerTypes[] = {8, 6, 42};

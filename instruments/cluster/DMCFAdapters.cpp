@@ -42,7 +42,7 @@ platform::DialogTemplate AdapterPanelTemplate()
     return panel;
 }
 
-const platform::DialogRegistration adapterPanel(AdapterPanelTemplate());
+const platform::DialogRegistration adapterPanel([] { return AdapterPanelTemplate(); });
 
 int AdapterKindOf(const CString& type)
 {

@@ -6,13 +6,14 @@
 
 namespace
 {
-const platform::DialogRegistration addTrackerDialog(
-    platform::DialogTemplate(DMCFAddTracker::IDD, "Add Tracker", CRect(0, 0, 120, 90))
+const platform::DialogRegistration addTrackerDialog([] {
+    return platform::DialogTemplate(DMCFAddTracker::IDD, "Add Tracker", CRect(0, 0, 120, 90))
         .Radio(IDC_CLUSTER_TRACKER_LEICA, "Leica", WS_GROUP)
         .Radio(IDC_CLUSTER_TRACKER_SMX, "SMX")
         .Radio(IDC_CLUSTER_TRACKER_FARO, "Faro")
         .Check(IDC_CLUSTER_TRACKER_AUTO_CONNECT, "Auto-connect", WS_GROUP)
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 } // namespace
 
 BOOL DMCFAddTracker::OnInitDialog()

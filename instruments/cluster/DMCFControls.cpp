@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration controlPanel(
-    platform::DialogTemplate(DMCFControls::IDD, "", CRect(0, 0, 330, 24))
+const platform::DialogRegistration controlPanel([] {
+    return platform::DialogTemplate(DMCFControls::IDD, "", CRect(0, 0, 330, 24))
         .WithStyle(WS_POPUP)
         .Button(IDC_CLUSTER_LOCATE, "Locate Instrument")
         .Button(IDC_CLUSTER_MEASURE_FEATURES, "Measure Features")
         .Button(IDC_CLUSTER_JOB_REPORT, "LT Job Report")
         .Button(IDC_CLUSTER_SAVE_SESSION, "Save Measurement Session")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DMCFControls::DMCFControls() : CDialog(IDD)

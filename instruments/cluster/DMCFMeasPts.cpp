@@ -22,8 +22,8 @@
 
 namespace
 {
-const platform::DialogRegistration pointsPanel(
-    platform::DialogTemplate(DMCFMeasPts::IDD, "", CRect(0, 0, 330, 260))
+const platform::DialogRegistration pointsPanel([] {
+    return platform::DialogTemplate(DMCFMeasPts::IDD, "", CRect(0, 0, 330, 260))
         .WithStyle(WS_POPUP)
         .Button(IDC_CLUSTER_MEASURE, "Measure")
         .Button(IDC_CLUSTER_ADM_MEASURE, "ADM Measure")
@@ -32,7 +32,8 @@ const platform::DialogRegistration pointsPanel(
         .Button(IDC_CLUSTER_GUIDE_TO, "Guide To")
         .Button(IDC_CLUSTER_FIND_SMR, "Find SMR")
         .Button(IDC_CLUSTER_CURRENT_DATA, "Current Data")
-        .Button(IDC_CLUSTER_RETURN, "Return"));
+        .Button(IDC_CLUSTER_RETURN, "Return");
+});
 } // namespace
 
 DMCFMeasPts::DMCFMeasPts() : ClusterGridPanel(IDD)

@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration parallelismPanel(
-    platform::DialogTemplate(DMCFParallelism::IDD, "Parallelism Measurement", CRect(0, 0, 330, 280))
+const platform::DialogRegistration parallelismPanel([] {
+    return platform::DialogTemplate(DMCFParallelism::IDD, "Parallelism Measurement", CRect(0, 0, 330, 280))
         .WithStyle(WS_POPUP | WS_CAPTION)
         .Static(IDC_CLUSTER_PARALLELISM_TITLE, "Meas Name")
         .Static(IDC_CLUSTER_PARALLELISM_STATISTICS, "")
@@ -20,7 +20,8 @@ const platform::DialogRegistration parallelismPanel(
         .Button(IDC_CLUSTER_POINT_AT, "Point At")
         .Button(IDC_CLUSTER_GUIDE_TO, "Guide To")
         .Button(IDC_CLUSTER_FIND_SMR, "Find SMR")
-        .Button(IDC_CLUSTER_DONE, "Done"));
+        .Button(IDC_CLUSTER_DONE, "Done");
+});
 } // namespace
 
 DMCFParallelism::DMCFParallelism() : ClusterGridPanel(IDD)

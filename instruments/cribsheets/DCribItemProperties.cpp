@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration itemDialog(
-    platform::DialogTemplate(DCribItemProperties::IDD, "Crib Item Properties Dialog", CRect(0, 0, 260, 220))
+const platform::DialogRegistration itemDialog([] {
+    return platform::DialogTemplate(DCribItemProperties::IDD, "Crib Item Properties Dialog", CRect(0, 0, 260, 220))
         .Static(-1, "Collection:")
         .Edit(int(IDC_CRIB_ITEM_COLLECTION))
         .Static(-1, "Group:")
@@ -22,7 +22,8 @@ const platform::DialogRegistration itemDialog(
         .EndGroup()
         .Check(int(IDC_CRIB_ITEM_AUTO_INCREMENT), "Auto Increment")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCribItemProperties::DCribItemProperties(CWnd* parent) : CDialog(IDD, parent) {}

@@ -28,8 +28,8 @@ namespace
 using platform::MenuItem;
 using platform::MenuPopup;
 
-const platform::DialogRegistration cribSheetDialog(
-    platform::DialogTemplate(DCribSheet::IDD, "Crib Sheet Dialog", CRect(0, 0, 420, 220))
+const platform::DialogRegistration cribSheetDialog([] {
+    return platform::DialogTemplate(DCribSheet::IDD, "Crib Sheet Dialog", CRect(0, 0, 420, 220))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .ListView(int(IDC_CRIB_LIST), LVS_REPORT | LVS_SINGLESEL, CRect(7, 7, 320, 190))
         .Static(int(IDC_CRIB_INSTRUMENT_LABEL), "Instrument:", 0, CRect(7, 198, 50, 208))
@@ -41,7 +41,8 @@ const platform::DialogRegistration cribSheetDialog(
         .Check(int(IDC_CRIB_LEARN_MODE), "Learn Mode", 0, CRect(332, 62, 408, 74))
         .Button(int(IDC_CRIB_ADD_NEW_ITEM), "Add New Item", 0, CRect(332, 82, 408, 96))
         .EndGroup()
-        .DefButton(int(IDC_CRIB_DONE), "Done", 0, CRect(330, 190, 410, 204)));
+        .DefButton(int(IDC_CRIB_DONE), "Done", 0, CRect(330, 190, 410, 204));
+});
 
 const platform::MenuRegistration itemMenu(
     IDR_CRIB_ITEM_MENU,

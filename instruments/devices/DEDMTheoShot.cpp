@@ -7,25 +7,26 @@
 
 namespace
 {
-const platform::DialogRegistration shotDialog(platform::DialogTemplate(DEDMTheoShot::IDD, "Polar Measurement",
-                                                                       CRect(0, 0, 230, 230))
-                                                  .List(IDC_SHOT_DETAILS, LBS_NOTIFY)
-                                                  .Check(IDC_SHOT_DRAW, "Draw Me")
-                                                  .Check(IDC_SHOT_ACTIVE, "Use In Calculation")
-                                                  .Static(IDC_SHOT_LABEL1, "Theta")
-                                                  .Edit(IDC_SHOT_VALUE1)
-                                                  .Static(IDC_SHOT_LABEL2, "Phi")
-                                                  .Edit(IDC_SHOT_VALUE2)
-                                                  .Static(IDC_SHOT_LABEL3, "Z")
-                                                  .Edit(IDC_SHOT_VALUE3)
-                                                  .Group("Target Offsets")
-                                                  .Static(-1, "Planar")
-                                                  .Edit(IDC_SHOT_PLANAR_OFFSET)
-                                                  .Static(-1, "Radial")
-                                                  .Edit(IDC_SHOT_RADIAL_OFFSET)
-                                                  .EndGroup()
-                                                  .DefButton(IDOK, "OK")
-                                                  .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration shotDialog([] {
+    return platform::DialogTemplate(DEDMTheoShot::IDD, "Polar Measurement", CRect(0, 0, 230, 230))
+        .List(IDC_SHOT_DETAILS, LBS_NOTIFY)
+        .Check(IDC_SHOT_DRAW, "Draw Me")
+        .Check(IDC_SHOT_ACTIVE, "Use In Calculation")
+        .Static(IDC_SHOT_LABEL1, "Theta")
+        .Edit(IDC_SHOT_VALUE1)
+        .Static(IDC_SHOT_LABEL2, "Phi")
+        .Edit(IDC_SHOT_VALUE2)
+        .Static(IDC_SHOT_LABEL3, "Z")
+        .Edit(IDC_SHOT_VALUE3)
+        .Group("Target Offsets")
+        .Static(-1, "Planar")
+        .Edit(IDC_SHOT_PLANAR_OFFSET)
+        .Static(-1, "Radial")
+        .Edit(IDC_SHOT_RADIAL_OFFSET)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DEDMTheoShot::DEDMTheoShot(CWnd* parent)

@@ -23,8 +23,8 @@
 
 namespace
 {
-const platform::DialogRegistration observerDialog(
-    platform::DialogTemplate(DTheoMonitor::IDD, "Theodolite Data Observer", CRect(0, 0, 320, 200))
+const platform::DialogRegistration observerDialog([] {
+    return platform::DialogTemplate(DTheoMonitor::IDD, "Theodolite Data Observer", CRect(0, 0, 320, 200))
         .List(IDC_THEO_LINES, LBS_NOTIFY, {}, CRect(7, 7, 313, 100))
         .Group("Display")
         .Radio(IDC_THEO_MODE_MEASUREMENT, "Measurement", WS_GROUP)
@@ -38,7 +38,8 @@ const platform::DialogRegistration observerDialog(
         .Button(IDC_THEO_SEND_DRIVE_ANGLES, "Send Drive Angles")
         .Button(IDC_THEO_CONTINUOUS_QUERY, "Continuous Query")
         .Button(IDC_THEO_WATCH_WINDOWS, "Watch Windows")
-        .Button(IDC_THEO_GOAL_POINT, "Goal Point"));
+        .Button(IDC_THEO_GOAL_POINT, "Goal Point");
+});
 } // namespace
 
 DTheoMonitor::DTheoMonitor(CTDoc& document) : CDialog(IDD), m_document(document)

@@ -20,14 +20,14 @@
 namespace
 {
 
-const platform::DialogRegistration addInstrumentDialog(
-    platform::DialogTemplate(DAddInstrumentFancy::IDD, " Add Instrument to VX", CRect(0, 0, 420, 260))
+const platform::DialogRegistration addInstrumentDialog([] {
+    return platform::DialogTemplate(DAddInstrumentFancy::IDD, " Add Instrument to VX", CRect(0, 0, 420, 260))
         .Group("Filter")
         .Radio(IDC_ADD_INSTRUMENT_MY, "My Instruments")
         .Radio(IDC_ADD_INSTRUMENT_ALL, "All")
         .EndGroup()
-        .Tree(IDC_ADD_INSTRUMENT_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS |
-                                           TVS_TRACKSELECT,
+        .Tree(IDC_ADD_INSTRUMENT_TREE,
+              TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT,
               CRect(7, 40, 200, 230))
         .Group("", -1, CRect(207, 7, 413, 230))
         .Static(IDC_ADD_INSTRUMENT_PICTURE, "", 0, CRect(212, 14, 408, 160))
@@ -35,7 +35,8 @@ const platform::DialogRegistration addInstrumentDialog(
         .EndGroup()
         .Button(IDC_ADD_INSTRUMENT_OPTIONS, "Options")
         .DefButton(IDOK, "Add Instrument")
-        .Button(IDCANCEL, "Close"));
+        .Button(IDCANCEL, "Close");
+});
 
 const platform::MenuRegistration addInstrumentMenu(
     IDR_ADD_INSTRUMENT_MENU,

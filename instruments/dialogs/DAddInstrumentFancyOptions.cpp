@@ -11,8 +11,8 @@
 
 namespace
 {
-const platform::DialogRegistration addInstrumentOptionsDialog(
-    platform::DialogTemplate(DAddInstrumentFancyOptions::IDD, "Add Instrument Options", CRect(0, 0, 260, 230))
+const platform::DialogRegistration addInstrumentOptionsDialog([] {
+    return platform::DialogTemplate(DAddInstrumentFancyOptions::IDD, "Add Instrument Options", CRect(0, 0, 260, 230))
         .Group("Instrument Stand")
         .List(IDC_ADD_OPTIONS_STANDS)
         .EndGroup()
@@ -35,7 +35,8 @@ const platform::DialogRegistration addInstrumentOptionsDialog(
         .Button(IDC_ADD_OPTIONS_BROWSE_PROGRAM, "Browse...")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DAddInstrumentFancyOptions::DAddInstrumentFancyOptions(const InstrumentListWrapper& models, CWnd* parent)

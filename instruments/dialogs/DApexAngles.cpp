@@ -16,12 +16,13 @@
 
 namespace
 {
-const platform::DialogRegistration apexAnglesDialog(platform::DialogTemplate(DApexAngles::IDD, "Apex Angles",
-                                                                             CRect(0, 0, 260, 200))
-                                                        .List(IDC_APEX_ANGLES_LIST, 0)
-                                                        .Static(-1, "Worst Apex Angle")
-                                                        .Static(IDC_APEX_ANGLES_WORST, "")
-                                                        .DefButton(IDOK, "OK"));
+const platform::DialogRegistration apexAnglesDialog([] {
+    return platform::DialogTemplate(DApexAngles::IDD, "Apex Angles", CRect(0, 0, 260, 200))
+        .List(IDC_APEX_ANGLES_LIST, 0)
+        .Static(-1, "Worst Apex Angle")
+        .Static(IDC_APEX_ANGLES_WORST, "")
+        .DefButton(IDOK, "OK");
+});
 } // namespace
 
 DApexAngles::DApexAngles(CTDoc& document, const TargetRef& point, CWnd* parent)

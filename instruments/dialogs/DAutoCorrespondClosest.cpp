@@ -22,9 +22,9 @@ namespace
 // A nominal this far away or farther is never the closest.
 constexpr double kFarthest = 1000000.0;
 
-const platform::DialogRegistration autoCorrespondClosestDialog(
-    platform::DialogTemplate(DAutoCorrespondClosest::IDD, "Auto Correspond Measurement to Closest Nominal Point",
-                             CRect(0, 0, 330, 260))
+const platform::DialogRegistration autoCorrespondClosestDialog([] {
+    return platform::DialogTemplate(DAutoCorrespondClosest::IDD, "Auto Correspond Measurement to Closest Nominal Point",
+                                    CRect(0, 0, 330, 260))
         .Static(-1, "Instrument:")
         .Static(IDC_ACC_INSTRUMENT, "")
         .Static(IDC_ACC_REFERENCE, "")
@@ -36,7 +36,8 @@ const platform::DialogRegistration autoCorrespondClosestDialog(
         .Static(IDC_ACC_AVERAGE, "")
         .Static(IDC_ACC_MAXIMUM, "")
         .DefButton(IDOK, "Finished -- Create Vector Group Report")
-        .Button(IDCANCEL, "Finished"));
+        .Button(IDCANCEL, "Finished");
+});
 } // namespace
 
 DAutoCorrespondClosest::DAutoCorrespondClosest(CTDoc& document, Instrument& instrument, const BlobRef& nominals,

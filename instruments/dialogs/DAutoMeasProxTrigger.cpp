@@ -12,8 +12,9 @@
 namespace
 {
 // Enter presses the hidden default button, which does nothing.
-const platform::DialogRegistration proximityTriggerDialog(
-    platform::DialogTemplate(DAutoMeasProxTrigger::IDD, "Auto Correspond with Proximity Trigger", CRect(0, 0, 300, 260))
+const platform::DialogRegistration proximityTriggerDialog([] {
+    return platform::DialogTemplate(DAutoMeasProxTrigger::IDD, "Auto Correspond with Proximity Trigger",
+                                    CRect(0, 0, 300, 260))
         .Group("Pending")
         .ListView(IDC_PROX_PENDING, LVS_REPORT | LVS_SHOWSELALWAYS, CRect(7, 20, 140, 160))
         .Button(IDC_PROX_MAKE_PENDING, "Make group of pending measurements")
@@ -31,7 +32,8 @@ const platform::DialogRegistration proximityTriggerDialog(
         .EndGroup()
         .Button(IDC_PROX_WATCH, "Watch Window")
         .Button(IDOK, "Done")
-        .DefButton(IDC_PROX_HIDDEN_DEFAULT, "Button2", WS_DISABLED, CRect(0, 0, 0, 0)));
+        .DefButton(IDC_PROX_HIDDEN_DEFAULT, "Button2", WS_DISABLED, CRect(0, 0, 0, 0));
+});
 
 void SetUpList(FancyList& list)
 {

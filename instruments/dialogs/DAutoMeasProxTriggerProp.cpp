@@ -6,9 +6,9 @@
 
 namespace
 {
-const platform::DialogRegistration proximityPropertiesDialog(
-    platform::DialogTemplate(DAutoMeasProxTriggerProp::IDD, "Auto Measure Proximity Trigger Properties",
-                             CRect(0, 0, 250, 230))
+const platform::DialogRegistration proximityPropertiesDialog([] {
+    return platform::DialogTemplate(DAutoMeasProxTriggerProp::IDD, "Auto Measure Proximity Trigger Properties",
+                                    CRect(0, 0, 250, 230))
         .Group("Group to contain measurements")
         .Edit(IDC_PROXP_GROUP)
         .EndGroup()
@@ -31,7 +31,8 @@ const platform::DialogRegistration proximityPropertiesDialog(
         .Edit(IDC_PROXP_RAMP_ZONE)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DAutoMeasProxTriggerProp::OnInitDialog()

@@ -6,13 +6,14 @@
 
 namespace
 {
-const platform::DialogRegistration auxiliaryDataSelectDialog(
-    platform::DialogTemplate(DAuxiliaryDataSelect::IDD, "Auxiliary Data Select", CRect(0, 0, 160, 150))
+const platform::DialogRegistration auxiliaryDataSelectDialog([] {
+    return platform::DialogTemplate(DAuxiliaryDataSelect::IDD, "Auxiliary Data Select", CRect(0, 0, 160, 150))
         .Group("Select Auxiliary Data Item")
         .List(DAuxiliaryDataSelect::kItems, LBS_NOTIFY | LBS_SORT)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DAuxiliaryDataSelect::DAuxiliaryDataSelect(const CStringArray& names, CWnd* parent)

@@ -10,8 +10,8 @@ namespace
 {
 using AuxDialog = DAuxiliaryDataVectorGroup;
 
-const platform::DialogRegistration auxiliaryDataVectorGroupDialog(
-    platform::DialogTemplate(AuxDialog::IDD, "Auxiliary Data Vector Group", CRect(0, 0, 220, 130))
+const platform::DialogRegistration auxiliaryDataVectorGroupDialog([] {
+    return platform::DialogTemplate(AuxDialog::IDD, "Auxiliary Data Vector Group", CRect(0, 0, 220, 130))
         .Static(-1, "X")
         .Static(AuxDialog::kLabels[0], "None")
         .Button(AuxDialog::kSetButtons[0], "Set")
@@ -27,7 +27,8 @@ const platform::DialogRegistration auxiliaryDataVectorGroupDialog(
         .Static(-1, "Vector Group Name:")
         .Edit(AuxDialog::kName)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DAuxiliaryDataVectorGroup::DAuxiliaryDataVectorGroup(const CString& name, const CStringArray& items, CWnd* parent)

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration batchDialog(
-    platform::DialogTemplate(DBatchMeasure::IDD, "Measure a Batch of Points", CRect(0, 0, 200, 130))
+const platform::DialogRegistration batchDialog([] {
+    return platform::DialogTemplate(DBatchMeasure::IDD, "Measure a Batch of Points", CRect(0, 0, 200, 130))
         .Static(IDC_BATCH_HEADER, "")
         .Group("Modify Point Names for Measured Values")
         .Static(-1, "Group Suffix")
@@ -23,7 +23,8 @@ const platform::DialogRegistration batchDialog(
         .Edit(IDC_BATCH_RAMP_START_ZONE)
         .EndGroup()
         .DefButton(IDOK, "Transmit Batch to Instrument")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DBatchMeasure::DBatchMeasure(CWnd* parent) : CDialog(IDD, parent) {}

@@ -24,10 +24,11 @@ constexpr COLORREF kBigBackground = RGB(215, 215, 215);
 constexpr int kBigSmallestSide = 10;
 
 // Enter has no button to press; Escape closes.
-const platform::DialogRegistration bigDialog(
-    platform::DialogTemplate(DBig::IDD, "Big Text", CRect(0, 0, 300, 200))
+const platform::DialogRegistration bigDialog([] {
+    return platform::DialogTemplate(DBig::IDD, "Big Text", CRect(0, 0, 300, 200))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
-        .DefButton(IDOK, "OK", WS_DISABLED, CRect(0, 0, 0, 0)));
+        .DefButton(IDOK, "OK", WS_DISABLED, CRect(0, 0, 0, 0));
+});
 
 const platform::MenuRegistration bigMenu(
     IDR_BIG_MENU,

@@ -28,8 +28,8 @@
 
 namespace
 {
-const platform::DialogRegistration buildDialog(
-    platform::DialogTemplate(DBuild::IDD, "Auto Measurement Mode", CRect(0, 0, 560, 330))
+const platform::DialogRegistration buildDialog([] {
+    return platform::DialogTemplate(DBuild::IDD, "Auto Measurement Mode", CRect(0, 0, 560, 330))
         .WithStyle(WS_THICKFRAME)
         .Group("Orient")
         .Button(IDC_BUILD_MEASURE_ANCHORS, "Measure Anchor Pts.")
@@ -58,7 +58,8 @@ const platform::DialogRegistration buildDialog(
         .Button(IDC_BUILD_PRINT, "Print", WS_DISABLED)
         .Button(IDC_BUILD_APPEND_REPORT, "Append To Report")
         .Button(IDC_BUILD_EXPORT, "Export")
-        .Button(IDC_BUILD_WATCH, "Watch Window"));
+        .Button(IDC_BUILD_WATCH, "Watch Window");
+});
 
 const platform::MenuRegistration rowMenu(IDR_BUILD_ROW_MENU,
                                          {platform::MenuPopup("Row", {platform::MenuItem(ID_BUILD_ANCHOR_POINT, "Anchor Point"),

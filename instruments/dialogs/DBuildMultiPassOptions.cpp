@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration multiPassDialog(
-    platform::DialogTemplate(DBuildMultiPassOptions::IDD, "Automeasure Delay Settings", CRect(0, 0, 200, 120))
+const platform::DialogRegistration multiPassDialog([] {
+    return platform::DialogTemplate(DBuildMultiPassOptions::IDD, "Automeasure Delay Settings", CRect(0, 0, 200, 120))
         .Group("Delay between each measurement")
         .Static(-1, "Delay (sec)")
         .Edit(IDC_BUILD_MEASUREMENT_DELAY)
@@ -17,7 +17,8 @@ const platform::DialogRegistration multiPassDialog(
         .Edit(IDC_BUILD_PASS_DELAY)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DBuildMultiPassOptions::OnInitDialog()

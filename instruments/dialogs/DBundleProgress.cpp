@@ -13,8 +13,8 @@
 
 namespace
 {
-const platform::DialogRegistration bundleProgress(
-    platform::DialogTemplate(DBundleProgress::IDD, "Bundle Adjustment Progress", CRect(0, 0, 320, 280))
+const platform::DialogRegistration bundleProgress([] {
+    return platform::DialogTemplate(DBundleProgress::IDD, "Bundle Adjustment Progress", CRect(0, 0, 320, 280))
         .Progress(IDC_BUNDLE_PROGRESS_BAR)
         .Static(IDC_BUNDLE_TOTALS, "Total pts.")
         .Group("Original Shot Error (deg)")
@@ -46,7 +46,8 @@ const platform::DialogRegistration bundleProgress(
         .Button(IDC_BUNDLE_SELECT_TARGETS, "Select Targets")
         .Button(IDC_BUNDLE_DETAILS, "Show Details")
         .DefButton(IDOK, "Accept Results")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DBundleProgress::DBundleProgress(BundleAdjustment& bundle, CWnd* parent)

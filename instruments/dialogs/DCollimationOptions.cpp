@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration collimationOptionsDialog(
-    platform::DialogTemplate(DCollimationOptions::IDD, "Instrument Collimation Options", CRect(0, 0, 260, 200))
+const platform::DialogRegistration collimationOptionsDialog([] {
+    return platform::DialogTemplate(DCollimationOptions::IDD, "Instrument Collimation Options", CRect(0, 0, 260, 200))
         .Group("Collimation Type")
         .Radio(IDC_COLLIMATION_FULL, "Full Collimation")
         .Radio(IDC_COLLIMATION_NO_TILT, "No-Tilt Collimation")
@@ -22,7 +22,8 @@ const platform::DialogRegistration collimationOptionsDialog(
         .EndGroup()
         .Check(IDC_COLLIMATION_ZERO_AZIMUTH, "Zero Moving Instrument Azimuth")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCollimationOptions::DCollimationOptions(const CString& unitsLabel) : CDialog(IDD), m_unitsLabel(unitsLabel) {}

@@ -22,8 +22,8 @@
 
 namespace
 {
-const platform::DialogRegistration compositeCoreDialog(
-    platform::DialogTemplate(DCoreMeasurement::IDD, "Composite Core Measurement", CRect(0, 0, 380, 250))
+const platform::DialogRegistration compositeCoreDialog([] {
+    return platform::DialogTemplate(DCoreMeasurement::IDD, "Composite Core Measurement", CRect(0, 0, 380, 250))
         .ListView(IDC_CORE_POINTS, 0x1 /* report */ | LVS_SINGLESEL, CRect(7, 7, 370, 150))
         .Group("Measure")
         .Button(IDC_CORE_SINGLE, "Single Point")
@@ -36,7 +36,8 @@ const platform::DialogRegistration compositeCoreDialog(
         .Group("Progress")
         .Progress(IDC_CORE_PROGRESS)
         .EndGroup()
-        .DefButton(IDCANCEL, "Finished"));
+        .DefButton(IDCANCEL, "Finished");
+});
 
 // The nominal points within this distance of the surfaces (inches) are measured.
 constexpr double kOnSurfaceInches = 0.01;

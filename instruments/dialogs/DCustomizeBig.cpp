@@ -11,8 +11,8 @@
 
 namespace
 {
-const platform::DialogRegistration customizeBigDialog(
-    platform::DialogTemplate(DCustomizeBig::IDD, "Customize", CRect(0, 0, 200, 180))
+const platform::DialogRegistration customizeBigDialog([] {
+    return platform::DialogTemplate(DCustomizeBig::IDD, "Customize", CRect(0, 0, 200, 180))
         .Combo(IDC_BIG_BOXES)
         .Check(IDC_BIG_VISIBLE, "Visible")
         .Group("Text")
@@ -31,7 +31,8 @@ const platform::DialogRegistration customizeBigDialog(
         .Button(IDC_BIG_HIGHLIGHT_COLOR, "Color")
         .EndGroup()
         .Button(IDC_BIG_APPLY, "Apply")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DCustomizeBig::DCustomizeBig(BKWObArray<TextBox>& boxes, std::function<void()> redraw)

@@ -18,8 +18,8 @@
 
 namespace
 {
-const platform::DialogRegistration driftCheckDialog(
-    platform::DialogTemplate(DDriftCheck::IDD, "Drift Check", CRect(0, 0, 330, 280))
+const platform::DialogRegistration driftCheckDialog([] {
+    return platform::DialogTemplate(DDriftCheck::IDD, "Drift Check", CRect(0, 0, 330, 280))
         .Static(-1, "Instrument:")
         .Static(IDC_DRIFT_INSTRUMENT, "")
         .Static(IDC_DRIFT_SECOND_LINE, "")
@@ -39,7 +39,8 @@ const platform::DialogRegistration driftCheckDialog(
         .Static(IDC_DRIFT_TOLERANCE, "")
         .Static(IDC_DRIFT_VERDICT, "")
         .DefButton(IDOK, "Finished -- Drift Acceptable")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DDriftCheck::DDriftCheck(CTDoc& document, Instrument& instrument, const BlobRef& reference,

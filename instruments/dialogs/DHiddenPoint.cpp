@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration hiddenPointPage(
-    platform::DialogTemplate(DHiddenPoint::IDD, "Hidden-Point Bar Database", CRect(0, 0, 320, 300))
+const platform::DialogRegistration hiddenPointPage([] {
+    return platform::DialogTemplate(DHiddenPoint::IDD, "Hidden-Point Bar Database", CRect(0, 0, 320, 300))
         .List(IDC_HIDDEN_POINT_BARS)
         .Button(IDC_HIDDEN_POINT_ADD, "Add Bar")
         .Button(IDC_HIDDEN_POINT_DELETE, "Delete Bar")
@@ -30,7 +30,8 @@ const platform::DialogRegistration hiddenPointPage(
         .Static(-1, "Shoot point B named:  mypoint$0_1")
         .Static(-1, "mypoint will automatically be computed and added to the database.")
         .Static(-1, "Syntax:  <point name>$<hidden point index>_<0 or 1>")
-        .EndGroup());
+        .EndGroup();
+});
 } // namespace
 
 DHiddenPoint::DHiddenPoint() : CPropertyPage(IDD)

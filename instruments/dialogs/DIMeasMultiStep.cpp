@@ -11,8 +11,8 @@
 
 namespace
 {
-const platform::DialogRegistration multiStepDialog(
-    platform::DialogTemplate(DIMeasMultiStep::IDD, "Measurement", CRect(0, 0, 320, 260))
+const platform::DialogRegistration multiStepDialog([] {
+    return platform::DialogTemplate(DIMeasMultiStep::IDD, "Measurement", CRect(0, 0, 320, 260))
         .List(IDC_IMEAS_ROWS, LBS_NOTIFY)
         .Button(IDC_IMEAS_MEASURE, "Measure")
         .Button(IDC_IMEAS_STOP, "Stop")
@@ -29,7 +29,8 @@ const platform::DialogRegistration multiStepDialog(
         .Check(IDC_IMEAS_MAKE_ERROR_VECTOR, "Make Error Vector")
         .Button(IDC_IMEAS_CREATE, "Create")
         .Button(IDC_IMEAS_COLORIZATION, "Error Colorization Options")
-        .Button(IDCANCEL, "Done"));
+        .Button(IDCANCEL, "Done");
+});
 } // namespace
 
 DIMeasMultiStep::DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep* wizard)

@@ -11,8 +11,8 @@
 
 namespace
 {
-const platform::DialogRegistration singleListDialog(
-    platform::DialogTemplate(DIMeasSingleList::IDD, "Point To Objects Measurement", CRect(0, 0, 260, 200))
+const platform::DialogRegistration singleListDialog([] {
+    return platform::DialogTemplate(DIMeasSingleList::IDD, "Point To Objects Measurement", CRect(0, 0, 260, 200))
         .List(IDC_IMEAS_DEVIATIONS, 0)
         .Group("Inst Shortcut")
         .Button(IDC_IMEAS_MEASURE, "Measure")
@@ -24,7 +24,8 @@ const platform::DialogRegistration singleListDialog(
         .Button(IDC_IMEAS_PROJECTION_OPTIONS, "Projection Options")
         .Button(IDC_IMEAS_VECTOR_OPTIONS, "Vector Options")
         .EndGroup()
-        .Button(IDCANCEL, "Done"));
+        .Button(IDCANCEL, "Done");
+});
 } // namespace
 
 DIMeasSingleList::DIMeasSingleList(ModelessDialogTracker* tracker, IMeasSingleList* wizard)

@@ -29,8 +29,8 @@
 
 namespace
 {
-const platform::DialogRegistration instrumentPropertiesDialog(
-    platform::DialogTemplate(DInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 270, 170))
+const platform::DialogRegistration instrumentPropertiesDialog([] {
+    return platform::DialogTemplate(DInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 270, 170))
         .Static(DInstrumentProp::kNumber, "")
         .Static(DInstrumentProp::kModel, "")
         .Static(DInstrumentProp::kPort, "")
@@ -57,7 +57,8 @@ const platform::DialogRegistration instrumentPropertiesDialog(
         .Button(DInstrumentProp::kReloadModels, "I")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel")
-        .Button(DInstrumentProp::kMenu, "Menu"));
+        .Button(DInstrumentProp::kMenu, "Menu");
+});
 
 bool ArmCalLogging()
 {

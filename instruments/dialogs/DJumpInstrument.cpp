@@ -7,16 +7,17 @@
 
 namespace
 {
-const platform::DialogRegistration
-    jumpDialog(platform::DialogTemplate(DJumpInstrument::IDD, "Jump Instrument to New Location", CRect(0, 0, 190, 110))
-                   .Group("Locate the new instrument")
-                   .Radio(IDC_JUMP_NO_THANKS, "No thanks")
-                   .Radio(IDC_JUMP_MEASURE_NOMINALS, "Measure Nominal Points")
-                   .Radio(IDC_JUMP_QUICK_ALIGN, "Quick Align to CAD")
-                   .EndGroup()
-                   .Check(IDC_JUMP_HIDE_PREVIOUS, "Hide the previous instrument")
-                   .DefButton(IDOK, "OK")
-                   .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration jumpDialog([] {
+    return platform::DialogTemplate(DJumpInstrument::IDD, "Jump Instrument to New Location", CRect(0, 0, 190, 110))
+        .Group("Locate the new instrument")
+        .Radio(IDC_JUMP_NO_THANKS, "No thanks")
+        .Radio(IDC_JUMP_MEASURE_NOMINALS, "Measure Nominal Points")
+        .Radio(IDC_JUMP_QUICK_ALIGN, "Quick Align to CAD")
+        .EndGroup()
+        .Check(IDC_JUMP_HIDE_PREVIOUS, "Hide the previous instrument")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 int DJumpInstrument::s_hidePrevious = 1;

@@ -24,9 +24,9 @@
 
 namespace
 {
-const platform::DialogRegistration locateDialog(
-    platform::DialogTemplate(DLocateInstMeasNominals::IDD, "Locate Instrument by Measuring Nominals",
-                             CRect(0, 0, 330, 290))
+const platform::DialogRegistration locateDialog([] {
+    return platform::DialogTemplate(DLocateInstMeasNominals::IDD, "Locate Instrument by Measuring Nominals",
+                                    CRect(0, 0, 330, 290))
         .Static(-1, "Instrument:")
         .Static(IDC_LOCATE_MODEL, "")
         .Static(IDC_LOCATE_SECOND_INSTRUMENT, "")
@@ -48,7 +48,8 @@ const platform::DialogRegistration locateDialog(
         .Button(IDC_LOCATE_TOLERANCE_APPLY, "Apply")
         .Static(IDC_LOCATE_STATUS, "")
         .DefButton(IDOK, "Finished -- Locate Instrument")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 const CString kNoValue = "******";
 

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration promptDialog(
-    platform::DialogTemplate(DLocateInstrumentPrompt::IDD, "Locate Instrument", CRect(0, 0, 170, 130))
+const platform::DialogRegistration promptDialog([] {
+    return platform::DialogTemplate(DLocateInstrumentPrompt::IDD, "Locate Instrument", CRect(0, 0, 170, 130))
         .Group("Method")
         .Radio(IDC_LOCATE_METHOD_NOMINALS, "Measure Nominal Points")
         .Radio(IDC_LOCATE_METHOD_QUICK_ALIGN, "Quick Align to CAD")
@@ -18,7 +18,8 @@ const platform::DialogRegistration promptDialog(
         .Radio(IDC_LOCATE_METHOD_3_PLANES, "3 Planes")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 int DLocateInstrumentPrompt::s_method = kBestFit;

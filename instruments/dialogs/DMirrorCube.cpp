@@ -16,8 +16,8 @@
 
 namespace
 {
-const platform::DialogRegistration mirrorCubeDialog(
-    platform::DialogTemplate(DMirrorCube::IDD, "Mirror Cube Coordinate Frame", CRect(0, 0, 420, 300))
+const platform::DialogRegistration mirrorCubeDialog([] {
+    return platform::DialogTemplate(DMirrorCube::IDD, "Mirror Cube Coordinate Frame", CRect(0, 0, 420, 300))
         .Static(-1, "Select the measurements to use in calculation")
         .Static(IDC_MIRROR_CUBE_NAME1, "")
         .Combo(IDC_MIRROR_CUBE_FACE1)
@@ -49,7 +49,8 @@ const platform::DialogRegistration mirrorCubeDialog(
         .Static(IDC_MIRROR_CUBE_AXIS3, "")
         .Button(IDC_MIRROR_CUBE_COMPUTE, "Compute Mirror Cube Frame")
         .DefButton(IDOK, "Create Frame!")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kFaceCount = 6;
 constexpr int kShotListExtent = 500;

@@ -10,11 +10,13 @@
 
 namespace
 {
-const platform::DialogRegistration mirrorInstsDialog(
-    platform::DialogTemplate(DMirrorInsts::IDD, "Select 2 Instruments for Mirror Cube Setup", CRect(0, 0, 240, 150))
+const platform::DialogRegistration mirrorInstsDialog([] {
+    return platform::DialogTemplate(DMirrorInsts::IDD, "Select 2 Instruments for Mirror Cube Setup",
+                                    CRect(0, 0, 240, 150))
         .List(IDC_MIRROR_INSTS_LIST, LBS_EXTENDEDSEL | LBS_NOTIFY, {}, CRect(7, 7, 170, 140))
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // More selected lines than this are not read.
 constexpr int kMaxReadSelections = 200;

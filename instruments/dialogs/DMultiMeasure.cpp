@@ -26,8 +26,8 @@
 
 namespace
 {
-const platform::DialogRegistration multiMeasureDialog(
-    platform::DialogTemplate(DMultiMeasure::IDD, "Multi-Measure", CRect(0, 0, 330, 260))
+const platform::DialogRegistration multiMeasureDialog([] {
+    return platform::DialogTemplate(DMultiMeasure::IDD, "Multi-Measure", CRect(0, 0, 330, 260))
         .Static(IDC_MM_HEADER, "")
         .ListView(IDC_MM_LIST, 0x1 | LVS_SINGLESEL, CRect(7, 20, 240, 180))
         .Group("Measure")
@@ -53,7 +53,8 @@ const platform::DialogRegistration multiMeasureDialog(
         .Progress(IDC_MM_PROGRESS)
         .Static(IDC_MM_PROGRESS_TEXT, "")
         .EndGroup()
-        .Button(IDC_MM_FINISHED, "Finished"));
+        .Button(IDC_MM_FINISHED, "Finished");
+});
 
 const char* const kMultiMeasureNoValue = "   -----   ";
 constexpr double kMultiMeasureAimInches = 3.0;

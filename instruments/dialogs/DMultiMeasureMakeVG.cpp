@@ -12,8 +12,8 @@
 
 namespace
 {
-const platform::DialogRegistration makeVectorGroupDialog(
-    platform::DialogTemplate(DMultiMeasureMakeVG::IDD, "Make Vector Group", CRect(0, 0, 200, 170))
+const platform::DialogRegistration makeVectorGroupDialog([] {
+    return platform::DialogTemplate(DMultiMeasureMakeVG::IDD, "Make Vector Group", CRect(0, 0, 200, 170))
         .Static(-1, "Name for new Vector Group")
         .Edit(IDC_MMVG_NAME)
         .Group("Copy vectors with status:")
@@ -28,7 +28,8 @@ const platform::DialogRegistration makeVectorGroupDialog(
         .Check(IDC_MMVG_SKIPPED, "Skipped")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DMultiMeasureMakeVG::DMultiMeasureMakeVG(const std::vector<DMultiMeasure::MMItem>& items,

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration optionsDialog(
-    platform::DialogTemplate(DMultiMeasureOptions::IDD, "Multi-Measure Options", CRect(0, 0, 220, 120))
+const platform::DialogRegistration optionsDialog([] {
+    return platform::DialogTemplate(DMultiMeasureOptions::IDD, "Multi-Measure Options", CRect(0, 0, 220, 120))
         .Static(-1, "Results Vector Group Name:")
         .Edit(IDC_MM_RESULT_NAME)
         .Group("Result Vector Direction")
@@ -16,7 +16,8 @@ const platform::DialogRegistration optionsDialog(
         .EndGroup()
         .Check(IDC_MM_PROJECT, "Project actual point onto design normal vector")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DMultiMeasureOptions::OnInitDialog()

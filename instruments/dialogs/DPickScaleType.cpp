@@ -12,14 +12,15 @@
 
 namespace
 {
-const platform::DialogRegistration pickScaleType(platform::DialogTemplate(DPickScaleType::IDD, "Scale-Bar Type List",
-                                                                          CRect(0, 0, 320, 200))
-                                                     .ListView(IDC_SCALE_TYPES_LIST)
-                                                     .Button(IDC_SCALE_TYPES_ADD, "Add")
-                                                     .Button(IDC_SCALE_TYPES_EDIT, "Edit")
-                                                     .Button(IDC_SCALE_TYPES_DELETE, "Delete")
-                                                     .DefButton(IDOK, "OK")
-                                                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration pickScaleType([] {
+    return platform::DialogTemplate(DPickScaleType::IDD, "Scale-Bar Type List", CRect(0, 0, 320, 200))
+        .ListView(IDC_SCALE_TYPES_LIST)
+        .Button(IDC_SCALE_TYPES_ADD, "Add")
+        .Button(IDC_SCALE_TYPES_EDIT, "Edit")
+        .Button(IDC_SCALE_TYPES_DELETE, "Delete")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kTypeColumnWidth = 100;
 } // namespace

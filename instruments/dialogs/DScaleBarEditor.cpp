@@ -12,25 +12,26 @@
 
 namespace
 {
-const platform::DialogRegistration scaleBarEditor(platform::DialogTemplate(DScaleBarEditor::IDD, "Scale-Bar",
-                                                                           CRect(0, 0, 260, 240))
-                                                      .Group("Begin Target")
-                                                      .Edit(IDC_SCALE_BAR_BEGIN_COLLECTION)
-                                                      .Edit(IDC_SCALE_BAR_BEGIN_GROUP)
-                                                      .Edit(IDC_SCALE_BAR_BEGIN_POINT)
-                                                      .EndGroup()
-                                                      .Group("End Target")
-                                                      .Edit(IDC_SCALE_BAR_END_COLLECTION)
-                                                      .Edit(IDC_SCALE_BAR_END_GROUP)
-                                                      .Edit(IDC_SCALE_BAR_END_POINT)
-                                                      .EndGroup()
-                                                      .Group("Parameters")
-                                                      .Edit(IDC_SCALE_BAR_LENGTH)
-                                                      .Edit(IDC_SCALE_BAR_UNCERTAINTY)
-                                                      .Button(IDC_SCALE_BAR_PICK_TYPE, "Pick From Type List")
-                                                      .EndGroup()
-                                                      .DefButton(IDOK, "OK")
-                                                      .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration scaleBarEditor([] {
+    return platform::DialogTemplate(DScaleBarEditor::IDD, "Scale-Bar", CRect(0, 0, 260, 240))
+        .Group("Begin Target")
+        .Edit(IDC_SCALE_BAR_BEGIN_COLLECTION)
+        .Edit(IDC_SCALE_BAR_BEGIN_GROUP)
+        .Edit(IDC_SCALE_BAR_BEGIN_POINT)
+        .EndGroup()
+        .Group("End Target")
+        .Edit(IDC_SCALE_BAR_END_COLLECTION)
+        .Edit(IDC_SCALE_BAR_END_GROUP)
+        .Edit(IDC_SCALE_BAR_END_POINT)
+        .EndGroup()
+        .Group("Parameters")
+        .Edit(IDC_SCALE_BAR_LENGTH)
+        .Edit(IDC_SCALE_BAR_UNCERTAINTY)
+        .Button(IDC_SCALE_BAR_PICK_TYPE, "Pick From Type List")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DScaleBarEditor::DScaleBarEditor(ScaleBar& bar, CTDoc& document, CWnd* parent)

@@ -15,12 +15,13 @@
 
 namespace
 {
-const platform::DialogRegistration scaleBarResultsDialog(
-    platform::DialogTemplate(DScaleBarResults::IDD, "Measured Scale Bars", CRect(0, 0, 420, 240))
+const platform::DialogRegistration scaleBarResultsDialog([] {
+    return platform::DialogTemplate(DScaleBarResults::IDD, "Measured Scale Bars", CRect(0, 0, 420, 240))
         .ListView(IDC_SCALE_BAR_RESULTS_LIST)
         .Button(IDC_SCALE_BAR_RESULTS_DATABASE, "Scale Bar Database")
         .Button(IDC_SCALE_BAR_RESULTS_EXPORT, "Export")
-        .DefButton(IDOK, "Done"));
+        .DefButton(IDOK, "Done");
+});
 
 // The place of "Scale-Bar Database" in the user-options sheet.
 constexpr int kScaleBarDatabasePlace = 5;

@@ -8,16 +8,17 @@
 
 namespace
 {
-const platform::DialogRegistration scaleTypeEditor(platform::DialogTemplate(DScaleBarTypeEditor::IDD, "Scale-Bar Type",
-                                                                            CRect(0, 0, 200, 120))
-                                                       .Static(-1, "Name")
-                                                       .Edit(IDC_SCALE_TYPE_NAME)
-                                                       .Static(-1, "Length")
-                                                       .Edit(IDC_SCALE_TYPE_LENGTH)
-                                                       .Static(-1, "Uncertainty")
-                                                       .Edit(IDC_SCALE_TYPE_UNCERTAINTY)
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration scaleTypeEditor([] {
+    return platform::DialogTemplate(DScaleBarTypeEditor::IDD, "Scale-Bar Type", CRect(0, 0, 200, 120))
+        .Static(-1, "Name")
+        .Edit(IDC_SCALE_TYPE_NAME)
+        .Static(-1, "Length")
+        .Edit(IDC_SCALE_TYPE_LENGTH)
+        .Static(-1, "Uncertainty")
+        .Edit(IDC_SCALE_TYPE_UNCERTAINTY)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DScaleBarTypeEditor::DScaleBarTypeEditor(ScaleBarType& type, CWnd* parent)

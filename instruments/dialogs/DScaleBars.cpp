@@ -16,15 +16,16 @@
 
 namespace
 {
-const platform::DialogRegistration scaleBarsPage(platform::DialogTemplate(DScaleBars::IDD, "Scale-Bar Database",
-                                                                          CRect(0, 0, 320, 260))
-                                                     .ListView(IDC_SCALE_BARS_LIST)
-                                                     .Button(IDC_SCALE_BARS_ADD, "Add")
-                                                     .Button(IDC_SCALE_BARS_EDIT, "Edit")
-                                                     .Button(IDC_SCALE_BARS_DELETE, "Delete")
-                                                     .Button(IDC_SCALE_BARS_TYPES, "Modify Scale Bar Type List")
-                                                     .Button(IDC_SCALE_BARS_EXPORT, "Export (CSV)")
-                                                     .Button(IDC_SCALE_BARS_IMPORT, "Import (CSV)"));
+const platform::DialogRegistration scaleBarsPage([] {
+    return platform::DialogTemplate(DScaleBars::IDD, "Scale-Bar Database", CRect(0, 0, 320, 260))
+        .ListView(IDC_SCALE_BARS_LIST)
+        .Button(IDC_SCALE_BARS_ADD, "Add")
+        .Button(IDC_SCALE_BARS_EDIT, "Edit")
+        .Button(IDC_SCALE_BARS_DELETE, "Delete")
+        .Button(IDC_SCALE_BARS_TYPES, "Modify Scale Bar Type List")
+        .Button(IDC_SCALE_BARS_EXPORT, "Export (CSV)")
+        .Button(IDC_SCALE_BARS_IMPORT, "Import (CSV)");
+});
 
 constexpr int kBarColumns = 4;
 constexpr int kBarColumnWidth = 100;

@@ -10,12 +10,13 @@
 
 namespace
 {
-const platform::DialogRegistration selectInstrumentsDialog(
-    platform::DialogTemplate(DSelectInstruments::IDD, "Select Instruments", CRect(0, 0, 240, 180))
+const platform::DialogRegistration selectInstrumentsDialog([] {
+    return platform::DialogTemplate(DSelectInstruments::IDD, "Select Instruments", CRect(0, 0, 240, 180))
         .List(IDC_SELECT_INSTRUMENTS_LIST, LBS_EXTENDEDSEL | LBS_NOTIFY, {}, CRect(7, 7, 170, 170))
         .DefButton(IDOK, "OK")
         .Button(IDC_SELECT_INSTRUMENTS_ALL, "All")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DSelectInstruments::DSelectInstruments(CWnd* parent) : CDialog(IDD, parent)

@@ -12,10 +12,11 @@ namespace
 {
 constexpr int kPersistType = 9;
 
-const platform::DialogRegistration servoViewDialog(
-    platform::DialogTemplate(DServoView::IDD, "Servo View", CRect(0, 0, 90, 160))
+const platform::DialogRegistration servoViewDialog([] {
+    return platform::DialogTemplate(DServoView::IDD, "Servo View", CRect(0, 0, 90, 160))
         .Static(IDC_SERVO_VIEW_LABEL, "", 0, CRect(5, 5, 85, 17))
-        .Progress(IDC_SERVO_VIEW_PROGRESS, PBS_VERTICAL | PBS_SMOOTH, CRect(30, 22, 60, 155)));
+        .Progress(IDC_SERVO_VIEW_PROGRESS, PBS_VERTICAL | PBS_SMOOTH, CRect(30, 22, 60, 155));
+});
 } // namespace
 
 DServoView::DServoView(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this) {}

@@ -12,8 +12,8 @@
 
 namespace
 {
-const platform::DialogRegistration shotSelectionDialog(
-    platform::DialogTemplate(DShotSelDlg::IDD, "Shot Selection", CRect(0, 0, 300, 160))
+const platform::DialogRegistration shotSelectionDialog([] {
+    return platform::DialogTemplate(DShotSelDlg::IDD, "Shot Selection", CRect(0, 0, 300, 160))
         .Static(-1, "Select Shots to Use")
         .Static(-1, "Active")
         .Static(-1, "Az")
@@ -23,7 +23,8 @@ const platform::DialogRegistration shotSelectionDialog(
         .Static(-1, "User")
         .List(DShotSelDlg::IDC_SHOTS, LBS_NOTIFY | LBS_EXTENDEDSEL)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DShotSelDlg::DShotSelDlg(CTDoc& doc, BKWObArray<MeasurementRef>& shots, CWnd* parent)

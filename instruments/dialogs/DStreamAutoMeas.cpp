@@ -18,8 +18,8 @@
 
 namespace
 {
-const platform::DialogRegistration streamDialog(
-    platform::DialogTemplate(DStreamAutoMeas::IDD, "Streamlined Auto-Measure", CRect(0, 0, 200, 240))
+const platform::DialogRegistration streamDialog([] {
+    return platform::DialogTemplate(DStreamAutoMeas::IDD, "Streamlined Auto-Measure", CRect(0, 0, 200, 240))
         .Static(IDC_STREAM_HEADER, "")
         .List(IDC_STREAM_POINTS, LBS_NOTIFY, {}, CRect(7, 20, 190, 150))
         .Group("Measure")
@@ -29,7 +29,8 @@ const platform::DialogRegistration streamDialog(
         .Button(IDC_STREAM_START, "Start")
         .Button(IDC_STREAM_STOP, "Stop")
         .EndGroup()
-        .Button(IDC_STREAM_POINT_AT, "Point At"));
+        .Button(IDC_STREAM_POINT_AT, "Point At");
+});
 } // namespace
 
 DStreamAutoMeas::DStreamAutoMeas(CTDoc& document, const InstrumentRef& instrument, const BlobRef& group,

@@ -15,8 +15,8 @@
 
 namespace
 {
-const platform::DialogRegistration listDialog(
-    platform::DialogTemplate(DStreamAutoMeasListPts::IDD, "Streamlined Auto-Measure", CRect(0, 0, 220, 280))
+const platform::DialogRegistration listDialog([] {
+    return platform::DialogTemplate(DStreamAutoMeasListPts::IDD, "Streamlined Auto-Measure", CRect(0, 0, 220, 280))
         .Static(IDC_STREAM_HEADER, "")
         .List(IDC_STREAM_POINTS, LBS_NOTIFY, {}, CRect(7, 20, 210, 150))
         .Group("Group To Contain Measured Points")
@@ -31,7 +31,8 @@ const platform::DialogRegistration listDialog(
         .Button(IDC_STREAM_LIST_STOP, "Stop")
         .EndGroup()
         .Button(IDC_STREAM_LIST_POINT_AT, "Point At")
-        .Button(IDOK, "Done"));
+        .Button(IDOK, "Done");
+});
 } // namespace
 
 DStreamAutoMeasListPts::DStreamAutoMeasListPts(CTDoc& document, const InstrumentRef& instrument,

@@ -15,8 +15,8 @@
 
 namespace
 {
-const platform::DialogRegistration syncMeasDialog(
-    platform::DialogTemplate(DSyncMeas::IDD, "Synchronized Measurement", CRect(0, 0, 260, 230))
+const platform::DialogRegistration syncMeasDialog([] {
+    return platform::DialogTemplate(DSyncMeas::IDD, "Synchronized Measurement", CRect(0, 0, 260, 230))
         .Static(-1, "Master:")
         .Static(IDC_SYNC_MASTER, "")
         .Static(-1, "Slave:")
@@ -29,7 +29,8 @@ const platform::DialogRegistration syncMeasDialog(
         .Radio(IDC_SYNC_LOCATE_MASTER, "Master")
         .Radio(IDC_SYNC_LOCATE_SLAVE, "Slave")
         .EndGroup()
-        .DefButton(IDCANCEL, "Done"));
+        .DefButton(IDCANCEL, "Done");
+});
 
 bool IsAuxiliaryDevice(const Instrument* instrument)
 {

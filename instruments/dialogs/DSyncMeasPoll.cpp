@@ -18,8 +18,8 @@ namespace
 
 constexpr UINT_PTR kNextPollTimer = 1;
 
-const platform::DialogRegistration syncMeasPollDialog(
-    platform::DialogTemplate(DSyncMeasPoll::IDD, "Synchronized Measurement: Polling", CRect(0, 0, 300, 330))
+const platform::DialogRegistration syncMeasPollDialog([] {
+    return platform::DialogTemplate(DSyncMeasPoll::IDD, "Synchronized Measurement: Polling", CRect(0, 0, 300, 330))
         .ListView(IDC_SYNC_POLL_LIST, 0x1, CRect(7, 7, 293, 90))
         .Button(IDC_SYNC_POLL_SELECT, "Select Instruments")
         .Group("Measured Point Data Placement")
@@ -44,7 +44,8 @@ const platform::DialogRegistration syncMeasPollDialog(
         .Edit(IDC_SYNC_POLL_DELAY)
         .Button(IDC_SYNC_POLL_APPLY_DELAY, "Apply")
         .EndGroup()
-        .DefButton(IDCANCEL, "Done"));
+        .DefButton(IDCANCEL, "Done");
+});
 
 // The system's millisecond tick count.
 DWORD TickCount()

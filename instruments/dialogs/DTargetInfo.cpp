@@ -26,8 +26,8 @@ namespace
 constexpr const char* kPlacementSection = "Windows";
 constexpr const char* kPlacementKey = "DTargetInfo";
 
-const platform::DialogRegistration targetInfoDialog(
-    platform::DialogTemplate(DTargetInfo::IDD, "Target Information", CRect(0, 0, 300, 330))
+const platform::DialogRegistration targetInfoDialog([] {
+    return platform::DialogTemplate(DTargetInfo::IDD, "Target Information", CRect(0, 0, 300, 330))
         .Static(-1, "Col:")
         .Static(IDC_TARGET_INFO_COLLECTION, "")
         .Static(-1, "Group:")
@@ -63,7 +63,8 @@ const platform::DialogRegistration targetInfoDialog(
         .Button(IDC_TARGET_INFO_APPLY_OFFSETS, "Apply offsets to all measurements")
         .EndGroup()
         .ListView(IDC_TARGET_INFO_AUX_DATA)
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 } // namespace
 
 DTargetInfo::DTargetInfo(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), m_document(document)

@@ -25,8 +25,8 @@ struct MeasurementColumns {
 };
 MeasurementColumns shownColumns;
 
-const platform::DialogRegistration targetMeasurementsDialog(
-    platform::DialogTemplate(DTargetMeasurements::IDD, "Measurements", CRect(0, 0, 460, 300))
+const platform::DialogRegistration targetMeasurementsDialog([] {
+    return platform::DialogTemplate(DTargetMeasurements::IDD, "Measurements", CRect(0, 0, 460, 300))
         .Static(-1, "Checked measurements are used in the point computation.  Double (or right) click for "
                     "measurement properties.")
         .Group("Columns")
@@ -42,7 +42,8 @@ const platform::DialogRegistration targetMeasurementsDialog(
         .Button(IDC_TARGET_MEAS_DELETE, "Delete")
         .Button(IDC_TARGET_MEAS_POINT_AT, "Point At w/ graphics")
         .Button(IDC_TARGET_MEAS_APEX_ANGLES, "Apex Angles")
-        .DefButton(IDOK, "Done"));
+        .DefButton(IDOK, "Done");
+});
 
 struct MeasurementColumnSwitch {
     UINT id;

@@ -15,33 +15,34 @@
 
 namespace
 {
-const platform::DialogRegistration
-    tempCompensationDialog(platform::DialogTemplate(DTempCompensation::IDD, "Scaling", CRect(0, 0, 300, 270))
-                               .Radio(IDC_TC_CALCULATE, "Calculate Scale Based on CTE")
-                               .Radio(IDC_TC_MANUAL, "Enter Scale Manually")
-                               .Group("Coefficient of Thermal Expansion")
-                               .Static(-1, "Material:")
-                               .Combo(IDC_TC_MATERIAL)
-                               .Button(IDC_TC_EDIT_MATERIALS, "Edit")
-                               .Static(IDC_TC_COEFFICIENT_LABEL, "Coefficient: (1/deg F)")
-                               .Edit(IDC_TC_COEFFICIENT, ES_READONLY)
-                               .EndGroup()
-                               .Group("Temperature Change")
-                               .Static(-1, "Initial Temp")
-                               .Edit(IDC_TC_INITIAL_TEMP)
-                               .Static(IDC_TC_INITIAL_UNIT, "F")
-                               .Static(-1, "Final Temp")
-                               .Edit(IDC_TC_FINAL_TEMP)
-                               .Static(IDC_TC_FINAL_UNIT, "F")
-                               .EndGroup()
-                               .Group("Scale Factor")
-                               .Edit(IDC_TC_COMPUTED_SCALE)
-                               .EndGroup()
-                               .Group("Scale Factor")
-                               .Edit(IDC_TC_MANUAL_SCALE)
-                               .EndGroup()
-                               .DefButton(IDOK, "OK")
-                               .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration tempCompensationDialog([] {
+    return platform::DialogTemplate(DTempCompensation::IDD, "Scaling", CRect(0, 0, 300, 270))
+        .Radio(IDC_TC_CALCULATE, "Calculate Scale Based on CTE")
+        .Radio(IDC_TC_MANUAL, "Enter Scale Manually")
+        .Group("Coefficient of Thermal Expansion")
+        .Static(-1, "Material:")
+        .Combo(IDC_TC_MATERIAL)
+        .Button(IDC_TC_EDIT_MATERIALS, "Edit")
+        .Static(IDC_TC_COEFFICIENT_LABEL, "Coefficient: (1/deg F)")
+        .Edit(IDC_TC_COEFFICIENT, ES_READONLY)
+        .EndGroup()
+        .Group("Temperature Change")
+        .Static(-1, "Initial Temp")
+        .Edit(IDC_TC_INITIAL_TEMP)
+        .Static(IDC_TC_INITIAL_UNIT, "F")
+        .Static(-1, "Final Temp")
+        .Edit(IDC_TC_FINAL_TEMP)
+        .Static(IDC_TC_FINAL_UNIT, "F")
+        .EndGroup()
+        .Group("Scale Factor")
+        .Edit(IDC_TC_COMPUTED_SCALE)
+        .EndGroup()
+        .Group("Scale Factor")
+        .Edit(IDC_TC_MANUAL_SCALE)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr double kFahrenheitPerCelsius = 1.8;
 

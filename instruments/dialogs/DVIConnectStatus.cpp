@@ -10,11 +10,13 @@
 
 namespace
 {
-const platform::DialogRegistration connectStatusDialog(
-    platform::DialogTemplate(DVIConnectStatus::IDD, "Virtual Instrument Connection Status", CRect(0, 0, 260, 160))
+const platform::DialogRegistration connectStatusDialog([] {
+    return platform::DialogTemplate(DVIConnectStatus::IDD, "Virtual Instrument Connection Status",
+                                    CRect(0, 0, 260, 160))
         .List(IDC_CONNECT_STATUS_LIST, WS_VSCROLL | WS_HSCROLL)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 void DVIConnectStatus::DoDataExchange(CDataExchange* dx)

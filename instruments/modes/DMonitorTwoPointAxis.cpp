@@ -29,8 +29,8 @@ constexpr COLORREF kMonitorGreyText = RGB(170, 170, 170);
 constexpr double kMonitorDegrees = 180.0 / std::numbers::pi;
 const char* const kMonitorPlacement = "DMonitorTwoPoints";
 
-const platform::DialogRegistration monitorAxisDialog(
-    platform::DialogTemplate(DMonitorTwoPointAxis::IDD, "Monitor Axis", CRect(0, 0, 250, 170))
+const platform::DialogRegistration monitorAxisDialog([] {
+    return platform::DialogTemplate(DMonitorTwoPointAxis::IDD, "Monitor Axis", CRect(0, 0, 250, 170))
         .Static(-1, "Group Name:", 0, CRect(7, 9, 60, 19))
         .Edit(IDC_MONITOR_GROUP_NAME, ES_AUTOHSCROLL, CRect(65, 7, 243, 21))
         .Button(IDC_MONITOR_CYCLE, "Cycle Targets", 0, CRect(7, 27, 243, 41))
@@ -44,7 +44,8 @@ const platform::DialogRegistration monitorAxisDialog(
         .Static(IDC_MONITOR_YAW_LABEL, "Yaw:", 0, CRect(14, 113, 80, 139))
         .Static(IDC_MONITOR_YAW, "", SS_RIGHT, CRect(85, 113, 236, 139))
         .EndGroup()
-        .DefButton(IDOK, "Done", 0, CRect(95, 150, 155, 164)));
+        .DefButton(IDOK, "Done", 0, CRect(95, 150, 155, 164));
+});
 } // namespace
 
 DMonitorTwoPointAxis::DMonitorTwoPointAxis(CTDoc& document, Instrument& instrument, const TargetRef& first,

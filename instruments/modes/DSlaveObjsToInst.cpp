@@ -13,8 +13,9 @@
 
 namespace
 {
-const platform::DialogRegistration slaveObjectsDialog(
-    platform::DialogTemplate(DSlaveObjsToInst::IDD, "Translate Objects using Instrument Updates", CRect(0, 0, 340, 200))
+const platform::DialogRegistration slaveObjectsDialog([] {
+    return platform::DialogTemplate(DSlaveObjsToInst::IDD, "Translate Objects using Instrument Updates",
+                                    CRect(0, 0, 340, 200))
         .Static(-1, "Instrument:")
         .Static(IDC_SLAVE_OBJECTS_INSTRUMENT, "")
         .Static(IDC_SLAVE_OBJECTS_COUNT, "")
@@ -22,7 +23,8 @@ const platform::DialogRegistration slaveObjectsDialog(
         .ListView(IDC_SLAVE_OBJECTS_MOTION, 0x1 /* report */, CRect(7, 40, 330, 160))
         .EndGroup()
         .DefButton(IDOK, "Cancel: Leave Objects in Current Position")
-        .Button(IDCANCEL, "Cancel: Restore Original Position"));
+        .Button(IDCANCEL, "Cancel: Restore Original Position");
+});
 
 CString FormatValue(double value, int decimals)
 {

@@ -28,9 +28,9 @@
 
 namespace
 {
-const platform::DialogRegistration guideDialog(
-    platform::DialogTemplate(DSlaveObjsToInstPoints::IDD, "Translate Objects using Instrument Point Measurements",
-                             CRect(0, 0, 400, 260))
+const platform::DialogRegistration guideDialog([] {
+    return platform::DialogTemplate(DSlaveObjsToInstPoints::IDD,
+                                    "Translate Objects using Instrument Point Measurements", CRect(0, 0, 400, 260))
         .ListView(IDC_GUIDE_POINTS, 0x1 /* report */, CRect(7, 7, 250, 180))
         .Group("Measurement Group")
         .Edit(IDC_GUIDE_GROUP_NAME)
@@ -48,7 +48,8 @@ const platform::DialogRegistration guideDialog(
         .Button(IDC_GUIDE_WATCH, "<< Watch")
         .EndGroup()
         .Button(IDOK, "Done: Leave Objects in Current Position")
-        .Button(IDCANCEL, "Cancel: Restore Original Position"));
+        .Button(IDCANCEL, "Cancel: Restore Original Position");
+});
 
 // Each moving point with the first point of its name in the other group, in the moving group's order.
 struct Pairs {

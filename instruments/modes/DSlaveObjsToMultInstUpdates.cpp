@@ -26,18 +26,19 @@
 
 namespace
 {
-const platform::DialogRegistration multiInstrumentDialog(
-    platform::DialogTemplate(DSlaveObjsToMultInstUpdates::IDD, "Transform Using Multiple Instrument Updates",
-                             CRect(0, 0, 320, 220))
+const platform::DialogRegistration multiInstrumentDialog([] {
+    return platform::DialogTemplate(DSlaveObjsToMultInstUpdates::IDD, "Transform Using Multiple Instrument Updates",
+                                    CRect(0, 0, 320, 220))
         .ListView(IDC_MULTI_INSTRUMENT_LIST, 0x1 /* report */, CRect(7, 7, 310, 150))
         .Button(IDC_MULTI_INSTRUMENT_SETTINGS, "Settings")
         .Check(IDC_MULTI_INSTRUMENT_QUERY, "Query Instruments")
         .Button(IDOK, "Cancel: Leave Objects in Current Position")
         .Button(IDCANCEL, "Cancel: Restore Original Position")
-        .DefButton(IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT, "", WS_DISABLED));
+        .DefButton(IDC_MULTI_INSTRUMENT_HIDDEN_DEFAULT, "", WS_DISABLED);
+});
 
-const platform::DialogRegistration multiInstrumentSettingsDialog(
-    platform::DialogTemplate(DSlaveObjsToMultInstUpdatesSettings::IDD, "Settings", CRect(0, 0, 220, 110))
+const platform::DialogRegistration multiInstrumentSettingsDialog([] {
+    return platform::DialogTemplate(DSlaveObjsToMultInstUpdatesSettings::IDD, "Settings", CRect(0, 0, 220, 110))
         .Static(-1, "Point Best-Fit Error Tolerance")
         .Edit(IDC_MULTI_INSTRUMENT_FIT_TOLERANCE)
         .Static(-1, "Time Lapse Tolerance (sec.)")
@@ -45,7 +46,8 @@ const platform::DialogRegistration multiInstrumentSettingsDialog(
         .Static(-1, "Delay after update (sec.)")
         .Edit(IDC_MULTI_INSTRUMENT_DELAY)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr const char* kWindowsSection = "windows";
 constexpr const char* kPlacementKey = "Jolvik";

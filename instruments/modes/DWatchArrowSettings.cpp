@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration arrowSettingsDialog(
-    platform::DialogTemplate(DWatchArrowSettings::IDD, "Watch Window Arrow Settings", CRect(0, 0, 200, 150))
+const platform::DialogRegistration arrowSettingsDialog([] {
+    return platform::DialogTemplate(DWatchArrowSettings::IDD, "Watch Window Arrow Settings", CRect(0, 0, 200, 150))
         .Group("Arrows")
         .Check(IDC_ARROW_X, "X")
         .Check(IDC_ARROW_Y, "Y")
@@ -29,7 +29,8 @@ const platform::DialogRegistration arrowSettingsDialog(
         .EndGroup()
         .Button(IDC_ARROW_RESTORE_DEFAULTS, "Restore Defaults")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DWatchArrowSettings::DWatchArrowSettings(WatchArrowWrapper& settings) : CDialog(IDD), m_pSettings(&settings)

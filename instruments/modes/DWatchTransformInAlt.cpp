@@ -21,8 +21,8 @@ constexpr UINT kValueIds[] = {IDC_WT_RZ, IDC_WT_RY, IDC_WT_RX, IDC_WT_Z, IDC_WT_
 constexpr UINT kLabelIds[] = {IDC_WT_LABEL_RZ, IDC_WT_LABEL_RY, IDC_WT_LABEL_RX,
                               IDC_WT_LABEL_Z,  IDC_WT_LABEL_Y,  IDC_WT_LABEL_X};
 
-const platform::DialogRegistration transformDialog(
-    platform::DialogTemplate(DWatchTransformInAlt::IDD, "Watch Transformation", CRect(0, 0, 342, 126))
+const platform::DialogRegistration transformDialog([] {
+    return platform::DialogTemplate(DWatchTransformInAlt::IDD, "Watch Transformation", CRect(0, 0, 342, 126))
         .Static(IDC_WT_LABEL_X, "X", SS_LEFT, CRect(7, 7, 27, 33))
         .Static(IDC_WT_X, "", SS_RIGHT, CRect(30, 7, 160, 33))
         .Static(IDC_WT_LABEL_Y, "Y", SS_LEFT, CRect(7, 37, 27, 63))
@@ -35,7 +35,8 @@ const platform::DialogRegistration transformDialog(
         .Static(IDC_WT_RY, "", SS_RIGHT, CRect(205, 37, 335, 63))
         .Static(IDC_WT_LABEL_RZ, "Rz", SS_RIGHT, CRect(165, 67, 200, 93))
         .Static(IDC_WT_RZ, "", SS_RIGHT, CRect(205, 67, 335, 93))
-        .Button(IDCANCEL, "Done", 0, CRect(7, 100, 335, 119)));
+        .Button(IDCANCEL, "Done", 0, CRect(7, 100, 335, 119));
+});
 
 } // namespace
 

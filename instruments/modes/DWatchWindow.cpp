@@ -29,9 +29,10 @@ using platform::MenuSeparator;
 constexpr COLORREF kNewBoxBackground = RGB(200, 200, 200);
 constexpr int kCartesianPosition = 11;
 
-const platform::DialogRegistration watchDialog(platform::DialogTemplate(IDD_WATCH_WINDOW, "", CRect(0, 0, 173, 105))
-                                                   .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
-                                                              WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+const platform::DialogRegistration watchDialog([] {
+    return platform::DialogTemplate(IDD_WATCH_WINDOW, "", CRect(0, 0, 173, 105))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+});
 
 const platform::MenuRegistration watchMenu(
     IDR_WATCH_MENU,

@@ -56,81 +56,93 @@ platform::DialogTemplate ShapeTemplate(UINT id, const char* caption, int width, 
     return t;
 }
 
-const platform::DialogRegistration cylinderSliceDialog(
-    ShapeTemplate(IDD_CYLINDER_SLICE, "Cylinder Slice", 120, 100, IDC_CYLINDER_SLICE_NAME,
-                  {{"Radius", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
-                   {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN2},
-                   {"Cut Radius", IDC_SHAPE_SPAN, IDC_SHAPE_SPIN3},
-                   {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN4}}));
-const platform::DialogRegistration pieWedgeDialog(
-    ShapeTemplate(IDD_PIE_WEDGE, "Pie Wedge", 111, 100, IDC_PIE_WEDGE_NAME,
-                  {{"Diameter", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
-                   {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN2},
-                   {"Span", IDC_SHAPE_SPAN, IDC_SHAPE_SPIN3},
-                   {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN4}}));
-const platform::DialogRegistration pipeDialog(
-    ShapeTemplate(IDD_PIPE, "Pipe", 131, 114, IDC_PIPE_NAME,
-                  {{"Diameter (OD)", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
-                   {"Wall Thickness", IDC_SHAPE_WALL, IDC_SHAPE_SPIN2},
-                   {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN3},
-                   {"Theta (deg)", IDC_SHAPE_THETA, IDC_SHAPE_SPIN4},
-                   {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN5}}));
-const platform::DialogRegistration tapPipeDialog(
-    ShapeTemplate(IDD_TAPERED_PIPE, "Tapered Pipe", 133, 130, IDC_TAPERED_PIPE_NAME,
-                  {{"Diameter 1", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
-                   {"Diameter 2", IDC_SHAPE_DIAMETER2, IDC_SHAPE_SPIN2},
-                   {"Wall Thickness", IDC_SHAPE_WALL, IDC_SHAPE_SPIN3},
-                   {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN4},
-                   {"Theta (deg)", IDC_SHAPE_THETA, IDC_SHAPE_SPIN5},
-                   {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN6}}));
-const platform::DialogRegistration sphereDialog(
-    ShapeTemplate(IDD_SPHERE_SECTION, "Sphere Section", 133, 130, IDC_SPHERE_SECTION_NAME,
-                  {{"Outer Radius", IDC_SHAPE_OUTER_RADIUS, IDC_SHAPE_SPIN1},
-                   {"Wall Thickness", IDC_SHAPE_WALL, IDC_SHAPE_SPIN2},
-                   {"Theta Span", IDC_SHAPE_THETA, IDC_SHAPE_SPIN3},
-                   {"Facets", IDC_SHAPE_THETA_FACETS, IDC_SHAPE_SPIN4},
-                   {"Phi Span", IDC_SHAPE_PHI, IDC_SHAPE_SPIN5},
-                   {"Facets", IDC_SHAPE_PHI_FACETS, IDC_SHAPE_SPIN6}}));
-const platform::DialogRegistration tapBoxDialog(
-    ShapeTemplate(IDD_TAPERED_BOX, "Tapered Box", 128, 172, IDC_TAPERED_BOX_NAME,
-                  {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1, "Front Face"},
-                   {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2, "Front Face"},
-                   {"X-Length", IDC_SHAPE_X_LENGTH2, IDC_SHAPE_SPIN3, "Back Face"},
-                   {"Y-Width", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4, "Back Face"},
-                   {"Z-Height", IDC_SHAPE_Z, IDC_SHAPE_SPIN5}}));
-const platform::DialogRegistration roundBoxDialog(
-    ShapeTemplate(IDD_ROUNDED_BOX, "Rounded Box", 116, 130, IDC_ROUNDED_BOX_NAME,
-                  {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
-                   {"Y-Width 1", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
-                   {"Facets", IDC_SHAPE_FACETS1, IDC_SHAPE_SPIN3},
-                   {"Y-Width 2", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4},
-                   {"Facets", IDC_SHAPE_FACETS2, IDC_SHAPE_SPIN5},
-                   {"Z-Depth", IDC_SHAPE_Z, IDC_SHAPE_SPIN6}}));
-const platform::DialogRegistration roundPlateDialog(
-    ShapeTemplate(IDD_ROUNDED_PLATE, "Rounded Plate", 123, 142, IDC_ROUNDED_PLATE_NAME,
-                  {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
-                   {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
-                   {"Z-Depth", IDC_SHAPE_Z, IDC_SHAPE_SPIN3},
-                   {"Radius", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4, "Corner"},
-                   {"Facets", IDC_SHAPE_FACETS1, IDC_SHAPE_SPIN5, "Corner"}}));
-const platform::DialogRegistration pyramidDialog(
-    ShapeTemplate(IDD_PYRAMID, "Pyramid", 142, 85, IDC_PYRAMID_NAME,
-                  {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
-                   {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
-                   {"Z-Height", IDC_SHAPE_Z, IDC_SHAPE_SPIN3}}));
-const platform::DialogRegistration archedBoxDialog(
-    ShapeTemplate(IDD_ARCHED_BOX, "Arched Box", 116, 130, IDC_ARCHED_BOX_NAME,
-                  {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
-                   {"Y-Width 1", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2, "Arch"},
-                   {"Facets", IDC_SHAPE_FACETS1, IDC_SHAPE_SPIN3, "Arch"},
-                   {"Y-Width 2", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4},
-                   {"Z-Depth", IDC_SHAPE_Z, IDC_SHAPE_SPIN5}}));
-const platform::DialogRegistration boxDialog(ShapeTemplate(IDD_BOX, "Box", 120, 90, IDC_BOX_NAME,
-                                                           {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
-                                                            {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
-                                                            {"Z-Height", IDC_SHAPE_Z, IDC_SHAPE_SPIN3}}));
-const platform::DialogRegistration ellipsoidDialog(
-    platform::DialogTemplate(IDD_ELLIPSOID, "Ellipsoid", CRect(0, 0, 160, 200))
+const platform::DialogRegistration cylinderSliceDialog([] {
+    return ShapeTemplate(IDD_CYLINDER_SLICE, "Cylinder Slice", 120, 100, IDC_CYLINDER_SLICE_NAME,
+                         {{"Radius", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
+                          {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN2},
+                          {"Cut Radius", IDC_SHAPE_SPAN, IDC_SHAPE_SPIN3},
+                          {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN4}});
+});
+const platform::DialogRegistration pieWedgeDialog([] {
+    return ShapeTemplate(IDD_PIE_WEDGE, "Pie Wedge", 111, 100, IDC_PIE_WEDGE_NAME,
+                         {{"Diameter", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
+                          {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN2},
+                          {"Span", IDC_SHAPE_SPAN, IDC_SHAPE_SPIN3},
+                          {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN4}});
+});
+const platform::DialogRegistration pipeDialog([] {
+    return ShapeTemplate(IDD_PIPE, "Pipe", 131, 114, IDC_PIPE_NAME,
+                         {{"Diameter (OD)", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
+                          {"Wall Thickness", IDC_SHAPE_WALL, IDC_SHAPE_SPIN2},
+                          {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN3},
+                          {"Theta (deg)", IDC_SHAPE_THETA, IDC_SHAPE_SPIN4},
+                          {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN5}});
+});
+const platform::DialogRegistration tapPipeDialog([] {
+    return ShapeTemplate(IDD_TAPERED_PIPE, "Tapered Pipe", 133, 130, IDC_TAPERED_PIPE_NAME,
+                         {{"Diameter 1", IDC_SHAPE_DIAMETER, IDC_SHAPE_SPIN1},
+                          {"Diameter 2", IDC_SHAPE_DIAMETER2, IDC_SHAPE_SPIN2},
+                          {"Wall Thickness", IDC_SHAPE_WALL, IDC_SHAPE_SPIN3},
+                          {"Length", IDC_SHAPE_LENGTH, IDC_SHAPE_SPIN4},
+                          {"Theta (deg)", IDC_SHAPE_THETA, IDC_SHAPE_SPIN5},
+                          {"Facets", IDC_SHAPE_FACETS, IDC_SHAPE_SPIN6}});
+});
+const platform::DialogRegistration sphereDialog([] {
+    return ShapeTemplate(IDD_SPHERE_SECTION, "Sphere Section", 133, 130, IDC_SPHERE_SECTION_NAME,
+                         {{"Outer Radius", IDC_SHAPE_OUTER_RADIUS, IDC_SHAPE_SPIN1},
+                          {"Wall Thickness", IDC_SHAPE_WALL, IDC_SHAPE_SPIN2},
+                          {"Theta Span", IDC_SHAPE_THETA, IDC_SHAPE_SPIN3},
+                          {"Facets", IDC_SHAPE_THETA_FACETS, IDC_SHAPE_SPIN4},
+                          {"Phi Span", IDC_SHAPE_PHI, IDC_SHAPE_SPIN5},
+                          {"Facets", IDC_SHAPE_PHI_FACETS, IDC_SHAPE_SPIN6}});
+});
+const platform::DialogRegistration tapBoxDialog([] {
+    return ShapeTemplate(IDD_TAPERED_BOX, "Tapered Box", 128, 172, IDC_TAPERED_BOX_NAME,
+                         {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1, "Front Face"},
+                          {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2, "Front Face"},
+                          {"X-Length", IDC_SHAPE_X_LENGTH2, IDC_SHAPE_SPIN3, "Back Face"},
+                          {"Y-Width", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4, "Back Face"},
+                          {"Z-Height", IDC_SHAPE_Z, IDC_SHAPE_SPIN5}});
+});
+const platform::DialogRegistration roundBoxDialog([] {
+    return ShapeTemplate(IDD_ROUNDED_BOX, "Rounded Box", 116, 130, IDC_ROUNDED_BOX_NAME,
+                         {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
+                          {"Y-Width 1", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
+                          {"Facets", IDC_SHAPE_FACETS1, IDC_SHAPE_SPIN3},
+                          {"Y-Width 2", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4},
+                          {"Facets", IDC_SHAPE_FACETS2, IDC_SHAPE_SPIN5},
+                          {"Z-Depth", IDC_SHAPE_Z, IDC_SHAPE_SPIN6}});
+});
+const platform::DialogRegistration roundPlateDialog([] {
+    return ShapeTemplate(IDD_ROUNDED_PLATE, "Rounded Plate", 123, 142, IDC_ROUNDED_PLATE_NAME,
+                         {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
+                          {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
+                          {"Z-Depth", IDC_SHAPE_Z, IDC_SHAPE_SPIN3},
+                          {"Radius", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4, "Corner"},
+                          {"Facets", IDC_SHAPE_FACETS1, IDC_SHAPE_SPIN5, "Corner"}});
+});
+const platform::DialogRegistration pyramidDialog([] {
+    return ShapeTemplate(IDD_PYRAMID, "Pyramid", 142, 85, IDC_PYRAMID_NAME,
+                         {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
+                          {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
+                          {"Z-Height", IDC_SHAPE_Z, IDC_SHAPE_SPIN3}});
+});
+const platform::DialogRegistration archedBoxDialog([] {
+    return ShapeTemplate(IDD_ARCHED_BOX, "Arched Box", 116, 130, IDC_ARCHED_BOX_NAME,
+                         {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
+                          {"Y-Width 1", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2, "Arch"},
+                          {"Facets", IDC_SHAPE_FACETS1, IDC_SHAPE_SPIN3, "Arch"},
+                          {"Y-Width 2", IDC_SHAPE_Y_WIDTH2, IDC_SHAPE_SPIN4},
+                          {"Z-Depth", IDC_SHAPE_Z, IDC_SHAPE_SPIN5}});
+});
+const platform::DialogRegistration boxDialog([] {
+    return ShapeTemplate(IDD_BOX, "Box", 120, 90, IDC_BOX_NAME,
+                         {{"X-Length", IDC_SHAPE_X_LENGTH, IDC_SHAPE_SPIN1},
+                          {"Y-Width", IDC_SHAPE_Y_WIDTH, IDC_SHAPE_SPIN2},
+                          {"Z-Height", IDC_SHAPE_Z, IDC_SHAPE_SPIN3}});
+});
+const platform::DialogRegistration ellipsoidDialog([] {
+    return platform::DialogTemplate(IDD_ELLIPSOID, "Ellipsoid", CRect(0, 0, 160, 200))
         .WithFont("MS Sans Serif", 8)
         .Static(-1, "Collection:")
         .Static(IDC_OBJECT_COLLECTION, "")
@@ -149,7 +161,8 @@ const platform::DialogRegistration ellipsoidDialog(
         .EndGroup()
         .DefButton(IDOK, "Update")
         .Button(IDC_ELLIPSOID_TRANSFORM, "Transform")
-        .Button(IDC_COLOR, "Color"));
+        .Button(IDC_COLOR, "Color");
+});
 
 // A count as the shapes keep it: a negative count (possible only where no range is checked) is
 // taken as 0, which the shape then raises to its least.

@@ -371,8 +371,9 @@ TEST(UiLanguage, DialogsAndMenusShowTheLanguagesTexts)
     ASSERT_TRUE(BKWLang.LoadLanguage(file.c_str()));
 
     platform::testing::ScriptedUi ui;
-    static const platform::DialogRegistration dialog(
-        platform::DialogTemplate(9301, "Circle").Static(11, "Radius:").Edit(12).DefButton(IDOK, "Update"));
+    static const platform::DialogRegistration dialog([] {
+        return platform::DialogTemplate(9301, "Circle").Static(11, "Radius:").Edit(12).DefButton(IDOK, "Update");
+    });
     CDialog window;
     ASSERT_TRUE(window.Create(9301));
     window.SetDlgItemText(12, "Circle");

@@ -28,19 +28,21 @@ constexpr int IDC_DRAW = 4136;
 constexpr int IDC_NOTES = 4308;
 constexpr int IDC_REVERSE = 4087;
 
-const platform::DialogRegistration shapeDialog(platform::DialogTemplate(IDD_SHAPE, "Shape", CRect(0, 0, 300, 320))
-                                                   .Static(IDC_COLLECTION, "")
-                                                   .Edit(IDC_NAME)
-                                                   .Edit(IDC_RADIUS)
-                                                   .Group("Plane Normal Vector")
-                                                   .Check(IDC_DRAW, "Draw")
-                                                   .EndGroup()
-                                                   .Group("Notes:")
-                                                   .Edit(IDC_NOTES, ES_MULTILINE)
-                                                   .EndGroup()
-                                                   .Button(IDC_REVERSE, "Reverse")
-                                                   .DefButton(IDOK, "Update")
-                                                   .Button(IDCANCEL, "Close"));
+const platform::DialogRegistration shapeDialog([] {
+    return platform::DialogTemplate(IDD_SHAPE, "Shape", CRect(0, 0, 300, 320))
+        .Static(IDC_COLLECTION, "")
+        .Edit(IDC_NAME)
+        .Edit(IDC_RADIUS)
+        .Group("Plane Normal Vector")
+        .Check(IDC_DRAW, "Draw")
+        .EndGroup()
+        .Group("Notes:")
+        .Edit(IDC_NOTES, ES_MULTILINE)
+        .EndGroup()
+        .Button(IDC_REVERSE, "Reverse")
+        .DefButton(IDOK, "Update")
+        .Button(IDCANCEL, "Close");
+});
 
 // The object edited, with its property dialog tracker.
 struct Shape {

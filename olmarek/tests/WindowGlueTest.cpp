@@ -13,8 +13,12 @@ namespace {
 
 constexpr UINT kHostTemplate = 64101;
 constexpr UINT kPanelTemplate = 64102;
-const platform::DialogRegistration hostDialog(platform::DialogTemplate(kHostTemplate, "Host", CRect(0, 0, 200, 60)));
-const platform::DialogRegistration panelDialog(platform::DialogTemplate(kPanelTemplate, "Panel", CRect(0, 0, 40, 20)));
+const platform::DialogRegistration hostDialog([] {
+    return platform::DialogTemplate(kHostTemplate, "Host", CRect(0, 0, 200, 60));
+});
+const platform::DialogRegistration panelDialog([] {
+    return platform::DialogTemplate(kPanelTemplate, "Panel", CRect(0, 0, 40, 20));
+});
 
 struct SidePlacement {
     int side;

@@ -10,11 +10,13 @@ using namespace olmarek;
 
 namespace {
 
-const platform::DialogRegistration askUserDialog(platform::DialogTemplate(IDD_ASKUSER, "", CRect(0, 0, 320, 120))
-                                                     .Static(IDC_ASK_PROMPT, "")
-                                                     .Edit(IDC_ASK_VALUE)
-                                                     .DefButton(IDOK, "OK")
-                                                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration askUserDialog([] {
+    return platform::DialogTemplate(IDD_ASKUSER, "", CRect(0, 0, 320, 120))
+        .Static(IDC_ASK_PROMPT, "")
+        .Edit(IDC_ASK_VALUE)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 template <class T>
 BOOL Ask(const char* prompt, DAskUser::Kind kind, const char* caption, T& value, T DAskUser::*member)

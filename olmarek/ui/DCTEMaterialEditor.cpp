@@ -12,17 +12,18 @@ using namespace olmarek;
 
 namespace
 {
-const platform::DialogRegistration cteMaterialsDialog(platform::DialogTemplate(IDD_CTE_MATERIALS, "CTE Materials",
-                                                                               CRect(0, 0, 280, 220))
-                                                          .List(IDC_CTE_LIST)
-                                                          .Static(-1, "Material:")
-                                                          .Edit(IDC_CTE_NAME)
-                                                          .Static(IDC_CTE_COEFFICIENT_LABEL, "Coefficient: (1/deg F)")
-                                                          .Edit(IDC_CTE_COEFFICIENT)
-                                                          .Button(IDC_CTE_ADD, "Add")
-                                                          .Button(IDC_CTE_DELETE, "Delete")
-                                                          .DefButton(IDOK, "OK")
-                                                          .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration cteMaterialsDialog([] {
+    return platform::DialogTemplate(IDD_CTE_MATERIALS, "CTE Materials", CRect(0, 0, 280, 220))
+        .List(IDC_CTE_LIST)
+        .Static(-1, "Material:")
+        .Edit(IDC_CTE_NAME)
+        .Static(IDC_CTE_COEFFICIENT_LABEL, "Coefficient: (1/deg F)")
+        .Edit(IDC_CTE_COEFFICIENT)
+        .Button(IDC_CTE_ADD, "Add")
+        .Button(IDC_CTE_DELETE, "Delete")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr double kCteFahrenheitPerCelsius = 1.8;
 } // namespace

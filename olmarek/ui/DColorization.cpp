@@ -8,8 +8,8 @@ using namespace olmarek;
 
 namespace {
 
-const platform::DialogRegistration colorizationDialog(
-    platform::DialogTemplate(IDD_COLORIZATION, "Colorization", CRect(0, 0, 300, 260))
+const platform::DialogRegistration colorizationDialog([] {
+    return platform::DialogTemplate(IDD_COLORIZATION, "Colorization", CRect(0, 0, 300, 260))
         .Combo(IDC_COLOR_METHOD, CBS_DROPDOWNLIST,
                {"None", "Toleranced go / no-go", "Toleranced continuous", "Continuous over entire range"})
         .Group("Saturation")
@@ -27,7 +27,8 @@ const platform::DialogRegistration colorizationDialog(
         .Check(IDC_COLOR_MARK_OUT, "Mark values out of range")
         .Check(IDC_COLOR_AUTO_RANGE, "Set ranges from the values")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 } // namespace
 

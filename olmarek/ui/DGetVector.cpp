@@ -8,16 +8,17 @@ using namespace olmarek;
 
 namespace
 {
-const platform::DialogRegistration getVectorDialog(platform::DialogTemplate(IDD_GET_VECTOR, "Enter Point",
-                                                                            CRect(0, 0, 200, 110))
-                                                       .Static(IDC_STATIC, "X")
-                                                       .Edit(IDC_VECTOR_X)
-                                                       .Static(IDC_STATIC, "Y")
-                                                       .Edit(IDC_VECTOR_Y)
-                                                       .Static(IDC_STATIC, "Z")
-                                                       .Edit(IDC_VECTOR_Z)
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration getVectorDialog([] {
+    return platform::DialogTemplate(IDD_GET_VECTOR, "Enter Point", CRect(0, 0, 200, 110))
+        .Static(IDC_STATIC, "X")
+        .Edit(IDC_VECTOR_X)
+        .Static(IDC_STATIC, "Y")
+        .Edit(IDC_VECTOR_Y)
+        .Static(IDC_STATIC, "Z")
+        .Edit(IDC_VECTOR_Z)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DGetVector::DGetVector() : CDialog(IDD_GET_VECTOR) {}

@@ -11,9 +11,11 @@ using namespace olmarek;
 
 namespace
 {
-const platform::DialogRegistration viewLogDialog(platform::DialogTemplate(IDD_VIEW_LOG, "", CRect(0, 0, 360, 240))
-                                                     .List(IDC_VIEW_LOG_LINES, 0, {}, CRect(7, 7, 346, 205))
-                                                     .DefButton(IDOK, "Close"));
+const platform::DialogRegistration viewLogDialog([] {
+    return platform::DialogTemplate(IDD_VIEW_LOG, "", CRect(0, 0, 360, 240))
+        .List(IDC_VIEW_LOG_LINES, 0, {}, CRect(7, 7, 346, 205))
+        .DefButton(IDOK, "Close");
+});
 } // namespace
 
 DViewLog::DViewLog(const CString& title, const CStringArray& lines)

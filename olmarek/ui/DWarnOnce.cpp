@@ -12,10 +12,12 @@ namespace {
 
 const char* const Section = "WarnOnce";
 
-const platform::DialogRegistration warnOnceDialog(platform::DialogTemplate(IDD_WARNONCE, "", CRect(0, 0, 360, 160))
-                                                      .Static(IDC_WARN_TEXT, "", 0, CRect(10, 10, 350, 90))
-                                                      .Check(IDC_WARN_DONT_SHOW, "Do not show this message again")
-                                                      .DefButton(IDOK, "OK"));
+const platform::DialogRegistration warnOnceDialog([] {
+    return platform::DialogTemplate(IDD_WARNONCE, "", CRect(0, 0, 360, 160))
+        .Static(IDC_WARN_TEXT, "", 0, CRect(10, 10, 350, 90))
+        .Check(IDC_WARN_DONT_SHOW, "Do not show this message again")
+        .DefButton(IDOK, "OK");
+});
 
 } // namespace
 

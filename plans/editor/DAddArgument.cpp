@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration addArgumentDialog(platform::DialogTemplate(DAddArgument::IDD, "Add Argument",
-                                                                              CRect(0, 0, 240, 110))
-                                                         .Static(-1, "Type:")
-                                                         .Combo(IDC_ARGUMENT_TYPE)
-                                                         .Static(-1, "Descriptor")
-                                                         .Edit(IDC_ARGUMENT_DESCRIPTOR)
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration addArgumentDialog([] {
+    return platform::DialogTemplate(DAddArgument::IDD, "Add Argument", CRect(0, 0, 240, 110))
+        .Static(-1, "Type:")
+        .Combo(IDC_ARGUMENT_TYPE)
+        .Static(-1, "Descriptor")
+        .Edit(IDC_ARGUMENT_DESCRIPTOR)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 const char* const DAddArgument::kTypeNames[7] = {"Boolean", "Integer",   "Double",     "String",

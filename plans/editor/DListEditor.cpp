@@ -24,14 +24,15 @@
 namespace
 {
 
-const platform::DialogRegistration listEditorDialog(platform::DialogTemplate(IDD_LIST_EDITOR, "List Editor",
-                                                                             CRect(0, 0, 400, 220))
-                                                        .DefButton(IDOK, "OK")
-                                                        .Button(IDC_LIST_ADD, "Add")
-                                                        .Button(IDC_LIST_MOVE_UP, "Move Up")
-                                                        .Button(IDC_LIST_MOVE_DOWN, "Move Down")
-                                                        .Button(IDC_LIST_DELETE, "Delete")
-                                                        .Button(IDC_LIST_PICK, "F2 Select"));
+const platform::DialogRegistration listEditorDialog([] {
+    return platform::DialogTemplate(IDD_LIST_EDITOR, "List Editor", CRect(0, 0, 400, 220))
+        .DefButton(IDOK, "OK")
+        .Button(IDC_LIST_ADD, "Add")
+        .Button(IDC_LIST_MOVE_UP, "Move Up")
+        .Button(IDC_LIST_MOVE_DOWN, "Move Down")
+        .Button(IDC_LIST_DELETE, "Delete")
+        .Button(IDC_LIST_PICK, "F2 Select");
+});
 
 constexpr ROWCOL kIndexColumn = 3, kModeColumn = 4, kValueColumn = 5;
 

@@ -29,8 +29,8 @@ const char* const kBuildPointPlacement = "BuildPoint";
 // The code of the KLX measure request that searches for the reflector.
 constexpr LONG kBuildSmrSearch = 6;
 
-const platform::DialogRegistration buildPointDialog(
-    platform::DialogTemplate(DMPBuildPoint::IDD, "Build Target", CRect(0, 0, 330, 260))
+const platform::DialogRegistration buildPointDialog([] {
+    return platform::DialogTemplate(DMPBuildPoint::IDD, "Build Target", CRect(0, 0, 330, 260))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Static(IDC_BUILD_PAGE, "", 0, CRect(7, 7, 323, 120))
         .Static(IDC_BUILD_OUTPUT_CAPTION, "Output Target:", 0, CRect(7, 126, 80, 136))
@@ -48,7 +48,8 @@ const platform::DialogRegistration buildPointDialog(
         .Button(IDC_BUILD_SMR_SEARCH, "SMR Search", 0, CRect(72, 236, 132, 250))
         .Button(IDC_BUILD_RELEASE_MOTORS, "Release Motors", 0, CRect(137, 236, 197, 250))
         .Button(IDC_BUILD_CANCEL, "Cancel", 0, CRect(202, 236, 262, 250))
-        .Button(IDC_BUILD_LARGE_TEXT, "Large Text", 0, CRect(267, 236, 323, 250)));
+        .Button(IDC_BUILD_LARGE_TEXT, "Large Text", 0, CRect(267, 236, 323, 250));
+});
 
 // Moves the control to the height y of the dialog's client area, keeping its x and size.
 void MoveBuildControlTo(CWnd& dialog, UINT id, int y)

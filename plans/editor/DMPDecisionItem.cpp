@@ -8,15 +8,16 @@
 
 namespace
 {
-const platform::DialogRegistration decisionItemDialog(
-    platform::DialogTemplate(DMPDecisionItem::IDD, "Dialog", CRect(0, 0, 240, 90))
+const platform::DialogRegistration decisionItemDialog([] {
+    return platform::DialogTemplate(DMPDecisionItem::IDD, "Dialog", CRect(0, 0, 240, 90))
         .Static(-1, "Decision Text", 0, CRect(7, 9, 80, 19))
         .Edit(IDC_DECISION_ITEM_TEXT, 0, CRect(85, 7, 180, 19))
         .Button(IDC_DECISION_ITEM_REFERENCE, "Reference", 0, CRect(185, 7, 233, 19))
         .Static(-1, "Jump to Step Index", 0, CRect(7, 29, 80, 39))
         .Edit(IDC_DECISION_ITEM_STEP, 0, CRect(85, 27, 130, 39))
         .DefButton(IDOK, "OK", 0, CRect(60, 65, 115, 79))
-        .Button(IDCANCEL, "Cancel", 0, CRect(125, 65, 180, 79)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(125, 65, 180, 79));
+});
 } // namespace
 
 DMPDecisionItem::DMPDecisionItem(MPWrapper* plan, CWnd* parent) : CDialog(IDD, parent), m_plan(plan)

@@ -15,12 +15,13 @@
 namespace
 {
 
-const platform::DialogRegistration detailsDialog(
-    platform::DialogTemplate(IDD_MP_DETAILS, "", CRect(0, 0, 520, 360))
+const platform::DialogRegistration detailsDialog([] {
+    return platform::DialogTemplate(IDD_MP_DETAILS, "", CRect(0, 0, 520, 360))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .DefButton(IDOK, "OK", 0, CRect(10, 10, 60, 24))
         .Button(IDC_MPD_PRINT, "Print", 0, CRect(70, 10, 120, 24))
-        .Custom(IDC_MPD_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(10, 40, 510, 350)));
+        .Custom(IDC_MPD_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(10, 40, 510, 350));
+});
 
 const char* const kPlacement = "DMPDetails";
 constexpr ROWCOL kColumns = 7;

@@ -5,8 +5,9 @@
 
 namespace
 {
-const platform::DialogRegistration
-    doubleListDialog(DMPValueListDialog::ListTemplate(DMPDoubleList::IDD, "Double List Properties"));
+const platform::DialogRegistration doubleListDialog([] {
+    return DMPValueListDialog::ListTemplate(DMPDoubleList::IDD, "Double List Properties");
+});
 } // namespace
 
 DMPDoubleList::DMPDoubleList(CWnd* parent) : DMPValueListDialog(IDD, "DMPDoubleList", parent) {}

@@ -41,8 +41,8 @@ IMPLEMENT_DYNAMIC(DMPEditor, CDialog)
 namespace
 {
 
-const platform::DialogRegistration editorDialog(
-    platform::DialogTemplate(IDD_MP_EDITOR, "Measurement Plan Editor", CRect(0, 0, 1072, 560))
+const platform::DialogRegistration editorDialog([] {
+    return platform::DialogTemplate(IDD_MP_EDITOR, "Measurement Plan Editor", CRect(0, 0, 1072, 560))
         .Button(IDC_MPE_NEW, "New MP", 0, CRect(6, 6, 96, 30))
         .Button(IDC_MPE_SAVE, "Save MP [F2]", 0, CRect(100, 6, 210, 30))
         .Button(IDC_MPE_ADD_STEP, "Add Step [F3]", 0, CRect(214, 6, 324, 30))
@@ -54,7 +54,8 @@ const platform::DialogRegistration editorDialog(
         .Group("Step List", int(IDC_MPE_STEP_LIST_GROUP), CRect(6, 36, 240, 554))
         .ListView(IDC_MPE_STEP_LIST, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(12, 54, 234, 548))
         .EndGroup()
-        .Static(IDC_MPE_SPLITTER, "", 0, CRect(242, 36, 247, 554)));
+        .Static(IDC_MPE_SPLITTER, "", 0, CRect(242, 36, 247, 554));
+});
 
 // Where the splitter bar was left, and the editor's own place.
 constexpr const char* kWindowsSection = "windows";

@@ -23,22 +23,23 @@
 namespace
 {
 
-const platform::DialogRegistration
-    functionTreeDialog(platform::DialogTemplate(IDD_MP_FUNCTION_TREE, "MP Function Tree", CRect(0, 0, 310, 400))
-                           .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
-                           .Group("Function Listing Display: (Wildcard pattern matching supported: *  ?)",
-                                  int(IDC_MPF_DISPLAY_GROUP), CRect(7, 7, 303, 62))
-                           .Radio(IDC_MPF_ALL, "All", 0, CRect(15, 22, 75, 38))
-                           .Radio(IDC_MPF_SEARCH, "Search:", 0, CRect(15, 40, 80, 56))
-                           .Edit(IDC_MPF_PATTERN, 0, CRect(85, 38, 295, 56))
-                           .EndGroup()
-                           .Static(int(IDC_MPF_LIBRARY_LABEL), "Function Library", 0, CRect(7, 70, 150, 86))
-                           .Button(int(IDC_MPF_EXPAND), "+", 0, CRect(255, 68, 277, 86))
-                           .Button(int(IDC_MPF_COLLAPSE), "-", 0, CRect(281, 68, 303, 86))
-                           .Tree(IDC_MPF_TREE, 0x7, CRect(7, 90, 303, 355))
-                           .Button(IDC_MPF_ADD, "Add", 0, CRect(7, 365, 82, 389))
-                           .Button(IDOK, "Done", 0, CRect(88, 365, 163, 389))
-                           .DefButton(int(IDC_MPF_DEF), "Def", 0, CRect(170, 365, 245, 389)));
+const platform::DialogRegistration functionTreeDialog([] {
+    return platform::DialogTemplate(IDD_MP_FUNCTION_TREE, "MP Function Tree", CRect(0, 0, 310, 400))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+        .Group("Function Listing Display: (Wildcard pattern matching supported: *  ?)", int(IDC_MPF_DISPLAY_GROUP),
+               CRect(7, 7, 303, 62))
+        .Radio(IDC_MPF_ALL, "All", 0, CRect(15, 22, 75, 38))
+        .Radio(IDC_MPF_SEARCH, "Search:", 0, CRect(15, 40, 80, 56))
+        .Edit(IDC_MPF_PATTERN, 0, CRect(85, 38, 295, 56))
+        .EndGroup()
+        .Static(int(IDC_MPF_LIBRARY_LABEL), "Function Library", 0, CRect(7, 70, 150, 86))
+        .Button(int(IDC_MPF_EXPAND), "+", 0, CRect(255, 68, 277, 86))
+        .Button(int(IDC_MPF_COLLAPSE), "-", 0, CRect(281, 68, 303, 86))
+        .Tree(IDC_MPF_TREE, 0x7, CRect(7, 90, 303, 355))
+        .Button(IDC_MPF_ADD, "Add", 0, CRect(7, 365, 82, 389))
+        .Button(IDOK, "Done", 0, CRect(88, 365, 163, 389))
+        .DefButton(int(IDC_MPF_DEF), "Def", 0, CRect(170, 365, 245, 389));
+});
 
 // The smallest size the operator can give the window.
 constexpr LONG kFunctionTreeMinWidth = 300;

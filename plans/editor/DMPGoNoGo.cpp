@@ -6,11 +6,12 @@
 
 namespace
 {
-const platform::DialogRegistration goNoGoDialog(
-    platform::DialogTemplate(DMPGoNoGo::IDD, "Go/No Go Result", CRect(0, 0, 200, 120))
+const platform::DialogRegistration goNoGoDialog([] {
+    return platform::DialogTemplate(DMPGoNoGo::IDD, "Go/No Go Result", CRect(0, 0, 200, 120))
         .Static(IDC_MP_GO_NO_GO_MESSAGE, "")
         .Static(IDC_MP_GO_NO_GO_NOTE, "")
-        .DefButton(IDOK, "OK"));
+        .DefButton(IDOK, "OK");
+});
 
 const char* const kGoNoGoPlacement = "DMPGoNoGo";
 } // namespace

@@ -8,8 +8,8 @@
 
 namespace
 {
-const platform::DialogRegistration htmlAssocItemDialog(
-    platform::DialogTemplate(DMPHTMLAssocItem::IDD, "HTML Association Item", CRect(0, 0, 240, 90))
+const platform::DialogRegistration htmlAssocItemDialog([] {
+    return platform::DialogTemplate(DMPHTMLAssocItem::IDD, "HTML Association Item", CRect(0, 0, 240, 90))
         .Static(-1, "Symbol", 0, CRect(7, 9, 60, 19))
         .Edit(IDC_HTML_ASSOC_SYMBOL, 0, CRect(65, 7, 180, 19))
         .Button(IDC_HTML_ASSOC_SYMBOL_REFERENCE, "Reference", 0, CRect(185, 7, 233, 19))
@@ -17,7 +17,8 @@ const platform::DialogRegistration htmlAssocItemDialog(
         .Edit(IDC_HTML_ASSOC_VALUE, 0, CRect(65, 27, 180, 39))
         .Button(IDC_HTML_ASSOC_VALUE_REFERENCE, "Reference", 0, CRect(185, 27, 233, 39))
         .DefButton(IDOK, "OK", 0, CRect(60, 65, 115, 79))
-        .Button(IDCANCEL, "Cancel", 0, CRect(125, 65, 180, 79)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(125, 65, 180, 79));
+});
 } // namespace
 
 DMPHTMLAssocItem::DMPHTMLAssocItem(MPWrapper* plan, CWnd* parent) : CDialog(IDD, parent), m_plan(plan)

@@ -10,13 +10,14 @@
 
 namespace
 {
-const platform::DialogRegistration htmlAssocListDialog(
-    platform::DialogTemplate(DMPHTMLAssocList::IDD, "HTML Keyword Associations", CRect(0, 0, 260, 160))
+const platform::DialogRegistration htmlAssocListDialog([] {
+    return platform::DialogTemplate(DMPHTMLAssocList::IDD, "HTML Keyword Associations", CRect(0, 0, 260, 160))
         .List(IDC_HTML_ASSOC_LIST, LBS_NOTIFY, {}, CRect(7, 7, 190, 150))
         .Button(IDC_HTML_ASSOC_LIST_ADD, "Add", 0, CRect(197, 7, 253, 21))
         .Button(IDC_HTML_ASSOC_LIST_EDIT, "Edit", 0, CRect(197, 27, 253, 41))
         .Button(IDC_HTML_ASSOC_LIST_REMOVE, "Remove", 0, CRect(197, 47, 253, 61))
-        .DefButton(IDOK, "Done", 0, CRect(197, 136, 253, 150)));
+        .DefButton(IDOK, "Done", 0, CRect(197, 136, 253, 150));
+});
 } // namespace
 
 DMPHTMLAssocList::DMPHTMLAssocList(MPWrapper* plan, CWnd* parent) : CDialog(IDD, parent), m_plan(plan)

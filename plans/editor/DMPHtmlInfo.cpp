@@ -12,12 +12,13 @@ namespace
 {
 const char* const kHtmlInfoPlacement = "HTMLInfo";
 
-const platform::DialogRegistration htmlInfoDialog(
-    platform::DialogTemplate(DMPHtmlInfo::IDD, "", CRect(0, 0, 320, 220))
+const platform::DialogRegistration htmlInfoDialog([] {
+    return platform::DialogTemplate(DMPHtmlInfo::IDD, "", CRect(0, 0, 320, 220))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Static(IDC_HTML_INFO_PAGE, "", 0, CRect(7, 7, 313, 194))
         .DefButton(IDOK, "OK", 0, CRect(100, 200, 155, 214))
-        .Button(IDCANCEL, "Cancel", 0, CRect(165, 200, 220, 214)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(165, 200, 220, 214));
+});
 } // namespace
 
 BOOL DMPHtmlInfo::OnInitDialog()

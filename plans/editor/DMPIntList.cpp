@@ -4,8 +4,9 @@
 
 namespace
 {
-const platform::DialogRegistration
-    intListDialog(DMPValueListDialog::ListTemplate(DMPIntList::IDD, "Integer List"));
+const platform::DialogRegistration intListDialog([] {
+    return DMPValueListDialog::ListTemplate(DMPIntList::IDD, "Integer List");
+});
 } // namespace
 
 DMPIntList::DMPIntList(CWnd* parent) : DMPValueListDialog(IDD, "DMPIntList", parent) {}

@@ -15,15 +15,16 @@ constexpr UINT kLargeLabelIds[3] = {IDC_LARGE_BUILD_LABEL_X, IDC_LARGE_BUILD_LAB
 constexpr double kLargeRowFactors[3] = {0.1, 0.4, 0.7};
 const char* const kLargeBuildPlacement = "DMPLargePointBuild";
 
-const platform::DialogRegistration largePointBuildDialog(
-    platform::DialogTemplate(DMPLargePointBuild::IDD, "Required Motion", CRect(0, 0, 240, 160))
+const platform::DialogRegistration largePointBuildDialog([] {
+    return platform::DialogTemplate(DMPLargePointBuild::IDD, "Required Motion", CRect(0, 0, 240, 160))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Static(IDC_LARGE_BUILD_LABEL_X, "X", 0, CRect(4, 10, 30, 50))
         .Edit(IDC_LARGE_BUILD_X, ES_RIGHT | ES_READONLY | WS_DISABLED, CRect(36, 10, 236, 50))
         .Static(IDC_LARGE_BUILD_LABEL_Y, "Y", 0, CRect(4, 60, 30, 100))
         .Edit(IDC_LARGE_BUILD_Y, ES_RIGHT | ES_READONLY | WS_DISABLED, CRect(36, 60, 236, 100))
         .Static(IDC_LARGE_BUILD_LABEL_Z, "Z", 0, CRect(4, 110, 30, 150))
-        .Edit(IDC_LARGE_BUILD_Z, ES_RIGHT | ES_READONLY | WS_DISABLED, CRect(36, 110, 236, 150)));
+        .Edit(IDC_LARGE_BUILD_Z, ES_RIGHT | ES_READONLY | WS_DISABLED, CRect(36, 110, 236, 150));
+});
 } // namespace
 
 COLORREF BuildReadoutTextColor(int row, int state)

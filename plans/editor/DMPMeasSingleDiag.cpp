@@ -26,15 +26,16 @@ const char* const kMeasSinglePlacement = "MeasSingle";
 constexpr int kAbortButton = int(IDC_ABORT);
 constexpr int kReleaseMotorsButton = int(IDC_BUILD_RELEASE_MOTORS);
 
-const platform::DialogRegistration measSingleDialog(
-    platform::DialogTemplate(DMPMeasSingleDiag::IDD, "Measure Target", CRect(0, 0, 260, 160))
+const platform::DialogRegistration measSingleDialog([] {
+    return platform::DialogTemplate(DMPMeasSingleDiag::IDD, "Measure Target", CRect(0, 0, 260, 160))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Static(int(IDC_MP_PROMPT_MESSAGE), "", 0, CRect(7, 7, 253, 20))
         .Static(int(IDC_MP_MEAS_SINGLE_PAGE), "", 0, CRect(7, 24, 253, 134))
         .DefButton(IDOK, "Measure", 0, CRect(7, 140, 62, 154))
         .Button(kAbortButton, "Abort", 0, CRect(67, 140, 122, 154))
         .Button(kReleaseMotorsButton, "Release Motors", 0, CRect(127, 140, 192, 154))
-        .Button(IDCANCEL, "Cancel", 0, CRect(197, 140, 252, 154)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(197, 140, 252, 154));
+});
 } // namespace
 
 Instrument* DMPMeasSingleDiag::GetInstrument() const

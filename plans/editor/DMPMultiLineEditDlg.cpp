@@ -6,11 +6,12 @@
 
 namespace
 {
-const platform::DialogRegistration
-    multiLineEditDialog(platform::DialogTemplate(DMPMultiLineEditDlg::IDD, "Edit Text", CRect(0, 0, 320, 200))
-                            .Edit(IDC_MP_MULTILINE_TEXT, ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL)
-                            .DefButton(IDOK, "OK")
-                            .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration multiLineEditDialog([] {
+    return platform::DialogTemplate(DMPMultiLineEditDlg::IDD, "Edit Text", CRect(0, 0, 320, 200))
+        .Edit(IDC_MP_MULTILINE_TEXT, ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 const char* const kMultiLineEditPlacement = "DMPMultiLineEditDlg";
 } // namespace

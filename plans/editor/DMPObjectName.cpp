@@ -9,19 +9,20 @@
 
 namespace
 {
-const platform::DialogRegistration objectNameDialog(platform::DialogTemplate(DMPObjectName::IDD, "Object Name",
-                                                                             CRect(0, 0, 220, 150))
-                                                        .Group("Collection Name")
-                                                        .Edit(int(IDC_NAME_COLLECTION))
-                                                        .EndGroup()
-                                                        .Group("Object Name")
-                                                        .Edit(int(IDC_NAME_OBJECT))
-                                                        .EndGroup()
-                                                        .Group("Object Type")
-                                                        .Combo(int(IDC_NAME_OBJECT_TYPE), CBS_DROPDOWN)
-                                                        .EndGroup()
-                                                        .DefButton(IDOK, "OK")
-                                                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration objectNameDialog([] {
+    return platform::DialogTemplate(DMPObjectName::IDD, "Object Name", CRect(0, 0, 220, 150))
+        .Group("Collection Name")
+        .Edit(int(IDC_NAME_COLLECTION))
+        .EndGroup()
+        .Group("Object Name")
+        .Edit(int(IDC_NAME_OBJECT))
+        .EndGroup()
+        .Group("Object Type")
+        .Combo(int(IDC_NAME_OBJECT_TYPE), CBS_DROPDOWN)
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 const char* const DMPObjectName::kObjectTypes[22] = {"Any",

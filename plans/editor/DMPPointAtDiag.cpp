@@ -14,13 +14,14 @@ constexpr int kCompactWidth = 300;
 constexpr int kCompactHeight = 80;
 const char* const kPointAtPlacement = "MPPointAt";
 
-const platform::DialogRegistration pointAtDialog(
-    platform::DialogTemplate(DMPPointAtDiag::IDD, "", CRect(0, 0, 260, 160))
+const platform::DialogRegistration pointAtDialog([] {
+    return platform::DialogTemplate(DMPPointAtDiag::IDD, "", CRect(0, 0, 260, 160))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Static(int(IDC_MP_PROMPT_MESSAGE), "", 0, CRect(7, 7, 253, 20))
         .Static(int(IDC_MP_POINT_AT_PAGE), "", 0, CRect(7, 24, 253, 134))
         .DefButton(IDOK, "OK", 0, CRect(70, 140, 125, 154))
-        .Button(IDCANCEL, "Cancel", 0, CRect(135, 140, 190, 154)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(135, 140, 190, 154));
+});
 } // namespace
 
 void SetUpPlanPrompt(CDialog& prompt, WebBrowserControl& browser, int pageControl, const CString& message,

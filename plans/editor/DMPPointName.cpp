@@ -17,20 +17,21 @@
 
 namespace
 {
-const platform::DialogRegistration pointNameDialog(platform::DialogTemplate(DMPPointName::IDD, "Point Name",
-                                                                            CRect(0, 0, 220, 150))
-                                                       .Group("Collection Name")
-                                                       .Edit(int(IDC_NAME_COLLECTION))
-                                                       .EndGroup()
-                                                       .Group("Group Name", int(IDC_NAME_GROUP_BOX))
-                                                       .Edit(int(IDC_NAME_GROUP))
-                                                       .EndGroup()
-                                                       .Group("Target / Point Name", int(IDC_NAME_POINT_BOX))
-                                                       .Edit(int(IDC_NAME_POINT))
-                                                       .EndGroup()
-                                                       .DefButton(int(IDC_NAME_PICK), "Pick from Tree")
-                                                       .Button(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration pointNameDialog([] {
+    return platform::DialogTemplate(DMPPointName::IDD, "Point Name", CRect(0, 0, 220, 150))
+        .Group("Collection Name")
+        .Edit(int(IDC_NAME_COLLECTION))
+        .EndGroup()
+        .Group("Group Name", int(IDC_NAME_GROUP_BOX))
+        .Edit(int(IDC_NAME_GROUP))
+        .EndGroup()
+        .Group("Target / Point Name", int(IDC_NAME_POINT_BOX))
+        .Edit(int(IDC_NAME_POINT))
+        .EndGroup()
+        .DefButton(int(IDC_NAME_PICK), "Pick from Tree")
+        .Button(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DMPPointName::DMPPointName(CWnd* parent) : CDialog(IDD, parent)

@@ -21,8 +21,8 @@ namespace
 using platform::MenuItem;
 using platform::MenuPopup;
 
-const platform::DialogRegistration reportTableDialog(
-    platform::DialogTemplate(IDD_MP_REPORT_TABLE, "Define Report Table", CRect(0, 0, 420, 280))
+const platform::DialogRegistration reportTableDialog([] {
+    return platform::DialogTemplate(IDD_MP_REPORT_TABLE, "Define Report Table", CRect(0, 0, 420, 280))
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel")
         .Static(-1, "Caption:")
@@ -34,7 +34,8 @@ const platform::DialogRegistration reportTableDialog(
         .Static(-1, "Columns:")
         .Static(int(IDC_REPORT_TABLE_COLUMNS), "2")
         .Spin(int(IDC_REPORT_TABLE_COLUMNS_SPIN), 0)
-        .Static(-1, "Right Click a cell to edit vales"));
+        .Static(-1, "Right Click a cell to edit vales");
+});
 
 const platform::MenuRegistration cellMenu(
     IDR_MP_REPORT_TABLE_MENU,

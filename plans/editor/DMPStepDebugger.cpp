@@ -24,8 +24,8 @@
 
 namespace
 {
-const platform::DialogRegistration stepDebuggerDialog(
-    platform::DialogTemplate(DMPStepDebugger::IDD, "MP Step Debugger", CRect(0, 0, 420, 260))
+const platform::DialogRegistration stepDebuggerDialog([] {
+    return platform::DialogTemplate(DMPStepDebugger::IDD, "MP Step Debugger", CRect(0, 0, 420, 260))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Button(int(IDC_MP_WATCHER_PRINT), "Print", 0, CRect(20, 7, 70, 21))
         .Button(int(IDC_MP_WATCHER_EXCEL), "Excel Export", 0, CRect(74, 7, 124, 21))
@@ -33,7 +33,8 @@ const platform::DialogRegistration stepDebuggerDialog(
         .Button(int(IDC_MP_WATCHER_SEARCH), "Search", 0, CRect(182, 7, 232, 21))
         .Button(int(IDC_MP_WATCHER_OPTIONS), "Options", 0, CRect(236, 7, 286, 21))
         .DefButton(IDOK, "OK", 0, CRect(290, 7, 340, 21))
-        .Custom(IDC_MP_STEP_DEBUGGER_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 27, 413, 253)));
+        .Custom(IDC_MP_STEP_DEBUGGER_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 27, 413, 253));
+});
 
 const char* const kStepDebuggerPlacement = "DMPStepDebugger";
 

@@ -4,8 +4,9 @@
 
 namespace
 {
-const platform::DialogRegistration
-    stringListDialog(DMPValueListDialog::ListTemplate(DMPStringListDlg::IDD, "String List Properties"));
+const platform::DialogRegistration stringListDialog([] {
+    return DMPValueListDialog::ListTemplate(DMPStringListDlg::IDD, "String List Properties");
+});
 } // namespace
 
 DMPStringListDlg::DMPStringListDlg(CWnd* parent) : DMPValueListDialog(IDD, "DMPStringListDlg", parent) {}

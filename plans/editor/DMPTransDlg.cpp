@@ -8,18 +8,19 @@
 
 namespace
 {
-const platform::DialogRegistration
-    transformDialog(platform::DialogTemplate(DMPTransDlg::IDD, "Transformation Properties", CRect(0, 0, 260, 80))
-                        .Static(-1, "Translation:")
-                        .Edit(int(IDC_MP_TRANS_X))
-                        .Edit(int(IDC_MP_TRANS_Y))
-                        .Edit(int(IDC_MP_TRANS_Z))
-                        .Static(-1, "Rotation:")
-                        .Edit(int(IDC_MP_ROT_X))
-                        .Edit(int(IDC_MP_ROT_Y))
-                        .Edit(int(IDC_MP_ROT_Z))
-                        .DefButton(IDOK, "OK")
-                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration transformDialog([] {
+    return platform::DialogTemplate(DMPTransDlg::IDD, "Transformation Properties", CRect(0, 0, 260, 80))
+        .Static(-1, "Translation:")
+        .Edit(int(IDC_MP_TRANS_X))
+        .Edit(int(IDC_MP_TRANS_Y))
+        .Edit(int(IDC_MP_TRANS_Z))
+        .Static(-1, "Rotation:")
+        .Edit(int(IDC_MP_ROT_X))
+        .Edit(int(IDC_MP_ROT_Y))
+        .Edit(int(IDC_MP_ROT_Z))
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DMPTransDlg::DMPTransDlg(CWnd* parent) : CDialog(IDD, parent) {}

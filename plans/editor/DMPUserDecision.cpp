@@ -17,12 +17,13 @@ constexpr UINT decisionButtons[3] = {IDC_DECISION_BUTTON1, IDC_DECISION_BUTTON2,
 const char* const kDecisionPlacement = "DMPUserDecision";
 
 // The buttons are stacked under the question and stay hidden until the caller's numbers show them.
-const platform::DialogRegistration userDecisionDialog(
-    platform::DialogTemplate(DMPUserDecision::IDD, "Decision", CRect(0, 0, 260, 150))
+const platform::DialogRegistration userDecisionDialog([] {
+    return platform::DialogTemplate(DMPUserDecision::IDD, "Decision", CRect(0, 0, 260, 150))
         .Static(IDC_DECISION_QUESTION, "", 0, CRect(7, 7, 253, 80))
         .Button(IDC_DECISION_BUTTON1, "Button1", 0, CRect(80, 86, 180, 100))
         .Button(IDC_DECISION_BUTTON2, "Button2", 0, CRect(80, 106, 180, 120))
-        .Button(IDC_DECISION_BUTTON3, "Button3", 0, CRect(80, 126, 180, 140)));
+        .Button(IDC_DECISION_BUTTON3, "Button3", 0, CRect(80, 126, 180, 140));
+});
 
 } // namespace
 

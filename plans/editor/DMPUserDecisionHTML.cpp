@@ -14,13 +14,14 @@ constexpr UINT htmlDecisionButtons[3] = {IDC_DECISION_BUTTON1, IDC_DECISION_BUTT
 const char* const kHtmlDecisionPlacement = "UserDecisionHTML";
 
 // The buttons sit side by side under the page and stay hidden until the caller's numbers show them.
-const platform::DialogRegistration userDecisionHtmlDialog(
-    platform::DialogTemplate(DMPUserDecisionHTML::IDD, "Decision", CRect(0, 0, 320, 240))
+const platform::DialogRegistration userDecisionHtmlDialog([] {
+    return platform::DialogTemplate(DMPUserDecisionHTML::IDD, "Decision", CRect(0, 0, 320, 240))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Static(IDC_DECISION_HTML_PAGE, "", 0, CRect(7, 7, 313, 210))
         .Button(IDC_DECISION_BUTTON1, "Button1", 0, CRect(30, 218, 110, 232))
         .Button(IDC_DECISION_BUTTON2, "Button2", 0, CRect(120, 218, 200, 232))
-        .Button(IDC_DECISION_BUTTON3, "Button3", 0, CRect(210, 218, 290, 232)));
+        .Button(IDC_DECISION_BUTTON3, "Button3", 0, CRect(210, 218, 290, 232));
+});
 } // namespace
 
 BOOL DMPUserDecisionHTML::OnInitDialog()

@@ -11,11 +11,12 @@
 
 namespace
 {
-const platform::DialogRegistration userDecisionPullDownDialog(
-    platform::DialogTemplate(DMPUserDecisionPullDown::IDD, "Ask User", CRect(0, 0, 260, 140))
+const platform::DialogRegistration userDecisionPullDownDialog([] {
+    return platform::DialogTemplate(DMPUserDecisionPullDown::IDD, "Ask User", CRect(0, 0, 260, 140))
         .Static(IDC_DECISION_PULLDOWN_QUESTION, "", 0, CRect(7, 7, 253, 80))
         .Combo(IDC_DECISION_PULLDOWN_ANSWERS, CBS_DROPDOWN, {}, CRect(7, 86, 253, 150))
-        .DefButton(IDOK, "OK", 0, CRect(102, 116, 157, 130)));
+        .DefButton(IDOK, "OK", 0, CRect(102, 116, 157, 130));
+});
 } // namespace
 
 DMPUserDecisionPullDown::DMPUserDecisionPullDown(const MPWrapper* plan, const COLORREF* color, const LOGFONT* font,

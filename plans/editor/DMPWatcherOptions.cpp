@@ -7,12 +7,13 @@
 
 namespace
 {
-const platform::DialogRegistration
-    watcherOptionsDialog(platform::DialogTemplate(DMPWatcherOptions::IDD, "MP Watcher Options", CRect(0, 0, 200, 60))
-                             .Static(-1, "Max Displayed Steps:")
-                             .Edit(int(IDC_MP_WATCHER_MAX_STEPS))
-                             .DefButton(IDOK, "OK")
-                             .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration watcherOptionsDialog([] {
+    return platform::DialogTemplate(DMPWatcherOptions::IDD, "MP Watcher Options", CRect(0, 0, 200, 60))
+        .Static(-1, "Max Displayed Steps:")
+        .Edit(int(IDC_MP_WATCHER_MAX_STEPS))
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 const char* const watcherOptionsPlacement = "DMPWatcherOptions";
 } // namespace

@@ -19,28 +19,29 @@ namespace watcher_search
 namespace
 {
 
-const platform::DialogRegistration
-    watcherSearchDialog(platform::DialogTemplate(DMPWatcherSearch::IDD, "MP Watcher Search", CRect(0, 0, 300, 330))
-                            .Group("Specify Search Type: (Wildcard pattern matching supported: *  ?)")
-                            .Check(int(IDC_WATCH_TITLE_ON), "Step Title Text:")
-                            .Edit(int(IDC_WATCH_TITLE))
-                            .Check(int(IDC_WATCH_COMMENT_ON), "Step Comment:")
-                            .Edit(int(IDC_WATCH_COMMENT))
-                            .Check(int(IDC_WATCH_VALUE_ON), "Step Value:")
-                            .Edit(int(IDC_WATCH_VALUE))
-                            .Check(int(IDC_WATCH_TYPE_ON), "Step Type:")
-                            .Edit(int(IDC_WATCH_TYPE), ES_READONLY)
-                            .EndGroup()
-                            .Group("Select Step Type: (Wildcard pattern matching supported: *  ?)", 5433)
-                            .Static(-1, "Search:")
-                            .Edit(int(IDC_WATCH_FILTER))
-                            .Button(int(IDC_WATCH_EXPAND), "+")
-                            .Button(int(IDC_WATCH_COLLAPSE), "-")
-                            .Tree(int(IDC_WATCH_TREE))
-                            .EndGroup()
-                            .Button(int(IDC_WATCH_FIND_NEXT), "Find Next")
-                            .DefButton(IDOK, "Done")
-                            .Button(int(IDC_WATCH_DEF), "Def", WS_DISABLED));
+const platform::DialogRegistration watcherSearchDialog([] {
+    return platform::DialogTemplate(DMPWatcherSearch::IDD, "MP Watcher Search", CRect(0, 0, 300, 330))
+        .Group("Specify Search Type: (Wildcard pattern matching supported: *  ?)")
+        .Check(int(IDC_WATCH_TITLE_ON), "Step Title Text:")
+        .Edit(int(IDC_WATCH_TITLE))
+        .Check(int(IDC_WATCH_COMMENT_ON), "Step Comment:")
+        .Edit(int(IDC_WATCH_COMMENT))
+        .Check(int(IDC_WATCH_VALUE_ON), "Step Value:")
+        .Edit(int(IDC_WATCH_VALUE))
+        .Check(int(IDC_WATCH_TYPE_ON), "Step Type:")
+        .Edit(int(IDC_WATCH_TYPE), ES_READONLY)
+        .EndGroup()
+        .Group("Select Step Type: (Wildcard pattern matching supported: *  ?)", 5433)
+        .Static(-1, "Search:")
+        .Edit(int(IDC_WATCH_FILTER))
+        .Button(int(IDC_WATCH_EXPAND), "+")
+        .Button(int(IDC_WATCH_COLLAPSE), "-")
+        .Tree(int(IDC_WATCH_TREE))
+        .EndGroup()
+        .Button(int(IDC_WATCH_FIND_NEXT), "Find Next")
+        .DefButton(IDOK, "Done")
+        .Button(int(IDC_WATCH_DEF), "Def", WS_DISABLED);
+});
 
 const char* const watcherSearchPlacement = "DMPWatcherSearch";
 

@@ -10,8 +10,8 @@
 
 namespace
 {
-const platform::DialogRegistration quickMPAssignmentDialog(
-    platform::DialogTemplate(DQuickMPAssignment::IDD, "Quick MP Assignment", CRect(0, 0, 260, 170))
+const platform::DialogRegistration quickMPAssignmentDialog([] {
+    return platform::DialogTemplate(DQuickMPAssignment::IDD, "Quick MP Assignment", CRect(0, 0, 260, 170))
         .Static(-1, "ID (1-10)")
         .Edit(IDC_QMP_ID)
         .Static(-1, "Display Name")
@@ -29,7 +29,8 @@ const platform::DialogRegistration quickMPAssignmentDialog(
         .Button(IDC_QMP_BROWSE, "Browse...")
         .Button(IDC_QMP_CHOOSE, "Choose...")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kEmbeddedControls[] = {IDC_QMP_COLLECTION_LABEL, IDC_QMP_COLLECTION, IDC_QMP_PLAN_LABEL, IDC_QMP_PLAN};
 constexpr int kFileControls[] = {IDC_QMP_FILE_LABEL, IDC_QMP_FILE, IDC_QMP_BROWSE};

@@ -10,8 +10,8 @@
 
 namespace
 {
-const platform::DialogRegistration quickMPAssignmentsDialog(
-    platform::DialogTemplate(DQuickMPAssignments::IDD, "QuickMP Assignments", CRect(0, 0, 300, 200))
+const platform::DialogRegistration quickMPAssignmentsDialog([] {
+    return platform::DialogTemplate(DQuickMPAssignments::IDD, "QuickMP Assignments", CRect(0, 0, 300, 200))
         .Static(IDC_QMP_HEADER, "Current QuickMP Assignments")
         .List(IDC_QMP_LIST)
         .Button(IDC_QMP_ADD, "Add...")
@@ -20,7 +20,8 @@ const platform::DialogRegistration quickMPAssignmentsDialog(
         .Static(-1, "Quick MP Assignments are stored in the User Interface Profile.  Changes here must be saved "
                     "using View>>User Interface Customization>>Save Current Profile.")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kSlots = 10;
 

@@ -15,10 +15,11 @@
 namespace
 {
 
-const platform::DialogRegistration refBrowseDialog(platform::DialogTemplate(IDD_REF_BROWSE, "Reference Selection",
-                                                                            CRect(0, 0, 420, 260))
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration refBrowseDialog([] {
+    return platform::DialogTemplate(IDD_REF_BROWSE, "Reference Selection", CRect(0, 0, 420, 260))
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr COLORREF refWhite = RGB(255, 255, 255);
 constexpr COLORREF refGrey = RGB(150, 150, 150);

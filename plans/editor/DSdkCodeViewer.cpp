@@ -12,15 +12,16 @@
 namespace
 {
 
-const platform::DialogRegistration
-    sdkCodeViewerDialog(platform::DialogTemplate(IDD_SDK_CODE_VIEWER, "SDK Code Viewer", CRect(0, 0, 420, 300))
-                            .Group("Language")
-                            .Radio(IDC_SDK_VISUAL_CPP, "Visual C++")
-                            .Radio(IDC_SDK_VISUAL_BASIC, "Visual Basic")
-                            .EndGroup()
-                            .Edit(IDC_SDK_CODE, ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL)
-                            .Static(-1, "ABOVE CODE HAS ALSO BEEN PLACED ON THE CLIPBOARD.")
-                            .DefButton(IDOK, "OK"));
+const platform::DialogRegistration sdkCodeViewerDialog([] {
+    return platform::DialogTemplate(IDD_SDK_CODE_VIEWER, "SDK Code Viewer", CRect(0, 0, 420, 300))
+        .Group("Language")
+        .Radio(IDC_SDK_VISUAL_CPP, "Visual C++")
+        .Radio(IDC_SDK_VISUAL_BASIC, "Visual Basic")
+        .EndGroup()
+        .Edit(IDC_SDK_CODE, ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL)
+        .Static(-1, "ABOVE CODE HAS ALSO BEEN PLACED ON THE CLIPBOARD.")
+        .DefButton(IDOK, "OK");
+});
 
 const char* const kPlacement = "DSdkCodeViewer";
 

@@ -14,8 +14,8 @@ namespace step_properties
 namespace
 {
 
-const platform::DialogRegistration stepPropertiesDialog(
-    platform::DialogTemplate(DStepProperties::IDD, "Step Properties", CRect(0, 0, 440, 300))
+const platform::DialogRegistration stepPropertiesDialog([] {
+    return platform::DialogTemplate(DStepProperties::IDD, "Step Properties", CRect(0, 0, 440, 300))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Static(int(IDC_STEP_TYPE_TEXT), "")
         .Static(-1, "Step Title:")
@@ -31,7 +31,8 @@ const platform::DialogRegistration stepPropertiesDialog(
         .Button(int(IDC_STEP_ADD_COLUMN), "Add using Column Picker...")
         .Custom(int(IDC_STEP_ARGUMENT_GRID), "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 80, 433, 270))
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr ROWCOL stepArgumentColumns = 5;
 constexpr int stepColumnWidths[stepArgumentColumns + 1] = {0, 30, 80, 250, 175, 150};

@@ -10,8 +10,8 @@
 
 namespace
 {
-const platform::DialogRegistration pageSetupTemplate(
-    platform::DialogTemplate(CPageSetupDialog::IDD, "Page Setup", CRect(0, 0, 250, 150))
+const platform::DialogRegistration pageSetupTemplate([] {
+    return platform::DialogTemplate(CPageSetupDialog::IDD, "Page Setup", CRect(0, 0, 250, 150))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
         .Group("Paper", -1, CRect(7, 5, 243, 30))
         .Static(-1, "Size:", 0, CRect(15, 15, 45, 25))
@@ -32,7 +32,8 @@ const platform::DialogRegistration pageSetupTemplate(
         .Edit(CPageSetupDialog::IDC_MARGIN_BOTTOM, 0, CRect(197, 65, 235, 77))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(138, 128, 188, 142))
-        .Button(IDCANCEL, "Cancel", 0, CRect(193, 128, 243, 142)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(193, 128, 243, 142));
+});
 
 constexpr double kThousandths = 1000.0;
 } // namespace

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration printDialogTemplate(
-    platform::DialogTemplate(CPrintDialog::IDD, "Print", CRect(0, 0, 250, 130))
+const platform::DialogRegistration printDialogTemplate([] {
+    return platform::DialogTemplate(CPrintDialog::IDD, "Print", CRect(0, 0, 250, 130))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
         .Static(-1, "Printer:", 0, CRect(7, 9, 50, 19))
         .Combo(CPrintDialog::IDC_PRINTER, CBS_DROPDOWNLIST, {}, CRect(55, 7, 243, 60))
@@ -22,7 +22,8 @@ const platform::DialogRegistration printDialogTemplate(
         .Edit(CPrintDialog::IDC_TO_PAGE, 0, CRect(160, 81, 200, 93))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(138, 108, 188, 122))
-        .Button(IDCANCEL, "Cancel", 0, CRect(193, 108, 243, 122)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(193, 108, 243, 122));
+});
 } // namespace
 
 const std::vector<CPrinterNames>& AvailablePrinters()

@@ -29,23 +29,25 @@ constexpr int IDC_COLOUR = 1010;
 constexpr int IDC_SHAPES = 1011;
 constexpr int IDC_NOTES = 1012;
 
-const platform::DialogRegistration valuesDialog(DialogTemplate(IDD_VALUES, "Values")
-                                                    .Edit(IDC_NAME)
-                                                    .Edit(IDC_COUNT)
-                                                    .Edit(IDC_SIZE)
-                                                    .Edit(IDC_RATIO)
-                                                    .Edit(IDC_LEVEL)
-                                                    .Check(IDC_ENABLED, "Enabled")
-                                                    .Group("Size")
-                                                    .Radio(IDC_SMALL, "Small")
-                                                    .Radio(IDC_MEDIUM, "Medium")
-                                                    .Radio(IDC_LARGE, "Large")
-                                                    .EndGroup()
-                                                    .Combo(IDC_COLOUR, CBS_DROPDOWNLIST, {"Red", "Green", "Blue"})
-                                                    .List(IDC_SHAPES, LBS_NOTIFY, {"Circle", "Square"})
-                                                    .Edit(IDC_NOTES, ES_MULTILINE | ES_WANTRETURN)
-                                                    .DefButton(IDOK, "OK")
-                                                    .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration valuesDialog([] {
+    return DialogTemplate(IDD_VALUES, "Values")
+        .Edit(IDC_NAME)
+        .Edit(IDC_COUNT)
+        .Edit(IDC_SIZE)
+        .Edit(IDC_RATIO)
+        .Edit(IDC_LEVEL)
+        .Check(IDC_ENABLED, "Enabled")
+        .Group("Size")
+        .Radio(IDC_SMALL, "Small")
+        .Radio(IDC_MEDIUM, "Medium")
+        .Radio(IDC_LARGE, "Large")
+        .EndGroup()
+        .Combo(IDC_COLOUR, CBS_DROPDOWNLIST, {"Red", "Green", "Blue"})
+        .List(IDC_SHAPES, LBS_NOTIFY, {"Circle", "Square"})
+        .Edit(IDC_NOTES, ES_MULTILINE | ES_WANTRETURN)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 class DValues : public CDialog {
 public:
@@ -329,6 +331,31 @@ TEST(UiDialog, RadioButtonsOfTheTemplateFormOneGroup)
     EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_SMALL, IDC_LARGE), IDC_LARGE);
     EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_SMALL), 0u);
     EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ENABLED), 1u); // outside the group
+}
+
+constexpr UINT kLateDialog = 64901;
+int lateMade = 0;
+
+TEST(DialogTemplates, ATemplateIsMadeWhenItsDialogIsFirstLookedUpAndALaterOneOfItsIdReplacesIt)
+{
+    lateMade = 0;
+    platform::DialogTemplate::Register([] {
+        ++lateMade;
+        return platform::DialogTemplate(kLateDialog, "First");
+    });
+    EXPECT_EQ(lateMade, 0) << "registering makes nothing";
+    const platform::DialogTemplate* found = platform::DialogTemplate::Find(kLateDialog);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetCaption(), "First");
+    EXPECT_EQ(platform::DialogTemplate::Find(kLateDialog), found);
+    EXPECT_EQ(lateMade, 1) << "made once";
+    platform::DialogTemplate::Register([] { return platform::DialogTemplate(kLateDialog, "Second").Edit(7); });
+    found = platform::DialogTemplate::Find(kLateDialog);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->GetCaption(), "Second");
+    ASSERT_EQ(found->GetControls().size(), 1u);
+    EXPECT_EQ(found->GetControls()[0].id, 7);
+    EXPECT_EQ(platform::DialogTemplate::Find(kLateDialog + 1), nullptr);
 }
 
 TEST(PrintDialog, TheSelectionRangeIsOfferedOnlyWhenAllowed)

@@ -102,8 +102,12 @@ TEST(UiHostConsole, MessageBoxesTakeTheirDefaultButtonAndAreWrittenOut)
 
 constexpr UINT IDD_COUNT = 9101;
 constexpr int IDC_HOST_COUNT = 1101;
-const platform::DialogRegistration countDialog(
-    platform::DialogTemplate(IDD_COUNT, "Count").Edit(IDC_HOST_COUNT).DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration countDialog([] {
+    return platform::DialogTemplate(IDD_COUNT, "Count")
+        .Edit(IDC_HOST_COUNT)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
 class DCount : public CDialog {
 public:

@@ -14,8 +14,9 @@ using platform::UserActions;
 namespace {
 
 constexpr UINT IDD_TOOL = 9131;
-const platform::DialogRegistration toolDialog(
-    DialogTemplate(IDD_TOOL, "Tool").DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration toolDialog([] {
+    return DialogTemplate(IDD_TOOL, "Tool").DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel");
+});
 
 class DTool : public CDialog {
 public:

@@ -16,8 +16,12 @@ constexpr UINT IDD_REPORTING = 9507;
 constexpr int IDC_PRECISION = 1201;
 constexpr int IDC_TITLE = 1202;
 
-const platform::DialogRegistration displayPage(platform::DialogTemplate(IDD_DISPLAY, "Display").Edit(IDC_PRECISION));
-const platform::DialogRegistration reportingPage(platform::DialogTemplate(IDD_REPORTING, "Reporting").Edit(IDC_TITLE));
+const platform::DialogRegistration displayPage([] {
+    return platform::DialogTemplate(IDD_DISPLAY, "Display").Edit(IDC_PRECISION);
+});
+const platform::DialogRegistration reportingPage([] {
+    return platform::DialogTemplate(IDD_REPORTING, "Reporting").Edit(IDC_TITLE);
+});
 
 class DDisplay : public CPropertyPage {
 public:

@@ -14,6 +14,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -25,9 +27,21 @@ constexpr int ControlWidth = 200;
 constexpr int LineHeight = 22;
 constexpr int ListHeight = 120;
 
+// The makers of the templates not yet looked up, in the order they were registered.
+std::vector<DialogTemplate::Maker>& Pending()
+{
+    static std::vector<DialogTemplate::Maker> pending;
+    return pending;
+}
+
 std::map<UINT, DialogTemplate>& Dialogs()
 {
     static std::map<UINT, DialogTemplate> dialogs;
+    for (DialogTemplate::Maker make : std::exchange(Pending(), {})) {
+        DialogTemplate dialog = make();
+        const UINT id = dialog.GetId();
+        dialogs.insert_or_assign(id, std::move(dialog));
+    }
     return dialogs;
 }
 
@@ -250,10 +264,9 @@ void DialogTemplate::CreateControls(CWnd& dialog) const
     }
 }
 
-void DialogTemplate::Register(DialogTemplate dialog)
+void DialogTemplate::Register(Maker make)
 {
-    const UINT id = dialog.m_id;
-    Dialogs().insert_or_assign(id, std::move(dialog));
+    Pending().push_back(make);
 }
 
 const DialogTemplate* DialogTemplate::Find(UINT id)

@@ -1,15 +1,17 @@
 #pragma once
 // Dialog resources: a dialog's caption, size and controls in their order (the tab order), with
 // their ids, texts, styles and the group boxes they sit in. A translation unit registers the
-// templates of its dialogs once, for example
-//     static const platform::DialogRegistration circleDialog(
-//         platform::DialogTemplate(235, "Circle")
+// templates of its dialogs once, each by the function that makes it, for example
+//     static const platform::DialogRegistration circleDialog([] {
+//         return platform::DialogTemplate(235, "Circle")
 //             .Static(5103, "Collection:")
 //             .Edit(4315)
 //             .Group("Plane Normal Vector").Button(4208, "Projected Angles").Check(4136, "Draw").EndGroup()
 //             .DefButton(IDOK, "Update")
-//             .Button(IDCANCEL, "Close"));
-// and CDialog makes the window and its controls from it. Without a rectangle a control is laid
+//             .Button(IDCANCEL, "Close");
+//     });
+// and CDialog makes the window and its controls from it. The templates are made when a dialog is
+// first looked up, not when the program starts. Without a rectangle a control is laid
 // out under the previous one. Radio buttons that follow each other form one group.
 #include "platform/core/CString.h"
 #include "platform/ui/WinStyles.h"
@@ -91,7 +93,9 @@ public:
     // Makes the controls as children of the dialog window; they are deleted with their windows.
     void CreateControls(CWnd& dialog) const;
 
-    static void Register(DialogTemplate dialog);
+    using Maker = DialogTemplate (*)();
+    // A later template of the same id replaces an earlier one.
+    static void Register(Maker make);
     // Null when no dialog of that id is registered.
     static const DialogTemplate* Find(UINT id);
 
@@ -108,7 +112,7 @@ private:
 };
 
 struct DialogRegistration {
-    explicit DialogRegistration(DialogTemplate dialog) { DialogTemplate::Register(std::move(dialog)); }
+    explicit DialogRegistration(DialogTemplate::Maker make) { DialogTemplate::Register(make); }
 };
 
 } // namespace platform

@@ -18,7 +18,7 @@ platform::DialogTemplate ArrangeTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration arrangeDialog(ArrangeTemplate());
+const platform::DialogRegistration arrangeDialog([] { return ArrangeTemplate(); });
 
 void UpdateView()
 {

@@ -56,12 +56,16 @@ platform::DialogTemplate LayoutTemplate(const LayoutTexts& texts)
     return layout;
 }
 
-const platform::DialogRegistration pointLabelsDialog(
-    LayoutTemplate({IDD_CALLOUT_POINT_LABELS, "Point Label Callouts", "Target", {"X", "Y", "Z"}, false, true}));
-const platform::DialogRegistration groupCompareDialog(LayoutTemplate(
-    {IDD_CALLOUT_GROUP_COMPARE_LAYOUT, "Point Comparison Callouts", "Target", {"dX", "dY", "dZ"}, true, false}));
-const platform::DialogRegistration vectorsDialog(
-    LayoutTemplate({IDD_CALLOUT_VECTORS_LAYOUT, "Vector Callouts", "Vector", {"dX", "dY", "dZ"}, true, false}));
+const platform::DialogRegistration pointLabelsDialog([] {
+    return LayoutTemplate({IDD_CALLOUT_POINT_LABELS, "Point Label Callouts", "Target", {"X", "Y", "Z"}, false, true});
+});
+const platform::DialogRegistration groupCompareDialog([] {
+    return LayoutTemplate(
+        {IDD_CALLOUT_GROUP_COMPARE_LAYOUT, "Point Comparison Callouts", "Target", {"dX", "dY", "dZ"}, true, false});
+});
+const platform::DialogRegistration vectorsDialog([] {
+    return LayoutTemplate({IDD_CALLOUT_VECTORS_LAYOUT, "Vector Callouts", "Vector", {"dX", "dY", "dZ"}, true, false});
+});
 
 const UINT kSystemRadios[] = {IDC_CALLOUT_LAYOUT_CARTESIAN, IDC_CALLOUT_LAYOUT_CYLINDRICAL,
                               IDC_CALLOUT_LAYOUT_SPHERICAL};

@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration multiPointDialog(
-    platform::DialogTemplate(DCalloutMultiPointProp::IDD, "Point Callout Properties", CRect(0, 0, 250, 150))
+const platform::DialogRegistration multiPointDialog([] {
+    return platform::DialogTemplate(DCalloutMultiPointProp::IDD, "Point Callout Properties", CRect(0, 0, 250, 150))
         .Group("Labeling", -1, CRect(7, 7, 120, 60))
         .Check(IDC_CALLOUT_MULTI_COLLECTION, "Collection", 0, CRect(14, 18, 110, 28))
         .Check(IDC_CALLOUT_MULTI_GROUP, "Group", 0, CRect(14, 30, 110, 40))
@@ -33,11 +33,12 @@ const platform::DialogRegistration multiPointDialog(
         .Radio(IDC_CALLOUT_MULTI_SPHERICAL, "Polar", 0, CRect(14, 97, 110, 107))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(136, 129, 186, 143))
-        .Button(IDCANCEL, "Cancel", 0, CRect(193, 129, 243, 143)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(193, 129, 243, 143));
+});
 
-const platform::DialogRegistration multiPointCompareDialog(
-    platform::DialogTemplate(DCalloutMultiPointCompareProp::IDD, "Point Compare Callout Properties",
-                             CRect(0, 0, 250, 150))
+const platform::DialogRegistration multiPointCompareDialog([] {
+    return platform::DialogTemplate(DCalloutMultiPointCompareProp::IDD, "Point Compare Callout Properties",
+                                    CRect(0, 0, 250, 150))
         .Group("First Point", -1, CRect(7, 7, 120, 60))
         .Check(IDC_CALLOUT_MULTI_COLLECTION, "Collection", 0, CRect(14, 18, 110, 28))
         .Check(IDC_CALLOUT_MULTI_GROUP, "Group", 0, CRect(14, 30, 110, 40))
@@ -53,7 +54,8 @@ const platform::DialogRegistration multiPointCompareDialog(
         .Check(IDC_CALLOUT_MULTI_Z, "Z", 0, CRect(14, 94, 60, 104))
         .Check(IDC_CALLOUT_MULTI_MAG, "Mag", 0, CRect(14, 106, 60, 116))
         .DefButton(IDOK, "OK", 0, CRect(136, 129, 186, 143))
-        .Button(IDCANCEL, "Cancel", 0, CRect(193, 129, 243, 143)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(193, 129, 243, 143));
+});
 
 const char* const kUncertaintyLabels[3][3] = {{"Ux", "Uy", "Uz"}, {"Ur", "Ut", "Uz"}, {"Ur", "Ut", "Up"}};
 } // namespace

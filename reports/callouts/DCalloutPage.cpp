@@ -54,8 +54,8 @@ platform::DialogTemplate LayersTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration pageDialog(PageTemplate());
-const platform::DialogRegistration layersDialog(LayersTemplate());
+const platform::DialogRegistration pageDialog([] { return PageTemplate(); });
+const platform::DialogRegistration layersDialog([] { return LayersTemplate(); });
 } // namespace
 
 DCalloutPage::DCalloutPage(CalloutPageView& page, CWnd* parent)

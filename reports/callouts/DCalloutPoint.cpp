@@ -79,8 +79,8 @@ platform::DialogTemplate PointCompareTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration pointDialog(PointTemplate());
-const platform::DialogRegistration pointCompareDialog(PointCompareTemplate());
+const platform::DialogRegistration pointDialog([] { return PointTemplate(); });
+const platform::DialogRegistration pointCompareDialog([] { return PointCompareTemplate(); });
 
 const char* const kPointUncertaintyLabels[3][3] = {{"Ux", "Uy", "Uz"}, {"Ur", "Ut", "Uz"}, {"Ur", "Ut", "Up"}};
 

@@ -41,7 +41,7 @@ platform::DialogTemplate SpcTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration spcDialog(SpcTemplate());
+const platform::DialogRegistration spcDialog([] { return SpcTemplate(); });
 
 constexpr int kRandomValueCount = 100;
 

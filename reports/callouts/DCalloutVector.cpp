@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration calloutVectorDialog(
-    platform::DialogTemplate(DCalloutVector::IDD, "Vector Callout", CRect(0, 0, 200, 190))
+const platform::DialogRegistration calloutVectorDialog([] {
+    return platform::DialogTemplate(DCalloutVector::IDD, "Vector Callout", CRect(0, 0, 200, 190))
         .Static(IDC_CALLOUT_VECTOR_HEADING, "", 0, CRect(7, 7, 193, 17))
         .Check(IDC_CALLOUT_VECTOR_COLLECTION, "Show Collection", 0, CRect(7, 22, 120, 32))
         .Check(IDC_CALLOUT_VECTOR_GROUP, "Show Vector Group", 0, CRect(7, 34, 120, 44))
@@ -23,7 +23,8 @@ const platform::DialogRegistration calloutVectorDialog(
         .Button(IDC_CALLOUT_VECTOR_EDIT, "Edit", 0, CRect(14, 126, 64, 140))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(86, 169, 136, 183))
-        .Button(IDCANCEL, "Cancel", 0, CRect(143, 169, 193, 183)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(143, 169, 193, 183));
+});
 } // namespace
 
 DCalloutVector::DCalloutVector(CWnd* parent) : CDialog(IDD, parent)

@@ -18,15 +18,17 @@ const platform::MenuRegistration chartMenu(
     IDR_CHART_MENU, {MenuPopup("Chart", {MenuItem(ID_CHART_SERIES, "Series"), MenuItem(ID_CHART_PRINT, "Print"),
                                          MenuItem(ID_CHART_PROPERTIES, "Properties")})});
 
-const platform::DialogRegistration chartDialog(
-    platform::DialogTemplate(DChart::IDD, "Chart", CRect(0, 0, 320, 220))
-        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+const platform::DialogRegistration chartDialog([] {
+    return platform::DialogTemplate(DChart::IDD, "Chart", CRect(0, 0, 320, 220))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+});
 
-const platform::DialogRegistration seriesDialog(
-    platform::DialogTemplate(DChartSeries::IDD, "Select Chart Series", CRect(0, 0, 180, 140))
+const platform::DialogRegistration seriesDialog([] {
+    return platform::DialogTemplate(DChartSeries::IDD, "Select Chart Series", CRect(0, 0, 180, 140))
         .List(IDC_CHART_SERIES_LIST, LBS_NOTIFY | LBS_MULTIPLESEL, {}, CRect(7, 7, 173, 110))
         .DefButton(IDOK, "OK", 0, CRect(68, 118, 118, 132))
-        .Button(IDCANCEL, "Cancel", 0, CRect(123, 118, 173, 132)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(123, 118, 173, 132));
+});
 } // namespace
 
 DChart::DChart(Chart* chart, CWnd* parent) : CDialog(IDD, parent), m_pChart(chart)

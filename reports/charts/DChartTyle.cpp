@@ -6,12 +6,12 @@
 
 namespace
 {
-const platform::DialogRegistration chartTypeDialog(
-    platform::DialogTemplate(DChartTyle::IDD, "Chart Type", CRect(0, 0, 200, 110))
-        .List(IDC_CHART_TYPE_LIST, LBS_NOTIFY,
-              {"Individual X - Moving Range SPC Chart", "Bullseye Chart", "Run Chart"})
+const platform::DialogRegistration chartTypeDialog([] {
+    return platform::DialogTemplate(DChartTyle::IDD, "Chart Type", CRect(0, 0, 200, 110))
+        .List(IDC_CHART_TYPE_LIST, LBS_NOTIFY, {"Individual X - Moving Range SPC Chart", "Bullseye Chart", "Run Chart"})
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DChartTyle::OnInitDialog()

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration dataSetsDialog(
-    platform::DialogTemplate(DChartVGData::IDD, "Chart Data Sets", CRect(0, 0, 170, 120))
+const platform::DialogRegistration dataSetsDialog([] {
+    return platform::DialogTemplate(DChartVGData::IDD, "Chart Data Sets", CRect(0, 0, 170, 120))
         .Group("Primary", -1, CRect(7, 5, 80, 95))
         .Radio(IDC_CHART_PRIMARY_NONE, "None", WS_GROUP, CRect(14, 17, 75, 27))
         .Radio(IDC_CHART_PRIMARY_X, "X", 0, CRect(14, 31, 75, 41))
@@ -24,7 +24,8 @@ const platform::DialogRegistration dataSetsDialog(
         .Radio(IDC_CHART_AUX_MAGNITUDE, "Magnitude", 0, CRect(95, 73, 158, 83))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(58, 101, 108, 115))
-        .Button(IDCANCEL, "Cancel", 0, CRect(113, 101, 163, 115)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(113, 101, 163, 115));
+});
 } // namespace
 
 bool DChartVGData::Ask(int& primary, int& auxiliary, CWnd* parent)

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration wiggleJpgDialog(
-    platform::DialogTemplate(DWiggleJPG::IDD, "JPG Chart Export Options", CRect(0, 0, 180, 90))
+const platform::DialogRegistration wiggleJpgDialog([] {
+    return platform::DialogTemplate(DWiggleJPG::IDD, "JPG Chart Export Options", CRect(0, 0, 180, 90))
         .Static(-1, "Width:")
         .Edit(IDC_WIGGLE_JPG_WIDTH)
         .Static(-1, "Height:")
@@ -15,7 +15,8 @@ const platform::DialogRegistration wiggleJpgDialog(
         .Static(-1, "Quality:")
         .Slider(IDC_WIGGLE_JPG_QUALITY)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DWiggleJPG::OnInitDialog()

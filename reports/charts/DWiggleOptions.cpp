@@ -87,9 +87,9 @@ platform::DialogTemplate RunTemplate()
     return OptionsButtons(dialog);
 }
 
-const platform::DialogRegistration individualXOptionsDialog(IndividualXTemplate());
-const platform::DialogRegistration bullseyeOptionsDialog(BullseyeTemplate());
-const platform::DialogRegistration runOptionsDialog(RunTemplate());
+const platform::DialogRegistration individualXOptionsDialog([] { return IndividualXTemplate(); });
+const platform::DialogRegistration bullseyeOptionsDialog([] { return BullseyeTemplate(); });
+const platform::DialogRegistration runOptionsDialog([] { return RunTemplate(); });
 
 template <class Dialog, class Options> void RunOptionsDialog(Options& options, Wiggle& item)
 {

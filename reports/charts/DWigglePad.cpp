@@ -25,8 +25,8 @@
 
 namespace
 {
-const platform::DialogRegistration wigglePadDialog(
-    platform::DialogTemplate(DWigglePad::IDD, "Veltrane SPC Chart", CRect(0, 0, 429, 301))
+const platform::DialogRegistration wigglePadDialog([] {
+    return platform::DialogTemplate(DWigglePad::IDD, "Veltrane SPC Chart", CRect(0, 0, 429, 301))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE)
         .Button(ID_WIGGLE_OPTIONS, "Options", 0, CRect(7, 3, 57, 17))
         .Button(ID_WIGGLE_PRINT, "Print", 0, CRect(63, 3, 113, 17))
@@ -34,7 +34,8 @@ const platform::DialogRegistration wigglePadDialog(
         .Button(ID_WIGGLE_COPY, "Copy", 0, CRect(173, 3, 223, 17))
         .Button(IDCANCEL, "Close", 0, CRect(232, 3, 282, 17))
         .Static(IDC_WIGGLE_POINT_LABEL, "", 0, CRect(287, 6, 428, 14))
-        .Custom(IDC_WIGGLE_CHART, "CQAChart", 0, CRect(1, 21, 427, 301)));
+        .Custom(IDC_WIGGLE_CHART, "CQAChart", 0, CRect(1, 21, 427, 301));
+});
 
 constexpr const char* kPlacementSection = "windows";
 constexpr const char* kPlacementKey = "DWigglePad";

@@ -27,15 +27,16 @@
 
 namespace
 {
-const platform::DialogRegistration gridReportDialog(
-    platform::DialogTemplate(DFancyGridReport::IDD, "Report Dialog", CRect(0, 0, 416, 196))
+const platform::DialogRegistration gridReportDialog([] {
+    return platform::DialogTemplate(DFancyGridReport::IDD, "Report Dialog", CRect(0, 0, 416, 196))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
         .Button(IDC_GRID_REPORT_PRINT, "Print", 0, CRect(7, 7, 57, 21))
         .Button(IDC_GRID_REPORT_EXCEL, "Excel Export", 0, CRect(63, 7, 113, 21))
         .Button(IDC_GRID_REPORT_PDF, "PDF Export", 0, CRect(119, 7, 169, 21))
         .DefButton(IDOK, "Done", 0, CRect(175, 7, 225, 21))
         .Button(IDC_GRID_REPORT_SAVE, "Save", 0, CRect(297, 7, 347, 21))
-        .Custom(IDC_GRID_REPORT_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 27, 409, 189)));
+        .Custom(IDC_GRID_REPORT_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 27, 409, 189));
+});
 
 constexpr const char* kPlacementKey = "DFancyGridReport";
 constexpr int kPlacementKind = 15;

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration userSummaryDialog(
-    platform::DialogTemplate(DUserSummaryReportOpts::IDD, "User Summary Report Options", CRect(0, 0, 260, 130))
+const platform::DialogRegistration userSummaryDialog([] {
+    return platform::DialogTemplate(DUserSummaryReportOpts::IDD, "User Summary Report Options", CRect(0, 0, 260, 130))
         .Group("Left Summary Filename:", -1, CRect(7, 5, 253, 45))
         .Static(IDC_LEFT_SUMMARY_FILE, "", 0, CRect(14, 17, 246, 27))
         .Button(IDC_LEFT_SUMMARY_BROWSE, "Browse", 0, CRect(14, 29, 64, 41))
@@ -20,7 +20,8 @@ const platform::DialogRegistration userSummaryDialog(
         .Button(IDC_RIGHT_SUMMARY_CLEAR, "Clear", 0, CRect(70, 74, 120, 86))
         .EndGroup()
         .DefButton(IDOK, "OK", 0, CRect(148, 108, 198, 122))
-        .Button(IDCANCEL, "Cancel", 0, CRect(203, 108, 253, 122)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(203, 108, 253, 122));
+});
 } // namespace
 
 DUserSummaryReportOpts::DUserSummaryReportOpts(CWnd* parent) : CDialog(IDD, parent)

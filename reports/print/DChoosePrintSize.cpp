@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration printSizeDialog(
-    platform::DialogTemplate(IDD_CHOOSE_PRINT_SIZE, "Choose Printing Resolution", CRect(0, 0, 220, 120))
+const platform::DialogRegistration printSizeDialog([] {
+    return platform::DialogTemplate(IDD_CHOOSE_PRINT_SIZE, "Choose Printing Resolution", CRect(0, 0, 220, 120))
         .Static(-1, "Resolution:")
         .Slider(IDC_PRINT_SIZE_SLIDER)
         .Static(IDC_PRINT_SIZE_PERCENT, "")
@@ -17,7 +17,8 @@ const platform::DialogRegistration printSizeDialog(
         .Static(-1, "Spool size:")
         .Static(IDC_PRINT_SIZE_SPOOL, "")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 CString DChoosePrintSize::SpoolSizeText(int width, int height)

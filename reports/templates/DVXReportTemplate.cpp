@@ -41,8 +41,8 @@ const platform::MenuRegistration addMenu(
 
 // Left of the marker: what the dialog shows. Right of it: the instruction panels, which the list
 // moves under "Properties for Selected Instruction".
-const platform::DialogRegistration templateDialog(
-    platform::DialogTemplate(DVXReportTemplate::IDD, "VX Report Template", CRect(0, 0, 640, 330))
+const platform::DialogRegistration templateDialog([] {
+    return platform::DialogTemplate(DVXReportTemplate::IDD, "VX Report Template", CRect(0, 0, 640, 330))
         .Static(IDC_TEMPLATE_NAME_LABEL, "Template Name", 0, CRect(7, 9, 80, 19))
         .Edit(IDC_TEMPLATE_NAME, 0, CRect(85, 7, 300, 21))
         .Static(IDC_TEMPLATE_INSTRUCTIONS_LABEL, "Report Instructions", 0, CRect(7, 27, 150, 37))
@@ -102,7 +102,8 @@ const platform::DialogRegistration templateDialog(
         .Radio(IDC_TEMPLATE_MODE_REPLACE, "Replace", 0, CRect(395, 160, 450, 170))
         .Static(IDC_TEMPLATE_MODE_HELP, "", 0, CRect(340, 174, 625, 208))
         .Edit(IDC_TEMPLATE_POSITION, 0, CRect(340, 158, 625, 170))
-        .Static(IDC_TEMPLATE_POSITION_HELP, "", 0, CRect(340, 174, 625, 208)));
+        .Static(IDC_TEMPLATE_POSITION_HELP, "", 0, CRect(340, 174, 625, 208));
+});
 
 // The output buttons with the kinds they choose.
 struct OutputButton {

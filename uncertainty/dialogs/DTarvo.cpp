@@ -13,8 +13,8 @@
 
 namespace
 {
-const platform::DialogRegistration tarvoDialog(
-    platform::DialogTemplate(DTarvo::IDD, "Tarvo", CRect(0, 0, 560, 420))
+const platform::DialogRegistration tarvoDialog([] {
+    return platform::DialogTemplate(DTarvo::IDD, "Tarvo", CRect(0, 0, 560, 420))
         .WithFont("MS Sans Serif", 8)
         .ListView(IDC_TARVO_INSTRUMENTS, LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS, CRect(5, 5, 200, 120))
         .ListView(IDC_TARVO_POINTS, LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS, CRect(205, 5, 555, 200))
@@ -62,7 +62,8 @@ const platform::DialogRegistration tarvoDialog(
         .Static(IDC_TARVO_ANALYSIS_TIME_LINE, "", 0, CRect(210, 273, 550, 283))
         .EndGroup()
         .Static(IDC_TARVO_SCALE_BAR_TEXT, "", 0, CRect(305, 305, 555, 315))
-        .Button(IDC_TARVO_SCALE_BARS, "Scale Bars", 0, CRect(305, 320, 375, 334)));
+        .Button(IDC_TARVO_SCALE_BARS, "Scale Bars", 0, CRect(305, 320, 375, 334));
+});
 
 void* TarvoIcon(UINT id)
 {

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration geometryFitDialog(
-    platform::DialogTemplate(DTarvoGeometryFit::IDD, "Geometry Fit Uncertainty", CRect(0, 0, 250, 150))
+const platform::DialogRegistration geometryFitDialog([] {
+    return platform::DialogTemplate(DTarvoGeometryFit::IDD, "Geometry Fit Uncertainty", CRect(0, 0, 250, 150))
         .Static(IDC_TARVO_GEOMETRY_INFO, "", 0, CRect(7, 7, 243, 27))
         .Radio(IDC_TARVO_FIT_SPHERE, "Sphere", WS_GROUP, CRect(20, 35, 120, 45))
         .Radio(IDC_TARVO_FIT_PLANE, "Plane", 0, CRect(20, 48, 120, 58))
@@ -16,7 +16,8 @@ const platform::DialogRegistration geometryFitDialog(
         .Radio(IDC_TARVO_FIT_LINE, "Line", 0, CRect(20, 87, 120, 97))
         .Radio(IDC_TARVO_FIT_PARABOLOID, "Paraboloid", 0, CRect(20, 100, 120, 110))
         .DefButton(IDOK, "Run Analysis", 0, CRect(100, 128, 170, 142))
-        .Button(IDCANCEL, "Cancel", 0, CRect(175, 128, 243, 142)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(175, 128, 243, 142));
+});
 } // namespace
 
 DTarvoGeometryFit::DTarvoGeometryFit(CWnd* parent) : CDialog(IDD, parent) {}

@@ -60,8 +60,8 @@ platform::DialogTemplate VXTemplate()
     return dialog;
 }
 
-const platform::DialogRegistration nomPropDialog(NomTemplate());
-const platform::DialogRegistration vxPropDialog(VXTemplate());
+const platform::DialogRegistration nomPropDialog([] { return NomTemplate(); });
+const platform::DialogRegistration vxPropDialog([] { return VXTemplate(); });
 
 void ExchangeFreedoms(CDataExchange* dx, int& x, int& y, int& z, int& rx, int& ry, int& rz)
 {

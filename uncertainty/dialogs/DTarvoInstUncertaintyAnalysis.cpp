@@ -11,9 +11,9 @@
 
 namespace
 {
-const platform::DialogRegistration instrumentUncertaintyDialog(
-    platform::DialogTemplate(DTarvoInstUncertaintyAnalysis::IDD, "Tarvo Instrument Uncertainty Analysis",
-                             CRect(0, 0, 480, 330))
+const platform::DialogRegistration instrumentUncertaintyDialog([] {
+    return platform::DialogTemplate(DTarvoInstUncertaintyAnalysis::IDD, "Tarvo Instrument Uncertainty Analysis",
+                                    CRect(0, 0, 480, 330))
         .List(IDC_TARVO_REPORT_LIST, 0, {}, CRect(7, 7, 473, 140))
         .Group("Residual Error Details by Uncertainty Grouping", -1, CRect(7, 145, 473, 280))
         .ListView(IDC_TARVO_GROUPS, LVS_REPORT | LVS_SHOWSELALWAYS, CRect(12, 157, 468, 275))
@@ -27,7 +27,8 @@ const platform::DialogRegistration instrumentUncertaintyDialog(
         .Button(IDC_TARVO_EXPORT_GROUP, "Export to EXCEL", 0, CRect(205, 290, 290, 304))
         .Button(IDC_TARVO_EXPORT_ALL_GROUPS, "Export ALL groupings to EXCEL", 0, CRect(205, 308, 340, 322))
         .DefButton(IDOK, "OK", 0, CRect(350, 308, 408, 322))
-        .Button(IDCANCEL, "Cancel", 0, CRect(415, 308, 473, 322)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(415, 308, 473, 322));
+});
 
 int GroupOrder(double a, double b)
 {

@@ -8,8 +8,8 @@
 
 namespace
 {
-const platform::DialogRegistration instrumentSettingsDialog(
-    platform::DialogTemplate(DTarvoInstrumentSettings::IDD, "Tarvo Instrument Settings", CRect(0, 0, 330, 200))
+const platform::DialogRegistration instrumentSettingsDialog([] {
+    return platform::DialogTemplate(DTarvoInstrumentSettings::IDD, "Tarvo Instrument Settings", CRect(0, 0, 330, 200))
         .Button(IDC_TARVO_RESET_TRANSFORMS, "Reset Instrument Transforms to pre-Tarvo state", 0, CRect(7, 7, 200, 21))
         .Button(IDC_TARVO_CHECK_ALL, "Check (moving)", 0, CRect(7, 26, 90, 40))
         .Button(IDC_TARVO_UNCHECK_ALL, "Uncheck (fixed)", 0, CRect(95, 26, 178, 40))
@@ -34,7 +34,8 @@ const platform::DialogRegistration instrumentSettingsDialog(
         .Button(IDC_TARVO_APPLY_TO_LEVELS, "Apply to all", 0, CRect(170, 132, 238, 146))
         .Button(IDC_TARVO_SET_LEVEL_WEIGHTS, "Set Weights", 0, CRect(243, 132, 311, 146))
         .EndGroup()
-        .DefButton(IDOK, "Done", 0, CRect(253, 178, 323, 192)));
+        .DefButton(IDOK, "Done", 0, CRect(253, 178, 323, 192));
+});
 } // namespace
 
 DTarvoInstrumentSettings::DTarvoInstrumentSettings(Tarvo& network, CWnd* parent)

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration pointPropDialog(
-    platform::DialogTemplate(DTarvoPointProp::IDD, "Point Properties", CRect(0, 0, 400, 250))
+const platform::DialogRegistration pointPropDialog([] {
+    return platform::DialogTemplate(DTarvoPointProp::IDD, "Point Properties", CRect(0, 0, 400, 250))
         .Edit(IDC_TARVO_NAME, ES_READONLY, CRect(7, 7, 200, 19))
         .Static(-1, "Overall Weight", 0, CRect(210, 9, 270, 19))
         .Edit(IDC_TARVO_WEIGHT, 0, CRect(275, 7, 340, 19))
@@ -17,7 +17,8 @@ const platform::DialogRegistration pointPropDialog(
         .ListView(IDC_TARVO_OBSERVATIONS, LVS_REPORT | LVS_EDITLABELS | LVS_SHOWSELALWAYS, CRect(7, 52, 393, 222))
         .Button(IDC_TARVO_COPY_SELECTIONS, "Copy Selections to Clipboard", 0, CRect(7, 229, 130, 243))
         .DefButton(IDOK, "OK", 0, CRect(270, 229, 328, 243))
-        .Button(IDCANCEL, "Cancel", 0, CRect(335, 229, 393, 243)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(335, 229, 393, 243));
+});
 
 const char kNoRanking[] = "               ";
 } // namespace

@@ -9,15 +9,16 @@
 
 namespace
 {
-const platform::DialogRegistration
-    scaleBarsDialog(platform::DialogTemplate(DTarvoScaleBars::IDD, "Tarvo Scale Bars", CRect(0, 0, 470, 200))
-                        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
-                        .ListView(IDC_TARVO_SCALE_BAR_LIST, LVS_REPORT | LVS_EDITLABELS, CRect(7, 7, 463, 150))
-                        .Group("Overall scale bar weight", -1, CRect(7, 155, 200, 190))
-                        .Edit(IDC_TARVO_WEIGHT, 0, CRect(12, 168, 90, 180))
-                        .EndGroup()
-                        .DefButton(IDC_TARVO_SCALE_BAR_APPLY, "Apply", 0, CRect(320, 172, 385, 186))
-                        .Button(IDCANCEL, "Done", 0, CRect(395, 172, 463, 186)));
+const platform::DialogRegistration scaleBarsDialog([] {
+    return platform::DialogTemplate(DTarvoScaleBars::IDD, "Tarvo Scale Bars", CRect(0, 0, 470, 200))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
+        .ListView(IDC_TARVO_SCALE_BAR_LIST, LVS_REPORT | LVS_EDITLABELS, CRect(7, 7, 463, 150))
+        .Group("Overall scale bar weight", -1, CRect(7, 155, 200, 190))
+        .Edit(IDC_TARVO_WEIGHT, 0, CRect(12, 168, 90, 180))
+        .EndGroup()
+        .DefButton(IDC_TARVO_SCALE_BAR_APPLY, "Apply", 0, CRect(320, 172, 385, 186))
+        .Button(IDCANCEL, "Done", 0, CRect(395, 172, 463, 186));
+});
 
 const char kWindowsSection[] = "windows";
 const char kScaleBarsKey[] = "DTarvoScaleBars";

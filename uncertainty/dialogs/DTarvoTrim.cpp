@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration trimDialog(
-    platform::DialogTemplate(DTarvoTrim::IDD, "Tarvo Outlier Trimming", CRect(0, 0, 290, 120))
+const platform::DialogRegistration trimDialog([] {
+    return platform::DialogTemplate(DTarvoTrim::IDD, "Tarvo Outlier Trimming", CRect(0, 0, 290, 120))
         .Static(-1, "Ranking Threshold (%)", 0, CRect(7, 9, 100, 19))
         .Edit(IDC_TARVO_TRIM_THRESHOLD, 0, CRect(105, 7, 160, 19))
         .Radio(IDC_TARVO_TRIM_MEASUREMENTS, "Trim individual measurements that exceed threshold", WS_GROUP,
@@ -18,7 +18,8 @@ const platform::DialogRegistration trimDialog(
         .Radio(IDC_TARVO_TRIM_REMOVE, "Remove outlier measurements or points from Tarvo entirely", 0,
                CRect(7, 71, 283, 81))
         .DefButton(IDOK, "Trim Outliers", 0, CRect(120, 98, 200, 112))
-        .Button(IDCANCEL, "Cancel", 0, CRect(205, 98, 283, 112)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(205, 98, 283, 112));
+});
 } // namespace
 
 DTarvoTrim::DTarvoTrim(Tarvo& network, CWnd* parent) : CDialog(IDD, parent), m_network(network) {}

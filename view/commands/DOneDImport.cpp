@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration oneDImportDialog(
-    platform::DialogTemplate(DOneDImport::IDD, "1-D Data Import", CRect(0, 0, 300, 240))
+const platform::DialogRegistration oneDImportDialog([] {
+    return platform::DialogTemplate(DOneDImport::IDD, "1-D Data Import", CRect(0, 0, 300, 240))
         .Check(IDC_ONE_D_SKIP_FIRST_LINE, "Skip First Line")
         .Static(-1, "Column number for item lables:")
         .Edit(IDC_ONE_D_LABEL_COLUMN)
@@ -18,7 +18,8 @@ const platform::DialogRegistration oneDImportDialog(
         .Edit(IDC_ONE_D_NAME)
         .List(IDC_ONE_D_PREVIEW, 0)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DOneDImport::DOneDImport(CWnd* parent) : CDialog(IDD, parent) {}

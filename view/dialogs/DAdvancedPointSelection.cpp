@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration graphicalSelectionDialog(
-    platform::DialogTemplate(DAdvancedPointSelection::IDD, "Graphical Selection Mode", CRect(0, 0, 260, 170))
+const platform::DialogRegistration graphicalSelectionDialog([] {
+    return platform::DialogTemplate(DAdvancedPointSelection::IDD, "Graphical Selection Mode", CRect(0, 0, 260, 170))
         .Group("Shape")
         .Radio(IDC_SELECT_RECTANGLE, "Rectangle:  SHIFT + drag (release mouse when complete)", WS_GROUP)
         .Radio(IDC_SELECT_POLYGON, "Polygon: SHIFT + click for vertices (release SHIFT when complete)")
@@ -21,7 +21,8 @@ const platform::DialogRegistration graphicalSelectionDialog(
         .Static(-1, "Press F3 while selecting to return to this dialog.")
         .Static(-1, "These settings will persist until you close VX.")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 // Where the dialog was last placed.
 constexpr const char* kPlacementSection = "Windows";

@@ -8,8 +8,8 @@
 
 namespace
 {
-const platform::DialogRegistration performanceDialog(
-    platform::DialogTemplate(DGraphicsPerformanceOpts::IDD, "Performance Options", CRect(0, 0, 260, 170))
+const platform::DialogRegistration performanceDialog([] {
+    return platform::DialogTemplate(DGraphicsPerformanceOpts::IDD, "Performance Options", CRect(0, 0, 260, 170))
         .Check(IDC_PERFORMANCE_HARDWARE, "Use Hardware Accelerated Rendering if Available")
         .Static(-1, "(requires restarting VX to take effect)")
         .Check(IDC_PERFORMANCE_FPS, "Display Frames-Per-Second (FPS) Monitor")
@@ -24,7 +24,8 @@ const platform::DialogRegistration performanceDialog(
         .Static(IDC_PERFORMANCE_STATE, "")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DGraphicsPerformanceOpts::DGraphicsPerformanceOpts(CWnd* parent) : CDialog(IDD, parent)

@@ -11,8 +11,8 @@
 
 namespace
 {
-const platform::DialogRegistration lightPage(
-    platform::DialogTemplate(DLightData::IDD, "Light Conditions", CRect(0, 0, 300, 260))
+const platform::DialogRegistration lightPage([] {
+    return platform::DialogTemplate(DLightData::IDD, "Light Conditions", CRect(0, 0, 300, 260))
         .Combo(IDC_LIGHT_SELECT)
         .Check(IDC_LIGHT_ON, "ON")
         .Group("Ambient")
@@ -52,7 +52,8 @@ const platform::DialogRegistration lightPage(
         .Static(-1, "Quadratic")
         .Edit(IDC_LIGHT_QUADRATIC)
         .EndGroup()
-        .Button(IDOK, "Apply Now"));
+        .Button(IDOK, "Apply Now");
+});
 } // namespace
 
 DLightData::DLightData() : CPropertyPage(IDD)

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration presetViewDialog(
-    platform::DialogTemplate(DPresetView::IDD, "Preset View", CRect(0, 0, 220, 150))
+const platform::DialogRegistration presetViewDialog([] {
+    return platform::DialogTemplate(DPresetView::IDD, "Preset View", CRect(0, 0, 220, 150))
         .Static(-1, "View Name:")
         .Edit(IDC_VIEW_NAME)
         .Check(IDC_VIEW_RESTORE_ZOOM, "Restore Zoom Settings")
@@ -15,7 +15,8 @@ const platform::DialogRegistration presetViewDialog(
         .Static(IDC_VIEW_DATA, "")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DPresetView::DPresetView(CWnd* parent) : CDialog(IDD, parent) {}

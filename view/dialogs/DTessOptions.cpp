@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration tessellationDialog(
-    platform::DialogTemplate(DTessOptions::IDD, "Surface Rendering Options", CRect(0, 0, 220, 130))
+const platform::DialogRegistration tessellationDialog([] {
+    return platform::DialogTemplate(DTessOptions::IDD, "Surface Rendering Options", CRect(0, 0, 220, 130))
         .Static(-1, "Max Trimmed Edge Angle*:")
         .Edit(IDC_TESS_EDGE_ANGLE)
         .Static(-1, "Max Facet Chordal Deviation*:")
@@ -19,7 +19,8 @@ const platform::DialogRegistration tessellationDialog(
         .Edit(IDC_TESS_ASPECT_RATIO)
         .Static(-1, "(*) 0.0 for None")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DTessOptions::DTessOptions(CWnd* parent) : CDialog(IDD, parent) {}

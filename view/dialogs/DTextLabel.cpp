@@ -6,12 +6,13 @@
 
 namespace
 {
-const platform::DialogRegistration textLabelDialog(
-    platform::DialogTemplate(DTextLabel::IDD, "Callout Text", CRect(0, 0, 240, 140))
+const platform::DialogRegistration textLabelDialog([] {
+    return platform::DialogTemplate(DTextLabel::IDD, "Callout Text", CRect(0, 0, 240, 140))
         .Edit(IDC_CALLOUT_TEXT_LINES, ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL,
               CRect(7, 7, 233, 112))
         .DefButton(IDOK, "OK", 0, CRect(7, 119, 57, 133))
-        .Button(IDCANCEL, "Cancel", 0, CRect(183, 119, 233, 133)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(183, 119, 233, 133));
+});
 
 const char* const kTextLabelSection = "Windows";
 const char* const kTextLabelKey = "DTextLabel";

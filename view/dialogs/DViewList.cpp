@@ -12,8 +12,8 @@
 
 namespace
 {
-const platform::DialogRegistration viewListDialog(
-    platform::DialogTemplate(DViewList::IDD, "View List", CRect(0, 0, 260, 200))
+const platform::DialogRegistration viewListDialog([] {
+    return platform::DialogTemplate(DViewList::IDD, "View List", CRect(0, 0, 260, 200))
         .Static(-1, "Views (double-click to change)")
         .List(IDC_VIEW_LIST)
         .Button(IDC_VIEW_ADD_CURRENT, "Add Current")
@@ -22,7 +22,8 @@ const platform::DialogRegistration viewListDialog(
         .Button(IDC_VIEW_DELETE_ALL, "Delete All")
         .Button(IDC_VIEW_RESET_DEFAULTS, "Reset to Defaults")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DViewList::DViewList(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), m_document(document)

@@ -18,8 +18,8 @@
 
 namespace
 {
-const platform::DialogRegistration displayPage(
-    platform::DialogTemplate(DViewProp::IDD, "Display", CRect(0, 0, 330, 300))
+const platform::DialogRegistration displayPage([] {
+    return platform::DialogTemplate(DViewProp::IDD, "Display", CRect(0, 0, 330, 300))
         .Group("Targets")
         .Check(IDC_DISPLAY_TARGET_LABELS, "Display Labels")
         .Check(IDC_DISPLAY_FULL_NAMES, "Use Full Names")
@@ -71,7 +71,8 @@ const platform::DialogRegistration displayPage(
         .Button(IDC_DISPLAY_PERFORMANCE, "Performance Options")
         .Button(IDC_DISPLAY_LANGUAGE, "Language Translation Settings", WS_DISABLED)
         .Button(IDC_DISPLAY_FONT, "Font Settings...")
-        .Button(IDC_DISPLAY_WATCH_ARROWS, "Watch Window Arrows"));
+        .Button(IDC_DISPLAY_WATCH_ARROWS, "Watch Window Arrows");
+});
 } // namespace
 
 DViewProp::DViewProp() : CPropertyPage(IDD)

@@ -15,8 +15,8 @@ namespace
 constexpr DWORD kVertical = UDS_ARROWKEYS;
 constexpr DWORD kHorizontal = UDS_ARROWKEYS | UDS_HORZ;
 
-const platform::DialogRegistration pointOfViewDialog(
-    platform::DialogTemplate(Dview::IDD, "Point of View", CRect(0, 0, 150, 120))
+const platform::DialogRegistration pointOfViewDialog([] {
+    return platform::DialogTemplate(Dview::IDD, "Point of View", CRect(0, 0, 150, 120))
         .Group("View")
         .Group("Zoom")
         .Group("")
@@ -29,7 +29,8 @@ const platform::DialogRegistration pointOfViewDialog(
         .Spin(IDC_POV_TURN_X, kVertical, CRect(100, 35, 112, 75))
         .Spin(IDC_POV_TURN_Y, kHorizontal, CRect(55, 20, 95, 32))
         .Spin(IDC_POV_TURN_Z, kHorizontal, CRect(55, 78, 95, 90))
-        .Static(IDI_POINT_OF_VIEW, "", SS_ICON, CRect(65, 40, 85, 70)));
+        .Static(IDI_POINT_OF_VIEW, "", SS_ICON, CRect(65, 40, 85, 70));
+});
 
 int DeltaOf(const NMHDR* header)
 {

@@ -24,8 +24,8 @@ constexpr const char* kPlacementSection = "Windows";
 constexpr const char* kPlacementKey = "DHover";
 constexpr double kNothing = 1000000.0;
 
-const platform::DialogRegistration hoverDialog(
-    platform::DialogTemplate(DHover::IDD, "Hover", CRect(0, 0, 180, 150))
+const platform::DialogRegistration hoverDialog([] {
+    return platform::DialogTemplate(DHover::IDD, "Hover", CRect(0, 0, 180, 150))
         .Radio(IDC_HOVER_AUTO, "Auto")
         .Radio(IDC_HOVER_POINTS, "Points")
         .Radio(IDC_HOVER_OBJECTS, "Objects")
@@ -43,7 +43,8 @@ const platform::DialogRegistration hoverDialog(
         .Static(IDC_HOVER_Z_LABEL, "Z:")
         .Static(IDC_HOVER_Z, "")
         .Static(IDC_HOVER_MAGNITUDE_LABEL, "Mag:")
-        .Static(IDC_HOVER_MAGNITUDE, ""));
+        .Static(IDC_HOVER_MAGNITUDE, "");
+});
 
 constexpr UINT kClearedTexts[] = {IDC_HOVER_COLLECTION, IDC_HOVER_GROUP,      IDC_HOVER_NAME,
                                   IDC_HOVER_X,          IDC_HOVER_Y,          IDC_HOVER_Z,

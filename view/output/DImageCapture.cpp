@@ -9,8 +9,8 @@
 
 namespace
 {
-const platform::DialogRegistration imageCaptureDialog(
-    platform::DialogTemplate(IDD_IMAGE_CAPTURE, "Image Capture Options", CRect(0, 0, 260, 230))
+const platform::DialogRegistration imageCaptureDialog([] {
+    return platform::DialogTemplate(IDD_IMAGE_CAPTURE, "Image Capture Options", CRect(0, 0, 260, 230))
         .Group("Capture Modes")
         .Radio(IDC_CAPTURE_ENTIRE_SCREEN, "Entire Screen", WS_GROUP)
         .Radio(IDC_CAPTURE_VX_WINDOW, "VX Window")
@@ -33,7 +33,8 @@ const platform::DialogRegistration imageCaptureDialog(
         .Edit(IDC_CAPTURE_PLAYBACK_RATE)
         .EndGroup()
         .DefButton(IDOK, "Create AVI File")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DImageCapture::DImageCapture(ImageCaptureWrapper& recorder) : CDialog(IDD), m_recorder(recorder)

@@ -18,29 +18,31 @@
 
 namespace
 {
-const platform::DialogRegistration
-    armSimulationDialog(platform::DialogTemplate(DArmSimulation::IDD, "Motion Simulation", CRect(0, 0, 230, 130))
-                            .Button(DArmSimulation::kEditProbeTransform, "Edit Probe Transform")
-                            .Button(DArmSimulation::kReset, "Reset")
-                            .Group("CTRL + SHIFT Mouse Drag")
-                            .Static(-1, "Left drag:  Move probe in the plane of the view")
-                            .Static(-1, "Right drag:  Rotate probe about view axis")
-                            .EndGroup()
-                            .DefButton(DArmSimulation::kMeasure, "Measure")
-                            .Button(DArmSimulation::kSettings, "...")
-                            .Button(IDCANCEL, "Done"));
+const platform::DialogRegistration armSimulationDialog([] {
+    return platform::DialogTemplate(DArmSimulation::IDD, "Motion Simulation", CRect(0, 0, 230, 130))
+        .Button(DArmSimulation::kEditProbeTransform, "Edit Probe Transform")
+        .Button(DArmSimulation::kReset, "Reset")
+        .Group("CTRL + SHIFT Mouse Drag")
+        .Static(-1, "Left drag:  Move probe in the plane of the view")
+        .Static(-1, "Right drag:  Rotate probe about view axis")
+        .EndGroup()
+        .DefButton(DArmSimulation::kMeasure, "Measure")
+        .Button(DArmSimulation::kSettings, "...")
+        .Button(IDCANCEL, "Done");
+});
 
-const platform::DialogRegistration armSettingsDialog(platform::DialogTemplate(DArmMeasurementSimulationSettings::IDD,
-                                                                              "Measurement Simulation Settings",
-                                                                              CRect(0, 0, 200, 110))
-                                                         .Static(-1, "Collection")
-                                                         .Edit(DArmMeasurementSimulationSettings::kCollection)
-                                                         .Static(-1, "Group")
-                                                         .Edit(DArmMeasurementSimulationSettings::kGroup)
-                                                         .Static(-1, "Target")
-                                                         .Edit(DArmMeasurementSimulationSettings::kTarget)
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration armSettingsDialog([] {
+    return platform::DialogTemplate(DArmMeasurementSimulationSettings::IDD, "Measurement Simulation Settings",
+                                    CRect(0, 0, 200, 110))
+        .Static(-1, "Collection")
+        .Edit(DArmMeasurementSimulationSettings::kCollection)
+        .Static(-1, "Group")
+        .Edit(DArmMeasurementSimulationSettings::kGroup)
+        .Static(-1, "Target")
+        .Edit(DArmMeasurementSimulationSettings::kTarget)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DArmSimulation::DArmSimulation(CMM& arm)

@@ -14,14 +14,15 @@
 
 namespace
 {
-const platform::DialogRegistration graphicsSettingsDialog(
-    platform::DialogTemplate(DCMMGraphicsSettings::IDD, "Instrument Graphics", CRect(0, 0, 240, 120))
+const platform::DialogRegistration graphicsSettingsDialog([] {
+    return platform::DialogTemplate(DCMMGraphicsSettings::IDD, "Instrument Graphics", CRect(0, 0, 240, 120))
         .Group("Adjust graphical representation (does not affect measurements)")
         .Button(DCMMGraphicsSettings::kRestoreDefault, "Restore default graphical model")
         .Button(DCMMGraphicsSettings::kSolveFromMeasurements, "Solve for graphical model using all measurements in job")
         .Button(DCMMGraphicsSettings::kSolveFromFile, "Solve from .armcaldat file")
         .EndGroup()
-        .DefButton(IDCANCEL, "Done"));
+        .DefButton(IDCANCEL, "Done");
+});
 
 const char* const kFileFilter = "Arm Cal Data (*.armcaldat)|*.armcaldat|All files|*.*||";
 

@@ -9,14 +9,14 @@
 
 namespace
 {
-const platform::DialogRegistration cmmUncertaintyDialog(platform::DialogTemplate(DCMMUncertainty::IDD,
-                                                                                 "CMM Instrument Uncertainty",
-                                                                                 CRect(0, 0, 220, 160))
-                                                            .Group("Enter 1 sigma values")
-                                                            .List(DCMMUncertainty::kList)
-                                                            .EndGroup()
-                                                            .Button(DCMMUncertainty::kEdit, "Edit")
-                                                            .DefButton(IDCANCEL, "Done"));
+const platform::DialogRegistration cmmUncertaintyDialog([] {
+    return platform::DialogTemplate(DCMMUncertainty::IDD, "CMM Instrument Uncertainty", CRect(0, 0, 220, 160))
+        .Group("Enter 1 sigma values")
+        .List(DCMMUncertainty::kList)
+        .EndGroup()
+        .Button(DCMMUncertainty::kEdit, "Edit")
+        .DefButton(IDCANCEL, "Done");
+});
 } // namespace
 
 BOOL DCMMUncertainty::OnInitDialog()

@@ -7,8 +7,8 @@
 
 namespace
 {
-const platform::DialogRegistration auxPropertiesDialog(
-    platform::DialogTemplate(DAuxInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 260, 120))
+const platform::DialogRegistration auxPropertiesDialog([] {
+    return platform::DialogTemplate(DAuxInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 260, 120))
         .Static(-1, "Instrument Number:")
         .Edit(IDC_AUX_PROP_NUMBER, ES_READONLY)
         .Static(-1, "Model:")
@@ -17,7 +17,8 @@ const platform::DialogRegistration auxPropertiesDialog(
         .Edit(IDC_AUX_PROP_PORT, ES_READONLY)
         .Check(IDC_AUX_PROP_ACTIVE, "Measurements Active (if checked, measurements will be used in point calculations)")
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DAuxInstrumentProp::DAuxInstrumentProp(CTDoc* document, AuxiliaryDevice* device, const CString& model,

@@ -6,13 +6,14 @@
 
 namespace
 {
-const platform::DialogRegistration auxShotDialog(platform::DialogTemplate(DAuxShot::IDD, "Auxiliary Data Measurement",
-                                                                          CRect(0, 0, 240, 190))
-                                                     .ListView(IDC_AUX_SHOT_READINGS)
-                                                     .List(IDC_SHOT_DETAILS, LBS_NOTIFY)
-                                                     .Check(IDC_SHOT_ACTIVE, "Use In Calculation")
-                                                     .DefButton(IDOK, "OK")
-                                                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration auxShotDialog([] {
+    return platform::DialogTemplate(DAuxShot::IDD, "Auxiliary Data Measurement", CRect(0, 0, 240, 190))
+        .ListView(IDC_AUX_SHOT_READINGS)
+        .List(IDC_SHOT_DETAILS, LBS_NOTIFY)
+        .Check(IDC_SHOT_ACTIVE, "Use In Calculation")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 DAuxShot::DAuxShot(const BKWObArray<AuxiliaryShotData>* readings, CWnd* parent)

@@ -6,15 +6,17 @@
 
 namespace
 {
-const platform::DialogRegistration levelUncertaintyDialog(
-    platform::DialogTemplate(DDigitalLevelUncertainty::IDD, "Digital Network Level Uncertainty", CRect(0, 0, 200, 100))
+const platform::DialogRegistration levelUncertaintyDialog([] {
+    return platform::DialogTemplate(DDigitalLevelUncertainty::IDD, "Digital Network Level Uncertainty",
+                                    CRect(0, 0, 200, 100))
         .Group("Elevation Measurement")
         .Static(-1, "Error (in job distance units)")
         .Edit(IDC_LEVEL_ELEVATION_ERROR)
         .Static(-1, "Enter 1 sigma values")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DDigitalLevelUncertainty::OnInitDialog()

@@ -7,14 +7,15 @@
 
 namespace
 {
-const platform::DialogRegistration levelShotDialog(platform::DialogTemplate(DLevelShot::IDD, "Level Measurement",
-                                                                            CRect(0, 0, 220, 170))
-                                                       .List(IDC_SHOT_DETAILS, LBS_NOTIFY)
-                                                       .Check(IDC_SHOT_ACTIVE, "Use In Calculation")
-                                                       .Static(-1, "Z")
-                                                       .Edit(IDC_SHOT_VALUE3)
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration levelShotDialog([] {
+    return platform::DialogTemplate(DLevelShot::IDD, "Level Measurement", CRect(0, 0, 220, 170))
+        .List(IDC_SHOT_DETAILS, LBS_NOTIFY)
+        .Check(IDC_SHOT_ACTIVE, "Use In Calculation")
+        .Static(-1, "Z")
+        .Edit(IDC_SHOT_VALUE3)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DLevelShot::OnInitDialog()

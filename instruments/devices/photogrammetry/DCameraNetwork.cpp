@@ -25,8 +25,8 @@
 
 namespace
 {
-const platform::DialogRegistration cameraNetworkDialog(
-    platform::DialogTemplate(DCameraNetwork::IDD, "Camera Network Configuration", CRect(0, 0, 520, 260))
+const platform::DialogRegistration cameraNetworkDialog([] {
+    return platform::DialogTemplate(DCameraNetwork::IDD, "Camera Network Configuration", CRect(0, 0, 520, 260))
         .ListView(IDC_CAMLIST_LIST)
         .Button(IDC_CAMLIST_LOAD, "Load Cameras")
         .Button(IDC_CAMLIST_SAVE, "Save Cameras")
@@ -45,7 +45,8 @@ const platform::DialogRegistration cameraNetworkDialog(
         .EndGroup()
         .Button(IDC_CAMLIST_UNCHECK_ALL, "Un-Check All")
         .Button(IDC_CAMLIST_CHECK_ALL, "Check All")
-        .Button(IDCANCEL, "Done"));
+        .Button(IDCANCEL, "Done");
+});
 
 const platform::MenuRegistration cameraMenu(
     IDR_CAMERA_NETWORK_MENU,

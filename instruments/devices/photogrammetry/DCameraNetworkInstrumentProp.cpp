@@ -22,8 +22,8 @@
 
 namespace
 {
-const platform::DialogRegistration cameraNetworkProperties(
-    platform::DialogTemplate(DCameraNetworkInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 300, 300))
+const platform::DialogRegistration cameraNetworkProperties([] {
+    return platform::DialogTemplate(DCameraNetworkInstrumentProp::IDD, "Instrument Properties", CRect(0, 0, 300, 300))
         .Static(IDC_CAMNET_NUMBER, "")
         .Static(IDC_CAMNET_MODEL, "")
         .Static(IDC_CAMNET_PORT, "")
@@ -47,10 +47,11 @@ const platform::DialogRegistration cameraNetworkProperties(
         .Button(IDC_CAMNET_RUN_BUNDLE, "Run Bundle")
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration cameraParameters(
-    platform::DialogTemplate(DCameraParameters::IDD, "Camera Parameters", CRect(0, 0, 220, 200))
+const platform::DialogRegistration cameraParameters([] {
+    return platform::DialogTemplate(DCameraParameters::IDD, "Camera Parameters", CRect(0, 0, 220, 200))
         .Static(-1, "Focal Length:")
         .Edit(IDC_CAMPAR_FOCAL)
         .Static(IDC_CAMPAR_UNIT_FOCAL, "")
@@ -69,7 +70,8 @@ const platform::DialogRegistration cameraParameters(
         .Static(-1, "Incidence Angle:")
         .Edit(IDC_CAMPAR_INCIDENCE)
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 constexpr int kPropertiesWindow = PersistentWnd::PersistPosition | PersistentWnd::PersistSize;
 

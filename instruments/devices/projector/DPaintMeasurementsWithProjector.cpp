@@ -8,15 +8,16 @@
 
 namespace
 {
-const platform::DialogRegistration paintMeasurementsDialog(
-    platform::DialogTemplate(DPaintMeasurementsWithProjector::IDD, "Paint Measurements", CRect(0, 0, 200, 110))
+const platform::DialogRegistration paintMeasurementsDialog([] {
+    return platform::DialogTemplate(DPaintMeasurementsWithProjector::IDD, "Paint Measurements", CRect(0, 0, 200, 110))
         .Check(IDC_PAINT_BRUSH_ON, "ON (F9)")
         .Button(IDC_PAINT_CLEAR_LAST, "Clear Last (F5)")
         .Button(IDC_PAINT_CLEAR_ALL, "Clear All (F6)")
         .Static(-1, "Cycle Rate (seconds):")
         .Edit(IDC_PAINT_CYCLE_RATE)
         .Button(IDC_PAINT_APPLY, "Apply")
-        .DefButton(IDCANCEL, "Done"));
+        .DefButton(IDCANCEL, "Done");
+});
 } // namespace
 
 DPaintMeasurementsWithProjector::DPaintMeasurementsWithProjector(ModelessDialogTracker* tracker,

@@ -18,92 +18,95 @@ namespace
 {
 const char* const kKinematicsFilter = "VX Kinematics File (*.VXRobKin)|*.VXRobKin|All files|*.*||";
 
-const platform::DialogRegistration deflectionDialog(platform::DialogTemplate(DDeflectionElement::IDD,
-                                                                             "Deflection Element Properties",
-                                                                             CRect(0, 0, 220, 170))
-                                                        .Check(DDeflectionElement::kOn, "Apply Deflection")
-                                                        .Group("Beam Moment of Intertia (in^4)")
-                                                        .Static(-1, "Izz")
-                                                        .Edit(DDeflectionElement::kIzz)
-                                                        .EndGroup()
-                                                        .Group("Joint Torsional Stiffness (deg/100Kin-lb)")
-                                                        .Static(-1, "Kzz")
-                                                        .Edit(DDeflectionElement::kKzz)
-                                                        .EndGroup()
-                                                        .Group("Component Weights (lbs)")
-                                                        .Static(-1, "Link")
-                                                        .Edit(DDeflectionElement::kLinkWeight)
-                                                        .Static(-1, "Joint")
-                                                        .Edit(DDeflectionElement::kJointWeight)
-                                                        .EndGroup()
-                                                        .Static(-1, "Modulus (lb/in^2)")
-                                                        .Edit(DDeflectionElement::kModulus)
-                                                        .DefButton(IDOK, "OK")
-                                                        .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration deflectionDialog([] {
+    return platform::DialogTemplate(DDeflectionElement::IDD, "Deflection Element Properties", CRect(0, 0, 220, 170))
+        .Check(DDeflectionElement::kOn, "Apply Deflection")
+        .Group("Beam Moment of Intertia (in^4)")
+        .Static(-1, "Izz")
+        .Edit(DDeflectionElement::kIzz)
+        .EndGroup()
+        .Group("Joint Torsional Stiffness (deg/100Kin-lb)")
+        .Static(-1, "Kzz")
+        .Edit(DDeflectionElement::kKzz)
+        .EndGroup()
+        .Group("Component Weights (lbs)")
+        .Static(-1, "Link")
+        .Edit(DDeflectionElement::kLinkWeight)
+        .Static(-1, "Joint")
+        .Edit(DDeflectionElement::kJointWeight)
+        .EndGroup()
+        .Static(-1, "Modulus (lb/in^2)")
+        .Edit(DDeflectionElement::kModulus)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration variableDialog(platform::DialogTemplate(DCalibrationVariable::IDD,
-                                                                           "Calibration Variable Properties",
-                                                                           CRect(0, 0, 220, 140))
-                                                      .Static(DCalibrationVariable::kName, "")
-                                                      .Check(DCalibrationVariable::kVary, "Vary During Optimization")
-                                                      .Static(-1, "Value")
-                                                      .Edit(DCalibrationVariable::kValue)
-                                                      .Static(-1, "Perturbation")
-                                                      .Edit(DCalibrationVariable::kPerturbation)
-                                                      .Group("Initial Value")
-                                                      .Edit(DCalibrationVariable::kInitial, WS_DISABLED)
-                                                      .Button(DCalibrationVariable::kRestore, "Restore")
-                                                      .EndGroup()
-                                                      .DefButton(IDOK, "OK")
-                                                      .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration variableDialog([] {
+    return platform::DialogTemplate(DCalibrationVariable::IDD, "Calibration Variable Properties", CRect(0, 0, 220, 140))
+        .Static(DCalibrationVariable::kName, "")
+        .Check(DCalibrationVariable::kVary, "Vary During Optimization")
+        .Static(-1, "Value")
+        .Edit(DCalibrationVariable::kValue)
+        .Static(-1, "Perturbation")
+        .Edit(DCalibrationVariable::kPerturbation)
+        .Group("Initial Value")
+        .Edit(DCalibrationVariable::kInitial, WS_DISABLED)
+        .Button(DCalibrationVariable::kRestore, "Restore")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration
-    entityDialog(platform::DialogTemplate(DKEntProperties::IDD, "Kinematic Entity Properties", CRect(0, 0, 180, 60))
-                     .Button(DKEntProperties::kEditTransform, "Edit Transform")
-                     .DefButton(IDOK, "OK")
-                     .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration entityDialog([] {
+    return platform::DialogTemplate(DKEntProperties::IDD, "Kinematic Entity Properties", CRect(0, 0, 180, 60))
+        .Button(DKEntProperties::kEditTransform, "Edit Transform")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration linkDialog(platform::DialogTemplate(DLinkProperties::IDD, "Robot Link Properties",
-                                                                       CRect(0, 0, 240, 200))
-                                                  .Static(-1, "Name")
-                                                  .Edit(DLinkProperties::kName)
-                                                  .Static(-1, "Alpha i-1")
-                                                  .Edit(DLinkProperties::kAlpha)
-                                                  .Static(-1, "A i-1")
-                                                  .Edit(DLinkProperties::kA)
-                                                  .Static(-1, "D")
-                                                  .Edit(DLinkProperties::kD)
-                                                  .Static(-1, "Theta:  Joint value from encoder")
-                                                  .Edit(DLinkProperties::kTheta)
-                                                  .Static(-1, "Theta offset (encoder zero)")
-                                                  .Edit(DLinkProperties::kThetaOffset)
-                                                  .Static(-1, "Joint uncertainty (1 sigma) in degrees")
-                                                  .Edit(DLinkProperties::kUncertainty)
-                                                  .Button(DLinkProperties::kApply, "Apply")
-                                                  .Button(DLinkProperties::kUndo, "Undo All Changes")
-                                                  .Button(DLinkProperties::kDeflection, "Deflection Model Parameters")
-                                                  .DefButton(IDOK, "OK")
-                                                  .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration linkDialog([] {
+    return platform::DialogTemplate(DLinkProperties::IDD, "Robot Link Properties", CRect(0, 0, 240, 200))
+        .Static(-1, "Name")
+        .Edit(DLinkProperties::kName)
+        .Static(-1, "Alpha i-1")
+        .Edit(DLinkProperties::kAlpha)
+        .Static(-1, "A i-1")
+        .Edit(DLinkProperties::kA)
+        .Static(-1, "D")
+        .Edit(DLinkProperties::kD)
+        .Static(-1, "Theta:  Joint value from encoder")
+        .Edit(DLinkProperties::kTheta)
+        .Static(-1, "Theta offset (encoder zero)")
+        .Edit(DLinkProperties::kThetaOffset)
+        .Static(-1, "Joint uncertainty (1 sigma) in degrees")
+        .Edit(DLinkProperties::kUncertainty)
+        .Button(DLinkProperties::kApply, "Apply")
+        .Button(DLinkProperties::kUndo, "Undo All Changes")
+        .Button(DLinkProperties::kDeflection, "Deflection Model Parameters")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration robotDialog(platform::DialogTemplate(DRobotProperties::IDD, "Robot Properties",
-                                                                        CRect(0, 0, 420, 220))
-                                                   .Group("Kinematic Descriptin (Denavitt-Hartenburg)")
-                                                   .ListView(DRobotProperties::kList)
-                                                   .Button(DRobotProperties::kAddLink, "Add Link")
-                                                   .Button(DRobotProperties::kEdit, "Edit")
-                                                   .Button(DRobotProperties::kDelete, "Delete")
-                                                   .EndGroup()
-                                                   .Group("Kinematics")
-                                                   .Button(DRobotProperties::kSave, "Save Kinematics")
-                                                   .Button(DRobotProperties::kLoad, "Load Kinematics")
-                                                   .Button(DRobotProperties::kExport, "Export as Text")
-                                                   .EndGroup()
-                                                   .Button(DRobotProperties::kHelp, "robotkinematics.htm")
-                                                   .DefButton(IDOK, "OK")
-                                                   .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration robotDialog([] {
+    return platform::DialogTemplate(DRobotProperties::IDD, "Robot Properties", CRect(0, 0, 420, 220))
+        .Group("Kinematic Descriptin (Denavitt-Hartenburg)")
+        .ListView(DRobotProperties::kList)
+        .Button(DRobotProperties::kAddLink, "Add Link")
+        .Button(DRobotProperties::kEdit, "Edit")
+        .Button(DRobotProperties::kDelete, "Delete")
+        .EndGroup()
+        .Group("Kinematics")
+        .Button(DRobotProperties::kSave, "Save Kinematics")
+        .Button(DRobotProperties::kLoad, "Load Kinematics")
+        .Button(DRobotProperties::kExport, "Export as Text")
+        .EndGroup()
+        .Button(DRobotProperties::kHelp, "robotkinematics.htm")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel");
+});
 
-const platform::DialogRegistration toolMethodDialog(
-    platform::DialogTemplate(DRobotToolMeasMethod::IDD, "Tool Measurement Definition", CRect(0, 0, 240, 130))
+const platform::DialogRegistration toolMethodDialog([] {
+    return platform::DialogTemplate(DRobotToolMeasMethod::IDD, "Tool Measurement Definition", CRect(0, 0, 240, 130))
         .Static(-1, "During calibration, you will measure the tool from a variety of poses.  In this step, we define "
                     "those measurements relative to the tool coordinate system.  If you have a probing system that "
                     "measures a complete transformation, select frame.")
@@ -112,7 +115,8 @@ const platform::DialogRegistration toolMethodDialog(
         .Radio(DRobotToolMeasMethod::kFrame, "Frame on the tool")
         .EndGroup()
         .DefButton(DRobotToolMeasMethod::kSelectNominals, "Select Nominals")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 
 void RedrawCurrentView()
 {

@@ -11,14 +11,15 @@
 
 namespace
 {
-const platform::DialogRegistration robotWrapperDialog(
-    platform::DialogTemplate(DVXRobotWrapper::IDD, "Veltrane Robot Calibration", CRect(0, 0, 240, 150))
+const platform::DialogRegistration robotWrapperDialog([] {
+    return platform::DialogTemplate(DVXRobotWrapper::IDD, "Veltrane Robot Calibration", CRect(0, 0, 240, 150))
         .Button(DVXRobotWrapper::kDefineKinematics, "Define Robot Kinematics")
         .Button(DVXRobotWrapper::kToolMethod, "    1) Define Tool Measurement Method")
         .Button(DVXRobotWrapper::kLoadJointSets, "    2) Load Calibration Joint Sets")
         .Button(DVXRobotWrapper::kSelectMeasurements, "    3) Select Corresponding Tool Measurements")
         .Button(DVXRobotWrapper::kRunCalibration, "    4) Run Calibration and Uncertainty Analysis")
-        .DefButton(IDCANCEL, "Done"));
+        .DefButton(IDCANCEL, "Done");
+});
 } // namespace
 
 DVXRobotWrapper::DVXRobotWrapper(VXRobotWrapper& wrapper)

@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration uncertEdmDialog(
-    platform::DialogTemplate(DUncertEDM::IDD, "Tracker / EDM Theodolite Uncertainty", CRect(0, 0, 220, 150))
+const platform::DialogRegistration uncertEdmDialog([] {
+    return platform::DialogTemplate(DUncertEDM::IDD, "Tracker / EDM Theodolite Uncertainty", CRect(0, 0, 220, 150))
         .Group("Enter 1 sigma values")
         .Static(-1, "Horizontal Angle (arc sec.)")
         .Edit(IDC_UNCERT_HORIZONTAL)
@@ -19,7 +19,8 @@ const platform::DialogRegistration uncertEdmDialog(
         .Edit(IDC_UNCERT_DISTANCE_PPM)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DUncertEDM::OnInitDialog()

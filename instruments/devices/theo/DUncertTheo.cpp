@@ -6,8 +6,8 @@
 
 namespace
 {
-const platform::DialogRegistration uncertTheoDialog(
-    platform::DialogTemplate(DUncertTheo::IDD, "Theodolite Uncertainty", CRect(0, 0, 200, 110))
+const platform::DialogRegistration uncertTheoDialog([] {
+    return platform::DialogTemplate(DUncertTheo::IDD, "Theodolite Uncertainty", CRect(0, 0, 200, 110))
         .Group("Enter 1 sigma values")
         .Static(-1, "Horizontal Angle (arc sec.)")
         .Edit(IDC_UNCERT_HORIZONTAL)
@@ -15,7 +15,8 @@ const platform::DialogRegistration uncertTheoDialog(
         .Edit(IDC_UNCERT_VERTICAL)
         .EndGroup()
         .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+        .Button(IDCANCEL, "Cancel");
+});
 } // namespace
 
 BOOL DUncertTheo::OnInitDialog()

@@ -13,8 +13,8 @@ namespace column_chooser
 {
 namespace
 {
-const platform::DialogRegistration columnChooserDialog(
-    platform::DialogTemplate(DColChooser::IDD, "Select a column(s)", CRect(0, 0, 170, 225))
+const platform::DialogRegistration columnChooserDialog([] {
+    return platform::DialogTemplate(DColChooser::IDD, "Select a column(s)", CRect(0, 0, 170, 225))
         .WithFont("MS Shell Dlg", 8)
         .Static(IDC_CHOOSER_DATABASE_TITLE, "Database", SS_CENTER, CRect(7, 7, 163, 15))
         .Static(IDC_CHOOSER_DATABASE_NAME, "", SS_CENTER, CRect(7, 18, 163, 26))
@@ -24,7 +24,8 @@ const platform::DialogRegistration columnChooserDialog(
         .List(IDC_COL_CHOOSER_LIST, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, {}, CRect(7, 67, 163, 181))
         .Edit(IDC_COL_CHOOSER_FILTER, ES_AUTOHSCROLL, CRect(7, 182, 163, 196))
         .DefButton(IDOK, "OK", 0, CRect(59, 204, 109, 218))
-        .Button(IDCANCEL, "Cancel", 0, CRect(113, 204, 163, 218)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(113, 204, 163, 218));
+});
 } // namespace
 } // namespace column_chooser
 

@@ -9,11 +9,12 @@ namespace data_source_chooser
 {
 namespace
 {
-const platform::DialogRegistration dataSourceChooserDialog(
-    platform::DialogTemplate(DDataSourceChooser::IDD, "Select Data Source", CRect(0, 0, 220, 200))
+const platform::DialogRegistration dataSourceChooserDialog([] {
+    return platform::DialogTemplate(DDataSourceChooser::IDD, "Select Data Source", CRect(0, 0, 220, 200))
         .List(IDC_DATA_SOURCE_LIST, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, {}, CRect(7, 7, 213, 173))
         .DefButton(IDOK, "OK", 0, CRect(109, 179, 159, 193))
-        .Button(IDCANCEL, "Cancel", 0, CRect(163, 179, 213, 193)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(163, 179, 213, 193));
+});
 } // namespace
 } // namespace data_source_chooser
 

@@ -13,8 +13,8 @@ namespace table_chooser
 {
 namespace
 {
-const platform::DialogRegistration tableChooserDialog(
-    platform::DialogTemplate(DTableChooser::IDD, "Select a Table", CRect(0, 0, 170, 222))
+const platform::DialogRegistration tableChooserDialog([] {
+    return platform::DialogTemplate(DTableChooser::IDD, "Select a Table", CRect(0, 0, 170, 222))
         .WithFont("MS Shell Dlg", 8)
         .Static(IDC_CHOOSER_DATABASE_TITLE, "Database", SS_CENTER, CRect(7, 7, 163, 15))
         .Static(IDC_CHOOSER_DATABASE_NAME, "", SS_CENTER, CRect(7, 18, 163, 26))
@@ -22,7 +22,8 @@ const platform::DialogRegistration tableChooserDialog(
         .List(IDC_TABLE_CHOOSER_LIST, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, {}, CRect(7, 48, 163, 178))
         .Edit(IDC_TABLE_CHOOSER_FILTER, ES_AUTOHSCROLL, CRect(7, 179, 163, 193))
         .DefButton(IDOK, "OK", 0, CRect(59, 201, 109, 215))
-        .Button(IDCANCEL, "Cancel", 0, CRect(113, 201, 163, 215)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(113, 201, 163, 215));
+});
 } // namespace
 } // namespace table_chooser
 

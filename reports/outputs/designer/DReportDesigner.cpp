@@ -22,23 +22,26 @@
 
 namespace
 {
-const platform::DialogRegistration designerDialog(
-    platform::DialogTemplate(DReportDesigner::IDD, "Veltrane Report Designer", CRect(0, 0, 430, 320))
+const platform::DialogRegistration designerDialog([] {
+    return platform::DialogTemplate(DReportDesigner::IDD, "Veltrane Report Designer", CRect(0, 0, 430, 320))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE)
         .Button(IDC_DESIGNER_PRINT, "Print", 0, CRect(7, 3, 57, 17))
         .Button(IDC_DESIGNER_SETTINGS, "Settings", 0, CRect(63, 3, 113, 17))
         .Button(IDC_DESIGNER_PDF_EXPORT, "PDF Export", 0, CRect(118, 3, 168, 17))
         .Button(IDC_DESIGNER_QUICK_TIPS, "Quick Tips", 0, CRect(173, 3, 223, 17))
         // A hidden default button takes Enter so that it reaches no other button.
-        .DefButton(IDC_DESIGNER_DEFAULT, "", 0, CRect(0, 0, 1, 1)));
+        .DefButton(IDC_DESIGNER_DEFAULT, "", 0, CRect(0, 0, 1, 1));
+});
 
-const platform::DialogRegistration settingsDialog(
-    platform::DialogTemplate(DReportDesignerSettings::IDD, "Report Designer Settings Dialog", CRect(0, 0, 200, 110))
+const platform::DialogRegistration settingsDialog([] {
+    return platform::DialogTemplate(DReportDesignerSettings::IDD, "Report Designer Settings Dialog",
+                                    CRect(0, 0, 200, 110))
         .Button(IDC_DESIGNER_TABULAR_FONT, "Tabular", 0, CRect(10, 10, 90, 24))
         .Button(IDC_DESIGNER_TEXT_FONT, "Text", 0, CRect(100, 10, 180, 24))
         .Check(IDC_DESIGNER_HORIZONTAL_LINES, "Display Tables With Horizontal Lines", 0, CRect(10, 34, 190, 46))
         .Button(IDC_DESIGNER_PAGE_SETUP, "Page Setup", 0, CRect(10, 56, 90, 70))
-        .DefButton(IDOK, "Done", 0, CRect(100, 86, 180, 100)));
+        .DefButton(IDOK, "Done", 0, CRect(100, 86, 180, 100));
+});
 
 constexpr int kViewGap = 8;
 
