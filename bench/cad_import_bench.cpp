@@ -1,5 +1,5 @@
-// Import of a STEP model of 1024 faces into a job, its memory, and closest-point and ray queries on
-// imported models of about a thousand faces.
+// Import of a STEP model of 1024 faces into a job, its memory and its pace against the reader alone, and
+// closest-point and ray queries on imported models of about a thousand faces.
 #include "bench/BenchFiles.h"
 #include "SampleModels.h"
 #include "document/CTDoc.h"
@@ -11,8 +11,12 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -59,6 +63,52 @@ void BM_ImportStep1024Faces(benchmark::State& state)
     state.counters["job_heap_MB"] = growth;
 }
 BENCHMARK(BM_ImportStep1024Faces)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The import into a job against Open CASCADE's STEP reader alone on the same file (read, transfer, one
+// shape held), alternated in one run: the median of the per-run time ratios; the job's heap with its
+// faces, the reader program's peak resident size and the reader alone's heap while it holds its model.
+void BM_ImportStepAgainstTheReaderAlone(benchmark::State& state)
+{
+    ModelPath();
+    std::vector<double> ratios;
+    double jobHeap = 0.0, aloneHeap = 0.0;
+    for (auto _ : state) {
+        double before = HeapMegabytes();
+        long faces = 0;
+        const double alone = Seconds([&] {
+            faces = sample::ReadStepAlone(ModelPath(), [&] { aloneHeap = HeapMegabytes() - before; });
+        });
+        before = HeapMegabytes();
+        std::unique_ptr<CTDoc> job;
+        const double imported = Seconds([&] { job = ImportedJob(); });
+        jobHeap = HeapMegabytes() - before;
+        if (faces != 1024) {
+            state.SkipWithError("the reader alone did not read the model");
+            return;
+        }
+        ratios.push_back(imported / alone);
+    }
+    struct rusage children {};
+    getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["time_ratio"] = Median(ratios);
+    state.counters["job_heap_MB"] = jobHeap;
+    state.counters["reader_program_peak_MB"] = double(children.ru_maxrss) / 1024.0;
+    state.counters["reader_alone_heap_MB"] = aloneHeap;
+}
+BENCHMARK(BM_ImportStepAgainstTheReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void BM_ClosestPointOn1024Faces(benchmark::State& state)
 {

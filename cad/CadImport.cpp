@@ -14,6 +14,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,7 +76,34 @@ CString ImportLogPath()
     return path;
 }
 
-int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, bool summarySuppressed)
+// What the reader said of the file, for the operator: its first few notes, one a line.
+CString ReaderNotes(const HwMessageLogger& logger)
+{
+    constexpr size_t kMostLines = 8;
+    const std::vector<std::string> notes = logger.Notes();
+    CString text;
+    for (size_t i = 0; i < notes.size() && i < kMostLines; ++i)
+        text += "\n" + CString(notes[i].c_str());
+    if (notes.size() > kMostLines)
+        text += "\n" + BKWLang.Get("(more in the import log)");
+    return text;
+}
+
+// The job log's entry of what the reader said.
+void LogReaderNotes(CTDoc& document, const FormatTexts& texts, const HwMessageLogger& logger)
+{
+    CStringArray lines;
+    for (const std::string& note : logger.Notes())
+        lines.Add(note.c_str());
+    if (lines.GetSize() > 0) {
+        CString heading;
+        heading.Format(BKWLang.Get("%s reader messages").GetString(), texts.name);
+        document.AddLogEntryWithLines(heading, lines, LogEntry::eFileEvent);
+    }
+}
+
+int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, bool summarySuppressed,
+           CString* report)
 {
     CADFlags& flags = *document.m_pCADFlags;
     const FormatTexts texts = Texts(format);
@@ -137,10 +165,21 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
     CString entry;
     entry.Format(BKWLang.Get(status == IW_SUCCESS ? texts.success : texts.failure).GetString(), path.GetString());
     document.AddLogEntry(entry, LogEntry::eFileEvent);
-    if (status == IW_ERR_FILE) {
-        CString message;
-        message.Format(BKWLang.Get("The %s file could not be read: %s").GetString(), texts.name, path.GetString());
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    LogReaderNotes(document, texts, logger);
+    // What was read, or why nothing could be (a stop the operator chose says nothing more).
+    if (status == IW_SUCCESS || status == IW_ERR_FILE) {
+        CString outcome;
+        outcome.Format(
+            BKWLang.Get(status == IW_SUCCESS ? "The %s file was imported: %s" : "The %s file could not be read: %s")
+                .GetString(),
+            texts.name, path.GetString());
+        outcome += ReaderNotes(logger);
+        if (report)
+            *report = outcome;
+        else if (status == IW_ERR_FILE)
+            AfxMessageBox(outcome, MB_OK | MB_ICONEXCLAMATION);
+        else if (!silent)
+            AfxMessageBox(outcome, MB_OK | MB_ICONINFORMATION);
     }
     receptacle.reset();
     document.RenumberNewFaceIds(before);
@@ -149,24 +188,24 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
 
 } // namespace
 
-int CTDoc::ImportIGESFile(const CString& path, bool silent)
+int CTDoc::ImportIGESFile(const CString& path, bool silent, CString* report)
 {
-    return Import(*this, CadFormat::Iges, path, silent, silent);
+    return Import(*this, CadFormat::Iges, path, silent, silent, report);
 }
 
-int CTDoc::ImportSTEPFile(const CString& path, bool silent, bool summarySuppressed)
+int CTDoc::ImportSTEPFile(const CString& path, bool silent, bool summarySuppressed, CString* report)
 {
-    return Import(*this, CadFormat::Step, path, silent, summarySuppressed);
+    return Import(*this, CadFormat::Step, path, silent, summarySuppressed, report);
 }
 
 int CTDoc::ImportSATFile(const CString& path, bool silent)
 {
-    return Import(*this, CadFormat::Sat, path, silent, false);
+    return Import(*this, CadFormat::Sat, path, silent, false, nullptr);
 }
 
 int CTDoc::ImportVDAFile(const CString& path, bool silent)
 {
-    return Import(*this, CadFormat::Vda, path, silent, false);
+    return Import(*this, CadFormat::Vda, path, silent, false, nullptr);
 }
 
 int CTDoc::ImportFileByExtension(const CString& path, bool merge)

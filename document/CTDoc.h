@@ -2412,10 +2412,11 @@ public:
 
     // ---- CAD imports (cad/CadImport.cpp) ----
     // Each asks for the import options (unless silent), records the file in the job's CAD source
-    // list, reads it through the kernel's reader into the active collection and logs the outcome;
-    // 1 when the file was imported, 0 when not.
-    int ImportIGESFile(const CString& path, bool silent);
-    int ImportSTEPFile(const CString& path, bool silent, bool summarySuppressed);
+    // list, reads it through the kernel's reader into the active collection and logs the outcome with
+    // what the reader said of the file; 1 when the file was imported, 0 when not. Given a report, the
+    // outcome goes there (for the caller to show) and no message box is shown for a failed read.
+    int ImportIGESFile(const CString& path, bool silent, CString* report = nullptr);
+    int ImportSTEPFile(const CString& path, bool silent, bool summarySuppressed, CString* report = nullptr);
     int ImportSATFile(const CString& path, bool silent);
     int ImportVDAFile(const CString& path, bool silent);
     // Imports, opens or hands on a file by its extension (compared without regard to case).

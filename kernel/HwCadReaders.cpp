@@ -1,11 +1,6 @@
 #include "kernel/HwCadReaders.h"
 
-#include "kernel/HwCadReaderModule.h"
-#include "kernel/KernelModule.h"
-
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <Message_PrinterOStream.hxx>
+#include "kernel/HwCadReaderProgram.h"
 
 #include <cstdio>
 #include <fstream>
@@ -18,22 +13,59 @@ HwMessageLogger::HwMessageLogger(const std::string& path, bool append)
 
 void HwMessageLogger::Log(const std::string& line)
 {
+    m_lines.push_back({line, false});
     if (m_out)
         m_out << line << '\n' << std::flush;
 }
 
+void HwMessageLogger::Note(const std::string& line)
+{
+    Log(line);
+    m_lines.back().note = true;
+}
+
+std::vector<std::string> HwMessageLogger::Notes() const
+{
+    std::vector<std::string> notes;
+    for (const Line& line : m_lines)
+        if (line.note)
+            notes.push_back(line.text);
+    return notes;
+}
+
 bool HwIsReaderInstalled(int format) { return format == 1 || format == 3; }
+
+namespace
+{
+
+// Whether the text starts as a STEP file: "ISO-10303-21;" after an optional byte-order mark, blanks and
+// comments, as the STEP reader skips them.
+bool IsStepStart(const std::string& head)
+{
+    size_t at = head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (;;) {
+        at = head.find_first_not_of(" \t\r\n\f\v", at);
+        if (at == std::string::npos || head.compare(at, 2, "/*") != 0)
+            break;
+        const size_t end = head.find("*/", at + 2);
+        if (end == std::string::npos)
+            return false;
+        at = end + 2;
+    }
+    return at != std::string::npos && head.compare(at, 13, "ISO-10303-21;") == 0;
+}
+
+} // namespace
 
 int HwDetectCadFormat(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    std::string head(4096, '\0');
+    std::string head(65536, '\0');
     in.read(head.data(), std::streamsize(head.size()));
     head.resize(size_t(in.gcount()));
     if (head.empty())
         return 0;
-    size_t start = head.find_first_not_of(" \t\r\n");
-    if (start != std::string::npos && head.compare(start, 13, "ISO-10303-21;") == 0)
+    if (IsStepStart(head))
         return 3;
     // IGES: fixed 80-column records, the first one of the start section ('S' in column 73).
     size_t end = head.find_first_of("\r\n");
@@ -48,51 +80,16 @@ int HwDetectCadFormat(const std::string& path)
     return 0;
 }
 
-namespace
-{
-
-// The translators report through their own log, not the console.
-[[maybe_unused]] const bool quietTranslators = [] {
-    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-    return true;
-}();
-
-// The reader's module, loaded on first use and kept to the program's end: its entry, or null with the
-// reason.
-ReadCadFile LoadReaderModule(std::string& error)
-{
-    static std::string failure;
-    static const auto read = reinterpret_cast<ReadCadFile>(
-        kernel::LoadModuleEntry(VELTRANE_CAD_READER_MODULE, VELTRANE_CAD_READER_MODULE_NAME,
-                                "veltrane_read_cad_file", failure));
-    error = failure;
-    return read;
-}
-
-IwStatus ReadThroughModule(int format, const char* formatName, const std::string& path, HwMessageLogger& logger,
-                           HwTSLibReceptacleInterface& receptacle)
-{
-    std::string error;
-    const ReadCadFile read = LoadReaderModule(error);
-    if (!read) {
-        logger.Log(std::string("The ") + formatName + " reader is not installed: " + error);
-        return IW_ERR_NOT_SUPPORTED;
-    }
-    return read(format, &path, &logger, &receptacle);
-}
-
-} // namespace
-
 IwStatus hwiges_ReadIges(IwContext&, const std::string& path, int, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle)
 {
-    return ReadThroughModule(1, "IGES", path, logger, receptacle);
+    return kernel::ReadInReaderProgram(1, "IGES", path, logger, receptacle);
 }
 
 IwStatus HwTSLibStepRead(IwContext&, const std::string& path, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle)
 {
-    return ReadThroughModule(3, "STEP", path, logger, receptacle);
+    return kernel::ReadInReaderProgram(3, "STEP", path, logger, receptacle);
 }
 
 IwStatus HwTSLibSatRead(IwContext&, const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface&)

@@ -5,26 +5,45 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 class IwContext;
 
+// What a reader met: every line goes to the log file; the lines about the file's own content (its
+// checks, the reason a read failed) are also kept for the operator.
 class HwMessageLogger
 {
 public:
-    // Writes to the file at path (replacing an earlier log); an empty path logs nothing.
+    // Writes to the file at path (replacing an earlier log); an empty path writes no file.
     HwMessageLogger(const std::string& path, bool append);
     void Log(const std::string& line);
+    // Logs the line and keeps it for the operator.
+    void Note(const std::string& line);
+
+    struct Line
+    {
+        std::string text;
+        bool note;
+    };
+    // Every line logged, in order.
+    const std::vector<Line>& Lines() const { return m_lines; }
+    std::vector<std::string> Notes() const;
 
 private:
     std::ofstream m_out;
+    std::vector<Line> m_lines;
 };
 
 // Whether this installation has a reader for the format (1 IGES, 2 VDA-FS, 3 STEP, 4 SAT).
 bool HwIsReaderInstalled(int format);
 
-// The format a file's content shows: 1 IGES, 2 VDA-FS, 3 STEP, 4 SAT, 0 none of them or unreadable.
+// The format a file's content shows: 1 IGES, 2 VDA-FS, 3 STEP, 4 SAT, 0 none of them or unreadable. A STEP
+// file may start with a byte-order mark, blanks and comments before its "ISO-10303-21;".
 int HwDetectCadFormat(const std::string& path);
 
+// The IGES and STEP readers run in a process of their own (the reader program), so that a fault on a
+// damaged file ends that process and the read answers IW_ERR_FILE with the reason noted; the entities
+// reach the receptacle only once the whole file was read.
 IwStatus hwiges_ReadIges(IwContext& context, const std::string& path, int options, HwMessageLogger& logger,
                          HwTSLibReceptacleInterface& receptacle);
 IwStatus HwTSLibStepRead(IwContext& context, const std::string& path, HwMessageLogger& logger,

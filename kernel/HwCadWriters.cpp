@@ -3,10 +3,20 @@
 #include "kernel/HwCadWriterSession.h"
 #include "kernel/KernelModule.h"
 
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+
 namespace
 {
 
 constexpr int kIges = 1, kStep = 3;
+
+// The translators report through their own log, not the console.
+[[maybe_unused]] const bool quietTranslators = [] {
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+    return true;
+}();
 
 // The writer's module, loaded on first use and kept to the program's end: its factory, or null with
 // the reason.

@@ -17,7 +17,7 @@ namespace
 // The library stays loaded to the program's end.
 void* Open(const lazyload::LazyLibrary& library)
 {
-    const int flags = RTLD_NOW | RTLD_LOCAL | (library.ownSymbolsFirst ? RTLD_DEEPBIND : 0);
+    const int flags = RTLD_NOW | RTLD_LOCAL;
     void* handle = library.path ? dlopen(library.path, flags) : nullptr;
     if (!handle)
         handle = dlopen(library.soname, flags);

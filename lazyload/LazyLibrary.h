@@ -14,7 +14,6 @@ struct LazyLibrary
     const char* soname;       // by its name on the library path
     const char* const* names; // the entries' functions
     void** slots;             // where the entries jump
-    bool ownSymbolsFirst;     // the library and what it loads look up symbols among themselves first
     std::once_flag opened{};
     void* handle = nullptr;
 };

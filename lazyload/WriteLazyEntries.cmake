@@ -1,7 +1,7 @@
 # Writes the entries of a library loaded at the first call (see LazyLibrary.h): for every function the
 # library defines, a hidden function of the same name that jumps through its slot, the slot first
 # pointing to a stub that hands the library and the slot's index to veltrane_lazy_resolve. Run as
-#   cmake -DNM=nm -DOBJDUMP=objdump -DID=kernel -DLIBRARY=libkernel.so [-DPATH=path] [-DOWN_SYMBOLS_FIRST=ON]
+#   cmake -DNM=nm -DOBJDUMP=objdump -DID=kernel -DLIBRARY=libkernel.so [-DPATH=path]
 #     -DOUTPUT=out.cpp -P WriteLazyEntries.cmake
 # PATH is where the library is loaded from first; else it is found by its name (its SONAME).
 execute_process(COMMAND ${NM} -D --defined-only --format=posix ${LIBRARY}
@@ -49,11 +49,6 @@ if(PATH)
 else()
   set(path "nullptr")
 endif()
-if(OWN_SYMBOLS_FIRST)
-  set(own_first true)
-else()
-  set(own_first false)
-endif()
 
 set(text "// Made by WriteLazyEntries.cmake from ${LIBRARY}.
 #include \"lazyload/LazyLibrary.h\"
@@ -79,7 +74,7 @@ ${names}};
 
 extern \"C\" {
 __attribute__((visibility(\"hidden\"))) extern void* ${slots_name}[];
-__attribute__((visibility(\"hidden\"))) lazyload::LazyLibrary ${library}{${path}, \"${soname}\", names, ${slots_name}, ${own_first}};
+__attribute__((visibility(\"hidden\"))) lazyload::LazyLibrary ${library}{${path}, \"${soname}\", names, ${slots_name}};
 }
 ")
 # Written only when it changes, so that a library rebuilt with the same functions relinks nothing.

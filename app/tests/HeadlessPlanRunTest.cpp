@@ -402,7 +402,7 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
 }
 
 // The libraries the program loads at their first use, by their files' names: the desktop host, the
-// geometry kernel, the CAD modules, the offscreen OpenGL library and the libraries of workbooks, databases,
+// geometry kernel, the CAD writer module, the offscreen OpenGL library and the libraries of workbooks, databases,
 // pictures, drawing and passwords: Qt, Open CASCADE, its data exchange, document and visualisation libraries,
 // the image codecs they load, OSMesa, LLVM, GLU, libxlsxwriter, libzip, libcrypto, unixODBC, libjpeg, cairo
 // (with the X libraries it loads) and FreeType come only when windows open, geometry is first worked, a CAD
@@ -412,7 +412,7 @@ std::vector<std::string> FirstUseLibraries()
 {
     std::vector<std::string> libraries = {
         "libveltrane_gui",     "libQt6",    "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage",
-        "libkernel_cadreader", "libTKIGES", "libTKSTEP",           "libOSMesa", "libLLVM",  "libGLU",
+        "libTKIGES", "libTKSTEP",           "libOSMesa", "libLLVM",  "libGLU",
         "libxlsxwriter",       "libzip",    "libcrypto",           "libodbc",   "libjpeg",  "libcairo",
         "libfreetype",         "libX11"};
 #ifndef VELTRANE_KERNEL_LOADED_AT_START

@@ -141,6 +141,7 @@ TEST_F(CadImport, MenuCommandImportsEveryChosenFileInOrder)
             UserActions::Click(dialog, IDOK);
         });
         ui.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
+        ui.AnswerMessageBox(IDOK, "Read 11 faces in 3 shells");
     }
     doc.OnCmdMsg(ID_FILE_IMPORT_STEP, CN_COMMAND, nullptr, nullptr);
     ASSERT_EQ(3, doc.m_objectSourceNames.GetSize());
@@ -167,6 +168,7 @@ TEST_F(CadImport, IgesImportAsksOptionsShowsSummaryAndScalesToTheJobUnit)
         UserActions::Click(summary, IDOK);
     });
     ui.AnswerMessageBox(IDYES, "File units differ from job units");
+    ui.AnswerMessageBox(IDOK, ("The IGES file was imported: " + path).c_str());
     ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), false));
     ExpectSameFaces(Surfaces(), path, sample::Format::Iges, 1.0 / 25.4);
 }
@@ -358,6 +360,7 @@ TEST_F(CadImport, IgesPlanesArriveAsPlanesWhenTheOptionsAskForPlanes)
             UserActions::Click(dialog, IDOK);
         });
         ui.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
+        ui.AnswerMessageBox(IDOK, "The IGES file was imported");
         ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), false));
     };
     auto made = [&]<class Kind>(Kind*) {

@@ -1,6 +1,4 @@
-// The IGES and STEP readers' translation through Open CASCADE's data exchange, a module the kernel
-// loads when a file is first read.
-#include "kernel/HwCadReaderModule.h"
+#include "kernel/module/HwCadReaderTranslation.h"
 
 #include "kernel/BrepData.h"
 #include "kernel/CurveData.h"
@@ -19,6 +17,8 @@
 #include <IGESData_IGESModel.hxx>
 #include <IGESGeom_Plane.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_CheckIterator.hxx>
 #include <Interface_EntityIterator.hxx>
 #include <Interface_Graph.hxx>
 #include <gp_GTrsf.hxx>
@@ -39,9 +39,11 @@
 #include <TopoDS_Iterator.hxx>
 #include <Transfer_TransientProcess.hxx>
 #include <XSControl_TransferReader.hxx>
+#include <XSControl_Reader.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <gp_Ax3.hxx>
 #include <gp_Circ.hxx>
@@ -198,7 +200,7 @@ private:
 IwStatus PassAll(std::vector<Entity>& entities, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger)
 {
     if (entities.empty()) {
-        logger.Log("No geometry could be read from the file.");
+        logger.Note("No geometry could be read from the file.");
         return IW_ERR_FILE;
     }
     EntityPasser passer(receptacle, logger);
@@ -389,20 +391,79 @@ void StepPlanes(const STEPControl_Reader& reader, std::vector<Entity>& entities)
             entities.push_back(plane);
 }
 
-IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format)
+// The file's check messages for the operator: each text once, with the entity it was first met on and how
+// many more; only the first few texts.
+void NoteChecks(const Interface_CheckIterator& checks, HwMessageLogger& logger)
+{
+    constexpr size_t kMostTexts = 8;
+    struct Seen
+    {
+        std::string text;
+        int entity;
+        int more;
+    };
+    std::vector<Seen> seen;
+    long others = 0;
+    auto add = [&](const char* kind, const char* message, int entity) {
+        const std::string text = std::string(kind) + ": " + message;
+        for (Seen& s : seen)
+            if (s.text == text)
+                return void(++s.more);
+        if (seen.size() < kMostTexts)
+            seen.push_back({text, entity, 0});
+        else
+            ++others;
+    };
+    for (checks.Start(); checks.More(); checks.Next()) {
+        const Handle(Interface_Check)& check = checks.Value();
+        for (int i = 1; i <= check->NbFails(); ++i)
+            add("Fail", check->CFail(i), checks.Number());
+        for (int i = 1; i <= check->NbWarnings(); ++i)
+            add("Warning", check->CWarning(i), checks.Number());
+    }
+    for (const Seen& s : seen)
+        logger.Note(s.text + (s.entity > 0 ? " (entity #" + std::to_string(s.entity) + ")" : std::string()) +
+                    (s.more > 0 ? " and " + std::to_string(s.more) + " more alike" : std::string()));
+    if (others > 0)
+        logger.Note(std::to_string(others) + " further messages are in the import log.");
+}
+
+void NoteTransferChecks(const XSControl_Reader& reader, HwMessageLogger& logger)
+{
+    const Handle(XSControl_TransferReader)& transfers = reader.WS()->TransferReader();
+    if (!transfers.IsNull() && !transfers->TransientProcess().IsNull())
+        NoteChecks(transfers->TransientProcess()->CheckList(false), logger);
+}
+
+// A file the reader refused: why, and its load messages.
+IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format, IFSelect_ReturnStatus status,
+                    const XSControl_Reader* reader)
 {
     logger.Log("The file " + path + " could not be read as " + format + ".");
+    std::ifstream file(path, std::ios::binary);
+    char start[3] = {};
+    file.read(start, sizeof start);
+    if (std::string(start, size_t(file.gcount())) == "\xEF\xBB\xBF") {
+        logger.Note(std::string("The file starts with a UTF-8 byte-order mark, which the ") + format +
+                    " reader does not read.");
+        return IW_ERR_FILE;
+    }
+    logger.Note(status == IFSelect_RetVoid ? "The file holds no entities."
+                                           : std::string("The file is not well-formed ") + format + " data.");
+    if (reader)
+        NoteChecks(reader->WS()->ModelCheckList(), logger);
     return IW_ERR_FILE;
 }
 
 IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface& receptacle)
 {
     if (HwDetectCadFormat(path) != 1)
-        return ReadFailed(logger, path, "IGES");
+        return ReadFailed(logger, path, "IGES", IFSelect_RetError, nullptr);
     try {
         IGESControl_Reader reader;
-        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
-            return ReadFailed(logger, path, "IGES");
+        if (const IFSelect_ReturnStatus read = reader.ReadFile(path.c_str()); read != IFSelect_RetDone)
+            return ReadFailed(logger, path, "IGES", read, &reader);
+        NoteChecks(reader.WS()->ModelCheckList(), logger);
         const IGESData_GlobalSection& global = reader.IGESModel()->GlobalSection();
         HwHeader header;
         header.softwareSource = Text(global.SendName());
@@ -435,11 +496,12 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
             IgesAttributes(Handle(IGESData_IGESEntity)::DownCast(reader.RootForTransfer(i)), entity.attributes);
             entities.push_back(entity);
         }
+        NoteTransferChecks(reader, logger);
         IgesCoordinateSystems(reader, entities);
         IgesPlanes(reader, entities);
         return PassAll(entities, receptacle, logger);
     } catch (const Standard_Failure& failure) {
-        logger.Log(std::string("IGES reading failed: ") + failure.GetMessageString());
+        logger.Note(std::string("IGES reading failed: ") + failure.GetMessageString());
         return IW_ERR_FILE;
     }
 }
@@ -447,11 +509,12 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
 IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface& receptacle)
 {
     if (HwDetectCadFormat(path) != 3)
-        return ReadFailed(logger, path, "STEP");
+        return ReadFailed(logger, path, "STEP", IFSelect_RetError, nullptr);
     try {
         STEPControl_Reader reader;
-        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
-            return ReadFailed(logger, path, "STEP");
+        if (const IFSelect_ReturnStatus read = reader.ReadFile(path.c_str()); read != IFSelect_RetDone)
+            return ReadFailed(logger, path, "STEP", read, &reader);
+        NoteChecks(reader.WS()->ModelCheckList(), logger);
         APIHeaderSection_MakeHeader made(reader.StepModel());
         HwHeader header;
         if (made.IsDone()) {
@@ -499,18 +562,19 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
                 entity.attributes.name = Text(item->Name());
             entities.push_back(entity);
         }
+        NoteTransferChecks(reader, logger);
         StepPlanes(reader, entities);
         return PassAll(entities, receptacle, logger);
     } catch (const Standard_Failure& failure) {
-        logger.Log(std::string("STEP reading failed: ") + failure.GetMessageString());
+        logger.Note(std::string("STEP reading failed: ") + failure.GetMessageString());
         return IW_ERR_FILE;
     }
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) IwStatus veltrane_read_cad_file(
-    int format, const std::string* path, HwMessageLogger* logger, HwTSLibReceptacleInterface* receptacle)
+IwStatus HwTranslateCadFile(int format, const std::string& path, HwMessageLogger& logger,
+                            HwTSLibReceptacleInterface& receptacle)
 {
-    return format == 1 ? ReadIges(*path, *logger, *receptacle) : ReadStep(*path, *logger, *receptacle);
+    return format == 1 ? ReadIges(path, logger, receptacle) : ReadStep(path, logger, receptacle);
 }

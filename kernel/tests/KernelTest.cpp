@@ -1,3 +1,4 @@
+#include "ReceptacleKeeper.h"
 #include "SampleModels.h"
 #include "kernel/HwCadReaders.h"
 #include "kernel/IwContext.h"
@@ -226,41 +227,6 @@ TEST(IwBrepTessellation, MeshCoversTheAreaWithOutwardNormals)
     EXPECT_EQ(size_t(cylinder->GetEdgeCount()), edges.size());
 }
 
-// A receptacle that keeps what it was given.
-struct Keeper : HwTSLibReceptacleInterface
-{
-    int GetFormatCode() const override { return 1; }
-    IwStatus PassHeader(const HwHeader& h) override { header = h; return IW_SUCCESS; }
-    IwStatus PassEntityCounts(long, long, long, long b) override { breps = b; return IW_SUCCESS; }
-    IwStatus PassPoint(long, const IwVector3d&, const HwAttributes&) override { return IW_SUCCESS; }
-    IwStatus PassLine(long, const IwVector3d&, const IwVector3d&, const HwAttributes&) override { return IW_SUCCESS; }
-    IwStatus PassCircle(long, const IwVector3d&, const IwVector3d&, const IwVector3d&, double, double,
-                        const HwAttributes&) override
-    {
-        return IW_SUCCESS;
-    }
-    IwStatus PassCurve(long, IwBSplineCurve* curve, const HwAttributes&) override
-    {
-        delete curve;
-        return IW_SUCCESS;
-    }
-    IwStatus PassCoordinateSystem(long, const IwVector3d&, const IwVector3d&, const IwVector3d&, const IwVector3d&,
-                                  const HwAttributes&) override
-    {
-        return IW_SUCCESS;
-    }
-    IwStatus PassBrep(long, IwBrep* brep, const HwAttributes&) override
-    {
-        models.emplace_back(brep);
-        return models.size() == stopAfter ? IW_ERR_STOP : IW_SUCCESS;
-    }
-    IwStatus PassException(const std::string&) override { return IW_SUCCESS; }
-    HwHeader header;
-    long breps = 0;
-    size_t stopAfter = 0;
-    std::vector<std::unique_ptr<IwBrep>> models;
-};
-
 TEST(HwReaders, StepAndIgesGiveTheFacesOpenCascadeReads)
 {
     ScratchFolder folder;
@@ -273,7 +239,7 @@ TEST(HwReaders, StepAndIgesGiveTheFacesOpenCascadeReads)
         EXPECT_EQ(step ? 3 : 1, HwDetectCadFormat(path));
         IwContext context;
         HwMessageLogger logger((folder / "log.txt"), false);
-        Keeper keeper;
+        ReceptacleKeeper keeper;
         IwStatus status = step ? HwTSLibStepRead(context, path, logger, keeper)
                                : hwiges_ReadIges(context, path, 0, logger, keeper);
         ASSERT_EQ(IW_SUCCESS, status);
@@ -309,11 +275,11 @@ TEST(HwReaders, DamagedOrMislabelledFilesAreRefused)
     IwContext context;
     HwMessageLogger logger((folder / "log.txt"), false);
     for (const std::string& path : {damaged, notStep}) {
-        Keeper keeper;
+        ReceptacleKeeper keeper;
         EXPECT_EQ(IW_ERR_FILE, HwTSLibStepRead(context, path, logger, keeper)) << path;
         EXPECT_TRUE(keeper.models.empty());
     }
-    Keeper keeper;
+    ReceptacleKeeper keeper;
     EXPECT_EQ(IW_ERR_FILE, hwiges_ReadIges(context, good, 0, logger, keeper)); // STEP content named IGES
     EXPECT_EQ(0, HwDetectCadFormat(notStep));
     EXPECT_EQ(IW_ERR_NOT_SUPPORTED, HwTSLibSatRead(context, good, logger, keeper));
@@ -328,7 +294,7 @@ TEST(HwReaders, StopFromTheReceptacleEndsTheReading)
     ASSERT_TRUE(sample::Write({plate.get(), cylinder.get()}, path, sample::Format::Iges));
     IwContext context;
     HwMessageLogger logger("", false);
-    Keeper keeper;
+    ReceptacleKeeper keeper;
     keeper.stopAfter = 2;
     EXPECT_EQ(IW_ERR_STOP, hwiges_ReadIges(context, path, 0, logger, keeper));
     EXPECT_EQ(2u, keeper.models.size());

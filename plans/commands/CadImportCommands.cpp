@@ -28,9 +28,17 @@ int Finish(MPStep& step, bool imported)
     return imported ? StepSucceeded(step) : StepFailedWithoutText(step);
 }
 
+// A CAD import logs what the reader said; a failed read fails the step with it.
+int FinishCadImport(CTDoc& doc, MPStep& step, bool imported, const CString& report)
+{
+    return imported ? StepSucceeded(step) : report.IsEmpty() ? StepFailedWithoutText(step) : FailStep(doc, step, report);
+}
+
 int IgesImport(CTDoc& doc, MPStep& step, const CString& path)
 {
-    return Finish(step, doc.ImportIGESFile(path, true) != 0);
+    CString report;
+    const bool imported = doc.ImportIGESFile(path, true, &report) != 0;
+    return FinishCadImport(doc, step, imported, report);
 }
 
 // The options dialog is shown when asked for; cancelling it fails the step.
@@ -40,7 +48,9 @@ int StepImport(CTDoc& doc, MPStep& step, const CString& path)
     auto* residuals = filters ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
     if (!residuals)
         return 0;
-    return Finish(step, doc.ImportSTEPFile(path, !filters->m_value, !residuals->m_value) != 0);
+    CString report;
+    const bool imported = doc.ImportSTEPFile(path, !filters->m_value, !residuals->m_value, &report) != 0;
+    return FinishCadImport(doc, step, imported, report);
 }
 
 // The options dialog is always shown.

@@ -1,6 +1,7 @@
 // Plan steps that import CAD models, jobs, text points and embedded files, and write embedded files
 // and point clouds back out.
 #include "CommandRunFixture.h"
+#include "SampleModels.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,6 +122,31 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     EXPECT_NE(std::find(notes.begin(), notes.end(),
                         "The CATIA translator is not installed: nothing was imported from the file."),
               notes.end());
+}
+
+// A file that makes the reader fault fails its step with the reason; the job keeps what it had, and the
+// next import of a good file still works.
+TEST_F(FileImportCommands, AStepFileThatMakesTheReaderFaultFailsItsStepWithTheReason)
+{
+    auto plate = sample::PlateWithHole();
+    const std::string good = folder / "plate.stp";
+    ASSERT_TRUE(sample::Write({plate.get()}, good, sample::Format::Step));
+    const std::string damaged = folder / "damaged.stp";
+    ScratchFolder::Write(damaged, std::regex_replace(Read(good), std::regex(R"(EDGE_LOOP\('',\([^)]*\)\))"),
+                                                     "EDGE_LOOP('',())"));
+    const unsigned long objectsBefore = Part().GetBlobs().GetSize();
+
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2103, {damaged, "FALSE", "FALSE"});
+    Step(plan, 2103, {good, "FALSE", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kFailure);
+    EXPECT_EQ(Status(plan, 1), kSuccess);
+    EXPECT_EQ(Part().GetBlobs().GetSize(), objectsBefore + 1); // the good file's model only
+    const std::vector<std::string> errors = Log(150);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back().rfind("The STEP file could not be read: " + damaged + "\nThe reader ", 0), 0u)
+        << errors.back();
 }
 
 TEST_F(FileImportCommands, JobMergeBringsInTheOtherJobsCollections)

@@ -341,6 +341,20 @@ std::vector<FaceFigures> ReadFaces(const std::string& path, Format format)
     return faces;
 }
 
+long ReadStepAlone(const std::string& path, const std::function<void()>& measure)
+{
+    STEPControl_Reader reader;
+    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+        return 0;
+    reader.TransferRoots();
+    const TopoDS_Shape shape = reader.OneShape();
+    measure();
+    long faces = 0;
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+        ++faces;
+    return faces;
+}
+
 std::vector<FaceFigures> Faces(const IwBrep& model)
 {
     std::vector<FaceFigures> faces;

@@ -4,6 +4,7 @@
 #include "kernel/IwBrep.h"
 #include "kernel/IwPolyBrep.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -83,6 +84,9 @@ struct FaceFigures
 };
 // Every face of the file as Open CASCADE reads it directly, in millimetres.
 std::vector<FaceFigures> ReadFaces(const std::string& path, Format format);
+// Reads and transfers the STEP file as Open CASCADE's reader does alone, and calls `measure` while the
+// reader and its shape are still held; the number of faces read.
+long ReadStepAlone(const std::string& path, const std::function<void()>& measure);
 // Figures of the faces of a model.
 std::vector<FaceFigures> Faces(const IwBrep& model);
 
