@@ -42,6 +42,7 @@
 #include <XSControl_Reader.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -63,6 +64,7 @@ struct CoordinateSystem
 struct Entity
 {
     TopoDS_Shape shape;
+    TopoDS_Shape read; // the shape as the file gave it, before it was put in file units
     HwAttributes attributes;
     CoordinateSystem frame;
 };
@@ -97,8 +99,11 @@ TopoDS_Shape ToFileUnits(const TopoDS_Shape& shape, int unitCode)
 class EntityPasser
 {
 public:
-    EntityPasser(HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger)
-        : m_receptacle(receptacle), m_logger(logger)
+    // The name of a shape of the file, empty when it has none.
+    using NameOf = std::function<std::string(const TopoDS_Shape&)>;
+
+    EntityPasser(HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger, NameOf nameOf)
+        : m_receptacle(receptacle), m_logger(logger), m_nameOf(std::move(nameOf))
     {}
 
     void Count(const TopoDS_Shape& shape)
@@ -126,14 +131,29 @@ public:
                                                  attributes);
     }
 
-    IwStatus Pass(const TopoDS_Shape& shape, const HwAttributes& attributes)
+    // `read` is the shape as the file gave it (null when it is not known): its parts are named in the file.
+    IwStatus Pass(const TopoDS_Shape& shape, const TopoDS_Shape& read, const HwAttributes& attributes)
     {
         IwStatus status = IW_SUCCESS;
         switch (shape.ShapeType()) {
-        case TopAbs_COMPOUND:
-            for (TopoDS_Iterator it(shape); it.More() && status == IW_SUCCESS; it.Next())
-                status = Pass(it.Value(), attributes);
+        case TopAbs_COMPOUND: {
+            // A part of a compound keeps its own name; a scaled copy keeps the order of its parts.
+            TopoDS_Iterator readPart;
+            if (!read.IsNull())
+                readPart.Initialize(read);
+            for (TopoDS_Iterator it(shape); it.More() && status == IW_SUCCESS; it.Next()) {
+                HwAttributes part = attributes;
+                TopoDS_Shape readShape;
+                if (readPart.More()) {
+                    readShape = readPart.Value();
+                    readPart.Next();
+                    if (std::string name = m_nameOf ? m_nameOf(readShape) : std::string(); !name.empty())
+                        part.name = name;
+                }
+                status = Pass(it.Value(), readShape, part);
+            }
             return status;
+        }
         case TopAbs_VERTEX:
             if (!m_receptacle.WantsPoints())
                 return IW_SUCCESS;
@@ -141,7 +161,7 @@ public:
                                           attributes);
         case TopAbs_WIRE:
             for (TopoDS_Iterator it(shape); it.More() && status == IW_SUCCESS; it.Next())
-                status = Pass(it.Value(), attributes);
+                status = Pass(it.Value(), TopoDS_Shape(), attributes);
             return status;
         case TopAbs_EDGE: return m_receptacle.WantsCurves() ? PassEdge(TopoDS::Edge(shape), attributes) : IW_SUCCESS;
         default: {
@@ -194,23 +214,25 @@ private:
 
     HwTSLibReceptacleInterface& m_receptacle;
     HwMessageLogger& m_logger;
+    NameOf m_nameOf;
     long m_id = 0, m_points = 0, m_curves = 0, m_breps = 0;
 };
 
-IwStatus PassAll(std::vector<Entity>& entities, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger)
+IwStatus PassAll(std::vector<Entity>& entities, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger,
+                 EntityPasser::NameOf nameOf = {})
 {
     if (entities.empty()) {
         logger.Note("No geometry could be read from the file.");
         return IW_ERR_FILE;
     }
-    EntityPasser passer(receptacle, logger);
+    EntityPasser passer(receptacle, logger, std::move(nameOf));
     for (const Entity& entity : entities)
         if (!entity.shape.IsNull())
             passer.Count(entity.shape);
     IwStatus status = passer.PassCounts();
     for (size_t i = 0; i < entities.size() && status == IW_SUCCESS; ++i)
         status = entities[i].shape.IsNull() ? passer.PassFrame(entities[i].frame, entities[i].attributes)
-                                            : passer.Pass(entities[i].shape, entities[i].attributes);
+                                            : passer.Pass(entities[i].shape, entities[i].read, entities[i].attributes);
     return status;
 }
 
@@ -545,26 +567,30 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         reader.TransferRoots();
         std::vector<Entity> entities;
         Handle(XSControl_TransferReader) transfers = reader.WS()->TransferReader();
+        // The name of the representation item a shape was made from, before the shape is put in file units.
+        const EntityPasser::NameOf nameOf = [&transfers](const TopoDS_Shape& shape) {
+            const Handle(StepRepr_RepresentationItem) item =
+                Handle(StepRepr_RepresentationItem)::DownCast(transfers->EntityFromShapeResult(shape, 1));
+            return item.IsNull() ? std::string() : Text(item->Name());
+        };
         const kernel::StepColours colours(reader.WS());
         const kernel::StepLevels levels(reader.WS());
         for (int i = 1; i <= reader.NbShapes(); ++i) {
             Entity entity;
-            entity.shape = ToFileUnits(reader.Shape(i), header.unitCode);
+            entity.read = reader.Shape(i);
+            entity.shape = ToFileUnits(entity.read, header.unitCode);
             Quantity_Color colour;
             if (colours.Find(reader.Shape(i), colour)) {
                 entity.attributes.hasColor = true;
                 colour.Values(entity.attributes.red, entity.attributes.green, entity.attributes.blue, Quantity_TOC_RGB);
             }
             entity.attributes.levels = levels.Find(reader.Shape(i));
-            Handle(StepRepr_RepresentationItem) item =
-                Handle(StepRepr_RepresentationItem)::DownCast(transfers->EntityFromShapeResult(reader.Shape(i), 1));
-            if (!item.IsNull())
-                entity.attributes.name = Text(item->Name());
+            entity.attributes.name = nameOf(reader.Shape(i));
             entities.push_back(entity);
         }
         NoteTransferChecks(reader, logger);
         StepPlanes(reader, entities);
-        return PassAll(entities, receptacle, logger);
+        return PassAll(entities, receptacle, logger, nameOf);
     } catch (const Standard_Failure& failure) {
         logger.Note(std::string("STEP reading failed: ") + failure.GetMessageString());
         return IW_ERR_FILE;

@@ -1,5 +1,6 @@
 // Plan steps that export the model or a list of its objects to CAD files, on disk or into the job.
 #include "CommandRunFixture.h"
+#include "SampleModels.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
@@ -7,10 +8,12 @@
 #include "kernel/HwCadReaders.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "objects/TrimmedSurf.h"
 #include "plans/arguments/MPNameArguements.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,5 +126,40 @@ TEST_F(CadExportCommands, PlanesImportAgainAsPlanes)
         EXPECT_LT((at.GetTranslation() - Vector(1, 2, 3)).Length(), 1e-9) << imported->GetName().GetString();
         EXPECT_LT((at.GetZAxis() - Vector(1, 0, 0)).Length(), 1e-9) << imported->GetName().GetString();
     }
+}
+// Named models exported by either step come back under their names.
+TEST_F(CadExportCommands, NamedModelsImportAgainUnderTheirNames)
+{
+    Collection& part = *document.GetDatabase().GetAt(0);
+    const char* names[] = {"Bore H1", "Bore H2"};
+    for (const char* name : names) {
+        auto* surface = new TrimmedSurf;
+        surface->SetBrep(sample::Cylinder().release());
+        surface->SetName(name);
+        part.GetBlobs().Add(surface);
+    }
+    MPWrapper& plan = NewCurrentPlan();
+    ExportStep(plan, 2204, folder / "model.igs");
+    ExportStep(plan, 2209, folder / "model.stp");
+    SetText(AddCommandStep(plan, 2104), 0, (folder / "model.igs").c_str());
+    MPStep& step = AddCommandStep(plan, 2103);
+    SetText(step, 0, (folder / "model.stp").c_str());
+    SetText(step, 1, "FALSE");
+    SetText(step, 2, "FALSE");
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+
+    std::vector<std::string> surfaces;
+    for (unsigned long i = 0; i < part.GetBlobs().GetSize(); ++i)
+        if (const auto* found = dynamic_cast<const TrimmedSurf*>(part.GetBlobs().GetAt(i)))
+            surfaces.push_back(found->GetName().GetString());
+    // IGES carries the faces of a model one by one, each under the model's name; STEP the models whole.
+    ASSERT_GT(surfaces.size(), 4u);
+    EXPECT_EQ(std::count(surfaces.begin(), surfaces.end(), "Bore H1"),
+              std::count(surfaces.begin(), surfaces.end(), "Bore H2"));
+    EXPECT_EQ(std::count(surfaces.begin(), surfaces.end(), "Bore H1") * 2, long(surfaces.size()));
+    EXPECT_EQ(std::vector<std::string>(surfaces.end() - 2, surfaces.end()),
+              (std::vector<std::string>{"Bore H1", "Bore H2"}));
 }
 } // namespace
