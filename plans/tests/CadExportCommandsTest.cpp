@@ -35,6 +35,21 @@ protected:
         line->SetFromPoints(Vector(0, 0, 0), Vector(1, 0, 0));
         part.GetBlobs().Add(line);
     }
+    // The whole model exported to IGES and STEP, then both files imported into the job.
+    void ExportAndImportAgain()
+    {
+        MPWrapper& plan = NewCurrentPlan();
+        ExportStep(plan, 2204, folder / "model.igs");
+        ExportStep(plan, 2209, folder / "model.stp");
+        SetText(AddCommandStep(plan, 2104), 0, (folder / "model.igs").c_str());
+        MPStep& step = AddCommandStep(plan, 2103);
+        SetText(step, 0, (folder / "model.stp").c_str());
+        SetText(step, 1, "FALSE");
+        SetText(step, 2, "FALSE");
+        ASSERT_TRUE(RunPlan(plan));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Status(plan, i), kSuccess) << i;
+    }
     MPStep& ExportStep(MPWrapper& plan, int command, const std::string& path, std::vector<const char*> objects = {})
     {
         MPStep& step = AddCommandStep(plan, command);
@@ -103,17 +118,7 @@ TEST_F(CadExportCommands, PlanesImportAgainAsPlanes)
     plane->SetTransform(placement);
     part.GetBlobs().Add(plane);
 
-    MPWrapper& plan = NewCurrentPlan();
-    ExportStep(plan, 2204, folder / "model.igs");
-    ExportStep(plan, 2209, folder / "model.stp");
-    SetText(AddCommandStep(plan, 2104), 0, (folder / "model.igs").c_str());
-    MPStep& step = AddCommandStep(plan, 2103);
-    SetText(step, 0, (folder / "model.stp").c_str());
-    SetText(step, 1, "FALSE");
-    SetText(step, 2, "FALSE");
-    ASSERT_TRUE(RunPlan(plan));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+    ExportAndImportAgain();
 
     std::vector<const Plane*> planes;
     for (unsigned long i = 0; i < part.GetBlobs().GetSize(); ++i)
@@ -138,17 +143,7 @@ TEST_F(CadExportCommands, NamedModelsImportAgainUnderTheirNames)
         surface->SetName(name);
         part.GetBlobs().Add(surface);
     }
-    MPWrapper& plan = NewCurrentPlan();
-    ExportStep(plan, 2204, folder / "model.igs");
-    ExportStep(plan, 2209, folder / "model.stp");
-    SetText(AddCommandStep(plan, 2104), 0, (folder / "model.igs").c_str());
-    MPStep& step = AddCommandStep(plan, 2103);
-    SetText(step, 0, (folder / "model.stp").c_str());
-    SetText(step, 1, "FALSE");
-    SetText(step, 2, "FALSE");
-    ASSERT_TRUE(RunPlan(plan));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+    ExportAndImportAgain();
 
     std::vector<std::string> surfaces;
     for (unsigned long i = 0; i < part.GetBlobs().GetSize(); ++i)
