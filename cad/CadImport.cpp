@@ -167,7 +167,8 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
     document.AddLogEntry(entry, LogEntry::eFileEvent);
     LogReaderNotes(document, texts, logger);
     // What was read, or why nothing could be (a stop the operator chose says nothing more).
-    if (status == IW_SUCCESS || status == IW_ERR_FILE) {
+    const bool unread = status == IW_ERR_FILE || status == IW_ERR_NOT_SUPPORTED;
+    if (status == IW_SUCCESS || unread) {
         CString outcome;
         outcome.Format(
             BKWLang.Get(status == IW_SUCCESS ? "The %s file was imported: %s" : "The %s file could not be read: %s")
@@ -176,7 +177,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
         outcome += ReaderNotes(logger);
         if (report)
             *report = outcome;
-        else if (status == IW_ERR_FILE)
+        else if (unread)
             AfxMessageBox(outcome, MB_OK | MB_ICONEXCLAMATION);
         else if (!silent)
             AfxMessageBox(outcome, MB_OK | MB_ICONINFORMATION);
