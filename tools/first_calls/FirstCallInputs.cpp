@@ -18,10 +18,10 @@
 #include "reports/VXReport.h"
 
 #include <array>
-#include <filesystem>
-#include <tuple>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include <jpeglib.h>

@@ -42,21 +42,21 @@ Check Loads(std::string name, std::string library)
     return Check{std::move(name), std::move(library), [](const CheckContext&) { return std::string(); }};
 }
 
-FirstCallRun CadImport(const char* name, int command, const char* input, bool step)
+// An import of the box into the empty job, then the job saved; the check opens the saved job.
+FirstCallRun CadImport(const std::string& name, const std::string& check, int command, const char* input,
+                       const std::vector<std::string>& flags)
 {
-    const std::string job = std::string(name) + ".dov";
+    const std::string job = name + ".dov";
     return {name,
             kEmptyJob,
             nullptr,
             [=](PlanWriter& plan, const std::string& folder) {
-                if (step)
-                    plan.Step(command, {InFolder(folder, input), "FALSE", "FALSE"}, "import the box without dialogs");
-                else
-                    plan.Step(command, {InFolder(folder, input)}, "import the box");
+                std::vector<std::string> values{InFolder(folder, input)};
+                values.insert(values.end(), flags.begin(), flags.end());
+                plan.Step(command, values, "import the box");
                 plan.Step(2004, {InFolder(folder, job), "FALSE"}, "save the job with what was imported");
             },
-            {{std::string("kernel: ") + (step ? "STEP" : "IGES") + " import (" + (step ? "Import STEP File" : "Import IGES File") + ")",
-              "libkernel_cadreader",
+            {{check, "libkernel_cadreader",
               [=](const CheckContext& c) { return JobHoldsFaces(InFolder(c.folder, job), kBoxFaces); }}}};
 }
 
@@ -65,45 +65,46 @@ FirstCallRun CadImport(const char* name, int command, const char* input, bool st
 std::vector<FirstCallRun> FirstCallRuns()
 {
     std::vector<FirstCallRun> runs;
-    runs.push_back(CadImport("step-import", 2103, kStepInput, true));
-    runs.push_back(CadImport("iges-import", 2104, kIgesInput, false));
-    runs.push_back({"cad-export",
-                    kBoxJob,
-                    nullptr,
-                    [](PlanWriter& plan, const std::string& folder) {
-                        plan.Step(2209, {InFolder(folder, "export.stp")}, "the whole model as STEP");
-                        plan.Step(2204, {InFolder(folder, "export.igs")}, "the whole model as IGES");
-                    },
-                    {{"kernel: STEP export (Export STEP File - Entire Model)", "libkernel_cadwriter",
-                      [](const CheckContext& c) { return CadFileHoldsFaces(InFolder(c.folder, "export.stp"), true, kBoxFaces); }},
-                     {"kernel: IGES export (Export IGES File  - Entire Model)", "libkernel_cadwriter",
-                      [](const CheckContext& c) {
-                          return CadFileHoldsFaces(InFolder(c.folder, "export.igs"), false, kBoxFaces);
-                      }}}});
+    runs.push_back(CadImport("step-import", "kernel: STEP import (Import STEP File)", 2103, kStepInput,
+                             {"FALSE", "FALSE"})); // no filter dialog, no residuals
+    runs.push_back(CadImport("iges-import", "kernel: IGES import (Import IGES File)", 2104, kIgesInput, {}));
+    runs.push_back(
+        {"cad-export",
+         kBoxJob,
+         nullptr,
+         [](PlanWriter& plan, const std::string& folder) {
+             plan.Step(2209, {InFolder(folder, "export.stp")}, "the whole model as STEP");
+             plan.Step(2204, {InFolder(folder, "export.igs")}, "the whole model as IGES");
+         },
+         {{"kernel: STEP export (Export STEP File - Entire Model)", "libkernel_cadwriter",
+           [](const CheckContext& c) { return CadFileHoldsFaces(InFolder(c.folder, "export.stp"), true, kBoxFaces); }},
+          {"kernel: IGES export (Export IGES File  - Entire Model)", "libkernel_cadwriter", [](const CheckContext& c) {
+               return CadFileHoldsFaces(InFolder(c.folder, "export.igs"), false, kBoxFaces);
+           }}}});
     // The report's title banner shows the logo the settings name; the workbook is then opened again,
     // written to and saved by the workbook steps.
     const std::string reopened = "reopened by the plan";
-    runs.push_back({"workbook",
-                    kBoxJob,
-                    nullptr,
-                    [=](PlanWriter& plan, const std::string& folder) {
-                        plan.Step(5512, {folder}, "the report's bare file name lands in the work folder");
-                        plan.Step(4016, {std::string("::") + kWorkbookReport}, "the workbook report");
-                        plan.Step(7001, {InFolder(folder, kWorkbookFile)}, "open the report's workbook");
-                        WithHandle(plan.Step(7103, {"", reopened}, "write a text at its current cell"), 2);
-                        WithHandle(plan.Step(7004, {"", "TRUE"}, "save and close it"), 2);
-                    },
-                    {{"libxlsxwriter: workbook report (Generate/Update Templated Report)", "libxlsxwriter",
-                      [](const CheckContext& c) {
-                          return PackageHolds(InFolder(c.folder, kWorkbookFile), {"xl/workbook.xml", "xl/worksheets/", "xl/media/"},
-                                              {"Opposite Corner"});
-                      }},
-                     Loads("libjpeg: JPEG read (the reports' logo in the workbook's title)", "libjpeg"),
-                     {"libzip: workbook opened and saved again (Open Workbook File, Close)", "libzip",
-                      [=](const CheckContext& c) {
-                          return PackageHolds(InFolder(c.folder, kWorkbookFile), {"xl/workbook.xml", "xl/media/"},
-                                              {"Opposite Corner", reopened});
-                      }}}});
+    runs.push_back(
+        {"workbook",
+         kBoxJob,
+         nullptr,
+         [=](PlanWriter& plan, const std::string& folder) {
+             plan.Step(5512, {folder}, "the report's bare file name lands in the work folder");
+             plan.Step(4016, {std::string("::") + kWorkbookReport}, "the workbook report");
+             plan.Step(7001, {InFolder(folder, kWorkbookFile)}, "open the report's workbook");
+             WithHandle(plan.Step(7103, {"", reopened}, "write a text at its current cell"), 2);
+             WithHandle(plan.Step(7004, {"", "TRUE"}, "save and close it"), 2);
+         },
+         {{"libxlsxwriter: workbook report (Generate/Update Templated Report)", "libxlsxwriter",
+           [](const CheckContext& c) {
+               return PackageHolds(InFolder(c.folder, kWorkbookFile),
+                                   {"xl/workbook.xml", "xl/worksheets/", "xl/media/"}, {"Opposite Corner"});
+           }},
+          Loads("libjpeg: JPEG read (the reports' logo in the workbook's title)", "libjpeg"),
+          {"libzip: workbook opened and saved again (Open Workbook File, Close)", "libzip", [=](const CheckContext& c) {
+               return PackageHolds(InFolder(c.folder, kWorkbookFile), {"xl/workbook.xml", "xl/media/"},
+                                   {"Opposite Corner", reopened});
+           }}}});
     const std::string title = "First calls of the program";
     runs.push_back({"word",
                     kEmptyJob,
@@ -141,11 +142,11 @@ std::vector<FirstCallRun> FirstCallRuns()
                     {{"unixODBC: database put and get (Put to ODBC Database, Get from ODBC Database)", "libodbc",
                       [](const CheckContext& c) {
                           const std::string database = InFolder(c.folder, kDatabase);
-                          std::string wrong = DatabaseRowsAre(database, std::string("SELECT Name, Value FROM ") +
-                                                                            kReadingsTable, "plate 7|2.5");
-                          return wrong.empty() ? DatabaseRowsAre(database, std::string("SELECT Value FROM ") + kEchoTable,
-                                                                 "2.5")
-                                               : wrong;
+                          std::string wrong = DatabaseRowsAre(
+                              database, std::string("SELECT Name, Value FROM ") + kReadingsTable, "plate 7|2.5");
+                          return wrong.empty()
+                                     ? DatabaseRowsAre(database, std::string("SELECT Value FROM ") + kEchoTable, "2.5")
+                                     : wrong;
                       }}}});
     runs.push_back({"view",
                     kBoxJob,

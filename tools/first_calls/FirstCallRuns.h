@@ -14,23 +14,20 @@ namespace first_calls
 {
 
 // What a check has to look at: the work folder and the run.
-struct CheckContext
-{
+struct CheckContext {
     CTApp& app;
     const std::string& folder;
     const ProgramRun& run;
 };
 
-struct Check
-{
-    std::string name;      // "kernel: STEP import (Import STEP File)"
-    std::string library;   // the file name of the library the run must have loaded ("libkernel_cadreader")
+struct Check {
+    std::string name;    // "kernel: STEP import (Import STEP File)"
+    std::string library; // the file name of the library the run must have loaded ("libkernel_cadreader")
     // What is wrong with the run's output; empty when it is right.
     std::function<std::string(const CheckContext&)> verify;
 };
 
-struct FirstCallRun
-{
+struct FirstCallRun {
     std::string name; // names its plan and its files
     std::string job;  // in the work folder
     // What the run needs besides the inputs, made just before it; false, with the reason, when it cannot be.

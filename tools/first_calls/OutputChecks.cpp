@@ -74,7 +74,8 @@ std::string CadFileHoldsFaces(const std::string& path, bool step, int faces)
         if (!doc.OnNewDocument())
             return std::string("a new job cannot be made");
         doc.m_nUnits = 2;
-        const int imported = step ? doc.ImportSTEPFile(path.c_str(), true, true) : doc.ImportIGESFile(path.c_str(), true);
+        const int imported =
+            step ? doc.ImportSTEPFile(path.c_str(), true, true) : doc.ImportIGESFile(path.c_str(), true);
         if (!imported)
             return path + " cannot be read back";
         return FacesText(Faces(doc), faces, path);
@@ -110,7 +111,8 @@ std::string IsPdfDocument(const std::string& path)
     const std::string bytes = WholeFile(path);
     if (bytes.empty())
         return path + " was not written";
-    if (bytes.rfind("%PDF-", 0) != 0 || bytes.find("%%EOF", bytes.size() > 64 ? bytes.size() - 64 : 0) == std::string::npos)
+    if (bytes.rfind("%PDF-", 0) != 0 ||
+        bytes.find("%%EOF", bytes.size() > 64 ? bytes.size() - 64 : 0) == std::string::npos)
         return path + " is no whole PDF document";
     if (bytes.find("/Type /Page\n") == std::string::npos && bytes.find("/Type /Page ") == std::string::npos &&
         bytes.find("/Type/Page") == std::string::npos)
@@ -137,7 +139,8 @@ std::string IsJpegPicture(const std::string& path)
     const std::string bytes = WholeFile(path);
     if (bytes.empty())
         return path + " was not written";
-    if (bytes.size() < 4 || bytes.compare(0, 3, "\xff\xd8\xff") != 0 || bytes.compare(bytes.size() - 2, 2, "\xff\xd9") != 0)
+    if (bytes.size() < 4 || bytes.compare(0, 3, "\xff\xd8\xff") != 0 ||
+        bytes.compare(bytes.size() - 2, 2, "\xff\xd9") != 0)
         return path + " is no whole JPEG picture";
     return "";
 }

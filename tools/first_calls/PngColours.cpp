@@ -44,12 +44,22 @@ bool Unfilter(std::vector<uint8_t>& data, size_t rowBytes, int height, int pixel
             const int b = above ? above[x] : 0;
             const int c = above && x >= size_t(pixelBytes) ? above[x - size_t(pixelBytes)] : 0;
             switch (filter) {
-            case 0: break;
-            case 1: line[x] = uint8_t(line[x] + a); break;
-            case 2: line[x] = uint8_t(line[x] + b); break;
-            case 3: line[x] = uint8_t(line[x] + (a + b) / 2); break;
-            case 4: line[x] = uint8_t(line[x] + Paeth(a, b, c)); break;
-            default: return false;
+            case 0:
+                break;
+            case 1:
+                line[x] = uint8_t(line[x] + a);
+                break;
+            case 2:
+                line[x] = uint8_t(line[x] + b);
+                break;
+            case 3:
+                line[x] = uint8_t(line[x] + (a + b) / 2);
+                break;
+            case 4:
+                line[x] = uint8_t(line[x] + Paeth(a, b, c));
+                break;
+            default:
+                return false;
             }
         }
     }

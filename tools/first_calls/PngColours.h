@@ -5,8 +5,7 @@
 namespace first_calls
 {
 
-struct PngPicture
-{
+struct PngPicture {
     int width = 0, height = 0;
     int colours = 0; // how many different colours its pixels have (counted up to 256)
 };

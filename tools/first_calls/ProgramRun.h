@@ -7,11 +7,10 @@
 namespace first_calls
 {
 
-struct ProgramRun
-{
-    int exitCode = -1; // -1 when it did not end by itself (a signal, or stopped after the time allowed)
-    std::string failure; // why it could not be run or did not end; empty when it ended by itself
-    std::string errors;  // its standard error
+struct ProgramRun {
+    int exitCode = -1;               // -1 when it did not end by itself (a signal, or stopped after the time allowed)
+    std::string failure;             // why it could not be run or did not end; empty when it ended by itself
+    std::string errors;              // its standard error
     std::vector<std::string> loaded; // the file names of the libraries it loaded, as the loader names them
 
     // Whether a library whose file name starts with the name was loaded ("libjpeg").

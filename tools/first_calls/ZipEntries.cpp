@@ -12,6 +12,8 @@ namespace first_calls
 namespace
 {
 
+constexpr uint32_t kLargestEntry = 1u << 28;
+
 uint32_t Little(const std::string& bytes, size_t at, int width)
 {
     uint32_t value = 0;
@@ -75,6 +77,10 @@ bool ReadZipEntries(const std::string& path, std::map<std::string, std::string>&
         const size_t data = local + 30 + Little(bytes, local + 26, 2) + Little(bytes, local + 28, 2);
         if (Little(bytes, local, 4) != 0x04034b50 || data + packedSize > bytes.size()) {
             error = path + ": the entry " + name + " is damaged";
+            return false;
+        }
+        if (size > kLargestEntry) {
+            error = path + ": the entry " + name + " is larger than any the program writes";
             return false;
         }
         std::string contents;

@@ -5,8 +5,8 @@
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArguement.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 class PlanWriter
 {
@@ -15,7 +15,7 @@ public:
 
     // A step of the command with its argument texts, in order (a value, or the name of a choice); an empty
     // text keeps the default. Null when the command or a value is refused.
-    MPStep* Step(int command, std::initializer_list<std::string> values, const char* comment)
+    MPStep* Step(int command, const std::vector<std::string>& values, const char* comment)
     {
         int node = -1;
         if (!m_plan.FindCommandById(command, node))
@@ -26,8 +26,10 @@ public:
         m_plan.AddStep(step);
         int argument = 0;
         for (const std::string& value : values) {
-            MPArguement& slot = *step->GetArgumentAt(argument);
-            if (!value.empty() && !slot.SetValueText(value.c_str()) && !slot.SetChoice(value.c_str()))
+            MPArguement* slot = step->GetArgumentAt(argument);
+            if (!slot)
+                return Fail("command " + std::to_string(command) + " has no argument " + std::to_string(argument));
+            if (!value.empty() && !slot->SetValueText(value.c_str()) && !slot->SetChoice(value.c_str()))
                 return Fail("command " + std::to_string(command) + " refuses \"" + value + "\" as argument " +
                             std::to_string(argument));
             ++argument;

@@ -114,10 +114,10 @@ bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
         for (const NominalPoint& point : feature.nominals.points)
             writer.InstrumentStep(2658, {"", Item(feature.nominals.name) + "::" + point.name, measured, "TRUE"},
                                   "measure the point into the group the feature's datum and checks hold");
-        writer.Step(2838,
-                    {feature.shape == FeatureShape::Plane ? "Plane" : "Cylinder", measured, Item(feature.name), "",
-                     "", "-1"},
-                    "fit it");
+        writer.Step(
+            2838,
+            {feature.shape == FeatureShape::Plane ? "Plane" : "Cylinder", measured, Item(feature.name), "", "", "-1"},
+            "fit it");
     }
     CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
     for (unsigned long i = 0; i < checks.GetSize(); ++i)
