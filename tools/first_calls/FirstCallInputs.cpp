@@ -69,21 +69,34 @@ std::unique_ptr<IwBrep> Box()
     return box;
 }
 
-bool MakeBoxJob(CTDoc& doc, const std::string& folder, std::string& error)
+// The box as a CAD surface of the job, written as the STEP and IGES inputs.
+bool AddBox(CTDoc& doc, const std::string& folder, std::string& error)
 {
     std::unique_ptr<IwBrep> brep = Box();
     if (!brep) {
         error = "the kernel cannot make the box";
         return false;
     }
-    Collection& collection = *doc.GetDatabase().GetActiveCollection();
-    CollectionBlobs& blobs = collection.GetBlobs();
     auto* box = new TrimmedSurf;
     box->SetBrep(brep.release());
     box->SetName("Box");
-    blobs.Add(box);
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(box);
     box->AssignFaceIds();
     box->UpdateGeometry();
+    CString failure;
+    if (!doc.ExportEntireSTEPFile(InFolder(folder, kStepInput).c_str(), failure) ||
+        !doc.ExportEntireIGESFile(InFolder(folder, kIgesInput).c_str(), failure)) {
+        error = "the box cannot be written: " + failure.str();
+        return false;
+    }
+    return true;
+}
+
+// The point group and the report templates of it, a workbook and a PDF file, each with a title.
+bool AddReports(CTDoc& doc, const std::string&, std::string&)
+{
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    CollectionBlobs& blobs = collection.GetBlobs();
     auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(kPointGroup, true)));
     group->AddTarget(Vector(0, 0, 20), "Corner", 0.0);
     group->AddTarget(Vector(40, 30, 20), "Opposite Corner", 0.0);
@@ -102,17 +115,24 @@ bool MakeBoxJob(CTDoc& doc, const std::string& folder, std::string& error)
         report->GetInstructions().Add(item);
         collection.GetReportTemplates().Add(report);
     }
-    CString failure;
-    if (!doc.ExportEntireSTEPFile(InFolder(folder, kStepInput).c_str(), failure) ||
-        !doc.ExportEntireIGESFile(InFolder(folder, kIgesInput).c_str(), failure)) {
-        error = "the box cannot be written: " + failure.str();
-        return false;
-    }
-    if (!doc.SaveTo(InFolder(folder, kBoxJob).c_str())) {
-        error = "the box job cannot be saved";
-        return false;
-    }
     return true;
+}
+
+using JobContents = bool (*)(CTDoc& doc, const std::string& folder, std::string& error);
+
+// A new job in millimetres with the contents, saved in the work folder.
+bool SaveNewJob(const std::string& folder, const char* name, JobContents contents, std::string& error)
+{
+    CTDoc doc;
+    SetCurrentDoc(&doc);
+    bool made = doc.OnNewDocument();
+    doc.m_nUnits = 2;
+    made = made && (!contents || contents(doc, folder, error));
+    made = made && doc.SaveTo(InFolder(folder, name).c_str());
+    SetCurrentDoc(nullptr);
+    if (!made && error.empty())
+        error = std::string("the job ") + name + " cannot be made";
+    return made;
 }
 
 // A 32 x 24 picture in two colours.
@@ -195,25 +215,9 @@ std::string DatabaseConnection(const std::string& folder)
 
 bool MakeInputs(const std::string& folder, std::string& error)
 {
-    {
-        CTDoc empty;
-        SetCurrentDoc(&empty);
-        const bool saved = empty.OnNewDocument() && empty.SaveTo(InFolder(folder, kEmptyJob).c_str());
-        SetCurrentDoc(nullptr);
-        if (!saved) {
-            error = "the empty job cannot be saved";
-            return false;
-        }
-    }
-    CTDoc doc;
-    SetCurrentDoc(&doc);
-    const bool boxJob = doc.OnNewDocument() && (doc.m_nUnits = 2, MakeBoxJob(doc, folder, error));
-    SetCurrentDoc(nullptr);
-    if (!boxJob) {
-        if (error.empty())
-            error = "a new job cannot be made";
+    if (!SaveNewJob(folder, kEmptyJob, nullptr, error) || !SaveNewJob(folder, kBoxJob, &AddBox, error) ||
+        !SaveNewJob(folder, kReportJob, &AddReports, error))
         return false;
-    }
     if (!WriteJpeg(InFolder(folder, kLogo))) {
         error = "the picture cannot be written";
         return false;

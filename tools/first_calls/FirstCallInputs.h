@@ -1,8 +1,9 @@
 #pragma once
-// What the runs of the program work on, made in the work folder with the program's own classes: a job
-// holding a box (a CAD surface of six faces), a point group and two report templates; the box written as
-// STEP and IGES files by the program's CAD export; a JPEG picture, named in the settings as the reports'
-// logo; a SQLite database with the tables the database steps fill. And an older program's users file.
+// What the runs of the program work on, made in the work folder with the program's own classes: an empty
+// job; a job holding a box (a CAD surface of six faces), which the program's CAD export writes as the STEP
+// and IGES inputs; a job without CAD holding a point group and two report templates of it; a JPEG
+// picture, named in the settings as the reports' logo; a SQLite database with the tables the database
+// steps fill. And an older program's users file.
 #include <string>
 
 class CTApp;
@@ -13,11 +14,12 @@ namespace first_calls
 // Names in the work folder.
 constexpr const char* kEmptyJob = "empty.dov";
 constexpr const char* kBoxJob = "box.dov";
+constexpr const char* kReportJob = "reports.dov";
 constexpr const char* kStepInput = "box.stp";
 constexpr const char* kIgesInput = "box.igs";
 constexpr const char* kLogo = "logo.jpg";
 constexpr const char* kDatabase = "first-calls.db";
-// In the box job.
+// In the report job.
 constexpr const char* kPointGroup = "First Calls Points";
 constexpr const char* kWorkbookReport = "First Calls Workbook";
 constexpr const char* kWorkbookFile = "first-calls.xlsx";

@@ -86,7 +86,7 @@ std::vector<FirstCallRun> FirstCallRuns()
     const std::string reopened = "reopened by the plan";
     runs.push_back(
         {"workbook",
-         kBoxJob,
+         kReportJob,
          nullptr,
          [=](PlanWriter& plan, const std::string& folder) {
              plan.Step(5512, {folder}, "the report's bare file name lands in the work folder");
@@ -118,7 +118,7 @@ std::vector<FirstCallRun> FirstCallRuns()
                           return PackageHolds(InFolder(c.folder, "first-calls.docx"), {"word/document.xml"}, {title});
                       }}}});
     runs.push_back({"pdf",
-                    kBoxJob,
+                    kReportJob,
                     nullptr,
                     [](PlanWriter& plan, const std::string& folder) {
                         plan.Step(5512, {folder}, "the report's bare file name lands in the work folder");
@@ -149,10 +149,10 @@ std::vector<FirstCallRun> FirstCallRuns()
                                      : wrong;
                       }}}});
     runs.push_back({"view",
-                    kBoxJob,
+                    kReportJob,
                     nullptr,
                     [](PlanWriter& plan, const std::string& folder) {
-                        plan.Step(2883, {InFolder(folder, "view.png")}, "the view of the box as PNG");
+                        plan.Step(2883, {InFolder(folder, "view.png")}, "the view of the points as PNG");
                         plan.Step(2883, {InFolder(folder, "view.jpg")}, "and as JPEG");
                     },
                     {{"OSMesa: the view drawn offscreen (Save Current View)", "libOSMesa",
