@@ -46,20 +46,30 @@ std::vector<std::string> LoadedLibraries(const fs::path& folder, const std::stri
     return loaded;
 }
 
-[[noreturn]] void RunChild(const std::string& program, const std::string& folder, const std::string& errors,
-                           const std::string& loaderLog, const std::string& job, const std::string& plan)
+// The environment of the run: this one's, the loader told to record what it loads.
+std::vector<std::string> RunEnvironment(const std::string& loaderLog)
 {
-    const int out = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "LD_DEBUG", 8) != 0)
+            variables.emplace_back(*variable);
+    variables.push_back("LD_DEBUG=files");
+    variables.push_back("LD_DEBUG_OUTPUT=" + loaderLog);
+    return variables;
+}
+
+// In the child: only calls that are safe after a fork of a process with threads.
+[[noreturn]] void RunChild(const char* program, const char* folder, const char* errors, char* const* argv,
+                           char* const* environment)
+{
+    const int out = ::open(errors, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int none = ::open("/dev/null", O_RDWR);
-    if (out < 0 || none < 0 || ::chdir(folder.c_str()) != 0)
+    if (out < 0 || none < 0 || ::chdir(folder) != 0)
         ::_exit(127);
     ::dup2(none, 0);
     ::dup2(out, 1);
     ::dup2(out, 2);
-    ::setenv("LD_DEBUG", "files", 1);
-    ::setenv("LD_DEBUG_OUTPUT", loaderLog.c_str(), 1);
-    const char* argv[] = {program.c_str(), "--headless", job.c_str(), "/MP", plan.c_str(), nullptr};
-    ::execv(program.c_str(), const_cast<char* const*>(argv));
+    ::execve(program, argv, environment);
     ::_exit(127);
 }
 
@@ -95,13 +105,19 @@ ProgramRun RunProgram(const std::string& program, const std::string& folder, con
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().rfind(loaderLog.filename().string() + ".", 0) == 0)
             fs::remove(entry.path());
+    const std::vector<std::string> variables = RunEnvironment(loaderLog);
+    std::vector<char*> environment;
+    for (const std::string& variable : variables)
+        environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    const char* argv[] = {program.c_str(), "--headless", job.c_str(), "/MP", plan.c_str(), nullptr};
     const pid_t child = ::fork();
     if (child < 0) {
         run.failure = "the program could not be started";
         return run;
     }
     if (child == 0)
-        RunChild(program, folder, errors, loaderLog, job, plan);
+        RunChild(program.c_str(), folder.c_str(), errors.c_str(), const_cast<char* const*>(argv), environment.data());
     const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
     int status = 0;
     pid_t ended = 0;
