@@ -8,11 +8,9 @@
 #include "document/database/items/CollectionReportTemplates.h"
 #include "gdt/FeatureCheckBase.h"
 #include "objects/Container.h"
-#include "plans/MPStep.h"
-#include "plans/MPWrapper.h"
-#include "plans/arguments/MPArguement.h"
 #include "reports/ReportItem.h"
 #include "reports/VXReport.h"
+#include "tools/plan_writing/PlanWriter.h"
 #include "tools/plate_inspection/InspectionChecks.h"
 #include "tools/plate_inspection/InspectionPart.h"
 
@@ -53,32 +51,11 @@ std::string Item(const std::string& name)
     return "::" + name;
 }
 
-// Appends steps and reports the first value or command that is refused.
-class PlanWriter
+// The plan writer with the instrument the instrument steps work with.
+class InspectionPlanWriter : public PlanWriter
 {
 public:
-    explicit PlanWriter(MPWrapper& plan) : m_plan(plan) {}
-
-    // A step of the command with its argument texts, in order; an empty text keeps the default.
-    MPStep* Step(int command, std::initializer_list<std::string> values, const char* comment)
-    {
-        int node = -1;
-        if (!m_plan.FindCommandById(command, node))
-            return Fail("no command " + std::to_string(command));
-        auto* step = new MPStep(&m_plan);
-        step->CreateArguments(node);
-        step->m_comment = comment;
-        m_plan.AddStep(step);
-        int argument = 0;
-        for (const std::string& value : values) {
-            MPArguement& slot = *step->GetArgumentAt(argument);
-            if (!value.empty() && !slot.SetValueText(value.c_str()) && !slot.SetChoice(value.c_str()))
-                return Fail("command " + std::to_string(command) + " refuses \"" + value + "\" as argument " +
-                            std::to_string(argument));
-            ++argument;
-        }
-        return step;
-    }
+    using PlanWriter::PlanWriter;
 
     // "Add New Instrument" of the model: the instrument of the instrument steps after it.
     void AddInstrument(const std::string& model, const char* comment)
@@ -96,20 +73,8 @@ public:
         return step;
     }
 
-    bool Good() const { return m_error.empty(); }
-    const std::string& Error() const { return m_error; }
-
 private:
-    MPStep* Fail(const std::string& error)
-    {
-        if (m_error.empty())
-            m_error = error;
-        return nullptr;
-    }
-
-    MPWrapper& m_plan;
     int m_instrumentStep = -1;
-    std::string m_error;
 };
 
 } // namespace
@@ -129,7 +94,7 @@ void BuildJob(CTDoc& doc)
 bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
 {
     plan.m_title = "Plate inspection";
-    PlanWriter writer(plan);
+    InspectionPlanWriter writer(plan);
     writer.Step(2740, {"Automatic", "Halt on Failure Only", "Allow Application Interaction"},
                 "measuring windows run by themselves; the plan halts at the first failure");
     writer.AddInstrument("Laser Tracker", "the tracker, placed where the job does not know");
@@ -149,10 +114,10 @@ bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
         for (const NominalPoint& point : feature.nominals.points)
             writer.InstrumentStep(2658, {"", Item(feature.nominals.name) + "::" + point.name, measured, "TRUE"},
                                   "measure the point into the group the feature's datum and checks hold");
-        writer.Step(2838,
-                    {feature.shape == FeatureShape::Plane ? "Plane" : "Cylinder", measured, Item(feature.name), "",
-                     "", "-1"},
-                    "fit it");
+        writer.Step(
+            2838,
+            {feature.shape == FeatureShape::Plane ? "Plane" : "Cylinder", measured, Item(feature.name), "", "", "-1"},
+            "fit it");
     }
     CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
     for (unsigned long i = 0; i < checks.GetSize(); ++i)
