@@ -56,7 +56,7 @@ FirstCallRun CadImport(const std::string& name, const std::string& check, int co
                 plan.Step(command, values, "import the box");
                 plan.Step(2004, {InFolder(folder, job), "FALSE"}, "save the job with what was imported");
             },
-            {{check, "libkernel_cadreader",
+            {{check, "libkernel.so",
               [=](const CheckContext& c) { return JobHoldsFaces(InFolder(c.folder, job), kBoxFaces); }}}};
 }
 

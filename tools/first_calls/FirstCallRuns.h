@@ -22,7 +22,7 @@ struct CheckContext {
 
 struct Check {
     std::string name;    // "kernel: STEP import (Import STEP File)"
-    std::string library; // the file name of the library the run must have loaded ("libkernel_cadreader")
+    std::string library; // the file name of the library the run must have loaded ("libkernel.so")
     // What is wrong with the run's output; empty when it is right.
     std::function<std::string(const CheckContext&)> verify;
 };
