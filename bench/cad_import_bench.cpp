@@ -14,7 +14,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -64,11 +63,24 @@ void BM_ImportStep1024Faces(benchmark::State& state)
 }
 BENCHMARK(BM_ImportStep1024Faces)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Processor seconds of this process and of the programs it ran and waited for.
+double ProcessorSeconds()
+{
+    double seconds = 0.0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        struct rusage usage {};
+        getrusage(who, &usage);
+        for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+            seconds += double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+    }
+    return seconds;
+}
+
 double Seconds(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessorSeconds();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ProcessorSeconds() - start;
 }
 
 double Median(std::vector<double> values)
@@ -78,7 +90,8 @@ double Median(std::vector<double> values)
 }
 
 // The import into a job against Open CASCADE's STEP reader alone on the same file (read, transfer, one
-// shape held), alternated in one run: the median of the per-run time ratios; the job's heap with its
+// shape held), alternated in one run: the median of the per-run ratios of processor time (the reader
+// program's included), which the machine's load does not change as it does the wall time; the job's heap with its
 // faces, the reader program's peak resident size and the reader alone's heap while it holds its model.
 void BM_ImportStepAgainstTheReaderAlone(benchmark::State& state)
 {

@@ -38,6 +38,9 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <Transfer_TransientProcess.hxx>
+#include <TransferBRep.hxx>
+#include <NCollection_DataMap.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_Reader.hxx>
 #include <XSControl_WorkSession.hxx>
@@ -458,6 +461,31 @@ void NoteTransferChecks(const XSControl_Reader& reader, HwMessageLogger& logger)
 }
 
 // A file the reader refused: why, and its load messages.
+// The names of the representation items the shapes were made from, by shape (as the file gave it, before
+// it was put in file units); the results are mapped once, at the first lookup.
+EntityPasser::NameOf StepNames(const Handle(XSControl_TransferReader)& transfers)
+{
+    auto names = std::make_shared<NCollection_DataMap<TopoDS_Shape, std::string, TopTools_ShapeMapHasher>>();
+    auto mapped = std::make_shared<bool>(false);
+    return [transfers, names, mapped](const TopoDS_Shape& shape) {
+        if (!*mapped) {
+            *mapped = true;
+            const Handle(Transfer_TransientProcess) process = transfers->TransientProcess();
+            for (int i = 1; !process.IsNull() && i <= process->NbMapped(); ++i) {
+                const Handle(StepRepr_RepresentationItem) item =
+                    Handle(StepRepr_RepresentationItem)::DownCast(process->Mapped(i));
+                if (item.IsNull() || item->Name().IsNull() || item->Name()->IsEmpty())
+                    continue;
+                const TopoDS_Shape made = TransferBRep::ShapeResult(process->MapItem(i));
+                if (!made.IsNull() && !names->IsBound(made))
+                    names->Bind(made, Text(item->Name()));
+            }
+        }
+        const std::string* name = names->Seek(shape);
+        return name ? *name : std::string();
+    };
+}
+
 IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format, IFSelect_ReturnStatus status,
                     const XSControl_Reader* reader)
 {
@@ -473,7 +501,7 @@ IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char
     logger.Note(status == IFSelect_RetVoid ? "The file holds no entities."
                                            : std::string("The file is not well-formed ") + format + " data.");
     if (reader)
-        NoteChecks(reader->WS()->ModelCheckList(), logger);
+        NoteChecks(reader->WS()->ModelCheckList(false), logger);
     return IW_ERR_FILE;
 }
 
@@ -485,7 +513,7 @@ IwStatus ReadIges(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         IGESControl_Reader reader;
         if (const IFSelect_ReturnStatus read = reader.ReadFile(path.c_str()); read != IFSelect_RetDone)
             return ReadFailed(logger, path, "IGES", read, &reader);
-        NoteChecks(reader.WS()->ModelCheckList(), logger);
+        NoteChecks(reader.WS()->ModelCheckList(false), logger);
         const IGESData_GlobalSection& global = reader.IGESModel()->GlobalSection();
         HwHeader header;
         header.softwareSource = Text(global.SendName());
@@ -536,7 +564,7 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         STEPControl_Reader reader;
         if (const IFSelect_ReturnStatus read = reader.ReadFile(path.c_str()); read != IFSelect_RetDone)
             return ReadFailed(logger, path, "STEP", read, &reader);
-        NoteChecks(reader.WS()->ModelCheckList(), logger);
+        NoteChecks(reader.WS()->ModelCheckList(false), logger);
         APIHeaderSection_MakeHeader made(reader.StepModel());
         HwHeader header;
         if (made.IsDone()) {
@@ -567,12 +595,7 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         reader.TransferRoots();
         std::vector<Entity> entities;
         Handle(XSControl_TransferReader) transfers = reader.WS()->TransferReader();
-        // The name of the representation item a shape was made from, before the shape is put in file units.
-        const EntityPasser::NameOf nameOf = [&transfers](const TopoDS_Shape& shape) {
-            const Handle(StepRepr_RepresentationItem) item =
-                Handle(StepRepr_RepresentationItem)::DownCast(transfers->EntityFromShapeResult(shape, 1));
-            return item.IsNull() ? std::string() : Text(item->Name());
-        };
+        const EntityPasser::NameOf nameOf = StepNames(transfers);
         const kernel::StepColours colours(reader.WS());
         const kernel::StepLevels levels(reader.WS());
         for (int i = 1; i <= reader.NbShapes(); ++i) {
