@@ -205,6 +205,36 @@ TEST_F(RemoteViewOpened, ServesTheListedMachineOnEveryAddress)
     EXPECT_EQ(title, "Bracket.dov");
 }
 
+// Entries that name no machine's IPv4 address open nothing to the network; each is named at start-up.
+class RemoteViewMistyped : public StartedApp
+{
+protected:
+    static constexpr const char* kEntries[] = {"localhost", "*", "0.0.0.0/0", "0.0.0.0", "gauge-pc", "10.0.0.300"};
+    RemoteViewMistyped()
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
+        CString entries;
+        for (const char* entry : kEntries)
+            entries += CString(entry) + ", ";
+        settings.WriteProfileString("Networking", "Remote Client Addresses", entries + "127.0.0.1");
+    }
+};
+
+TEST_F(RemoteViewMistyped, ListensOnThisMachineOnlyAndNamesEachRefusedEntry)
+{
+    EXPECT_EQ(ListeningAddress(*app.GetPortal()->GetListener()), "127.0.0.1");
+    EXPECT_EQ(ListeningAddress(*app.GetRemoteMonitor()), "127.0.0.1");
+    const LogWrapper& log = app.GetServerLog().GetEntries();
+    CString said;
+    for (int i = 0; i < log.GetCount(); ++i)
+        if (log.GetEntry(i).GetTitle().Find("\"Remote Client Addresses\" of [Networking] ignores") >= 0)
+            said = log.GetEntry(i).GetTitle();
+    for (const char* entry : kEntries)
+        EXPECT_GE(said.Find(CString("\"") + entry + "\""), 0) << entry << " in: " << said;
+    EXPECT_LT(said.Find("127.0.0.1"), 0) << said;
+}
+
 TEST_F(RemoteView, WithoutAJobViewersSeeUntitled)
 {
     CTDoc& job = Job();
