@@ -130,11 +130,20 @@ bool VXSdkInterface::EndRunsOfRunningStep(const CString& stepName)
 {
     constexpr LONG exitPlanCommand = 2010;
     int node = -1;
-    CTApp* app = GetTheApp();
-    MPStep* step = m_pPlan->GetStepAt(0);
-    if (!app || !step || !m_pPlan->FindCommandByName(stepName, node) ||
+    const CTApp* app = GetTheApp();
+    if (!app || !m_pPlan->GetStepAt(0) || !m_pPlan->FindCommandByName(stepName, node) ||
         m_pPlan->GetCatalogNode(node).m_id != exitPlanCommand || app->GetActiveMP() == m_pPlan)
         return false;
+    EndStepRuns();
+    return true;
+}
+
+void VXSdkInterface::EndStepRuns()
+{
+    CTApp* app = GetTheApp();
+    MPStep* step = m_pPlan ? m_pPlan->GetStepAt(0) : nullptr;
+    if (!app || !step || !IsStepRunning() || app->GetActiveMP() == m_pPlan)
+        return;
     // Innermost first, up the callers to the SDK plan (a caller that names itself ends the walk).
     MPWrapper* plan = app->GetActiveMP();
     while (plan && plan != m_pPlan) {
@@ -145,7 +154,6 @@ bool VXSdkInterface::EndRunsOfRunningStep(const CString& stepName)
     step->m_status = MPResult::kFailure;
     MPResult result(0, step->m_status);
     SendStepResult(result);
-    return true;
 }
 
 void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CString& sender)

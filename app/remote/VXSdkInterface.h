@@ -53,6 +53,9 @@ public:
     // While the SDK plan's step runs: the plan is the active one or the caller of a plan that the step
     // started (a subroutine). Nothing it does waits for the operator meanwhile.
     bool IsStepRunning() const;
+    // While the step runs plans it started (subroutines): those runs end, innermost first, and the
+    // step is answered as failed. Nothing otherwise.
+    void EndStepRuns();
 
 private:
     // A reply that names the command as the client sent it.

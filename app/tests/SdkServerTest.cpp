@@ -457,6 +457,29 @@ TEST_F(SdkServer, ExitMeasurementPlanFromTheClientEndsAPlanThatJumpsForEver)
     EXPECT_EQ(client.replies[3].arguments.back(), "Resultant String=after");
 }
 
+// A step of the remote subroutine fails where the run would stop for the operator: the run ends
+// and the client's step is answered as failed.
+TEST_F(SdkServer, ARemoteSubroutineThatStopsOnAFailureEndsAndItsStepFails)
+{
+    const std::string subPlan = scratch / "fails.mp";
+    {
+        MPWrapper fails;
+        SetText(AddCommandStep(fails, 2774), 0, "Nope::Missing"); // "Get Plane Properties"
+        SetText(AddCommandStep(fails, 1000), 0, "never made");    // "Make a String"
+        ASSERT_TRUE(fails.SaveToFile(subPlan.c_str()));
+    }
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(client.replies[0].step, "Run Subroutine");
+    EXPECT_EQ(client.replies[0].result, 3);
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+    EXPECT_EQ(client.replies[1].result, 2);
+}
+
 // "Exit Measurement Plan" with nothing running answers at once and leaves no plan marked.
 TEST_F(SdkServer, ExitMeasurementPlanWithNothingRunningSucceeds)
 {
