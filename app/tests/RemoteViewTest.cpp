@@ -21,7 +21,16 @@
 #include "platform/settings/SettingsStore.h"
 #include "testsupport/app/RemoteTestPeers.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
 #include <map>
+#include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 #include <utility>
 
 namespace
@@ -233,6 +242,82 @@ TEST_F(RemoteViewMistyped, ListensOnThisMachineOnlyAndNamesEachRefusedEntry)
     for (const char* entry : kEntries)
         EXPECT_GE(said.Find(CString("\"") + entry + "\""), 0) << entry << " in: " << said;
     EXPECT_LT(said.Find("127.0.0.1"), 0) << said;
+}
+
+// Eight viewers that have gone silent hold every place while the time-out has not passed: a ninth
+// is turned away, and the eight are still served.
+TEST_F(RemoteView, SilentViewersKeepTheirPlacesWithinTheTimeOut)
+{
+    std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
+    for (int i = 0; i < 8; ++i) {
+        viewers.push_back(std::make_unique<RemoteViewPeer>(Port()));
+        ListOf(*viewers.back()); // accepted and answered
+    }
+    RemoteViewPeer ninth(Port());
+    EXPECT_TRUE(ninth.WasClosed());
+    EXPECT_EQ(ListOf(*viewers.front()).title, "Untitled");
+}
+
+// With every place taken by viewers silent past the time-out ("Remote View Idle Seconds"), a new
+// viewer takes the place of the one silent longest.
+class RemoteViewNoPatience : public StartedApp
+{
+protected:
+    RemoteViewNoPatience()
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
+        settings.WriteProfileInt("Networking", "Remote View Idle Seconds", 0);
+    }
+};
+
+TEST_F(RemoteViewNoPatience, ANewViewerTakesThePlaceOfTheOneSilentLongest)
+{
+    const UINT port = app.GetRemoteViewServer().GetListeningPort();
+    std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
+    for (int i = 0; i < 8; ++i) {
+        viewers.push_back(std::make_unique<RemoteViewPeer>(port));
+        RemoteViewPeer& viewer = *viewers.back();
+        const std::optional<Frame> reply = viewer.Ask(kWindowListRequest);
+        ASSERT_TRUE(reply && reply->type == kWindowList) << i;
+    }
+    RemoteViewPeer ninth(port);
+    const std::optional<Frame> reply = ninth.Ask(kWindowListRequest);
+    EXPECT_TRUE(reply && reply->type == kWindowList) << "the ninth viewer is served";
+    EXPECT_TRUE(viewers.front()->WasClosed()) << "the viewer silent longest gave its place";
+}
+
+// Connections that come while the program is busy wait in the system's queue for the remote view
+// and the remote monitor alike.
+TEST_F(RemoteView, ABurstOfConnectionsIsQueuedWhileTheProgramIsBusy)
+{
+    CString address;
+    UINT monitorPort = 0;
+    ASSERT_TRUE(app.GetRemoteMonitor()->GetSockName(address, monitorPort));
+    for (const UINT port : {Port(), monitorPort}) {
+        constexpr int kBurst = 64;
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(std::uint16_t(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::vector<pollfd> pending;
+        for (int i = 0; i < kBurst; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ASSERT_GE(socket, 0);
+            connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+            pending.push_back({socket, POLLOUT, 0});
+        }
+        // The loop does not run: nothing is accepted meanwhile.
+        int connected = 0;
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             connected < kBurst && std::chrono::steady_clock::now() < deadline;) {
+            poll(pending.data(), pending.size(), 100);
+            connected = int(std::count_if(pending.begin(), pending.end(), [](const pollfd& p) { return p.revents & POLLOUT; }));
+        }
+        for (const pollfd& p : pending)
+            close(p.fd);
+        EXPECT_EQ(connected, kBurst) << port;
+    }
 }
 
 TEST_F(RemoteView, WithoutAJobViewersSeeUntitled)
