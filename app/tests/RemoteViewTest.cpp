@@ -19,17 +19,11 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/remote/CImagePacker.h"
 #include "platform/settings/SettingsStore.h"
+#include "testsupport/app/LoopbackConnections.h"
 #include "testsupport/app/RemoteTestPeers.h"
 
-#include <algorithm>
-#include <arpa/inet.h>
-#include <chrono>
 #include <map>
 #include <memory>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 #include <utility>
 
@@ -294,30 +288,8 @@ TEST_F(RemoteView, ABurstOfConnectionsIsQueuedWhileTheProgramIsBusy)
     CString address;
     UINT monitorPort = 0;
     ASSERT_TRUE(app.GetRemoteMonitor()->GetSockName(address, monitorPort));
-    for (const UINT port : {Port(), monitorPort}) {
-        constexpr int kBurst = 64;
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(std::uint16_t(port));
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        std::vector<pollfd> pending;
-        for (int i = 0; i < kBurst; ++i) {
-            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ASSERT_GE(socket, 0);
-            connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-            pending.push_back({socket, POLLOUT, 0});
-        }
-        // The loop does not run: nothing is accepted meanwhile.
-        int connected = 0;
-        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-             connected < kBurst && std::chrono::steady_clock::now() < deadline;) {
-            poll(pending.data(), pending.size(), 100);
-            connected = int(std::count_if(pending.begin(), pending.end(), [](const pollfd& p) { return p.revents & POLLOUT; }));
-        }
-        for (const pollfd& p : pending)
-            close(p.fd);
-        EXPECT_EQ(connected, kBurst) << port;
-    }
+    for (const UINT port : {Port(), monitorPort})
+        EXPECT_EQ(QueuedConnections(port, 64), 64) << port; // the loop does not run: nothing is accepted
 }
 
 TEST_F(RemoteView, WithoutAJobViewersSeeUntitled)

@@ -28,19 +28,17 @@
 #include "platform/net/CSocket.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "res/resource.h"
+#include "testsupport/app/LoopbackConnections.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -411,19 +409,35 @@ TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
     EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=after");
 }
 
-// The plan of a remote "Run Subroutine" runs without the operator's Start, and its step is answered.
+// The plan of a remote "Run Subroutine" runs without the operator's Start, and where it would stop for
+// the operator (a failed step) it ends: either way the client's step is answered and the next runs.
 TEST_F(SdkServer, ARemoteSubroutineRunsOnItsOwnAndItsStepIsAnswered)
 {
-    const std::string subPlan = scratch / "empty.mp";
-    ASSERT_TRUE(MPWrapper().SaveToFile(subPlan.c_str()));
+    MPWrapper empty, fails;
+    SetText(AddCommandStep(fails, 2774), 0, "Nope::Missing"); // "Get Plane Properties"
+    SetText(AddCommandStep(fails, 1000), 0, "never made");    // "Make a String"
+    struct Case {
+        MPWrapper& plan;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {{empty, {"The subroutine returned no result."}}, {fails, {}}};
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
-    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
-    EXPECT_EQ(client.replies[0].step, "Run Subroutine");
-    EXPECT_EQ(client.replies[0].result, 3);
-    EXPECT_EQ(client.replies[0].lines, std::vector<std::string>{"The subroutine returned no result."});
-    EXPECT_EQ(app.GetActiveMP(), nullptr);
+    for (const Case& c : cases) {
+        const std::string path = scratch / "sub.mp";
+        ASSERT_TRUE(c.plan.SaveToFile(path.c_str()));
+        client.replies.clear();
+        ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", path.c_str()}}));
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+        EXPECT_EQ(client.replies[0].step, "Run Subroutine");
+        EXPECT_EQ(client.replies[0].result, 3);
+        if (!c.lines.empty())
+            EXPECT_EQ(client.replies[0].lines, c.lines);
+        EXPECT_EQ(app.GetActiveMP(), nullptr);
+        ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+        EXPECT_EQ(client.replies[1].result, 2);
+    }
 }
 
 // A plan that the client's "Run Subroutine" started and that jumps for ever is ended by the client's
@@ -455,29 +469,6 @@ TEST_F(SdkServer, ExitMeasurementPlanFromTheClientEndsAPlanThatJumpsForEver)
     ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
     ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 4; }));
     EXPECT_EQ(client.replies[3].arguments.back(), "Resultant String=after");
-}
-
-// A step of the remote subroutine fails where the run would stop for the operator: the run ends
-// and the client's step is answered as failed.
-TEST_F(SdkServer, ARemoteSubroutineThatStopsOnAFailureEndsAndItsStepFails)
-{
-    const std::string subPlan = scratch / "fails.mp";
-    {
-        MPWrapper fails;
-        SetText(AddCommandStep(fails, 2774), 0, "Nope::Missing"); // "Get Plane Properties"
-        SetText(AddCommandStep(fails, 1000), 0, "never made");    // "Make a String"
-        ASSERT_TRUE(fails.SaveToFile(subPlan.c_str()));
-    }
-    ReplyCatcher client(port);
-    std::unique_ptr<CSocket> heartbeat = Attach();
-    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
-    EXPECT_EQ(client.replies[0].step, "Run Subroutine");
-    EXPECT_EQ(client.replies[0].result, 3);
-    EXPECT_EQ(app.GetActiveMP(), nullptr);
-    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
-    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
-    EXPECT_EQ(client.replies[1].result, 2);
 }
 
 // "Exit Measurement Plan" with nothing running answers at once and leaves no plan marked.
@@ -585,28 +576,7 @@ TEST_F(SdkServer, ABatchOfManyCommandsLeavesTheLoopServingAndKeepsItsOrder)
 // dropped and retried by their clients: none of a burst waits for an accept to complete.
 TEST_F(SdkServer, ABurstOfConnectionsIsQueuedWhileTheServerIsBusy)
 {
-    constexpr int kBurst = 64;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<pollfd> pending;
-    for (int i = 0; i < kBurst; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ASSERT_GE(socket, 0);
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        pending.push_back({socket, POLLOUT, 0});
-    }
-    // The loop does not run: nothing is accepted meanwhile.
-    int connected = 0;
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         connected < kBurst && std::chrono::steady_clock::now() < deadline;) {
-        poll(pending.data(), pending.size(), 100);
-        connected = int(std::count_if(pending.begin(), pending.end(), [](const pollfd& p) { return p.revents & POLLOUT; }));
-    }
-    for (const pollfd& p : pending)
-        close(p.fd);
-    EXPECT_EQ(connected, kBurst);
+    EXPECT_EQ(QueuedConnections(port, 64), 64); // the loop does not run: nothing is accepted meanwhile
 }
 
 TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
@@ -757,21 +727,7 @@ TEST_F(SdkServer, AReplyTooLargeForABatchComesWithoutItsArguments)
     packets.Add(&command);
     const QuickHeader header(client.GetListeningAddress());
     const std::vector<BYTE> frame = olmarek::net::EncodeBatch(&header, packets);
-    std::thread sender([&] {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            for (std::size_t sent = 0; sent < frame.size();) {
-                const ssize_t n = ::send(socket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                sent += std::size_t(n);
-            }
-        ::close(socket);
-    });
+    std::thread sender = SendFromThread(port, frame);
     const bool answered = PumpUntil([&] { return client.replies.size() == 1; }, std::chrono::seconds(120));
     sender.join();
     ASSERT_TRUE(answered);
