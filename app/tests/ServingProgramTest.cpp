@@ -156,6 +156,23 @@ TEST_F(ServingProgram, AnswersClientsUntilAClientShutsItDown)
     EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
 }
 
+// An unsaved untitled job keeps the program open: the question the operator would get is the reply's
+// message. Saved under a name, the job lets it close.
+TEST_F(ServingProgram, AShutDownWithAnUnsavedUntitledJobFailsUntilTheJobIsSaved)
+{
+    Start();
+    EXPECT_EQ(Client("'Construct Collection' 'Collection Name=Cell'").rfind("result: 2\n", 0), 0u);
+    EXPECT_EQ(Client("'Construct a Point in Working Coordinates' 'Point Name=Cell,G,P1' 'Working Coordinates=1,2,3'")
+                  .rfind("result: 2\n", 0),
+              0u);
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 3\nmessage: Save changes to Untitled?\n");
+    const std::string saved = home / "cell.dov";
+    EXPECT_EQ(Client("'Save As...' 'File Name=" + saved + ",0'").rfind("result: 2\n", 0), 0u);
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
+    EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
+    EXPECT_TRUE(fs::is_regular_file(saved));
+}
+
 TEST_F(ServingProgram, EndsOnSigtermAndSigint)
 {
     for (int signal : {SIGTERM, SIGINT}) {
