@@ -504,6 +504,19 @@ TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
     EXPECT_TRUE(Sdk().IsClientConnected());
 }
 
+// A packet that is no command is not run, and the servers' log says so.
+TEST_F(SdkServer, APacketThatIsNoCommandIsLoggedAndTheNextCommandRuns)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    VXPPForceMPTermination stray;
+    ASSERT_NE(client.SendPacketWithHeader(stray), 0);
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "next"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(client.replies[0].arguments.back(), "Resultant String=next");
+    EXPECT_TRUE(LogHas("a VXPPForceMPTermination from 127.0.0.1 is no command and is dropped."));
+}
+
 TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAndEndsItsHighlightWhenItIsAnswered)
 {
     app.ShowStepDebugger();
