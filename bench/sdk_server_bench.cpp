@@ -4,7 +4,7 @@
 // the reply) beside its floor, a plain echo of the same two connections and sizes: blocking sockets
 // that read the request to its end and write a reply back. In the round trips the client is a thread
 // of plain sockets, asked for each one by the timed thread, which serves (the program's event loop,
-// or the echo).
+// or the echo). The aim: a round trip within three times its floor.
 #include "app/CTApp.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
@@ -163,25 +163,36 @@ std::size_t ReadToEnd(int socket)
     return total;
 }
 
-// A frame of one packet, with a header that names the port replies go to.
-std::vector<BYTE> Frame(VXPacket& packet, int replyPort)
+// A frame of the packets, with a header that names the port replies go to.
+std::vector<BYTE> Frame(const CObArray& packets, int replyPort)
 {
-    CObArray packets;
-    packets.Add(&packet);
     const QuickHeader header(SockAddress("127.0.0.1", UINT(replyPort)));
     return olmarek::net::EncodeBatch(&header, packets);
 }
 
-// The client program: on each request of the timed thread, one command out and its reply in.
+std::vector<BYTE> Frame(VXPacket& packet, int replyPort)
+{
+    CObArray packets;
+    packets.Add(&packet);
+    return Frame(packets, replyPort);
+}
+
+// The client program: on each request of the timed thread, one batch of commands out and a reply
+// for each in.
 class PlainClient
 {
 public:
-    PlainClient(int serverPort, std::function<void()> answered)
-        : m_listener(Listening()), m_serverPort(serverPort), m_answered(std::move(answered))
+    PlainClient(int serverPort, std::function<void()> answered, int commands = 1)
+        : m_listener(Listening()), m_serverPort(serverPort), m_answered(std::move(answered)), m_commands(commands)
     {
-        VXIPRemoteMPCommand command("Make a String");
-        command.AddArgument(new VXIPRemoteMPArgument("Base String", 0, "bench"));
-        m_request = Frame(command, PortOf(m_listener));
+        std::vector<std::unique_ptr<VXIPRemoteMPCommand>> made;
+        CObArray packets;
+        for (int i = 0; i < commands; ++i) {
+            made.push_back(std::make_unique<VXIPRemoteMPCommand>("Make a String"));
+            made.back()->AddArgument(new VXIPRemoteMPArgument("Base String", 0, "bench"));
+            packets.Add(made.back().get());
+        }
+        m_request = Frame(packets, PortOf(m_listener));
         m_thread = std::thread([this] { Serve(); });
     }
     ~PlainClient()
@@ -208,9 +219,11 @@ private:
             WriteAll(out, m_request);
             ::shutdown(out, SHUT_WR);
             ::close(out);
-            const int in = ::accept(m_listener, nullptr, nullptr);
-            m_replyBytes = ReadToEnd(in);
-            ::close(in);
+            for (int i = 0; i < m_commands; ++i) {
+                const int in = ::accept(m_listener, nullptr, nullptr);
+                m_replyBytes = ReadToEnd(in);
+                ::close(in);
+            }
             m_done.store(++handled, std::memory_order_release);
             m_answered();
         }
@@ -219,6 +232,7 @@ private:
     int m_listener;
     int m_serverPort;
     std::function<void()> m_answered;
+    int m_commands;
     std::vector<BYTE> m_request;
     std::atomic<long> m_asked{0};
     std::atomic<long> m_done{0};
@@ -227,6 +241,7 @@ private:
     std::thread m_thread;
 };
 
+// range(0): the commands in each batch; one reply comes for each.
 void SdkRoundTrip(benchmark::State& state)
 {
     ServedJob served;
@@ -235,10 +250,10 @@ void SdkRoundTrip(benchmark::State& state)
     const int heartbeat = PlainConnect(int(sdk.GetListeningPort()));
     loop.RunUntil([&] { return sdk.IsClientConnected(); }, std::chrono::seconds(5));
     {
-        PlainClient client(int(sdk.GetListeningPort()), [&loop] { loop.PostTask([] {}); });
+        PlainClient client(int(sdk.GetListeningPort()), [&loop] { loop.PostTask([] {}); }, int(state.range(0)));
         for (auto _ : state) {
             client.Ask();
-            if (!loop.RunUntil([&] { return client.IsAnswered(); }, std::chrono::seconds(10))) {
+            if (!loop.RunUntil([&] { return client.IsAnswered(); }, std::chrono::seconds(60))) {
                 state.SkipWithError("no reply");
                 break;
             }
@@ -246,7 +261,7 @@ void SdkRoundTrip(benchmark::State& state)
         state.counters["reply bytes"] = double(client.ReplyBytes());
     }
     ::close(heartbeat);
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The floor: the same connections and sizes, echoed by blocking sockets.
@@ -282,5 +297,5 @@ void EchoRoundTrip(benchmark::State& state)
 } // namespace
 
 BENCHMARK(SdkBatchesWithIdlePeers)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(SdkRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SdkRoundTrip)->Arg(1)->Arg(500)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(EchoRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
