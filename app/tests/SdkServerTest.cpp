@@ -706,6 +706,14 @@ TEST_F(SdkServer, ArgumentsTravelInTheFormsOfTheirKinds)
          {"Step: Integer Absolute Value", "Invalid argument data found for argument: Integer In"}, {}},
         {"Double Absolute Value", {{"Double In", "-0.1234567"}}, 2, {}, {{"Double Result", "0.123457"}}},
         {"Save As...", {{"File Name", saved + ",0"}}, 2, {}, {{"File Name", saved + ",0"}}},
+        {"Query Groups to Objects",
+         {{"Group Name List (Groups to Project)", c + "::G2"},
+          {"Object Name List (Objects to Project to)", c + "::Nothing"},
+          {"Projection Options", "points ON object,TRUE,TRUE,0.5,no,9"},
+          {"Show Results Dialog?", "FALSE"}},
+         3, {"No Objects Found"}, {{"Projection Options", "Object To Probe Vectors,TRUE,TRUE,0.500000,FALSE,0.000000"}}},
+        {"Query Groups to Objects", {{"Projection Options", "Points on Nothing,TRUE,TRUE,0.5,FALSE,9"}}, -1,
+         {"Step: Query Groups to Objects", "Invalid argument data found for argument: Projection Options"}, {}},
     };
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();

@@ -1,12 +1,15 @@
 #include "plans/arguments/MPRemoteArgumentText.h"
 
 #include "olmarek/StringHelper.h"
+#include "surfacing/SurfProjOpts.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPFontArgument.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
 #include "plans/arguments/MPRefListArguements.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,7 +18,7 @@ namespace
 {
 
 enum class Form { kInt, kDouble, kText, kBool, kFilePath, kPointName, kPointList, kVectorList, kObjectList,
-                  kVectorGroupList, kObjectName, kFont, kValueText };
+                  kVectorGroupList, kObjectName, kFont, kProjection, kValueText };
 
 Form FormOf(int typeCode)
 {
@@ -33,6 +36,7 @@ Form FormOf(int typeCode)
     case 507: return Form::kVectorGroupList;
     case 197: case 500: return Form::kObjectName;
     case 375: return Form::kFont;
+    case 180: return Form::kProjection;
     default: return Form::kValueText; // vectors and transforms read their numbers themselves
     }
 }
@@ -121,6 +125,48 @@ bool SetList(MPArguement& argument, Form form, const CStringArray& items)
     return true;
 }
 
+// The result kind (one of the seven, any case), then "TRUE" for ignoring edge projections, for
+// overriding the target's value (then that value) and for extra material thickness (then the
+// thickness); an item other than "TRUE" leaves its option as it was.
+bool SetProjection(MPArguement& argument, const CStringArray& items)
+{
+    auto* value = dynamic_cast<MPArgReturnProjectionOptions*>(argument.GetOwnValue());
+    if (!value || items.GetSize() != 6)
+        return false;
+    const auto kind = std::find_if(std::begin(kProjectionOutputs), std::end(kProjectionOutputs),
+                                   [&](const char* name) { return items[0].CompareNoCase(name) == 0; });
+    if (kind == std::end(kProjectionOutputs))
+        return false;
+    SurfProjOpts& options = value->m_value;
+    options.m_bOutput[kind - std::begin(kProjectionOutputs)] = TRUE;
+    auto yes = [&](int item) { return items[item].CompareNoCase("TRUE") == 0; };
+    if (yes(1))
+        options.m_bIgnoreEdgeProjections = TRUE;
+    if (yes(2)) {
+        options.m_bOverrideTargetValue = TRUE;
+        options.m_dOverrideValue = std::atof(items[3]);
+    }
+    if (yes(4)) {
+        options.m_bAddExtraThickness = TRUE;
+        options.m_dExtraThickness = std::atof(items[5]);
+    }
+    return true;
+}
+
+CString ProjectionText(const SurfProjOpts& options)
+{
+    CString kind;
+    for (int i = 0; i < 7 && kind.IsEmpty(); ++i)
+        if (options.m_bOutput[i])
+            kind = kProjectionOutputs[i];
+    auto flag = [](BOOL on) { return CString(on ? "TRUE" : "FALSE"); };
+    CString offset, thickness;
+    offset.Format("%f", options.m_dOverrideValue);
+    thickness.Format("%f", options.m_dExtraThickness);
+    return Joined({kind, flag(options.m_bIgnoreEdgeProjections), flag(options.m_bOverrideTargetValue), offset,
+                   flag(options.m_bAddExtraThickness), thickness});
+}
+
 bool AnswerList(MPArguement& argument, Form form, CString& text)
 {
     auto* list = UsedAs<MPArgReturnArgList>(argument);
@@ -205,6 +251,8 @@ bool remote_argument::Set(MPArguement& argument, const CString& text)
         auto* font = dynamic_cast<MPFontArgument*>(&argument);
         return font && font->SetRemoteItems(items);
     }
+    case Form::kProjection:
+        return SetProjection(argument, items);
     case Form::kValueText:
         break;
     }
@@ -266,6 +314,12 @@ bool remote_argument::Answer(MPArguement& argument, CString& text)
         font->GetRemoteItems(items);
         StringHelper::SetCSVItemsIntoRow(items, text);
         return true;
+    }
+    case Form::kProjection: {
+        auto* value = UsedAs<MPArgReturnProjectionOptions>(argument);
+        if (value)
+            text = ProjectionText(value->m_value);
+        return value != nullptr;
     }
     case Form::kValueText:
         break;
