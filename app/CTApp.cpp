@@ -217,11 +217,31 @@ void CTApp::ReleaseMembers()
         m_strTempFile.Empty();
 }
 
+namespace
+{
+
+// The entries of the setting that name no machine are said at start-up; the servers ignore them.
+void ReportRefusedPeers(const RemotePeers& peers, const char* setting)
+{
+    const CStringArray& refused = peers.GetRefused();
+    if (refused.IsEmpty())
+        return;
+    CString line = CString("\"") + setting + "\" of [Networking] ignores what is no IPv4 address of a machine:";
+    for (INT_PTR i = 0; i < refused.GetSize(); ++i)
+        line += CString(i ? ", \"" : " \"") + refused[i] + "\"";
+    std::cerr << "Veltrane: " << line << ".\n";
+    LogRemoteRefusal("Settings", line + ".");
+}
+
+} // namespace
+
 // Failures are told by the servers themselves and do not stop start-up.
 void CTApp::StartServers()
 {
     const RemotePeers clients(m_strRemoteClients);
     const RemotePeers fileClients(m_strRemoteFileClients);
+    ReportRefusedPeers(clients, "Remote Client Addresses");
+    ReportRefusedPeers(fileClients, "Remote File Command Addresses");
     m_pPortal->SetPeers(clients, fileClients);
     if (!m_pPortal->Start(m_nPortalPort, GetServerAddress()))
         std::cerr << "Veltrane: the portal cannot listen on port " << m_nPortalPort << ".\n";

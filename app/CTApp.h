@@ -333,6 +333,7 @@ private:
     UINT m_nRemoteMonitorPort = 800;
     UINT m_nBrowsePort = 3800;
     UINT m_nRemoteViewPort = 802;
+    UINT m_nRemoteViewIdleSeconds = 60; // a silent viewer gives its place to a new one after this
     CString m_strRemoteClients;
     CString m_strRemoteFileClients;
     // What was wrong with the settings file when ReadSettings read it.

@@ -37,6 +37,7 @@ bool CTApp::SetRemoteViewable(bool on)
             std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
         m_pNetworkAnnouncement = std::make_unique<BrowseVX>(*m_pRemoteMonitor);
         m_pRemoteViewServer->SetPort(m_nRemoteViewPort);
+        m_pRemoteViewServer->SetIdleTimeout(std::chrono::seconds(m_nRemoteViewIdleSeconds));
         m_pRemoteViewServer->SetLocalAddress(GetServerAddress() ? GetServerAddress() : "");
         m_pRemoteViewServer->SetPeerFilter([clients](const CString& viewer) {
             if (clients.IsAllowed(viewer))

@@ -6,6 +6,7 @@
 #include "document/files/BackupWrapper.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/net/CBrowseableDevice.h"
+#include "olmarek/remote/RemoteDialogServerWrapper.h"
 #include "platform/core/FileSystem.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
@@ -96,6 +97,8 @@ void CTApp::ReadSettings()
     m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901);
     m_nRemoteMonitorPort = GetProfileInt("Networking", "Remote Monitor Port", 800);
     m_nRemoteViewPort = GetProfileInt("Networking", "Remote View Port", 802);
+    m_nRemoteViewIdleSeconds =
+        GetProfileInt("Networking", "Remote View Idle Seconds", UINT(RemoteDialogServerWrapper::kDefaultIdleTimeout.count()));
     m_nBrowsePort = GetProfileInt("Networking", "Browse Port", int(CBrowseableDevice::kDefaultBrowsePort));
     m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
     m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");
@@ -125,6 +128,7 @@ void CTApp::WriteSettings()
     WriteProfileInt("Networking", "Portal Port", int(m_nPortalPort));
     WriteProfileInt("Networking", "Remote Monitor Port", int(m_nRemoteMonitorPort));
     WriteProfileInt("Networking", "Remote View Port", int(m_nRemoteViewPort));
+    WriteProfileInt("Networking", "Remote View Idle Seconds", int(m_nRemoteViewIdleSeconds));
     WriteProfileInt("Networking", "Browse Port", int(m_nBrowsePort));
     WriteProfileString("Networking", "Remote Client Addresses", m_strRemoteClients);
     WriteProfileString("Networking", "Remote File Command Addresses", m_strRemoteFileClients);

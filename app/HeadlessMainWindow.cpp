@@ -2,13 +2,27 @@
 
 #include "app/PostedPlanResult.h"
 #include "document/CTDoc.h"
+#include "platform/doc/FrameworkCommands.h"
+#include "platform/ui/CWinApp.h"
 
 HeadlessMainWindow::HeadlessMainWindow()
 {
     MapMessage(CTDoc::kMsgPlanResult, [](WPARAM result, LPARAM) { return TakePostedPlanResult(result); });
+    MapCommand(platform::commands::AppExit, [this] { SendMessage(WM_CLOSE); });
 }
 
 bool HeadlessMainWindow::Create()
 {
     return CreateEx(0, nullptr, "Veltrane", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0) != FALSE;
+}
+
+void HeadlessMainWindow::OnClose()
+{
+    CTDoc* job = GetCurrentDoc();
+    if (job && !job->SaveModified())
+        return;
+    DestroyWindow();
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+    AfxPostQuitMessage(0);
 }

@@ -2,6 +2,7 @@
 // before or among the system's own (/?, /MP, /MPE, /QUICK, /DEV:KEY=VALUE, a job file).
 #include "app/CTApp.h"
 #include "app/HeadlessMeasure.h"
+#include "app/HeadlessServing.h"
 #include "app/VXCommandLine.h"
 #include "olmarek/CMutexObj.h"
 #include "platform/ui/CCommandLineInfo.h"
@@ -34,6 +35,11 @@ const char* const kProgramOptions = "Options of this program:\n"
                                     "\"Headless Step Limit\" of [Plans] in the\n"
                                     "            settings (1000000 unless set; 0: no limit) and the step that "
                                     "looped is named\n"
+                                    "--serve     run without windows and serve the SDK client and the portal "
+                                    "(started at start-up as in the\n"
+                                    "            desktop) until \"Shut Down VX\" closes the program or SIGTERM "
+                                    "or SIGINT ends it; the command line's\n"
+                                    "            job and plan (/MP, /MPE) open and run first; exit code 0\n"
                                     "--measure-xyz FILE\n"
                                     "            run without windows; once the job is open, add an XYZ instrument "
                                     "and start its interface program,\n"
@@ -58,11 +64,14 @@ bool AsksForHelp(const std::vector<CString>& arguments)
 int main(int argc, char** argv)
 {
     bool headless = false;
+    bool serving = false;
     const char* measuredJobPath = nullptr;
     std::vector<CString> arguments;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--headless")) {
             headless = true;
+        } else if (!std::strcmp(argv[i], "--serve")) {
+            headless = serving = true;
         } else if (!std::strcmp(argv[i], "--measure-xyz")) {
             if (i + 1 == argc) {
                 std::cerr << "Veltrane: --measure-xyz needs the file to save the job as.\n";
@@ -102,7 +111,9 @@ int main(int argc, char** argv)
                      "(--headless).\n";
 #endif
     app.SetHeadless(true);
-    app.SetExitWhenIdle(true);
+    app.SetExitWhenIdle(!serving);
+    if (serving)
+        headless_serving::EndOnSignals();
     if (measuredJobPath)
         app.SetIdleRunWork([measure = HeadlessMeasure(measuredJobPath)](CTDoc* job) {
             return measure.Run(job, std::cout, std::cerr);

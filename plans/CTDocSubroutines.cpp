@@ -85,6 +85,8 @@ int CTDoc::RunSubroutine(MPStep& step)
         singleStep = panel->m_singleStep;
         if (!singleStep)
             autoStart = 1;
+    } else if (caller && caller->IsRemote()) {
+        autoStart = 1; // a remote command never waits for the operator's Start
     }
 
     auto subPlan = std::make_unique<MPWrapper>();

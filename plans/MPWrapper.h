@@ -58,6 +58,8 @@ public:
     void Reset();
     void Clear();
     void DeleteAllSteps();
+    // The plan the SDK server runs its client's commands in.
+    bool IsRemote() const { return m_sdk != nullptr; }
     void DeleteCatalog();
     int AddStep(MPStep* step);
     // Inserts at position and moves the references to the steps behind it along; the new count.

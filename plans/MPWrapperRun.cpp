@@ -101,6 +101,13 @@ void MPWrapper::HaltRun()
 {
     m_runPanel->m_singleStep = 1;
     m_runPanel->ShowStopped();
+    // A run that an SDK client's step started waits for no operator: those runs end, that step fails.
+    for (const MPWrapper* plan = m_parent; plan; plan = plan->m_parent == plan ? nullptr : plan->m_parent) {
+        if (VXSdkInterface* sdk = plan->m_sdk) {
+            platform::EventLoop::Get().PostTask([sdk] { sdk->EndStepRuns(); });
+            return;
+        }
+    }
 }
 
 int MPWrapper::ProcessStepResult(const MPResult& result)

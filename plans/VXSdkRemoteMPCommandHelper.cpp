@@ -4,7 +4,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 #include "plans/MPWrapper.h"
-#include "plans/arguments/MPFontArgument.h"
+#include "plans/arguments/MPRemoteArgumentText.h"
 
 #include <memory>
 
@@ -18,37 +18,15 @@ CString ReasonLine(const char* text, const CString& name)
     return line;
 }
 
-MPArguement* FindArgumentByLabel(const MPStep& step, const CString& label)
+// Only inputs are set by a request.
+MPArguement* FindInputByLabel(const MPStep& step, const CString& label)
 {
     for (int i = 0; i < step.GetArgumentCount(); ++i) {
-        if (StringHelper::NameCompare(step.GetArgumentAt(i)->GetLabel(), label))
-            return step.GetArgumentAt(i);
+        MPArguement* argument = step.GetArgumentAt(i);
+        if (!argument->GetResultFlag() && StringHelper::NameCompare(argument->GetLabel(), label))
+            return argument;
     }
     return nullptr;
-}
-
-// A font travels as its comma-separated items; every other value as its value text.
-bool SetFromRequest(MPArguement& argument, const CString& text)
-{
-    auto* font = dynamic_cast<MPFontArgument*>(&argument);
-    if (!font)
-        return argument.SetValueText(text) != 0;
-    CStringArray items;
-    StringHelper::Tokenize(text, ",", items);
-    return font->SetRemoteItems(items);
-}
-
-CString AnswerText(MPArguement& argument)
-{
-    auto* font = dynamic_cast<MPFontArgument*>(&argument);
-    if (!font)
-        return argument.GetValueText();
-    CStringArray items;
-    font->GetRemoteItems(items);
-    CString text;
-    for (INT_PTR i = 0; i < items.GetSize(); ++i)
-        text += (i ? "," : "") + items[i];
-    return text;
 }
 
 } // namespace
@@ -70,11 +48,11 @@ bool VXSdkRemoteMPCommandHelper::BuildStep(const VXIPRemoteMPCommand& command, M
     bool allSet = true;
     for (int i = 0; i < command.GetArgumentCount(); ++i) {
         const VXIPRemoteMPArgument& given = command.GetArgument(i);
-        MPArguement* argument = FindArgumentByLabel(added, given.m_name);
+        MPArguement* argument = FindInputByLabel(added, given.m_name);
         if (!argument) {
             lines.Add(ReasonLine("Could not find argument", given.m_name));
             allSet = false;
-        } else if (!SetFromRequest(*argument, given.m_value)) {
+        } else if (!remote_argument::Set(*argument, given.m_value)) {
             lines.Add(ReasonLine("Invalid argument data found for argument", given.m_name));
             allSet = false;
         }
@@ -90,10 +68,10 @@ bool VXSdkRemoteMPCommandHelper::FillReply(MPStep& step, const CStringArray& lin
     reply.SetMPResultMessage(lines);
     for (int i = 0; i < step.GetArgumentCount(); ++i) {
         MPArguement* argument = step.GetArgumentAt(i);
-        if (!argument->GetValue())
+        CString text;
+        if (!remote_argument::Answer(*argument, text))
             return false;
-        reply.AddArgument(new VXIPRemoteMPArgument(argument->GetLabel(), argument->GetTypeCode(),
-                                                   AnswerText(*argument)));
+        reply.AddArgument(new VXIPRemoteMPArgument(argument->GetLabel(), argument->GetTypeCode(), text));
     }
     return true;
 }

@@ -10,6 +10,8 @@
 #include "platform/archive/CArchive.h"
 #include "platform/net/CSocketFile.h"
 
+#include <sys/socket.h>
+
 IMPLEMENT_DYNAMIC(ListenForSniffer, CSocket)
 
 namespace
@@ -54,7 +56,7 @@ bool ListenForSniffer::Start(UINT port, LPCTSTR localAddress)
 {
     if (!Create(port, SOCK_STREAM, FD_ALL_EVENTS, localAddress) && !Create(0, SOCK_STREAM, FD_ALL_EVENTS, localAddress))
         return false;
-    return Listen(5);
+    return Listen(SOMAXCONN);
 }
 
 void ListenForSniffer::OnAccept(int errorCode)

@@ -2,12 +2,29 @@
 
 #include "olmarek/net/GetMyIP.h"
 
+#include <arpa/inet.h>
+
+namespace
+{
+
+// Four decimal numbers of a machine: not the unspecified, broadcast or a multicast address.
+bool IsMachineAddress(const CString& text)
+{
+    in_addr address{};
+    if (inet_pton(AF_INET, text, &address) != 1)
+        return false;
+    const uint32_t host = ntohl(address.s_addr);
+    return host != INADDR_ANY && host != INADDR_BROADCAST && !IN_MULTICAST(host);
+}
+
+} // namespace
+
 RemotePeers::RemotePeers(const CString& addresses)
 {
     CString item;
     auto flush = [&] {
         if (!item.IsEmpty())
-            m_addresses.Add(item);
+            (IsMachineAddress(item) ? m_addresses : m_refused).Add(item);
         item.Empty();
     };
     for (int i = 0; i < addresses.GetLength(); ++i) {

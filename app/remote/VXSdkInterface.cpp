@@ -6,6 +6,7 @@
 #include "app/remote/VXSdkSockets.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/QuickBatch.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 #include "plans/MPStep.h"
@@ -20,7 +21,8 @@ IMPLEMENT_DYNAMIC(VXSdkInterface, CObject)
 
 VXSdkInterface::VXSdkInterface()
     : m_pListener(new VXSdkListeningSocket(*this)), m_pHeartBeat(new VXSdkHeartBeat(*this)),
-      m_pPortal(new VXSdkPortal(*this))
+      m_pPortal(new VXSdkPortal(*this)),
+      m_operator([this] { return IsStepRunning(); }, [this](const CString& text) { SetMessage(text); })
 {
 }
 
@@ -102,8 +104,6 @@ bool VXSdkInterface::IsClientConnected() const
     return m_pHeartBeat->IsConnected();
 }
 
-// While the SDK plan's step runs, the plan is the active one or the caller of a plan that the step
-// started (a subroutine).
 bool VXSdkInterface::IsStepRunning() const
 {
     const CTApp* app = GetTheApp();
@@ -130,11 +130,20 @@ bool VXSdkInterface::EndRunsOfRunningStep(const CString& stepName)
 {
     constexpr LONG exitPlanCommand = 2010;
     int node = -1;
-    CTApp* app = GetTheApp();
-    MPStep* step = m_pPlan->GetStepAt(0);
-    if (!app || !step || !m_pPlan->FindCommandByName(stepName, node) ||
+    const CTApp* app = GetTheApp();
+    if (!app || !m_pPlan->GetStepAt(0) || !m_pPlan->FindCommandByName(stepName, node) ||
         m_pPlan->GetCatalogNode(node).m_id != exitPlanCommand || app->GetActiveMP() == m_pPlan)
         return false;
+    EndStepRuns();
+    return true;
+}
+
+void VXSdkInterface::EndStepRuns()
+{
+    CTApp* app = GetTheApp();
+    MPStep* step = m_pPlan ? m_pPlan->GetStepAt(0) : nullptr;
+    if (!app || !step || !IsStepRunning() || app->GetActiveMP() == m_pPlan)
+        return;
     // Innermost first, up the callers to the SDK plan (a caller that names itself ends the walk).
     MPWrapper* plan = app->GetActiveMP();
     while (plan && plan != m_pPlan) {
@@ -145,7 +154,6 @@ bool VXSdkInterface::EndRunsOfRunningStep(const CString& stepName)
     step->m_status = MPResult::kFailure;
     MPResult result(0, step->m_status);
     SendStepResult(result);
-    return true;
 }
 
 void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CString& sender)
@@ -156,31 +164,34 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
     CStringArray lines;
     if (IsStepRunning() && !EndRunsOfRunningStep(command.GetStepName())) { // the step before stays
         lines.Add(BKWLang.Get("The previous remote command has not finished") + ": " + command.GetStepName());
-        Answer(-1, lines);
+        Answer(command.GetStepName(), -1, lines);
         return;
     }
     if (!MayRun(command.GetStepName(), sender)) {
         lines.Add(BKWLang.Get("Command not allowed for this client") + ": " + command.GetStepName());
         LogRemoteRefusal("SDK server", "refused \"" + command.GetStepName() + "\" from " +
                                            (sender.IsEmpty() ? CString("an unnamed sender") : sender) + ".");
-        Answer(-1, lines);
+        Answer(command.GetStepName(), -1, lines);
         return;
     }
     m_message.Empty();
+    m_stepName = command.GetStepName();
     m_pPlan->DeleteAllSteps();
     if (!VXSdkRemoteMPCommandHelper::BuildStep(command, *m_pPlan, lines)) {
         if (lines.GetSize())
-            Answer(-1, lines);
+            Answer(m_stepName, -1, lines);
         return;
     }
     if (app) {
         app->SetSdkMP(m_pPlan);
         app->UpdateStepDebugger(*m_pPlan, 0);
     }
+    m_operator.Install();
     if (!m_pPlan->GetStepAt(0)->Run()) {
         if (app)
             app->SetSdkMP(nullptr);
-        Answer(-1, lines);
+        m_operator.Remove();
+        Answer(m_stepName, -1, lines);
     }
 }
 
@@ -188,15 +199,33 @@ bool VXSdkInterface::SendStepResult(const MPResult&)
 {
     if (CTApp* app = GetTheApp())
         app->SetSdkMP(nullptr);
+    m_operator.Remove();
     if (!m_pPlan || m_pPlan->GetStepCount() == 0)
         return false;
     CStringArray lines;
     if (!m_message.IsEmpty())
         lines.Add(m_message);
-    VXIPRemoteMPCommand reply;
-    if (!VXSdkRemoteMPCommandHelper::FillReply(*m_pPlan->GetStepAt(0), lines, reply))
+    MPStep& step = *m_pPlan->GetStepAt(0);
+    VXIPRemoteMPCommand reply(m_stepName);
+    if (!VXSdkRemoteMPCommandHelper::FillReply(step, lines, reply)) {
+        LogRemoteRefusal("SDK server", "no reply to \"" + m_stepName + "\": an argument has no value to send.");
         return false;
-    return SendPacket(reply);
+    }
+    if (SendPacket(reply))
+        return true;
+    if (!IsClientConnected())
+        return false; // the client has gone: nothing to tell it
+    if (FitsInBatch(reply)) {
+        LogRemoteRefusal("SDK server", "the reply to \"" + m_stepName + "\" could not be sent.");
+        return false;
+    }
+    // The step's status still goes back, without the arguments.
+    lines.Add(BKWLang.Get("The reply's arguments are more than a batch may hold and are left out."));
+    VXIPRemoteMPCommand status(m_stepName);
+    status.SetMPResult(step.m_status);
+    status.SetMPResultMessage(lines);
+    LogRemoteRefusal("SDK server", "the reply to \"" + m_stepName + "\" is more than a batch may hold; it goes without its arguments.");
+    return SendPacket(status);
 }
 
 bool VXSdkInterface::SetMessage(const CString& text)
@@ -215,9 +244,21 @@ bool VXSdkInterface::SendPacket(CObject& packet)
     return m_pPortal->SendPacketWithHeader(*sent) != 0;
 }
 
-bool VXSdkInterface::Answer(LONG result, const CStringArray& lines)
+bool VXSdkInterface::FitsInBatch(VXPacket& packet)
 {
-    VXIPRemoteMPCommand reply;
+    CObArray packets;
+    packets.Add(&packet);
+    try {
+        olmarek::net::EncodeBatch(nullptr, packets);
+        return true;
+    } catch (const CException&) {
+        return false;
+    }
+}
+
+bool VXSdkInterface::Answer(const CString& stepName, LONG result, const CStringArray& lines)
+{
+    VXIPRemoteMPCommand reply(stepName);
     reply.SetMPResult(result);
     reply.SetMPResultMessage(lines);
     return SendPacket(reply);

@@ -4,12 +4,14 @@
 // commands each become the one step of the SDK plan, run as the plan engine runs any step, and are
 // answered with the step's status, message lines and arguments.
 #include "app/remote/RemotePeers.h"
+#include "app/remote/RemoteStepUiHost.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
 class MPResult;
 class MPWrapper;
 class VXIPRemoteMPCommand;
+class VXPacket;
 class VXSdkHeartBeat;
 class VXSdkListeningSocket;
 class VXSdkPortal;
@@ -48,21 +50,30 @@ public:
     bool SetMessage(const CString& text);
 
     MPWrapper* GetPlan() const { return m_pPlan; }
+    // While the SDK plan's step runs: the plan is the active one or the caller of a plan that the step
+    // started (a subroutine). Nothing it does waits for the operator meanwhile.
+    bool IsStepRunning() const;
+    // While the step runs plans it started (subroutines): those runs end, innermost first, and the
+    // step is answered as failed. Nothing otherwise.
+    void EndStepRuns();
 
 private:
-    bool Answer(LONG result, const CStringArray& lines);
+    // A reply that names the command as the client sent it.
+    bool Answer(const CString& stepName, LONG result, const CStringArray& lines);
     bool MayRun(const CString& stepName, const CString& sender) const;
-    bool IsStepRunning() const;
+    static bool FitsInBatch(VXPacket& packet);
     // "Exit Measurement Plan" while the step before runs plans it started: those runs end and that
     // step is answered as failed. False, nothing changed, for any other command or while the step
     // runs no plan of its own (it waits for an instrument).
     bool EndRunsOfRunningStep(const CString& stepName);
 
     CString m_message;
+    CString m_stepName; // of the step that runs or ran last, as the client sent it
     MPWrapper* m_pPlan = nullptr;
     VXSdkListeningSocket* m_pListener;
     VXSdkHeartBeat* m_pHeartBeat;
     VXSdkPortal* m_pPortal;
     RemotePeers m_clients;
     RemotePeers m_fileClients;
+    RemoteStepUiHost m_operator;
 };

@@ -52,11 +52,16 @@ void VXSdkPortal::HandlePacket(std::unique_ptr<CObject> packet, const QuickHeade
         packet.release(); // the wait has it
         return;
     }
-    if (auto* command = DYNAMIC_DOWNCAST(VXIPRemoteMPCommand, packet.get())) {
-        if (header)
-            SetDestination(header->GetAddress().GetHost(), header->GetAddress().GetPort());
-        m_owner.ExecuteRemoteCommand(*command, header ? header->GetAddress().GetHost() : CString());
+    auto* command = DYNAMIC_DOWNCAST(VXIPRemoteMPCommand, packet.get());
+    if (!command) {
+        LogRemoteRefusal("SDK server", CString("a ") + (packet ? packet->GetRuntimeClass()->m_lpszClassName : "null") +
+                                           " from " + (header ? header->GetAddress().GetHost() : CString("an unnamed sender")) +
+                                           " is no command and is dropped.");
+        return;
     }
+    if (header)
+        SetDestination(header->GetAddress().GetHost(), header->GetAddress().GetPort());
+    m_owner.ExecuteRemoteCommand(*command, header ? header->GetAddress().GetHost() : CString());
 }
 
 void VXSdkPortal::OnBatchDropped(const CString& peer, const CString& reason)

@@ -33,6 +33,7 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
+#include "testsupport/app/LoopbackConnections.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
 
@@ -229,21 +230,7 @@ TEST_F(PortalServer, APlaneOfManyCornersIsDrawnWholeAndOneOfTooManyIsRefused)
     CObArray batch;
     batch.Add(tooMany.get());
     const std::vector<BYTE> frame = olmarek::net::EncodeBatch(nullptr, batch);
-    std::thread sender([&frame, this] {
-        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(std::uint16_t(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            for (std::size_t sent = 0; sent < frame.size();) {
-                const ssize_t n = ::send(socket, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0)
-                    break;
-                sent += std::size_t(n);
-            }
-        ::close(socket);
-    });
+    std::thread sender = SendFromThread(port, frame);
     const bool refused = PumpUntil([&] { return LogHas("is more than can be drawn"); }, std::chrono::seconds(60));
     sender.join();
     EXPECT_TRUE(refused);

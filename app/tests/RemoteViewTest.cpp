@@ -19,9 +19,12 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/remote/CImagePacker.h"
 #include "platform/settings/SettingsStore.h"
+#include "testsupport/app/LoopbackConnections.h"
 #include "testsupport/app/RemoteTestPeers.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 #include <utility>
 
 namespace
@@ -203,6 +206,90 @@ TEST_F(RemoteViewOpened, ServesTheListedMachineOnEveryAddress)
     CString title;
     EXPECT_TRUE(PayloadReader(reply->payload).GetText(title));
     EXPECT_EQ(title, "Bracket.dov");
+}
+
+// Entries that name no machine's IPv4 address open nothing to the network; each is named at start-up.
+class RemoteViewMistyped : public StartedApp
+{
+protected:
+    static constexpr const char* kEntries[] = {"localhost", "*", "0.0.0.0/0", "0.0.0.0", "gauge-pc", "10.0.0.300"};
+    RemoteViewMistyped()
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
+        CString entries;
+        for (const char* entry : kEntries)
+            entries += CString(entry) + ", ";
+        settings.WriteProfileString("Networking", "Remote Client Addresses", entries + "127.0.0.1");
+    }
+};
+
+TEST_F(RemoteViewMistyped, ListensOnThisMachineOnlyAndNamesEachRefusedEntry)
+{
+    EXPECT_EQ(ListeningAddress(*app.GetPortal()->GetListener()), "127.0.0.1");
+    EXPECT_EQ(ListeningAddress(*app.GetRemoteMonitor()), "127.0.0.1");
+    const LogWrapper& log = app.GetServerLog().GetEntries();
+    CString said;
+    for (int i = 0; i < log.GetCount(); ++i)
+        if (log.GetEntry(i).GetTitle().Find("\"Remote Client Addresses\" of [Networking] ignores") >= 0)
+            said = log.GetEntry(i).GetTitle();
+    for (const char* entry : kEntries)
+        EXPECT_GE(said.Find(CString("\"") + entry + "\""), 0) << entry << " in: " << said;
+    EXPECT_LT(said.Find("127.0.0.1"), 0) << said;
+}
+
+// Eight viewers that have gone silent hold every place while the time-out has not passed: a ninth
+// is turned away, and the eight are still served.
+TEST_F(RemoteView, SilentViewersKeepTheirPlacesWithinTheTimeOut)
+{
+    std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
+    for (int i = 0; i < 8; ++i) {
+        viewers.push_back(std::make_unique<RemoteViewPeer>(Port()));
+        ListOf(*viewers.back()); // accepted and answered
+    }
+    RemoteViewPeer ninth(Port());
+    EXPECT_TRUE(ninth.WasClosed());
+    EXPECT_EQ(ListOf(*viewers.front()).title, "Untitled");
+}
+
+// With every place taken by viewers silent past the time-out ("Remote View Idle Seconds"), a new
+// viewer takes the place of the one silent longest.
+class RemoteViewNoPatience : public StartedApp
+{
+protected:
+    RemoteViewNoPatience()
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
+        settings.WriteProfileInt("Networking", "Remote View Idle Seconds", 0);
+    }
+};
+
+TEST_F(RemoteViewNoPatience, ANewViewerTakesThePlaceOfTheOneSilentLongest)
+{
+    const UINT port = app.GetRemoteViewServer().GetListeningPort();
+    std::vector<std::unique_ptr<RemoteViewPeer>> viewers;
+    for (int i = 0; i < 8; ++i) {
+        viewers.push_back(std::make_unique<RemoteViewPeer>(port));
+        RemoteViewPeer& viewer = *viewers.back();
+        const std::optional<Frame> reply = viewer.Ask(kWindowListRequest);
+        ASSERT_TRUE(reply && reply->type == kWindowList) << i;
+    }
+    RemoteViewPeer ninth(port);
+    const std::optional<Frame> reply = ninth.Ask(kWindowListRequest);
+    EXPECT_TRUE(reply && reply->type == kWindowList) << "the ninth viewer is served";
+    EXPECT_TRUE(viewers.front()->WasClosed()) << "the viewer silent longest gave its place";
+}
+
+// Connections that come while the program is busy wait in the system's queue for the remote view
+// and the remote monitor alike.
+TEST_F(RemoteView, ABurstOfConnectionsIsQueuedWhileTheProgramIsBusy)
+{
+    CString address;
+    UINT monitorPort = 0;
+    ASSERT_TRUE(app.GetRemoteMonitor()->GetSockName(address, monitorPort));
+    for (const UINT port : {Port(), monitorPort})
+        EXPECT_EQ(QueuedConnections(port, 64), 64) << port; // the loop does not run: nothing is accepted
 }
 
 TEST_F(RemoteView, WithoutAJobViewersSeeUntitled)

@@ -13,6 +13,8 @@
 #include "instruments/AuxiliaryShotData.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/net/QuickBatch.h"
+#include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
@@ -26,19 +28,17 @@
 #include "platform/net/CSocket.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "res/resource.h"
+#include "testsupport/app/LoopbackConnections.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -104,9 +104,18 @@ public:
     }
 
     struct Reply {
+        std::string step;
         LONG result;
         std::vector<std::string> lines;
         std::vector<std::string> arguments; // "label=value"
+
+        std::string Value(const std::string& label) const
+        {
+            for (const std::string& argument : arguments)
+                if (argument.rfind(label + "=", 0) == 0)
+                    return argument.substr(label.size() + 1);
+            return "missing";
+        }
     };
     std::vector<Reply> replies;
 
@@ -115,7 +124,7 @@ protected:
     {
         for (INT_PTR i = 0; i < batch->GetSize(); ++i) {
             if (auto* reply = DYNAMIC_DOWNCAST(VXIPRemoteMPCommand, batch->GetAt(i))) {
-                Reply kept{reply->GetMPResult(), {}, {}};
+                Reply kept{reply->GetStepName().GetString(), reply->GetMPResult(), {}, {}};
                 for (INT_PTR k = 0; k < reply->GetMPResultMessage().GetSize(); ++k)
                     kept.lines.emplace_back(reply->GetMPResultMessage()[k].GetString());
                 for (int k = 0; k < reply->GetArgumentCount(); ++k)
@@ -258,7 +267,7 @@ TEST_F(SdkServer, ClientReadsAPointsRecordedValueBack)
     probe.m_units = "mm";
     group->GetTargets().GetAt(0ul)->GetAuxiliaryData().SetOrAdd(probe);
 
-    const Run run = RunClient({"Get Measurement Auxiliary Data", "Point Name=Part::G::P1", "Auxiliary Name=Probe"});
+    const Run run = RunClient({"Get Measurement Auxiliary Data", "Point Name=Part,G,P1", "Auxiliary Name=Probe"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.rfind("result: 2\n", 0), 0u) << run.output;
     EXPECT_NE(run.output.find("argument: Value (101) = 12.5"), std::string::npos) << run.output;
@@ -270,7 +279,7 @@ TEST_F(SdkServer, ClientReadsAPointsRecordedValueBack)
 TEST_F(SdkServer, ASessionMakesAVectorAndReadsItBack)
 {
     document.GetDatabase().CreateDefaultCollection();
-    const CString group = document.GetDatabase().GetAt(0)->GetName() + "::Devs";
+    const CString group = document.GetDatabase().GetAt(0)->GetName() + ",Devs"; // collection, group
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
     ASSERT_TRUE(client.Send("Construct a Vector in Working Coordinates(Begin/Direction/Mag.)",
@@ -334,11 +343,11 @@ TEST_F(SdkServer, RefusedCommandsAnswerMinusOneWithTheReasons)
 
 TEST_F(SdkServer, AnErrorReportedByTheStepIsTheReplysMessage)
 {
-    ui.AnswerMessageBox(IDOK, "Could not open file.");
     const Run run = RunClient({"Run Subroutine", "MP Subroutine File Path=" + (scratch / "missing.mp")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.substr(0, 19), "result: 3\nmessage: ") << run.output;
     EXPECT_EQ(run.output.find("\nmessage: ", 10), std::string::npos) << "the reply carries one message line";
+    EXPECT_TRUE(ui.Prompts().empty()) << "a box was shown";
 }
 
 TEST_F(SdkServer, WhileAHeartbeatIsHeldEveryFurtherConnectionCarriesOneBatch)
@@ -361,11 +370,21 @@ TEST_F(SdkServer, WhileAHeartbeatIsHeldEveryFurtherConnectionCarriesOneBatch)
     EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->GetArgumentAt(2)->GetValueText(), "c");
 }
 
-// "Run Subroutine" starts its plan on a panel that waits for the operator, so its step runs on.
+// A plan that the client's "Run Subroutine" started and that jumps for ever keeps its step running.
+void SaveLoopingPlan(const std::string& path)
+{
+    MPWrapper loop;
+    AddCommandStep(loop, 1801);
+    SetText(AddCommandStep(loop, 2932), 0, "0");
+    ASSERT_TRUE(AddCommandStep(loop, 2930).GetArgumentAt(0)->SetReference(1, 0));
+    SetText(AddCommandStep(loop, 2940), 0, "2");
+    ASSERT_TRUE(loop.SaveToFile(path.c_str()));
+}
+
 TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
 {
-    const std::string subPlan = scratch / "waits.mp";
-    ASSERT_TRUE(MPWrapper().SaveToFile(subPlan.c_str()));
+    const std::string subPlan = scratch / "loops.mp";
+    SaveLoopingPlan(subPlan);
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
     ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
@@ -375,6 +394,7 @@ TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
     EXPECT_EQ(client.replies[0].result, -1);
     EXPECT_EQ(client.replies[0].lines,
               std::vector<std::string>{"The previous remote command has not finished: Make a String"});
+    EXPECT_EQ(client.replies[0].step, "Make a String");
     EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->m_commandName, "Run Subroutine");
 
     // Stopping the plans through the portal ends the sub-plan and keeps the server's own plan.
@@ -389,25 +409,48 @@ TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
     EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=after");
 }
 
+// The plan of a remote "Run Subroutine" runs without the operator's Start, and where it would stop for
+// the operator (a failed step) it ends: either way the client's step is answered and the next runs.
+TEST_F(SdkServer, ARemoteSubroutineRunsOnItsOwnAndItsStepIsAnswered)
+{
+    MPWrapper empty, fails;
+    SetText(AddCommandStep(fails, 2774), 0, "Nope::Missing"); // "Get Plane Properties"
+    SetText(AddCommandStep(fails, 1000), 0, "never made");    // "Make a String"
+    struct Case {
+        MPWrapper& plan;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {{empty, {"The subroutine returned no result."}}, {fails, {}}};
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    for (const Case& c : cases) {
+        const std::string path = scratch / "sub.mp";
+        ASSERT_TRUE(c.plan.SaveToFile(path.c_str()));
+        client.replies.clear();
+        ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", path.c_str()}}));
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+        EXPECT_EQ(client.replies[0].step, "Run Subroutine");
+        EXPECT_EQ(client.replies[0].result, 3);
+        if (!c.lines.empty())
+            EXPECT_EQ(client.replies[0].lines, c.lines);
+        EXPECT_EQ(app.GetActiveMP(), nullptr);
+        ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+        EXPECT_EQ(client.replies[1].result, 2);
+    }
+}
+
 // A plan that the client's "Run Subroutine" started and that jumps for ever is ended by the client's
 // "Exit Measurement Plan": the step that started it is answered as failed, then the exit itself.
 TEST_F(SdkServer, ExitMeasurementPlanFromTheClientEndsAPlanThatJumpsForEver)
 {
     const std::string loopPlan = scratch / "loops.mp";
-    {
-        MPWrapper loop;
-        AddCommandStep(loop, 1801);
-        SetText(AddCommandStep(loop, 2932), 0, "0");
-        ASSERT_TRUE(AddCommandStep(loop, 2930).GetArgumentAt(0)->SetReference(1, 0));
-        SetText(AddCommandStep(loop, 2940), 0, "2");
-        ASSERT_TRUE(loop.SaveToFile(loopPlan.c_str()));
-    }
+    SaveLoopingPlan(loopPlan);
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
     ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", loopPlan.c_str()}}));
     ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() && app.GetActiveMP() != Sdk().GetPlan(); }));
     MPWrapper* sub = app.GetActiveMP();
-    sub->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
     auto count = [sub] { return std::atoi(sub->GetStepAt(1)->GetArgumentAt(0)->GetValueText().GetString()); };
     ASSERT_TRUE(PumpUntil([&] { return count() >= 20; }));
 
@@ -459,6 +502,19 @@ TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
     EXPECT_TRUE(LogHas("more bytes than a batch may hold"));
     EXPECT_TRUE(LogHas("Too many packet batches"));
     EXPECT_TRUE(Sdk().IsClientConnected());
+}
+
+// A packet that is no command is not run, and the servers' log says so.
+TEST_F(SdkServer, APacketThatIsNoCommandIsLoggedAndTheNextCommandRuns)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    VXPPForceMPTermination stray;
+    ASSERT_NE(client.SendPacketWithHeader(stray), 0);
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "next"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(client.replies[0].arguments.back(), "Resultant String=next");
+    EXPECT_TRUE(LogHas("a VXPPForceMPTermination from 127.0.0.1 is no command and is dropped."));
 }
 
 TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAndEndsItsHighlightWhenItIsAnswered)
@@ -533,28 +589,7 @@ TEST_F(SdkServer, ABatchOfManyCommandsLeavesTheLoopServingAndKeepsItsOrder)
 // dropped and retried by their clients: none of a burst waits for an accept to complete.
 TEST_F(SdkServer, ABurstOfConnectionsIsQueuedWhileTheServerIsBusy)
 {
-    constexpr int kBurst = 64;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(std::uint16_t(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::vector<pollfd> pending;
-    for (int i = 0; i < kBurst; ++i) {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        ASSERT_GE(socket, 0);
-        connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        pending.push_back({socket, POLLOUT, 0});
-    }
-    // The loop does not run: nothing is accepted meanwhile.
-    int connected = 0;
-    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         connected < kBurst && std::chrono::steady_clock::now() < deadline;) {
-        poll(pending.data(), pending.size(), 100);
-        connected = int(std::count_if(pending.begin(), pending.end(), [](const pollfd& p) { return p.revents & POLLOUT; }));
-    }
-    for (const pollfd& p : pending)
-        close(p.fd);
-    EXPECT_EQ(connected, kBurst);
+    EXPECT_EQ(QueuedConnections(port, 64), 64); // the loop does not run: nothing is accepted meanwhile
 }
 
 TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
@@ -601,6 +636,128 @@ TEST_F(SdkServer, AClientMakesACollectionAndReadsItBack)
     run = RunClient({"Get i-th Collection Name", "Collection Index=0"});
     EXPECT_EQ(run.output.substr(0, 10), "result: 2\n") << run.output;
     EXPECT_NE(run.output.find("argument: Resultant Name (139) = A\n"), std::string::npos) << run.output;
+}
+
+// With the operator's boxes on, a step run for the client opens none: its error is the reply's one
+// message line, the reply names the command as sent, and the next command runs at once.
+TEST_F(SdkServer, AStepRunForTheClientReportsItsErrorInTheReplyAndOpensNoBox)
+{
+    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    document.GetDatabase().CreateDefaultCollection();
+    const std::string part = document.GetDatabase().GetAt(0)->GetName().GetString();
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Get Plane Properties", {{"Plane Name", (part + ",Missing").c_str()}}));
+    ASSERT_TRUE(client.Send("make a string", {{"Base String", "next"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+    EXPECT_EQ(client.replies[0].step, "Get Plane Properties");
+    EXPECT_EQ(client.replies[0].result, 3);
+    ASSERT_EQ(client.replies[0].lines.size(), 1u);
+    EXPECT_EQ(client.replies[0].lines[0].rfind("Unable to locate Plane", 0), 0u) << client.replies[0].lines[0];
+    EXPECT_EQ(client.replies[1].step, "make a string");
+    EXPECT_EQ(client.replies[1].result, 2);
+    EXPECT_TRUE(ui.Prompts().empty()) << "a box was shown";
+
+    // Once the client's step is answered the operator's own boxes show again.
+    ui.AnswerMessageBox(IDOK, "Operator");
+    EXPECT_EQ(AfxMessageBox("Operator", MB_OK), IDOK);
+    EXPECT_EQ(ui.Prompts().size(), 1u);
+}
+
+// Every argument kind in its text form, set and answered through the server.
+TEST_F(SdkServer, ArgumentsTravelInTheFormsOfTheirKinds)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    const std::string c = document.GetDatabase().GetAt(0)->GetName().GetString();
+    const std::string saved = scratch / "cell.dov";
+    struct Case {
+        const char* command;
+        std::vector<std::pair<std::string, std::string>> arguments;
+        LONG result;
+        std::vector<std::string> lines;
+        std::vector<std::pair<std::string, std::string>> answers; // label, value
+    };
+    const std::string step = "Construct a Point in Working Coordinates";
+    const Case cases[] = {
+        {"Construct a Point in Working Coordinates", {{"Point Name", c + ",G,P1"}, {"Working Coordinates", "1,2,3"}}, 2,
+         {}, {{"Point Name", c + ",G,P1"}, {"Working Coordinates", "1.000000, 2.000000, 3.000000"}}},
+        {"Construct a Point in Working Coordinates", {{"Point Name", c + ",G,P2"}, {"Working Coordinates", "4,5,6"}}, 2,
+         {}, {}},
+        {"Construct a Point in Working Coordinates", {{"Point Name", c + "::G::P3"}}, -1,
+         {"Step: " + step, "Invalid argument data found for argument: Point Name"}, {}},
+        {"Construct Point Group from Point Name Ref List",
+         {{"Point Name List", c + "::G::P1,no separators," + c + "::G::P2"}, {"Group Name", c + ",G2"}}, 2, {},
+         {{"Point Name List", c + "::G::P1," + c + "::G::P2"}, {"Group Name", c + ",G2"}}},
+        {"Get Number of Points in Group", {{"Group Name", c + ",G2"}}, 2, {}, {{"Total Count", "2"}}},
+        {"Get Number of Objects in Collection Object Name Ref List", {{"Object Name List", c + "::G,::G2,bare"}}, 2,
+         {}, {{"Object Name List", c + "::G,::G2"}, {"Total Count", "2"}}},
+        {"Get Number of Objects in Collection Object Name Ref List", {{"Object Name List", ""}}, -1,
+         {"Step: Get Number of Objects in Collection Object Name Ref List",
+          "Invalid argument data found for argument: Object Name List"},
+         {}},
+        {"Boolean Comparison", {{"Boolean A", "tRuE"}, {"Boolean B", "7"}, {"Step if Same", "1"}, {"Step if Different", "1"}},
+         2, {}, {{"Boolean A", "1"}, {"Boolean B", "7"}}},
+        {"Integer Absolute Value", {{"Integer In", "-12mm"}}, 2, {}, {{"Integer In", "-12"}, {"Integer Result", "12"}}},
+        {"Integer Absolute Value", {{"Integer In", "twelve"}, {"Integer Result", "1"}}, -1,
+         {"Step: Integer Absolute Value", "Invalid argument data found for argument: Integer In",
+          "Could not find argument: Integer Result"},
+         {}},
+        {"Integer Absolute Value", {{"Integer In", "1,2"}}, -1,
+         {"Step: Integer Absolute Value", "Invalid argument data found for argument: Integer In"}, {}},
+        {"Double Absolute Value", {{"Double In", "-0.1234567"}}, 2, {}, {{"Double Result", "0.123457"}}},
+        {"Save As...", {{"File Name", saved + ",0"}}, 2, {}, {{"File Name", saved + ",0"}}},
+        {"Query Groups to Objects",
+         {{"Group Name List (Groups to Project)", c + "::G2"},
+          {"Object Name List (Objects to Project to)", c + "::Nothing"},
+          {"Projection Options", "points ON object,TRUE,TRUE,0.5,no,9"},
+          {"Show Results Dialog?", "FALSE"}},
+         3, {"No Objects Found"}, {{"Projection Options", "Object To Probe Vectors,TRUE,TRUE,0.500000,FALSE,0.000000"}}},
+        {"Query Groups to Objects", {{"Projection Options", "Points on Nothing,TRUE,TRUE,0.5,FALSE,9"}}, -1,
+         {"Step: Query Groups to Objects", "Invalid argument data found for argument: Projection Options"}, {}},
+    };
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    for (const Case& k : cases) {
+        std::vector<std::pair<const char*, const char*>> arguments;
+        for (const auto& [name, value] : k.arguments)
+            arguments.emplace_back(name.c_str(), value.c_str());
+        client.replies.clear();
+        ASSERT_TRUE(client.Send(k.command, arguments));
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; })) << k.command;
+        const auto& reply = client.replies[0];
+        EXPECT_EQ(reply.step, k.command);
+        EXPECT_EQ(reply.result, k.result) << k.command << ": " << (reply.lines.empty() ? "" : reply.lines.back());
+        EXPECT_EQ(reply.lines, k.lines) << k.command;
+        for (const auto& [label, value] : k.answers)
+            EXPECT_EQ(reply.Value(label), value) << k.command << ", " << label;
+    }
+    EXPECT_TRUE(fs::is_regular_file(saved)) << "the path's second item is its mode, not part of the name";
+}
+
+// A reply that would be more than a batch may hold still brings the step's status back, and the
+// servers' log says so.
+TEST_F(SdkServer, AReplyTooLargeForABatchComesWithoutItsArguments)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    // The request fits; its text twice in the reply does not. It is written from a thread of its own
+    // while the server reads it.
+    VXIPRemoteMPCommand command("Make a String");
+    command.AddArgument(new VXIPRemoteMPArgument("Base String", 0, std::string(17'000'000, 'x').c_str()));
+    CObArray packets;
+    packets.Add(&command);
+    const QuickHeader header(client.GetListeningAddress());
+    const std::vector<BYTE> frame = olmarek::net::EncodeBatch(&header, packets);
+    std::thread sender = SendFromThread(port, frame);
+    const bool answered = PumpUntil([&] { return client.replies.size() == 1; }, std::chrono::seconds(120));
+    sender.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(client.replies[0].step, "Make a String");
+    EXPECT_EQ(client.replies[0].result, 2);
+    EXPECT_EQ(client.replies[0].lines,
+              std::vector<std::string>{"The reply's arguments are more than a batch may hold and are left out."});
+    EXPECT_TRUE(client.replies[0].arguments.empty());
+    EXPECT_TRUE(LogHas("the reply to \"Make a String\" is more than a batch may hold"));
 }
 
 TEST(RemotePeers, ThisMachineAndTheListedAddressesAreAllowed)

@@ -32,7 +32,7 @@ bool PacketTurns::Add(CObArray* batch)
         return false;
     m_waiting += entry.packets.size();
     m_batches.push_back(std::move(entry));
-    Schedule();
+    Schedule(std::chrono::milliseconds(0));
     return true;
 }
 
@@ -43,13 +43,15 @@ std::list<PacketTurns::Batch>::iterator PacketTurns::NextBatch()
                         [](const Batch& batch) { return !batch.inHandler && !batch.packets.empty(); });
 }
 
-// A timer of a millisecond gives way to windows, connections and idle work between turns.
-void PacketTurns::Schedule()
+// A batch that comes while nothing waits is handled as soon as the loop has served what waits now (a
+// timer without delay: timers come after messages and connections); the turns after it come a
+// millisecond apart, which gives way to windows, connections and idle work between them.
+void PacketTurns::Schedule(std::chrono::milliseconds delay)
 {
     platform::EventLoop& loop = platform::EventLoop::Get();
     const bool work = NextBatch() != m_batches.end();
     if (work && !m_timer)
-        m_timer = loop.SetTimer(nullptr, 0, 1, [this] { Turn(); });
+        m_timer = loop.SetTimer(nullptr, 0, UINT(delay.count()), [this] { Turn(); });
     else if (!work && m_timer) {
         loop.KillTimer(nullptr, m_timer);
         m_timer = 0;
@@ -79,7 +81,11 @@ void PacketTurns::Turn()
             return;
         Finished(batch);
     } while (std::chrono::steady_clock::now() < end);
-    Schedule();
+    if (m_timer) {
+        platform::EventLoop::Get().KillTimer(nullptr, m_timer);
+        m_timer = 0;
+    }
+    Schedule(kTurnGap);
 }
 
 // Turns during the handler passed the batch by, so it is still there.
@@ -88,7 +94,7 @@ void PacketTurns::Finished(std::list<Batch>::iterator batch)
     batch->inHandler = false;
     if (batch->packets.empty())
         m_batches.erase(batch);
-    Schedule();
+    Schedule(kTurnGap);
 }
 
 } // namespace olmarek::net

@@ -22,6 +22,8 @@ class PacketTurns
 {
 public:
     static constexpr std::chrono::milliseconds kTurnTime{10};
+    // Between the turns of a batch that outlasts one.
+    static constexpr std::chrono::milliseconds kTurnGap{1};
     // Packets waiting at most; a batch that would pass it is refused whole.
     static constexpr std::size_t kMaxWaitingPackets = 100000;
 
@@ -47,7 +49,7 @@ private:
     void Turn();
     // After a packet's handler: the batch free for the next turn, or gone when it is done.
     void Finished(std::list<Batch>::iterator batch);
-    void Schedule();
+    void Schedule(std::chrono::milliseconds delay);
     std::list<Batch>::iterator NextBatch();
 
     Handler m_handler;

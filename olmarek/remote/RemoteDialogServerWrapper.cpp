@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/socket.h>
 
 namespace
 {
@@ -45,6 +46,7 @@ void RemoteViewConnection::OnReceive(int)
     }
     if (received == SOCKET_ERROR)
         return;
+    m_lastHeard = std::chrono::steady_clock::now();
     m_reader.Append(data, std::size_t(received));
     while (auto frame = m_reader.Next()) {
         m_server.OnFrame(*this, *frame);
@@ -104,7 +106,7 @@ bool RemoteDialogServerWrapper::SetupListener(int options)
     auto listener = std::make_unique<Listener>(*this);
     // Accepted connections take the listener's events.
     if (!listener->Create(m_port, SOCK_STREAM, FD_ALL_EVENTS, m_localAddress.IsEmpty() ? nullptr : m_localAddress.GetString()) ||
-        !listener->Listen(5))
+        !listener->Listen(SOMAXCONN))
         return false;
     m_listener = std::move(listener);
     return true;
@@ -137,8 +139,16 @@ void RemoteDialogServerWrapper::Accept()
         return;
     }
     if (m_connections.size() >= kMaxConnections) {
-        connection->Close();
-        return;
+        // Every place is taken: the viewer silent longest goes when it has been silent too long.
+        auto silent = std::max_element(m_connections.begin(), m_connections.end(), [](const auto& a, const auto& b) {
+            return a->GetSilence() < b->GetSilence();
+        });
+        if ((*silent)->GetSilence() < m_idleTimeout) {
+            connection->Close();
+            return;
+        }
+        (*silent)->Drop();
+        m_connections.erase(silent);
     }
     m_connections.push_back(std::move(connection));
 }

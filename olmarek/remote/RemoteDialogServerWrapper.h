@@ -8,6 +8,7 @@
 #include "platform/core/CObject.h"
 #include "platform/net/CAsyncSocket.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     bool IsReadyForPicture() const { return m_ready; }
     void SetReadyForPicture(bool ready) { m_ready = ready; }
     bool IsClosed() const { return m_closed; }
+    // How long the viewer has sent nothing (since it connected, at first).
+    std::chrono::steady_clock::duration GetSilence() const { return std::chrono::steady_clock::now() - m_lastHeard; }
+    // Closes the connection from this side.
+    void Drop();
 
 protected:
     void OnReceive(int errorCode) override;
@@ -37,7 +42,6 @@ protected:
 
 private:
     void Flush();
-    void Drop();
 
     RemoteDialogServerWrapper& m_server;
     remoteview::FrameReader m_reader{remoteview::kMaxRequestPayload};
@@ -45,6 +49,7 @@ private:
     DWORD m_selected = 0;
     bool m_ready = true;
     bool m_closed = false;
+    std::chrono::steady_clock::time_point m_lastHeard = std::chrono::steady_clock::now();
 };
 
 class RemoteDialogServerWrapper : public CObject
@@ -59,6 +64,9 @@ public:
     // Taken by the next SetupListener: the port, and the local address (empty: every address).
     void SetPort(UINT port) { m_port = port; }
     void SetLocalAddress(const CString& address) { m_localAddress = address; }
+    // A viewer silent this long gives its place to a new one when every place is taken.
+    static constexpr std::chrono::seconds kDefaultIdleTimeout{60};
+    void SetIdleTimeout(std::chrono::seconds timeout) { m_idleTimeout = timeout; }
     // Which viewers' addresses are served; this machine's own when none is set.
     void SetPeerFilter(std::function<bool(const CString& address)> allowed) { m_peerFilter = std::move(allowed); }
     // Starts listening (the options are kept as given); false when the port cannot be taken.
@@ -98,6 +106,7 @@ private:
     CString m_localAddress;
     std::function<bool(const CString& address)> m_peerFilter;
     int m_options = 0;
+    std::chrono::seconds m_idleTimeout = kDefaultIdleTimeout;
     DWORD m_lastId = 0;
     std::vector<RemoteViewable*> m_viewables;
     std::unique_ptr<Listener> m_listener;

@@ -114,17 +114,10 @@ MPProjectionOptionsArguement::MPProjectionOptionsArguement()
 
 CString MPProjectionOptionsArguement::GetRecordText(MPArgReturn& value) const
 {
-    static const char* const kOutputs[] = {"Probe To Object Vectors",
-                                           "Object To Probe Vectors",
-                                           "Target To Offset Object Vectors",
-                                           "Offset Object To Target Vectors",
-                                           "Points on Probe Surface",
-                                           "Points on Offset Object",
-                                           "Points on Object"};
     const SurfProjOpts& options = RecordOf<MPArgReturnProjectionOptions>(value);
     for (int i = 0; i < 7; ++i)
         if (options.m_bOutput[i])
-            return BKWLang.Get(kOutputs[i]);
+            return BKWLang.Get(kProjectionOutputs[i]);
     return CString();
 }
 

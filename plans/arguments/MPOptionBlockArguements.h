@@ -125,6 +125,12 @@ protected:
         void EditRecord() override;                                                                                    \
     };
 
+// The names of the projection options' outputs, in the order of their flags.
+inline constexpr const char* kProjectionOutputs[7] = {"Probe To Object Vectors",         "Object To Probe Vectors",
+                                                      "Target To Offset Object Vectors", "Offset Object To Target Vectors",
+                                                      "Points on Probe Surface",         "Points on Offset Object",
+                                                      "Points on Object"};
+
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPProjectionOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportUserSummaryOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportViewOptionsArguement)

@@ -34,11 +34,19 @@ int ExitPlan(CTDoc*, MPStep& step)
     return 1;
 }
 
-// "Shut Down VX": the program closes as when the operator chooses Exit.
-int ShutDown(CTDoc*, MPStep&)
+// "Shut Down VX": the program closes as when the operator chooses Exit. A remote client is answered
+// before the program ends: successful when it closes, failed when the job's questions kept it open
+// (the question is the reply's message).
+int ShutDown(CTDoc*, MPStep& step)
 {
     if (CWnd* main = AfxGetMainWnd())
         main->SendMessage(WM_COMMAND, platform::commands::AppExit);
+    MPWrapper& plan = *step.GetWrapper();
+    if (plan.IsRemote() && !plan.GetRunPanel()) {
+        const CWnd* main = AfxGetMainWnd();
+        const bool closed = !main || !IsWindow(main->m_hWnd);
+        plan.JumpFromStep(step, closed ? MPResult::kSuccessful : MPResult::kFailure, plan.GetStepCount());
+    }
     return 1;
 }
 

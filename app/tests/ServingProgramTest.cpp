@@ -1,0 +1,186 @@
+// The program without windows serving SDK clients (--serve): it answers them until a client's
+// "Shut Down VX", SIGTERM or SIGINT ends it. The program and the command-line client run as programs.
+#include "platform/settings/SettingsStore.h"
+#include "testsupport/app/ServerPorts.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// A program the build put beside the program.
+std::string Built(const char* name)
+{
+    std::error_code error;
+    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+        if (fs::is_regular_file(folder / "app" / name))
+            return (folder / "app" / name).string();
+    return "";
+}
+
+// A port no one listens on now.
+int FreePort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(socket);
+    return port;
+}
+
+bool Accepts(int port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return connected;
+}
+
+class ServingProgram : public testing::Test
+{
+protected:
+    ServingProgram()
+    {
+        fs::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+        UseAnyFreeServerPorts();
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "SDK Port", port);
+    }
+    ~ServingProgram() override
+    {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+    // Starts the serving program and waits until its SDK server takes connections.
+    void Start()
+    {
+        const std::string veltrane = Built("veltrane");
+        ASSERT_FALSE(veltrane.empty()) << "the program is not built";
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        std::vector<std::string> all{veltrane, "--serve"};
+        std::vector<char*> argv;
+        for (std::string& argument : all)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const std::string err = home / "err.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, (home / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int spawned = posix_spawn(&pid, veltrane.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::unsetenv("VELTRANE_PROGRAM_DIR");
+        ASSERT_EQ(spawned, 0);
+        // A probe that connects is taken as a heartbeat and closes again: the next client attaches anew.
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120); !Accepts(port);) {
+            ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the program ended: " << ScratchFolder::Read(err);
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the SDK server does not listen";
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // The client's output for one command.
+    std::string Client(const std::string& arguments)
+    {
+        const std::string out = home / "client.txt";
+        const std::string command = "timeout 120 '" + Built("sdk_client") + "' --port " + std::to_string(port) +
+                                    " --timeout 60 " + arguments + " >'" + out + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << arguments;
+        return ScratchFolder::Read(out);
+    }
+
+    // The program's exit code once it has ended by itself; -1 when it had to be stopped.
+    int ExitCode()
+    {
+        int status = 0;
+        for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+             waitpid(pid, &status, WNOHANG) == 0;) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        pid = 0;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    ScratchFolder home{true};
+    ScratchFolder program;
+    int port = FreePort();
+    pid_t pid = 0;
+};
+
+TEST_F(ServingProgram, AnswersClientsUntilAClientShutsItDown)
+{
+    Start();
+    EXPECT_EQ(Client("'Make a String' 'Base String=served'"),
+              "result: 2\n"
+              "argument: Base String (103) = served\n"
+              "argument: String To Append (optional) (103) = \n"
+              "argument: Resultant String (103) = served\n");
+    EXPECT_EQ(Client("'Make a String' 'Base String=still'").rfind("result: 2\n", 0), 0u) << "it serves on";
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
+    EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
+}
+
+// An unsaved untitled job keeps the program open: the question the operator would get is the reply's
+// message. Saved under a name, the job lets it close.
+TEST_F(ServingProgram, AShutDownWithAnUnsavedUntitledJobFailsUntilTheJobIsSaved)
+{
+    Start();
+    EXPECT_EQ(Client("'Construct Collection' 'Collection Name=Cell'").rfind("result: 2\n", 0), 0u);
+    EXPECT_EQ(Client("'Construct a Point in Working Coordinates' 'Point Name=Cell,G,P1' 'Working Coordinates=1,2,3'")
+                  .rfind("result: 2\n", 0),
+              0u);
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 3\nmessage: Save changes to Untitled?\n");
+    const std::string saved = home / "cell.dov";
+    EXPECT_EQ(Client("'Save As...' 'File Name=" + saved + ",0'").rfind("result: 2\n", 0), 0u);
+    EXPECT_EQ(Client("'Shut Down VX'"), "result: 2\n");
+    EXPECT_EQ(ExitCode(), 0) << ScratchFolder::Read(home / "err.txt");
+    EXPECT_TRUE(fs::is_regular_file(saved));
+}
+
+TEST_F(ServingProgram, EndsOnSigtermAndSigint)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        Start();
+        EXPECT_EQ(Client("'Make a String' 'Base String=x'").rfind("result: 2\n", 0), 0u);
+        ASSERT_EQ(kill(pid, signal), 0);
+        EXPECT_EQ(ExitCode(), 0) << strsignal(signal) << ": " << ScratchFolder::Read(home / "err.txt");
+    }
+}
+
+} // namespace
