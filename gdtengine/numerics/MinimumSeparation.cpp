@@ -154,6 +154,12 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     CLeastSquares leastSquares;
     if (!leastSquares.FitCylinder(points, startAxis, start, keepRadius, keepAxis))
         return false;
+    return CylinderZoneFrom(points, start, cylinder, keepRadius, keepAxis);
+}
+
+bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder& start, CCylinder& cylinder,
+                                          bool keepRadius, bool keepAxis)
+{
     CCylinder fitted = start;
     auto make = [&](const CCylinder& s) {
         return CCylindricityObjectiveFunction(points, s.GetAxisPoint(), s.GetAxis(), keepAxis);
@@ -184,6 +190,17 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
 
 bool CMinimumSeparation::FitCylinder(const Points& points, CCylinder& cylinder)
 {
+    // The zone grows from the least-squares cylinder, whose own fit tries the principal directions;
+    // only where that start fails are the directions tried as zones.
+    Reset(points.size());
+    if (points.size() < 5)
+        return false;
+    CLeastSquares leastSquares;
+    CCylinder start, fitted;
+    if (leastSquares.FitCylinder(points, start) && CylinderZoneFrom(points, start, fitted, false, false)) {
+        cylinder = fitted;
+        return true;
+    }
     CMinimumSeparation zonePlane;
     CPlane plane;
     CVector d;
