@@ -81,17 +81,24 @@ State Levenberg(State s, double scale, const Normal& normal, const Apply& apply)
         const Vec d = m.ldlt().solve(-g);
         const State t = apply(s, d);
         const double trial = normal(t, a2, g2);
+        // Done when a step is rounding, when a taken one no longer lowers the cost it resolves, or
+        // when a short step fails only by the cost's rounding.
+        if (d.norm() < 1e-13 * scale)
+            break;
         if (trial <= cost) {
+            const bool settled = cost - trial <= 1e-14 * cost;
             s = t;
             a = a2;
             g = g2;
             cost = trial;
             lambda = std::max(lambda * 0.1, 1e-12);
+            if (settled)
+                break;
         } else {
+            if (d.norm() < 1e-9 * scale)
+                break;
             lambda *= 10.0;
         }
-        if (d.norm() < 1e-13 * scale)
-            break;
     }
     return s;
 }

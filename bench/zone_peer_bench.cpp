@@ -182,8 +182,9 @@ struct PeerCylinder {
     levenberg_peers::Cylinder cylinder;
 };
 
-// Ours: the engine's least-squares cylinder as the zone's start, then the zone.
-void CylindricityVersusLeastSquares(benchmark::State& state)
+// The program's cylindricity zone of the pin points, `zone`, against the peer's least-squares cylinder.
+template <class Zone>
+void CylindricityRace(benchmark::State& state, const Zone& zone)
 {
     const Points points = PinPoints(static_cast<int>(state.range(0)));
     CEngineContext context;
@@ -192,39 +193,35 @@ void CylindricityVersusLeastSquares(benchmark::State& state)
     double ours = 0.0, peer = 0.0, ourZone = 0.0;
     for (auto _ : state) {
         peer += Seconds([&] { peerFit.Fit(); });
-        CGDTCylindricity cylindricity;
-        cylindricity.SetTolerance(0.1);
-        ours += Seconds([&] {
-            CLeastSquares fit;
-            CCylinder start;
-            fit.FitCylinder(points, start);
-            CFittingGDT().EvaluateCylindricity(&cylindricity, points, start.GetAxisPoint(), start.GetAxis());
-        });
-        ourZone = cylindricity.GetMeasuredValue();
+        ours += Seconds([&] { ourZone = zone(points); });
     }
     benchmark::DoNotOptimize(ourZone);
     Report(state, ours, peer, ourZone, peerFit.Spread());
 }
 
+// Ours: the engine's least-squares cylinder as the zone's start, then the zone.
+void CylindricityVersusLeastSquares(benchmark::State& state)
+{
+    CylindricityRace(state, [](const Points& points) {
+        CGDTCylindricity cylindricity;
+        cylindricity.SetTolerance(0.1);
+        CLeastSquares fit;
+        CCylinder start;
+        fit.FitCylinder(points, start);
+        CFittingGDT().EvaluateCylindricity(&cylindricity, points, start.GetAxisPoint(), start.GetAxis());
+        return cylindricity.GetMeasuredValue();
+    });
+}
+
 // Ours: the minimum-zone cylinder with no start, as a cylinder feature without a nominal fits it.
 void CylindricityWithoutStartVersusLeastSquares(benchmark::State& state)
 {
-    const Points points = PinPoints(static_cast<int>(state.range(0)));
-    CEngineContext context;
-    CEngineContext::Scope scope{context};
-    PeerCylinder peerFit(points);
-    double ours = 0.0, peer = 0.0, ourZone = 0.0;
-    for (auto _ : state) {
-        peer += Seconds([&] { peerFit.Fit(); });
-        ours += Seconds([&] {
-            CMinimumSeparation fit;
-            CCylinder cylinder;
-            fit.FitCylinder(points, cylinder);
-            ourZone = fit.GetRange();
-        });
-    }
-    benchmark::DoNotOptimize(ourZone);
-    Report(state, ours, peer, ourZone, peerFit.Spread());
+    CylindricityRace(state, [](const Points& points) {
+        CMinimumSeparation fit;
+        CCylinder cylinder;
+        fit.FitCylinder(points, cylinder);
+        return fit.GetRange();
+    });
 }
 
 } // namespace
