@@ -177,9 +177,15 @@ bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder&
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), start.GetRadius());
+    // Each point's distance from the axis, across it, less the radius.
+    const CUnitVector axisDirection(fitted.GetAxis());
+    const CPoint origin = fitted.GetAxisPoint();
     std::vector<double> residuals;
-    for (const CPoint& p : points)
-        residuals.push_back(fitted.DistanceTo(p));
+    residuals.reserve(points.size());
+    for (const CPoint& p : points) {
+        const CVector q(origin, p);
+        residuals.push_back((q - axisDirection * axisDirection.Dot(q)).Length() - fitted.GetRadius());
+    }
     ComputeStatistics(residuals, 5);
     auto foot = ProjectPointOnLine(Centroid(points), fitted.GetAxisLine());
     if (!foot.empty())
