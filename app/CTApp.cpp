@@ -27,12 +27,12 @@
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
-#include "platform/settings/BackgroundSettingsWrite.h"
 #include "platform/settings/SettingsStore.h"
 #include "quillon/ReportWord.h"
 #include "res/resource.h"
 #include "surfacing/SurfContextWrapper.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -125,8 +125,19 @@ BOOL CTApp::PreTranslateMessage(MSG* msg)
     return CWinApp::PreTranslateMessage(msg);
 }
 
+LONG CTApp::NextIdleWorkCount(LONG count) const
+{
+    const LONG deferred = (count / m_nDeferredUpdatePeriod + 1) * m_nDeferredUpdatePeriod;
+    const LONG backup = (count / m_nBackupCheckPeriod + 1) * m_nBackupCheckPeriod;
+    return std::min(deferred, backup);
+}
+
 BOOL CTApp::OnIdle(LONG count)
 {
+    // A run that ends when idle has no one to answer between the counts at which work is due: each
+    // idle call takes it to the next of them, the work and its order unchanged.
+    if (m_bExitWhenIdle)
+        count = m_idleWorkCount = count == 0 ? 0 : NextIdleWorkCount(m_idleWorkCount);
     BOOL more = CWinApp::OnIdle(count);
     if (count < m_nDeferredUpdatePeriod) {
         more = TRUE;
@@ -212,7 +223,7 @@ void CTApp::ReleaseMembers()
     delete m_pInstrumentList;
     m_pInstrumentList = nullptr;
     m_menuChainTable.RemoveAll();
-    AddRunHours();
+    RecordRun();
     if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
         m_strTempFile.Empty();
 }
@@ -257,12 +268,16 @@ void CTApp::StartServers()
     });
 }
 
-void CTApp::AddRunHours()
+void CTApp::RecordRun()
 {
     if (m_nExecutions == 0)
         return; // start-up ended before the run was counted: no start time to measure from
-    m_pExecutionWrite.reset(); // the count lands first
-    const CString stored = GetProfileString("Log", "Hour Meter", "0.0");
+    platform::SettingsStore* settings = GetSettingsStore();
+    if (!settings)
+        return;
+    // One write of the file for the whole run: the start counted, the program's path and the hours.
+    settings->BeginBatch();
+    const CString stored = settings->GetProfileString("Log", "Hour Meter", "0.0");
     char* end = nullptr;
     double hours = std::strtod(stored, &end);
     if (end == stored.GetString())
@@ -271,21 +286,16 @@ void CTApp::AddRunHours()
     hours += double(elapsedMs) / 1000 / 60 / 60;
     CString text;
     text.Format("%f", hours);
-    WriteProfileString("Log", "Hour Meter", text);
+    settings->WriteProfileInt("Log", "Executions", int(settings->GetProfileInt("Log", "Executions", 0)) + 1);
+    settings->WriteProfileString("Log", "EXE Path", m_strProgramDir + ExecutableName());
+    settings->WriteProfileString("Log", "Hour Meter", text);
+    settings->EndBatch();
 }
 
 void CTApp::CountExecution()
 {
     m_dwStartTick = TickCount();
     m_nExecutions = int(GetProfileInt("Log", "Executions", 0)) + 1;
-    // Nothing reads them back during the run, so start-up does not wait for the disk to take them.
-    if (const platform::SettingsStore* settings = GetSettingsStore())
-        m_pExecutionWrite = std::make_unique<platform::BackgroundSettingsWrite>(
-            settings->GetFilePath(),
-            [count = m_nExecutions, exePath = m_strProgramDir + ExecutableName()](platform::SettingsStore& store) {
-                store.WriteProfileInt("Log", "Executions", count);
-                store.WriteProfileString("Log", "EXE Path", exePath);
-            });
 }
 
 void CTApp::RestoreInstrumentBar()

@@ -44,9 +44,6 @@ class ServerLog;
 class TTS_Client;
 class VXCommandLine;
 class VXSdkInterface;
-namespace platform {
-class BackgroundSettingsWrite;
-}
 
 class CTApp : public CWinApp, public ProgramServices, public ProgramRights
 {
@@ -306,6 +303,7 @@ private:
     // Start-up steps after the guard is up (CTAppStartup.cpp).
     BOOL StartUp();
     void MakeTempFile();
+    // The start's number, from the settings; it is written with the run's hours at a clean exit.
     void CountExecution();
     void LoadLanguageFile();
     void CreateSmallIcons();
@@ -316,9 +314,12 @@ private:
     void RunCommandLineWork(const VXCommandLine& commandLine);
     // The end of a headless run: the summary, then quit.
     void EndIdleRun();
-    // Deletes the owned services and writes the hour meter.
+    // The first idle count after `count` at which deferred updates or the backup check are due.
+    LONG NextIdleWorkCount(LONG count) const;
+    // Deletes the owned services and records the run.
     void ReleaseMembers();
-    void AddRunHours();
+    // Writes the run's count, the program's path and its hours into the settings at a clean exit.
+    void RecordRun();
     void StartServers();
     // Reads the users file and asks for the login it needs; false ends the start-up.
     bool StartSecurity();
@@ -355,8 +356,6 @@ private:
     CString m_strTempFile;
     DWORD m_dwStartTick = 0;
     int m_nExecutions = 0;
-    // The count of this start on its way to the settings file.
-    std::unique_ptr<platform::BackgroundSettingsWrite> m_pExecutionWrite;
     BYTE m_nTransformCoordinates = 0;
     BYTE m_nTransformRotation = 0;
     CImageList m_smallIcons;
@@ -403,6 +402,7 @@ private:
     CSingleDocTemplate* m_pDocTemplate = nullptr; // owned by the framework's list of templates
     bool m_bHeadless = false;
     bool m_bExitWhenIdle = false;
+    LONG m_idleWorkCount = 0; // the idle count a run that ends when idle stands at
     IdleRunWork m_idleRunWork;
 };
 

@@ -1,7 +1,8 @@
 // The cloud filters, thinning to a spacing, deleting the points picked in a box and the polygonised
-// mesh on a cloud of a million points, each beside a
-// reference written with nanoflann's kd-tree (or a plain scan where a tree does not help) that
-// gives the same answer: a run whose counts disagree with its reference is reported as an error.
+// mesh on a cloud of a million points, each beside a reference that gives the same answer, written
+// with nanoflann's kd-tree (leaf 16) or, where a tree does not help, one plain pass, both over a
+// packed copy of the coordinates: a run whose counts disagree with its reference is reported as an
+// error.
 #include <benchmark/benchmark.h>
 
 #include <nanoflann.hpp>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PackedCloud.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -33,19 +35,8 @@ constexpr int kPoints = 1'000'000;
 constexpr int kFilterPoints = 50;
 constexpr double kProximity = 4.0;
 
-// The cloud as nanoflann reads it.
-struct CloudAdaptor {
-    const ::Cloud& cloud;
-    size_t kdtree_get_point_count() const { return size_t(cloud.GetPointCount()); }
-    float kdtree_get_pt(size_t i, size_t d) const
-    {
-        const CloudPoint& p = cloud.GetPoint(i);
-        return d == 0 ? p.x : d == 1 ? p.y : p.z;
-    }
-    template <class Box> bool kdtree_get_bbox(Box&) const { return false; }
-};
 using CloudTree =
-    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, CloudAdaptor>, CloudAdaptor, 3>;
+    nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3>;
 
 // A million points uniform in a 1000 x 1000 x 100 box, a plane z = 50 and filter points named F0 ...
 struct FilterJob {
@@ -82,7 +73,7 @@ struct FilterJob {
         for (unsigned long i = 0; i < filterPoints.GetSize(); ++i)
             centres.push_back(*document.GetDatabase().GetTarget(filterPoints[i])->GetPosition());
 
-        adaptor = std::make_unique<CloudAdaptor>(CloudAdaptor{*cloud});
+        packed = std::make_unique<PackedCloud>(*cloud);
     }
     CollectionBlobs& Blobs() { return document.GetDatabase().GetActiveCollection()->GetBlobs(); }
     // Drops the result groups of the last run so that every run starts alike.
@@ -99,7 +90,7 @@ struct FilterJob {
     BKWObArray<BlobRef> clouds;
     BKWObArray<TargetRef> filterPoints;
     std::vector<Vector> centres;
-    std::unique_ptr<CloudAdaptor> adaptor;
+    std::unique_ptr<PackedCloud> packed;
 };
 
 FilterJob& Job()
@@ -131,7 +122,7 @@ long GroupSize(const CString& name)
 void BM_FilterCloudsToPoints(benchmark::State& state)
 {
     FilterJob& job = Job();
-    CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    CloudTree tree(3, *job.packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
     const long expected = TreeRadiusCount(tree);
     long made = 0;
     for (auto _ : state) {
@@ -153,7 +144,7 @@ void BM_FilterCloudsToPointsTreeReference(benchmark::State& state)
 {
     FilterJob& job = Job();
     for (auto _ : state) {
-        CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+        CloudTree tree(3, *job.packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
         benchmark::DoNotOptimize(TreeRadiusCount(tree));
     }
 }
@@ -163,15 +154,15 @@ BENCHMARK(BM_FilterCloudsToPointsTreeReference)->Unit(benchmark::kMillisecond)->
 void BM_FilterCloudsToClosestPoints(benchmark::State& state)
 {
     FilterJob& job = Job();
-    CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    CloudTree tree(3, *job.packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
     std::vector<Vector> expected;
     for (const Vector& c : job.centres) {
         const float query[3] = {float(c.x), float(c.y), float(c.z)};
         uint32_t index = 0;
         float squared = 0.0f;
         tree.knnSearch(query, 1, &index, &squared);
-        const CloudPoint& p = job.cloud->GetPoint(index);
-        expected.push_back(Vector(double(p.x), double(p.y), double(p.z)));
+        const float* p = job.packed->at(index);
+        expected.push_back(Vector(double(p[0]), double(p[1]), double(p[2])));
     }
     bool agree = true;
     for (auto _ : state) {
@@ -200,8 +191,8 @@ void BM_FilterCloudsToPlane(benchmark::State& state)
     FilterJob& job = Job();
     constexpr double band = 2.0;
     long expected = 0;
-    for (int i = 0; i < kPoints; ++i)
-        expected += std::fabs(double(job.cloud->GetPoint(size_t(i)).z) - 50.0) <= band ? 1 : 0;
+    for (size_t i = 0; i < job.packed->size(); ++i)
+        expected += std::fabs(double(job.packed->at(i)[2]) - 50.0) <= band ? 1 : 0;
     long made = 0;
     for (auto _ : state) {
         CString name = "Band";
@@ -221,11 +212,11 @@ void BM_FilterCloudsToLineSegment(benchmark::State& state)
     FilterJob& job = Job();
     const Vector a(0, 500, 50), b(1000, 500, 50);
     long expected = 0;
-    for (int i = 0; i < kPoints; ++i) {
-        const CloudPoint& p = job.cloud->GetPoint(size_t(i));
-        const double dy = p.y - 500.0, dz = p.z - 50.0;
+    for (size_t i = 0; i < job.packed->size(); ++i) {
+        const float* p = job.packed->at(i);
+        const double dy = p[1] - 500.0, dz = p[2] - 50.0;
         const double across = std::sqrt(dy * dy + dz * dz);
-        expected += across >= 1.0 && across <= 3.0 && p.x >= 0.0 && p.x < 1000.0 ? 1 : 0;
+        expected += across >= 1.0 && across <= 3.0 && p[0] >= 0.0 && p[0] < 1000.0 ? 1 : 0;
     }
     long made = 0;
     for (auto _ : state) {
@@ -250,7 +241,7 @@ constexpr double kThinSpacing = 20.0;
 long TreeThinnedCount()
 {
     FilterJob& job = Job();
-    CloudTree tree(3, *job.adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+    CloudTree tree(3, *job.packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
     std::vector<bool> dropped(size_t(kPoints), false);
     std::vector<std::pair<uint32_t, float>> matches;
     long kept = 0;
@@ -258,9 +249,7 @@ long TreeThinnedCount()
         if (dropped[size_t(i)])
             continue;
         ++kept;
-        const CloudPoint& p = job.cloud->GetPoint(size_t(i));
-        const float query[3] = {p.x, p.y, p.z};
-        tree.radiusSearch(query, float(kThinSpacing * kThinSpacing), matches, nanoflann::SearchParams(32, 0, false));
+        tree.radiusSearch(job.packed->at(size_t(i)), float(kThinSpacing * kThinSpacing), matches, nanoflann::SearchParams(32, 0, false));
         for (const auto& match : matches)
             if (int(match.first) > i)
                 dropped[match.first] = true;
@@ -304,10 +293,10 @@ void BM_ThinCloudToSpacingTreeReference(benchmark::State& state)
 }
 BENCHMARK(BM_ThinCloudToSpacingTreeReference)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// Edit > Delete Cloud Points on the points picked in a box holding half the cloud, beside a plain
-// copy of the points outside the box.
+// Edit > Delete Cloud Points on the points picked in a box holding half the cloud, beside one plain
+// pass that copies the packed points outside the box into a packed array.
 struct BoxDeletion {
-    static bool InBox(const CloudPoint& p) { return p.x < 500.0f && p.y < 1000.0f; }
+    static bool InBox(float x, float y) { return x < 500.0f && y < 1000.0f; }
     BoxDeletion()
     {
         cloud = new ::Cloud;
@@ -325,7 +314,7 @@ struct BoxDeletion {
         }
         CPtrArray& picks = Job().document.m_pSelection->cloudPointPicks;
         for (int i = 0; i < kPoints; ++i)
-            if (InBox(cloud->GetPoint(size_t(i))))
+            if (const CloudPoint& p = cloud->GetPoint(size_t(i)); InBox(p.x, p.y))
                 picks.Add(const_cast<CloudPoint*>(&cloud->GetPoint(size_t(i))));
     }
     ::Cloud* cloud = nullptr;
@@ -345,8 +334,9 @@ void BM_DeleteCloudPointsInBox(benchmark::State& state)
         state.ResumeTiming();
     }
     long expected = 0;
-    for (int i = 0; i < kPoints; ++i)
-        expected += BoxDeletion::InBox(Job().cloud->GetPoint(size_t(i))) ? 0 : 1;
+    const PackedCloud& packed = *Job().packed;
+    for (size_t i = 0; i < packed.size(); ++i)
+        expected += BoxDeletion::InBox(packed.at(i)[0], packed.at(i)[1]) ? 0 : 1;
     if (left != expected)
         state.SkipWithError("the deletion and the scan disagree");
     deletion.cloud->RemoveAllPoints();
@@ -356,14 +346,19 @@ BENCHMARK(BM_DeleteCloudPointsInBox)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_DeleteCloudPointsInBoxCopyReference(benchmark::State& state)
 {
-    FilterJob& job = Job();
+    const PackedCloud& packed = *Job().packed;
     size_t left = 0;
     for (auto _ : state) {
-        std::vector<CloudPoint> kept;
-        for (int i = 0; i < kPoints; ++i)
-            if (const CloudPoint& p = job.cloud->GetPoint(size_t(i)); !BoxDeletion::InBox(p))
-                kept.push_back(p);
-        left = kept.size();
+        std::vector<float> kept(packed.xyz.size());
+        float* out = kept.data();
+        for (const float *p = packed.xyz.data(), *end = p + packed.xyz.size(); p != end; p += 3)
+            if (!BoxDeletion::InBox(p[0], p[1])) {
+                out[0] = p[0];
+                out[1] = p[1];
+                out[2] = p[2];
+                out += 3;
+            }
+        left = size_t(out - kept.data()) / 3;
         benchmark::DoNotOptimize(kept.data());
     }
     state.counters["points"] = double(left);
@@ -447,10 +442,10 @@ void BM_MeshVerticesTreeReference(benchmark::State& state)
         for (int c = 0; c < builder.GetColumnCount(); ++c)
             if (const auto* vertex = builder.GetValidGridPoint(r, c))
                 vertices.push_back(vertex->point);
-    CloudAdaptor adaptor{sheet};
+    const PackedCloud packed(sheet);
     double farthest = 0.0;
     for (auto _ : state) {
-        CloudTree tree(3, adaptor, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+        CloudTree tree(3, packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
         farthest = 0.0;
         for (const Vector& v : vertices) {
             const float query[3] = {float(v.x), float(v.y), float(v.z)};

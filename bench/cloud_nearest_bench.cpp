@@ -1,8 +1,10 @@
 // The closest point of a cloud of ten million points from a fresh cloud: the first answer against one
-// plain scan of every point, and ten thousand answers against nanoflann's build over packed floats
-// (leaf 16), each pair timed side by side in one run. The threads are the machine's, as the
+// plain scan of every point over packed floats (one pass, one thread), and ten thousand answers
+// against nanoflann's build over the same packed floats (leaf 16), each pair timed side by side in
+// one run. The threads are the machine's, as the
 // application's parallel-processing setting allows.
 #include "app/CTApp.h"
+#include "bench/PackedCloud.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudNearestPoint.h"
 
@@ -69,35 +71,8 @@ std::vector<Vector> Queries(int n)
     return queries;
 }
 
-// One plain scan of every point for the nearest, as a single loop on one thread.
-double PlainScan(const Cloud& cloud, const Vector& at)
-{
-    double best = 1e9;
-    for (int i = 0; i < cloud.GetPointCount(); ++i) {
-        const CloudPoint& p = cloud.GetPoint(std::size_t(i));
-        const double dx = p.x - at.x, dy = p.y - at.y, dz = p.z - at.z;
-        best = std::min(best, dx * dx + dy * dy + dz * dz);
-    }
-    return best;
-}
-
-struct PackedCloud {
-    using Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3,
-                                                     unsigned>;
-    explicit PackedCloud(const Cloud& cloud)
-    {
-        coordinates.reserve(3 * std::size_t(cloud.GetPointCount()));
-        for (int i = 0; i < cloud.GetPointCount(); ++i) {
-            const CloudPoint& p = cloud.GetPoint(std::size_t(i));
-            coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
-        }
-    }
-    std::size_t kdtree_get_point_count() const { return coordinates.size() / 3; }
-    float kdtree_get_pt(std::size_t i, std::size_t dim) const { return coordinates[3 * i + dim]; }
-    template <class Box> bool kdtree_get_bbox(Box&) const { return false; }
-
-    std::vector<float> coordinates;
-};
+using Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3,
+                                                 unsigned>;
 
 // A cloud of the same points that has answered nothing yet.
 std::unique_ptr<Cloud> FreshCloud()
@@ -109,6 +84,7 @@ std::unique_ptr<Cloud> FreshCloud()
 void BM_CloudFirstAnswerAgainstScan(benchmark::State& state)
 {
     const std::vector<Vector> queries = Queries(64);
+    const PackedCloud packed(Job().cloud);
     Clock::duration programTime{}, peerTime{};
     std::size_t next = 0;
     long done = 0;
@@ -121,7 +97,7 @@ void BM_CloudFirstAnswerAgainstScan(benchmark::State& state)
         const Clock::time_point t0 = Clock::now();
         cloud->FindClosestPoint(at, found);
         const Clock::time_point t1 = Clock::now();
-        benchmark::DoNotOptimize(PlainScan(*cloud, at));
+        benchmark::DoNotOptimize(NearestSquared(packed, float(at.x), float(at.y), float(at.z)));
         const Clock::time_point t2 = Clock::now();
         programTime += t1 - t0;
         peerTime += t2 - t1;
@@ -158,7 +134,7 @@ void BM_CloudManyAnswersAgainstTreeBuild(benchmark::State& state)
             cloud->FindClosestPoint(queries[q], found);
         }
         const Clock::time_point t1 = Clock::now();
-        PackedCloud::Tree tree(3, packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
+        Tree tree(3, packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
         tree.buildIndex();
         const Clock::time_point t2 = Clock::now();
         benchmark::DoNotOptimize(found);

@@ -1,5 +1,6 @@
 // Point clouds of ten million points: reading the job-file record, thinning into a box index,
-// nearest-point queries against a scan of every point, and offscreen frames.
+// nearest-point queries against nanoflann over packed floats and against one plain scan of them, and
+// offscreen frames.
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/PackedCloud.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -117,26 +119,17 @@ void BM_CloudPointTreeBuild(benchmark::State& state)
 }
 BENCHMARK(BM_CloudPointTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-// nanoflann used directly over a packed copy of the cloud's coordinates: the peer of the cloud's
-// closest-point query.
-struct PackedCloud {
+// nanoflann used directly over a packed copy of the cloud's coordinates (leaf 16): the peer of the
+// cloud's closest-point query.
+struct PackedTree {
     using Tree = nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<float, PackedCloud>, PackedCloud, 3,
                                                      unsigned>;
-    explicit PackedCloud(const Cloud& cloud)
+    explicit PackedTree(const Cloud& cloud) : packed(cloud), tree(3, packed, nanoflann::KDTreeSingleIndexAdaptorParams(16))
     {
-        for (int i = 0; i < cloud.GetPointCount(); ++i) {
-            const CloudPoint& p = cloud.GetPoint(size_t(i));
-            coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
-        }
-        tree = std::make_unique<Tree>(3, *this, nanoflann::KDTreeSingleIndexAdaptorParams(16));
-        tree->buildIndex();
+        tree.buildIndex();
     }
-    size_t kdtree_get_point_count() const { return coordinates.size() / 3; }
-    float kdtree_get_pt(size_t i, size_t dim) const { return coordinates[3 * i + dim]; }
-    template <class Box> bool kdtree_get_bbox(Box&) const { return false; }
-
-    std::vector<float> coordinates;
-    std::unique_ptr<Tree> tree;
+    PackedCloud packed;
+    Tree tree;
 };
 
 // Time per query through the cloud and through nanoflann used directly, alternately in one run,
@@ -149,20 +142,14 @@ void BM_CloudClosestPoint(benchmark::State& state)
     // The cloud builds its tree once scans have cost about as much; that happens outside the timing.
     for (int q = 0; q < CloudNearestPoint::ScansBeforeTree(std::size_t(cloud.GetPointCount())); ++q)
         cloud.FindClosestPoint(queries[0], found);
-    const PackedCloud peer(cloud);
+    const PackedTree peer(cloud);
 
     using Clock = std::chrono::steady_clock;
     const int scans = 3;
     const auto scanStart = Clock::now();
     for (int q = 0; q < scans; ++q) {
-        double best = 1e300;
-        for (int i = 0; i < cloud.GetPointCount(); ++i) {
-            const CloudPoint& p = cloud.GetPoint(size_t(i));
-            const double dx = p.x - queries[size_t(q)].x, dy = p.y - queries[size_t(q)].y,
-                         dz = p.z - queries[size_t(q)].z;
-            best = std::min(best, dx * dx + dy * dy + dz * dz);
-        }
-        benchmark::DoNotOptimize(best);
+        const Vector& at = queries[size_t(q)];
+        benchmark::DoNotOptimize(NearestSquared(peer.packed, float(at.x), float(at.y), float(at.z)));
     }
     const double scanSeconds = std::chrono::duration<double>(Clock::now() - scanStart).count() / scans;
 
@@ -177,12 +164,12 @@ void BM_CloudClosestPoint(benchmark::State& state)
         const float query[3] = {float(at.x), float(at.y), float(at.z)};
         unsigned nearest = 0;
         float squared = 0.0f;
-        peer.tree->knnSearch(query, 1, &nearest, &squared);
+        peer.tree.knnSearch(query, 1, &nearest, &squared);
         const Clock::time_point t2 = Clock::now();
         programTime += t1 - t0;
         peerTime += t2 - t1;
-        const CloudPoint& p = cloud.GetPoint(nearest);
-        same += found.x == p.x && found.y == p.y && found.z == p.z ? 1 : 0;
+        const float* p = peer.packed.at(nearest);
+        same += found.x == p[0] && found.y == p[1] && found.z == p[2] ? 1 : 0;
         next = (next + 1) % queries.size();
         ++done;
     }

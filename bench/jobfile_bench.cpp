@@ -1,18 +1,19 @@
-// Saving and opening a job of 1,000,000 points in 100 groups, next to one plain write and read of
-// the same bytes; opening also reports its peak of heap memory over the file's size and its heap
-// allocations per point.
+// Saving and opening a job of 1,000,000 points in 100 groups, next to one plain write and one plain
+// read of the same bytes (POSIX open, one write or read of the whole buffer, close); opening also
+// reports its peak of heap memory over the file's size and its heap allocations per point.
 #include "bench/BenchFiles.h"
+#include "bench/ThreadCpuClock.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
-#include "platform/core/CFile.h"
 #include "platform/ui/ConsoleUiHost.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +77,25 @@ constexpr int kPointsPerGroup = 10'000;
 
 std::string BenchPath(const char* name) { return BenchTempPath(name).string(); }
 
+// The peers: the bytes written into a new file, or a file read into a buffer, in one call each.
+bool PlainWrite(const char* path, const std::vector<char>& bytes)
+{
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
+bool PlainRead(const char* path, std::vector<char>& bytes)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::read(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    return ::close(fd) == 0 && ok;
+}
+
 // The job is built once, when the first benchmark of this file runs, and saved there.
 struct LargeJob {
     LargeJob() : path(BenchPath("job.dov").c_str())
@@ -112,23 +132,35 @@ LargeJob& Job()
     return job;
 }
 
+// The save and one plain write of its bytes alternately, in the thread's CPU time, and their ratio.
 void JobFileSave(benchmark::State& state)
 {
     LargeJob& job = Job();
-    for (auto _ : state)
+    const std::string plain = BenchPath("save-peer.dov");
+    ThreadCpuClock::duration save{}, write{};
+    for (auto _ : state) {
+        const ThreadCpuClock::time_point t0 = ThreadCpuClock::now();
         if (!job.document.OnSaveDocument(job.path))
             state.SkipWithError("save failed");
+        const ThreadCpuClock::time_point t1 = ThreadCpuClock::now();
+        if (!PlainWrite(plain.c_str(), job.bytes))
+            state.SkipWithError("plain write failed");
+        const ThreadCpuClock::time_point t2 = ThreadCpuClock::now();
+        save += t1 - t0;
+        write += t2 - t1;
+    }
+    std::filesystem::remove(plain);
+    const double runs = double(state.iterations());
+    state.counters["save_cpu_ms"] = std::chrono::duration<double, std::milli>(save).count() / runs;
+    state.counters["write_cpu_ms"] = std::chrono::duration<double, std::milli>(write).count() / runs;
+    state.counters["ratio"] = double(save.count()) / double(write.count());
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
 }
 BENCHMARK(JobFileSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The saved job's bytes in a file of their own, removed again when the benchmark ends.
 struct OpenFile {
-    explicit OpenFile(const char* name) : path(BenchPath(name).c_str())
-    {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write(Job().bytes.data(), UINT(Job().bytes.size()));
-    }
+    explicit OpenFile(const char* name) : path(BenchPath(name).c_str()) { PlainWrite(path, Job().bytes); }
     ~OpenFile() { std::filesystem::remove(path.GetString()); }
     CString path;
 };
@@ -154,8 +186,7 @@ void JobFileOpenCold(benchmark::State& state)
             const Clock::time_point t0 = Clock::now();
             {
                 std::vector<char> bytes(Job().bytes.size());
-                CFile in(file.path, CFile::modeRead);
-                benchmark::DoNotOptimize(in.Read(bytes.data(), UINT(bytes.size())));
+                benchmark::DoNotOptimize(PlainRead(file.path, bytes));
             }
             const Clock::time_point t1 = Clock::now();
             CTDoc opened;
@@ -235,11 +266,9 @@ void JobFilePlainWrite(benchmark::State& state)
 {
     LargeJob& job = Job();
     const CString path = BenchPath("plain.dov").c_str();
-    for (auto _ : state) {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write(job.bytes.data(), UINT(job.bytes.size()));
-        file.Close();
-    }
+    for (auto _ : state)
+        if (!PlainWrite(path, job.bytes))
+            state.SkipWithError("plain write failed");
     std::filesystem::remove(path.GetString());
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
 }
@@ -250,15 +279,11 @@ void JobFilePlainRead(benchmark::State& state)
 {
     LargeJob& job = Job();
     const CString path = BenchPath("plain-read.dov").c_str();
-    {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write(job.bytes.data(), UINT(job.bytes.size()));
-    }
+    PlainWrite(path, job.bytes);
     std::vector<char> read(job.bytes.size());
-    for (auto _ : state) {
-        CFile file(path, CFile::modeRead);
-        benchmark::DoNotOptimize(file.Read(read.data(), UINT(read.size())));
-    }
+    for (auto _ : state)
+        if (!PlainRead(path, read))
+            state.SkipWithError("plain read failed");
     std::filesystem::remove(path.GetString());
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
 }

@@ -1,5 +1,6 @@
 // Thickness pairing of 10^4 primary with 10^4 secondary points: the whole evaluation of a check in
-// a job, and the opposite-point search alone with its ratio to a scan of every point.
+// a job, and the opposite-point search alone beside one plain scan of every secondary point per
+// primary point (packed doubles, squared distances from the line, one pass).
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -12,9 +13,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -72,13 +75,22 @@ void BM_OppositePointSearch(benchmark::State& state)
         for (const Vector& p : primary)
             benchmark::DoNotOptimize(search.FindNearestToLine(p, Vector(0, 0, 1)));
 
-    // One scan of every secondary point per primary point, timed on a sample.
+    // One scan of every secondary point per primary point, timed on a sample: the squared length of
+    // each offset across the line's direction u.
+    std::vector<double> packed;
+    for (const Vector& s : secondary)
+        packed.insert(packed.end(), {s.x, s.y, s.z});
+    const double ux = 0.0, uy = 0.0, uz = 1.0;
     const auto start = std::chrono::steady_clock::now();
     constexpr int kSample = 200;
     for (int i = 0; i < kSample; ++i) {
+        const double px = primary[size_t(i)].x, py = primary[size_t(i)].y, pz = primary[size_t(i)].z;
         double best = HUGE_VAL;
-        for (const Vector& s : secondary)
-            best = std::min(best, (s - primary[size_t(i)]).Cross(Vector(0, 0, 1)).Length());
+        for (const double *q = packed.data(), *end = q + packed.size(); q != end; q += 3) {
+            const double dx = q[0] - px, dy = q[1] - py, dz = q[2] - pz;
+            const double cx = dy * uz - dz * uy, cy = dz * ux - dx * uz, cz = dx * uy - dy * ux;
+            best = std::min(best, cx * cx + cy * cy + cz * cz);
+        }
         benchmark::DoNotOptimize(best);
     }
     const double scanPerPoint =

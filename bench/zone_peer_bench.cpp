@@ -1,13 +1,15 @@
 // Minimum-zone form evaluations against peers run on the same points: CGAL's width of a point set
 // for flatness, CGAL's annulus on floating-point coordinates for circularity (it narrows R² - r², so
-// its R - r is an upper bound of the narrowest annulus), and the fitting library's least-squares
-// cylinder for cylindricity, whose zone starts from the engine's own least-squares cylinder. Each
+// its R - r is an upper bound of the narrowest annulus), and for cylindricity a least-squares
+// cylinder by Levenberg-Marquardt written with Eigen over packed doubles (bench/LevenbergPeers.h),
+// whose radial spread bounds the narrowest zone from above: ours from the engine's least-squares
+// cylinder as its start, and with no start, as a cylinder feature without a nominal fits it. Each
 // benchmark reports both times, ours / peer as "ratio" and both zones.
+#include "bench/LevenbergPeers.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 #include "gdtengine/tolerances/FormTolerances.h"
-#include "tessagar/CylinderFit.h"
 
 #include <CGAL/Cartesian.h>
 #include <CGAL/Gmpz.h>
@@ -20,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -154,36 +157,71 @@ void CircularityVersusAnnulus(benchmark::State& state)
     Report(state, ours, peer, ourZone, peerZone);
 }
 
-// Ours: the engine's least-squares cylinder as the zone's start, then the zone; the peer: the
-// fitting library's least-squares cylinder of the same points, given to it before the clock starts.
-void CylindricityVersusLeastSquares(benchmark::State& state)
+// The peer's least-squares cylinder and the radial spread of the points about it.
+struct PeerCylinder {
+    explicit PeerCylinder(const Points& points)
+    {
+        for (const GDTAnalysis::CPoint& p : points)
+            packed.emplace_back(p.GetX(), p.GetY(), p.GetZ());
+    }
+    void Fit() { cylinder = levenberg_peers::PeerCylinder(packed); }
+    double Spread() const
+    {
+        const levenberg_peers::V3 axis = cylinder.axis.normalized();
+        double low = HUGE_VAL, high = -HUGE_VAL;
+        for (const levenberg_peers::V3& p : packed) {
+            const levenberg_peers::V3 d = p - cylinder.point;
+            const double r = (d - d.dot(axis) * axis).norm();
+            low = std::min(low, r);
+            high = std::max(high, r);
+        }
+        return high - low;
+    }
+
+    std::vector<levenberg_peers::V3> packed;
+    levenberg_peers::Cylinder cylinder;
+};
+
+// The program's cylindricity zone of the pin points, `zone`, against the peer's least-squares cylinder.
+template <class Zone>
+void CylindricityRace(benchmark::State& state, const Zone& zone)
 {
     const Points points = PinPoints(static_cast<int>(state.range(0)));
     CEngineContext context;
     CEngineContext::Scope scope{context};
-    CylinderFit library;
-    library.ShowProgress(0);
-    for (const GDTAnalysis::CPoint& p : points)
-        library.AddData("", Vector(p.GetX(), p.GetY(), p.GetZ()), 0.0, 0.0);
-    double ours = 0.0, peer = 0.0, ourZone = 0.0, spread = 0.0;
+    PeerCylinder peerFit(points);
+    double ours = 0.0, peer = 0.0, ourZone = 0.0;
     for (auto _ : state) {
-        peer += Seconds([&] {
-            FitSummary summary;
-            library.Fit(1, &summary);
-            spread = summary.m_maxAbs;
-        });
-        CGDTCylindricity cylindricity;
-        cylindricity.SetTolerance(0.1);
-        ours += Seconds([&] {
-            CLeastSquares fit;
-            CCylinder start;
-            fit.FitCylinder(points, start);
-            CFittingGDT().EvaluateCylindricity(&cylindricity, points, start.GetAxisPoint(), start.GetAxis());
-        });
-        ourZone = cylindricity.GetMeasuredValue();
+        peer += Seconds([&] { peerFit.Fit(); });
+        ours += Seconds([&] { ourZone = zone(points); });
     }
     benchmark::DoNotOptimize(ourZone);
-    Report(state, ours, peer, ourZone, 2.0 * spread);
+    Report(state, ours, peer, ourZone, peerFit.Spread());
+}
+
+// Ours: the engine's least-squares cylinder as the zone's start, then the zone.
+void CylindricityVersusLeastSquares(benchmark::State& state)
+{
+    CylindricityRace(state, [](const Points& points) {
+        CGDTCylindricity cylindricity;
+        cylindricity.SetTolerance(0.1);
+        CLeastSquares fit;
+        CCylinder start;
+        fit.FitCylinder(points, start);
+        CFittingGDT().EvaluateCylindricity(&cylindricity, points, start.GetAxisPoint(), start.GetAxis());
+        return cylindricity.GetMeasuredValue();
+    });
+}
+
+// Ours: the minimum-zone cylinder with no start, as a cylinder feature without a nominal fits it.
+void CylindricityWithoutStartVersusLeastSquares(benchmark::State& state)
+{
+    CylindricityRace(state, [](const Points& points) {
+        CMinimumSeparation fit;
+        CCylinder cylinder;
+        fit.FitCylinder(points, cylinder);
+        return fit.GetRange();
+    });
 }
 
 } // namespace
@@ -191,3 +229,4 @@ void CylindricityVersusLeastSquares(benchmark::State& state)
 BENCHMARK(FlatnessVersusWidth)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CircularityVersusAnnulus)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CylindricityVersusLeastSquares)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CylindricityWithoutStartVersusLeastSquares)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);

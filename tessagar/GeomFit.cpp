@@ -38,7 +38,7 @@ void GeomFit::AddData(const CString& name, const Vector& position, const Vector&
                       double offset2)
 {
     m_names.push_back(name);
-    m_positions.push_back(position);
+    m_positions.push_back({position.x, position.y, position.z});
     m_directions.push_back(direction);
     m_offsets.push_back(offset1 + offset2);
     m_used.push_back(1);
@@ -66,8 +66,7 @@ Vector GeomFit::Orient(const Vector& normal, const Vector& at) const
 
 bool GeomFit::IsOutOfTolerance(int i) const
 {
-    return m_fitted && m_tolerance >= 0.0 &&
-           std::fabs(m_residuals[size_t(i)] * display_DistUnitFactor) > m_tolerance;
+    return m_fitted && m_tolerance >= 0.0 && std::fabs(Residuals()[size_t(i)] * display_DistUnitFactor) > m_tolerance;
 }
 
 int GeomFit::Fit(int restoreAll, FitSummary* summary)
@@ -87,7 +86,8 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
         FillPointSet(sum);
     const int used = fromMoments ? int(std::count(m_used.begin(), m_used.end(), 1)) : int(set.p.size());
     CString title;
-    title.Format(BKWLang.Get("Fitting %s...").GetString(), BKWLang.Get(GetShapeName()));
+    if (m_showProgress)
+        title.Format(BKWLang.Get("Fitting %s...").GetString(), BKWLang.Get(GetShapeName()));
     FitProgress progress(m_showProgress != 0, title);
     m_monitor = &progress;
     if (used < GetMinPoints()) {
@@ -96,7 +96,7 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     } else if (progress.KeepGoing() && (fromMoments ? BuildSetFromMoments(set) : set.Build(tessagar::ToVec3(sum))) &&
                Solve(set, m_reason) && progress.KeepGoing()) {
         m_fitted = true;
-        ComputeResiduals();
+        m_residualsTaken = false;
     }
     m_monitor = nullptr;
     if (progress.Stopped())
@@ -132,9 +132,11 @@ tessagar::PointSet& GeomFit::FillPointSet(Vector& sum)
     for (size_t i = 0; i < n; ++i) {
         if (!m_used[i])
             continue;
-        const Vector& position = m_positions[i];
+        const Position& position = m_positions[i];
         set.p[used] = tessagar::Vec3(position.x, position.y, position.z);
-        sum += position;
+        sum.x += position.x;
+        sum.y += position.y;
+        sum.z += position.z;
         if (offsets) {
             const Vector& direction = m_directions[i];
             set.direction[used] = tessagar::Vec3(direction.x, direction.y, direction.z);
@@ -151,7 +153,7 @@ tessagar::PointSet& GeomFit::FillPointSet(Vector& sum)
 bool GeomFit::BuildSetFromMoments(tessagar::PointSet& set)
 {
     const size_t n = m_positions.size();
-    const Vector* positions = m_positions.data();
+    const Position* positions = m_positions.data();
     const char* used = m_used.data();
     size_t first = 0;
     while (first < n && !used[first])
@@ -160,7 +162,7 @@ bool GeomFit::BuildSetFromMoments(tessagar::PointSet& set)
         return false;
     // One pass of sums about the first used point, so that far-away data keep their digits; the
     // moments about the mean follow from them. Six sums, the moments being symmetric.
-    const Vector origin = positions[first];
+    const Vector origin = GetPointPosition(int(first));
     double x = 0.0, y = 0.0, z = 0.0, xx = 0.0, xy = 0.0, xz = 0.0, yy = 0.0, yz = 0.0, zz = 0.0;
     size_t count = 0;
     for (size_t i = first; i < n; ++i)
@@ -190,31 +192,70 @@ bool GeomFit::BuildSetFromMoments(tessagar::PointSet& set)
     return set.BuildFromMoments(count, tessagar::ToVec3(origin + shift), moments);
 }
 
-void GeomFit::ComputeResiduals()
+// The used points' residuals in the output unit, as a fit's summary gives them; the largest size is
+// that of the least or the greatest.
+struct GeomFit::ResidualFigures {
+    explicit ResidualFigures(double unitFactor) : factor(unitFactor) {}
+    void Add(double residual)
+    {
+        const double r = residual * factor;
+        sum += r;
+        squares += r * r;
+        min = std::min(min, r);
+        max = std::max(max, r);
+    }
+
+    double factor;
+    double sum = 0.0, squares = 0.0, min = HUGE_VAL, max = -HUGE_VAL;
+};
+
+const std::vector<double>& GeomFit::Residuals() const
 {
+    if (m_fitted && !m_residualsTaken) {
+        ComputeResiduals(nullptr);
+        m_residualsTaken = true;
+    }
+    return m_residuals;
+}
+
+void GeomFit::ComputeResiduals(ResidualFigures* figures) const
+{
+    const size_t n = m_positions.size();
+    const Position* positions = m_positions.data();
+    const char* used = m_used.data();
+    double* residuals = m_residuals.data();
     Vector point, normal;
-    if (GetResidualPlane(point, normal)) {
-        const bool offsets = AnyOffset();
-        for (size_t i = 0; i < m_positions.size(); ++i) {
-            const Vector& p = m_positions[i];
-            double target = offsets ? OffsetOf(i) : 0.0;
-            if (target != 0.0 && m_directions[i].Dot(normal) > 0.0)
-                target = -target;
-            m_residuals[i] = (p.x - point.x) * normal.x + (p.y - point.y) * normal.y + (p.z - point.z) * normal.z -
-                             target;
+    const bool plane = GetResidualPlane(point, normal);
+    if (plane && !AnyOffset()) {
+        // Summed in a local, which the residuals' stores cannot alias.
+        ResidualFigures sums(figures ? figures->factor : 1.0);
+        const bool summing = figures != nullptr;
+        for (size_t i = 0; i < n; ++i) {
+            const Position& p = positions[i];
+            const double r = (p.x - point.x) * normal.x + (p.y - point.y) * normal.y + (p.z - point.z) * normal.z;
+            residuals[i] = r;
+            if (summing && used[i])
+                sums.Add(r);
         }
+        if (summing)
+            *figures = sums;
         return;
     }
-    for (size_t i = 0; i < m_positions.size(); ++i) {
-        Vector foot, normal;
-        if (!Project(m_positions[i], foot, normal)) {
-            m_residuals[i] = 0.0;
-            continue;
+    for (size_t i = 0; i < n; ++i) {
+        const Vector p = GetPointPosition(int(i));
+        Vector foot;
+        if (!plane && !Project(p, foot, normal)) {
+            residuals[i] = 0.0;
+        } else {
+            double target = OffsetOf(i);
+            if (target != 0.0 && m_directions[i].Dot(normal) > 0.0)
+                target = -target;
+            residuals[i] = plane ? (p.x - point.x) * normal.x + (p.y - point.y) * normal.y +
+                                       (p.z - point.z) * normal.z - target
+                                 : Residual(p, foot, normal, target);
         }
-        double target = OffsetOf(i);
-        if (target != 0.0 && m_directions[i].Dot(normal) > 0.0)
-            target = -target;
-        m_residuals[i] = Residual(m_positions[i], foot, normal, target);
+        if (figures && used[i])
+            figures->Add(residuals[i]);
     }
 }
 
@@ -249,27 +290,27 @@ void GeomFit::FillSummary(FitSummary& summary) const
     summary.m_numPoints = GetNumPoints();
     summary.m_iterations = m_iterations;
     summary.m_reason = m_reason;
-    double sum = 0.0, sumSquares = 0.0;
-    bool first = true;
-    for (size_t i = 0; i < m_used.size(); ++i) {
-        if (!m_used[i])
-            continue;
-        ++summary.m_numUsed;
-        if (!m_fitted)
-            continue;
-        const double r = m_residuals[i] * display_DistUnitFactor;
-        sum += r;
-        sumSquares += r * r;
-        summary.m_min = first ? r : std::min(summary.m_min, r);
-        summary.m_max = first ? r : std::max(summary.m_max, r);
-        summary.m_maxAbs = std::max(summary.m_maxAbs, std::fabs(r));
-        first = false;
-    }
+    summary.m_numUsed = int(std::count(m_used.begin(), m_used.end(), 1));
     if (!m_fitted)
         return;
+    ResidualFigures figures(display_DistUnitFactor);
+    if (!m_residualsTaken) {
+        ComputeResiduals(&figures);
+        m_residualsTaken = true;
+    } else {
+        for (size_t i = 0; i < m_used.size(); ++i)
+            if (m_used[i])
+                figures.Add(m_residuals[i]);
+    }
+    if (summary.m_numUsed > 0) {
+        summary.m_min = figures.min;
+        summary.m_max = figures.max;
+        summary.m_maxAbs = std::max(-figures.min, figures.max);
+    }
     const double n = summary.m_numUsed;
-    summary.m_rms = std::sqrt(sumSquares / n);
-    summary.m_stdDev = n > 1 ? std::sqrt(std::max(0.0, (sumSquares - sum * sum / n) / (n - 1))) : 0.0;
+    summary.m_rms = std::sqrt(figures.squares / n);
+    summary.m_stdDev =
+        n > 1 ? std::sqrt(std::max(0.0, (figures.squares - figures.sum * figures.sum / n) / (n - 1))) : 0.0;
     summary.m_status = summary.m_numUsed < summary.m_numPoints ? FitSummary::pointsExcluded : FitSummary::ok;
 }
 
@@ -285,13 +326,14 @@ int GeomFit::MakeOffsetPts(VectorNamedArray& points) const
     if (!m_fitted)
         return 0;
     for (size_t i = 0; i < m_positions.size(); ++i) {
+        const Vector p = GetPointPosition(int(i));
         Vector foot, normal;
-        if (!m_used[i] || !Project(m_positions[i], foot, normal))
+        if (!m_used[i] || !Project(p, foot, normal))
             continue;
         double offset = OffsetOf(i);
         if (m_directions[i].Dot(normal) > 0.0)
             offset = -offset;
-        points.Add(m_names[i], m_positions[i] - normal * offset);
+        points.Add(m_names[i], p - normal * offset);
     }
     return points.GetSize();
 }
@@ -404,7 +446,7 @@ void GeomFit::ReportPointResults(CStringArray* lines) const
         return;
     for (size_t i = 0; i < m_names.size(); ++i) {
         CString line;
-        line.Format("%s  %.6f%s%s", m_names[i], m_residuals[i] * display_DistUnitFactor,
+        line.Format("%s  %.6f%s%s", m_names[i], Residuals()[i] * display_DistUnitFactor,
                     m_used[i] ? "" : BKWLang.Get("  (left out)").GetString(),
                     IsOutOfTolerance(int(i)) ? BKWLang.Get("  (out of tolerance)").GetString() : "");
         lines->Add(line);

@@ -54,8 +54,12 @@ public:
     void AddData(const CString& name, const Vector& position, const Vector& direction, double offset1, double offset2);
     void AddData(const CString& name, const Vector& position, double offset1, double offset2);
     const CString& GetPointName(int i) const { return m_names[size_t(i)]; }
-    const Vector& GetPointPosition(int i) const { return m_positions[size_t(i)]; }
-    void SetPointPosition(int i, const Vector& position) { m_positions[size_t(i)] = position; }
+    Vector GetPointPosition(int i) const
+    {
+        const Position& p = m_positions[size_t(i)];
+        return Vector(p.x, p.y, p.z);
+    }
+    void SetPointPosition(int i, const Vector& position) { m_positions[size_t(i)] = {position.x, position.y, position.z}; }
 
     // Residuals larger than this (in the reports' unit) are out of tolerance; negative: no tolerance.
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
@@ -76,7 +80,7 @@ public:
     // The indices of the points left out; true when there are any.
     bool GetTrashedIndices(CDWordArray& indices) const;
     // The signed residual of a point (internal unit): its distance from the shape less its offset.
-    double GetResidual(int i) const { return m_residuals[size_t(i)]; }
+    double GetResidual(int i) const { return Residuals()[size_t(i)]; }
 
     void ReportWorkingFrameAndUnits(CString* line) const;
     void ReportGeom(CStringArray* lines) const;
@@ -126,7 +130,11 @@ protected:
     tessagar::SolveMonitor* Monitor() const { return m_monitor; }
 
 private:
-    void ComputeResiduals();
+    struct ResidualFigures;
+    // Every point's residual from the fitted shape, taken at the first call after a fit.
+    const std::vector<double>& Residuals() const;
+    // Every point's residual; the used ones' also into `figures` when given, in the same pass.
+    void ComputeResiduals(ResidualFigures* figures) const;
     // Point i's offset from the shape: the profile's own when it says so, else its two offsets.
     double OffsetOf(size_t i) const;
     // Whether any point lies off the shape by an offset.
@@ -140,13 +148,17 @@ private:
     void FillSummary(FitSummary& summary) const;
 
     std::unique_ptr<GFitProfile> m_profile;
-    // The points, one array a field, so that a fit sweeps through positions alone.
+    // The points, one array a field, so that a fit sweeps through positions alone, packed.
+    struct Position {
+        double x, y, z;
+    };
     std::vector<CString> m_names;
-    std::vector<Vector> m_positions;
+    std::vector<Position> m_positions;
     std::vector<Vector> m_directions;
     std::vector<double> m_offsets; // first plus second offset
     std::vector<char> m_used;
-    std::vector<double> m_residuals;
+    mutable std::vector<double> m_residuals;
+    mutable bool m_residualsTaken = false;
     bool m_anyOwnOffset = false;
     std::unique_ptr<tessagar::PointSet> m_set;
     OptimizationParameters m_params;

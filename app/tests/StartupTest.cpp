@@ -490,6 +490,39 @@ TEST_F(Startup, IdleCountsDriveTheDeferredUpdates)
     app.ExitInstance();
 }
 
+// A run that ends when idle does the idle work of a whole idle period, the deferred updates at
+// each due count and the backup check with them at the last, in one idle call each, then ends.
+TEST_F(Startup, ARunThatEndsWhenIdleGoesStraightToEachDueCount)
+{
+    for (int period : {3000, 1000, 5000, 20000}) {
+        SCOPED_TRACE(period);
+        platform::ScriptedUiHost host;
+        CTApp app;
+        app.SetHeadless(true);
+        app.SetExitWhenIdle(true);
+        ASSERT_TRUE(app.InitInstance());
+        CTDoc& job = *GetCurrentDoc();
+        app.SetDeferredUpdatePeriod(period);
+        // The idle period ends at the later of the two periods; on the way, at each count where
+        // work is due, the view is updated when the deferred updates are.
+        std::vector<bool> expected{false};
+        for (LONG c = 1; c <= std::max(12000, period); ++c)
+            if (c % period == 0 || c % 12000 == 0)
+                expected.push_back(c % period == 0);
+        std::vector<bool> updated;
+        for (LONG count = 0;; ++count) {
+            ASSERT_LT(count, 100);
+            job.DeferViewUpdate();
+            const BOOL more = app.OnIdle(count);
+            updated.push_back(!job.IsViewUpdateDeferred());
+            if (!more)
+                break;
+        }
+        EXPECT_EQ(updated, expected);
+        EXPECT_EQ(app.Run(), 0); // the end the idle period posted
+    }
+}
+
 // A headless run draws the job's view offscreen when a plan takes its picture. The run is a fresh
 // child process (OpenGL does not start in a child forked from threads, and its own threads would
 // stay in this process, whose later tests fork); the child writes where the parent names.

@@ -154,6 +154,12 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
     CLeastSquares leastSquares;
     if (!leastSquares.FitCylinder(points, startAxis, start, keepRadius, keepAxis))
         return false;
+    return CylinderZoneFrom(points, start, cylinder, keepRadius, keepAxis);
+}
+
+bool CMinimumSeparation::CylinderZoneFrom(const Points& points, const CCylinder& start, CCylinder& cylinder,
+                                          bool keepRadius, bool keepAxis)
+{
     CCylinder fitted = start;
     auto make = [&](const CCylinder& s) {
         return CCylindricityObjectiveFunction(points, s.GetAxisPoint(), s.GetAxis(), keepAxis);
@@ -171,9 +177,15 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), start.GetRadius());
+    // Each point's distance from the axis, across it, less the radius.
+    const CUnitVector axisDirection(fitted.GetAxis());
+    const CPoint origin = fitted.GetAxisPoint();
     std::vector<double> residuals;
-    for (const CPoint& p : points)
-        residuals.push_back(fitted.DistanceTo(p));
+    residuals.reserve(points.size());
+    for (const CPoint& p : points) {
+        const CVector q(origin, p);
+        residuals.push_back((q - axisDirection * axisDirection.Dot(q)).Length() - fitted.GetRadius());
+    }
     ComputeStatistics(residuals, 5);
     auto foot = ProjectPointOnLine(Centroid(points), fitted.GetAxisLine());
     if (!foot.empty())
@@ -184,6 +196,17 @@ bool CMinimumSeparation::FitCylinder(const Points& points, const CVector& startA
 
 bool CMinimumSeparation::FitCylinder(const Points& points, CCylinder& cylinder)
 {
+    // The zone grows from the least-squares cylinder, whose own fit tries the principal directions;
+    // only where that start fails are the directions tried as zones.
+    Reset(points.size());
+    if (points.size() < 5)
+        return false;
+    CLeastSquares leastSquares;
+    CCylinder start, fitted;
+    if (leastSquares.FitCylinder(points, start) && CylinderZoneFrom(points, start, fitted, false, false)) {
+        cylinder = fitted;
+        return true;
+    }
     CMinimumSeparation zonePlane;
     CPlane plane;
     CVector d;

@@ -29,6 +29,11 @@ public:
     bool FitClosedSlot3D(const Points& points, const CClosedSlot& start, CClosedSlot& slot);
     bool FitEllipse(const Points& points, CEllipse& ellipse);
     bool FitTorus(const Points& points, const CTorus& start, CTorus& torus);
+
+private:
+    // The zone about the points' least-squares cylinder `start`.
+    bool CylinderZoneFrom(const Points& points, const CCylinder& start, CCylinder& cylinder, bool keepRadius,
+                          bool keepAxis);
 };
 
 } // namespace GDTAnalysis

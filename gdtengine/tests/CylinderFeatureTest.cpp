@@ -220,3 +220,41 @@ TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
     EXPECT_EQ(cylinder.GetActualCylinder().GetRadius(), before.GetRadius());
 }
 } // namespace
+
+// Without a nominal the minimum-zone cylinder starts from nothing the caller gives: a barrel whose
+// middle ring stands `w` proud of its end rings needs `w` about its own axis by symmetry, whether
+// the axis is the points' longest spread (a pin), their shortest (a short wide bore) or between.
+TEST(CylinderFeatureFit, MinimumZoneWithoutNominalFindsTheBarrelsZone)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    struct Case {
+        const char* what;
+        double radius, length;
+    } cases[] = {{"pin", 5.0, 40.0}, {"short bore", 30.0, 4.0}, {"between", 5.0, 12.0}};
+    constexpr double w = 0.02;
+    const Frame f = Tilted();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<CCompPt> points;
+        for (int ring = 0; ring < 3; ++ring)
+            for (int k = 0; k < 24; ++k)
+            {
+                const double a = 2 * std::numbers::pi * k / 24 + 0.1 * ring;
+                const CPoint p = f.At(c.radius + (ring == 1 ? w : 0.0), a, c.length * ring / 2);
+                points.emplace_back(p, f.Radial(a), p, f.Radial(a));
+            }
+        CGDTCylinder cylinder;
+        cylinder.SetName("BARREL");
+        cylinder.SetFitType(3);
+        cylinder.SetComparisonPoints(points);
+        ASSERT_TRUE(cylinder.Solve()) << testing::PrintToString(Codes());
+        EXPECT_EQ(cylinder.GetFitTypeUsed(), 3);
+        EXPECT_EQ(cylinder.GetFittedShape(), 1);
+        EXPECT_NEAR(cylinder.GetRange(), w, 1e-9);
+        EXPECT_NEAR(std::fabs(CUnitVector(cylinder.GetActualCylinder().GetAxis()).Dot(f.axis)), 1.0, 1e-12);
+        EXPECT_NEAR(cylinder.GetActualCylinder().GetAxisLine().DistanceTo(f.origin), 0.0, 1e-8);
+        EXPECT_NEAR(cylinder.GetActualCylinder().GetRadius(), c.radius + w / 2, 1e-9);
+    }
+}

@@ -335,3 +335,37 @@ TEST(GeomFitReports, LinesGiveTheShapeInTheOutputFrameAndUnit)
 }
 
 } // namespace
+
+// The summary's figures are those of the used points' residuals in the reports' unit, whether the
+// fit fills it or it is asked for after the residuals were read. A 4 x 4 grid whose heights d * (1,
+// -2, 1, 0) along y leave the plane z = 0, and a far point left out.
+TEST(GeomFitSummary, FiguresOfTheUsedPointsInTheReportsUnit)
+{
+    constexpr double d = 0.01, unit = 25.4;
+    const double weights[] = {1, -2, 1, 0};
+    for (bool residualsFirst : {false, true}) {
+        SCOPED_TRACE(residualsFirst ? "after the residuals" : "from the fit");
+        PlaneFit fit;
+        fit.ShowProgress(0);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                fit.AddData("P", Vector(10.0 * i, 10.0 * j, d * weights[j]), 0.0, 0.0);
+        fit.AddData("FAR", Vector(15, 15, 5.0), 0.0, 0.0);
+        fit.SetPointUsed(16, false);
+        fit.SetPointOnPositiveSide(Vector(15, 15, 100));
+        fit.SetOutputParams("WORLD", Transform(), "mm", unit, "");
+        FitSummary summary;
+        ASSERT_EQ(fit.Fit(0, residualsFirst ? nullptr : &summary), 1);
+        EXPECT_NEAR(fit.GetResidual(16), 5.0, 1e-12);
+        if (residualsFirst)
+            fit.Stats(&summary);
+        EXPECT_EQ(summary.m_numPoints, 17);
+        EXPECT_EQ(summary.m_numUsed, 16);
+        EXPECT_EQ(summary.m_status, FitSummary::pointsExcluded);
+        EXPECT_NEAR(summary.m_min, -2 * d * unit, 1e-12);
+        EXPECT_NEAR(summary.m_max, d * unit, 1e-12);
+        EXPECT_NEAR(summary.m_maxAbs, 2 * d * unit, 1e-12);
+        EXPECT_NEAR(summary.m_rms, std::sqrt(24.0 / 16.0) * d * unit, 1e-12);
+        EXPECT_NEAR(summary.m_stdDev, std::sqrt(24.0 / 15.0) * d * unit, 1e-12);
+    }
+}
