@@ -2,7 +2,7 @@
 // tolerances, bonuses and excesses are the part's own in the job's unit, and the verdicts do not change,
 // whether the inch job was made so, reached by a change of unit or saved and opened again.
 #include "MeasuredPlate.h"
-#include "gdt/GDTCheckConcentricity.h"
+#include "gdt/DatumTarget.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -57,6 +57,15 @@ struct Kind {
 };
 const Kind kKinds[] = {
     {"Flatness", FeatureCheckBase::passed, [](MeasuredPlate& p, auto&) { p.AddFlatnessCheck("Flatness", 0.01, "A"); }},
+    {"Cylindricity", FeatureCheckBase::passed,
+     [](MeasuredPlate& p, auto&) {
+         auto* check = new GDTCheckCylindricity;
+         check->SetName("Cylindricity");
+         check->SetTolerance(0.01);
+         check->GetFeatures().Add(p.BoreFeature(1));
+         check->GetMeasuredPoints().AddGroup(p.bores[1]);
+         p.collection->GetFeatureChecks().Add(check);
+     }},
     {"Diameter", FeatureCheckBase::passed,
      [](MeasuredPlate& p, auto&) { p.AddDiameterCheck("Diameter", 10.0, 10.1, 3); }},
     {"Position", FeatureCheckBase::failed, [](MeasuredPlate& p, auto& d) { p.AddPositionCheck("Position", 0.25, d); }},
@@ -169,6 +178,32 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, JobUnits, ::testing::ValuesIn(kKinds),
                                      name += *c;
                              return name;
                          });
+
+// A datum follows a change of the job's unit: its feature, its targets and its text height stay the
+// same lengths of the part.
+TEST(InchJob, ADatumFollowsAChangeOfUnit)
+{
+    platform::testing::ScriptedUi ui;
+    CTDoc job;
+    ASSERT_TRUE(job.OnNewDocument());
+    SetCurrentDoc(&job);
+    MeasuredPlate plate(job, Transform(), true, Vector(254, -50.8, 25.4));
+    DatumBase* datum = plate.AddDatum("B");
+    auto* target = new DatumTarget;
+    target->SetName("B1");
+    target->SetNominal(Vector(127, 0, -25.4));
+    datum->GetTargets().Add(target);
+    datum->m_textHeight = 10.16;
+    ui.AnswerMessageBox(IDYES, "from Millimeters to Inches");
+    ASSERT_TRUE(job.ConvertModelUnits(kInches));
+    auto* plane = dynamic_cast<GDTFeaturePlane*>(datum->GetFeature());
+    ASSERT_NE(plane, nullptr);
+    EXPECT_NEAR(plane->GetLocation().Distance(Vector(10, -2, 1)), 0.0, 1e-12);
+    EXPECT_NEAR(plane->GetDirection().Distance(Vector(0, -1, 0)), 0.0, 1e-12) << "a direction is no length";
+    EXPECT_NEAR(datum->GetTargets()[0].GetNominal().Distance(Vector(5, 0, -1)), 0.0, 1e-12);
+    EXPECT_NEAR(datum->m_textHeight, 0.4, 1e-12);
+    SetCurrentDoc(nullptr);
+}
 
 // A job in inches from the start: the plate's numbers in inches are a part 25.4 times as large, and
 // its position check, which the engine judges in millimetres, gives the same numbers in inches.
