@@ -298,7 +298,25 @@ void DatumBase::ApplyDatumView(DatabaseItem* item)
     if (CTView* view = GetCurrentView())
         view->ApplyPresetView(*m_presetView, TRUE, TRUE);
 }
-void DatumBase::ScaleLengths(double) {}
+void DatumBase::ScaleLengths(double factor)
+{
+    if (GDTFeatureBase* feature = GetFeature())
+        feature->ScaleLengths(factor);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets[i].SetNominal(m_targets[i].GetNominal() * factor);
+    for (unsigned long i = 0; i < m_featurePoints.GetSize(); ++i) {
+        PointBucketPoint& point = m_featurePoints[i];
+        point.m_position *= factor;
+        point.m_offset1 *= factor;
+        point.m_offset2 *= factor;
+    }
+    ClearGatheredPoints();
+    m_textHeight *= factor;
+    m_cadPickPoints.Scale(factor);
+    m_annotationPoints.Scale(factor);
+    if (m_hasPresetView)
+        m_presetView->ScaleUnits(factor);
+}
 
 void DatumBase::ChangeOrder(int how)
 {

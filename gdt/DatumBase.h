@@ -129,6 +129,8 @@ public:
     bool OnDatumRemoved(const DatumRef& removed);
     // The active view turns to the datum's saved view when the selected item is this datum.
     void ApplyDatumView(DatabaseItem* item);
+    // A change of the job's length unit: the feature, the targets, the last evaluation's points,
+    // the text height, the picks and the saved view follow it.
     virtual void ScaleLengths(double factor);
     // 0 "Move Up", 1 "Move Down", 2 "Move Top", 3 "Move Bottom": the datum moves to its new place
     // and the datums between shift by one; every check keeps naming the same datums.

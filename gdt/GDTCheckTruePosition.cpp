@@ -5,7 +5,6 @@
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
 
-#include <functional>
 #include <memory>
 
 IMPLEMENT_SERIAL(GDTCheckTruePosition, GDTCheckBase, 0)
@@ -77,7 +76,7 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
             worst = &record;
     bool within = true;
     for (const GDTAnalysis::CPositionResult& record : records) {
-        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), std::identity());
+        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), ToJobUnits);
         if (record.GetExcess() > 1e-12)
             within = false;
         if (&record == worst) {

@@ -72,8 +72,8 @@ template <class Position> std::unique_ptr<Position> GDTCheckTruePosition::NewPos
     position->SetZoneType(zone);
     double height = 0.0;
     if (m_projectedZone.Get(height))
-        position->SetProjectedZone(true, height);
+        position->SetProjectedZone(true, ToEngineUnits(height));
     position->SetMaterialCondition(m_materialModifier.GetEngineCode());
-    position->SetTolerance(m_tolerance);
+    position->SetTolerance(ToEngineUnits(m_tolerance));
     return position;
 }

@@ -5,7 +5,6 @@
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
 
-#include <functional>
 #include <memory>
 
 IMPLEMENT_SERIAL(GDTCheckTruePositionComposite, GDTCheckTruePosition, 0)
@@ -43,7 +42,7 @@ GDTAnalysis::IGDTAnnotation* GDTCheckTruePositionComposite::CreateEngineToleranc
     auto position = NewPositionTolerance<GDTAnalysis::CGDTCompositePosition>(messages);
     if (!position)
         return nullptr;
-    position->SetLowerTierTolerance(m_lowerTierTolerance);
+    position->SetLowerTierTolerance(ToEngineUnits(m_lowerTierTolerance));
     position->SetLowerTierUsesPrimaryDatum(m_datumFlags[0] != 0);
     position->SetLowerTierUsesSecondaryDatum(m_datumFlags[1] != 0);
     position->SetLowerTierUsesTertiaryDatum(m_datumFlags[2] != 0);
@@ -71,9 +70,9 @@ bool GDTCheckTruePositionComposite::ReadEngineResults(GDTAnalysis::IGDTAnnotatio
         if (!worst || record.GetExcess() > worst->GetExcess())
             worst = &record;
     if (worst)
-        m_lowerTierMeasuredValue = worst->GetValue();
+        m_lowerTierMeasuredValue = ToJobUnits(worst->GetValue());
     for (const GDTAnalysis::CPositionResult& record : records) {
-        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), std::identity());
+        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), ToJobUnits);
         if (&record == worst) {
             m_lowerTierHasOutOfTolerance = 1;
             m_lowerTierOutOfTolerance = result->m_outOfTolerance;

@@ -58,22 +58,22 @@ void GReportTableCell::AppendHtml(CStringArray& lines) const
     CString text = FormatText(span, highlighted);
     CString open;
     if (highlighted && span > 1)
-        open.Format("<td colspan=\"%d\" bgcolor=FF0000>", span);
+        open.Format("<td colspan=\"%d\" bgcolor=\"#FF0000\">", span);
     else if (highlighted)
-        open = "<td bgcolor=FF0000>";
+        open = "<td bgcolor=\"#FF0000\">";
     else if (span > 1)
         open.Format("<td colspan=\"%d\">", span);
     else
         open = "<td>";
     lines.Add(open);
-    if (m_alignment == 0)
-        lines.Add("<p align=\"left\">");
-    else if (m_alignment == 2)
-        lines.Add("<p align=\"right\">");
-    else if (m_alignment == 1)
-        lines.Add("<p align=\"center\">");
+    const char* paragraph = m_alignment == 0 ? "left" : m_alignment == 2 ? "right" : m_alignment == 1 ? "center" : nullptr;
+    if (paragraph) {
+        CString tag;
+        tag.Format("<p align=\"%s\">", paragraph);
+        lines.Add(tag);
+    }
     CString cell;
-    cell.Format("%s</td>\n", html::Escape(text).GetString());
+    cell.Format(paragraph ? "%s</p></td>\n" : "%s</td>\n", html::Escape(text).GetString());
     lines.Add(cell);
     lines.Add("\n");
 }

@@ -31,6 +31,8 @@ public:
     void SetText(const CString& text) { m_valueKind = Text, m_text = text; }
     void SetInt(int value) { m_valueKind = Integer, m_intValue = value; }
     void SetDouble(double value) { m_valueKind = Number, m_doubleValue = value; }
+    // The number a number cell holds, unrounded; false for a text or an integer.
+    bool GetDouble(double& value) const { return value = m_doubleValue, m_valueKind == Number; }
     void SetTolerance(const Tolerance& tolerance) { m_tolerance = tolerance; }
     void SetForceHighlight(bool force) { m_forceHighlight = force; }
     const Tolerance& GetTolerance() const { return m_tolerance; }

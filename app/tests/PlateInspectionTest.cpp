@@ -8,15 +8,19 @@
 #include "document/measuring/CollectionInstruments.h"
 #include "gdt/GDTCheckBase.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
 #include "objects/Cylinder.h"
 #include "testsupport/app/ServerPorts.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 
@@ -150,6 +154,57 @@ TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
         const bool inZone = 2 * std::hypot(bore.dx, bore.dy) <= 0.1 + 2 * bore.size;
         EXPECT_EQ(position->GetStatus(), inZone ? FeatureCheckBase::passed : FeatureCheckBase::failed) << bore.name;
     }
+    SetCurrentDoc(nullptr);
+}
+
+// The measured job turned into inches, and that inch job saved and opened again: every check gives the
+// part's own values in inches and the verdicts of the millimetre job.
+TEST_F(PlateInspection, TheMeasuredJobInInchesJudgesThePartAlike)
+{
+    ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
+    ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
+    CTApp app;
+    // The tracker finds its model in the program's list, as when the program opens the job.
+    ASSERT_TRUE(app.GetInstrumentList().Load((ProgramFolder().string() + "/").c_str(), true));
+    platform::testing::ScriptedUi ui;
+    struct Verdict {
+        double value;
+        FeatureCheckBase::FeatureCheckStatus status;
+    };
+    auto judge = [](CTDoc& doc) {
+        std::map<std::string, Verdict> verdicts;
+        CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
+        for (unsigned long i = 0; i < checks.GetSize(); ++i) {
+            auto* check = dynamic_cast<GDTCheckBase*>(checks.GetAt(FeatureCheckIndex(int(i))));
+            check->Evaluate();
+            verdicts[check->GetName().GetString()] = {check->GetMeasuredValue(), check->GetStatus()};
+        }
+        return verdicts;
+    };
+    CTDoc measured;
+    SetCurrentDoc(&measured);
+    ASSERT_TRUE(measured.OnOpenDocument((job / "Inspection Result.dov").c_str()));
+    const std::map<std::string, Verdict> millimetres = judge(measured);
+    ASSERT_EQ(millimetres.size(), 9u);
+    EXPECT_EQ(millimetres.at("Position H3").status, FeatureCheckBase::failed);
+    EXPECT_EQ(millimetres.at("Position H1").status, FeatureCheckBase::passed) << "on its bonus";
+
+    ui.AnswerMessageBox(IDYES, "from Millimeters to Inches");
+    ASSERT_TRUE(measured.ConvertModelUnits(4));
+    auto expectSame = [&](const std::map<std::string, Verdict>& inches, const char* what) {
+        ASSERT_EQ(inches.size(), millimetres.size()) << what;
+        for (const auto& [name, verdict] : millimetres) {
+            EXPECT_EQ(inches.at(name).status, verdict.status) << what << ": " << name;
+            EXPECT_NEAR(inches.at(name).value * 25.4, verdict.value, 1e-6) << what << ": " << name;
+        }
+    };
+    expectSame(judge(measured), "turned into inches");
+    const std::string inchJob = job / "inches.dov";
+    ASSERT_TRUE(measured.SaveTo(inchJob.c_str()));
+    CTDoc opened;
+    SetCurrentDoc(&opened);
+    ASSERT_TRUE(opened.OnOpenDocument(inchJob.c_str()));
+    expectSame(judge(opened), "saved and opened");
     SetCurrentDoc(nullptr);
 }
 

@@ -47,7 +47,8 @@ void DatabaseItem::WriteHtmlReportTable(CStringArray& lines)
     GReportTable table;
     GetReportTable(table);
     CString text;
-    text.Format("<br><p><big><strong> %s</strong></big></p><div align=\"left\"></br>\n",
+    // A well-formed block: however many items a page holds, none lies inside another's division.
+    text.Format("<br/><p><big><strong> %s</strong></big></p><div align=\"left\">\n",
                 html::Escape(table.GetTitle()).GetString());
     lines.Add(text);
     UINT rows;
@@ -69,7 +70,7 @@ void DatabaseItem::WriteHtmlReportTable(CStringArray& lines)
         }
         lines.Add("</tr>\n");
     }
-    lines.Add("</table>\n");
+    lines.Add("</table>\n</div>\n");
     lines.Add("<p>&nbsp;</p>\n<p>&nbsp;</p>\n");
 }
 

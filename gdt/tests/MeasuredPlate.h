@@ -4,6 +4,7 @@
 // face and bore is measured as a point group; the bores' measured axes lie off their nominal axes
 // by known amounts, the fourth bore is measured 0.08 oversize, and the whole measurement can stand
 // in another place (a rigid motion). Features carry CAD face ids unless the plate is made without.
+// The plate's corner, the point the coordinates above are taken from, may stand away from the origin.
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
@@ -30,7 +31,7 @@ class MeasuredPlate
 public:
     static constexpr double kRadius = 5.0;
     struct Bore {
-        double x, y;   // nominal axis
+        double x, y;           // nominal axis
         double dx, dy;         // measured axis offset
         double oversize = 0.0; // measured diameter less the nominal 10
     };
@@ -40,8 +41,9 @@ public:
         return {{20, 20, 0, 0}, {60, 20, 0.03, -0.04}, {20, 50, -0.06, 0.08}, {60, 50, 0.09, 0.12, 0.08}};
     }
 
-    explicit MeasuredPlate(CTDoc& doc, const Transform& placement = Transform(), bool withFaceIds = true)
-        : doc(doc), placement(placement), withFaceIds(withFaceIds)
+    explicit MeasuredPlate(CTDoc& doc, const Transform& placement = Transform(), bool withFaceIds = true,
+                           const Vector& corner = Vector(0, 0, 0))
+        : doc(doc), placement(placement), withFaceIds(withFaceIds), corner(corner)
     {
         doc.m_nUnits = 2; // millimetres, the engine's own unit
         collection = doc.GetDatabase().GetActiveCollection();
@@ -60,7 +62,7 @@ public:
         datum->SetName(face);
         auto* feature = new GDTFeaturePlane;
         const Face& f = faces.at(face[0] - 'A');
-        feature->SetPlane(Vector(0, 0, 0), f.normal);
+        feature->SetPlane(corner, f.normal);
         if (withFaceIds)
             feature->GetFaceIds().Add(DWORD(face[0]));
         datum->SetFeature(feature);
@@ -123,7 +125,7 @@ public:
         check->SetTolerance(tolerance);
         const Face& f = faces.at(face[0] - 'A');
         auto* feature = new GDTFeaturePlane;
-        feature->SetPlane(Vector(0, 0, 0), f.normal);
+        feature->SetPlane(corner, f.normal);
         if (withFaceIds)
             feature->GetFaceIds().Add(DWORD(face[0]));
         check->GetFeatures().Add(feature);
@@ -143,7 +145,7 @@ public:
         for (int ring = 0; ring < 2; ++ring)
             for (int k = 0; k < 8; ++k) {
                 const double angle = k * M_PI / 4;
-                const Vector at = Vector(40, 35, -20) + axis * (5.0 + 10.0 * ring) +
+                const Vector at = corner + Vector(40, 35, -20) + axis * (5.0 + 10.0 * ring) +
                                   (e1 * std::cos(angle) + e2 * std::sin(angle)) * kRadius;
                 group->AddTarget(placement * at, ("Bore5_" + std::to_string(8 * ring + k)).c_str(), 0.0);
             }
@@ -161,7 +163,7 @@ public:
         check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
         auto* feature = new GDTFeatureCylinder;
         feature->SetName("Bore5");
-        feature->SetCylinder(Vector(40, 35, -20), Vector(0, 0, 1), kRadius, 20);
+        feature->SetCylinder(corner + Vector(40, 35, -20), Vector(0, 0, 1), kRadius, 20);
         if (withFaceIds)
             feature->GetFaceIds().Add(DWORD(104));
         check->GetFeatures().Add(feature);
@@ -196,7 +198,7 @@ public:
         const Bore bore = Bores()[b];
         auto* feature = new GDTFeatureCylinder;
         feature->SetName(("Bore" + std::to_string(b + 1)).c_str());
-        feature->SetCylinder(Vector(bore.x, bore.y, -20), Vector(0, 0, 1), kRadius, 20);
+        feature->SetCylinder(corner + Vector(bore.x, bore.y, -20), Vector(0, 0, 1), kRadius, 20);
         if (withFaceIds)
             feature->GetFaceIds().Add(DWORD(100 + b));
         return feature;
@@ -205,6 +207,7 @@ public:
     CTDoc& doc;
     Transform placement;
     bool withFaceIds;
+    Vector corner;
     Collection* collection = nullptr;
     std::vector<BlobRef> bores;
 
@@ -227,7 +230,8 @@ private:
         Container* group = NewGroup(std::string("Face") + name);
         for (int u = 0; u < 3; ++u)
             for (int v = 0; v < 3; ++v)
-                group->AddTarget(placement * at(u, v), (std::string(name) + std::to_string(3 * u + v)).c_str(), 0.0);
+                group->AddTarget(placement * (corner + at(u, v)),
+                                 (std::string(name) + std::to_string(3 * u + v)).c_str(), 0.0);
         faces.push_back({normal, group->GetRef()});
     }
 
@@ -239,9 +243,9 @@ private:
             for (int k = 0; k < 8; ++k) {
                 const double angle = k * M_PI / 4;
                 const double radius = kRadius + bore.oversize / 2;
-                const Vector at(bore.x + bore.dx + radius * std::cos(angle), bore.y + bore.dy + radius * std::sin(angle),
-                                ring == 0 ? -5.0 : -15.0);
-                group->AddTarget(placement * at, (name + "_" + std::to_string(8 * ring + k)).c_str(), 0.0);
+                const Vector at(bore.x + bore.dx + radius * std::cos(angle),
+                                bore.y + bore.dy + radius * std::sin(angle), ring == 0 ? -5.0 : -15.0);
+                group->AddTarget(placement * (corner + at), (name + "_" + std::to_string(8 * ring + k)).c_str(), 0.0);
             }
         bores.push_back(group->GetRef());
     }

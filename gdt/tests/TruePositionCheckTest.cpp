@@ -43,9 +43,13 @@ std::unique_ptr<IGDTAnnotation> EngineTolerance(GDTCheckTruePosition& check, CSt
 }
 } // namespace
 
-// The job whose decimals the annotation texts use (four).
+// The job whose decimals the annotation texts use (four), in millimetres unless told.
 struct CurrentJob {
-    CurrentJob() { SetCurrentDoc(&doc); }
+    explicit CurrentJob(BYTE units = 2)
+    {
+        doc.m_nUnits = units;
+        SetCurrentDoc(&doc);
+    }
     ~CurrentJob() { SetCurrentDoc(nullptr); }
     CTDoc doc;
 };
@@ -133,6 +137,7 @@ TEST(TruePositionCheckRecord, OlderBasePartsCarryDatumsAndFeatures)
 
 TEST(TruePositionCheck, EachZoneKindIsSentOrRefused)
 {
+    CurrentJob job(4); // inches: the engine gets millimetres
     struct Case {
         int kind;
         int engineZone; // -1: refused by the check
@@ -168,10 +173,21 @@ TEST(TruePositionCheck, EachZoneKindIsSentOrRefused)
         ASSERT_NE(position, nullptr);
         EXPECT_EQ(position->GetZoneType(), c.engineZone);
         EXPECT_EQ(position->GetMaterialCondition(), 3);
-        EXPECT_EQ(position->GetTolerance(), 0.2);
+        EXPECT_DOUBLE_EQ(position->GetTolerance(), 0.2 * 25.4);
         EXPECT_FALSE(position->IsProjectedZone());
         EXPECT_EQ(position->GetName().GetBuffer(), std::string("POS1"));
     }
+
+    // A projected zone's height goes in millimetres too.
+    GDTCheckTruePosition check;
+    check.GetZone().SetKind(Zone::Cylindrical);
+    check.GetProjectedZone().Set(0.5);
+    CStringArray messages;
+    const auto tolerance = EngineTolerance(check, messages);
+    auto* position = dynamic_cast<IGDTPosition*>(tolerance.get());
+    ASSERT_NE(position, nullptr);
+    EXPECT_TRUE(position->IsProjectedZone());
+    EXPECT_DOUBLE_EQ(position->GetProjectedZoneHeight(), 0.5 * 25.4);
 }
 
 TEST(TruePositionCheck, AnnotationAndToleranceTexts)
@@ -192,7 +208,8 @@ TEST(TruePositionCheck, AnnotationAndToleranceTexts)
     // The projected zone shows only while it is on; its height stays stored when off.
     check.GetProjectedZone().Set(10);
     check.UpdateAnnotation(record);
-    EXPECT_EQ(record.ToleranceTexts[0], GDTSymbolChar(226) + "0.2000" + GDTSymbolChar(246) + GDTSymbolChar(251) + "10.0000");
+    EXPECT_EQ(record.ToleranceTexts[0],
+              GDTSymbolChar(226) + "0.2000" + GDTSymbolChar(246) + GDTSymbolChar(251) + "10.0000");
     check.ScaleLengths(2);
     EXPECT_EQ(check.GetTolerance(), 0.4);
     double height = 0;
@@ -267,6 +284,7 @@ protected:
         return check.ReadEngineResults(tolerance.get(), nominal, actual, fit, measured);
     }
 
+    CurrentJob job;
     CEngineContext context;
     CEngineContext::Scope scope{context};
     std::unique_ptr<CGDTPlane> faceA = Face(CVector(0, 0, 1), CVector(1, 0, 0));
@@ -318,6 +336,7 @@ TEST_F(PlateWithHoles, TheBonusOfALargerHoleKeepsItInside)
 
 TEST(CompositePositionCheck, UpperTierPassedOnlyWhenItsFeaturesAreInside)
 {
+    CurrentJob job;
     struct Case {
         const char* what;
         std::vector<double> upperExcesses;
@@ -344,8 +363,8 @@ TEST(CompositePositionCheck, UpperTierPassedOnlyWhenItsFeaturesAreInside)
         for (double excess : c.upperExcesses)
             upper.emplace_back(nullptr, 0.1, excess, 0.2, std::vector<GDTAnalysis::CPoint>{});
         composite->SetResults(upper);
-        composite->SetLowerTierResults({CPositionResult(nullptr, 0.12, 0.02, 0.05, {}),
-                                        CPositionResult(nullptr, 0.09, 0.05, 0.05, {})});
+        composite->SetLowerTierResults(
+            {CPositionResult(nullptr, 0.12, 0.02, 0.05, {}), CPositionResult(nullptr, 0.09, 0.05, 0.05, {})});
         check.SetStatus(FeatureCheckBase::failed); // as the engine judged it
         CTransform nominal, actual, fit;
         double measured = 0;

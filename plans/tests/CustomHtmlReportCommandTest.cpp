@@ -10,6 +10,7 @@
 #include "plans/values/MPListElement.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <string>
 
@@ -116,6 +117,41 @@ TEST_F(CustomHtmlReport, HostileNamesAreFoundAndEscaped)
         << "the name holding \")\" is found and its table's title escaped\n"
         << page;
     EXPECT_NE(page.find("OBJECT(Part1::&lt;script&gt;x) - NOT FOUND! \n"), std::string::npos) << page;
+}
+
+TEST_F(CustomHtmlReport, APageOfManyObjectsIsWellFormed)
+{
+    // More items than a browser's nesting survives, one with a hostile name.
+    constexpr int kGroups = 700;
+    CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
+    std::string tokens;
+    for (int g = 0; g < kGroups; ++g) {
+        const std::string name = g == 7 ? "G <7> & \"seven\"" : "G" + std::to_string(g);
+        dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name.c_str(), true)))
+            ->AddTarget(Vector(g, 0, 0), "P1", 0.0);
+        tokens += "$$OBJECT(Part1::" + name + ")\n";
+    }
+    const std::string templatePath = folder / "template.htm", output = folder / "page.htm";
+    ScratchFolder::Write(templatePath, "<html><body>\n$$SYSTEMINFO\n" + tokens +
+                                           "$$OBJECT(Part1::Nope)\n</body></html>\n");
+    MPWrapper& plan = NewCurrentPlan();
+    ReportStep(plan, templatePath, output, {});
+    ASSERT_TRUE(RunPlan(plan));
+    ASSERT_EQ(Status(plan, 0), 2);
+
+    const std::string page = ScratchFolder::Read(output);
+    pugi::xml_document parsed;
+    const pugi::xml_parse_result result = parsed.load_string(page.c_str());
+    ASSERT_TRUE(result) << result.description() << " at " << result.offset << ": "
+                        << page.substr(std::size_t(result.offset), 200);
+    const pugi::xml_node body = parsed.child("html").child("body");
+    EXPECT_EQ(parsed.select_nodes("//div").size(), std::size_t(kGroups)) << "one division per object";
+    EXPECT_EQ(parsed.select_nodes("//div//div").size(), 0u) << "no object's block lies inside another's";
+    EXPECT_EQ(body.select_nodes("div/table").size(), std::size_t(kGroups));
+    EXPECT_EQ(body.select_nodes("table").size(), 1u) << "the system table";
+    EXPECT_NE(std::string(body.text().get()).find("OBJECT(Part1::Nope) - NOT FOUND!"), std::string::npos);
+    EXPECT_TRUE(body.select_node("p/big/strong[contains(., 'G <7> & \"seven\"')]"))
+        << "the hostile name is a title's text";
 }
 
 TEST_F(CustomHtmlReport, AnEmptyKeywordMarksEveryLineSubstitutedAndTheOutputCanBeEmbedded)

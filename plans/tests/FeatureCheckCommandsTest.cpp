@@ -3,6 +3,8 @@
 #include "CommandRunFixture.h"
 #include "gdt/tests/MeasuredPlate.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,28 @@ TEST_F(FeatureCheckCommands, APositionAtMaximumMaterialEvaluatesWithTheBonusOfIt
     EXPECT_EQ(diameter.status, CString("PASSED"));
     EXPECT_NEAR(diameter.values[0], 10.08, 1e-6);
     EXPECT_NEAR(diameter.values[1], -0.02, 1e-6);
+}
+
+TEST_F(FeatureCheckCommands, AnInchJobGivesTheSamePositionsAndBonusInInches)
+{
+    plate.AddPositionCheckOfBores("AtMMC", 0.25, {a, b, c}, {3})->GetMaterialModifier().SetKind(1);
+    plate.AddDiameterCheck("Dia4", 10.0, 10.1, 3);
+    platform::testing::ScriptedUi ui;
+    ui.AnswerMessageBox(IDYES, "from Millimeters to Inches");
+    ASSERT_TRUE(document.ConvertModelUnits(4));
+    MPWrapper& plan = NewCurrentPlan();
+    EvaluateStep(plan, "::Tight");
+    EvaluateStep(plan, "::AtMMC");
+    ASSERT_TRUE(RunPlan(plan));
+
+    const Outcome tight = Results(plan, 0);
+    EXPECT_EQ(tight.status, CString("FAILED"));
+    EXPECT_NEAR(tight.values[0] * 25.4, 0.3, 1e-6);
+    EXPECT_NEAR(tight.values[1] * 25.4, 0.025, 1e-6);
+    const Outcome atMaximumMaterial = Results(plan, 1);
+    EXPECT_EQ(atMaximumMaterial.status, CString("PASSED"));
+    EXPECT_NEAR(atMaximumMaterial.values[0] * 25.4, 0.3, 1e-6);
+    EXPECT_NEAR(atMaximumMaterial.values[1] * 25.4, -0.015, 1e-6);
 }
 
 TEST_F(FeatureCheckCommands, ADistanceCheckIsEvaluatedFromItsOriginBore)

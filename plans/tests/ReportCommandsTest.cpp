@@ -85,6 +85,12 @@ TEST_F(ReportCommands, TheStandardHtmlReportIsWrittenWithTheStepsDecimalsOnDiskO
 
     const std::string html = ScratchFolder::Read(folder / "old.htm");
     EXPECT_NE(html.find("Bores &lt;A&amp;B&gt;"), std::string::npos);
+    // However long a name, it breaks within its cell rather than widening the page.
+    const std::size_t style = html.find("<style>"), head = html.find("</head>");
+    ASSERT_LT(style, head);
+    const std::string sheet = html.substr(style, head - style);
+    EXPECT_NE(sheet.find("td, p, h1, h2 { overflow-wrap: anywhere;"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("table { max-width: 100%; }"), std::string::npos) << sheet;
     EXPECT_NE(html.find("1.235"), std::string::npos);
     EXPECT_EQ(html.find("1.2346"), std::string::npos);
     EmbeddedFileIndex found;

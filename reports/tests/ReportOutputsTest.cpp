@@ -12,6 +12,7 @@
 #include "reports/outputs/excel/XlsxDocument.h"
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/platform/RtfReader.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "platform/loop/EventLoop.h"
 
@@ -19,12 +20,14 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 #include <cstdint>
 #include <string>
@@ -194,6 +197,53 @@ TEST_F(ReportToFiles, RtfFileReadsBackWithItsTexts)
 
     report.GetOutput().m_strFile = (folder / "no-such-folder/report.rtf").c_str();
     EXPECT_FALSE(report.Generate(1, 0));
+}
+
+// For each picture of the RTF text, whether it stands in a table: "\\intbl" puts the paragraph in a
+// table, "\\pard" takes it out, and a group restores what held before it.
+std::vector<bool> PicturesInTables(const std::string& rtf)
+{
+    std::vector<bool> pictures;
+    std::vector<bool> inTable{false};
+    for (size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '{') {
+            inTable.push_back(inTable.back());
+        } else if (rtf[i] == '}') {
+            if (inTable.size() > 1)
+                inTable.pop_back();
+        } else if (rtf[i] == '\\') {
+            size_t end = i + 1;
+            while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
+                ++end;
+            const std::string word = rtf.substr(i + 1, end - i - 1);
+            if (word == "pard")
+                inTable.back() = false;
+            else if (word == "intbl")
+                inTable.back() = true;
+            else if (word == "pict")
+                pictures.push_back(inTable.back());
+            i = word.empty() ? i + 1 : end - 1;
+        }
+    }
+    return pictures;
+}
+
+TEST_F(ReportToFiles, RtfPicturesStandOutsideTheTables)
+{
+    // One picture before the plane's table, one after it.
+    auto* first = new ReportView;
+    first->m_nKind = ReportView::PictureImage;
+    CDibSection image;
+    image.Create(4, 3);
+    first->SetImage(image);
+    report.GetInstructions().InsertAt(1, first);
+    report.GetOutput().m_nKind = ReportOutput::RtfFile;
+    report.GetOutput().m_strFile = (folder / "report.rtf").c_str();
+    ASSERT_TRUE(report.Generate(1, 0));
+    const std::string rtf = ScratchFolder::Read(folder / "report.rtf");
+    ASSERT_NE(rtf.find("\\intbl"), std::string::npos) << "the plane's table";
+    EXPECT_EQ(PicturesInTables(rtf), std::vector<bool>({false, false}));
+    EXPECT_EQ(ReadRtfFile(folder / "report.rtf").pictures.size(), 2u);
 }
 
 // Width and height of every PNG picture in a workbook's package.

@@ -25,7 +25,7 @@ TEST(SystemInfoHtml, FiveCentredRowsOfLabelAndValueInATableThenTwoEmptyParagraph
     EXPECT_EQ(lines[0], "before") << "the block is appended";
     EXPECT_EQ(lines[1], "<table border=\"2\" cellpadding=\"2\" style=\"border-collapse: collapse\" width=\"60%\"  "
                         "bordercolorlight=\"#303030\" bordercolordark=\"#303030\">");
-    const char* labels[] = {"VX Version", "VX Filename", "Date & Time", "Units", "Reference Frame"};
+    const char* labels[] = {"VX Version", "VX Filename", "Date &amp; Time", "Units", "Reference Frame"};
     std::string values[5];
     for (int row = 0; row < 5; ++row) {
         const unsigned long at = 2 + unsigned(row) * 8;
@@ -36,11 +36,11 @@ TEST(SystemInfoHtml, FiveCentredRowsOfLabelAndValueInATableThenTwoEmptyParagraph
         EXPECT_EQ(lines[at + 6], "\n") << row;
         EXPECT_EQ(lines[at + 7], "</tr>\n") << row;
         const std::string label = lines[at + 2].GetString();
-        EXPECT_EQ(label, std::string(labels[row]) + "</td>\n");
+        EXPECT_EQ(label, std::string(labels[row]) + "</p></td>\n");
         const std::string value = lines[at + 5].GetString();
-        ASSERT_GE(value.size(), 6u);
-        EXPECT_EQ(value.substr(value.size() - 6), "</td>\n") << row;
-        values[row] = value.substr(0, value.size() - 6);
+        ASSERT_GE(value.size(), 10u);
+        EXPECT_EQ(value.substr(value.size() - 10), "</p></td>\n") << row;
+        values[row] = value.substr(0, value.size() - 10);
     }
     EXPECT_EQ(values[1], "/jobs/wing &amp; &lt;spar&gt;.vxj") << "job texts cannot open tags";
     // "Monday, December 28, 2026      21:58": six blanks before the hour.

@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -162,6 +163,52 @@ TEST(WorkbookLayout, AFilledTemplateHoldsNumbersAndFitsItsContent)
     const std::map<std::string, std::string> seen = ReadSheet(path, "Summary");
     EXPECT_EQ(seen.at("A1"), "str General");
     ExpectLaidOut(seen, 3);
+}
+
+// Each table fits its columns to all they hold at that moment: a shorter text over the widest one
+// narrows its column, a text under a title merged across columns counts for none until a later
+// table's cell undoes the merge.
+TEST(WorkbookLayout, ColumnsFollowOverwritesAndMerges)
+{
+    if (!HasOpenpyxl())
+        GTEST_SKIP() << "python3-openpyxl is not installed";
+    ScratchFolder folder;
+    const std::string path = folder / "refit.xlsx";
+    {
+        Workbook workbook;
+        CString error;
+        ASSERT_TRUE(workbook.NewWorkbook(error)) << error;
+        workbook.SetWriteMode(Workbook::Replace);
+        // A table of a title and the rows given, at a cell.
+        auto table = [&](const char* at, const char* title, std::vector<std::vector<std::string>> rows) {
+            GReportTable written;
+            written.title = title;
+            for (UINT r = 0; r < rows.size(); ++r)
+                for (UINT c = 0; c < rows[r].size(); ++c)
+                    written.AddTextCell(r, c, rows[r][c].c_str());
+            workbook.SetCursor(WorkbookAddress(at));
+            ASSERT_TRUE(workbook.WriteTable(written, error)) << error;
+        };
+        auto text = [&](const char* at, const std::string& written) {
+            workbook.SetCursor(WorkbookAddress(at));
+            ASSERT_TRUE(workbook.WriteText(written.c_str(), false, 0, 1, error)) << error;
+        };
+        table("!A1", "T1", {{"H0", "H1"}, {"a", std::string(30, 'b')}});
+        table("!A1", "T2", {{"H0", "H1"}, {"a", "yy"}}); // B narrows to 2 characters
+        text("!A1", std::string(40, 't'));                 // under the title merged over A1:B1
+        table("!D1", "a long title here", {{"x"}});        // a one-column table's title counts
+        table("!A6", "T4", {{"H"}});                       // A still 2 characters
+        table("!A8", "T5", {{"c", "d"}});
+        text("!B8", std::string(40, 'w')); // under the title merged over A8:B8
+        table("!A7", "T6", {{"e"}});       // its row in A8 undoes that merge
+        table("!A20", "T7", {{"f", "g"}}); // B now counts B8's 40 characters
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path.c_str(), true, error)) << error;
+    }
+    const std::map<std::string, std::string> seen = ReadSheet(path, "Sheet1");
+    // A column of n characters is about 1.1 n + 2 wide; the writer rounds it up to whole pixels.
+    EXPECT_NEAR(Number(seen, "width A"), 2 * 1.1 + 2, 1.0);
+    EXPECT_NEAR(Number(seen, "width B"), 40 * 1.1 + 2, 1.0);
+    EXPECT_NEAR(Number(seen, "width D"), 17 * 1.1 + 2, 1.0);
 }
 
 } // namespace

@@ -112,6 +112,32 @@ TEST(WorkbookTables, TableWrittenToANewWorkbookReadsBack)
     EXPECT_EQ(document.GetSheet(0).merges[0].lastColumn, 3) << "the title spans the table";
 }
 
+TEST(WorkbookTables, NumbersKeepTheirFullValueInTheTablesFormat)
+{
+    ScratchFolder folder;
+    const CString path = (folder / "numbers.xlsx").c_str();
+    CString error;
+    {
+        Workbook workbook;
+        ASSERT_TRUE(workbook.NewWorkbook(error)) << error;
+        GReportTable table;
+        table.decimals = 4;
+        table.AddTextCell(0, 0, "X");
+        table.AddDoubleCell(1, 0, 12.3456789012);
+        table.AddDoubleCell(2, 0, -0.000049);
+        ASSERT_TRUE(workbook.WriteTable(table, error)) << error;
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path, true, error)) << error;
+    }
+    Excel::XlsxDocument document;
+    std::string reason;
+    ASSERT_TRUE(document.Open(static_cast<const char*>(path), reason)) << reason;
+    Excel::Sheet& sheet = document.GetSheet(0);
+    EXPECT_EQ(sheet.rows[2][0].kind, Excel::Cell::Number);
+    EXPECT_DOUBLE_EQ(sheet.rows[2][0].number, 12.3456789012) << "not the 12.3457 shown";
+    EXPECT_DOUBLE_EQ(sheet.rows[3][0].number, -0.000049);
+    EXPECT_EQ(sheet.rows[1][0].text, "X");
+}
+
 TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
 {
     CString error;

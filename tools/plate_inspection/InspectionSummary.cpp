@@ -7,6 +7,7 @@
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "gdt/GDTCheckBase.h"
+#include "gdt/GDTCheckTruePosition.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
@@ -115,7 +116,12 @@ void PrintChecks(CTDoc& doc, std::ostream& out)
             continue;
         }
         out << " value " << std::setw(8) << (gdt ? gdt->GetMeasuredValue() : 0.0) << "  tolerance "
-            << upper.Trim().GetString() << "  " << (status == FeatureCheckBase::passed ? "PASS" : "FAIL") << "\n";
+            << upper.Trim().GetString();
+        // A position's zone with the bonus its feature's size earns: the value less twice the excess,
+        // which the engine takes from the zone's radius.
+        if (dynamic_cast<GDTCheckTruePosition*>(check) && gdt->HasOutOfTolerance())
+            out << "  with bonus " << gdt->GetMeasuredValue() - 2 * gdt->GetOutOfTolerance();
+        out << "  " << (status == FeatureCheckBase::passed ? "PASS" : "FAIL") << "\n";
     }
 }
 

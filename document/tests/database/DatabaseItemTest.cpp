@@ -166,11 +166,11 @@ TEST_F(ItemTest, AnItemWithoutReportTableWritesItsHeadingAndAnEmptyTable)
     CStringArray lines;
     item.WriteHtmlReportTable(lines);
     ASSERT_EQ(lines.GetSize(), 4);
-    EXPECT_EQ(lines[0], CString("<br><p><big><strong> Report Table for this object not implemented yet.</strong></big>"
-                                "</p><div align=\"left\"></br>\n"));
+    EXPECT_EQ(lines[0], CString("<br/><p><big><strong> Report Table for this object not implemented yet.</strong></big>"
+                                "</p><div align=\"left\">\n"));
     EXPECT_EQ(lines[1], CString("<table border=\"2\" cellpadding=\"2\" style=\"border-collapse: collapse\" "
                                 "width=\"100%\"  bordercolorlight=\"#0000FF\" bordercolordark=\"#0000FF\">"));
-    EXPECT_EQ(lines[2], CString("</table>\n"));
+    EXPECT_EQ(lines[2], CString("</table>\n</div>\n")) << "the division closes with its table";
     EXPECT_EQ(lines[3], CString("<p>&nbsp;</p>\n<p>&nbsp;</p>\n"));
 }
 
@@ -191,11 +191,11 @@ TEST_F(ItemTest, ASpanningCellCoversTheColumnsItSpans)
     for (const CString& line : lines)
         html += line.GetString();
     EXPECT_NE(html.find("width=\"60%\""), std::string::npos);
-    EXPECT_NE(html.find("<tr><td colspan=\"3\"><p align=\"right\">wide</td>\n\n<td><p align=\"right\">d</td>\n\n"
-                        "<td><p align=\"right\">5</td>\n\n</tr>\n"),
+    EXPECT_NE(html.find("<tr><td colspan=\"3\"><p align=\"right\">wide</p></td>\n\n<td><p align=\"right\">d</p></td>\n\n"
+                        "<td><p align=\"right\">5</p></td>\n\n</tr>\n"),
               std::string::npos)
         << html;
-    EXPECT_NE(html.find("<tr><td bgcolor=FF0000><p align=\"right\">1.500000</td>\n\n</tr>\n"), std::string::npos)
+    EXPECT_NE(html.find("<tr><td bgcolor=\"#FF0000\"><p align=\"right\">1.500000</p></td>\n\n</tr>\n"), std::string::npos)
         << "a forced cell is highlighted; rows end after their last cell";
 }
 

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <vector>
 #include <sys/stat.h>
 
 namespace Excel
@@ -127,6 +129,61 @@ size_t ShownWidth(const Cell& cell)
                                point == std::string::npos ? 0 : int(cell.style.numberFormat.size() - point - 1),
                                cell.number);
     return size_t(std::max(0, length));
+}
+
+bool CoversAcross(const Merge& merge, int row, int column)
+{
+    return merge.firstRow <= row && row <= merge.lastRow && merge.firstColumn != merge.lastColumn &&
+           merge.firstColumn <= column && column <= merge.lastColumn;
+}
+
+// A cell merged across columns sets no column's width.
+bool MergedAcross(const Sheet& sheet, int row, int column)
+{
+    return std::any_of(sheet.merges.begin(), sheet.merges.end(),
+                       [&](const Merge& merge) { return CoversAcross(merge, row, column); });
+}
+
+// The cell, where there is one, joins or leaves the widths its column's fit counts.
+void CountCell(Sheet& sheet, int row, int column, bool joins)
+{
+    const auto cells = sheet.rows.find(row);
+    if (cells == sheet.rows.end())
+        return;
+    const auto cell = cells->second.find(column);
+    if (cell == cells->second.end())
+        return;
+    if (joins)
+        sheet.fits.Add(column, ShownWidth(cell->second));
+    else
+        sheet.fits.Remove(column, ShownWidth(cell->second));
+}
+
+// The cells of a merge across columns join their columns' counted widths when it has gone, or leave
+// them before it comes; a cell another merge covers stays out.
+void CountMergedCells(Sheet& sheet, const Merge& merge, bool join)
+{
+    if (merge.firstColumn == merge.lastColumn)
+        return;
+    for (int row = merge.firstRow; row <= merge.lastRow; ++row)
+        for (int column = merge.firstColumn; column <= merge.lastColumn; ++column)
+            if (!MergedAcross(sheet, row, column))
+                CountCell(sheet, row, column, join);
+}
+
+// The cell at the row and column, about to be written: it leaves its column's counted widths and
+// is counted again by Written unless a merge across columns covers it.
+Cell& Rewrite(XlsxDocument& document, Sheet& sheet, int row, int column)
+{
+    if (!MergedAcross(sheet, row, column))
+        CountCell(sheet, row, column, false);
+    return document.At(sheet, row, column);
+}
+
+void Written(Sheet& sheet, int row, int column)
+{
+    if (!MergedAcross(sheet, row, column))
+        CountCell(sheet, row, column, true);
 }
 } // namespace
 
@@ -279,22 +336,18 @@ void Workbook::AutoFitRow(Sheet& sheet, int row)
 }
 
 // As wide as the column's longest line, a number as shown in its format, up to the widest column;
-// cells merged across columns do not count.
+// cells merged across columns do not count. The first fit of a column reads it; later ones take the
+// widths its writes have kept up to date.
 void Workbook::AutoFitColumn(Sheet& sheet, int column)
 {
-    size_t widest = 0;
-    for (const auto& [row, cells] : sheet.rows) {
-        auto cell = cells.find(column);
-        if (cell == cells.end())
-            continue;
-        bool merged = false;
-        for (const Merge& merge : sheet.merges)
-            merged = merged || (merge.firstRow <= row && row <= merge.lastRow && merge.firstColumn != merge.lastColumn &&
-                                merge.firstColumn <= column && column <= merge.lastColumn);
-        if (merged)
-            continue;
-        widest = std::max(widest, ShownWidth(cell->second));
+    if (!sheet.fits.Knows(column)) {
+        std::multiset<size_t> widths;
+        for (const auto& [row, cells] : sheet.rows)
+            if (auto cell = cells.find(column); cell != cells.end() && !MergedAcross(sheet, row, column))
+                widths.insert(ShownWidth(cell->second));
+        sheet.fits.Learn(column, std::move(widths));
     }
+    const size_t widest = sheet.fits.Widest(column);
     if (widest > 0)
         sheet.columnWidths[column] = double(std::min(widest, kWidestColumn)) * 1.1 + 2.0;
 }
@@ -307,7 +360,8 @@ bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int ali
         Sheet* sheet = GetCursorSheet(error);
         bool written = false;
         if (sheet && !StopNow) {
-            Cell& cell = m_document->At(*sheet, m_cursor.GetRowIndex(), m_cursor.GetColumnIndex());
+            const int row = m_cursor.GetRowIndex(), column = m_cursor.GetColumnIndex();
+            Cell& cell = Rewrite(*m_document, *sheet, row, column);
             cell = Cell();
             cell.kind = Cell::Text;
             cell.text = static_cast<const char*>(text);
@@ -316,6 +370,7 @@ bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int ali
             cell.style.fontColor = color;
             cell.style.alignment = alignment >= 1 && alignment <= 3 ? alignment : 1;
             cell.style.wrap = Wraps(cell.text);
+            Written(*sheet, row, column);
             sheet->changed = true;
             AutoFitRow(*sheet, m_cursor.GetRowIndex());
             written = true;
@@ -333,11 +388,13 @@ bool Workbook::WriteNumber(double value, CString& error)
         Sheet* sheet = GetCursorSheet(error);
         bool written = false;
         if (sheet && !StopNow) {
-            Cell& cell = m_document->At(*sheet, m_cursor.GetRowIndex(), m_cursor.GetColumnIndex());
+            const int row = m_cursor.GetRowIndex(), column = m_cursor.GetColumnIndex();
+            Cell& cell = Rewrite(*m_document, *sheet, row, column);
             cell.kind = Cell::Number;
             cell.number = value;
             cell.text.clear();
             cell.written = true;
+            Written(*sheet, row, column);
             sheet->changed = true;
             written = true;
         }
@@ -469,15 +526,21 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
             ok = sheet != nullptr;
             WorkbookAddress cellAddress = m_cursor;
             for (UINT c = 0; ok && !StopNow && c < columns; ++c) {
-                Cell& cell = m_document->At(*sheet, cellAddress.GetRowIndex(), cellAddress.GetColumnIndex());
-                sheet->merges.erase(std::remove_if(sheet->merges.begin(), sheet->merges.end(),
-                                                   [&](const Merge& m) {
-                                                       return m.firstRow <= cellAddress.GetRowIndex() &&
-                                                              cellAddress.GetRowIndex() <= m.lastRow &&
-                                                              m.firstColumn <= cellAddress.GetColumnIndex() &&
-                                                              cellAddress.GetColumnIndex() <= m.lastColumn;
-                                                   }),
-                                    sheet->merges.end());
+                const int row = cellAddress.GetRowIndex(), column = cellAddress.GetColumnIndex();
+                // The cell leaves every merge that covers it, then its column's counted widths.
+                const auto covers = [&](const Merge& m) {
+                    return m.firstRow <= row && row <= m.lastRow && m.firstColumn <= column && column <= m.lastColumn;
+                };
+                if (std::any_of(sheet->merges.begin(), sheet->merges.end(), covers)) {
+                    const auto kept = std::stable_partition(sheet->merges.begin(), sheet->merges.end(),
+                                                            [&](const Merge& m) { return !covers(m); });
+                    const std::vector<Merge> undone(kept, sheet->merges.end());
+                    sheet->merges.erase(kept, sheet->merges.end());
+                    for (const Merge& merge : undone)
+                        CountMergedCells(*sheet, merge, true);
+                }
+                CountCell(*sheet, row, column, false);
+                Cell& cell = m_document->At(*sheet, row, column);
                 int span = 1;
                 bool outOfTolerance = false;
                 cell = Cell();
@@ -494,7 +557,12 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
                     cell.style.fill = source->GetBackgroundColor(background) ? background : 0xFFFFFF;
                     const int alignment = source->GetAlignment();
                     cell.style.alignment = alignment == 1 ? 2 : alignment == 2 ? 3 : 1;
+                    // A number keeps its full value; the format shows the table's decimals.
+                    double value = 0.0;
+                    if (cell.kind == Cell::Number && source->GetDouble(value))
+                        cell.number = value;
                 }
+                CountCell(*sheet, row, column, true);
                 sheet->changed = true;
                 for (unsigned long i = 0; i < m_listeners.GetSize(); ++i)
                     m_listeners.GetAt(i)->OnCellWritten(cellAddress);
@@ -509,8 +577,11 @@ bool Workbook::WriteTable(GReportTable& table, CString& error)
             if (!sheet)
                 return false;
             const int row = first.GetRowIndex(), column = first.GetColumnIndex();
-            if (columns > 1)
-                sheet->merges.push_back({row, column, row, column + int(columns) - 1});
+            if (columns > 1) {
+                const Merge merge{row, column, row, column + int(columns) - 1};
+                CountMergedCells(*sheet, merge, false);
+                sheet->merges.push_back(merge);
+            }
             return true;
         };
         if (ok && !StopNow && truncated) {

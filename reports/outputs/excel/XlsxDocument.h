@@ -4,6 +4,7 @@
 // libxlsxwriter; a workbook opened from a file is saved by rewriting only the parts it changed
 // (worksheets, styles) into a copy of the file, so that everything else of the file is kept.
 #include "platform/core/WinTypes.h"
+#include "reports/outputs/excel/ColumnFits.h"
 
 #include <map>
 #include <memory>
@@ -56,6 +57,7 @@ struct Sheet {
     std::map<int, double> columnWidths;
     std::vector<Merge> merges;
     std::vector<Picture> pictures;
+    ColumnFits fits;
     std::string part;       // its part in the opened file; empty for a new sheet
     bool changed = false;
 };

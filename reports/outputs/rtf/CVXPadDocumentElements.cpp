@@ -208,7 +208,8 @@ std::string CVXPadDocumentTable::GetRTF(CVXPadDocument& document)
         }
         rtf += "\\row\n\n";
     }
-    rtf += "\\lastrow\n\n";
+    // What follows the table is a paragraph of its own, not a cell of it.
+    rtf += "\\lastrow\n\\pard\n\n";
     return rtf;
 }
 
@@ -251,7 +252,8 @@ std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
     if (png.empty())
         return {};
     const int width = m_image.GetWidth(), height = m_image.GetHeight();
-    std::string rtf = "{\\pict\\pngblip" + Format("\\picw%d", width) + Format("\\pich%d", height);
+    // The picture stands in a paragraph of its own, whatever came before it.
+    std::string rtf = "{\\pard\\plain{\\pict\\pngblip" + Format("\\picw%d", width) + Format("\\pich%d", height);
     if (m_width > 0) {
         const double aspect = double(width) / double(height);
         rtf += Format("\\picwgoal%d", int(m_width * kTwipsPerInch)) +
@@ -271,7 +273,7 @@ std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
             column += 2;
         }
     }
-    rtf += "\n}{\\pard\\ \\par}\n";
+    rtf += "\n}\\par}{\\pard\\ \\par}\n";
     return rtf;
 }
 
