@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <functional>
 
 using platform::DialogTemplate;
@@ -132,6 +134,26 @@ TEST_F(NumberFields, AFloatShowsItsValueAtTheDisplayPrecision)
         UserActions::Click(shown, IDOK);
     });
     EXPECT_EQ(dialog.single, 2.25f);
+}
+
+TEST_F(NumberFields, AFloatShowsTheSixDigitsItHoldsAndOkTakesTheNumberShown)
+{
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1.1f, "1.1"}, {0.1f, "0.1"}, {-2.75f, "-2.75"}, {3.14159274f, "3.14159"}, {2.5e-7f, "0.00000025"},
+        {1e-9f, "0.0"}, {123456.7f, "123457.0"},
+    };
+    for (const Case& c : cases) {
+        DNumbers dialog;
+        dialog.single = c.value;
+        Run(dialog, [&](DNumbers& shown) {
+            EXPECT_EQ(TextOf(shown, IDC_SINGLE), c.text) << c.value;
+            UserActions::Click(shown, IDOK);
+        });
+        EXPECT_EQ(dialog.single, std::strtof(c.text, nullptr)) << c.value;
+    }
 }
 
 TEST_F(NumberFields, TheOperatorsTextsAreReadStrictly)
