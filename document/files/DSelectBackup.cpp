@@ -137,19 +137,9 @@ void DSelectBackup::OnViewLogSnapshot()
 void DSelectBackup::OnTreeCustomDraw(NMHDR* header, LRESULT* result)
 {
     auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
-    switch (draw->nmcd.dwDrawStage) {
-    case CDDS_PREPAINT:
-        *result = CDRF_NOTIFYITEMDRAW;
-        return;
-    case CDDS_ITEMPREPAINT:
-        *result = CDRF_NOTIFYPOSTPAINT;
-        return;
-    default:
-        *result = CDRF_DODEFAULT;
-        break;
-    }
     const auto line = reinterpret_cast<HTREEITEM>(draw->nmcd.dwItemSpec);
-    if (draw->nmcd.dwDrawStage != CDDS_ITEMPOSTPAINT || !draw->nmcd.paint || !line || !m_tree.ItemHasChildren(line))
+    if (!platform::ReachItemPostPaint(draw->nmcd, result) || !draw->nmcd.paint || !line ||
+        !m_tree.ItemHasChildren(line))
         return;
     platform::ItemPaint& paint = *draw->nmcd.paint;
     paint.textColor = GetSysColor(COLOR_WINDOWTEXT);
