@@ -86,9 +86,14 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value)
 
 void DDX_TextFloat(CDataExchange* dx, int id, float& value)
 {
-    // A float shows the 6 digits it holds, not the tail its widening to a double adds.
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.*g", FLT_DIG, double(value));
+    // A float shows its own digits (6, or the few more that give it back exactly), not the tail its
+    // widening to a double adds.
+    char digits[32] = "";
+    for (int count = FLT_DIG; count <= FLT_DECIMAL_DIG; ++count) {
+        std::snprintf(digits, sizeof digits, "%.*g", count, double(value));
+        if (std::strtof(digits, nullptr) == value)
+            break;
+    }
     double wide = std::strtod(digits, nullptr);
     DDX_TextDouble(dx, id, wide);
     // Beyond what a float holds is no number either.

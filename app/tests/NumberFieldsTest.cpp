@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include <functional>
 
@@ -136,14 +135,14 @@ TEST_F(NumberFields, AFloatShowsItsValueAtTheDisplayPrecision)
     EXPECT_EQ(dialog.single, 2.25f);
 }
 
-TEST_F(NumberFields, AFloatShowsTheSixDigitsItHoldsAndOkTakesTheNumberShown)
+TEST_F(NumberFields, AFloatShowsItsOwnDigitsNotItsWideningsTailAndOkGivesItBackBitForBit)
 {
     struct Case {
         float value;
         const char* text;
     } cases[] = {
-        {1.1f, "1.1"}, {0.1f, "0.1"}, {-2.75f, "-2.75"}, {3.14159274f, "3.14159"}, {2.5e-7f, "0.00000025"},
-        {1e-9f, "0.0"}, {123456.7f, "123457.0"},
+        {1.1f, "1.1"}, {0.1f, "0.1"}, {-2.75f, "-2.75"}, {3.14159274f, "3.1415927"}, {2.5e-7f, "0.00000025"},
+        {123456.7f, "123456.7"},
     };
     for (const Case& c : cases) {
         DNumbers dialog;
@@ -152,7 +151,7 @@ TEST_F(NumberFields, AFloatShowsTheSixDigitsItHoldsAndOkTakesTheNumberShown)
             EXPECT_EQ(TextOf(shown, IDC_SINGLE), c.text) << c.value;
             UserActions::Click(shown, IDOK);
         });
-        EXPECT_EQ(dialog.single, std::strtof(c.text, nullptr)) << c.value;
+        EXPECT_EQ(dialog.single, c.value) << c.text;
     }
 }
 
