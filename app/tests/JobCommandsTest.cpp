@@ -134,10 +134,11 @@ int DrawnWeight(CTreeCtrl& lines, HTREEITEM line)
     for (DWORD stage : {DWORD(CDDS_PREPAINT), DWORD(CDDS_ITEMPREPAINT), DWORD(CDDS_ITEMPOSTPAINT)}) {
         draw.nmcd.dwDrawStage = stage;
         asked = lines.GetParent()->SendMessage(WM_NOTIFY, IDC_RESTORE_POINTS, LPARAM(&draw));
-        if (stage == CDDS_PREPAINT)
+        if (stage == CDDS_PREPAINT) {
             EXPECT_EQ(asked, LRESULT(CDRF_NOTIFYITEMDRAW));
-        if (stage == CDDS_ITEMPREPAINT)
+        } else if (stage == CDDS_ITEMPREPAINT) {
             EXPECT_EQ(asked, LRESULT(CDRF_NOTIFYPOSTPAINT));
+        }
     }
     return paint.painted ? paint.fontWeight : -1;
 }
