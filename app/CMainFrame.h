@@ -14,7 +14,9 @@
 #include "platform/ui/docking/CExtTabPageContainerFlatWnd.h"
 #include "platform/ui/docking/CExtToolControlBar.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 class CArchive;
 class CCmdUI;
@@ -200,6 +202,9 @@ private:
     void SetUpCommandProfile();
     // The customize site: the "Default" menu information and the command categories.
     void SetUpCustomization();
+    // The command items' menu and tool-bar texts in the current language, translated from the
+    // texts they had before the first translation.
+    void TranslateCommandTree();
     // At creation: the language object tells the frame of language changes; the factory UI.
     void StartProfileServices();
     // The run's first activation posts the selected profile to be applied.
@@ -262,6 +267,8 @@ private:
     // ---- end of frame commands ----
 
     std::unique_ptr<QuickMPAssignments> m_pQuickMPs;
+    // Per command: its menu and tool-bar texts before any translation.
+    std::map<UINT, std::pair<CString, CString>> m_untranslatedCommandTexts;
     std::unique_ptr<CDockManager> m_pDockManager;
     CExtMenuControlBar m_wndMenuBar;
     CExtStatusControlBar m_wndStatusBar;

@@ -1,6 +1,7 @@
 // CMainFrame: the kit's command profile and customize site, and the customisation dialog.
 #include "app/CMainFrame.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/WindowList.h"
 #include "platform/ui/docking/CExtCmdManager.h"
@@ -28,6 +29,16 @@ void CMainFrame::SetUpCustomization()
     CategoryUpdate(IDR_MAINFRAME);
     CategoryMakeCmdsUnique();
     CategoryAppendAllCommands();
+}
+
+void CMainFrame::TranslateCommandTree()
+{
+    for (CExtCmdItem* item : CExtCmdManager::Get().CmdItems(AfxGetAppName())) {
+        auto remembered = m_untranslatedCommandTexts.try_emplace(item->m_nCmdID, item->m_sMenuText, item->m_sToolbarText);
+        const auto& [menuText, toolBarText] = remembered.first->second;
+        item->m_sMenuText = BKWLang.Get(menuText);
+        item->m_sToolbarText = BKWLang.Get(toolBarText);
+    }
 }
 
 void CMainFrame::ShowCustomizationDialog()

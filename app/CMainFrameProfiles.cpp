@@ -218,6 +218,7 @@ LRESULT CMainFrame::OnLoadPendingProfile(WPARAM, LPARAM)
 
 LRESULT CMainFrame::OnLanguageChanged(WPARAM, LPARAM)
 {
+    TranslateCommandTree();
     ResetMenuBar();
     if (SelectedProfile().IsEmpty()) {
         LoadFactoryDefaultUI();
@@ -245,6 +246,7 @@ void CMainFrame::MapProfileCommands()
 void CMainFrame::StartProfileServices()
 {
     BKWLang.SetChangeNotify(this, kMsgLanguageChanged);
+    TranslateCommandTree();
     LoadFactoryDefaultUI();
 }
 

@@ -167,19 +167,8 @@ void CVXTree::OnCustomDraw(NMHDR* header, LRESULT* result) { DrawNode(*this, hea
 void CVXTree::DrawNode(CTreeCtrl& tree, NMHDR* header, LRESULT* result)
 {
     auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
-    switch (draw->nmcd.dwDrawStage) {
-    case CDDS_PREPAINT:
-        *result = CDRF_NOTIFYITEMDRAW;
+    if (!platform::ReachItemPostPaint(draw->nmcd, result))
         return;
-    case CDDS_ITEMPREPAINT:
-        *result = CDRF_NOTIFYPOSTPAINT;
-        return;
-    case CDDS_ITEMPOSTPAINT:
-        break;
-    default:
-        *result = CDRF_DODEFAULT;
-        return;
-    }
     *result = CDRF_SKIPDEFAULT;
     const bool focused = CWnd::GetFocus() == &tree;
     if (focused && (draw->nmcd.uItemState & (CDIS_SELECTED | CDIS_DROPHILITED)))

@@ -666,11 +666,11 @@ public:
     // into vector groups and group-to-group relationships, axis options into circles, cylinders, lines
     // and planes, frame options into frames, instrument options into instruments, XYZ options into
     // point groups.
-    void ApplyABDeltaReportOptionsToAll(const ReportOptionsABDelta& options);
+    void ApplyDeltaReportOptionsToAll(const ReportOptionsABDelta& options);
     void ApplyAxisReportOptionsToAll(const ReportOptionsAxis& options);
     void ApplyFrameReportOptionsToAll(const ReportOptionsFrame& options);
     void ApplyInstrumentReportOptionsToAll(const ReportOptionsInstrument& options);
-    void ApplyXYZUncertReportOptionsToAll(const ReportOptionsXYZUncert& options);
+    void ApplyUncertaintyReportOptionsToAll(const ReportOptionsXYZUncert& options);
     // Takes the open quick report pages into the job's list before it is written, unless the
     // pages of the job just opened are not restored yet or this is not the job on show.
     void CaptureQuickReportPages();
@@ -2577,11 +2577,11 @@ public:
     // ---- end of trimmed-surface services ----
 
     // ---- CAD faces by id (CTDocFaces.cpp) ----
-    // Every face of every trimmed surface of the job, in job order.
-    void GetAllFaces(std::vector<CadFace>& faces);
+    // Every face of every trimmed surface of the job, in job order, each with its word as below.
+    void GetAllFaces(std::vector<CadFace>& faces, CWordArray& words);
     // The faces of every trimmed surface of the job whose ids are listed, in job order, a face once
-    // per list entry naming it, each with a word that is non-zero when the face's normal is to be
-    // swapped (its outward side is against its surface's normal).
+    // per list entry naming it, each with a word: 0 when the side its surface normal points to lies
+    // outside the model, 1 when that side faces a closed shell's inside (its normal is to be swapped).
     void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
     // Drops the ids that no face of the job carries any more; the rest keep their order.
     void RemoveMissingFaceIds(CDWordArray& ids);

@@ -6,6 +6,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 // The display precision while no program runs (a tool or a test that shows dialogs).
@@ -84,7 +86,15 @@ void DDX_TextDouble(CDataExchange* dx, int id, double& value)
 
 void DDX_TextFloat(CDataExchange* dx, int id, float& value)
 {
-    double wide = value;
+    // A float shows its own digits (6, or the few more that give it back exactly), not the tail its
+    // widening to a double adds.
+    char digits[32] = "";
+    for (int count = FLT_DIG; count <= FLT_DECIMAL_DIG; ++count) {
+        std::snprintf(digits, sizeof digits, "%.*g", count, double(value));
+        if (std::strtof(digits, nullptr) == value)
+            break;
+    }
+    double wide = std::strtod(digits, nullptr);
     DDX_TextDouble(dx, id, wide);
     // Beyond what a float holds is no number either.
     if (dx->m_bSaveAndValidate && std::fabs(wide) > double(FLT_MAX))

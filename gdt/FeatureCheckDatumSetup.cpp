@@ -23,17 +23,14 @@ bool FindCollectionDatum(Collection& collection, const CString& name, DatumRef& 
     return true;
 }
 
-// The first datum feature symbol of the letter: in the collection, else in any collection.
+// The first datum annotation of the letter: in the collection, else in any collection.
 AnnotateDatum* FindDatumSymbol(CollectionArray& database, Collection& preferred, const CString& letter)
 {
     auto search = [&letter](Collection& collection) -> AnnotateDatum* {
         CollectionAnnotations& annotations = collection.GetAnnotations();
-        for (unsigned long a = 0; a < annotations.GetSize(); ++a) {
-            auto* datum = dynamic_cast<AnnotateDatum*>(annotations.BKWObArray<Annotation>::GetAt(a));
-            if (datum && !datum->m_isTarget && datum->GetDatumLetter() == letter)
-                return datum;
-        }
-        return nullptr;
+        AnnotationIndex found;
+        return annotations.FindDatumAnnotation(letter, found) ? dynamic_cast<AnnotateDatum*>(annotations.GetAt(found))
+                                                              : nullptr;
     };
     if (AnnotateDatum* found = search(preferred))
         return found;

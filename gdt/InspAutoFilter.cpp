@@ -313,7 +313,8 @@ void InspAutoFilter::Run(const BKWObArray<CollectionRef>& picks)
             Append(faceIds, m_faceIds);
         } else {
             std::vector<CadFace> all;
-            document->GetAllFaces(all);
+            CWordArray words;
+            document->GetAllFaces(all, words);
             for (const CadFace& face : all)
                 faceIds.Add(face.surface->GetBrep()->GetFaceId(face.face));
         }

@@ -21,6 +21,7 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
@@ -426,4 +427,19 @@ IwMesh IwBrep::TessellateFace(int face, double chordal, double angleDegrees) con
 bool IwBrep::IsFaceReversed(int face) const
 {
     return face >= 0 && face < GetFaceCount() && m_data->Face(face).Orientation() == TopAbs_REVERSED;
+}
+
+bool IwBrep::IsFaceUpSideInInfiniteRegion(int face) const
+{
+    if (!IsFaceReversed(face))
+        return true;
+    TopTools_IndexedDataMapOfShapeListOfShape shells;
+    TopExp::MapShapesAndAncestors(m_data->shape, TopAbs_FACE, TopAbs_SHELL, shells);
+    const int found = shells.FindIndex(m_data->Face(face));
+    if (found == 0)
+        return true;
+    for (const TopoDS_Shape& shell : shells.FindFromIndex(found))
+        if (BRep_Tool::IsClosed(shell))
+            return false;
+    return true;
 }

@@ -105,6 +105,9 @@ public:
     IwMesh TessellateFace(int face, double chordal, double angleDegrees) const;
     // Whether the face's outward side is against its surface's natural normal.
     bool IsFaceReversed(int face) const;
+    // Whether the side the face's surface normal points to lies in the infinite region: always for a
+    // face of no closed shell (both its sides are outside), else when the face is not reversed.
+    bool IsFaceUpSideInInfiniteRegion(int face) const;
     // The vertex points of each edge of the face in turn (each edge once, each of its vertices once),
     // so a vertex two edges share comes once per edge; none for a bad index (kernel/IwBrepFaceTopology.cpp).
     std::vector<IwVector3d> GetFaceEdgeVertices(int face) const;

@@ -86,7 +86,7 @@ bool ReportOptionsABDelta::ShowDialog()
 void ReportOptionsABDelta::ApplyToAll(const ReportOptionsABDelta& options)
 {
     if (CTDoc* document = GetCurrentDoc()) {
-        document->ApplyABDeltaReportOptionsToAll(options);
+        document->ApplyDeltaReportOptionsToAll(options);
         document->RefreshQuickReports(true);
     }
 }

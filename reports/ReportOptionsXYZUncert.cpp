@@ -80,7 +80,7 @@ bool ReportOptionsXYZUncert::ShowDialog()
 void ReportOptionsXYZUncert::ApplyToAll(const ReportOptionsXYZUncert& options)
 {
     if (CTDoc* document = GetCurrentDoc()) {
-        document->ApplyXYZUncertReportOptionsToAll(options);
+        document->ApplyUncertaintyReportOptionsToAll(options);
         document->RefreshQuickReports(true);
     }
 }

@@ -54,7 +54,7 @@ bool VXReport::Generate(int silent, int temporary)
         doc->UpdateTree();
         VXDoc* document = documents.GetAt(index);
         BuildPadDocument(document->GetPadDocument());
-        document->OpenInNotepad();
+        document->Open();
         return true;
     }
     case ReportOutput::PdfFile: {

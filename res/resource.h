@@ -6,6 +6,7 @@
 // ---- Menus, tool bars and accelerators ----
 // The main frame's menu, main tool bar, accelerators and document template.
 inline constexpr UINT IDR_MAINFRAME = 99;
+inline constexpr UINT IDR_RESTORE_POINT_MENU = 830;
 inline constexpr UINT IDR_CALLOUT_MENU = 833;
 inline constexpr UINT IDR_COLOR_TOOLBAR = 835;
 inline constexpr UINT IDR_INTERFACE_MENU = 850;
@@ -793,6 +794,7 @@ inline constexpr UINT ID_COMPOSITE_REPORT_INCLUDE_ALL = 32883;
 inline constexpr UINT ID_COMPOSITE_REPORT_GENERATE = 33153;
 
 // The report template dialog's "Add" menu.
+inline constexpr UINT ID_VIEW_LOG_SNAPSHOT = 33383;
 inline constexpr UINT ID_TEMPLATE_ADD_CANCEL = 33384;
 inline constexpr UINT ID_TEMPLATE_ADD_FIT_QUERY = 33385;
 inline constexpr UINT ID_TEMPLATE_ADD_ITEM = 33386;

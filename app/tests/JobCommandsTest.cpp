@@ -19,9 +19,12 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DViewLog.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CustomDraw.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "reports/CalloutWrapper.h"
@@ -115,6 +118,108 @@ TEST_F(JobCommands, ARestorePointIsChosenFromTheEditMenuAndRestored)
     Job().SetModifiedFlag(FALSE);
     Command(ID_FILE_NEW);
     EXPECT_EQ(Points().GetSize(), 0u);
+}
+
+// How the chooser's tree draws a line: bold weight 700, or not painted over (-1).
+int DrawnWeight(CTreeCtrl& lines, HTREEITEM line)
+{
+    platform::ItemPaint paint;
+    NMTVCUSTOMDRAW draw;
+    draw.nmcd.hdr.hwndFrom = lines.m_hWnd;
+    draw.nmcd.hdr.idFrom = IDC_RESTORE_POINTS;
+    draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+    draw.nmcd.paint = &paint;
+    draw.nmcd.dwItemSpec = DWORD_PTR(line);
+    LRESULT asked = 0;
+    for (DWORD stage : {DWORD(CDDS_PREPAINT), DWORD(CDDS_ITEMPREPAINT), DWORD(CDDS_ITEMPOSTPAINT)}) {
+        draw.nmcd.dwDrawStage = stage;
+        asked = lines.GetParent()->SendMessage(WM_NOTIFY, IDC_RESTORE_POINTS, LPARAM(&draw));
+        if (stage == CDDS_PREPAINT) {
+            EXPECT_EQ(asked, LRESULT(CDRF_NOTIFYITEMDRAW));
+        } else if (stage == CDDS_ITEMPREPAINT) {
+            EXPECT_EQ(asked, LRESULT(CDRF_NOTIFYPOSTPAINT));
+        }
+    }
+    return paint.painted ? paint.fontWeight : -1;
+}
+
+CTreeCtrl& RestorePointLines(DSelectBackup& dialog)
+{
+    auto* lines = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_RESTORE_POINTS));
+    EXPECT_NE(lines, nullptr);
+    return *lines;
+}
+
+TEST_F(JobCommands, RestorePointLinesAreBoldAndADoubleClickOnAnyLineOfOneChoosesIt)
+{
+    Job().m_nUnits = 2;
+    Command(ID_EDIT_CREATE_RESTORE_POINT);
+    Job().m_nUnits = 3;
+    Command(ID_EDIT_CREATE_RESTORE_POINT);
+    Job().m_nUnits = 0;
+    host.AnswerModal<DSelectBackup>([](DSelectBackup& dialog) {
+        CTreeCtrl& lines = RestorePointLines(dialog);
+        HTREEITEM newest = lines.GetRootItem();
+        ASSERT_NE(newest, nullptr);
+        HTREEITEM older = lines.GetNextSiblingItem(newest);
+        ASSERT_NE(older, nullptr);
+        EXPECT_EQ(DrawnWeight(lines, newest), 700);
+        EXPECT_EQ(DrawnWeight(lines, older), 700);
+        EXPECT_EQ(DrawnWeight(lines, lines.GetChildItem(older)), -1);
+        lines.DoubleClickByOperator(lines.GetChildItem(older));
+    });
+    Command(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(Job().m_nUnits, 2);
+}
+
+TEST_F(JobCommands, ViewLogSnapshotShowsTheLogOfTheRightClickedRestorePointNotOfTheSelectedOne)
+{
+    Command(ID_EDIT_CREATE_RESTORE_POINT);
+    Command(ID_EDIT_CREATE_RESTORE_POINT); // its log also holds the first point's "Backup Saved"
+    ASSERT_EQ(Points().GetSize(), 2u);
+    CStringArray older, newer;
+    Points()[0].GetLog().GetViewLines(older, true);
+    Points()[1].GetLog().GetViewLines(newer, true);
+    ASSERT_NE(older.GetSize(), newer.GetSize());
+    CStringArray shown;
+    host.AnswerModal<DSelectBackup>([&](DSelectBackup& dialog) {
+        CTreeCtrl& lines = RestorePointLines(dialog);
+        HTREEITEM newest = lines.GetRootItem();
+        ASSERT_NE(newest, nullptr);
+        lines.ClickByOperator(newest);
+        host.AnswerMenu(ID_VIEW_LOG_SNAPSHOT).AnswerModal<DViewLog>([&](DViewLog& log) {
+            shown.Copy(log.GetLines());
+            UserActions::Click(log, IDOK);
+        });
+        lines.RightClickByOperator(lines.GetChildItem(lines.GetNextSiblingItem(newest)));
+        platform::EventLoop::Get().PumpWaiting();
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Command(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    host.VerifyAllAnswersUsed();
+    ASSERT_EQ(shown.GetSize(), older.GetSize());
+    for (INT_PTR i = 0; i < shown.GetSize(); ++i)
+        EXPECT_EQ(shown[i], older[i]) << i;
+}
+
+TEST_F(JobCommands, TheChooserReopensWhereItWasLastClosed)
+{
+    Command(ID_EDIT_CREATE_RESTORE_POINT);
+    host.AnswerModal<DSelectBackup>([](DSelectBackup& dialog) {
+        dialog.MoveWindow(140, 90, 300, 320);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Command(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    EXPECT_NE(app.GetProfileString("windows", "DSelectBackup", ""), "");
+    CRect reopened;
+    host.AnswerModal<DSelectBackup>([&](DSelectBackup& dialog) {
+        dialog.GetWindowRect(&reopened);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Command(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(reopened.TopLeft(), CPoint(140, 90));
 }
 
 TEST_F(JobCommands, BackupNowAndTheAutomaticBackupSwitch)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <functional>
 
 using platform::DialogTemplate;
@@ -132,6 +133,26 @@ TEST_F(NumberFields, AFloatShowsItsValueAtTheDisplayPrecision)
         UserActions::Click(shown, IDOK);
     });
     EXPECT_EQ(dialog.single, 2.25f);
+}
+
+TEST_F(NumberFields, AFloatShowsItsOwnDigitsNotItsWideningsTailAndOkGivesItBackBitForBit)
+{
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {1.1f, "1.1"}, {0.1f, "0.1"}, {-2.75f, "-2.75"}, {3.14159274f, "3.1415927"}, {2.5e-7f, "0.00000025"},
+        {123456.7f, "123456.7"},
+    };
+    for (const Case& c : cases) {
+        DNumbers dialog;
+        dialog.single = c.value;
+        Run(dialog, [&](DNumbers& shown) {
+            EXPECT_EQ(TextOf(shown, IDC_SINGLE), c.text) << c.value;
+            UserActions::Click(shown, IDOK);
+        });
+        EXPECT_EQ(dialog.single, c.value) << c.text;
+    }
 }
 
 TEST_F(NumberFields, TheOperatorsTextsAreReadStrictly)

@@ -13,6 +13,8 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/docking/CExtCmdManager.h"
+#include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <cstring>
@@ -253,6 +255,26 @@ TEST_F(UIProfiles, ALanguageChangeTranslatesTheMenusAndAsksBeforeLeavingTheProfi
     platform::EventLoop::Get().PumpWaiting();
     ExpectFactoryLayout();
     EXPECT_EQ(firstMenuText(), "&Fichier");
+}
+
+TEST_F(UIProfiles, ALanguageChangeTranslatesTheCommandNamesFromTheTextsTheyFirstHad)
+{
+    CExtCmdItem* item = CExtCmdManager::Get().CmdGetPtr(AfxGetAppName(), ID_FILE_NEW);
+    ASSERT_NE(item, nullptr);
+    const CString own = item->m_sMenuText;
+    ASSERT_FALSE(own.IsEmpty());
+    const std::string french = home / "French.txt";
+    const std::string german = home / "German.txt";
+    ScratchFolder::Write(french, std::string(own.GetString()) + "\tNouveau\n");
+    ScratchFolder::Write(german, std::string(own.GetString()) + "\tNeu\n");
+    for (const auto& [language, text] : {std::pair{french, "Nouveau"}, std::pair{german, "Neu"}}) {
+        host.AnswerFile(CString(language.c_str()));
+        frame->SendMessage(WM_COMMAND, ID_FILE_LANGUAGE_SETTINGS);
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_EQ(item->m_sMenuText, CString(text));
+        EXPECT_EQ(frame->GetCommandName(ID_FILE_NEW), CString(text));
+    }
+    host.VerifyAllAnswersUsed();
 }
 
 class UIProfilesDialog : public UIProfiles

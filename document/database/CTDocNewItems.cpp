@@ -55,7 +55,7 @@ void CTDoc::AddVXDoc(Collection& collection)
 {
     VXDoc& document = AddNamed<VXDoc>(collection.GetVXDocs(), "VXDoc %d");
     UpdateTree();
-    document.OpenInNotepad();
+    document.Open();
 }
 
 void CTDoc::AddVXReportDoc(Collection& collection)

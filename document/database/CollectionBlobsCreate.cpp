@@ -64,8 +64,8 @@ Container* CollectionBlobs::CreateGroup(CString& name)
     CTDoc* document = GetDocument();
     if (document)
         group->GetColor() = document->m_pWorkingColor->GetNewObjectColor();
-    group->SetVisible(true, false);
     Add(group);
+    group->SetVisible(true, false);
     group->UpdateGeometry();
     if (document)
         document->UpdateTreeAndView();

@@ -1,6 +1,7 @@
 #pragma once
 // "Backup Selection": the restore points of the program run, newest first, each with its age, its
-// description and the start of its job log; the operator chooses the one to go back to.
+// description and the start of its job log; the operator chooses the one to go back to (OK or a
+// double click) and may view a restore point's whole log from the right-click menu.
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "res/resource.h"
@@ -22,10 +23,18 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     // Any line of a restore point chooses it; without a selected line the dialog stays open.
     void OnOK() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
+    virtual void FillTree();
 
 private:
-    void FillTree();
+    void OnTreeRightClick(NMHDR* header, LRESULT* result);
+    // Restore-point lines (those with children) are drawn bold.
+    void OnTreeCustomDraw(NMHDR* header, LRESULT* result);
+    void OnViewLogSnapshot();
 
     const BackupData& m_restorePoints;
     CTreeCtrl m_tree;
+    // The restore point of the line last right-clicked.
+    int m_nContextItem = -1;
 };

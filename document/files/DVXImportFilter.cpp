@@ -7,6 +7,7 @@
 #include "document/measuring/CollectionInstruments.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -15,7 +16,7 @@ const platform::DialogRegistration importFilterDialog([] {
     return platform::DialogTemplate(DVXImportFilter::IDD, "VX File Import Filter", CRect(0, 0, 287, 264))
         .DefButton(IDOK, "Import Selected Collections")
         .Button(IDCANCEL, "Cancel")
-        .ListView(IDC_IMPORT_FILTER_LIST, 0x1 /* report */ | 0x8000 /* no sorting headers */)
+        .ListView(IDC_IMPORT_FILTER_LIST, LVS_REPORT | LVS_ALIGNLEFT | LVS_NOSORTHEADER)
         .Button(IDC_IMPORT_FILTER_ALL, "Select All")
         .Button(IDC_IMPORT_FILTER_NONE, "Select None");
 });

@@ -33,7 +33,7 @@ template <class Visit> void ForEachObject(CollectionArray& database, Visit visit
 }
 } // namespace
 
-void CTDoc::ApplyABDeltaReportOptionsToAll(const ReportOptionsABDelta& options)
+void CTDoc::ApplyDeltaReportOptionsToAll(const ReportOptionsABDelta& options)
 {
     ForEachObject(GetDatabase(), [&options](Blob* object) {
         if (auto* group = dynamic_cast<VectorContainer*>(object))
@@ -80,7 +80,7 @@ void CTDoc::ApplyInstrumentReportOptionsToAll(const ReportOptionsInstrument& opt
     }
 }
 
-void CTDoc::ApplyXYZUncertReportOptionsToAll(const ReportOptionsXYZUncert& options)
+void CTDoc::ApplyUncertaintyReportOptionsToAll(const ReportOptionsXYZUncert& options)
 {
     ForEachObject(GetDatabase(), [&options](Blob* object) {
         if (auto* group = dynamic_cast<Container*>(object))

@@ -14,6 +14,15 @@
 
 #include <algorithm>
 
+namespace
+{
+// 0 when the face's up side lies outside the model, 1 when it faces the model's inside.
+WORD FaceWord(const IwBrep& brep, int face)
+{
+    return brep.IsFaceUpSideInInfiniteRegion(face) ? 0 : 1;
+}
+} // namespace
+
 void CTDoc::FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words)
 {
     CollectionArray& database = GetDatabase();
@@ -29,14 +38,14 @@ void CTDoc::FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, 
                     if (ids[i] != id)
                         continue;
                     faces.push_back({surface, f});
-                    words.Add(brep->IsFaceReversed(f) ? 1 : 0);
+                    words.Add(FaceWord(*brep, f));
                 }
             }
         }
     }
 }
 
-void CTDoc::GetAllFaces(std::vector<CadFace>& faces)
+void CTDoc::GetAllFaces(std::vector<CadFace>& faces, CWordArray& words)
 {
     CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
@@ -44,8 +53,10 @@ void CTDoc::GetAllFaces(std::vector<CadFace>& faces)
         for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
             const auto* surface = dynamic_cast<const TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
             const IwBrep* brep = surface ? surface->GetBrep() : nullptr;
-            for (int f = 0; brep && f < brep->GetFaceCount(); ++f)
+            for (int f = 0; brep && f < brep->GetFaceCount(); ++f) {
                 faces.push_back({surface, f});
+                words.Add(FaceWord(*brep, f));
+            }
         }
     }
 }

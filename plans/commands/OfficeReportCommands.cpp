@@ -368,10 +368,12 @@ int AddVXDocFromFile(CTDoc& doc, MPStep& step)
     file->m_value = documents.MakeUniqueName(file->m_value);
     auto document = std::make_unique<VXDoc>();
     document->SetName(file->m_value);
-    if (!document->GetPadDocument().LoadFromFile(input.GetPath()))
+    if (!document->LoadContent(input.GetPath()))
         return StepFailedWithoutText(step);
+    VXDoc& added = *document;
     documents.Add(document.release());
     doc.DeferTreeUpdate();
+    added.Open();
     return StepSucceeded(step);
 }
 

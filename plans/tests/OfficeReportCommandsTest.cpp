@@ -18,6 +18,7 @@
 #include "reports/outputs/rtf/CVXPadDocument.h"
 #include "res/resource.h"
 #include "testsupport/platform/RtfReader.h"
+#include "testsupport/platform/WaitingEditor.h"
 #include "testsupport/platform/WordDocumentReader.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
@@ -211,8 +212,9 @@ TEST_F(OfficeReportCommands, TheOperatorsNotesGoInOnOkOnly)
     EXPECT_FALSE(HoldsText(paragraphs, "dropped"));
 }
 
-TEST_F(OfficeReportCommands, AnRtfFileLoadedTwiceMakesTwoDocumentsOfTheJob)
+TEST_F(OfficeReportCommands, AnRtfFileLoadedTwiceMakesTwoDocumentsOfTheJobEachOpened)
 {
+    WaitingEditor editor;
     const std::string path = folder / "notes.rtf";
     ScratchFolder::Write(path, "{\\rtf1 Loaded}");
     MPWrapper& plan = NewCurrentPlan();
@@ -229,6 +231,14 @@ TEST_F(OfficeReportCommands, AnRtfFileLoadedTwiceMakesTwoDocumentsOfTheJob)
     VXDocIndex second;
     ASSERT_TRUE(documents.FindByName(CString(path + "*"), second));
     EXPECT_NE(documents.GetAt(second)->GetPadDocument().GetText().find("Loaded"), std::string::npos);
+    // Each new document is opened in the editor, as the menu command opens it.
+    EXPECT_GT(editor.WaitForStart(), 0);
+    for (int i = 0; i < 2; ++i) {
+        VXDoc& added = *documents.GetAt(VXDocIndex(i));
+        EXPECT_TRUE(added.IsOpen()) << i;
+        EXPECT_EQ(added.GetPadDocument().GetTitle(), added.GetName()) << i;
+        added.CloseEditor();
+    }
 }
 
 class OfficeReportWithView : public OfficeReportCommands

@@ -48,3 +48,25 @@ struct NMTVCUSTOMDRAW {
     COLORREF clrTextBk = RGB(255, 255, 255);
     int iLevel = 0;
 };
+
+namespace platform {
+
+// For a handler that paints over each item once the control drew it: answers the stages before
+// (asking for every item, then for the item's post-paint) and gives true at an item's post-paint,
+// where the caller paints (the answer is then the default).
+inline bool ReachItemPostPaint(const NMCUSTOMDRAW& draw, LRESULT* result)
+{
+    switch (draw.dwDrawStage) {
+    case CDDS_PREPAINT:
+        *result = CDRF_NOTIFYITEMDRAW;
+        return false;
+    case CDDS_ITEMPREPAINT:
+        *result = CDRF_NOTIFYPOSTPAINT;
+        return false;
+    default:
+        *result = CDRF_DODEFAULT;
+        return draw.dwDrawStage == CDDS_ITEMPOSTPAINT;
+    }
+}
+
+} // namespace platform

@@ -288,7 +288,7 @@ void DTarvo::OnOK()
     BuildTextReport(lines, 3);
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
         lines[i].Remove('\n');
-    m_network.document->AddLogLines(lines, LogEntry::eSignificance(125));
+    m_network.document->AddLogLines(lines, LogEntry::eReferenceChange);
     if (m_appendToReport && lines.GetSize() > 0) {
         if (CTDoc* current = GetCurrentDoc()) {
             auto* item = new FitReportItem;

@@ -226,7 +226,7 @@ bool Tarvo::ApplyResults(bool accepted, const TarvoApplyChoices& choices)
             DeactivateZeroWeightedMeasurements(lines);
         }
         if (lines.GetSize() > 0)
-            document->AddLogEntryWithLines(BKWLang.Get("Tarvo results applied."), lines, LogEntry::eSignificance(150));
+            document->AddLogEntryWithLines(BKWLang.Get("Tarvo results applied."), lines, LogEntry::eDataChange);
     }
     document->UpdateTreeAndView();
     return accepted;

@@ -124,12 +124,12 @@ void CTView::OnImportRtfDocument()
     CollectionVXDocs& documents = active->GetVXDocs();
     auto embedded = std::make_unique<VXDoc>();
     embedded->SetName(documents.MakeUniqueName(chooser.GetFileName()));
-    if (!embedded->GetPadDocument().LoadFromFile(chooser.GetPathName().GetString()))
+    if (!embedded->LoadContent(chooser.GetPathName().GetString()))
         return;
     VXDoc& added = *embedded;
     documents.Add(embedded.release());
     document->UpdateTree();
-    added.OpenInNotepad();
+    added.Open();
 }
 
 // Each line gives one item when it has both the label's and the value's column; a value that does

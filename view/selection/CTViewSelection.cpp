@@ -417,6 +417,6 @@ void CTView::RecordLastCommand(BOOL log)
         m_pLastCommand->SetLastCommandText(text);
     }
     if (log)
-        GetDocument()->AddLogEntry(BKWLang.Get("Command: ") + text, CStringArray(), 50);
+        GetDocument()->AddLogEntry(BKWLang.Get("Command: ") + text, LogEntry::eStep);
     PostMessage(kMsgCommandRecorded);
 }

@@ -1,6 +1,8 @@
 #include "document/database/items/CollectionAnnotations.h"
 
 #include "document/database/BlobRef.h"
+#include "gdt/annotations/AnnotateDatum.h"
+#include "olmarek/StringHelper.h"
 
 IMPLEMENT_SERIAL(CollectionAnnotations, CObject, 0)
 
@@ -37,4 +39,16 @@ void CollectionAnnotations::SetAllShown(bool shown)
 void CollectionAnnotations::SetAllActive(bool active)
 {
     ForEachItem([&](Annotation& annotation) { annotation.SetActive(active); });
+}
+
+bool CollectionAnnotations::FindDatumAnnotation(const CString& label, AnnotationIndex& found) const
+{
+    for (AnnotationIndex i(0); i < AnnotationIndex(int(GetSize())); i++) {
+        const auto* datum = dynamic_cast<const AnnotateDatum*>(GetAt(i));
+        if (datum && StringHelper::NameCompare(datum->GetDatumLetter(), label)) {
+            found = i;
+            return true;
+        }
+    }
+    return false;
 }

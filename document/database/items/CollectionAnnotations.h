@@ -21,6 +21,10 @@ public:
     virtual int OnBlobMoved(const BlobRef& from, const BlobRef& to);
     virtual int OnAnnotationRemoved(const AnnotationRef& removed);
 
+    // The first datum annotation in index order whose datum label matches; `found` is written only
+    // on success.
+    bool FindDatumAnnotation(const CString& label, AnnotationIndex& found) const;
+
     // Set every annotation's shown flag or highlight directly; the caller repaints.
     void SetAllShown(bool shown);
     void SetAllActive(bool active);

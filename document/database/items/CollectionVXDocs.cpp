@@ -4,6 +4,6 @@ IMPLEMENT_SERIAL(CollectionVXDocs, CObject, 0)
 
 void CollectionVXDocs::DeleteAt(const VXDocIndex& index)
 {
-    GetAt(index)->StopEditing();
+    GetAt(index)->CloseEditor();
     DeleteAndRelink(index);
 }

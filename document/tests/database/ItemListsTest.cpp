@@ -4,12 +4,15 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionAnnotations.h"
 #include "document/database/items/CollectionCharts.h"
 #include "document/database/items/CollectionDynamicReports.h"
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
 #include "gdt/DatumRef.h"
+#include "gdt/annotations/AnnotateDatum.h"
+#include "gdt/annotations/AnnotateText.h"
 #include "reports/charts/WiggleOpt.h"
 #include "testsupport/app/TestJob.h"
 
@@ -136,4 +139,27 @@ TEST(ItemLists, FindOrCreateMakesOneReportOfTheNameAndFindsItAfterwards)
     EXPECT_EQ(again.GetIndex(), 1);
     EXPECT_EQ(existing.GetIndex(), 0);
     EXPECT_EQ(collection.GetDynamicReports().GetAt(first)->GetName(), "Results");
+}
+
+TEST(ItemLists, ADatumAnnotationIsFoundByItsLabelAndOtherAnnotationsAreSkipped)
+{
+    Collection collection;
+    CollectionAnnotations& annotations = collection.GetAnnotations();
+    auto* text = new AnnotateText;
+    text->SetAnnotationName("B");
+    annotations.Add(text);
+    for (const char* label : {"A", "B", "b"}) {
+        auto* datum = new AnnotateDatum;
+        datum->m_upperText = label;
+        annotations.Add(datum);
+    }
+    struct Case {
+        const char* label;
+        int found; // -1: not found
+    } cases[] = {{"A", 1}, {"a", 1}, {" B ", 2}, {"C", -1}};
+    for (const Case& c : cases) {
+        AnnotationIndex found(7);
+        EXPECT_EQ(annotations.FindDatumAnnotation(c.label, found), c.found >= 0) << c.label;
+        EXPECT_EQ(found.GetIndex(), c.found >= 0 ? c.found : 7) << c.label;
+    }
 }

@@ -285,6 +285,8 @@ TEST_F(JobMerge, FilterTakesOnlyTheCheckedCollections)
 
     m_host.AnswerModal<DVXImportFilter>([](DVXImportFilter& dialog) {
         FancyList& list = dialog.GetCollectionList();
+        const DWORD listStyle = LVS_REPORT | LVS_ALIGNLEFT | LVS_NOSORTHEADER;
+        EXPECT_EQ(list.GetStyle() & listStyle, listStyle) << "a left-aligned report with headers that do not sort";
         ASSERT_EQ(list.GetItemCount(), 4);
         EXPECT_EQ(list.GetItemText(3, 0), "Z");
         EXPECT_EQ(list.GetItemText(0, 1), "0");

@@ -2,6 +2,7 @@
 // face carries.
 #include "SampleModels.h"
 #include "document/CTDoc.h"
+#include "kernel/IwBrep.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace
@@ -60,6 +63,43 @@ TEST_F(FacesById, AFaceIsFoundInJobOrderOncePerListEntryNamingIt)
         EXPECT_EQ(faces[i].face, 0);
     }
     EXPECT_EQ(words.GetSize(), 3);
+}
+
+// A face's word is 1 only when its up side faces a closed shell's inside: a face reversed in a solid;
+// the same face copied out into an open sheet has both sides outside and gives 0.
+TEST_F(FacesById, TheWordTellsWhetherAFacesUpSideFacesTheInsideOfAClosedShell)
+{
+    std::unique_ptr<IwBrep> solid = sample::CubeWithVoid();
+    auto sheet = std::make_unique<IwBrep>();
+    std::vector<int> all(size_t(solid->GetFaceCount()));
+    for (int f = 0; f < solid->GetFaceCount(); ++f)
+        all[size_t(f)] = f;
+    ASSERT_EQ(sheet->CopyFaces(*solid, all), IW_SUCCESS);
+    std::vector<WORD> expected;
+    for (int f = 0; f < solid->GetFaceCount(); ++f)
+        expected.push_back(solid->IsFaceReversed(f) ? 1 : 0);
+    ASSERT_NE(std::count(expected.begin(), expected.end(), WORD(1)), 0) << "the sample needs a reversed face";
+    for (IwBrep* model : {solid.release(), sheet.release()}) {
+        auto* surface = new TrimmedSurf;
+        surface->SetBrep(model);
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
+        surfaces.push_back(surface);
+    }
+    std::vector<CadFace> faces;
+    CWordArray words;
+    doc.GetAllFaces(faces, words);
+    ASSERT_EQ(words.GetSize(), INT_PTR(faces.size()));
+    std::vector<WORD> closed, open;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        if (faces[i].surface == surfaces[2])
+            closed.push_back(words[INT_PTR(i)]);
+        else if (faces[i].surface == surfaces[3])
+            open.push_back(words[INT_PTR(i)]);
+        else
+            EXPECT_EQ(words[INT_PTR(i)], 0) << "grid face " << i;
+    }
+    EXPECT_EQ(closed, expected);
+    EXPECT_EQ(open, std::vector<WORD>(expected.size(), 0));
 }
 
 TEST_F(FacesById, PruningDropsTheIdsNoFaceCarriesAndKeepsTheOrderOfTheRest)

@@ -71,6 +71,15 @@ CString CExtCmdManager::ProfileNameFromWnd(HWND wnd) const
     return CString();
 }
 
+std::vector<CExtCmdItem*> CExtCmdManager::CmdItems(const CString& profile)
+{
+    std::vector<CExtCmdItem*> items;
+    if (Profile* entry = Find(profile))
+        for (auto& [id, item] : entry->items)
+            items.push_back(&item);
+    return items;
+}
+
 bool CExtCmdManager::UpdateFromMenu(const CString& profile, UINT menuId)
 {
     Profile* entry = Find(profile);

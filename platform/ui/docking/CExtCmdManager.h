@@ -44,6 +44,8 @@ public:
     CExtCmdItem* CmdAllocPtr(const CString& profile, UINT id);
     // The item of the command, null when the profile has none.
     CExtCmdItem* CmdGetPtr(const CString& profile, UINT id);
+    // Every item of the profile, in command order; none without the profile.
+    std::vector<CExtCmdItem*> CmdItems(const CString& profile);
 
     // Writes or reads the profile's items and their texts. A read takes over the stored texts of
     // the items it lists (making them when missing) only once the whole state was read; a bad

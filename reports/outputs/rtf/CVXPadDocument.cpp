@@ -157,7 +157,7 @@ CVXPadDocument::CVXPadDocument()
 
 CVXPadDocument::~CVXPadDocument()
 {
-    Close();
+    StopWatching();
 }
 
 void CVXPadDocument::Reset(const CVXPadDocumentProps& props)
@@ -283,14 +283,14 @@ void CVXPadDocument::Serialize(CArchive& ar)
 
 // ---- The editor ----
 
-bool CVXPadDocument::IsOpen() const
+bool CVXPadDocument::IsEditing() const
 {
     return m_editor && m_editor->IsRunning();
 }
 
 bool CVXPadDocument::Open()
 {
-    if (IsOpen())
+    if (IsEditing())
         return true;
     const char* named = std::getenv("VELTRANE_RTF_EDITOR");
     const std::string editor = platform::Process::FindProgram(named && *named ? named : "lowriter");
@@ -321,8 +321,19 @@ void CVXPadDocument::OnEditorEnded()
     m_tempPath.Empty();
 }
 
-void CVXPadDocument::Close()
+void CVXPadDocument::CloseEditor()
 {
-    // The editor keeps running on its own copy; its edits are not read back.
+    if (!m_editor)
+        return;
+    m_editor->Terminate();
+    m_editor.reset();
+    if (!m_tempPath.IsEmpty())
+        std::remove(m_tempPath);
+    m_tempPath.Empty();
+}
+
+// The editor keeps running on its own copy; its edits are not read back.
+void CVXPadDocument::StopWatching()
+{
     m_editor.reset();
 }

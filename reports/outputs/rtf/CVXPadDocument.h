@@ -81,14 +81,15 @@ public:
     // else LibreOffice Writer); nothing new when one runs already. When the editor ends, the edited
     // file becomes the text. False, after telling the operator, when no editor is installed.
     bool Open();
-    bool IsOpen() const;
-    // Stops waiting for the editor; its edits are not read back.
-    void Close();
+    bool IsEditing() const;
+    // Ends a running editor; its edits are not read back.
+    void CloseEditor();
 
 private:
     void StoreText(const std::string& text);
     std::string ExtractText() const;
     void OnEditorEnded();
+    void StopWatching();
 
     CVXPadDocumentProps m_props;
     CString m_title;
