@@ -15,6 +15,8 @@
 #include "gui/GLView.h"
 #include "gui/tests/QtDriving.h"
 #include "instruments/Instrument.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -314,6 +316,25 @@ protected:
                       QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                       QApplication::sendEvent(field, &enter);
                   });
+    }
+
+    // A plan file of one step per catalogue command, in the home folder; the steps numbered in
+    // `breakpoints` have a breakpoint.
+    std::string SavePlan(const char* name, const std::vector<int>& commands, const std::vector<int>& breakpoints = {})
+    {
+        MPWrapper plan;
+        for (const int command : commands) {
+            int index = -1;
+            EXPECT_TRUE(plan.FindCommandById(command, index)) << command;
+            auto* step = new MPStep(&plan);
+            step->CreateArguments(index);
+            plan.AddStep(step);
+        }
+        for (const int step : breakpoints)
+            plan.GetStepAt(step)->m_breakpoint = 1;
+        const std::string path = home / name;
+        EXPECT_TRUE(plan.SaveToFile(path.c_str()));
+        return path;
     }
 
     Instrument* Tracker(unsigned long index = 0) const
