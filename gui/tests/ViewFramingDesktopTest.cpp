@@ -1,5 +1,4 @@
-// Zoom to fit as the operator meets it: a job opened from its file comes into view whole, and
-// Autoscale frames what the view shows, the located tracker with the part.
+// Zoom to fit as the operator meets it: a job opened from its file comes into view whole.
 #include "document/database/CollectionBlobs.h"
 #include "gui/tests/OperatorDesk.h"
 #include "objects/Container.h"
