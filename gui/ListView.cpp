@@ -129,6 +129,13 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event)
     Resync();
 }
 
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    if (QTreeWidgetItem* focused = topLevelItem(m_shownFocus))
+        scrollToItem(focused);
+}
+
 // Shows the model again once the operator's action is done, also when the model refused it.
 void ListView::Resync()
 {

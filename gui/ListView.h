@@ -19,6 +19,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The focused row stays in view as the list is resized (a dialog's buttons shown below it).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Resync();
