@@ -107,7 +107,7 @@ void Annotation::Rename()
     if (!AskUser(BKWLang.Get("Annotation name:"), name))
         return;
     m_name = name;
-    UpdateTreeLabel();
+    OnRenamed();
 }
 
 void Annotation::MoveToCollection() {}

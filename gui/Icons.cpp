@@ -1,5 +1,6 @@
 #include "gui/Icons.h"
 
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CWnd.h"
 #include "res/resource.h"
 
@@ -130,6 +131,12 @@ QIcon ResourceIcon(unsigned id)
     case IDI_UI_PROFILES: return Picture("ui-profiles");
     case IDI_AUTO_FILTER_SURFACE_OFFSET: return Picture("surface-offset");
     case IDI_AUTO_FILTER_EDGE_OFFSET: return Picture("edge-offset");
+    case IDI_MP_STEP_NOT_RUN: return Picture("step-not-run");
+    case IDI_MP_STEP_RUNNING: return Picture("step-running");
+    case IDI_MP_STEP_SUCCESS: return Picture("step-success");
+    case IDI_MP_STEP_FAILURE: return Picture("step-failure");
+    case IDI_MP_STEP_PARTIAL: return Picture("step-partial");
+    case IDI_MP_STEP_WAITING: return Picture("step-waiting");
     default: return Badge(QString(), Hue(id), 16);
     }
 }
@@ -151,6 +158,15 @@ QIcon StripIcon(unsigned bitmapId, int index)
 {
     QIcon picture = bitmapId == IDB_JOB_TREE_IMAGES ? Picture(TreePicture(index)) : QIcon();
     return picture.isNull() ? Badge(QString(), Hue(bitmapId * 31u + unsigned(index), 120, 210), 16) : picture;
+}
+
+QIcon ImageListIcon(const CImageList* images, int index)
+{
+    const CImageList::Source* source = images && index >= 0 ? images->GetSource(index) : nullptr;
+    if (!source)
+        return QIcon();
+    return source->icon ? ResourceIcon(unsigned(reinterpret_cast<std::uintptr_t>(source->icon)))
+                        : StripIcon(source->bitmapId, source->indexInStrip);
 }
 
 } // namespace gui

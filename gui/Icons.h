@@ -4,6 +4,7 @@
 // set does not draw is a small coloured badge.
 #include <QIcon>
 
+class CImageList;
 class CWnd;
 
 namespace gui {
@@ -18,5 +19,8 @@ QIcon CommandIcon(unsigned commandId, const QString& tip);
 QIcon BitmapIcon(unsigned id);
 // One image of a bitmap strip.
 QIcon StripIcon(unsigned bitmapId, int index);
+// The image at the index of an image list (an icon resource or a strip's image); null when the list
+// has none there.
+QIcon ImageListIcon(const CImageList* images, int index);
 
 } // namespace gui

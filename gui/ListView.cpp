@@ -1,5 +1,6 @@
 #include "gui/ListView.h"
 
+#include "gui/Icons.h"
 #include "gui/QtText.h"
 #include "gui/Renderer.h"
 #include "platform/ui/CListCtrl.h"
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace gui {
@@ -62,8 +64,11 @@ void ListView::Sync()
     }
     setHeaderLabels(headings);
     const bool checkBoxes = m_list.GetExtendedStyle() & LVS_EX_CHECKBOXES;
+    const CImageList* images = m_list.GetImageList(LVSIL_SMALL);
+    QTreeWidgetItem* focused = nullptr;
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         auto* item = new QTreeWidgetItem(this);
+        item->setIcon(0, ImageListIcon(images, m_list.GetItemImage(row)));
         for (int c = 0; c < std::max(columns, 1); ++c) {
             item->setText(c, Text(m_list.GetItemText(row, c)));
             item->setToolTip(c, Text(m_list.GetToolTipText(row, c)));
@@ -87,9 +92,15 @@ void ListView::Sync()
         if (m_list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
             for (int c = 0; c < columnCount(); ++c)
                 item->setBackground(c, palette().highlight());
+        if (m_list.GetItemState(row, LVIS_FOCUSED) & LVIS_FOCUSED)
+            focused = item;
     }
     doItemsLayout();
     verticalScrollBar()->setValue(scrolled);
+    // A row newly focused by the program (a run's current step, a found entry) comes into view.
+    const int focusedRow = focused ? indexOfTopLevelItem(focused) : -1;
+    if (focusedRow != std::exchange(m_shownFocus, focusedRow) && focused)
+        scrollToItem(focused);
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)
@@ -116,6 +127,13 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         m_list.DoubleClickByOperator(indexOfTopLevelItem(itemAt(at)), std::max(columnAt(at.x()), 0));
     Resync();
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    if (QTreeWidgetItem* focused = topLevelItem(m_shownFocus))
+        scrollToItem(focused);
 }
 
 // Shows the model again once the operator's action is done, also when the model refused it.

@@ -1,7 +1,7 @@
 #pragma once
-// A list control of the model shown as a Qt list of columns: headings and widths, row texts, check
-// boxes and the selection as the model has them, and each cell's tool tip while the model's tips
-// are on; clicks, double clicks, right clicks and check-box toggles go back to the model control.
+// A list control of the model shown as a Qt list of columns: headings and widths, row texts and
+// images, check boxes and the selection as the model has them (a newly focused row scrolled into
+// view), and each cell's tool tip while the model's tips are on; clicks, double clicks, right clicks and check-box toggles go back to the model control.
 #include <QTreeWidget>
 
 class CListCtrl;
@@ -19,12 +19,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The focused row stays in view as the list is resized (a dialog's buttons shown below it).
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Resync();
 
     Renderer& m_renderer;
     CListCtrl& m_list;
+    int m_shownFocus = -1; // the focused row at the last rebuild
 };
 
 } // namespace gui

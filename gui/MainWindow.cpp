@@ -387,6 +387,12 @@ void MainWindow::PlaceDock(CWnd& bar, QDockWidget& dock)
             m_dockSizes[&bar] = wanted;
             resizeDocks({&dock}, {vertical ? size.cx : size.cy}, vertical ? Qt::Horizontal : Qt::Vertical);
         }
+        // A bar shown below another in a side column takes its own height there.
+        const bool split = other != m_docks.end() && dockWidgetArea(other->second) == area;
+        if (vertical && split && dock.isHidden() && model.IsShownOrAutoHidden()) {
+            dock.setVisible(true);
+            resizeDocks({&dock}, {size.cy}, Qt::Vertical);
+        }
     }
     dock.setVisible(model.IsShownOrAutoHidden());
 }

@@ -345,8 +345,8 @@ public:
         });
     }
 
-    // A dialog with a splitter bar keeps its controls at their own rectangles: the bar and the
-    // dialog move them.
+    // A dialog with a splitter bar, or one that places its controls itself, keeps them at their own
+    // rectangles: the bar and the dialog move them.
     bool IsPlaced() const { return m_placed; }
     // A placed dialog asks for its own client size.
     QSize sizeHint() const override { return m_placed ? m_placedSize : QWidget::sizeHint(); }
@@ -357,7 +357,9 @@ public:
         for (QObject* child : children())
             if (child->isWidgetType())
                 static_cast<QWidget*>(child)->deleteLater();
-        m_placed = std::any_of(m_dialog.GetChildren().begin(), m_dialog.GetChildren().end(),
+        const auto* dialog = dynamic_cast<const CDialog*>(&m_dialog);
+        m_placed = (dialog && dialog->PlacesItsControls()) ||
+                   std::any_of(m_dialog.GetChildren().begin(), m_dialog.GetChildren().end(),
                                [](const CWnd* child) { return dynamic_cast<const CSplitterControl*>(child) != nullptr; });
         if (m_placed)
             return Place(renderer);
@@ -452,13 +454,25 @@ public:
 
 protected:
     // The window follows the size the operator (or its tab page) gives it, at its place.
+    // A size given while the model is being shown reaches the window once that is over.
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
+        if (TheRenderer().IsApplying())
+            QTimer::singleShot(0, this, [this] { FollowSize(); });
+        else
+            FollowSize();
+    }
+
+private:
+    void FollowSize()
+    {
         if (!IsWindow(m_handle) || TheRenderer().IsApplying())
             return;
         CRect window;
         m_dialog.GetWindowRect(&window);
+        if (window.Width() == width() && window.Height() == height())
+            return;
         if (const CWnd* parent = m_dialog.GetParent(); parent && (m_dialog.GetStyle() & WS_CHILD)) {
             CRect parentRect;
             parent->GetWindowRect(&parentRect);
@@ -467,7 +481,6 @@ protected:
         m_dialog.MoveWindow(window.left, window.top, width(), height(), TRUE);
     }
 
-private:
     void Place(Renderer& renderer)
     {
         CRect client;

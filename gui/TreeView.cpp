@@ -105,10 +105,9 @@ void TreeView::AddChildren(HTREEITEM parent, QTreeWidgetItem* into)
         item->setData(0, NodeRole, QVariant::fromValue(quintptr(node)));
         item->setText(0, QString::fromUtf8(m_tree.GetItemText(node).GetString()));
         int image = -1, selectedImage = -1;
-        if (images && m_tree.GetItemImage(node, image, selectedImage) && image >= 0)
-            if (const CImageList::Source* source = images->GetSource(image))
-                item->setIcon(0, source->icon ? ResourceIcon(unsigned(reinterpret_cast<std::uintptr_t>(source->icon)))
-                                              : StripIcon(source->bitmapId, source->indexInStrip));
+        if (m_tree.GetItemImage(node, image, selectedImage))
+            if (const QIcon icon = ImageListIcon(images, image); !icon.isNull())
+                item->setIcon(0, icon);
         m_items[node] = item;
         if (m_tree.GetStyle() & TVS_CHECKBOXES) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

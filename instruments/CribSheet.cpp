@@ -121,5 +121,5 @@ void CribSheet::Rename()
     if (!AskUser(BKWLang.Get("CribSheet name:"), name))
         return;
     m_name = name;
-    UpdateTreeLabel();
+    OnRenamed();
 }

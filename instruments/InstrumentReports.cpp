@@ -40,7 +40,7 @@ void Instrument::Rename()
     if (!AskUser(BKWLang.Get("Rename Instrument:"), name))
         return;
     m_name = name;
-    UpdateTreeLabel();
+    OnRenamed();
 }
 
 void Instrument::ShowHistory()

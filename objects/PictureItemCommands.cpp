@@ -66,7 +66,7 @@ void PictureItem::Rename()
     if (!AskUser(BKWLang.Get("Picture name:"), name))
         return;
     m_name = name;
-    UpdateTreeLabel();
+    OnRenamed();
 }
 
 void PictureItem::Delete()

@@ -85,7 +85,7 @@ Vector FrameToFrameRel::GetRotation() const
 void FrameToFrameRel::EditTolerance()
 {
     m_tolerance.Edit();
-    OnRelationshipChanged();
+    OnRelationshipEdited();
 }
 
 void FrameToFrameRel::EditFitConstraints()

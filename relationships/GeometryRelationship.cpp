@@ -390,7 +390,7 @@ void GeometryRelationship::ShowReportOptions()
     if (CTDoc* doc = GetDocument())
         doc->UpdateView();
     UpdateTreeLabel();
-    OnRelationshipChanged();
+    OnRelationshipEdited();
 }
 
 void GeometryRelationship::AddAssociation(const CollectionRef& item)

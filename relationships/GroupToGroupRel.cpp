@@ -277,7 +277,7 @@ void GroupToGroupRel::ShowProperties()
 void GroupToGroupRel::EditTolerance()
 {
     m_groupTolerance.Edit();
-    OnRelationshipChanged();
+    OnRelationshipEdited();
 }
 
 void GroupToGroupRel::EditFitConstraints()

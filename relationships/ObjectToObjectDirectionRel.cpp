@@ -103,7 +103,7 @@ void ObjectToObjectDirectionRel::EditTolerance()
         return;
     dialog.m_angle.Store(m_angleTolerance);
     dialog.m_distance.Store(m_distanceTolerance);
-    OnRelationshipChanged();
+    OnRelationshipEdited();
 }
 
 void ObjectToObjectDirectionRel::EditFitConstraints()

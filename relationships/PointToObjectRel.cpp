@@ -201,7 +201,7 @@ void PointToObjectRel::ToggleHighlight()
 void PointToObjectRel::EditTolerance()
 {
     if (m_distanceTolerance.Edit())
-        OnRelationshipChanged();
+        OnRelationshipEdited();
 }
 
 void PointToObjectRel::EditFitConstraints()

@@ -182,7 +182,7 @@ bool PointToPointRel::GetReportTable(GReportTable& table)
 void PointToPointRel::EditTolerance()
 {
     m_tolerance.Edit();
-    OnRelationshipChanged();
+    OnRelationshipEdited();
 }
 
 void PointToPointRel::EditFitConstraints()

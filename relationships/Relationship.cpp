@@ -197,6 +197,13 @@ void Relationship::OnRelationshipChanged()
         doc->GetDatabase().RefreshRelationshipReports();
 }
 
+void Relationship::OnRelationshipEdited()
+{
+    if (CTDoc* doc = GetDocument())
+        doc->SetModifiedFlag(TRUE);
+    OnRelationshipChanged();
+}
+
 bool Relationship::GetToleranceRange(double&)
 {
     return false;
@@ -401,7 +408,7 @@ void Relationship::MoveToCollection()
             GetDocument(),
             [this](CollectionArray& database, const CollectionRef& to) { return database.MoveRelationship(this, to); },
             "Unable to relocate relationship.", true))
-        OnRelationshipChanged();
+        OnRelationshipEdited();
 }
 
 void Relationship::Rename()
@@ -411,7 +418,7 @@ void Relationship::Rename()
         return;
     m_name = name;
     UpdateTreeLabel();
-    OnRelationshipChanged();
+    OnRelationshipEdited();
 }
 
 void Relationship::MakeVectorGroup()

@@ -79,6 +79,8 @@ public:
     virtual CString GetTypeName() const { return "Relationship"; }
     // Every collection's relationship list refreshes its open report windows.
     virtual void OnRelationshipChanged();
+    // The operator changed the relationship: the job is marked changed, then as OnRelationshipChanged.
+    void OnRelationshipEdited();
     // The text window's grid: column widths and row heights as fractions, all but the last column
     // and row; boxes are numbered column by column. Base: one box.
     virtual void GetTextWindowLayout(DoubleArray&, DoubleArray&) {}

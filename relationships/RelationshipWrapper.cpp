@@ -1,6 +1,7 @@
 #include "relationships/RelationshipWrapper.h"
 
 #include "document/CTDoc.h"
+#include "document/database/Collection.h"
 #include "fitting/DRelationshipFitting.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -40,7 +41,14 @@ Relationship* RelationshipWrapper::GetAt(int index) const
 int RelationshipWrapper::AddRelationship(Relationship* relationship)
 {
     relationship->SetWrapper(this);
+    MarkJobChanged();
     return int(m_relationships.Add(relationship));
+}
+
+void RelationshipWrapper::MarkJobChanged() const
+{
+    if (m_collection)
+        m_collection->MarkJobChanged();
 }
 
 bool RelationshipWrapper::FindByName(const CString& name, int& found) const
@@ -78,6 +86,7 @@ void RelationshipWrapper::RemoveRelationship(Relationship* relationship)
     if (index < 0)
         return;
     m_relationships.DeleteAt(static_cast<unsigned long>(index));
+    MarkJobChanged();
     RefreshReportWindows();
 }
 
@@ -87,6 +96,7 @@ bool RelationshipWrapper::TakeOut(Relationship* relationship)
     if (index < 0)
         return false;
     m_relationships.RemoveAt(static_cast<unsigned long>(index));
+    MarkJobChanged();
     RefreshReportWindows();
     return true;
 }

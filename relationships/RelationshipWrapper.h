@@ -145,9 +145,13 @@ private:
             fn(*m_relationships.GetAt(i));
     }
 
+    // Adding, removing and taking out are changes to the job.
+    void MarkJobChanged() const;
+
     BKWObArray<Relationship> m_relationships;
     // The relationship report windows open on this list (not owned).
     std::vector<DRelReport*> m_reportWindows;
+
     Collection* m_collection = nullptr;
     WebBuild m_html;
 };

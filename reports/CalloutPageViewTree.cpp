@@ -159,7 +159,7 @@ void CalloutPageView::Rename()
     if (!AskUser(BKWLang.Get("Callout View Name:"), name))
         return;
     SetName(name);
-    UpdateTreeLabel();
+    OnRenamed();
 }
 
 void CalloutPageView::ChangeOrder(int code)

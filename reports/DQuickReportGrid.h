@@ -56,6 +56,8 @@ protected:
     void OnOK() override {}
     void OnCancel() override { DestroyWindow(); }
     void PostNcDestroy() override;
+    // The grid fills the page beside the column of buttons (OnSize).
+    bool PlacesItsControls() const override { return true; }
     void OnSize(UINT type, int cx, int cy) override;
     // The page stays hidden until the report bar has placed it.
     void OnWindowPosChanging(WINDOWPOS* pos) override;

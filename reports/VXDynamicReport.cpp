@@ -126,7 +126,7 @@ void VXDynamicReport::Rename()
     if (!AskUser(BKWLang.Get("VXReport name:"), name))
         return;
     m_name = name;
-    UpdateTreeLabel();
+    OnRenamed();
 }
 
 void VXDynamicReport::MoveToCollection()

@@ -109,7 +109,7 @@ void VXReportDoc::Rename()
     if (!AskUser(BKWLang.Get("VXReport name:"), name))
         return;
     m_name = name;
-    UpdateTreeLabel();
+    OnRenamed();
 }
 
 void VXReportDoc::MoveToCollection()

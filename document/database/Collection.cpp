@@ -47,6 +47,18 @@
 // accept a collection.
 IMPLEMENT_SERIAL(Collection, CObject, 0)
 
+void MarkJobOfCollectionChanged(const Collection* collection)
+{
+    if (collection)
+        collection->MarkJobChanged();
+}
+
+void Collection::MarkJobChanged() const
+{
+    if (m_owner)
+        m_owner->MarkJobChanged();
+}
+
 Collection::Collection()
     : m_oneDs(std::make_unique<BKWObArray<OneD>>()), m_branches(std::make_unique<BKWObArray<DatabaseBranchItem>>()),
       m_pictures(std::make_unique<CollectionPictures>()), m_datums(std::make_unique<CollectionGDTDatums>()),

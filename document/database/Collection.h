@@ -91,6 +91,8 @@ public:
     CStringArray& GetNoteLines() { return m_notes; }
 
     CollectionArray* GetCollectionArray() const { return m_owner; }
+    // Marks the job that holds this collection as changed (nothing while the collection has no job).
+    void MarkJobChanged() const;
     void SetCollectionArray(CollectionArray* owner) { m_owner = owner; }
     CollectionIndex GetIndex() const { return m_index; }
     void SetIndex(const CollectionIndex& index) { m_index = index; }

@@ -106,6 +106,7 @@ CollectionRef CollectionArray::AddCollection(Collection* collection)
     CollectionIndex index(int(Add(collection)));
     collection->SetCollectionArray(this);
     collection->SetIndex(index);
+    MarkJobChanged();
     return CollectionRef(index);
 }
 
@@ -185,6 +186,7 @@ bool CollectionArray::RenameCollection(const CollectionRef& collection, const CS
     renamed->SetName(name);
     for (unsigned long i = 0; i < GetSize(); ++i)
         BKWObArray<Collection>::GetAt(i)->RemapCollectionIndices(tables);
+    MarkJobChanged();
     return true;
 }
 
@@ -212,6 +214,7 @@ void CollectionArray::ChangeCollectionOrder(const CollectionRef& collection, int
     moved->SetIndex(CollectionIndex(neighbourIndex));
     neighbour->SetIndex(CollectionIndex(index));
     RemapCollectionIndices(tables);
+    MarkJobChanged();
 }
 
 Collection* CollectionArray::GetCollection(const CollectionRef& collection) const

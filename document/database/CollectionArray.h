@@ -49,6 +49,8 @@ public:
 
     void SetDocument(CTDoc* document) { m_document = document; }
     CTDoc* GetDocument() const { return m_document; }
+    // Marks the job as changed (nothing while the database has no job).
+    void MarkJobChanged() const;
 
     // The state of a new job: one collection "A", active, filed in the root collection folder.
     void CreateDefaultCollection();

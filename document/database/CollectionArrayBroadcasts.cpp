@@ -197,10 +197,17 @@ void CollectionArray::RemoveMeasurementsOf(const Target& point)
     }
 }
 
-// Broadcasts
+// Broadcasts: every one is a change to the job.
+
+void CollectionArray::MarkJobChanged() const
+{
+    if (m_document)
+        m_document->SetModifiedFlag(TRUE);
+}
 
 void CollectionArray::OnCollectionRemoved(const CollectionRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnCollectionRemoved(removed); });
     if (m_activeCollection.AdjustForRemovedCollection(removed) && GetSize() != 0)
         SetActiveCollection(GetAt(0)->GetRef());
@@ -210,6 +217,7 @@ void CollectionArray::OnCollectionRemoved(const CollectionRef& removed)
 
 void CollectionArray::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnInstrumentRemoved(removed); });
     if (m_document)
         m_document->OnInstrumentRemoved(removed);
@@ -217,6 +225,7 @@ void CollectionArray::OnInstrumentRemoved(const InstrumentRef& removed)
 
 void CollectionArray::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnInstrumentMoved(from, to); });
     if (m_document)
         m_document->OnInstrumentMoved(from, to);
@@ -224,6 +233,7 @@ void CollectionArray::OnInstrumentMoved(const InstrumentRef& from, const Instrum
 
 void CollectionArray::OnMeasurementRemoved(const MeasurementRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnMeasurementRemoved(removed); });
     if (m_document)
         m_document->OnMeasurementRemoved(removed);
@@ -231,6 +241,7 @@ void CollectionArray::OnMeasurementRemoved(const MeasurementRef& removed)
 
 void CollectionArray::OnBlobRemoved(const BlobRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnBlobRemoved(removed); });
     if (m_document)
         m_document->OnObjectRemoved(removed);
@@ -238,6 +249,7 @@ void CollectionArray::OnBlobRemoved(const BlobRef& removed)
 
 void CollectionArray::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnBlobMoved(from, to); });
     if (m_document)
         m_document->OnObjectMoved(from, to);
@@ -245,6 +257,7 @@ void CollectionArray::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 
 void CollectionArray::OnTargetRemoved(const TargetRemoval& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnTargetRemoved(removed); });
     if (m_document)
         m_document->OnTargetRemoved(removed);
@@ -252,6 +265,7 @@ void CollectionArray::OnTargetRemoved(const TargetRemoval& removed)
 
 void CollectionArray::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnTargetsSwapped(first, second); });
     if (m_document)
         m_document->OnTargetsReordered(first, second);
@@ -267,6 +281,7 @@ void CollectionArray::RemapCollectionIndices(MergeHelper& tables)
 
 void CollectionArray::NotifyBlobChanged(const BlobRef& changed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.NotifyBlobChanged(changed); });
     if (m_document)
         m_document->OnObjectChanged(changed);
@@ -274,41 +289,49 @@ void CollectionArray::NotifyBlobChanged(const BlobRef& changed)
 
 void CollectionArray::NotifyTargetChanged(const TargetRef& changed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.NotifyTargetChanged(changed); });
 }
 
 void CollectionArray::OnAnnotationRemoved(const AnnotationRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnAnnotationRemoved(removed); });
 }
 
 void CollectionArray::OnRelationshipRemoved(const RelationshipRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnRelationshipRemoved(removed); });
 }
 
 void CollectionArray::OnPictureRemoved(const PictureRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnPictureRemoved(removed); });
 }
 
 void CollectionArray::OnDatumRemoved(const DatumRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnDatumRemoved(removed); });
 }
 
 void CollectionArray::OnDatumsSwapped(const DatumRef& a, const DatumRef& b)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnDatumsSwapped(a, b); });
 }
 
 void CollectionArray::OnFeatureCheckRemoved(const FeatureCheckRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnFeatureCheckRemoved(removed); });
 }
 
 void CollectionArray::OnCalloutViewRemoved(const CalloutViewRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnCalloutViewRemoved(removed); });
     if (m_document)
         m_document->OnCalloutViewRemoved(removed);
@@ -316,11 +339,13 @@ void CollectionArray::OnCalloutViewRemoved(const CalloutViewRef& removed)
 
 void CollectionArray::OnVectorRemoved(const VectorRef& removed)
 {
+    MarkJobChanged();
     ForEachCollection(*this, [&](Collection& c) { c.OnVectorRemoved(removed); });
 }
 
 void CollectionArray::OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to)
 {
+    MarkJobChanged();
     if (m_document)
         m_document->OnCalloutViewMoved(from, to);
 }

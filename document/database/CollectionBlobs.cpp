@@ -23,13 +23,12 @@ BlobIndex CollectionBlobs::Add(Blob* object)
 {
     BlobIndex index = CollectionItemList::Add(object);
     object->GetLayerData().AddLayer(0, true);
-    if (!StringHelper::NameCompare(object->GetName(), "WORLD")) {
-        Collection* collection = GetCollection();
-        CollectionArray* database = collection ? collection->GetCollectionArray() : nullptr;
-        if (database && database->GetDocument())
-            database->GetDocument()->SetModifiedFlag(TRUE);
-    }
     return index;
+}
+
+bool CollectionBlobs::ChangesJobWhenAdded(const Blob& object) const
+{
+    return !StringHelper::NameCompare(object.GetName(), "WORLD");
 }
 
 bool CollectionBlobs::FindByName(const CString& name, BlobIndex& found, const CRuntimeClass* kind) const

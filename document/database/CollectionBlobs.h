@@ -94,4 +94,6 @@ protected:
         item.SetIndex(index);
     }
     CString GetItemName(const Blob& item) const override { return item.GetName(); }
+    // The world frame a new job creates is no change.
+    bool ChangesJobWhenAdded(const Blob& object) const override;
 };

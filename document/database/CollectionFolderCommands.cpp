@@ -117,6 +117,8 @@ void CollectionFolder::Rename()
             StringHelper::RemoveCharacters(name, kFolderNameForbidden);
         }
         m_strName = name;
+        OnRenamed();
+        return;
     }
     UpdateTreeLabel();
 }

@@ -8,17 +8,23 @@
 
 class Collection;
 
+// Marks the collection's job as changed; a list without a collection marks nothing.
+void MarkJobOfCollectionChanged(const Collection* collection);
+
 template <class T, class Index> class CollectionItemList : public CObject, public BKWObArray<T>
 {
 public:
     void SetCollection(Collection* collection) { m_collection = collection; }
     Collection* GetCollection() const { return m_collection; }
 
-    // Takes ownership, appends the item and gives it its place.
+    // Takes ownership, appends the item, gives it its place and marks the job changed (Attach and
+    // ChangesJobWhenAdded are the list's).
     Index Add(T* item)
     {
         Index index(int(BKWObArray<T>::Add(item)));
         Attach(*item, index);
+        if (ChangesJobWhenAdded(*item))
+            MarkJobOfCollectionChanged(m_collection);
         return index;
     }
     // Throws CInvalidArgException for an index outside the list.
@@ -50,6 +56,7 @@ public:
         T* item = GetAt(index);
         BKWObArray<T>::RemoveAt(Slot(index));
         RelinkItems();
+        MarkJobOfCollectionChanged(m_collection);
         return item;
     }
 
@@ -82,6 +89,8 @@ public:
     }
 
 protected:
+    // Whether adding the item is a change to the job; a list may exempt the items a new job starts with.
+    virtual bool ChangesJobWhenAdded(const T&) const { return true; }
     // Tells the item its owner list and its index.
     virtual void Attach(T& item, const Index& index) = 0;
     // The name that the list's search compares.
@@ -112,6 +121,7 @@ protected:
     {
         BKWObArray<T>::DeleteAt(Slot(index));
         RelinkItems();
+        MarkJobOfCollectionChanged(m_collection);
     }
 
     // Exchanges two items, gives each its new index and drops the list's tree nodes.
@@ -126,6 +136,7 @@ protected:
         Attach(*second, a);
         this->SetAt(Slot(a), second);
         RemoveTreeNodes();
+        MarkJobOfCollectionChanged(m_collection);
         return true;
     }
 

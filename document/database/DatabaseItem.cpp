@@ -57,6 +57,13 @@ void DatabaseItem::UpdateTreeLabel()
     UpdateQuickReports();
 }
 
+void DatabaseItem::OnRenamed()
+{
+    UpdateTreeLabel();
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->SetModifiedFlag(TRUE);
+}
+
 int DatabaseItem::InsertIntoTree(HTREEITEM)
 {
     return 0;

@@ -138,6 +138,8 @@ protected:
     // A copy has no tree node of its own yet.
     DatabaseItem(const DatabaseItem& other);
     DatabaseItem& operator=(const DatabaseItem& other);
+    // The operator gave the item a new name: its tree label follows and the current job is changed.
+    void OnRenamed();
 
     HTREEITEM m_treeItem = nullptr;
     CString m_reportName;

@@ -38,6 +38,7 @@ BOOL CTDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     SetUpNewJob();
+    SetModifiedFlag(FALSE); // what a new job starts with is no change
     NameClusterSessionJob();
     JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnPresetViewsChanged(); });
     return TRUE;

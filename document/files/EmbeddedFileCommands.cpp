@@ -93,7 +93,7 @@ void EmbeddedFile::Rename()
             return;
     }
     m_name = name;
-    UpdateTreeLabel();
+    OnRenamed();
 }
 
 void EmbeddedFile::AddNew()

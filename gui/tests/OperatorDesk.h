@@ -15,6 +15,8 @@
 #include "gui/GLView.h"
 #include "gui/tests/QtDriving.h"
 #include "instruments/Instrument.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -291,6 +293,48 @@ protected:
                   });
         Choose(ID_INSTRUMENT_ADD);
         Settle();
+    }
+
+    // When the program asks for a name: the field emptied and the name typed key by key, then Enter.
+    void TypeNameWhenAsked(const QString& name)
+    {
+        WhenShown([] { return ModalTitled(AfxGetAppName()) ? QApplication::activeModalWidget() : nullptr; },
+                  [name](QWidget& dialog) {
+                      auto* field = dialog.findChild<QLineEdit*>();
+                      if (!field)
+                          return static_cast<QDialog&>(dialog).reject();
+                      field->setFocus();
+                      QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "a");
+                      QApplication::sendEvent(field, &all);
+                      QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+                      QApplication::sendEvent(field, &erase);
+                      for (const QChar c : name) {
+                          QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                          QApplication::sendEvent(field, &key);
+                      }
+                      Pump(20);
+                      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                      QApplication::sendEvent(field, &enter);
+                  });
+    }
+
+    // A plan file of one step per catalogue command, in the home folder; the steps numbered in
+    // `breakpoints` have a breakpoint.
+    std::string SavePlan(const char* name, const std::vector<int>& commands, const std::vector<int>& breakpoints = {})
+    {
+        MPWrapper plan;
+        for (const int command : commands) {
+            int index = -1;
+            EXPECT_TRUE(plan.FindCommandById(command, index)) << command;
+            auto* step = new MPStep(&plan);
+            step->CreateArguments(index);
+            plan.AddStep(step);
+        }
+        for (const int step : breakpoints)
+            plan.GetStepAt(step)->m_breakpoint = 1;
+        const std::string path = home / name;
+        EXPECT_TRUE(plan.SaveToFile(path.c_str()));
+        return path;
     }
 
     Instrument* Tracker(unsigned long index = 0) const

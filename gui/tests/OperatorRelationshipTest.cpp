@@ -9,33 +9,7 @@
 
 namespace {
 
-using qtdriving::Pump;
-
-class OperatorRelationship : public operatordesk::OperatorDesk {
-protected:
-    // The question's field emptied and the name typed key by key, then Enter.
-    void TypeNameWhenAsked(const QString& name)
-    {
-        WhenShown([] { return ModalTitled(AfxGetAppName()) ? QApplication::activeModalWidget() : nullptr; },
-                  [name](QWidget& dialog) {
-                      auto* field = dialog.findChild<QLineEdit*>();
-                      if (!field)
-                          return static_cast<QDialog&>(dialog).reject();
-                      field->setFocus();
-                      QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "a");
-                      QApplication::sendEvent(field, &all);
-                      QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-                      QApplication::sendEvent(field, &erase);
-                      for (const QChar c : name) {
-                          QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-                          QApplication::sendEvent(field, &key);
-                      }
-                      Pump(20);
-                      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                      QApplication::sendEvent(field, &enter);
-                  });
-    }
-};
+using OperatorRelationship = operatordesk::OperatorDesk;
 
 } // namespace
 

@@ -5,8 +5,6 @@
 #include "gui/tests/OperatorDesk.h"
 #include "gui/tests/ScreenPixels.h"
 #include "plans/DMeasPlan.h"
-#include "plans/MPStep.h"
-#include "plans/MPWrapper.h"
 
 #include <QDockWidget>
 #include <QPushButton>
@@ -24,22 +22,6 @@ using screenpixels::ScreenDifference;
 class PlanRunPaint : public operatordesk::OperatorDesk
 {
 protected:
-    // Makes an integer, then a text: a plan that needs no instrument.
-    std::string SavePlan()
-    {
-        MPWrapper plan;
-        for (const int command : {1002, 1000}) {
-            int index = -1;
-            EXPECT_TRUE(plan.FindCommandById(command, index)) << command;
-            auto* step = new MPStep(&plan);
-            step->CreateArguments(index);
-            plan.AddStep(step);
-        }
-        const std::string path = home / "painted.mp";
-        EXPECT_TRUE(plan.SaveToFile(path.c_str()));
-        return path;
-    }
-
     // The shown dock that holds the button; null when none does.
     static QDockWidget* DockOf(QWidget* button)
     {
@@ -64,7 +46,7 @@ TEST_F(PlanRunPaint, TheRunBarIsPaintedBesideTheViewAndTheWindowRepaintsAfterThe
     ASSERT_TRUE(SettleUntil([&] { return window->isVisible() && ScreenDifference(*window->statusBar()) < 0.02; }))
         << "the window is on the screen before the run";
 
-    ChooseInFileDialog(SavePlan());
+    ChooseInFileDialog(SavePlan("painted.mp", {1002, 1000})); // an integer, then a text: no instrument
     Choose(ID_MP_RUN_FILE);
     MPWrapper* plan = app.GetCurrentMP();
     ASSERT_NE(plan, nullptr) << messages.join("|").toStdString();

@@ -1,6 +1,6 @@
 // The report bar's page of a point group, as the operator reads it at the bottom of the window: shown
-// when the group's node is clicked, and still shown with its rows on the screen after another object is
-// deleted from the job tree and after an undo to a restore point.
+// when the group's node is clicked, its grid filling the page, and still shown with its rows on the
+// screen after another object is deleted from the job tree and after an undo to a restore point.
 #include "document/database/CollectionBlobs.h"
 #include "gui/GridView.h"
 #include "gui/tests/OperatorDesk.h"
@@ -83,6 +83,8 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     gui::GridView* page = ShownPage();
     ASSERT_NE(page, nullptr) << "the group's page on the report bar";
     EXPECT_TRUE(OnTheScreen(*page));
+    // The grid fills its page but for the margins above and below it, whatever the bar's height.
+    EXPECT_NEAR(page->height(), page->parentWidget()->height() - 20, 2) << "the report's rows have the bar's room";
 
     ChooseFromNodeMenu(Node("Doomed"), ID_DELETE);
     ASSERT_EQ(Node("Doomed"), nullptr) << messages.join("|").toStdString();

@@ -100,12 +100,12 @@ TEST_F(ShapeDialogs, SpinningALengthAddsTheJobsIncrementAndRebuildsTheShape)
     EXPECT_NEAR(slice.GetVertex(slice.GetVertexCount() - 1).z, 8.0, 1e-9);
     EXPECT_TRUE(doc.IsModified());
 
-    // The pipe's dialog leaves the modified flag as it is.
+    // The pipe's dialog sets no flag of its own, yet its change to the pipe is a change to the job.
     Pipe& pipe = Add<Pipe>();
     auto& pipeDialog = Open<PipeDialog>(pipe);
     Notify(pipeDialog, IDC_SHAPE_SPIN4, 1); // "Theta (deg)": 360 - 10.0, the rotation increment
     EXPECT_EQ(pipe.m_sweep, 350.0);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.IsModified());
     UserActions::Close(dialog);
     UserActions::Close(pipeDialog);
 }

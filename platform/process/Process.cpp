@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <list>
 #include <mutex>
 #include <poll.h>
 #include <signal.h>
@@ -25,7 +26,8 @@ namespace platform
 namespace
 {
 
-// Programs whose Process object went away while they ran; reaped once they end.
+// Programs whose Process object went away while they ran, without an exit descriptor or away from
+// the loop thread; reaped by the next Start after they end.
 std::mutex g_orphanMutex;
 std::vector<pid_t> g_orphans;
 
@@ -57,7 +59,23 @@ int ExitCodeOf(int status)
     return -1;
 }
 
+// Programs whose Process object went away on the loop thread while they ran: watched until they end,
+// then reaped. Never destroyed: those still running when the program ends are left to run.
+std::list<Process>& WatchedOrphans()
+{
+    static auto* orphans = new std::list<Process>;
+    return *orphans;
+}
+
 } // namespace
+
+void Process::ReapAtItsEnd(Process orphan)
+{
+    std::list<Process>& orphans = WatchedOrphans();
+    orphans.push_back(std::move(orphan));
+    const auto watched = std::prev(orphans.end());
+    watched->NotifyExit([watched](int) { WatchedOrphans().erase(watched); });
+}
 
 Process::~Process()
 {
@@ -112,6 +130,8 @@ void Process::Release()
 {
     StopNotifying();
     if (m_pid > 0 && !Reap(false)) {
+        if (m_exitFd >= 0 && EventLoop::Get().IsLoopThread())
+            return ReapAtItsEnd(std::move(*this)); // takes the program and its descriptor
         std::lock_guard<std::mutex> lock(g_orphanMutex);
         g_orphans.push_back(m_pid);
     }

@@ -12,7 +12,8 @@ class Process
 {
 public:
     Process() = default;
-    // Leaves a running program running; it is reaped after its end by a later Start.
+    // Leaves a running program running; it is reaped after its end (by the event loop when it goes
+    // on the loop thread, else by a later Start).
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
@@ -49,6 +50,8 @@ public:
     static std::string FindProgram(const std::string& name);
 
 private:
+    // Watches a program whose Process went away on the loop until it ends, then reaps it.
+    static void ReapAtItsEnd(Process orphan);
     bool Reap(bool block);
     void Release();
     void StopNotifying();

@@ -24,6 +24,13 @@ std::string Tool(const char* name)
     EXPECT_FALSE(path.empty()) << name;
     return path;
 }
+
+// An ended child that nobody waited for stays in the process table as a zombie.
+bool Reaped(pid_t pid)
+{
+    return platform::EventLoop::Get().RunUntil(
+        [&] { return !std::filesystem::exists("/proc/" + std::to_string(pid)); }, 5s);
+}
 } // namespace
 
 TEST(Process, ArgumentsReachTheProgramUnsplit)
@@ -80,6 +87,20 @@ TEST(Process, TheLoopIsToldWhenItEnds)
     EXPECT_EQ(exitCode, 128 + SIGKILL);
 }
 
+// A program whose Process goes away while it runs (an interface program of a closed job or an ended
+// plan) is reaped as soon as it ends, with no later start to wait for.
+TEST(Process, AProgramLeftRunningIsReapedWhenItEnds)
+{
+    pid_t pid = -1;
+    {
+        Process sleeper;
+        ASSERT_TRUE(sleeper.Start(Tool("sleep"), {"0.2"}));
+        pid = sleeper.GetId();
+    }
+    EXPECT_TRUE(std::filesystem::exists("/proc/" + std::to_string(pid))) << "it runs on";
+    EXPECT_TRUE(Reaped(pid)) << "the program " << pid << " was not reaped";
+}
+
 TEST(Process, MissingProgramIsAnError)
 {
     Process missing;
@@ -116,8 +137,5 @@ TEST(ShellOpen, TheOpenerGetsTheFileAndIsReaped)
     std::getline(lines, argument);
     EXPECT_EQ(count, "1");
     EXPECT_EQ(argument, file);
-    // An ended child that nobody waited for stays in the process table as a zombie.
-    EXPECT_TRUE(platform::EventLoop::Get().RunUntil(
-        [&] { return !std::filesystem::exists("/proc/" + pid); }, 5s))
-        << "the opener " << pid << " was not reaped";
+    EXPECT_TRUE(Reaped(pid_t(std::stoi(pid)))) << "the opener " << pid << " was not reaped";
 }

@@ -35,6 +35,9 @@ public:
     const CString& GetTemplateFontFace() const { return m_fontFace; }
     int GetTemplateFontSize() const { return m_fontSize; }
     bool IsModal() const { return m_bModal; }
+    // A dialog that moves its own controls when it is resized keeps them at their rectangles on
+    // the desktop, instead of the desktop's arrangement.
+    virtual bool PlacesItsControls() const { return false; }
     // Whether EndDialog was called since the window was made, and with which code.
     bool HasEnded() const { return m_bEnded; }
     int GetEndResult() const { return m_nResult; }

@@ -63,7 +63,7 @@ void Wiggle::Rename()
     if (!AskUser(BKWLang.Get("Chart name:"), name))
         return;
     SetName(name);
-    UpdateTreeLabel();
+    OnRenamed();
     Redraw();
 }
 
