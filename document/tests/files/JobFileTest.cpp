@@ -367,16 +367,19 @@ TEST_F(JobFileTest, OpenJobFileIsLockedAgainstOtherWriters)
     EXPECT_TRUE(other.OnSaveDocument(path));
 }
 
-// A save killed halfway leaves "<job>.tmp" beside the job: opening the job removes it, unless
-// another program holds the job (its save may be under way).
+// A save killed halfway leaves "<job>.<8 hex digits>.tmp" beside the job: opening the job removes
+// it, unless another program holds the job (its save may be under way); other files stay.
 TEST_F(JobFileTest, AKilledSavesTemporaryFileGoesWhenTheJobIsOpened)
 {
     CTDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     const CString path = PathOf("job.dov");
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    const CString temporary = path + ".tmp";
+    const CString temporary = path + ".0a1b2c3d.tmp";
     WriteBytes(temporary, std::string(4096, 'x'));
+    const CString notes[] = {path + ".tmp", path + ".notes.tmp", path + ".0A1B2C3D.tmp", path + ".0a1b2c3d9.tmp"};
+    for (const CString& note : notes)
+        WriteBytes(note, "notes");
 
     {
         CTDoc reader;
@@ -388,6 +391,8 @@ TEST_F(JobFileTest, AKilledSavesTemporaryFileGoesWhenTheJobIsOpened)
     CTDoc opened;
     ASSERT_TRUE(opened.OnOpenDocument(path));
     EXPECT_FALSE(std::filesystem::exists(temporary.GetString()));
+    for (const CString& note : notes)
+        EXPECT_TRUE(std::filesystem::exists(note.GetString())) << note.GetString();
 }
 
 // Files that are no job files are refused as such, with no password asked: zeros (which read as a
@@ -452,7 +457,7 @@ TEST_F(JobFileTest, ATemporaryFileThatIsHeldIsASaveInProgress)
 {
     const CString path = PathOf("job.dov");
     WriteBytes(path, "job");
-    const CString temporary = path + ".tmp";
+    const CString temporary = path + ".ffff0000.tmp";
     WriteBytes(temporary, std::string(4096, 'x'));
     FileLock saving;
     ASSERT_TRUE(saving.Lock(temporary));
