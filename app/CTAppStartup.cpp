@@ -270,7 +270,8 @@ void CTApp::OpenClusterFile(VXCommandLine& commandLine)
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
     if (m_bExitWhenIdle) // every plan of the run, from the command line or the SDK server
-        headless_plan::TheStepLimit().Arm(int(GetProfileInt("Plans", "Headless Step Limit", 1000000)));
+        headless_plan::TheStepLimit().Arm(int(GetProfileInt("Plans", "Headless Step Limit", 1000000)),
+                                          int(GetProfileInt("Plans", "Headless Time Limit", 86400)));
     if (commandLine.m_bRunMP || commandLine.m_bRunEmbeddedMP) {
         QuickMP binding;
         if (commandLine.m_bRunMP) {

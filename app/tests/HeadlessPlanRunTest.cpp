@@ -339,8 +339,8 @@ TEST_F(HeadlessPlanRun, LoopsRunToTheirEndAndStandingRunsEndAsStopped)
 }
 
 
-// A plan that loops for ever ends at the settings' step limit and names the step that sent it back:
-// a jump to an earlier step, and a jump to the plan's own file.
+// A plan that loops for ever ends at the settings' step limit, or without one at its time limit, and
+// names the step that sent it back: a jump to an earlier step, and a jump to the plan's own file.
 TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -375,6 +375,17 @@ TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
             << Errors();
         EXPECT_NE(Errors().find("Veltrane: the plan is ended at its step limit."), std::string::npos) << Errors();
     }
+
+    // Without a step limit, the run's time ends it.
+    platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+    settings.WriteProfileInt("Plans", "Headless Step Limit", 0);
+    settings.WriteProfileInt("Plans", "Headless Time Limit", 1);
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "itself.mp") + "'"), headless_plan::kStepLimitReached) << Errors();
+    EXPECT_NE(Errors().find("The run reached its limit of 1 seconds (\"Headless Time Limit\" of [Plans] in the "
+                            "settings); step 1 (Jump To Other Measurement Plan) looped; it is ended."),
+              std::string::npos)
+        << Errors();
+    EXPECT_NE(Errors().find("Veltrane: the plan is ended at its time limit."), std::string::npos) << Errors();
 }
 
 // Another program holding the ports of the portal and the SDK server does not stop a headless plan run
