@@ -388,6 +388,26 @@ TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
     EXPECT_NE(Errors().find("Veltrane: the plan is ended at its time limit."), std::string::npos) << Errors();
 }
 
+// Settings outside their ranges are refused by name and their defaults used: the run goes on.
+TEST_F(HeadlessPlanRun, SettingsOutOfTheirRangesAreNamedAndTheirDefaultsUsed)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Plans", "Headless Step Limit", int(0xFFFFFFFFu));
+        settings.WriteProfileInt("Networking", "SDK Port", 0xFFFFF);
+    }
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 1002), 0, "7");
+    SavePlan(plan, plans / "plan.mp");
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "plan.mp") + "'"), headless_plan::kCompleted) << Errors();
+    for (const char* refused :
+         {"The setting \"Headless Step Limit\" of [Plans] holds 4294967295, outside 0 to 2147483647: its default "
+          "1000000 is used.",
+          "The setting \"SDK Port\" of [Networking] holds 1048575, outside 0 to 65535: its default 902 is used."})
+        EXPECT_NE(Errors().find(refused), std::string::npos) << refused << "\n" << Errors();
+}
+
 // Another program holding the ports of the portal and the SDK server does not stop a headless plan run
 // on its job: the servers say they cannot listen, the job opens and the plan runs to its end.
 TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
