@@ -60,7 +60,7 @@ constexpr const char* kServer = "Portal";
 
 // The most one peer's geometry packets may make in a run of the program.
 constexpr std::size_t kMaxPeerObjects = 10'000;
-constexpr std::size_t kMaxPeerPoints = 2'000'000;
+constexpr std::size_t kMaxPeerPoints = 1'000'000;
 constexpr std::size_t kMaxPeerTextBytes = std::size_t(16) << 20;
 
 std::size_t TextBytes(const CStringArray& lines)
