@@ -482,10 +482,11 @@ TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
     for (const auto& [code, errors] : RunProgramsAtOnce({arguments, arguments})) {
         EXPECT_EQ(errors.find("Unable to read"), std::string::npos) << errors;
         EXPECT_NE(code, 124) << errors;
-        if (code != headless_plan::kCompleted)
+        if (code != headless_plan::kCompleted) {
             EXPECT_NE(errors.find("Unable to write \"" + job + "\".\nThe file is open in another program."),
                       std::string::npos)
                 << code << "\n" << errors;
+        }
     }
     EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
     platform::ScriptedUiHost host;

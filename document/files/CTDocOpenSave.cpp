@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <new>
 #include <initializer_list>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "document/files/BackupWrapper.h"
 #include "document/files/FileLock.h"
 #include "document/files/JobFileVersion.h"
+#include "document/files/MemoryAllowed.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -110,6 +112,9 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
         return FALSE; // the reader has told the operator why
     } catch (const CException& e) {
         AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
+        return FALSE;
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + DescribeJobOutOfMemory(), MB_OK | MB_ICONERROR);
         return FALSE;
     } catch (const std::exception& e) {
         AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.what(), MB_OK | MB_ICONERROR);
