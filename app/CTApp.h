@@ -99,8 +99,10 @@ public:
     void EnsureDirectories();
     // Tells the operator about a damaged settings file that was set aside, a settings file that could
     // not be read or written, and a settings lock another program holds; false when the run must end
-    // for that lock (headless runs).
+    // for that lock (headless runs); also the refused values of ReportRefusedSettings.
     bool ReportSettingsFile();
+    // Names each setting whose stored value was refused as out of its range (its default is used).
+    void ReportRefusedSettings();
     void ResetProfUIState();
     void SetUITheme(int theme);
     int GetUITheme() const { return m_nUITheme; }

@@ -10,13 +10,28 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/UiHost.h"
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace
 {
 
-// Whether this program may write the file: it is a regular file (opening a FIFO for writing waits
-// for a reader), is not read-only, opens for writing and no other program holds the job lock on it
-// (the open job's own lock does not count).
-bool IsWritableHere(const CString& path)
+// Why the job cannot be saved in place though it is not read-only: the file or its folder refuses
+// writing (a read-only file system, no permission); empty when both take it.
+CString WhyUnwritable(const CString& path)
+{
+    const std::string file = path.str();
+    const std::size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+    for (const std::string& place : {file, folder})
+        if (::access(place.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES || errno == EPERM))
+            return std::strerror(errno);
+    return "";
+}
+
+// Whether the file opens for writing: a regular file (opening a FIFO for writing waits for a reader).
+bool OpensForWriting(const CString& path)
 {
     if (!platform::IsRegularFile(path))
         return false;
@@ -24,9 +39,7 @@ bool IsWritableHere(const CString& path)
     if (!probe.Open(path, CFile::modeWrite | CFile::modeNoTruncate))
         return false;
     probe.Close();
-    const CTDoc* open = GetCurrentDoc();
-    const bool ours = open && open->m_pFileLock && open->m_pFileLock->GetPath() == path;
-    return ours || !FileLock::IsLockedElsewhere(path);
+    return true;
 }
 
 // A path whose attributes cannot be read counts as read-only.
@@ -37,17 +50,31 @@ bool IsReadOnlyFile(const CString& path)
 
 } // namespace
 
+// The job's lock is taken as it is read, so that of two programs opening one job at once, neither
+// takes it for its own.
 CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
 {
     const CString opened(path);
-    const bool writable = IsWritableHere(opened);
+    const bool writable = OpensForWriting(opened);
     auto* job = dynamic_cast<CTDoc*>(CWinApp::OpenDocumentFile(path));
     if (!job)
         return nullptr;
     m_pBackups->ClearRestorePoints(); // the list belongs to the job that was open
 
     const bool readOnly = IsReadOnlyFile(opened);
-    const bool inUse = !writable && !readOnly;
+    const CString unwritable = readOnly ? CString() : WhyUnwritable(opened);
+    const bool inUse = !readOnly && unwritable.IsEmpty() &&
+                       (!writable || !job->m_pFileLock->IsLocked() || job->m_pFileLock->IsSharedWithOthers());
+    if (!unwritable.IsEmpty()) {
+        CString text;
+        text.Format("%s (%s).", BKWLang.Get("The folder of the job cannot be written").GetString(),
+                    unwritable.GetString());
+        job->AddLogEntry(text, LogEntry::eOperation);
+        CString message;
+        message.Format("%s\n%s %s", opened, text, BKWLang.Get("The job keeps its name: saving it fails until it is "
+                                                             "saved elsewhere."));
+        AfxMessageBox(message, MB_OK | MB_ICONWARNING);
+    }
     if (readOnly || inUse) {
         const CString renamed = MakeRenamedJobPath(CTime::GetCurrentTime());
         job->SetPathName(renamed);

@@ -93,13 +93,14 @@ void CTApp::ReadSettings()
     m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
     m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
     m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 0) != 0;
-    m_nSdkPort = GetProfileInt("Networking", "SDK Port", 902);
-    m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901);
-    m_nRemoteMonitorPort = GetProfileInt("Networking", "Remote Monitor Port", 800);
-    m_nRemoteViewPort = GetProfileInt("Networking", "Remote View Port", 802);
+    // Port 0: any free port.
+    m_nSdkPort = GetProfileInt("Networking", "SDK Port", 902u, 0u, 65535u);
+    m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901u, 0u, 65535u);
+    m_nRemoteMonitorPort = GetProfileInt("Networking", "Remote Monitor Port", 800u, 0u, 65535u);
+    m_nRemoteViewPort = GetProfileInt("Networking", "Remote View Port", 802u, 0u, 65535u);
     m_nRemoteViewIdleSeconds =
         GetProfileInt("Networking", "Remote View Idle Seconds", UINT(RemoteDialogServerWrapper::kDefaultIdleTimeout.count()));
-    m_nBrowsePort = GetProfileInt("Networking", "Browse Port", int(CBrowseableDevice::kDefaultBrowsePort));
+    m_nBrowsePort = GetProfileInt("Networking", "Browse Port", UINT(CBrowseableDevice::kDefaultBrowsePort), 0u, 65535u);
     m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
     m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");
     m_parallelProcessing.ReadSettings();
@@ -138,6 +139,13 @@ void CTApp::WriteSettings()
     store->EndBatch();
 }
 
+void CTApp::ReportRefusedSettings()
+{
+    if (platform::SettingsStore* store = GetSettingsStore())
+        if (const CString refused = store->TakeRangeNotices(); !refused.IsEmpty())
+            AfxMessageBox(refused, MB_OK | MB_ICONWARNING);
+}
+
 bool CTApp::ReportSettingsFile()
 {
     platform::SettingsStore* store = GetSettingsStore();
@@ -149,6 +157,7 @@ bool CTApp::ReportSettingsFile()
         AfxMessageBox("The settings file cannot be read; the settings start from their defaults.\n" +
                           m_strSettingsLoadProblems,
                       MB_OK | MB_ICONWARNING);
+    ReportRefusedSettings();
     if (const CString problem = store->GetWriteProblem(); !problem.IsEmpty())
         AfxMessageBox("The settings file cannot be written; settings changed in this run are not saved.\n" + problem,
                       MB_OK | MB_ICONWARNING);

@@ -28,6 +28,7 @@
 #include "res/resource.h"
 #include "view/selection/SelectionPrompts.h"
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -269,8 +270,11 @@ void CTApp::OpenClusterFile(VXCommandLine& commandLine)
 
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
-    if (m_bExitWhenIdle) // every plan of the run, from the command line or the SDK server
-        headless_plan::TheStepLimit().Arm(int(GetProfileInt("Plans", "Headless Step Limit", 1000000)));
+    if (m_bExitWhenIdle) { // every plan of the run, from the command line or the SDK server
+        headless_plan::TheStepLimit().Arm(GetProfileInt("Plans", "Headless Step Limit", 1000000u, 0u, UINT(INT_MAX)),
+                                          GetProfileInt("Plans", "Headless Time Limit", 86400u, 0u, UINT(INT_MAX)));
+        ReportRefusedSettings();
+    }
     if (commandLine.m_bRunMP || commandLine.m_bRunEmbeddedMP) {
         QuickMP binding;
         if (commandLine.m_bRunMP) {

@@ -17,7 +17,8 @@ int ExitCode(CTApp& app, bool started, std::ostream& out)
         return kNotStarted;
     }
     if (TheStepLimit().IsReached()) {
-        out << "Veltrane: the plan is ended at its step limit.\n";
+        out << "Veltrane: the plan is ended at its " << (TheStepLimit().IsTimeReached() ? "time" : "step")
+            << " limit.\n";
         if (MPWrapper* active = app.GetActiveMP())
             active->EndAllRuns();
         return kStepLimitReached;
@@ -48,15 +49,17 @@ int ExitCode(CTApp& app, bool started, std::ostream& out)
     return kStopped;
 }
 
-void StepLimit::Arm(long long limit)
+void StepLimit::Arm(long long limit, long long seconds)
 {
     *this = StepLimit();
     m_limit = limit;
+    m_seconds = seconds;
+    m_start = std::chrono::steady_clock::now();
 }
 
 bool StepLimit::Count(const MPWrapper& plan, int step)
 {
-    if (m_limit <= 0)
+    if (m_limit <= 0 && m_seconds <= 0)
         return true;
     const MPStep* current = plan.GetStepAt(step);
     std::ostringstream name;
@@ -67,7 +70,10 @@ bool StepLimit::Count(const MPWrapper& plan, int step)
     m_lastPlan = &plan;
     m_lastStep = step;
     m_lastName = name.str();
-    if (++m_count <= m_limit && !m_reached)
+    const bool stepsLeft = m_limit <= 0 || ++m_count <= m_limit;
+    m_timeReached = m_timeReached || (m_seconds > 0 && std::chrono::steady_clock::now() - m_start >
+                                                           std::chrono::seconds(m_seconds));
+    if (stepsLeft && !m_timeReached && !m_reached)
         return true;
     if (m_looped.empty())
         m_looped = name.str();
@@ -78,8 +84,13 @@ bool StepLimit::Count(const MPWrapper& plan, int step)
 std::string StepLimit::Message() const
 {
     std::ostringstream message;
-    message << "The run reached its limit of " << m_limit
-            << " steps (\"Headless Step Limit\" of [Plans] in the settings); " << m_looped << " looped; it is ended.";
+    if (m_timeReached)
+        message << "The run reached its limit of " << m_seconds
+                << " seconds (\"Headless Time Limit\" of [Plans] in the settings); ";
+    else
+        message << "The run reached its limit of " << m_limit << " steps (\"Headless Step Limit\" of [Plans] in the "
+                                                                 "settings); ";
+    message << m_looped << " looped; it is ended.";
     return message.str();
 }
 

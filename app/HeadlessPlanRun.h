@@ -2,6 +2,7 @@
 // The end of a headless run that ran a plan from the command line (/MP, /MPE): once the plan has
 // ended, or stopped where only an operator could carry it on, the program ends with an exit code
 // that says how it went.
+#include <chrono>
 #include <iosfwd>
 #include <string>
 
@@ -15,25 +16,31 @@ constexpr int kCompleted = 0;             // past its last step, every step succ
 constexpr int kCompletedWithFailures = 3; // past its last step, some step failed or succeeded in part
 constexpr int kStopped = 4;               // stopped before its end (halted, breakpoint, ended early)
 constexpr int kNotStarted = 5;            // the plan could not be opened or found
-constexpr int kStepLimitReached = 6;      // ran the settings' most steps (a plan that loops)
+constexpr int kStepLimitReached = 6;      // ran the settings' most steps or time (a plan that loops)
 
-// The steps a headless run may execute, over every plan it runs, before it is stopped as a loop.
+// The steps a headless run may execute, over every plan it runs, and the time it may take, before it
+// is stopped as a loop.
 class StepLimit
 {
 public:
-    // limit <= 0: no limit.
-    void Arm(long long limit);
+    // limit, seconds <= 0: no limit of steps, of time. The time counts from here.
+    void Arm(long long limit, long long seconds);
     // Counts the step of the plan about to run: false, with the step that looped remembered, once the
-    // limit is spent.
+    // steps or the time are spent.
     bool Count(const MPWrapper& plan, int step);
     bool IsReached() const { return m_reached; }
+    // Whether the time, not the steps, ran out.
+    bool IsTimeReached() const { return m_timeReached; }
     // The message that says the limit and the step that looped.
     std::string Message() const;
 
 private:
     long long m_limit = 0;
     long long m_count = 0;
+    long long m_seconds = 0;
+    std::chrono::steady_clock::time_point m_start;
     bool m_reached = false;
+    bool m_timeReached = false;
     const MPWrapper* m_lastPlan = nullptr; // compared only: it may be gone
     int m_lastStep = -1;
     std::string m_lastName;

@@ -192,6 +192,7 @@ void Instrument::CloseInterfaceLink()
 void Instrument::OnInterfaceDisconnected()
 {
     m_readingArrived = 0;
+    GetResponseWrapper().OnLinkDropped();
     m_trap->StopTrapping();
     UpdateTreeLabel();
     if (CTDoc* document = GetDocument())

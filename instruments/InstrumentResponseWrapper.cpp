@@ -5,6 +5,7 @@
 #include "olmarek/StopNow.h"
 #include "platform/loop/EventLoop.h"
 
+#include <algorithm>
 #include <chrono>
 
 IMPLEMENT_DYNAMIC(InstrumentResponseWrapper, CObject)
@@ -29,28 +30,43 @@ bool InstrumentResponseWrapper::OnResult(const MPResult& result)
     return true;
 }
 
-// Pumps the loop until the answer came (true), the time-out passed or the operator stopped (false).
+// Pumps the loop until the answer came (true), the time-out passed, the request was given up after
+// its link dropped or the operator stopped (false). The loop is looked at now and then, as a drop or a
+// program that ends sends nothing more.
 bool InstrumentResponseWrapper::WaitUntilAnswered(const OpenRequest& request, bool bounded,
                                                   const std::function<bool()>& programRuns)
 {
     platform::EventLoop& loop = platform::EventLoop::Get();
+    constexpr std::chrono::milliseconds kLook(200);
     if (bounded) {
-        auto limit = std::chrono::milliseconds(static_cast<long long>(m_instrument.GetResponseTimeout() * 1000.0));
-        loop.RunUntil([&request] { return request.answered; }, limit);
+        const auto end = std::chrono::steady_clock::now() +
+                         std::chrono::milliseconds(static_cast<long long>(m_instrument.GetResponseTimeout() * 1000.0));
+        const auto done = [&request] { return request.answered || request.IsGivenUp(); };
+        for (auto now = std::chrono::steady_clock::now(); !done() && now < end; now = std::chrono::steady_clock::now())
+            loop.RunUntil(done, std::min(kLook, std::chrono::duration_cast<std::chrono::milliseconds>(end - now)));
         return request.answered;
     }
     BKWProgress progress("Waiting for Instrument Response");
-    const auto done = [&] { return request.answered || StopNow || (programRuns && !programRuns()); };
-    // A program that ends sends nothing: look again now and then.
-    while (!loop.RunUntil(done, std::chrono::milliseconds(200))) {
+    const auto done = [&] {
+        return request.answered || request.IsGivenUp() || StopNow || (programRuns && !programRuns());
+    };
+    while (!loop.RunUntil(done, kLook)) {
     }
     return request.answered;
+}
+
+void InstrumentResponseWrapper::OnLinkDropped()
+{
+    const auto givenUp = std::chrono::steady_clock::now() + kAnswerAfterDrop;
+    for (OpenRequest* request : m_open)
+        if (!request->givenUpAt)
+            request->givenUpAt = givenUp;
 }
 
 bool InstrumentResponseWrapper::Wait(const MPResult& announcement, bool bounded,
                                      const std::function<bool()>& programRuns)
 {
-    OpenRequest request{announcement, false, MPResult()};
+    OpenRequest request{announcement, false, MPResult(), std::nullopt};
     m_open.push_back(&request);
     const bool answered = WaitUntilAnswered(request, bounded, programRuns);
     std::erase(m_open, &request);

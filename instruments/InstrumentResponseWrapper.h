@@ -5,7 +5,9 @@
 // whose id the answer carries. Requests may nest; one wrapper per instrument.
 #include "olmarek/packets/MPResult.h"
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Instrument;
@@ -29,6 +31,10 @@ public:
     bool WaitForReady(const MPResult& announcement, const std::function<bool()>& programRuns);
 
     bool IsWaiting() const { return !m_open.empty(); }
+    // The link dropped: its answers may be lost with it. Each open request waits at most
+    // kAnswerAfterDrop more, for an answer on a new link; then it fails as on a time-out.
+    void OnLinkDropped();
+    static constexpr std::chrono::seconds kAnswerAfterDrop{5};
     // The answer of the last request whose wait ended with one.
     const MPResult& GetAnswer() const { return m_answer; }
     double GetWaitMode() const { return m_waitMode; }
@@ -39,6 +45,8 @@ private:
         MPResult announcement;
         bool answered = false;
         MPResult answer;
+        std::optional<std::chrono::steady_clock::time_point> givenUpAt; // set when its link dropped
+        bool IsGivenUp() const { return givenUpAt && std::chrono::steady_clock::now() >= *givenUpAt; }
     };
     // Opens the request, waits, closes it; true when it was answered.
     bool Wait(const MPResult& announcement, bool bounded, const std::function<bool()>& programRuns = {});

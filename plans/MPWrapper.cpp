@@ -62,8 +62,9 @@ void MPWrapper::DeleteAllSteps()
 
 void MPWrapper::DeleteCatalog()
 {
-    m_catalog.clear();
-    m_catalogImages.reset();
+    m_catalog.reset();
+    m_ownCatalog = nullptr;
+    m_commandTreeHandles.clear();
 }
 
 int MPWrapper::AddStep(MPStep* step)

@@ -6,6 +6,7 @@
 #include "plans/MPPendingFile.h"
 #include "plans/MPStep.h"
 #include "plans/PlanEnd.h"
+#include "plans/catalogue/PlanCatalog.h"
 #include "plans/variables/MPVariable.h"
 #include "platform/core/CString.h"
 #include "platform/ui/WinMessages.h"
@@ -87,9 +88,7 @@ public:
     bool HasParent() const { return m_parent != nullptr; }
     void OpenStepDocument(int stepIndex);
 
-    // Catalogue.
-    void BuildCatalogFirst();
-    void BuildCatalogSecond();
+    // Catalogue: the program's shared one; a plan that changes its own gets a copy of its own first.
     int AddCommand(int id, const CString& name, int icon, int command, int parent, int version);
     // Adds an argument descriptor to the command at a node index (from AddCommand); false for none.
     bool AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
@@ -103,7 +102,7 @@ public:
     // The catalogue image of a command (the editor's step icon); 0 for an id the catalogue lacks.
     int GetCommandImageIndex(int id) const;
     // The icons of the catalogue's nodes, each icon once; null before the catalogue is built.
-    CImageList* GetCatalogImages() const { return m_catalogImages.get(); }
+    CImageList* GetCatalogImages() const { return m_catalog ? m_catalog->GetImages() : nullptr; }
     // Steps of these commands keep the arguments they were saved with, whatever their version.
     static bool KeepsSavedArguments(int commandId) { return commandId == 10010 || commandId == 10020; }
     // Whether the step was made for a later version of its command than this program knows: its
@@ -113,8 +112,10 @@ public:
     // document, every category a heading and every command a sub-heading with a table of its
     // arguments (MPWrapperFunctionDocumentation.cpp). The plan is cleared.
     void WriteFunctionDocumentation();
-    int GetCatalogSize() const { return int(m_catalog.size()); }
-    const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
+    int GetCatalogSize() const { return int(CatalogNodes().size()); }
+    const MPFunctTreeItem& GetCatalogNode(int index) const { return *CatalogNodes().at(size_t(index)); }
+    // The item of the node in the tree the plan last filled; null when it shows none.
+    void* GetCommandTreeHandle(int index) const;
     // The language's translation of a command or category name, else the name (MPWrapperCommandTree.cpp).
     CString TranslateCommandName(const CString& name) const;
     void ClearCommandTreeHandles();
@@ -326,13 +327,16 @@ private:
     // The step's result arrived: its pending file is embedded under its argument's value (when that still
     // names an embedded file) and removed.
     void FinishPendingFile(MPStep& step);
-    // The catalogue image of an icon resource: its place in the image list, added when new.
-    int CatalogImageOf(int icon);
+    const std::vector<std::unique_ptr<MPFunctTreeItem>>& CatalogNodes() const;
+    // The plan's catalogue made its own, for a change.
+    PlanCatalog& OwnCatalog();
+    void SetCommandTreeHandle(size_t index, void* handle);
 
     DMeasPlan* m_runPanel = nullptr;
     DMPEditor* m_editor = nullptr;
-    std::vector<std::unique_ptr<MPFunctTreeItem>> m_catalog;
-    std::unique_ptr<CImageList> m_catalogImages;
+    std::shared_ptr<const PlanCatalog> m_catalog;
+    PlanCatalog* m_ownCatalog = nullptr; // m_catalog, when it is the plan's own
+    std::vector<void*> m_commandTreeHandles;
     VXSdkInterface* m_sdk = nullptr;
     EmbeddedFile* m_embeddedSource = nullptr;
     MPVariableMap m_variables;

@@ -4,11 +4,8 @@
 #include "document/ProgramServices.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/StringHelper.h"
-#include "plans/catalogue/CatalogContents.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
-#include "platform/ui/CImageList.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,99 +20,56 @@ bool CustomerOperations()
     return value && std::strcmp(value, "1") == 0;
 }
 
+bool QolaOperations(const CTDoc* document)
+{
+    return document && document->m_nSpecialMPMode && document->m_strSpecialMPKeyword == "QOLA";
+}
+
 } // namespace
 
 void MPWrapper::BuildCatalog()
 {
-    BuildCatalogFirst();
-    BuildCatalogSecond();
-}
-
-void MPWrapper::BuildCatalogFirst()
-{
-    CatalogBuilder catalog(*this);
-    AddCatalogFileOperations(catalog);
-    AddCatalogMPSubroutines(catalog);
-    AddCatalogViewControl(catalog);
-    AddCatalogConstructionOperations(catalog);
-    AddCatalogAnalysisOperations(catalog);
-    AddCatalogReportingOperations(catalog);
-    AddCatalogExcelDirectConnect(catalog);
-    AddCatalogMSOfficeReportingOperations(catalog);
-}
-
-void MPWrapper::BuildCatalogSecond()
-{
-    CatalogBuilder catalog(*this);
-    AddCatalogProcessFlowOperations(catalog);
-    AddCatalogScalarMathOperations(catalog);
-    AddCatalogVectorMathOperations(catalog);
-    AddCatalogInstrumentOperations(catalog);
-    AddCatalogCloudViewerOperations(catalog);
-    AddCatalogVariables(catalog);
-    AddCatalogUtilityOperations(catalog);
-    if (CustomerOperations())
-        AddCatalogWYXCustomOperations(catalog);
     const CTDoc* document = GetCurrentDoc();
-    if (document && document->m_nSpecialMPMode && document->m_strSpecialMPKeyword == "QOLA")
-        AddCatalogQOLASpecificOperations(catalog);
+    m_catalog = PlanCatalog::Shared(CustomerOperations(), QolaOperations(document));
+    m_ownCatalog = nullptr;
 }
 
-int MPWrapper::CatalogImageOf(int icon)
+const std::vector<std::unique_ptr<MPFunctTreeItem>>& MPWrapper::CatalogNodes() const
 {
-    if (!m_catalogImages) {
-        m_catalogImages = std::make_unique<CImageList>();
-        m_catalogImages->Create(16, 16, ILC_COLOR8 | ILC_MASK, 16, 8);
+    static const std::vector<std::unique_ptr<MPFunctTreeItem>> none;
+    return m_catalog ? m_catalog->GetNodes() : none;
+}
+
+PlanCatalog& MPWrapper::OwnCatalog()
+{
+    if (!m_ownCatalog) {
+        std::shared_ptr<PlanCatalog> own = m_catalog ? PlanCatalog::Build(CustomerOperations(),
+                                                                          QolaOperations(GetCurrentDoc()))
+                                                     : std::make_shared<PlanCatalog>();
+        m_ownCatalog = own.get();
+        m_catalog = std::move(own);
     }
-    void* handle = reinterpret_cast<void*>(static_cast<std::uintptr_t>(icon));
-    for (int i = 0; i < m_catalogImages->GetImageCount(); ++i) {
-        if (m_catalogImages->GetSource(i)->icon == handle)
-            return i;
-    }
-    return m_catalogImages->Add(handle);
+    return *m_ownCatalog;
 }
 
 int MPWrapper::AddCommand(int id, const CString& name, int icon, int command, int parent, int version)
 {
-    auto node = std::make_unique<MPFunctTreeItem>();
-    node->m_id = id;
-    node->m_name = name;
-    node->m_icon = icon;
-    node->m_image = CatalogImageOf(icon);
-    node->m_command = command;
-    node->m_parent = parent;
-    node->m_version = version;
-    m_catalog.push_back(std::move(node));
-    return int(m_catalog.size()) - 1;
+    return OwnCatalog().AddCommand(id, name, icon, command, parent, version);
 }
 
 bool MPWrapper::AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
 {
-    std::unique_ptr<MPArgReturn> owned(defaultValue);
-    if (node < 0 || size_t(node) >= m_catalog.size() || !m_catalog[size_t(node)]->m_command)
-        return false;
-    auto descriptor = std::make_unique<ArgDescriptor>();
-    descriptor->m_typeCode = typeCode;
-    descriptor->m_label = label;
-    descriptor->m_output = output;
-    descriptor->m_default = std::move(owned);
-    m_catalog[size_t(node)]->m_descriptors.push_back(std::move(descriptor));
-    return true;
+    return OwnCatalog().AddArgument(node, typeCode, label, output, defaultValue);
 }
 
 void MPWrapper::HideCommand(int id)
 {
-    for (auto& node : m_catalog) {
-        if (node->m_id == id) {
-            node->m_hidden = 1;
-            return;
-        }
-    }
+    OwnCatalog().HideCommand(id);
 }
 
 bool MPWrapper::IsOldStyleCommand(int id) const
 {
-    for (const auto& node : m_catalog) {
+    for (const auto& node : CatalogNodes()) {
         if (node->m_id == id)
             return node->m_hidden != 0;
     }
@@ -124,8 +78,8 @@ bool MPWrapper::IsOldStyleCommand(int id) const
 
 bool MPWrapper::FindCommandById(int id, int& index) const
 {
-    for (size_t i = 0; i < m_catalog.size(); ++i) {
-        const MPFunctTreeItem& node = *m_catalog[i];
+    for (size_t i = 0; i < CatalogNodes().size(); ++i) {
+        const MPFunctTreeItem& node = *CatalogNodes()[i];
         if (!node.m_hidden && node.IsCommand() && node.m_id == id) {
             index = int(i);
             return true;
@@ -137,8 +91,8 @@ bool MPWrapper::FindCommandById(int id, int& index) const
 
 bool MPWrapper::FindCommandByName(const CString& name, int& index) const
 {
-    for (size_t i = 0; i < m_catalog.size(); ++i) {
-        const MPFunctTreeItem& node = *m_catalog[i];
+    for (size_t i = 0; i < CatalogNodes().size(); ++i) {
+        const MPFunctTreeItem& node = *CatalogNodes()[i];
         if (!node.m_hidden && node.IsCommand() && StringHelper::NameCompare(node.m_name, name)) {
             index = int(i);
             return true;
@@ -150,7 +104,7 @@ bool MPWrapper::FindCommandByName(const CString& name, int& index) const
 
 int MPWrapper::GetCommandVersion(int id) const
 {
-    for (const auto& node : m_catalog) {
+    for (const auto& node : CatalogNodes()) {
         if (node->m_id == id && node->IsCommand())
             return node->m_version;
     }
@@ -159,7 +113,7 @@ int MPWrapper::GetCommandVersion(int id) const
 
 int MPWrapper::GetCommandImageIndex(int id) const
 {
-    for (const auto& node : m_catalog) {
+    for (const auto& node : CatalogNodes()) {
         if (node->m_id == id)
             return node->m_image;
     }

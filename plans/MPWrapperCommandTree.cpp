@@ -14,8 +14,18 @@ CString MPWrapper::TranslateCommandName(const CString& name) const
 
 void MPWrapper::ClearCommandTreeHandles()
 {
-    for (auto& node : m_catalog)
-        node->m_treeHandle = nullptr;
+    m_commandTreeHandles.assign(CatalogNodes().size(), nullptr);
+}
+
+void* MPWrapper::GetCommandTreeHandle(int index) const
+{
+    return size_t(index) < m_commandTreeHandles.size() ? m_commandTreeHandles[size_t(index)] : nullptr;
+}
+
+void MPWrapper::SetCommandTreeHandle(size_t index, void* handle)
+{
+    if (index < m_commandTreeHandles.size())
+        m_commandTreeHandles[index] = handle;
 }
 
 void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
@@ -27,11 +37,12 @@ void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
 void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
 {
     tree.DeleteAllItems();
-    tree.SetImageList(m_catalogImages.get(), TVSIL_NORMAL);
+    tree.SetImageList(GetCatalogImages(), TVSIL_NORMAL);
     // Handles of an earlier fill name deleted items.
     ClearCommandTreeHandles();
-    for (size_t i = 0; i < m_catalog.size(); ++i) {
-        MPFunctTreeItem& node = *m_catalog[i];
+    const auto& nodes = CatalogNodes();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const MPFunctTreeItem& node = *nodes[i];
         if (node.m_hidden)
             continue;
         const CString text = TranslateCommandName(node.m_name);
@@ -40,13 +51,13 @@ void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
         HTREEITEM parent = TVI_ROOT;
         if (node.m_parent >= 0) {
             // A parent comes before its children; the children of a hidden category stay hidden.
-            if (size_t(node.m_parent) >= i || !m_catalog[size_t(node.m_parent)]->m_treeHandle)
+            if (size_t(node.m_parent) >= i || !GetCommandTreeHandle(node.m_parent))
                 continue;
-            parent = static_cast<HTREEITEM>(m_catalog[size_t(node.m_parent)]->m_treeHandle);
+            parent = static_cast<HTREEITEM>(GetCommandTreeHandle(node.m_parent));
         }
         HTREEITEM item = tree.InsertItem(text, node.m_image, node.m_image, parent);
         tree.SetItemData(item, DWORD_PTR(i));
-        node.m_treeHandle = item;
+        SetCommandTreeHandle(i, item);
     }
     if (!filter.IsEmpty())
         PruneCommandTree(tree, TVI_ROOT);
@@ -64,9 +75,9 @@ bool MPWrapper::PruneCommandTree(CTreeCtrl& tree, HTREEITEM item)
     if (item == TVI_ROOT)
         return true;
     const size_t index = size_t(tree.GetItemData(item));
-    if (index < m_catalog.size() && !m_catalog[index]->IsCommand() && !tree.GetChildItem(item)) {
+    if (index < CatalogNodes().size() && !CatalogNodes()[index]->IsCommand() && !tree.GetChildItem(item)) {
         tree.DeleteItem(item);
-        m_catalog[index]->m_treeHandle = nullptr;
+        SetCommandTreeHandle(index, nullptr);
     }
     return true;
 }

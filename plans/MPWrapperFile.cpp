@@ -20,6 +20,7 @@
 #include <ctime>
 #include <exception>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -176,6 +177,7 @@ void MPWrapper::ReadRecord(CArchive& ar)
 void MPWrapper::TakeContents(MPWrapper& other)
 {
     m_catalog = std::move(other.m_catalog);
+    m_ownCatalog = std::exchange(other.m_ownCatalog, nullptr);
     for (unsigned long i = 0; i < other.m_steps.GetSize(); ++i)
         m_steps.Add(other.m_steps.GetAt(i));
     other.m_steps.RemoveAll();

@@ -58,6 +58,19 @@ namespace
 
 constexpr const char* kServer = "Portal";
 
+// The most one peer's geometry packets may make in a run of the program.
+constexpr std::size_t kMaxPeerObjects = 10'000;
+constexpr std::size_t kMaxPeerPoints = 1'000'000;
+constexpr std::size_t kMaxPeerTextBytes = std::size_t(16) << 20;
+
+std::size_t TextBytes(const CStringArray& lines)
+{
+    std::size_t bytes = 0;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        bytes += std::size_t(lines[i].GetLength());
+    return bytes;
+}
+
 // Takes connections only from the allowed machines.
 class PortalListen : public QuickSockListen
 {
@@ -216,7 +229,7 @@ void Portal::HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* he
     else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, object))
         OnMachineCommand(*machine);
     else if (auto* geom = DYNAMIC_DOWNCAST(VXIPGeom, object))
-        OnGeom(*geom);
+        OnGeom(*geom, header);
     else if (auto* result = DYNAMIC_DOWNCAST(MPResult, object))
         OnMPResult(*result, header);
     else if (auto* position = DYNAMIC_DOWNCAST(VXIPWindowPos, object))
@@ -393,11 +406,29 @@ void Portal::OnMachineCommand(const VXPPMachineCommand& packet)
     packet.m_transform.Debug("Portal: machine command");
 }
 
-void Portal::OnGeom(const VXIPGeom& packet)
+void Portal::OnGeom(const VXIPGeom& packet, const QuickHeader* header)
 {
     CTDoc* document = GetCurrentDoc();
     if (!document)
         return;
+    const CString peer = header ? header->GetAddress().GetHost() : CString("an unnamed sender");
+    Made& made = m_made[peer.str()];
+    const std::size_t textBytes = std::size_t(packet.m_name.GetLength()) + TextBytes(packet.m_notes);
+    const char* spent = made.objects >= kMaxPeerObjects              ? "objects"
+                        : made.points >= kMaxPeerPoints              ? "points"
+                        : made.textBytes + textBytes > kMaxPeerTextBytes ? "bytes of names and notes"
+                                                                         : nullptr;
+    if (spent) {
+        if (!made.refusalLogged) {
+            CString text;
+            text.Format("refused geometry from %s: its packets have made the most %s one peer may make in a run "
+                        "(%zu objects, %zu points, %zu bytes of names and notes); what it sends of them is refused.",
+                        peer.GetString(), spent, kMaxPeerObjects, kMaxPeerPoints, kMaxPeerTextBytes);
+            LogRemoteRefusal(kServer, text);
+            made.refusalLogged = true;
+        }
+        return;
+    }
     std::unique_ptr<Blob> object = MakeObject(packet, document->InchesToUnitsFactor());
     if (!object)
         return;
@@ -407,6 +438,9 @@ void Portal::OnGeom(const VXIPGeom& packet)
     Blob& added = *object;
     document->GetDatabase().GetActiveCollection()->GetBlobs().Add(object.release());
     added.UpdateGeometry();
+    ++made.objects;
+    made.points += std::size_t(added.GetVertexCount());
+    made.textBytes += textBytes;
     document->DeferUpdateAll();
 }
 

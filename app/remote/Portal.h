@@ -7,6 +7,9 @@
 #include "olmarek/net/PacketTurns.h"
 #include "olmarek/net/QuickSock.h"
 
+#include <map>
+#include <string>
+
 class MPResult;
 class MPWrapper;
 class QuickHeader;
@@ -66,7 +69,7 @@ private:
     void OnFileOperation(const VXPPFileOperations& packet, const QuickHeader* header);
     void OnMoveBlob(const VXPPMoveBlob& packet);
     void OnMachineCommand(const VXPPMachineCommand& packet);
-    void OnGeom(const VXIPGeom& packet);
+    void OnGeom(const VXIPGeom& packet, const QuickHeader* header);
     void OnMPResult(const MPResult& packet, const QuickHeader* header);
     void OnWindowPos(const VXIPWindowPos& packet);
     void OnWindowState(const VXIPWindowState& packet);
@@ -81,7 +84,17 @@ private:
         CString client; // its address and port
     };
 
+    // What one peer's geometry packets have made in this run: objects, points of their display
+    // models, bytes of their names and notes; past the most, its geometry is refused.
+    struct Made {
+        std::size_t objects = 0;
+        std::size_t points = 0;
+        std::size_t textBytes = 0;
+        bool refusalLogged = false;
+    };
+
     olmarek::net::PacketTurns m_turns;
+    std::map<std::string, Made> m_made;
     BKWObArray<PortalClient> m_clients;
     AddressedStep m_addressed;
     RemotePeers m_peers;

@@ -7,9 +7,11 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
+#include "objects/Plane.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/tests/PlanTestSupport.h"
+#include "platform/doc/SaveTemporary.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -21,6 +23,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +78,25 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Errors() const { return ScratchFolder::Read(home / "err.txt"); }
+    // Programs run at once with these arguments, each in a fresh home of its own; their exit codes and
+    // what they wrote to their error output.
+    std::vector<std::pair<int, std::string>> RunProgramsAtOnce(const std::vector<std::string>& arguments)
+    {
+        std::vector<std::unique_ptr<ScratchFolder>> homes;
+        std::string command;
+        for (const std::string& a : arguments) {
+            const ScratchFolder& own = *homes.emplace_back(std::make_unique<ScratchFolder>());
+            command += "(VELTRANE_HOME='" + own.path() + "' VELTRANE_PROGRAM_DIR='" + program.path() +
+                       "' timeout 300 '" + BuiltProgram() + "' --headless " + a + " >'" + (own / "out.txt") +
+                       "' 2>'" + (own / "err.txt") + "'; echo $? >'" + (own / "code.txt") + "') & ";
+        }
+        std::system((command + "wait").c_str());
+        std::vector<std::pair<int, std::string>> ends;
+        for (const auto& own : homes)
+            ends.emplace_back(std::atoi(ScratchFolder::Read(*own / "code.txt").c_str()),
+                              ScratchFolder::Read(*own / "err.txt"));
+        return ends;
+    }
 
     ScratchFolder home{true};
     ScratchFolder program;
@@ -315,8 +339,8 @@ TEST_F(HeadlessPlanRun, LoopsRunToTheirEndAndStandingRunsEndAsStopped)
 }
 
 
-// A plan that loops for ever ends at the settings' step limit and names the step that sent it back:
-// a jump to an earlier step, and a jump to the plan's own file.
+// A plan that loops for ever ends at the settings' step limit, or without one at its time limit, and
+// names the step that sent it back: a jump to an earlier step, and a jump to the plan's own file.
 TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
 {
     ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
@@ -351,6 +375,37 @@ TEST_F(HeadlessPlanRun, PlansThatLoopForEverEndAtTheStepLimit)
             << Errors();
         EXPECT_NE(Errors().find("Veltrane: the plan is ended at its step limit."), std::string::npos) << Errors();
     }
+
+    // Without a step limit, the run's time ends it.
+    platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+    settings.WriteProfileInt("Plans", "Headless Step Limit", 0);
+    settings.WriteProfileInt("Plans", "Headless Time Limit", 1);
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "itself.mp") + "'"), headless_plan::kStepLimitReached) << Errors();
+    EXPECT_NE(Errors().find("The run reached its limit of 1 seconds (\"Headless Time Limit\" of [Plans] in the "
+                            "settings); step 1 (Jump To Other Measurement Plan) looped; it is ended."),
+              std::string::npos)
+        << Errors();
+    EXPECT_NE(Errors().find("Veltrane: the plan is ended at its time limit."), std::string::npos) << Errors();
+}
+
+// Settings outside their ranges are refused by name and their defaults used: the run goes on.
+TEST_F(HeadlessPlanRun, SettingsOutOfTheirRangesAreNamedAndTheirDefaultsUsed)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Plans", "Headless Step Limit", int(0xFFFFFFFFu));
+        settings.WriteProfileInt("Networking", "SDK Port", 0xFFFFF);
+    }
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 1002), 0, "7");
+    SavePlan(plan, plans / "plan.mp");
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "plan.mp") + "'"), headless_plan::kCompleted) << Errors();
+    for (const char* refused :
+         {"The setting \"Headless Step Limit\" of [Plans] holds 4294967295, outside 0 to 2147483647: its default "
+          "1000000 is used.",
+          "The setting \"SDK Port\" of [Networking] holds 1048575, outside 0 to 65535: its default 902 is used."})
+        EXPECT_NE(Errors().find(refused), std::string::npos) << refused << "\n" << Errors();
 }
 
 // Another program holding the ports of the portal and the SDK server does not stop a headless plan run
@@ -399,6 +454,87 @@ TEST_F(HeadlessPlanRun, APlanRunsOnItsJobWhileOtherProgramsHoldTheServersPorts)
     EXPECT_EQ(Errors().find("could not be opened"), std::string::npos) << Errors();
     EXPECT_NE(ScratchFolder::Read(home / "out.txt").find("from " + (plans / "job.dov")), std::string::npos)
         << ScratchFolder::Read(home / "out.txt");
+}
+
+// Two programs that open one job and save it over and over at once: whichever holds the job keeps
+// it through its saves, the other gets a job of its own name or is refused; the job stays whole.
+TEST_F(HeadlessPlanRun, TwoProgramsSavingOneJobLeaveItWhole)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string job = plans / "job.dov";
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        auto* plane = new Plane; // a job that takes a while to write
+        for (std::size_t i = 0; i < 100000; ++i)
+            plane->AddOutlineCorner(double(i % 1000), double(i / 1000));
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    MPWrapper plan;
+    for (int i = 0; i < 12; ++i) {
+        SetText(AddCommandStep(plan, 2002), 0, job.c_str());
+        AddCommandStep(plan, 2003);
+    }
+    SavePlan(plan, plans / "save.mp");
+    const std::string arguments = "'" + job + "' /MP '" + (plans / "save.mp") + "'";
+    for (const auto& [code, errors] : RunProgramsAtOnce({arguments, arguments})) {
+        EXPECT_EQ(errors.find("Unable to read"), std::string::npos) << errors;
+        EXPECT_NE(code, 124) << errors;
+        if (code != headless_plan::kCompleted) {
+            EXPECT_NE(errors.find("Unable to write \"" + job + "\".\nThe file is open in another program."),
+                      std::string::npos)
+                << code << "\n" << errors;
+        }
+    }
+    EXPECT_TRUE(platform::SaveTemporary::FindAll(job.c_str()).empty());
+    platform::ScriptedUiHost host;
+    CTDoc read;
+    EXPECT_TRUE(read.OnOpenDocument(job.c_str()));
+    host.VerifyAllAnswersUsed();
+}
+
+// A job on a file system that is mounted read-only is said to be in a folder that cannot be written,
+// keeps its name, and the plan's save of it fails.
+TEST_F(HeadlessPlanRun, AJobInAFolderThatCannotBeWrittenFailsItsSave)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string folder = plans / "read-only";
+    const std::string job = folder + "/job.dov";
+    fs::create_directories(folder);
+    {
+        CTApp app;
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(doc.SaveTo(job.c_str()));
+    }
+    MPWrapper plan;
+    AddCommandStep(plan, 2003);
+    SavePlan(plan, plans / "save.mp");
+    constexpr int kNoMount = 99;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A mount of the folder of its own, read-only, seen by this process and what it runs alone.
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            std::_Exit(kNoMount);
+        std::_Exit(RunProgram("'" + job + "' /MP '" + (plans / "save.mp") + "'"));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoMount)
+        GTEST_SKIP() << "no read-only mount can be made here";
+    EXPECT_EQ(WEXITSTATUS(status), headless_plan::kCompletedWithFailures) << Errors();
+    EXPECT_NE(Errors().find("The folder of the job cannot be written (Read-only file system)."), std::string::npos)
+        << Errors();
+    EXPECT_EQ(Errors().find("File already in use"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("Unable to write \"" + job + "\""), std::string::npos) << Errors();
+    for (const auto& entry : fs::recursive_directory_iterator(home.path()))
+        EXPECT_EQ(entry.path().filename().string().find("vx job"), std::string::npos) << entry.path();
 }
 
 // The libraries the program loads at their first use, by their files' names: the desktop host, the

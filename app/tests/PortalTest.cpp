@@ -198,6 +198,29 @@ TEST_F(PortalServer, GeometryIsScaledFromInchesAndKeepsDuplicateNames)
     }
 }
 
+// What one peer's packets may make is bounded: past the most bytes of names and notes, its spheres
+// are refused, the servers' log says so once, and what was made stays.
+TEST_F(PortalServer, APeersGeometryPastWhatOnePeerMayMakeIsRefusedWithALoggedLine)
+{
+    Device device(port);
+    const char* const refusal = "refused geometry from 127.0.0.1: its packets have made the most bytes of names "
+                                "and notes one peer may make in a run";
+    const unsigned long before = Objects().GetSize();
+    for (int i = 100; i < 360; ++i) { // names of 64 KB and 3 digits
+        auto* packet = new VXIPGeomSphere;
+        packet->m_name = (std::to_string(i) + std::string(1 << 16, 'n')).c_str();
+        packet->m_radius = 1.0;
+        const unsigned long objects = Objects().GetSize();
+        device.Send({packet});
+        ASSERT_TRUE(PumpUntil([&] { return Objects().GetSize() > objects || LogHas(refusal); })) << i;
+    }
+    EXPECT_EQ(Objects().GetSize(), before + 255) << "16 MB hold 255 such names";
+    int refusals = 0;
+    for (int i = 0; i < app.GetServerLog().GetEntries().GetCount(); ++i)
+        refusals += app.GetServerLog().GetEntries().GetEntry(i).GetTitle().Find("refused geometry") >= 0;
+    EXPECT_EQ(refusals, 1);
+}
+
 // A plane of more corners than 16-bit indices name is drawn with its own edges, the closing one
 // from its last corner back to its first; a plane of more corners than can be drawn in reasonable
 // time is refused with its batch, and the servers' log says why.

@@ -661,7 +661,7 @@ TEST_F(Startup, StaleSaveFilesOfRecentJobsGoAtTheStart)
     const std::string left = home / "left.dov", held = home / "held.dov";
     for (const std::string& job : {left, held}) {
         ScratchFolder::Write(job, "job");
-        ScratchFolder::Write(job + ".tmp", std::string(4096, 'x'));
+        ScratchFolder::Write(job + ".5eed1e55.tmp", std::string(4096, 'x'));
     }
     Settings().WriteProfileString("Recent File List", "File1", left.c_str());
     Settings().WriteProfileString("Recent File List", "File2", held.c_str());
@@ -671,7 +671,7 @@ TEST_F(Startup, StaleSaveFilesOfRecentJobsGoAtTheStart)
     CTApp app;
     app.SetHeadless(true);
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_FALSE(fs::exists(left + ".tmp"));
-    EXPECT_TRUE(fs::exists(held + ".tmp"));
+    EXPECT_FALSE(fs::exists(left + ".5eed1e55.tmp"));
+    EXPECT_TRUE(fs::exists(held + ".5eed1e55.tmp"));
     app.ExitInstance();
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <new>
 #include <initializer_list>
 #include <utility>
 
@@ -19,7 +20,9 @@
 #include "document/database/items/CollectionCallouts.h"
 #include "document/database/items/CollectionReports.h"
 #include "document/files/BackupWrapper.h"
+#include "document/files/FileLock.h"
 #include "document/files/JobFileVersion.h"
+#include "document/files/MemoryAllowed.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -28,6 +31,7 @@
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/SaveTemporary.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 #include "relationships/Relationship.h"
@@ -110,6 +114,9 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     } catch (const CException& e) {
         AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
         return FALSE;
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + DescribeJobOutOfMemory(), MB_OK | MB_ICONERROR);
+        return FALSE;
     } catch (const std::exception& e) {
         AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.what(), MB_OK | MB_ICONERROR);
         return FALSE;
@@ -160,21 +167,25 @@ void CTDoc::PrepareLoadedJob()
     }
 }
 
-// A save that was killed halfway leaves its temporary file. A save in progress holds a lock on it,
-// and a job that another program holds is left alone.
+// A save that was killed halfway leaves its temporary file. A save in progress holds its own, and
+// a job that another program holds is left alone.
 void CTDoc::RemoveStaleSaveFile(const CString& path)
 {
-    const CString temporary = SaveTemporaryPath(path);
-    if (!platform::IsRegularFile(temporary) || FileLock::IsLockedElsewhere(temporary) ||
-        FileLock::IsLockedElsewhere(path))
+    if (FileLock::IsLockedElsewhere(path))
         return;
-    try {
-        CFile::Remove(temporary);
-    } catch (const CFileException&) {
-        // the next save replaces it
+    for (const CString& temporary : platform::SaveTemporary::FindAll(path)) {
+        if (!platform::IsRegularFile(temporary) || FileLock::IsLockedElsewhere(temporary))
+            continue;
+        try {
+            CFile::Remove(temporary);
+        } catch (const CFileException&) {
+            // the next start tries again
+        }
     }
 }
 
+// A job another program holds is not written; the job's own lock is held through the save and
+// passes to the new file as it takes the job's place.
 BOOL CTDoc::OnSaveDocument(LPCTSTR path)
 {
     if (!CheckRight(SecurityRight::SaveJobs))
@@ -183,28 +194,21 @@ BOOL CTDoc::OnSaveDocument(LPCTSTR path)
         m_nJobTransformCoordinates = program->GetTransformCoordinates();
         m_nJobTransformRotation = program->GetTransformRotation();
     }
-    CString oldPath = m_pFileLock->GetPath();
-    bool wasLocked = m_pFileLock->IsLocked();
-    m_pFileLock->Unlock();
-    if (FileLock::IsLockedElsewhere(path)) {
-        AfxMessageBox(CString("Unable to write \"") + path + "\".\nThe file is open in another program.",
-                      MB_OK | MB_ICONERROR);
-        if (wasLocked)
-            m_pFileLock->Lock(oldPath);
-        return FALSE;
-    }
+    const CString target(path);
+    const auto refuseIfHeldElsewhere = [&] {
+        const bool ours = m_pFileLock->IsLocked() && m_pFileLock->GetPath() == target;
+        if (ours ? m_pFileLock->IsSharedWithOthers() : FileLock::IsLockedElsewhere(target))
+            throw CFileException(CFileException::sharingViolation, "The file is open in another program.", target);
+    };
     CString logText;
-    if (!CDocument::OnSaveDocument(path)) {
+    if (!WriteDocumentFile(path, refuseIfHeldElsewhere, [&] { m_pFileLock->Lock(target); })) {
         logText.Format("%s %s", BKWLang.Get("FAILED Document Save to"), path);
         AddLogEntry(logText, LogEntry::eFileEvent);
-        if (wasLocked)
-            m_pFileLock->Lock(oldPath);
         return FALSE;
     }
     logText.Format("%s %s", BKWLang.Get("Document Saved to"), path);
     AddLogEntry(logText, LogEntry::eFileEvent);
     SetPathName(path);
-    m_pFileLock->Lock(path);
     return TRUE;
 }
 

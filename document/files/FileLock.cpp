@@ -1,7 +1,8 @@
 #include "document/files/FileLock.h"
 
+#include "platform/core/ReadLock.h"
+
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 // O_NONBLOCK: opening a FIFO would wait for a writer.
@@ -11,7 +12,7 @@ bool FileLock::Lock(const CString& path)
     int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    if (!platform::TakeReadLock(fd)) {
         ::close(fd);
         return false;
     }
@@ -22,22 +23,20 @@ bool FileLock::Lock(const CString& path)
 
 void FileLock::Unlock()
 {
-    if (m_fd >= 0) {
-        ::flock(m_fd, LOCK_UN);
-        ::close(m_fd);
-    }
+    if (m_fd >= 0)
+        ::close(m_fd); // the lock goes with the open file
     m_fd = -1;
     m_strPath.Empty();
 }
+
+bool FileLock::IsSharedWithOthers() const { return m_fd >= 0 && platform::IsLockedByOthers(m_fd); }
 
 bool FileLock::IsLockedElsewhere(const CString& path)
 {
     int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    if (!locked)
-        ::flock(fd, LOCK_UN);
+    const bool locked = platform::IsLockedByOthers(fd);
     ::close(fd);
     return locked;
 }

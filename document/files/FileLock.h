@@ -1,6 +1,6 @@
 #pragma once
-// The lock on the open job file: the file itself is held open for reading with a shared advisory
-// lock, so other programs can read it but no program that honours the lock overwrites it.
+// The lock on the open job file: the file itself is held open for reading with a shared lock, so
+// other programs can read it but no program that honours the lock takes it for its own or writes it.
 #include "platform/core/CString.h"
 
 class FileLock {
@@ -15,8 +15,10 @@ public:
     void Unlock();
     bool IsLocked() const { return m_fd >= 0; }
     const CString& GetPath() const { return m_strPath; }
+    // Whether another open file (in this or another program) holds the file this lock holds.
+    bool IsSharedWithOthers() const;
 
-    // Whether another open file (in this or another program) holds a lock on the path.
+    // Whether any open file (in this or another program) holds a lock on the path.
     static bool IsLockedElsewhere(const CString& path);
 
 private:

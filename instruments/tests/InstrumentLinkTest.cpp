@@ -1128,6 +1128,35 @@ TEST_F(MinimalInterface, ALinkThatDropsAndComesBackDuringARequestIsTakenAgainAnd
     EXPECT_TRUE(Point("G", "P3"));
 }
 
+// A request whose answer was lost with its link does not wait out its time-out on the new link: it
+// fails soon after the drop, and the measurement that came before the drop is kept.
+TEST_F(MinimalInterface, ARequestWhoseAnswerWasLostWithItsLinkFailsSoonAfterTheDrop)
+{
+    ASSERT_TRUE(tracker->SetResponseTimeout(60.0));
+    ASSERT_TRUE(Link());
+    program.onPacket = [this](CObject& packet) {
+        if (auto* request = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointHere, &packet)) {
+            std::unique_ptr<VXIPMeasurement> measurement(MeasurementOf(request->m_group, request->m_target,
+                                                                       Vector(4, 5, 6)));
+            EXPECT_TRUE(program.Send({measurement.get()}));
+            EXPECT_TRUE(RunUntil([this] { return Point("G", "P4") != nullptr; }));
+            program.Drop(); // the answer is lost with the link
+            EXPECT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
+            EXPECT_TRUE(program.Connect(tracker->GetListeningHost(), tracker->GetListeningPort()));
+            EXPECT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+            std::unique_ptr<VXIPMeasurement> again(MeasurementOf("Live", "Again", Vector(0, 0, 0)));
+            EXPECT_TRUE(program.Send({again.get()}));
+        }
+    };
+    const double wait = 60.0;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P4", &wait), MPResult::kFailure);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "the time-out of 60 s was not waited out";
+    EXPECT_TRUE(tracker->IsInterfaceConnected());
+    EXPECT_TRUE(Point("G", "P4"));
+    EXPECT_TRUE(Point("Live", "Again"));
+}
+
 TEST_F(MinimalInterface, AHeartbeatThatReconnectsAtOnceIsTakenAsTheHeartbeatAgain)
 {
     ASSERT_TRUE(Link());

@@ -1,24 +1,24 @@
 #include "plans/catalogue/CatalogContents.h"
 
-#include "plans/MPWrapper.h"
+#include "plans/catalogue/PlanCatalog.h"
 #include "res/resource.h"
 
 int CatalogBuilder::Category(int id, const char* name, int icon, int parent)
 {
-    return m_plan.AddCommand(id, name, icon, 0, parent, 0);
+    return m_catalog.AddCommand(id, name, icon, 0, parent, 0);
 }
 
 void CatalogBuilder::Command(int id, const char* name, int parent, int version)
 {
-    m_command = m_plan.AddCommand(id, name, IDI_MP_COMMAND, 1, parent, version);
+    m_command = m_catalog.AddCommand(id, name, IDI_MP_COMMAND, 1, parent, version);
 }
 
 void CatalogBuilder::Argument(int typeCode, const char* label, bool result, MPArgReturn* defaultValue)
 {
-    m_plan.AddArgument(m_command, typeCode, label, result ? 1 : 0, defaultValue);
+    m_catalog.AddArgument(m_command, typeCode, label, result ? 1 : 0, defaultValue);
 }
 
 void CatalogBuilder::Hide(int id)
 {
-    m_plan.HideCommand(id);
+    m_catalog.HideCommand(id);
 }

@@ -3,13 +3,13 @@
 #include "platform/core/CString.h"
 
 class MPArgReturn;
-class MPWrapper;
+class PlanCatalog;
 
-// Registers nodes into a plan's catalogue: each command's arguments follow it at once.
+// Registers nodes into a catalogue: each command's arguments follow it at once.
 class CatalogBuilder
 {
 public:
-    explicit CatalogBuilder(MPWrapper& plan) : m_plan(plan) {}
+    explicit CatalogBuilder(PlanCatalog& catalog) : m_catalog(catalog) {}
 
     // A category under the node at parent (-1 for a root); returns its node index.
     int Category(int id, const char* name, int icon, int parent);
@@ -19,7 +19,7 @@ public:
     void Hide(int id);
 
 private:
-    MPWrapper& m_plan;
+    PlanCatalog& m_catalog;
     int m_command = -1; // node index of the command registered last
 };
 

@@ -19,6 +19,5 @@ public:
     int m_parent = -1;
     int m_version = 0;
     std::vector<std::unique_ptr<ArgDescriptor>> m_descriptors;
-    void* m_treeHandle = nullptr;
     BYTE m_hidden = 0;
 };

@@ -226,3 +226,19 @@ TEST(Catalogue, StepsCopyDefaultsAndTakeFixedCountsForListCommands)
 }
 
 } // namespace
+
+// Every plan shares the one catalogue the program built; a plan that changes its catalogue changes
+// only its own.
+TEST(Catalogue, PlansShareOneCatalogueAndAChangeStaysWithItsPlan)
+{
+    MPWrapper first, second;
+    ASSERT_GT(first.GetCatalogSize(), 0);
+    EXPECT_EQ(&first.GetCatalogNode(0), &second.GetCatalogNode(0)) << "the catalogue is built once";
+    int index = -1;
+    ASSERT_TRUE(first.FindCommandById(5301, index));
+    first.HideCommand(5301);
+    EXPECT_FALSE(first.FindCommandById(5301, index));
+    EXPECT_TRUE(second.FindCommandById(5301, index));
+    EXPECT_TRUE(MPWrapper().FindCommandById(5301, index));
+    EXPECT_EQ(first.GetCatalogSize(), second.GetCatalogSize());
+}

@@ -70,13 +70,12 @@ TEST_F(CommandTree, AFilterKeepsTheMatchingCommandsUnderTheirCategories)
     EXPECT_EQ(Fill("*int*"), "Tools[Nested[Make a Integer;];];");
     EXPECT_EQ(Fill("nothing"), "");
     EXPECT_EQ(Fill("make a ?ouble"), "Tools[Nested[Make a Double;];];");
-    const MPFunctTreeItem& shown = plan->GetCatalogNode(4);
-    ASSERT_NE(shown.m_treeHandle, nullptr);
-    EXPECT_EQ(tree.GetItemData(static_cast<HTREEITEM>(shown.m_treeHandle)), 4u);
-    EXPECT_EQ(plan->GetCatalogNode(3).m_treeHandle, nullptr); // filtered out
-    EXPECT_EQ(plan->GetCatalogNode(1).m_treeHandle, nullptr); // pruned
+    ASSERT_NE(plan->GetCommandTreeHandle(4), nullptr);
+    EXPECT_EQ(tree.GetItemData(static_cast<HTREEITEM>(plan->GetCommandTreeHandle(4))), 4u);
+    EXPECT_EQ(plan->GetCommandTreeHandle(3), nullptr); // filtered out
+    EXPECT_EQ(plan->GetCommandTreeHandle(1), nullptr); // pruned
     plan->ClearCommandTreeHandles();
-    EXPECT_EQ(plan->GetCatalogNode(4).m_treeHandle, nullptr);
+    EXPECT_EQ(plan->GetCommandTreeHandle(4), nullptr);
 }
 
 TEST_F(CommandTree, LookUpsPassOverHiddenNodesAndCategories)

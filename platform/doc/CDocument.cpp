@@ -5,42 +5,12 @@
 #include "platform/core/Exceptions.h"
 #include "platform/doc/CView.h"
 #include "platform/doc/FrameworkCommands.h"
+#include "platform/doc/SaveTemporary.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
-
-namespace
-{
-
-// A lock on the temporary file of a save while it is written and renamed: a temporary file that
-// nobody holds was left by a save that was killed.
-class SaveInProgress
-{
-public:
-    explicit SaveInProgress(const char* temporary) : m_fd(::open(temporary, O_RDONLY | O_CLOEXEC))
-    {
-        if (m_fd >= 0)
-            ::flock(m_fd, LOCK_SH);
-    }
-    ~SaveInProgress()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    SaveInProgress(const SaveInProgress&) = delete;
-    SaveInProgress& operator=(const SaveInProgress&) = delete;
-
-private:
-    int m_fd;
-};
-
-} // namespace
 
 CDocument::CDocument()
 {
@@ -119,12 +89,18 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
     return TRUE;
 }
 
-BOOL CDocument::OnSaveDocument(LPCTSTR path)
+BOOL CDocument::OnSaveDocument(LPCTSTR path) { return WriteDocumentFile(path, {}, {}); }
+
+BOOL CDocument::WriteDocumentFile(LPCTSTR path, const std::function<void()>& checkTarget,
+                                  const std::function<void()>& replaced)
 {
-    const CString temporary = SaveTemporaryPath(path);
+    CString temporary;
     try {
-        CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
-        const SaveInProgress saving(temporary);
+        if (checkTarget)
+            checkTarget();
+        const platform::SaveTemporary saving(path);
+        temporary = saving.GetPath();
+        CFile file(temporary, CFile::modeWrite);
         {
             CArchive ar(&file, CArchive::store, CArchive::kFileArchiveBuffer);
             ar.m_pDocument = this;
@@ -132,11 +108,18 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path)
             ar.Close();
         }
         file.Close();
+        if (checkTarget)
+            checkTarget();
         CFile::Rename(temporary, path);
+        temporary.Empty();
+        if (replaced)
+            replaced();
     } catch (const CException& e) {
-        try {
-            CFile::Remove(temporary);
-        } catch (const CFileException&) {
+        if (!temporary.IsEmpty()) {
+            try {
+                CFile::Remove(temporary);
+            } catch (const CFileException&) {
+            }
         }
         AfxMessageBox(CString("Unable to write \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
         return FALSE;

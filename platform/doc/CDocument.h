@@ -6,6 +6,8 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
 
+#include <functional>
+
 class CView;
 
 class CDocument : public CCmdTarget
@@ -31,11 +33,10 @@ public:
     // Reads the document from the file through an archive; false (after telling the operator) when
     // the file cannot be read.
     virtual BOOL OnOpenDocument(LPCTSTR path);
-    // Writes the document to a temporary file beside the path and puts it in place only when
-    // complete; false (after telling the operator) when it cannot be written.
+    // Writes the document to a temporary file of its own beside the path (platform::SaveTemporary)
+    // and puts it in place only when complete; false (after telling the operator) when it cannot be
+    // written.
     virtual BOOL OnSaveDocument(LPCTSTR path);
-    // The file a save writes in full before it takes the document file's place.
-    static CString SaveTemporaryPath(const CString& path) { return path + ".tmp"; }
     // With unsaved changes, asks whether to save them: true when the data may go (saved or not
     // wanted), false when the operator cancels or the save fails.
     virtual BOOL SaveModified();
@@ -61,6 +62,12 @@ public:
     void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
 
 protected:
+    // OnSaveDocument's write, with the target checked (checkTarget throws a CFileException to refuse)
+    // before the temporary file is made and again right before it takes the path's place, and
+    // `replaced` run once it has, while the new file is still held.
+    BOOL WriteDocumentFile(LPCTSTR path, const std::function<void()>& checkTarget,
+                           const std::function<void()>& replaced);
+
     CString m_strTitle;
     CString m_strPathName;
     BOOL m_bModified = FALSE;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -118,6 +119,23 @@ std::function<bool(SettingsData&)> SetValue(const char* section, const char* ent
         data.Set(section, entry, value);
         return true;
     };
+}
+
+// The regular file a link at the path leads to; the path itself for anything else (a write puts a
+// file of its own there).
+CString RegularFileBehind(const CString& path)
+{
+    struct stat entry {};
+    struct stat target {};
+    if (::lstat(path, &entry) != 0 || !S_ISLNK(entry.st_mode) || ::stat(path, &target) != 0 ||
+        !S_ISREG(target.st_mode))
+        return path;
+    char* resolved = ::realpath(path, nullptr);
+    if (!resolved)
+        return path;
+    const CString file(resolved);
+    std::free(resolved);
+    return file;
 }
 
 } // namespace
@@ -242,7 +260,7 @@ bool SettingsStore::WriteChanges(const std::vector<Change>& changes, bool inMemo
         return false;
     }
     CString error;
-    if (!WriteFileAtomically(m_path, m_data.ToText(), &error, FileAccess::ownerOnly)) {
+    if (!WriteFileAtomically(RegularFileBehind(m_path), m_data.ToText(), &error, FileAccess::ownerOnly)) {
         m_writeProblem = error;
         Refresh(true);
         return false;
@@ -290,6 +308,35 @@ CString SettingsStore::TakeSetAsideNotice()
     CString notice = m_setAsideNotice;
     m_setAsideNotice.Empty();
     return notice;
+}
+
+UINT SettingsStore::GetProfileInt(const char* section, const char* entry, UINT defaultValue, UINT minimum,
+                                  UINT maximum)
+{
+    std::lock_guard guard(m_mutex);
+    Refresh();
+    const SettingValue* value = section && entry ? m_data.Find(section, entry) : nullptr;
+    if (!value || value->kind != SettingValue::Kind::Integer)
+        return defaultValue;
+    if (value->integer >= minimum && value->integer <= maximum)
+        return value->integer;
+    const std::string notice = "The setting \"" + std::string(entry) + "\" of [" + section + "] holds " +
+                               std::to_string(value->integer) + ", outside " + std::to_string(minimum) + " to " +
+                               std::to_string(maximum) + ": its default " + std::to_string(defaultValue) +
+                               " is used.";
+    if (std::find(m_rangeNotices.begin(), m_rangeNotices.end(), notice) == m_rangeNotices.end())
+        m_rangeNotices.push_back(notice);
+    return defaultValue;
+}
+
+CString SettingsStore::TakeRangeNotices()
+{
+    std::lock_guard guard(m_mutex);
+    std::string lines;
+    for (const std::string& notice : m_rangeNotices)
+        lines += (lines.empty() ? "" : "\n") + notice;
+    m_rangeNotices.clear();
+    return CString(lines.c_str());
 }
 
 CString SettingsStore::GetHeldLock() const

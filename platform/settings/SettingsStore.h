@@ -5,7 +5,8 @@
 // changed. The file is the user's alone (mode 0600 at most). A missing or unreadable file reads as
 // empty (defaults); a damaged file is kept as "<file>.bad" before it is first replaced. Only a
 // regular file of at most 16 MB is read: a larger one, a FIFO or a device reads as damaged at once,
-// and a damaged file too large to copy is moved to "<file>.bad" instead. Writers take turns through
+// and a damaged file too large to copy is moved to "<file>.bad" instead. A link to a regular file
+// stays: the file it leads to is the one written. Writers take turns through
 // "<file>.lock", waiting a bounded time for another holder.
 #include "platform/core/CString.h"
 #include "platform/settings/SettingsData.h"
@@ -43,6 +44,11 @@ public:
 
     // A value of another kind than asked for reads as missing.
     UINT GetProfileInt(const char* section, const char* entry, int defaultValue) const;
+    // The same for a setting of a bounded range: a stored value outside minimum .. maximum is refused
+    // with a line naming the setting (TakeRangeNotices), and the default is used.
+    UINT GetProfileInt(const char* section, const char* entry, UINT defaultValue, UINT minimum, UINT maximum);
+    // Once: the lines of the values refused since the last call, one a setting; empty when none was.
+    CString TakeRangeNotices();
     CString GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
     bool GetProfileBinary(const char* section, const char* entry, std::vector<BYTE>& data) const;
     // The bytes in a new[] array that the caller deletes, as the framework hands them out.
@@ -101,6 +107,7 @@ private:
     int m_batchDepth = 0;
     std::vector<Change> m_pending;
     CString m_setAsideNotice;
+    std::vector<std::string> m_rangeNotices;
     CString m_heldLock;
     CString m_writeProblem;
 };

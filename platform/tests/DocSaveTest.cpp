@@ -1,15 +1,19 @@
-// A document's save: written to "<file>.tmp" and renamed over the file when complete; while it is
-// written, the temporary file is held, so that nobody takes it for the leftover of a killed save.
+// A document's save: written to a temporary file of its own beside the file and renamed over the
+// file when complete; while it is written, the temporary file is held, so that nobody takes it for
+// the leftover of a killed save.
 #include "platform/archive/CArchive.h"
+#include "platform/core/ReadLock.h"
 #include "platform/doc/CDocument.h"
+#include "platform/doc/SaveTemporary.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
+#include <regex>
 #include <unistd.h>
 
 namespace
@@ -21,36 +25,69 @@ bool IsFree(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool free = !platform::IsLockedByOthers(fd);
     ::close(fd);
     return free;
 }
 
+// Writes a number; the first save of the file saves it again from another document while its own
+// temporary file is being written.
 class ProbingDocument : public CDocument
 {
 public:
+    explicit ProbingDocument(DWORD value, ProbingDocument* nested = nullptr) : m_value(value), m_nested(nested) {}
     void Serialize(CArchive& ar) override
     {
-        const std::string temporary = std::string(ar.GetFileName().GetString());
+        temporary = ar.GetFileName().GetString();
         tempSeen = std::filesystem::exists(temporary);
         tempFreeWhileWriting = IsFree(temporary);
-        ar << DWORD(42);
+        if (m_nested)
+            nestedSaved = m_nested->OnSaveDocument(target.c_str());
+        ar << m_value;
     }
+    std::string target, temporary;
     bool tempSeen = false;
     bool tempFreeWhileWriting = true;
+    bool nestedSaved = false;
+
+private:
+    DWORD m_value;
+    ProbingDocument* m_nested;
 };
 
-TEST(DocumentSave, TheTemporaryFileIsHeldWhileItIsWritten)
+TEST(DocumentSave, EachSaveWritesAHeldTemporaryFileOfItsOwn)
 {
     ScratchFolder folder;
     const std::string path = folder / "job.dov";
-    ProbingDocument document;
-    ASSERT_TRUE(document.OnSaveDocument(path.c_str()));
-    EXPECT_TRUE(document.tempSeen);
-    EXPECT_FALSE(document.tempFreeWhileWriting);
-    EXPECT_EQ(std::filesystem::file_size(path), 4u);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    ProbingDocument inner(7);
+    ProbingDocument outer(42, &inner);
+    outer.target = inner.target = path;
+    ASSERT_TRUE(outer.OnSaveDocument(path.c_str()));
+    EXPECT_TRUE(outer.nestedSaved);
+    for (const ProbingDocument* document : {&outer, &inner}) {
+        EXPECT_TRUE(document->tempSeen);
+        EXPECT_FALSE(document->tempFreeWhileWriting);
+        EXPECT_TRUE(std::regex_match(document->temporary, std::regex(std::regex_replace(
+                                                               path, std::regex("\\."), "\\.") +
+                                                           "\\.[0-9a-f]{8}\\.tmp")))
+            << document->temporary;
+    }
+    EXPECT_NE(outer.temporary, inner.temporary);
+    EXPECT_EQ(ScratchFolder::Read(path), std::string("\x2a\0\0\0", 4)) << "the save that ended last is the file";
+    EXPECT_TRUE(platform::SaveTemporary::FindAll(path.c_str()).empty());
     EXPECT_TRUE(IsFree(path)) << "the lock ends with the save";
+}
+
+TEST(DocumentSave, AFolderThatCannotHoldTheTemporaryFileFailsTheSave)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "missing/job.dov";
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "Unable to write \"" + path + "\".\n" + path);
+    ProbingDocument document(1);
+    EXPECT_FALSE(document.OnSaveDocument(path.c_str()));
+    host.VerifyAllAnswersUsed();
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace

@@ -301,6 +301,44 @@ TEST_F(SettingsTest, ANodeThatIsNoRegularFileGivesDefaultsAndIsReplaced)
     }
 }
 
+// A setting of a bounded range refuses a stored value outside it with one line naming it, and its
+// default is used; a value of its range, its bounds included, is taken as stored.
+TEST_F(SettingsTest, AValueOutsideItsSettingsRangeIsRefusedByName)
+{
+    const struct {
+        UINT stored;
+        UINT read;
+    } cases[] = {{0u, 0u}, {65535u, 65535u}, {65536u, 901u}, {0xFFFFFu, 901u}, {0xFFFFFFFFu, 901u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SettingsStore store(m_file);
+        ASSERT_TRUE(store.WriteProfileInt("Networking", "Portal Port", int(c.stored)));
+        EXPECT_EQ(store.GetProfileInt("Networking", "Portal Port", 901u, 0u, 65535u), c.read);
+        EXPECT_EQ(store.GetProfileInt("Networking", "Portal Port", 901u, 0u, 65535u), c.read);
+        const std::string refused = "The setting \"Portal Port\" of [Networking] holds " + std::to_string(c.stored) +
+                                    ", outside 0 to 65535: its default 901 is used.";
+        EXPECT_EQ(std::string(store.TakeRangeNotices().GetString()), c.read == c.stored ? "" : refused);
+        EXPECT_TRUE(store.TakeRangeNotices().IsEmpty()) << "each refusal is told once";
+    }
+}
+
+// A link to a settings file elsewhere stays a link: the file it leads to is written.
+TEST_F(SettingsTest, ALinkToTheSettingsFileStaysALink)
+{
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    const std::string kept = m_home / "dotfiles/Veltrane.ini";
+    platform::CreateFolders((m_home / "dotfiles").c_str());
+    ASSERT_TRUE(SettingsStore(kept.c_str()).WriteProfileInt("Log", "Executions", 2));
+    ASSERT_EQ(::symlink("../../dotfiles/Veltrane.ini", m_file), 0);
+    {
+        SettingsStore store(m_file);
+        EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 2u);
+        ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 4)) << store.GetWriteProblem().GetString();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(m_file.str()));
+    EXPECT_EQ(SettingsStore(kept.c_str()).GetProfileInt("Log", "Executions", 0), 4u);
+}
+
 // The settings are the user's alone, whatever stood at the file's place: a link to a device that
 // anyone may write, a file a careless program left open to all, or nothing.
 TEST_F(SettingsTest, TheSettingsFileIsTheUsersAlone)

@@ -62,6 +62,9 @@ public:
     // Null before SetRegistryKey.
     platform::SettingsStore* GetSettingsStore() const { return m_settings.get(); }
     UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) const;
+    // A setting of a bounded range: a stored value outside it is refused and the default used
+    // (SettingsStore::TakeRangeNotices names it).
+    UINT GetProfileInt(LPCTSTR section, LPCTSTR entry, UINT defaultValue, UINT minimum, UINT maximum) const;
     CString GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue = nullptr) const;
     BOOL WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value);
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);

@@ -26,6 +26,11 @@ UINT CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, int defaultValue) co
     return m_settings ? m_settings->GetProfileInt(section, entry, defaultValue) : UINT(defaultValue);
 }
 
+UINT CWinApp::GetProfileInt(LPCTSTR section, LPCTSTR entry, UINT defaultValue, UINT minimum, UINT maximum) const
+{
+    return m_settings ? m_settings->GetProfileInt(section, entry, defaultValue, minimum, maximum) : defaultValue;
+}
+
 CString CWinApp::GetProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR defaultValue) const
 {
     if (!m_settings)

@@ -204,6 +204,37 @@ TEST_P(PlanDatabase, TablesAreFoundInAnyCaseAndWithTheirSchema)
     }
 }
 
+// A table of one name in two schemas: the name without its schema is the table the connection's
+// search path finds, as the server runs the statement; with its schema, that schema's table.
+TEST_P(PlanDatabase, AnUnqualifiedNameIsTheTableTheSearchPathFinds)
+{
+    if (!Strict())
+        GTEST_SKIP() << "SQLite keeps one schema of tables";
+    Exec("CREATE SCHEMA other");
+    Exec("CREATE TABLE other.\"Part List\" (Other TEXT)");
+    Exec("CREATE TABLE public.\"Part List\" (PartNo INTEGER, Name TEXT)");
+    const CString where = "WHERE PartNo = 7";
+    ASSERT_TRUE(plan.WriteRow("Part List", List({"PARTNO", "Name"}), List({"7", "Nut"}), nullptr, error))
+        << error.GetString();
+    CStringArray read;
+    ASSERT_TRUE(plan.ReadRow("Part List", List({"Name"}), &where, read, error)) << error.GetString();
+    EXPECT_EQ(Texts(read), std::vector<std::string>{"Nut"});
+    EXPECT_EQ(direct->Values("SELECT name FROM public.\"Part List\""), std::vector<std::string>{"Nut"});
+    ASSERT_TRUE(plan.WriteRow("other.Part List", List({"Other"}), List({"bolt"}), nullptr, error))
+        << error.GetString();
+
+    // The other schema first on the path: the same name is its table.
+    Exec("DO $$ BEGIN EXECUTE 'ALTER DATABASE ' || quote_ident(current_database()) || "
+         "' SET search_path TO other, public'; END $$");
+    ASSERT_TRUE(plan.Connect(source->ConnectString().c_str(), error)) << error.GetString();
+    const CString bolt = "WHERE Other = 'bolt'";
+    ASSERT_TRUE(plan.ReadRow("Part List", List({"other"}), &bolt, read, error)) << error.GetString();
+    EXPECT_EQ(Texts(read), std::vector<std::string>{"bolt"});
+    EXPECT_FALSE(plan.WriteRow("Part List", List({"PartNo"}), List({"8"}), nullptr, error));
+    EXPECT_EQ(error.GetString(), std::string("column does not exist, PARTNO"));
+    EXPECT_EQ(direct->Values("SELECT COUNT(*) FROM public.\"Part List\""), std::vector<std::string>{"1"});
+}
+
 TEST_P(PlanDatabase, RefusedWritesAndReadsNameTheirCauseAndChangeNothing)
 {
     const CStringArray note = List({"Note; --"});

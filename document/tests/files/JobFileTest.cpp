@@ -5,12 +5,18 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
 
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionEmbeddedMPs.h"
+#include "document/files/EmbeddedFile.h"
 #include "document/files/FileLock.h"
 #include "document/settings/JobPassword.h"
 #include "document/settings/PasswordDialogs.h"
@@ -344,6 +350,60 @@ TEST_F(JobFileTest, APlaneOfMoreCornersThanCanBeDrawnIsRefusedWithItsJob)
     }
 }
 
+// A job that needs more memory than the program may use is refused in words that say so and how
+// much it may use. (A sanitizer build ends the program at a failed allocation: it cannot show this.)
+TEST_F(JobFileTest, AJobLargerThanTheMemoryAllowedIsRefusedInWords)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program where memory runs out";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program where memory runs out";
+#endif
+#endif
+    const CString path = PathOf("large.dov");
+    {
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EmbeddedFile* plan = doc.GetDatabase().GetAt(0)->GetEmbeddedMPs().CreateItem();
+        plan->SetName("large.mp");
+        std::vector<BYTE> bytes(std::size_t(256) << 20); // that no packing makes smaller
+        std::mt19937 noise(7);
+        for (BYTE& byte : bytes)
+            byte = BYTE(noise());
+        plan->SetContent(bytes);
+        doc.GetDatabase().GetAt(0)->GetEmbeddedMPs().Add(plan);
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Room for what the program holds now and 64 MB more: less than the job needs.
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        unsigned long long kilobytes = 0;
+        while (std::getline(status, line))
+            if (line.rfind("VmSize:", 0) == 0)
+                kilobytes = std::stoull(line.substr(7));
+        const rlimit limit{rlim_t((kilobytes << 10) + (std::size_t(64) << 20)), RLIM_INFINITY};
+        if (kilobytes == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            std::_Exit(2);
+        platform::ScriptedUiHost host;
+        host.AnswerMessageBox(IDOK);
+        CTDoc open;
+        const bool opened = open.OnOpenDocument(path) != FALSE;
+        const std::vector<CString> texts = host.MessageTexts();
+        const CString told = "Unable to read \"" + path +
+                             "\".\nThe job needs more memory than this program may use: at most " +
+                             std::to_string(limit.rlim_cur >> 20).c_str() + " MB.";
+        std::_Exit(!opened && texts.size() == 1 && texts[0] == told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no limit could be set; 1: the job was not refused in words";
+}
+
 TEST_F(JobFileTest, OpenJobFileIsLockedAgainstOtherWriters)
 {
     CTDoc doc;
@@ -367,16 +427,19 @@ TEST_F(JobFileTest, OpenJobFileIsLockedAgainstOtherWriters)
     EXPECT_TRUE(other.OnSaveDocument(path));
 }
 
-// A save killed halfway leaves "<job>.tmp" beside the job: opening the job removes it, unless
-// another program holds the job (its save may be under way).
+// A save killed halfway leaves "<job>.<8 hex digits>.tmp" beside the job: opening the job removes
+// it, unless another program holds the job (its save may be under way); other files stay.
 TEST_F(JobFileTest, AKilledSavesTemporaryFileGoesWhenTheJobIsOpened)
 {
     CTDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     const CString path = PathOf("job.dov");
     ASSERT_TRUE(doc.OnSaveDocument(path));
-    const CString temporary = path + ".tmp";
+    const CString temporary = path + ".0a1b2c3d.tmp";
     WriteBytes(temporary, std::string(4096, 'x'));
+    const CString notes[] = {path + ".tmp", path + ".notes.tmp", path + ".0A1B2C3D.tmp", path + ".0a1b2c3d9.tmp"};
+    for (const CString& note : notes)
+        WriteBytes(note, "notes");
 
     {
         CTDoc reader;
@@ -388,6 +451,8 @@ TEST_F(JobFileTest, AKilledSavesTemporaryFileGoesWhenTheJobIsOpened)
     CTDoc opened;
     ASSERT_TRUE(opened.OnOpenDocument(path));
     EXPECT_FALSE(std::filesystem::exists(temporary.GetString()));
+    for (const CString& note : notes)
+        EXPECT_TRUE(std::filesystem::exists(note.GetString())) << note.GetString();
 }
 
 // Files that are no job files are refused as such, with no password asked: zeros (which read as a
@@ -452,7 +517,7 @@ TEST_F(JobFileTest, ATemporaryFileThatIsHeldIsASaveInProgress)
 {
     const CString path = PathOf("job.dov");
     WriteBytes(path, "job");
-    const CString temporary = path + ".tmp";
+    const CString temporary = path + ".ffff0000.tmp";
     WriteBytes(temporary, std::string(4096, 'x'));
     FileLock saving;
     ASSERT_TRUE(saving.Lock(temporary));

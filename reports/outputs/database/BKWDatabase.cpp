@@ -68,16 +68,43 @@ bool FailNaming(CString& error, const char* text, const CString& name)
     return false;
 }
 
-// The catalogue's table that the text names, with its columns.
+bool SameColumns(const std::vector<CDTKColumnInfo>& a, const std::vector<CDTKColumnInfo>& b, bool typesToo)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || (typesToo && a[i].sqlType != b[i].sqlType))
+            return false;
+    return true;
+}
+
+// The catalogue's table that the text names, with its columns. Of the tables of one name in several
+// schemas, an unqualified name is the one the server finds on the connection's search path: the
+// one whose columns the server describes for it.
 bool FindTable(CDTKDatabase& database, const CString& text, CDTKTableName& table,
                std::vector<CDTKColumnInfo>& columns, CString& error)
 {
     std::vector<CDTKTableName> tables;
     if (!database.GetTables(tables, error))
         return false;
-    if (!FindCatalogTable(tables, text, table))
+    std::vector<CDTKTableName> holders;
+    if (!FindCatalogTable(tables, text, table, holders))
         return FailNaming(error, "table does not exist", text);
-    return database.GetTableColumns(table, columns, error);
+    if (holders.size() == 1)
+        return database.GetTableColumns(holders.front(), columns, error);
+    std::vector<CDTKColumnInfo> described;
+    if (!database.GetResultColumns("SELECT * FROM " + database.QuoteTable(table) + " WHERE 1=0", described, error))
+        return false;
+    // The holder whose columns are the described ones, by name and type, else by name alone.
+    for (const bool typesToo : {true, false}) {
+        for (const CDTKTableName& holder : holders) {
+            if (!database.GetTableColumns(holder, columns, error))
+                return false;
+            if (SameColumns(columns, described, typesToo))
+                return true;
+        }
+    }
+    return FailNaming(error, "table does not exist", text);
 }
 
 // The table's own spelling of each named column and its SQL type, in the order named.

@@ -281,6 +281,23 @@ bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKC
     return true;
 }
 
+bool CDTKDatabase::GetResultColumns(const CString& query, std::vector<CDTKColumnInfo>& columns, CString& error)
+{
+    columns.clear();
+    CDTKStatement statement(*this);
+    if (!ExecOnStatement(query, statement, error))
+        return false;
+    std::vector<std::pair<std::string, short>> described;
+    const short result = odbc::DescribeResultColumns(statement.GetHandle(), described);
+    if (odbc::Failed(result)) {
+        error = CallError(result, statement.GetHandle());
+        return false;
+    }
+    for (const auto& [name, type] : described)
+        columns.push_back({CString(name.c_str()), type});
+    return true;
+}
+
 bool CDTKDatabase::GetTypeInfo(short sqlType, std::vector<CDTKDataTypeInfo>& rows)
 {
     rows.clear();

@@ -91,6 +91,8 @@ public:
     bool GetTableNames(CStringArray& names, CString& error);
     // The columns of exactly this table, with their SQL type codes, in the driver's order.
     bool GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error);
+    // The columns of the query's result, with their SQL type codes, as the server resolves what it names.
+    bool GetResultColumns(const CString& query, std::vector<CDTKColumnInfo>& columns, CString& error);
     // The driver's types for the SQL type; a driver without a SQL_DOUBLE type gets "DOUBLE PRECISION".
     bool GetTypeInfo(short sqlType, std::vector<CDTKDataTypeInfo>& rows);
     // Whether the data source has the table, compared without regard to case.

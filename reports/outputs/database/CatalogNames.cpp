@@ -94,10 +94,21 @@ int FindCatalogName(const std::vector<CString>& names, const CString& wanted)
     return -1;
 }
 
-bool FindCatalogTable(const std::vector<CDTKTableName>& tables, const CString& text, CDTKTableName& found)
+bool FindCatalogTable(const std::vector<CDTKTableName>& tables, const CString& text, CDTKTableName& found,
+                      std::vector<CDTKTableName>& holders)
 {
-    if (FindTable(tables, {CString(), text}, found))
+    CDTKTableName wanted{CString(), text};
+    if (!FindTable(tables, wanted, found) &&
+        !(SplitQualified(text.GetString(), wanted) && FindTable(tables, wanted, found)))
+        return false;
+    holders.clear();
+    if (!wanted.schema.IsEmpty()) {
+        holders.push_back(found);
         return true;
-    CDTKTableName qualified;
-    return SplitQualified(text.GetString(), qualified) && FindTable(tables, qualified, found);
+    }
+    for (const CDTKTableName& table : tables)
+        if (table.name == found.name)
+            holders.push_back(table);
+    found.schema.Empty();
+    return true;
 }

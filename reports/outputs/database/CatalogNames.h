@@ -11,5 +11,9 @@ int FindCatalogName(const std::vector<CString>& names, const CString& wanted);
 
 // The catalogue's table that the author's text names: the whole text as a table name, else
 // "schema.table" or "table" with either part between double quotes ("" for a quote inside) or not.
-// A table of a driver without schemas takes the schema written. False when no table matches.
-bool FindCatalogTable(const std::vector<CDTKTableName>& tables, const CString& text, CDTKTableName& found);
+// A table of a driver without schemas takes the schema written. A name written without its schema
+// keeps none, as the server resolves it, and `holders` gets the catalogue's tables of that name in
+// every schema (one of them is the one the server finds); with a schema, `holders` is the table.
+// False when no table matches.
+bool FindCatalogTable(const std::vector<CDTKTableName>& tables, const CString& text, CDTKTableName& found,
+                      std::vector<CDTKTableName>& holders);

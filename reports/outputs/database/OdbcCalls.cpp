@@ -159,6 +159,22 @@ short BindColumn(Handle statement, unsigned short column, short cType, void* buf
 
 short Fetch(Handle statement) { return SQLFetch(static_cast<SQLHSTMT>(statement)); }
 
+short DescribeResultColumns(Handle statement, std::vector<std::pair<std::string, short>>& columns)
+{
+    columns.clear();
+    SQLSMALLINT count = 0;
+    SQLRETURN result = SQLNumResultCols(static_cast<SQLHSTMT>(statement), &count);
+    for (SQLSMALLINT column = 1; !Failed(result) && column <= count; ++column) {
+        SQLCHAR name[1024] = {};
+        SQLSMALLINT length = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        result = SQLDescribeCol(static_cast<SQLHSTMT>(statement), SQLUSMALLINT(column), name, SQLSMALLINT(sizeof name),
+                                &length, &type, &size, &digits, &nullable);
+        columns.emplace_back(reinterpret_cast<const char*>(name), type);
+    }
+    return result;
+}
+
 short GetText(Handle statement, unsigned short column, std::string& text, bool& null)
 {
     text.clear();

@@ -4,6 +4,7 @@
 // C types and SQL types are the ODBC values, mirrored below and checked against the headers there.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace odbc {
@@ -100,6 +101,8 @@ short ExecDirect(Handle statement, const std::string& sql);
 short BindColumn(Handle statement, unsigned short column, short cType, void* buffer, Length bufferBytes,
                  Length* indicator);
 short Fetch(Handle statement);
+// The names and SQL types of the result's columns, in their order (SQLNumResultCols, SQLDescribeCol).
+short DescribeResultColumns(Handle statement, std::vector<std::pair<std::string, short>>& columns);
 // The whole value of result column `column` (from 1) of the fetched row as text, read piece by piece;
 // null is set for an SQL NULL.
 short GetText(Handle statement, unsigned short column, std::string& text, bool& null);
