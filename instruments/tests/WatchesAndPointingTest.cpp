@@ -128,6 +128,36 @@ TEST_F(Watches, PointWatchFromThePicksShowsTheWayToTheNominal)
     EXPECT_EQ(tracker->GetWatchItems().GetSize(), 0ul);
 }
 
+TEST_F(Watches, PointWatchTakesAPointToleranceGivenInAFrameWithTheWorkingFramesAxes)
+{
+    BlobRef working, same, turned;
+    Transform moved, rotated;
+    moved.SetTranslation(5, 5, 5);
+    rotated.SetRotation(Vector(0, 0, 1), 30.0);
+    job.doc.AddNamedFrame(working, moved, "Working");
+    job.doc.AddNamedFrame(same, Transform(), "Same Axes");
+    job.doc.AddNamedFrame(turned, rotated, "Turned");
+    ASSERT_TRUE(job.doc.SetWorkingFrame(working));
+    const struct {
+        const BlobRef* stored;
+        bool taken;
+    } cases[] = {{&working, true}, {&same, true}, {&turned, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(job.doc.GetDatabase().GetBlob(*c.stored)->GetName().GetString());
+        VectorTolerance tolerance;
+        tolerance.m_tolerance[VectorTolerance::magnitude].Set(0.0, 0.5);
+        group->GetTargets().GetAt(0ul)->GetTolerance().SetTolerance(*c.stored, tolerance);
+        const InstrumentRef instrument = tracker->GetRef();
+        const TargetRef point = Point(0);
+        Run("CTDoc::OnViewWatchWindowAddPointToPoint", {&instrument, &point});
+        WatchItem& watch = Last();
+        EXPECT_EQ(std::string(watch.GetTitle().GetString()).find("(Pt. Tol)") != std::string::npos, c.taken)
+            << watch.GetTitle().GetString();
+        watch.CloseWindow();
+        Live(Vector(13, 24, 30));
+    }
+}
+
 TEST_F(Watches, PointWatchJudgesComponentMagnitudesInCartesianModeOnly)
 {
     job.doc.AddPointWatch(tracker->GetRef(), Point(0), 0.0, -1);
