@@ -105,6 +105,7 @@ void CTDoc::AddPointWatch(const InstrumentRef& instrument, const TargetRef& poin
     watch->m_dTolerance = tolerance;
     watch->m_bToleranceOn = tolerance != 0.0;
     FinishNewWatch(*this, *device, watch, stepIndex);
+    UpdateTree();
 }
 
 void CTDoc::AddGuidePointWatch(const InstrumentRef& instrument, const TargetRef& point, double driveTolerance)

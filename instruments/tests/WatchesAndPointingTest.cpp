@@ -1,5 +1,6 @@
 // Watches attached to instruments from the picks, fed by live readings, and pointing an instrument
 // at a point; the last ones also through the simulated instrument program.
+#include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -128,6 +129,16 @@ TEST_F(Watches, PointWatchFromThePicksShowsTheWayToTheNominal)
     EXPECT_EQ(tracker->GetWatchItems().GetSize(), 0ul);
 }
 
+// A window that counts the job tree refreshes.
+class TreeRefreshes : public JobWindowObserver
+{
+public:
+    TreeRefreshes() { RegisterJobWindow(); }
+    ~TreeRefreshes() override { UnregisterJobWindow(); }
+    void OnTreeRefresh(bool repaintOnly) override { count += repaintOnly ? 0 : 1; }
+    int count = 0;
+};
+
 TEST_F(Watches, PointWatchTakesAPointToleranceGivenInAFrameWithTheWorkingFramesAxes)
 {
     BlobRef working, same, turned;
@@ -156,6 +167,10 @@ TEST_F(Watches, PointWatchTakesAPointToleranceGivenInAFrameWithTheWorkingFramesA
         watch.CloseWindow();
         Live(Vector(13, 24, 30));
     }
+    // The tree and the view are refreshed for the new watch.
+    TreeRefreshes tree;
+    job.doc.AddPointWatch(tracker->GetRef(), Point(0), 0.0, -1);
+    EXPECT_EQ(tree.count, 1);
 }
 
 TEST_F(Watches, PointWatchJudgesComponentMagnitudesInCartesianModeOnly)
