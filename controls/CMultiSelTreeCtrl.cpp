@@ -205,10 +205,11 @@ void CMultiSelTreeCtrl::NotifyKeyDown(UINT key)
     NotifyParent(down.hdr);
 }
 
-void CMultiSelTreeCtrl::MoveCaretByKey(UINT key)
+void CMultiSelTreeCtrl::MoveCaretByKey(UINT key, bool notifyParent)
 {
     // The native control tells its parent of the key, then moves the caret.
-    NotifyKeyDown(key);
+    if (notifyParent)
+        NotifyKeyDown(key);
     HTREEITEM caret = GetSelectedItem();
     HTREEITEM target = nullptr;
     const int page = std::max(1, int(GetVisibleCount()) - 1);
@@ -254,7 +255,7 @@ void CMultiSelTreeCtrl::OnKeyDown(UINT ch, UINT repeatCount, UINT flags)
             return;
         }
         m_selectionComplete = FALSE;
-        MoveCaretByKey(ch);
+        MoveCaretByKey(ch, false); // Shift+Page keys are not reported to the parent
         SelectItems(m_anchor, GetSelectedItem());
         m_selectionComplete = TRUE;
         SendSelChanged(GetSelectedItem(), TVC_UNKNOWN);

@@ -45,8 +45,9 @@ protected:
 
 private:
     TVITEM Describe(HTREEITEM item) const;
-    // The native control's handling of a navigation key: the caret moves.
-    void MoveCaretByKey(UINT key);
+    // The native control's handling of a navigation key: the parent hears of the key unless told
+    // not to, then the caret moves.
+    void MoveCaretByKey(UINT key, bool notifyParent = true);
     void NotifyKeyDown(UINT key);
     void SetSelected(HTREEITEM item, bool selected);
 

@@ -37,6 +37,8 @@ CVXMultiSelTree::CVXMultiSelTree()
     MapJobTreeCommands({std::begin(kMultiTreeNotHandled), std::end(kMultiTreeNotHandled)});
     for (UINT id : RePickCommands)
         MapCommandEx(id, &CVXMultiSelTree::OnRePick);
+    for (UINT id : ChangeOrderCommands)
+        MapCommandEx(id, &CVXMultiSelTree::OnChangeOrder);
     // These two act on every selected item.
     for (UINT id : {ID_HIGHLIGHT, ID_DELETE})
         MapCommand(id, [this, id] { OnEachSelected(id); });
@@ -168,12 +170,20 @@ void CVXMultiSelTree::OpenContextMenu(CPoint screen)
 
 void CVXMultiSelTree::OnEachSelected(UINT id)
 {
-    std::vector<DatabaseItem*> items;
-    GetSelectedItems(items);
-    for (DatabaseItem* item : items)
-        RunItemCommand(id, *item);
-    // The list only referred to the items.
-    items.clear();
+    // One item's command may delete others, whose nodes go with them: each step takes the next
+    // item still selected that has not had its turn.
+    std::vector<DatabaseItem*> done;
+    for (;;) {
+        std::vector<DatabaseItem*> items;
+        GetSelectedItems(items);
+        auto next = std::find_if(items.begin(), items.end(), [&done](DatabaseItem* item) {
+            return std::find(done.begin(), done.end(), item) == done.end();
+        });
+        if (next == items.end())
+            return;
+        done.push_back(*next);
+        RunItemCommand(id, **next);
+    }
 }
 
 void CVXMultiSelTree::OnDoubleClick(NMHDR*, LRESULT* result)

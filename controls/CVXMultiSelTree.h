@@ -43,6 +43,7 @@ private:
     void OnEachSelected(UINT id);
     HTREEITEM HitTestNode() const;
     BOOL OnRePick(UINT id) { return RePickForCurrent(id); }
+    BOOL OnChangeOrder(UINT id) { return ChangeOrderForCurrent(id); }
 
     bool m_contextMenuOpen = false;
 };

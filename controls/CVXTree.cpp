@@ -45,6 +45,8 @@ CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>())
     MapJobTreeCommands();
     for (UINT id : RePickCommands)
         MapCommandEx(id, &CVXTree::OnRePick);
+    for (UINT id : ChangeOrderCommands)
+        MapCommandEx(id, &CVXTree::OnChangeOrder);
 }
 
 CVXTree::~CVXTree()

@@ -57,6 +57,7 @@ private:
     void OnBeginDrag(NMHDR* header, LRESULT* result);
     void OnCustomDraw(NMHDR* header, LRESULT* result);
     BOOL OnRePick(UINT id) { return RePickForCurrent(id); }
+    BOOL OnChangeOrder(UINT id) { return ChangeOrderForCurrent(id); }
 
     std::unique_ptr<ReportDragDropMgr> m_dragManager;
 };

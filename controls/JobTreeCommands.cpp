@@ -3,6 +3,7 @@
 #include "controls/JobTreeWindow.h"
 
 #include "document/CTDoc.h"
+#include "document/database/CollectionArray.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/DatabaseItem.h"
 #include "document/database/items/BranchObject.h"
@@ -14,6 +15,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 
@@ -137,6 +139,34 @@ int CompareListPositions(LPARAM first, LPARAM second, LPARAM root)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// The collections the operator picks, after a confirmation; what was deleted before a failure stays
+// deleted.
+void DeleteChosenCollections(CTDoc& document)
+{
+    BKWObArray<CollectionRef> chosen;
+    if (!document.PickCollections(chosen, false) || chosen.GetSize() == 0)
+        return;
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to delete these collections?"), MB_YESNO | MB_ICONQUESTION) !=
+        IDYES)
+        return;
+    CString error;
+    bool deleted = false;
+    {
+        CWaitCursor wait;
+        deleted = document.GetDatabase().DeleteCollections(chosen, error);
+    }
+    if (deleted)
+        document.UpdateTreeAndView();
+    else
+        AfxMessageBox(BKWLang.Get("Unable to remove all requested collections.\n") + error, MB_OK);
+}
+
+// The commands after which the quick reports showing the item refill.
+bool RefreshesQuickReports(UINT id)
+{
+    return id == ID_INCLUDE_IN_COMPOSITE || id == ID_PROPERTIES || id == ID_REPORT_OPTIONS || id == ID_TOLERANCE;
+}
+
 } // namespace
 
 void JobTreeWindow::RunItemCommand(UINT id, DatabaseItem& item)
@@ -168,8 +198,6 @@ void JobTreeWindow::MapJobTreeCommands(const std::vector<UINT>& leftOut)
                 m_currentItem->TrapMeasurements(true, choice);
         });
     }
-    for (const auto& [id, code] : {std::pair{ID_MOVE_UP, 0}, {ID_MOVE_DOWN, 1}, {ID_MOVE_TOP, 2}, {ID_MOVE_BOTTOM, 3}})
-        map(id, [this, code = code] { ChangeCurrentOrder(code); });
     map(ID_EDIT_POINT_LIST, [this] {
         if (auto* group = DYNAMIC_DOWNCAST(Container, m_currentItem))
             group->EditPointList();
@@ -199,6 +227,16 @@ void JobTreeWindow::MapJobTreeCommands(const std::vector<UINT>& leftOut)
             document->UpdateTree();
         }
     });
+    map(ID_NEW_COLLECTION, [] {
+        if (CTDoc* document = GetCurrentDoc()) {
+            document->GetRootFolder().AddNewCollection();
+            document->UpdateTree();
+        }
+    });
+    map(ID_DELETE_COLLECTIONS, [] {
+        if (CTDoc* document = GetCurrentDoc())
+            DeleteChosenCollections(*document);
+    });
 }
 
 BOOL JobTreeWindow::RePickForCurrent(UINT id)
@@ -210,13 +248,27 @@ BOOL JobTreeWindow::RePickForCurrent(UINT id)
     return TRUE;
 }
 
+BOOL JobTreeWindow::ChangeOrderForCurrent(UINT id)
+{
+    if (!m_currentItem)
+        return FALSE;
+    // Up, down, top and bottom are the item's order codes 0 to 3.
+    const UINT* command = std::find(std::begin(ChangeOrderCommands), std::end(ChangeOrderCommands), id);
+    ChangeCurrentOrder(int(command - std::begin(ChangeOrderCommands)));
+    return TRUE;
+}
+
 void JobTreeWindow::RunOnCurrent(UINT id)
 {
     DatabaseItem* item = m_currentItem;
     if (!item)
         return;
     RunItemCommand(id, *item);
-    if (id == ID_MAKE_ACTIVE && m_currentItem == item && item->GetTreeItem())
+    if (m_currentItem != item)
+        return; // released by the command
+    if (RefreshesQuickReports(id))
+        item->UpdateQuickReports();
+    if (id == ID_MAKE_ACTIVE && item->GetTreeItem())
         GetTreeCtrl()->SetItemState(item->GetTreeItem(), 0, TVIS_SELECTED);
 }
 

@@ -45,12 +45,17 @@ protected:
     // Creates the tree window with the job tree's style and node pictures and registers it as the
     // job's tree.
     bool CreateTreeWindow(CWnd* parent);
-    // Maps the job tree menu's commands on the tree window, except the ones left out and the
-    // re-picks, which each tree maps to its own handler of RePickForCurrent.
+    // Maps the job tree menu's commands on the tree window, except the ones left out, the re-picks
+    // and the order changes, which each tree maps to its own handlers of RePickForCurrent and
+    // ChangeOrderForCurrent.
     void MapJobTreeCommands(const std::vector<UINT>& leftOut = {});
     // A relationship's re-pick on the current item; false (the command passed on) without one.
     BOOL RePickForCurrent(UINT id);
     static constexpr UINT RePickCommands[] = {ID_REPICK_FIRST, ID_REPICK_SECOND, ID_REPICK_OBJECTS};
+    // "Move Up", "Move Down", "Move Top" and "Move Bottom" on the current item; false (the command
+    // passed on) without one.
+    BOOL ChangeOrderForCurrent(UINT id);
+    static constexpr UINT ChangeOrderCommands[] = {ID_MOVE_UP, ID_MOVE_DOWN, ID_MOVE_TOP, ID_MOVE_BOTTOM};
 
     DatabaseItem* m_currentItem = nullptr;
     std::unique_ptr<CImageList> m_imageList;

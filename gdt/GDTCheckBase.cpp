@@ -134,7 +134,7 @@ void GDTCheckBase::FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* featu
     if (feature && GDTFeatureBase::FindPoolIdentifier(feature, identifier))
         for (unsigned long i = 0; i < m_features.GetSize(); ++i) {
             GDTFeatureBase* own = m_features.GetAt(i);
-            if (own->GetIdentifier() == identifier) {
+            if (own->GetPoolKey() == identifier) {
                 (lowerTier ? own->GetLowerTierResults() : own->GetResults()).Add(result);
                 return;
             }

@@ -29,12 +29,15 @@
 #include "tessagar/PlaneFit.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 IMPLEMENT_SERIAL(GDTFeatureBase, CObject, 0)
 
 std::map<CString, GDTAnalysis::IGDTFeature*> GDTFeatureBase::featurePool;
 std::vector<GDTAnalysis::IGDTFeature*> GDTFeatureBase::replacedFeatures;
+std::map<const GDTAnalysis::IGDTFeature*, std::size_t> GDTFeatureBase::pooledPoints;
+unsigned long GDTFeatureBase::ownEntries = 0;
 
 namespace
 {
@@ -45,6 +48,23 @@ const char* SolvedAsText(int code)
     static const char* const texts[] = {"Not Solved", "Cylinder",   "Sphere",  "Circle",  "Plane", "Line",
                                         "Point",      "ClosedSlot", "Unknown", "Ellipse", "Notch"};
     return code >= 0 && code <= 10 ? texts[code] : "Unknown";
+}
+
+// A digest of the points as the transform moves them: equal for builds from the same measurements.
+std::size_t PointsDigest(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform)
+{
+    std::size_t digest = points.GetSize();
+    const auto mix = [&digest](double value) {
+        digest ^= std::hash<double>{}(value) + 0x9e3779b97f4a7c15ull + (digest << 6) + (digest >> 2);
+    };
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        const PointBucketPoint& p = points[i];
+        const Vector at = pointTransform * p.m_position, along = pointTransform.MultiplyRot(p.m_direction);
+        for (double value : {at.x, at.y, at.z, along.x, along.y, along.z, double(p.m_hasDirection), p.m_offset1,
+                             p.m_offset2})
+            mix(value);
+    }
+    return digest;
 }
 
 CString Triple(const char* label, double x, double y, double z)
@@ -240,12 +260,21 @@ bool GDTFeatureBase::EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& poin
 {
     m_messages.RemoveAll();
     result = nullptr;
+    m_poolKey.Empty();
     if (m_datumOwner) {
         result = m_datumOwner->BuildTargetPattern(pointTransform, tracker, messages, datumPassOn);
         return true;
     }
-    if (!skipPool && (result = FindPooledFeature(GetIdentifier())) != nullptr)
-        return true;
+    m_buildPoints = PointsDigest(points, pointTransform);
+    m_buildSkipsPool = skipPool;
+    // A feature without face ids takes a pooled one only when it was built from the same points.
+    if (!skipPool)
+        if (GDTAnalysis::IGDTFeature* pooled = FindPooledFeature(GetIdentifier());
+            pooled && (m_faceIds.GetSize() != 0 || pooledPoints[pooled] == m_buildPoints)) {
+            m_poolKey = GetIdentifier();
+            result = pooled;
+            return true;
+        }
     if (points.GetSize() == 0) {
         messages.Add(BKWLang.Get("Measurements are needed for the feature(s)"));
         return true;
@@ -270,7 +299,14 @@ GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObj
         return nullptr;
     }
     GDTAnalysis::IGDTFeature* feature = GDTAnalysis::AsFeature(static_cast<GDTAnalysis::IGDTObject*>(answer));
-    AddPooledFeature(identifier, feature);
+    m_poolKey = identifier;
+    const GDTAnalysis::IGDTFeature* pooled = FindPooledFeature(identifier);
+    // Without face ids, a build that kept out of the pool or measured other points than the pooled
+    // one is not the feature the identifier's entry stands for.
+    if (m_faceIds.GetSize() == 0 && (m_buildSkipsPool || (pooled && pooledPoints[pooled] != m_buildPoints)))
+        m_poolKey.AppendFormat("#%lu", ++ownEntries);
+    AddPooledFeature(m_poolKey, feature);
+    pooledPoints[feature] = m_buildPoints;
     return feature;
 }
 
@@ -399,6 +435,7 @@ void GDTFeatureBase::ClearFeaturePool()
     for (GDTAnalysis::IGDTFeature* feature : replacedFeatures)
         delete feature;
     replacedFeatures.clear();
+    pooledPoints.clear();
 }
 
 void GDTFeatureBase::LogFeaturePool()

@@ -184,10 +184,11 @@ bool GDTFeaturePlane::AddReportRows(GReportTable& table, int& row, bool withTitl
     AddTitleRows(table, row, withTitle);
     AddCentredRow(table, row, m_nominalLabel, true);
     AddCoordinateHeading(table, row);
-    const CTDoc& doc = *GetCurrentDoc();
-    Vector origin, normal;
-    doc.ToWorking(m_origin, origin);
-    doc.ToWorkingRot(m_normal, normal);
+    Vector origin = m_origin, normal = m_normal;
+    if (const CTDoc* doc = GetCurrentDoc()) {
+        doc->ToWorking(m_origin, origin);
+        doc->ToWorkingRot(m_normal, normal);
+    }
     AddCoordinateRow(table, row, "Origin", origin);
     AddCoordinateRow(table, row, "Normal", normal);
     return true;

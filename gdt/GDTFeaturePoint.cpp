@@ -137,8 +137,9 @@ bool GDTFeaturePoint::AddReportRows(GReportTable& table, int& row, bool withTitl
     AddTitleRows(table, row, withTitle);
     AddCentredRow(table, row, BKWLang.Get("Nominal"), true);
     AddCoordinateHeading(table, row);
-    Vector location;
-    GetCurrentDoc()->ToWorking(m_location, location);
+    Vector location = m_location;
+    if (const CTDoc* doc = GetCurrentDoc())
+        doc->ToWorking(m_location, location);
     AddCoordinateRow(table, row, "Pt", location);
     return true;
 }

@@ -93,6 +93,8 @@ bool BSSorter::Sort()
 {
     if (sortItems.empty())
         return false;
+    if (unsortedIndices.IsEmpty())
+        return true; // sorted before: the items are in chain order already
     sortedIndices.RemoveAll();
     int start = 0, startReversed = 0;
     FindStart(start, startReversed);

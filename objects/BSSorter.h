@@ -36,7 +36,8 @@ public:
     // A new item for the piece with its end points and parameters; the index of the new item, or -1
     // (nothing added) for a null or empty curve or when the sorter is full.
     int AddCurve(IwBSplineCurve* curve);
-    // Orders the items into a chain (the items are then in chain order); false without items.
+    // Orders the items into a chain (the items are then in chain order); false without items. Once
+    // sorted, a call leaves the chain as it is.
     bool Sort();
     // The unplaced piece end nearest the point: its position in unsortedIndices, the distance and
     // whether it was the piece's end (1) rather than its start (0). Ties keep the earlier position,

@@ -12,6 +12,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/database/CollectionFolder.h"
 #include "document/database/CollectionRefFolderItem.h"
+#include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "objects/DNewCollection.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace collection_folder_commands_test
@@ -239,6 +241,83 @@ TEST_F(FolderCommands, NewCollectionIsFiledInTheFolderOnly)
     EXPECT_EQ(EntriesOf(added.GetRef()), 1);
     EXPECT_TRUE(defaults.IsExpanded());
     EXPECT_EQ(tree->GetParentItem(added.GetTreeItem()), defaults.GetTreeItem());
+}
+
+TEST_F(FolderCommands, TheTreesNewCollectionIsFiledLastInTheRootFolder)
+{
+    CollectionArray& database = document.GetDatabase();
+    const unsigned long entries = Root().GetSize();
+    ui.AnswerModal<DNewCollection>([](DNewCollection& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    tree->SendMessage(WM_COMMAND, ID_NEW_COLLECTION, 0);
+    EXPECT_EQ(database.GetSize(), 1u);
+    EXPECT_EQ(Root().GetSize(), entries);
+
+    ui.AnswerModal<DNewCollection>([](DNewCollection& dialog) { UserActions::Click(dialog, IDOK); });
+    tree->SendMessage(WM_COMMAND, ID_NEW_COLLECTION, 0);
+    ASSERT_EQ(database.GetSize(), 2u);
+    ASSERT_EQ(Root().GetSize(), entries + 1);
+    auto* entry = DYNAMIC_DOWNCAST(CollectionRefFolderItem, Root().GetAt(entries));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetCollectionRef(), database.GetAt(1)->GetRef());
+    EXPECT_EQ(EntriesOf(database.GetAt(1)->GetRef()), 1);
+    EXPECT_NE(database.GetAt(1)->GetTreeItem(), nullptr) << "the tree shows it";
+}
+
+TEST_F(FolderCommands, TheTreesDeleteCollectionsDeletesTheTickedOnesOnlyWhenConfirmed)
+{
+    CollectionArray& database = document.GetDatabase();
+    for (const char* name : {"B", "C", "D"})
+        FiledIn(Root(), name);
+    const CString question = BKWLang.Get("Are you sure you want to delete these collections?");
+    // The chooser's answer: the collections ticked, or Cancel without names.
+    auto choose = [this](std::vector<CString> names) {
+        ui.AnswerModal<DSelectCollectionFromFolder>([names](DSelectCollectionFromFolder& dialog) {
+            if (names.empty()) {
+                UserActions::Click(dialog, IDCANCEL);
+                return;
+            }
+            CTreeCtrl& chooser = dialog.GetTree();
+            std::vector<HTREEITEM> open{chooser.GetRootItem()};
+            while (!open.empty()) {
+                HTREEITEM node = open.back();
+                open.pop_back();
+                for (; node; node = chooser.GetNextSiblingItem(node)) {
+                    if (std::find(names.begin(), names.end(), chooser.GetItemText(node)) != names.end())
+                        chooser.SetCheck(node, TRUE);
+                    open.push_back(chooser.GetChildItem(node));
+                }
+            }
+            UserActions::Click(dialog, IDOK);
+        });
+    };
+    auto names = [&database] {
+        std::vector<CString> left;
+        for (unsigned long i = 0; i < database.GetSize(); ++i)
+            left.push_back(database.GetAt(i)->GetName());
+        return left;
+    };
+
+    choose({});
+    tree->SendMessage(WM_COMMAND, ID_DELETE_COLLECTIONS, 0);
+    choose({"B", "D"});
+    ui.AnswerMessageBox(IDNO, question);
+    tree->SendMessage(WM_COMMAND, ID_DELETE_COLLECTIONS, 0);
+    EXPECT_EQ(names(), (std::vector<CString>{"A", "B", "C", "D"}));
+
+    choose({"B", "D"});
+    ui.AnswerMessageBox(IDYES, question);
+    tree->SendMessage(WM_COMMAND, ID_DELETE_COLLECTIONS, 0);
+    EXPECT_EQ(names(), (std::vector<CString>{"A", "C"}));
+    EXPECT_EQ(Root().GetSize(), 3u) << "the default folder and the entries of A and C";
+
+    // Every collection: the last one stays, and what went before the failure stays deleted.
+    choose({"A", "C"});
+    ui.AnswerMessageBox(IDYES, question);
+    ui.AnswerMessageBox(IDOK, BKWLang.Get("Unable to remove all requested collections.\n") +
+                                  "Cannot delete the last collection.  There must always be at least one collection.");
+    tree->SendMessage(WM_COMMAND, ID_DELETE_COLLECTIONS, 0);
+    EXPECT_EQ(names(), (std::vector<CString>{"C"}));
+    EXPECT_EQ(EntriesOf(database.GetAt(0)->GetRef()), 1);
 }
 
 TEST_F(FolderCommands, ShowHideAndHighlightReachEveryCollectionBelowTheFolderOnly)

@@ -13,6 +13,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CustomDraw.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/WinMessages.h"
 #include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 #include "view/CTView.h"
@@ -33,6 +34,9 @@ public:
         calls.push_back(CString(start ? "Trap " : "Stop ") + CString(std::to_string(choice)));
     }
     void Rename() override { calls.push_back("Rename"); }
+    void ShowProperties() override { calls.push_back("Properties"); }
+    void ShowReportOptions() override { calls.push_back("Report Options"); }
+    void EditTolerance() override { calls.push_back("Tolerance"); }
     void ChangeOrder(int code) override { calls.push_back(CString("Order ") + CString(std::to_string(code))); }
     bool IsHidden() override { return hidden; }
     bool IsHighlighted() override { return highlighted; }
@@ -128,6 +132,43 @@ TEST_F(JobTree, EmptySpaceShowsTheTreeOptionsWithTheHideEmptyCategoriesMark)
     }
     tree->SendMessage(WM_COMMAND, ID_HIDE_EMPTY_CATEGORIES, 0);
     EXPECT_TRUE(document.GetHideEmptyCategories());
+}
+
+// A window that notes which items' quick reports were asked to refill.
+class ReportWatcher : public JobWindowObserver {
+public:
+    ReportWatcher() { RegisterJobWindow(); }
+    ~ReportWatcher() override { UnregisterJobWindow(); }
+    void RefreshQuickReportsOfItem(DatabaseItem& item) override { refreshed.push_back(&item); }
+    std::vector<DatabaseItem*> refreshed;
+};
+
+TEST_F(JobTree, CommandsThatChangeWhatReportsShowRefreshTheItemsQuickReports)
+{
+    const struct {
+        UINT id;
+        bool refreshes;
+    } cases[] = {{ID_INCLUDE_IN_COMPOSITE, true}, {ID_PROPERTIES, true}, {ID_REPORT_OPTIONS, true},
+                 {ID_TOLERANCE, true},            {ID_RENAME, false},    {ID_HIGHLIGHT, false}};
+    tree->ClickByOperator(item.node);
+    for (const auto& c : cases) {
+        ReportWatcher watcher;
+        tree->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(watcher.refreshed, c.refreshes ? std::vector<DatabaseItem*>{&item} : std::vector<DatabaseItem*>{})
+            << c.id;
+    }
+    EXPECT_EQ(item.calls, (std::vector<CString>{"Properties", "Report Options", "Tolerance", "Rename", "ToggleHighlight"}));
+}
+
+TEST_F(JobTree, OrderChangesReachTheCurrentItemAndArePassedOnWithoutOne)
+{
+    const UINT moves[] = {ID_MOVE_UP, ID_MOVE_DOWN, ID_MOVE_TOP, ID_MOVE_BOTTOM};
+    for (UINT id : moves)
+        EXPECT_FALSE(tree->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+    tree->ClickByOperator(item.node);
+    for (UINT id : moves)
+        EXPECT_TRUE(tree->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+    EXPECT_EQ(item.calls, (std::vector<CString>{"Order 0", "Order 1", "Order 2", "Order 3"}));
 }
 
 TEST_F(JobTree, CommandsWithoutACurrentItemDoNothingAndARemovedItemIsForgotten)

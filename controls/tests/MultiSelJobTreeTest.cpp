@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace multi_sel_job_tree
@@ -149,6 +150,45 @@ TEST_F(MultiSelJobTree, SeveralSelectedOfferOnlyDeleteAll)
     RightPressAt(Below());
     EXPECT_EQ(host.entries, (std::vector<CString>{"Delete All"}));
     EXPECT_EQ(g_calls, (std::vector<CString>{"Delete Points", "Delete O1"}));
+}
+
+// An item whose deletion takes another item (and its node) with it.
+class Owner : public Item
+{
+public:
+    using Item::Item;
+    void Delete() override
+    {
+        Item::Delete();
+        delete std::exchange(dependent, nullptr);
+    }
+    Item* dependent = nullptr;
+};
+
+// An item whose node goes with it, as the job's items' nodes do.
+class NodeOwner : public Item
+{
+public:
+    using Item::Item;
+    void InsertOwned(HTREEITEM parent)
+    {
+        Insert(parent);
+        m_treeItem = node;
+    }
+};
+
+TEST_F(MultiSelJobTree, DeleteAllSkipsItemsThatAnEarlierDeletionRemoved)
+{
+    Owner owner("Owner");
+    owner.Insert(TVI_ROOT);
+    auto* dependent = new NodeOwner("Dependent");
+    dependent->InsertOwned(TVI_ROOT);
+    owner.dependent = dependent;
+    tree.ClickByOperator(owner.node);
+    tree.ClickByOperator(dependent->node, MK_CONTROL);
+    tree.ClickByOperator(o1.node, MK_CONTROL);
+    tree.SendMessage(WM_COMMAND, ID_DELETE, 0);
+    EXPECT_EQ(g_calls, (std::vector<CString>{"Delete O1", "Delete Owner"}));
 }
 
 TEST_F(MultiSelJobTree, OneSelectedShowsTheCurrentItemsMenuOrTheTreeOptions)

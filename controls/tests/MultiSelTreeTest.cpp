@@ -177,6 +177,24 @@ TEST_F(MultiSelTree, ShiftArrowsExtendTheRangeAndAlwaysReportTheKey)
     EXPECT_EQ(tree.GetAnchor(), b);
 }
 
+TEST_F(MultiSelTree, PageKeysMoveTheCaretAndOnlyWithoutShiftReportTheKey)
+{
+    // The whole tree fits the window, so a page reaches the first or the last node.
+    tree.ClickByOperator(a1);
+    Key(VK_NEXT, true);
+    EXPECT_EQ(tree.GetSelectedItem(), c);
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{a1, a2, x, b, c}));
+    EXPECT_EQ(tree.GetAnchor(), a1);
+    Key(VK_PRIOR, true);
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{a, a1}));
+    EXPECT_TRUE(parent.keys.empty()) << "Shift+Page keys are not reported";
+
+    Key(VK_NEXT, false);
+    EXPECT_EQ(Selected(), (std::vector<HTREEITEM>{c}));
+    EXPECT_EQ(tree.GetAnchor(), c);
+    EXPECT_EQ(parent.keys, (std::vector<WORD>{WORD(VK_NEXT)}));
+}
+
 TEST_F(MultiSelTree, CollapsingDeselectsTheHiddenNodes)
 {
     tree.ClickByOperator(a1);

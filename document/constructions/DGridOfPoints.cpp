@@ -44,12 +44,13 @@ DGridOfPoints::DGridOfPoints(CWnd* parent) : CDialog(IDD, parent) { m_strGroup =
 void DGridOfPoints::RunCommand(CTDoc& doc)
 {
     DGridOfPoints dialog;
-    dialog.m_strGroup =
-        doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueGroupName(dialog.m_strGroup, FALSE);
     if (!DlgFontCode::PreModalWithFont(&dialog, IDD) || dialog.DoModal() != IDOK)
         return;
-    doc.LayoutPointGrid(doc.GetWorkingTransform(), dialog.m_strGroup, dialog.m_strPrefix, dialog.m_dXMin,
-                        dialog.m_dXMax, dialog.m_nXCount, dialog.m_dYMin, dialog.m_dYMax, dialog.m_nYCount);
+    // The grid goes into a group of its own, whatever name was typed.
+    const CString group =
+        doc.GetDatabase().GetActiveCollection()->GetBlobs().MakeUniqueGroupName(dialog.m_strGroup, FALSE);
+    doc.LayoutPointGrid(doc.GetWorkingTransform(), group, dialog.m_strPrefix, dialog.m_dXMin, dialog.m_dXMax,
+                        dialog.m_nXCount, dialog.m_dYMin, dialog.m_dYMax, dialog.m_nYCount);
     doc.UpdateTreeAndView();
 }
 

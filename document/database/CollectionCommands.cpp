@@ -34,10 +34,8 @@ int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
 void Collection::AddNew()
 {
     CTDoc* doc = m_owner ? m_owner->GetDocument() : nullptr;
-    if (!doc || !doc->NewCollection())
-        return;
-    doc->GetRootFolder().AddCollectionRef(m_owner->GetAt(m_owner->GetUpperBound())->GetRef());
-    doc->UpdateTree();
+    if (doc && doc->GetRootFolder().AddNewCollection())
+        doc->UpdateTree();
 }
 
 void Collection::Move()

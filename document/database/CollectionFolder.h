@@ -32,6 +32,9 @@ public:
 
     // Appends an entry for the collection, with this folder as its parent.
     bool AddCollectionRef(const CollectionRef& collection);
+    // The document's new-collection dialog; on OK the new last collection of the job is filed here.
+    // False when cancelled.
+    bool AddNewCollection();
     // Takes ownership; the item gets this folder as parent.
     bool AddItem(FolderItemObject* item);
     // Depth first: this folder's entries in order, then each sub-folder in order.

@@ -88,15 +88,22 @@ void CollectionFolder::AssociatePoints(int)
     AddFolderTo(*this, "New Sub-Folder Name");
 }
 
-void CollectionFolder::ClearAssociations()
+bool CollectionFolder::AddNewCollection()
 {
     CTDoc* doc = GetDocument();
     if (!doc || !doc->NewCollection())
-        return;
+        return false;
     CollectionArray& database = doc->GetDatabase();
     AddCollectionRef(database.GetAt(database.GetUpperBound())->GetRef());
+    return true;
+}
+
+void CollectionFolder::ClearAssociations()
+{
+    if (!AddNewCollection())
+        return;
     SetExpanded(true);
-    doc->UpdateTree();
+    GetDocument()->UpdateTree();
     ApplyExpandedState();
 }
 

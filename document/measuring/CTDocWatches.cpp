@@ -59,15 +59,15 @@ void FinishNewWatch(CTDoc& document, Instrument& instrument, WatchItem* item, in
     document.UpdateView();
 }
 
-// A watch of the point: its nominal, and the point's own tolerance when it is given in the working frame.
+// A watch of the point: its nominal, and the point's own tolerance when it is given in the working
+// frame or in a frame with the same axes.
 WatchPoint* NewPointWatch(const Target& target, const BlobRef& workingFrame, bool zoomView = false)
 {
     WatchPoint* watch = zoomView ? new WatchPointZoom : new WatchPoint;
     watch->m_nominal = *target.GetPosition();
-    BlobRef frame;
     VectorTolerance own;
-    if (target.GetTolerance().GetTolerance(frame, own) && frame == workingFrame) {
-        watch->SetPointTolerance(frame, own);
+    if (target.GetTolerance().GetToleranceInFrame(workingFrame, own)) {
+        watch->SetPointTolerance(workingFrame, own);
         watch->SetTitleSuffix(BKWLang.Get("(Pt. Tol)"));
     }
     return watch;
@@ -105,6 +105,7 @@ void CTDoc::AddPointWatch(const InstrumentRef& instrument, const TargetRef& poin
     watch->m_dTolerance = tolerance;
     watch->m_bToleranceOn = tolerance != 0.0;
     FinishNewWatch(*this, *device, watch, stepIndex);
+    UpdateTree();
 }
 
 void CTDoc::AddGuidePointWatch(const InstrumentRef& instrument, const TargetRef& point, double driveTolerance)

@@ -14,12 +14,14 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "olmarek/Transform.h"
+#include "reports/GReportTable.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace
 {
@@ -195,6 +197,49 @@ TEST_F(GDTFeatures, PlaneBuildWithoutPointsOrFaces)
     EXPECT_NE(point.GetIdentifier(), plane.GetIdentifier());
     // Face ids, where there are any, are the identity.
     EXPECT_EQ(Plane({7}, Vector(), Vector(0, 0, 1)).GetIdentifier(), CString("7"));
+
+    // The same nominal plane measured by other points is a feature of its own, and so is a build
+    // that keeps out of the pool; the pooled one stays, and each build's entry finds its feature.
+    BKWObArray<PointBucketPoint> raised;
+    Grid(raised, 1.0, 0.0);
+    for (unsigned long i = 0; i < raised.GetSize(); ++i)
+        raised[i].m_position.z += 2.0;
+    GDTFeaturePlane same = Plane({}, Vector(), Vector(0, 0, 1));
+    auto* b = dynamic_cast<GDTAnalysis::CGDTPlane*>(
+        same.BuildEngineFeature(raised, Transform(), tracker, messages, 0, false));
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    auto* first = dynamic_cast<GDTAnalysis::CGDTPlane*>(a);
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(b->GetActualPlane().GetPoint().GetZ(), first->GetActualPlane().GetPoint().GetZ() + 1.0)
+        << "built from its own points";
+    GDTAnalysis::IGDTFeature* apart = same.BuildEngineFeature(points, Transform(), tracker, messages, 0, true);
+    EXPECT_NE(apart, a);
+    EXPECT_EQ(GDTFeatureBase::FindPooledFeature(plane.GetIdentifier()), a);
+    for (auto [feature, engine] : {std::pair<GDTFeaturePlane*, GDTAnalysis::IGDTFeature*>{&copy, a}, {&same, apart}}) {
+        CString key;
+        ASSERT_TRUE(GDTFeatureBase::FindPoolIdentifier(engine, key));
+        EXPECT_EQ(key, feature->GetPoolKey());
+    }
+}
+
+TEST_F(GDTFeatures, ReportRowsWithoutADocumentGiveTheStoredCoordinates)
+{
+    GDTFeaturePoint point;
+    point.SetLocation(Vector(1, 2, 3));
+    GDTFeaturePlane plane = Plane({}, Vector(4, 5, 6), Vector(0, 0, 1));
+    SetCurrentDoc(nullptr);
+    GReportTable pointTable, planeTable;
+    int pointRow = 0, planeRow = 0;
+    EXPECT_TRUE(point.AddReportRows(pointTable, pointRow, false));
+    EXPECT_TRUE(plane.AddReportRows(planeTable, planeRow, false));
+    SetCurrentDoc(&doc);
+    int span = 0;
+    bool out = false;
+    EXPECT_EQ(pointTable.GetCellText(UINT(pointRow - 1), 0, span, out), CString("Pt"));
+    EXPECT_NE(pointTable.GetCellText(UINT(pointRow - 1), 3, span, out).Find("3"), -1);
+    EXPECT_EQ(planeTable.GetCellText(UINT(planeRow - 2), 0, span, out), CString("Origin"));
+    EXPECT_NE(planeTable.GetCellText(UINT(planeRow - 2), 1, span, out).Find("4"), -1);
 }
 
 TEST_F(GDTFeatures, ProbingDirectionGivesTheActualNormalInTheFirstEvaluations)

@@ -3,11 +3,14 @@
 #include "gdtengine/datums/DatumAccess.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/Feature.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/model/SupportInterfaces.h"
 #include "gdtengine/tolerances/WithDatums.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace GDTAnalysis
 {
@@ -28,6 +31,26 @@ constexpr double SmallestShift = 2e-6;
 constexpr double SmallestShiftRadius = 1e-6;
 constexpr int MaximumMaterial = 1;
 constexpr int LeastMaterial = 2;
+
+// The kind of a datum feature by the first datum interface it answers, and whether its nominal or
+// actual definition is usable; 0 and false for a feature that answers none.
+std::pair<int, bool> ReadKind(IGDTObject& datum, bool actual)
+{
+    CPlane plane;
+    CLine line;
+    CPoint point;
+    if (Answer<ISupportDatumPlane>(&datum, GDTIds::DatumPlane))
+        return {PlaneDatum, ReadPlane(&datum, actual, plane) == Read::Usable};
+    if (Answer<ISupportDatumLine>(&datum, GDTIds::DatumLine))
+        return {AxisDatum, ReadLine(&datum, actual, line) == Read::Usable};
+    if (Answer<ISupportDatumPoint>(&datum, GDTIds::DatumPoint))
+        return {PointDatum, ReadPoint(&datum, actual, point) == Read::Usable};
+    if (auto* pattern = DatumPatternOf(&datum))
+        return {PatternDatum, actual ? pattern->IsActualValid() : pattern->IsNominalValid()};
+    if (Answer<CGDTSupports>(&datum, GDTIds::DatumOther))
+        return {OtherDatum, true};
+    return {NoDatum, false};
+}
 
 // Calls `visit` with the level, feature and condition of every label the tolerance names at
 // maximum or least material condition.
@@ -175,9 +198,11 @@ bool CDatumEvaluator::GetDOFFlags(bool flags[6])
 
 bool CDatumEvaluator::EvaluatePass(int pass)
 {
-    m_frames[pass] = CTransform();
-    m_passDone[pass] = false;
-    return ComputePass(pass);
+    // Any pass other than the nominal one is the actual one.
+    const int slot = pass == 0 ? 0 : 1;
+    m_frames[slot] = CTransform();
+    m_passDone[slot] = false;
+    return ComputePass(slot);
 }
 
 bool CDatumEvaluator::EvaluateBothPasses()
@@ -217,37 +242,29 @@ bool CDatumEvaluator::ValidateActualDatums()
 
 bool CDatumEvaluator::ValidateKinds(bool actual)
 {
-    const int invalid = actual ? DatumNotEvaluated : InvalidNominalDatum;
-    for (int level = 0; level < 3; ++level) {
-        m_kinds[level] = NoDatum;
+    std::fill(std::begin(m_kinds), std::end(m_kinds), int(NoDatum));
+    // The actual check solves the unsolved datum features first, all of them before any check, as a
+    // solve empties the error list.
+    if (actual)
+        for (IGDTObject* datum : {Datum(0), Datum(1), Datum(2)})
+            if (IGDTFeature* feature = datum ? AsFeature(datum) : nullptr; feature && !feature->IsSolved())
+                feature->Solve();
+    // The nominal check stops at the first failing datum; the actual one reports every datum not
+    // evaluated.
+    bool valid = true;
+    for (int level = 0; level < 3 && (valid || actual); ++level) {
         IGDTObject* datum = Datum(level);
         if (!datum)
             continue;
-        CPlane plane;
-        CLine line;
-        CPoint point;
-        if (Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane)) {
-            m_kinds[level] = PlaneDatum;
-            if (ReadPlane(datum, actual, plane) != Read::Usable)
-                return Refuse(invalid, *datum);
-        } else if (Answer<ISupportDatumLine>(datum, GDTIds::DatumLine)) {
-            m_kinds[level] = AxisDatum;
-            if (ReadLine(datum, actual, line) != Read::Usable)
-                return Refuse(invalid, *datum);
-        } else if (Answer<ISupportDatumPoint>(datum, GDTIds::DatumPoint)) {
-            m_kinds[level] = PointDatum;
-            if (ReadPoint(datum, actual, point) != Read::Usable)
-                return Refuse(invalid, *datum);
-        } else if (auto* pattern = DatumPatternOf(datum)) {
-            m_kinds[level] = PatternDatum;
-            if (!(actual ? pattern->IsActualValid() : pattern->IsNominalValid()))
-                return Refuse(invalid, *datum);
-        } else if (Answer<CGDTSupports>(datum, GDTIds::DatumOther)) {
-            m_kinds[level] = OtherDatum;
-        } else {
+        const auto [kind, usable] = ReadKind(*datum, actual);
+        m_kinds[level] = kind;
+        if (kind == NoDatum && !actual)
             return Refuse(InvalidDatumType, *datum);
-        }
+        if (!usable)
+            valid = Refuse(actual ? DatumNotEvaluated : InvalidNominalDatum, *datum);
     }
+    if (!valid)
+        return false;
     if (m_kinds[1] != NoDatum && m_kinds[0] == NoDatum) {
         GetErrorList()->emplace_back(SecondaryWithoutPrimary);
         return false;

@@ -169,8 +169,9 @@ bool CGDTExtrude::ComputeDepth(int which, double& value)
         value = std::fabs(CVector(n).Dot(CVector(*end.point, *reference.point)));
         return true;
     }
+    // Two point ends, or an end whose geometry could not be had, give no depth.
     GetErrorList()->emplace_back(ErrorCodes::FeatureNotEvaluated, GetName());
-    return end.point && reference.point;
+    return false;
 }
 
 namespace
@@ -292,16 +293,17 @@ bool CExtrudePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumE
         return false;
     bool answer = false;
     for (IGDTFeature* component : m_owner.GetComponents()) {
-        IGDTObject* plane = Answer<IGDTObject>(component, GDTIds::SimplePlane);
-        if (ISupportGDTPosition* position = plane ? PositionSupportOf(plane) : nullptr) {
-            answer = position->GetPlanarZoneData(tolerance, evaluator, direction, features, points, directions,
-                                                 pointsA, pointsB, pointsC, pointsD, tolerances);
+        if (IGDTObject* plane = Answer<IGDTObject>(component, GDTIds::SimplePlane)) {
+            if (ISupportGDTPosition* position = PositionSupportOf(plane))
+                answer = position->GetPlanarZoneData(tolerance, evaluator, direction, features, points, directions,
+                                                     pointsA, pointsB, pointsC, pointsD, tolerances);
         } else if (ISupportGDTSurfaceProfile* surface = SurfaceProfileSupportOf(component)) {
+            // A member whose zones cannot all be had adds none of them.
             CGDTSurfaceProfile probe;
             int count = 0;
             ProfileZones zones;
-            surface->GetZoneCount(&probe, count);
-            surface->CreateZones(&probe, evaluator, zones);
+            if (!surface->GetZoneCount(&probe, count) || !surface->CreateZones(&probe, evaluator, zones))
+                continue;
             for (const auto& zone : zones) {
                 const CCompPt c = zone->GetCompPt();
                 features.push_back(component);

@@ -46,8 +46,7 @@ bool PrepareConditions(IGDTWithDatums& tolerance, int condition, int skip, int t
     return prepared;
 }
 
-// With comparison points the body runs on the point alone; status 3 on failure unless the
-// tolerance was left not evaluated.
+// With comparison points the body runs on the point alone; status 3 on failure.
 template <class Tolerance, class Body> bool EvaluateOnPoint(CGDTPoint& point, Tolerance* tolerance, Body body)
 {
     if (!tolerance)
@@ -60,8 +59,7 @@ template <class Tolerance, class Body> bool EvaluateOnPoint(CGDTPoint& point, To
     CFittingGDT fitting;
     if (body(fitting, std::vector<IGDTFeature*>{&point}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    tolerance->SetStatus(3);
     return false;
 }
 } // namespace

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace GDTAnalysis;
 using namespace DatumFakes;
@@ -184,9 +187,10 @@ TEST(DatumFrames, AMeasuredFaceGivesTheActualFrame)
     face.SetProbePoints(probes);
     CDatumEvaluator evaluator;
     evaluator.SetPrimaryDatum(&face);
-    EXPECT_FALSE(evaluator.EvaluateBothPasses()) << "not measured yet";
-    ASSERT_TRUE(face.Solve());
+    // The actual pass solves the face first.
+    ASSERT_FALSE(face.IsSolved());
     ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    EXPECT_TRUE(face.IsSolved());
     const CTransform frame = evaluator.GetFrame1();
     const CVector z = CVector(0, 0, 1).Transform(frame), x = CVector(1, 0, 0).Transform(frame);
     const double n = std::sqrt(1 + 1e-6);
@@ -248,6 +252,54 @@ TEST(DatumFrames, AFrameThatWasNotBuiltFailsItsPass)
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 31));
     EXPECT_FALSE(evaluator.IsPass1Done());
     EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 99)) << "no such combination";
+}
+
+TEST(DatumFrames, TheActualPassReportsEveryDatumNotEvaluated)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    auto a = FakeDatum::Plane("A", PlaneAt(0, 0, 0, 0, 0, 1), CPlane());
+    auto b = FakeDatum::Plane("B", PlaneAt(0, 0, 0, 0, 1, 0), CPlane());
+    auto c = FakeDatum::Plane("C", PlaneAt(0, 0, 0, 1, 0, 0));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(a.get());
+    evaluator.SetSecondaryDatum(b.get());
+    evaluator.SetTertiaryDatum(c.get());
+    ASSERT_TRUE(evaluator.EvaluatePass(0));
+    GetErrorList()->clear();
+    EXPECT_FALSE(evaluator.EvaluatePass(1));
+    std::vector<std::pair<int, std::string>> reported;
+    for (const CErrorMessage& e : *GetErrorList())
+        reported.emplace_back(e.GetCode(), std::string(e.GetArgument1().GetBuffer()));
+    EXPECT_EQ(reported, (std::vector<std::pair<int, std::string>>{{13, "A"}, {13, "B"}}));
+    int primary = 0, secondary = 0, tertiary = 0;
+    evaluator.GetDatumKinds(primary, secondary, tertiary);
+    EXPECT_EQ((std::vector<int>{primary, secondary, tertiary}), (std::vector<int>{1, 1, 1}));
+    EXPECT_FALSE(evaluator.IsPass1Done());
+    EXPECT_TRUE(evaluator.IsPass0Done()) << "a pass resets only its own frame";
+}
+
+TEST(DatumFrames, AnyPassButTheNominalOneIsTheActualOne)
+{
+    auto plane = FakeDatum::Plane("A", PlaneAt(0, 0, 0, 0, 0, 1), PlaneAt(0, 0, 2, 0, 0, 1));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(plane.get());
+    ASSERT_TRUE(evaluator.EvaluatePass(0));
+    ASSERT_TRUE(evaluator.EvaluatePass(1));
+    const CTransform actual = evaluator.GetFrame1();
+    EXPECT_NEAR(CPoint().Transform(actual).GetZ(), 2.0, 1e-12);
+    for (int pass : {2, -1}) {
+        SCOPED_TRACE(pass);
+        ASSERT_TRUE(evaluator.EvaluatePass(pass));
+        EXPECT_TRUE(evaluator.IsPass1Done());
+        for (unsigned i = 0; i < 12; ++i)
+            EXPECT_DOUBLE_EQ(evaluator.GetFrame1().GetElement(i), actual.GetElement(i));
+        ExpectFrame(evaluator.GetFrame0(), CPoint(), X, Y, Z);
+    }
+    plane->actualPlane = CPlane();
+    EXPECT_FALSE(evaluator.EvaluatePass(5)) << "the actual definition is checked";
+    EXPECT_FALSE(evaluator.IsPass1Done());
+    EXPECT_TRUE(evaluator.IsPass0Done());
 }
 
 TEST(DatumFrames, AnOverrideFrameReplacesTheFrameAndFixesEverything)

@@ -1,12 +1,15 @@
 #include "DatumFaces.h"
 #include "ReportedErrors.h"
 
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/ExtrudeFeature.h"
 #include "gdtengine/features/FilletFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
+#include "gdtengine/tolerances/PositionSupport.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
@@ -136,6 +139,53 @@ TEST(ExtrudeFeature, DepthFromTheReferenceToTheEnd)
     extrude.SetReferenceFeature(nullptr);
     EXPECT_LT(top.FindLink(&extrude), 0);
 }
+// Two point ends give no direction to measure along: the depth is not measured and the tolerance
+// keeps what it had; a point against a plane is measured along the plane's normal.
+TEST(ExtrudeFeature, DepthNeedsAPlaneAmongItsEnds)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPoint first, second;
+    for (CGDTPoint* point : {&first, &second}) {
+        point->SetNominalVector(CUnitVector(CVector(0, 0, 1)));
+        ASSERT_TRUE(point->SetActualVector(CUnitVector(CVector(0, 0, 1))));
+    }
+    first.SetNominalPoint(CPoint(0, 0, 0));
+    first.SetActualPoint(CPoint(0, 0, 0.02));
+    second.SetNominalPoint(CPoint(4, 0, -8));
+    second.SetActualPoint(CPoint(4, 0, -8.03));
+    CGDTExtrude extrude;
+    extrude.SetName("EXT");
+    extrude.SetEndFeature(&second);
+    extrude.SetReferenceFeature(&first);
+    ASSERT_TRUE(extrude.Solve());
+    CGDTDepth depth;
+    depth.SetName("D1");
+    depth.SetLimits(7.9, 8.1);
+    depth.SetFeature(&extrude);
+    depth.SetMeasuredValue(-1.0);
+    depth.SetStatus(0);
+    double value = -1.0;
+    EXPECT_FALSE(extrude.GetDepth(1, value));
+    EXPECT_EQ(value, -1.0) << "the depth is not written";
+    EXPECT_EQ(Codes(), std::vector<int>{10});
+    GetErrorList()->clear();
+    EXPECT_FALSE(depth.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{10});
+    EXPECT_EQ(depth.GetStatus(), 0);
+    EXPECT_EQ(depth.GetMeasuredValue(), -1.0);
+    EXPECT_TRUE(depth.GetResults().empty());
+
+    CGDTPlane floor;
+    floor.SetNominalPlane(CPlane(CPoint(0, 0, -8), CVector(0, 0, 1)));
+    floor.SetActualPlane(CPlane(CPoint(3, 0, -8.05), CVector(0, 0, 1)));
+    extrude.SetEndFeature(&floor);
+    GetErrorList()->clear();
+    ASSERT_TRUE(depth.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(depth.GetMeasuredValue(), 8.07, 1e-12);
+    EXPECT_EQ(depth.GetStatus(), 1);
+}
+
 // Position of the extrude locates each plane component by its own zone and every other
 // component by its profile points, all fixed by the datums D (z = 0), B (y = 0), C (x = 0):
 // the faces lie 0.03 and 0.01 off, the round 0.05 out.
@@ -192,6 +242,58 @@ TEST(ExtrudeFeature, PositionOverItsComponents)
     EXPECT_FALSE(position.Evaluate());
     EXPECT_EQ(position.GetStatus(), 3);
     EXPECT_EQ(Codes(), std::vector<int>{108});
+}
+
+// The planar zone entries come from the plane members' own position zones and from the comparison
+// points of the profile members; a member whose zones cannot all be had adds none.
+TEST(ExtrudeFeature, PlanarZoneEntriesSkipMembersWithoutAllTheirZones)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane bottom;
+    SetUpFace(bottom, "P1", 0.0, 0.03);
+    CGDTFillet round, other;
+    round.SetName("F1");
+    round.SetProbePoints(QuarterRound(5.05, 4.0));
+    other.SetName("F2");
+    other.SetProbePoints(QuarterRound(5.0, 8.0));
+    CGDTExtrude partial, none, extrude;
+    partial.SetName("PART");
+    partial.AddComponent(&round);
+    partial.AddComponent(&none); // no members: no zone count
+    extrude.SetName("EXT");
+    extrude.AddComponent(&bottom);
+    extrude.AddComponent(&partial);
+    extrude.AddComponent(&other);
+    ASSERT_TRUE(extrude.Solve()) << testing::PrintToString(Codes());
+
+    CDatumEvaluator evaluator;
+    CGDTPosition position;
+    position.SetTolerance(0.08);
+    position.SetFeature(&extrude);
+    std::vector<IGDTFeature*> features;
+    std::vector<CPoint> points, a, b, c, d;
+    std::vector<CVector> directions;
+    std::vector<double> sizes;
+    ASSERT_TRUE(PositionSupportOf(&extrude)->GetPlanarZoneData(&position, &evaluator, CVector(0, 0, 1), features,
+                                                               points, directions, a, b, c, d, sizes));
+    const size_t profilePoints = other.GetComparisonPoints().size();
+    ASSERT_GT(profilePoints, 0u);
+    std::vector<IGDTFeature*> expected(1 + profilePoints, &other);
+    expected[0] = &bottom;
+    EXPECT_EQ(features, expected);
+    EXPECT_EQ(sizes, std::vector<double>(expected.size(), 0.08));
+    for (size_t i = 1; i < a.size(); ++i)
+        EXPECT_TRUE(a[i].DistanceTo(b[i]) == 0 && a[i].DistanceTo(c[i]) == 0 && a[i].DistanceTo(d[i]) == 0) << i;
+
+    // Profile members alone give entries but no answer.
+    CGDTExtrude rounds;
+    rounds.AddComponent(&other);
+    ASSERT_TRUE(rounds.Solve());
+    features.clear();
+    EXPECT_FALSE(PositionSupportOf(&rounds)->GetPlanarZoneData(&position, &evaluator, CVector(0, 0, 1), features,
+                                                                points, directions, a, b, c, d, sizes));
+    EXPECT_EQ(features.size(), profilePoints);
 }
 
 // A position on the extrude takes only the zone between planes and no material condition; the

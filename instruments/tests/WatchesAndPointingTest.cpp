@@ -1,5 +1,6 @@
 // Watches attached to instruments from the picks, fed by live readings, and pointing an instrument
 // at a point; the last ones also through the simulated instrument program.
+#include "document/JobWindowObserver.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -126,6 +127,50 @@ TEST_F(Watches, PointWatchFromThePicksShowsTheWayToTheNominal)
     watch.CloseWindow(); // the next reading ends the item
     Live(Vector(13, 24, 30));
     EXPECT_EQ(tracker->GetWatchItems().GetSize(), 0ul);
+}
+
+// A window that counts the job tree refreshes.
+class TreeRefreshes : public JobWindowObserver
+{
+public:
+    TreeRefreshes() { RegisterJobWindow(); }
+    ~TreeRefreshes() override { UnregisterJobWindow(); }
+    void OnTreeRefresh(bool repaintOnly) override { count += repaintOnly ? 0 : 1; }
+    int count = 0;
+};
+
+TEST_F(Watches, PointWatchTakesAPointToleranceGivenInAFrameWithTheWorkingFramesAxes)
+{
+    BlobRef working, same, turned;
+    Transform moved, rotated;
+    moved.SetTranslation(5, 5, 5);
+    rotated.SetRotation(Vector(0, 0, 1), 30.0);
+    job.doc.AddNamedFrame(working, moved, "Working");
+    job.doc.AddNamedFrame(same, Transform(), "Same Axes");
+    job.doc.AddNamedFrame(turned, rotated, "Turned");
+    ASSERT_TRUE(job.doc.SetWorkingFrame(working));
+    const struct {
+        const BlobRef* stored;
+        bool taken;
+    } cases[] = {{&working, true}, {&same, true}, {&turned, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(job.doc.GetDatabase().GetBlob(*c.stored)->GetName().GetString());
+        VectorTolerance tolerance;
+        tolerance.m_tolerance[VectorTolerance::magnitude].Set(0.0, 0.5);
+        group->GetTargets().GetAt(0ul)->GetTolerance().SetTolerance(*c.stored, tolerance);
+        const InstrumentRef instrument = tracker->GetRef();
+        const TargetRef point = Point(0);
+        Run("CTDoc::OnViewWatchWindowAddPointToPoint", {&instrument, &point});
+        WatchItem& watch = Last();
+        EXPECT_EQ(std::string(watch.GetTitle().GetString()).find("(Pt. Tol)") != std::string::npos, c.taken)
+            << watch.GetTitle().GetString();
+        watch.CloseWindow();
+        Live(Vector(13, 24, 30));
+    }
+    // The tree and the view are refreshed for the new watch.
+    TreeRefreshes tree;
+    job.doc.AddPointWatch(tracker->GetRef(), Point(0), 0.0, -1);
+    EXPECT_EQ(tree.count, 1);
 }
 
 TEST_F(Watches, PointWatchJudgesComponentMagnitudesInCartesianModeOnly)

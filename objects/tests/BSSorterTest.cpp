@@ -64,6 +64,19 @@ TEST_F(BSSorterTest, ScrambledPiecesOfAPolylineComeBackAsOneUnbrokenChain)
         EXPECT_EQ(item.isReversed != 0, Vector(curveStart.x, curveStart.y, curveStart.z).Distance(expectedStart) > 1e-9)
             << i;
     }
+
+    // Sorted again, the chain stays as it is.
+    std::vector<BSSorter::BSSortItem> first;
+    for (int i = 0; i < 4; ++i)
+        first.push_back(sorter.GetItem(i));
+    ASSERT_TRUE(sorter.Sort());
+    ASSERT_EQ(4, sorter.GetItemCount());
+    for (int i = 0; i < 4; ++i) {
+        const BSSorter::BSSortItem& item = sorter.GetItem(i);
+        EXPECT_EQ(item.pieceCurve, first[size_t(i)].pieceCurve) << i;
+        EXPECT_EQ(item.isReversed, first[size_t(i)].isReversed) << i;
+        EXPECT_LT(item.pieceStart.Distance(first[size_t(i)].pieceStart), 1e-12) << i;
+    }
 }
 
 TEST_F(BSSorterTest, GapsAreTheDistancesFromEachFreeEndToTheNextStart)

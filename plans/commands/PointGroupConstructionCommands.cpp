@@ -230,8 +230,8 @@ int AverageGroups(CTDoc& doc, MPStep& step)
     if (!resultName)
         return 0;
     CollectionArray& database = doc.GetDatabase();
+    // Only the group name goes back into the argument: a blank collection stays the active one.
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(resultName->m_value.m_collection));
-    resultName->m_value.m_collection = collection->GetName();
     resultName->m_value.m_object =
         collection->GetBlobs().MakeUniqueName(resultName->m_value.m_object, RUNTIME_CLASS(Container), TRUE);
     Container& result = DestinationGroup(doc, resultName->m_value);

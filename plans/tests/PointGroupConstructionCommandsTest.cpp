@@ -233,6 +233,19 @@ TEST_F(PointGroupConstructionCommands, AveragesOfLikeNamedPointsWithTheWorstDevi
     EXPECT_EQ(Errors(), (std::vector<std::string>{"No Point Groups Found"}));
 }
 
+TEST_F(PointGroupConstructionCommands, AnAverageIntoTheActiveCollectionKeepsItsCollectionBlank)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& average = Step(plan, 2808, {"", "Avg", "0", "0", "0"});
+    Objects198(average, 0, {"Part::A", "Part::B"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    const MPObjectName& written = OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 1).m_value;
+    EXPECT_EQ(written.m_object, CString("Avg1"));
+    EXPECT_EQ(written.m_collection, CString("")) << "a later run still goes to the active collection";
+    ExpectContents("Part", "Avg1", {{"P1", {0, 0, 0}}, {"P2", {0, 0, 1}}, {"P3", {5, 5, 5}}});
+}
+
 TEST_F(PointGroupConstructionCommands, VectorEndsBecomePointGroupsListedAsResults)
 {
     MPWrapper& plan = NewCurrentPlan();

@@ -231,7 +231,7 @@ TEST_F(PointConstructions, GridCommandLaysPointsOutInTheWorkingFrame)
 {
     AddGroup("PointGrid", {});
     ui.AnswerModal<DGridOfPoints>([](DGridOfPoints& dialog) {
-        EXPECT_EQ(dialog.m_strGroup, "PointGrid*");
+        EXPECT_EQ(dialog.m_strGroup, "PointGrid") << "the initial name, taken or not";
         UserActions::Type(dialog, IDC_GRID_X_COUNT, "1");
         UserActions::Type(dialog, IDC_GRID_Y_COUNT, "3");
         UserActions::Click(dialog, IDOK);
@@ -242,6 +242,24 @@ TEST_F(PointConstructions, GridCommandLaysPointsOutInTheWorkingFrame)
     ASSERT_EQ(grid->GetTargets().GetSize(), 3u);
     EXPECT_EQ(NameOf(*grid, 2), "p000-002");
     ExpectVectorNear(PositionOf(*grid, 1), Vector(0, 25, 0));
+    EXPECT_EQ(Group("PointGrid")->GetTargets().GetSize(), 0u);
+
+    // A typed name of an existing group: that group's points of the grid's names stay where they are.
+    Container& fixture = AddGroup("Fixture", {});
+    fixture.AddTarget(Vector(7, 7, 7), "p000-000", 0.0);
+    ui.AnswerModal<DGridOfPoints>([](DGridOfPoints& dialog) {
+        UserActions::Type(dialog, IDC_GRID_GROUP, "Fixture");
+        UserActions::Type(dialog, IDC_GRID_X_COUNT, "2");
+        UserActions::Type(dialog, IDC_GRID_Y_COUNT, "1");
+        UserActions::Click(dialog, IDOK);
+    });
+    DGridOfPoints::RunCommand(doc);
+    ASSERT_EQ(fixture.GetTargets().GetSize(), 1u);
+    ExpectVectorNear(PositionOf(fixture, 0), Vector(7, 7, 7));
+    Container* own = Group("Fixture*");
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->GetTargets().GetSize(), 2u);
+    EXPECT_EQ(NameOf(*own, 0), "p000-000");
 
     // A moved frame, counts of 0 acting as 1, and a second run moving the same points.
     Transform frame;
