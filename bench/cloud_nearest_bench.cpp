@@ -1,9 +1,10 @@
 // The closest point of a cloud of ten million points from a fresh cloud: the first answer against one
 // plain scan of every point over packed floats (one pass, one thread), and ten thousand answers
 // against nanoflann's build over the same packed floats (leaf 16), each pair timed side by side in
-// one run. The threads are the machine's, as the
-// application's parallel-processing setting allows.
+// one run, with the bytes a point that each one's tree keeps on the heap. The threads are the
+// machine's, as the application's parallel-processing setting allows.
 #include "app/CTApp.h"
+#include "bench/HeapBytes.h"
 #include "bench/PackedCloud.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudNearestPoint.h"
@@ -113,18 +114,21 @@ void BM_CloudFirstAnswerAgainstScan(benchmark::State& state)
 BENCHMARK(BM_CloudFirstAnswerAgainstScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Per iteration: ten thousand answers of a fresh cloud (scans, its tree's build and queries), and
-// nanoflann's build over a packed copy of the points (the copy made outside the timing).
+// nanoflann's build over a packed copy of the points (the copy made outside the timing), then its
+// answers to the queries the cloud's tree answered.
 void BM_CloudManyAnswersAgainstTreeBuild(benchmark::State& state)
 {
     const std::vector<Vector> queries = Queries(kAnswers);
     const auto scans = std::size_t(CloudNearestPoint::ScansBeforeTree(std::size_t(kPoints)));
-    Clock::duration programTime{}, peerTime{}, treeTime{};
+    Clock::duration programTime{}, peerTime{}, treeTime{}, libraryAnswerTime{};
     Clock::time_point treeBuilt;
+    double treeBytes = 0.0, libraryBytes = 0.0;
     long done = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Cloud> cloud = FreshCloud();
         PackedCloud packed(Job().cloud);
+        const double before = HeapBytes();
         state.ResumeTiming();
         Vector found;
         const Clock::time_point t0 = Clock::now();
@@ -134,20 +138,36 @@ void BM_CloudManyAnswersAgainstTreeBuild(benchmark::State& state)
             cloud->FindClosestPoint(queries[q], found);
         }
         const Clock::time_point t1 = Clock::now();
+        const double withTree = HeapBytes();
         Tree tree(3, packed, nanoflann::KDTreeSingleIndexAdaptorParams(16));
         tree.buildIndex();
         const Clock::time_point t2 = Clock::now();
+        treeBytes += withTree - before;
+        libraryBytes += HeapBytes() - withTree;
+        for (std::size_t q = scans; q < queries.size(); ++q) {
+            const float at[3] = {float(queries[q].x), float(queries[q].y), float(queries[q].z)};
+            unsigned nearest = 0;
+            float squared = 0.0f;
+            tree.knnSearch(at, 1, &nearest, &squared);
+            benchmark::DoNotOptimize(nearest);
+        }
+        const Clock::time_point t3 = Clock::now();
         benchmark::DoNotOptimize(found);
         programTime += t1 - t0;
         peerTime += t2 - t1;
+        libraryAnswerTime += t3 - t2;
         treeTime += t1 - treeBuilt;
         ++done;
     }
     state.counters["scans_and_build_s"] = Seconds(programTime - treeTime) / double(done);
     state.counters["tree_answer_us"] = 1e6 * Seconds(treeTime) / double(done) / double(kAnswers - scans);
+    state.counters["library_answer_us"] = 1e6 * Seconds(libraryAnswerTime) / double(done) / double(kAnswers - scans);
+    state.counters["answer_ratio"] = Seconds(treeTime) / Seconds(libraryAnswerTime);
     state.counters["answers_s"] = Seconds(programTime) / double(done);
     state.counters["library_build_s"] = Seconds(peerTime) / double(done);
     state.counters["ratio"] = Seconds(programTime) / Seconds(peerTime);
+    state.counters["tree_bytes_a_point"] = treeBytes / double(done) / double(kPoints);
+    state.counters["library_bytes_a_point"] = libraryBytes / double(done) / double(kPoints);
 }
 BENCHMARK(BM_CloudManyAnswersAgainstTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/HeapBytes.h"
 #include "bench/PackedCloud.h"
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
@@ -110,12 +111,18 @@ void BM_CloudThinIntoBoxIndex(benchmark::State& state)
 }
 BENCHMARK(BM_CloudThinIntoBoxIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The build, and the bytes a point the tree keeps.
 void BM_CloudPointTreeBuild(benchmark::State& state)
 {
+    const Cloud& cloud = *Job().cloud;
+    double bytes = 0.0;
     for (auto _ : state) {
-        CloudPointTree tree(*Job().cloud);
+        const double before = HeapBytes();
+        CloudPointTree tree(cloud);
+        bytes += HeapBytes() - before;
         benchmark::DoNotOptimize(&tree);
     }
+    state.counters["bytes_a_point"] = bytes / double(state.iterations()) / double(cloud.GetPointCount());
 }
 BENCHMARK(BM_CloudPointTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -132,21 +132,26 @@ void SortMortonKeys(std::unique_ptr<MortonKey[]>& keys, std::size_t n, int parts
 
 } // namespace
 
-CloudPointTree::Box CloudPointTree::BoxOf(const float* x, const float* y, const float* z, std::size_t first, std::size_t last)
+CloudPointTree::Box CloudPointTree::BoxOf(std::size_t first, std::size_t last) const
 {
-    Box box{{x[first], y[first], z[first]}, {x[first], y[first], z[first]}};
+    const CloudPoint& p = PointAt(first);
+    Box box{{p.x, p.y, p.z}, {p.x, p.y, p.z}};
     for (std::size_t i = first + 1; i < last; ++i) {
-        box.low[0] = std::min(box.low[0], x[i]);
-        box.low[1] = std::min(box.low[1], y[i]);
-        box.low[2] = std::min(box.low[2], z[i]);
-        box.high[0] = std::max(box.high[0], x[i]);
-        box.high[1] = std::max(box.high[1], y[i]);
-        box.high[2] = std::max(box.high[2], z[i]);
+        const CloudPoint& q = PointAt(i);
+        const float v[3] = {q.x, q.y, q.z}; // the packed record's floats are not aligned
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            box.low[axis] = std::min(box.low[axis], v[axis]);
+            box.high[axis] = std::max(box.high[axis], v[axis]);
+        }
     }
     return box;
 }
+
 CloudPointTree::CloudPointTree(const Cloud& cloud)
 {
+    m_blocks.reserve(std::size_t(cloud.GetBlockCount()));
+    for (int b = 0; b < cloud.GetBlockCount(); ++b)
+        m_blocks.push_back(cloud.GetBlock(b).GetRecords());
     const int parts = CloudWorkerCount(std::size_t(cloud.GetPointCount()));
     const std::vector<std::uint64_t> codes = Order(cloud, parts);
     if (codes.empty())
@@ -178,7 +183,7 @@ CloudPointTree::CloudPointTree(const Cloud& cloud)
             Node* to = m_nodes.data() + places[r];
             for (Node node : subtrees[r]) {
                 if (node.count == 0)
-                    node.right += offset;
+                    node.next += offset;
                 *to++ = node;
             }
             Nodes().swap(subtrees[r]);
@@ -189,11 +194,11 @@ CloudPointTree::CloudPointTree(const Cloud& cloud)
 std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
 {
     const std::array<double, 6> bounds = FiniteCloudBounds(cloud, parts);
-    double scale[3];
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        const double extent = bounds[axis + 3] - bounds[axis];
-        scale[axis] = extent > 0.0 ? double(0x1fffff) / extent : 0.0;
-    }
+    // One scale for every axis, so that the curve's cells are cubes and a flat cloud's boxes stay compact.
+    double extent = 0.0;
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        extent = std::max(extent, bounds[axis + 3] - bounds[axis]);
+    const double scale = extent > 0.0 ? double(0x1fffff) / extent : 0.0;
     const auto n = std::size_t(cloud.GetPointCount());
     std::unique_ptr<MortonKey[]> keys(new MortonKey[n]); // every key is set below
     std::vector<std::size_t> leftOut(std::size_t(parts), 0);
@@ -214,7 +219,7 @@ std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
                 const double v[3] = {p.x, p.y, p.z};
                 std::uint64_t code = 0;
                 for (std::size_t axis = 0; axis < 3; ++axis)
-                    code |= SpreadBits(std::min<std::uint64_t>(0x1fffff, std::uint64_t((v[axis] - bounds[axis]) * scale[axis])))
+                    code |= SpreadBits(std::min<std::uint64_t>(0x1fffff, std::uint64_t((v[axis] - bounds[axis]) * scale)))
                             << axis;
                 key.code = code;
             }
@@ -224,17 +229,10 @@ std::vector<std::uint64_t> CloudPointTree::Order(const Cloud& cloud, int parts)
     std::size_t kept = n;
     for (std::size_t count : leftOut)
         kept -= count;
-    m_x.resize(kept);
-    m_y.resize(kept);
-    m_z.resize(kept);
     m_points.resize(kept);
     std::vector<std::uint64_t> codes(kept);
     RunCloudParts(parts, [&](int part) {
         for (std::size_t i = CloudPartStart(kept, parts, part); i < CloudPartStart(kept, parts, part + 1); ++i) {
-            const CloudPoint& p = cloud.GetPoint(keys[i].point);
-            m_x[i] = p.x;
-            m_y[i] = p.y;
-            m_z[i] = p.z;
             m_points[i] = keys[i].point;
             codes[i] = keys[i].code;
         }
@@ -271,14 +269,13 @@ std::uint32_t CloudPointTree::BuildNode(const std::vector<std::uint64_t>& codes,
     const auto index = std::uint32_t(nodes.size());
     nodes.emplace_back();
     if (last - first <= kPointsPerLeaf) {
-        nodes[index] = {BoxOf(m_x.data(), m_y.data(), m_z.data(), first, last), 0, std::uint32_t(first),
-                        std::uint32_t(last - first)};
+        nodes[index] = {BoxOf(first, last), std::uint32_t(first), std::uint32_t(last - first)};
         return index;
     }
     const std::size_t middle = Split(codes, first, last);
     BuildNode(codes, first, middle, nodes);
     const std::uint32_t right = BuildNode(codes, middle, last, nodes);
-    nodes[index] = {Union(nodes[index + 1].box, nodes[right].box), right, 0, 0};
+    nodes[index] = {Union(nodes[index + 1].box, nodes[right].box), right, 0};
     return index;
 }
 
@@ -310,7 +307,7 @@ std::uint32_t CloudPointTree::JoinRuns(const std::vector<std::uint64_t>& codes, 
     const std::size_t middle = Split(codes, first, last);
     JoinRuns(codes, first, middle, grain, subtrees, places);
     const std::uint32_t right = JoinRuns(codes, middle, last, grain, subtrees, places);
-    m_nodes[index] = {Union(m_nodes[index + 1].box, m_nodes[right].box), right, 0, 0};
+    m_nodes[index] = {Union(m_nodes[index + 1].box, m_nodes[right].box), right, 0};
     return index;
 }
 
@@ -347,8 +344,8 @@ bool CloudPointTree::FindNearest(const double position[3], double reach, std::si
             continue;
         const Node& node = m_nodes[visit.node];
         if (node.count != 0) {
-            for (std::size_t i = node.first; i < node.first + node.count; ++i) {
-                const double d = CloudSquaredDistance(m_x[i], m_y[i], m_z[i], position);
+            for (std::size_t i = node.next; i < node.next + node.count; ++i) {
+                const double d = CloudSquaredDistance(PointAt(i), position);
                 if (d < best || (found && d == best && m_points[i] < nearest)) {
                     best = d;
                     nearest = m_points[i];
@@ -357,7 +354,7 @@ bool CloudPointTree::FindNearest(const double position[3], double reach, std::si
             }
             continue;
         }
-        const std::uint32_t left = visit.node + 1, right = node.right;
+        const std::uint32_t left = visit.node + 1, right = node.next;
         const double toLeft = BoxDistance(m_nodes[left].box, position);
         const double toRight = BoxDistance(m_nodes[right].box, position);
         if (toLeft <= toRight) {

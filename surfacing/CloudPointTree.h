@@ -1,10 +1,14 @@
 #pragma once
-// A tree of boxes over every point of one cloud for nearest-point queries without a scan. The points
-// are copied in Morton order (along a space-filling curve), so that every node is a run of them: a
-// node splits its run where its cell of the curve halves, down to leaves of at most 32 points.
+// A tree of boxes over every point of one cloud for nearest-point queries without a scan. It keeps
+// the points' indices in Morton order (along a space-filling curve), so that every node is a run of
+// them, and reads the coordinates from the cloud's own records: a node splits its run where its cell
+// of the curve halves, down to leaves of at most 32 points, under 8 bytes a point in all. The tree
+// reads the cloud it was built over, which must outlive it unchanged.
 // Building is a sort and a pass over the sorted points, both shared over threads. Answers equal a
 // scan's in cloud order exactly: the same squared distances, and of equally near points the first.
 // Points with a coordinate that is not finite are left out, as no scan can pick them.
+#include "surfacing/CloudBlock.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -27,15 +31,21 @@ private:
         float high[3];
     };
 
-    static Box BoxOf(const float* x, const float* y, const float* z, std::size_t first, std::size_t last);
     struct Node {
         Box box;
-        std::uint32_t right; // the second child; the first follows the node
-        std::uint32_t first; // a leaf's points
-        std::uint32_t count; // 0 for a node with children
+        std::uint32_t next;  // the second child (the first follows the node), or a leaf's first point
+        std::uint32_t count; // a leaf's points; 0 for a node with children
     };
 
-    // Copies the finite points in Morton order and returns their codes.
+    // The record of the point at this place in Morton order.
+    const CloudPoint& PointAt(std::size_t place) const
+    {
+        const std::uint32_t point = m_points[place];
+        return m_blocks[point / CloudBlock::kCapacity][point % CloudBlock::kCapacity];
+    }
+    Box BoxOf(std::size_t first, std::size_t last) const;
+
+    // Orders the finite points' indices by Morton code and returns their codes.
     std::vector<std::uint64_t> Order(const Cloud& cloud, int parts);
     using Nodes = std::vector<Node>;
     using Run = std::pair<std::size_t, std::size_t>;
@@ -55,7 +65,7 @@ private:
     static Box Union(const Box& a, const Box& b);
     double BoxDistance(const Box& box, const double position[3]) const;
 
-    std::vector<float> m_x, m_y, m_z;
+    std::vector<const CloudPoint*> m_blocks; // each block's records
     std::vector<std::uint32_t> m_points;
     std::vector<Node> m_nodes;
 };

@@ -97,6 +97,84 @@ TEST(CloudClosestPoint, TiesGoToTheFirstPointInCloudOrder)
     ExpectScanAnswers(cloud, LatticePositions(12, 5));
 }
 
+// Positions near the cloud's own points: on them, halfway between two (where ties fall) and scattered
+// over their box and beyond.
+std::vector<Vector> PositionsAround(const Cloud& cloud, unsigned seed)
+{
+    std::vector<Vector> positions{Vector(), Vector(-1e4, 3, 7)};
+    const int n = cloud.GetPointCount();
+    if (n == 0)
+        return positions;
+    std::mt19937 engine(seed);
+    std::uniform_int_distribution<int> pick(0, n - 1);
+    std::uniform_real_distribution<double> spread(-1.25, 1.25);
+    const auto at = [&](int i) {
+        const CloudPoint& p = cloud.GetPoint(std::size_t(i));
+        return Vector(p.x, p.y, p.z);
+    };
+    for (int i = 0; i < 30; ++i) {
+        const Vector a = at(pick(engine)), b = at(pick(engine));
+        positions.push_back(a);
+        positions.push_back((a + b) / 2.0);
+        positions.emplace_back(spread(engine) * 50.0, spread(engine) * 50.0, spread(engine) * 50.0);
+    }
+    return positions;
+}
+
+struct CloudCase {
+    const char* name;
+    void (*fill)(Cloud&);
+};
+
+const CloudCase kCloudCases[] = {
+    {"random", [](Cloud& cloud) {
+         std::mt19937 engine(31);
+         std::uniform_real_distribution<float> unit(-50.0f, 50.0f);
+         for (int i = 0; i < 20000; ++i)
+             cloud.AddPoint(unit(engine), unit(engine), unit(engine), 1);
+     }},
+    {"a few points many times over", [](Cloud& cloud) {
+         // Runs of hundreds of equal points, more than a leaf holds, shuffled through the cloud.
+         std::vector<Vector> points;
+         for (int copy = 0; copy < 300; ++copy)
+             for (int k = 0; k < 7; ++k)
+                 points.emplace_back(k % 2, k / 2 % 2, k / 4);
+         std::shuffle(points.begin(), points.end(), std::mt19937(37));
+         for (const Vector& p : points)
+             cloud.AddPoint(p);
+     }},
+    {"all on a line", [](Cloud& cloud) {
+         std::mt19937 engine(41);
+         std::uniform_int_distribution<int> step(-4000, 4000);
+         for (int i = 0; i < 6000; ++i)
+             cloud.AddPoint(0.0125f * float(step(engine)), 2.0f, -3.0f, 1);
+     }},
+    {"all on a slanted line", [](Cloud& cloud) {
+         std::mt19937 engine(43);
+         std::uniform_real_distribution<float> along(-40.0f, 40.0f);
+         for (int i = 0; i < 6000; ++i) {
+             const float t = along(engine);
+             cloud.AddPoint(t, 0.5f * t, -t, 1);
+         }
+     }},
+    {"tiny", [](Cloud& cloud) {
+         cloud.AddPoint(Vector(1, 0, 0));
+         cloud.AddPoint(Vector(-1, 0, 0));
+         cloud.AddPoint(Vector(0, 1, 0));
+     }},
+    {"empty", [](Cloud&) {}},
+};
+
+TEST(CloudClosestPoint, EveryKindOfCloudAnswersAsTheScan)
+{
+    for (const CloudCase& kind : kCloudCases) {
+        SCOPED_TRACE(kind.name);
+        Cloud cloud;
+        kind.fill(cloud);
+        ExpectScanAnswers(cloud, PositionsAround(cloud, 47));
+    }
+}
+
 TEST(CloudClosestPoint, EmptyAndOnePointClouds)
 {
     Cloud empty;
