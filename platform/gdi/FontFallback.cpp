@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <tuple>
+#include <vector>
 
 namespace platform
 {
@@ -79,14 +80,34 @@ public:
         const auto found = m_byCode.find(key);
         if (found != m_byCode.end())
             return found->second;
-        cairo_font_face_t* face = Find(style, code);
+        // A face found before for the style serves every code point it has, without a new search.
+        std::vector<Found>& foundBefore = m_found[std::make_tuple(style.family, style.bold, style.italic)];
+        cairo_font_face_t* face = nullptr;
+        for (const Found& before : foundBefore)
+            if (FcCharSetHasChar(before.chars, code)) {
+                face = before.face;
+                break;
+            }
+        if (!face) {
+            FcCharSet* chars = nullptr;
+            face = Find(style, code, chars);
+            if (face)
+                foundBefore.push_back(Found{chars, face});
+        }
         m_byCode.emplace(key, face);
         return face;
     }
 
 private:
-    // The first face of the configuration's order for the style that has the code point; null when none has.
-    cairo_font_face_t* Find(const Style& style, unsigned code)
+    struct Found
+    {
+        FcCharSet* chars;
+        cairo_font_face_t* face;
+    };
+
+    // The first face of the configuration's order for the style that has the code point, with a copy
+    // of its character set; null when none has.
+    cairo_font_face_t* Find(const Style& style, unsigned code, FcCharSet*& found)
     {
         FcPattern* pattern = FcPatternCreate();
         if (!style.family.empty())
@@ -112,6 +133,8 @@ private:
                 continue;
             FcPatternGetInteger(sorted->fonts[i], FC_INDEX, 0, &index);
             face = FaceOfFile(pattern, sorted->fonts[i], reinterpret_cast<const char*>(file), index);
+            if (face)
+                found = FcCharSetCopy(chars);
         }
         if (sorted)
             FcFontSetDestroy(sorted);
@@ -141,6 +164,7 @@ private:
     std::mutex m_mutex;
     std::map<std::tuple<std::string, bool, bool, unsigned>, cairo_font_face_t*> m_byCode;
     std::map<std::pair<std::string, int>, cairo_font_face_t*> m_byFile;
+    std::map<std::tuple<std::string, bool, bool>, std::vector<Found>> m_found;
 };
 
 Fallbacks& TheFallbacks()
