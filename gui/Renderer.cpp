@@ -778,10 +778,23 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         widget = box;
     } else if (auto* list = dynamic_cast<CListBox*>(&wnd)) {
         auto* listWidget = new QListWidget(parent);
-        QObject::connect(listWidget, &QListWidget::currentRowChanged, [this, list](int row) {
-            if (!IsApplying() && row >= 0)
-                list->SelectByOperator(row);
-        });
+        if (list->IsMultipleSelection()) {
+            // Each line keeps its own selection; the model takes the lines the operator leaves selected.
+            listWidget->setSelectionMode((list->GetStyle() & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
+                                                                               : QAbstractItemView::ExtendedSelection);
+            QObject::connect(listWidget, &QListWidget::itemSelectionChanged, [this, list, listWidget] {
+                if (IsApplying())
+                    return;
+                for (int i = 0; i < listWidget->count() && i < list->GetCount(); ++i)
+                    if (listWidget->item(i)->isSelected() != (list->GetSel(i) > 0))
+                        list->SelectByOperator(i, true);
+            });
+        } else {
+            QObject::connect(listWidget, &QListWidget::currentRowChanged, [this, list](int row) {
+                if (!IsApplying() && row >= 0)
+                    list->SelectByOperator(row);
+            });
+        }
         QObject::connect(listWidget, &QListWidget::itemDoubleClicked, [this, list, listWidget](QListWidgetItem* item) {
             if (!IsApplying())
                 list->DoubleClickByOperator(listWidget->row(item));
@@ -908,8 +921,11 @@ void Renderer::Sync(CWnd& wnd)
             CString item;
             list.GetText(i, item);
             listWidget->addItem(Text(item));
+            if (list.IsMultipleSelection())
+                listWidget->item(i)->setSelected(list.GetSel(i) > 0);
         }
-        listWidget->setCurrentRow(list.GetCurSel());
+        if (!list.IsMultipleSelection())
+            listWidget->setCurrentRow(list.GetCurSel());
     } else if (auto* tabWidget = dynamic_cast<QTabWidget*>(widget)) {
         auto& tabs = static_cast<CExtTabPageContainerWnd&>(wnd);
         tabWidget->setTabPosition(tabs.OrientationGet() == CExtTabPageContainerWnd::OrientBottom ? QTabWidget::South

@@ -550,7 +550,7 @@ std::vector<std::string> FirstUseLibraries()
         "libveltrane_gui",     "libQt6",    "libkernel_cadwriter", "libTKXCAF", "libTKV3d", "libfreeimage",
         "libTKIGES", "libTKSTEP",           "libOSMesa", "libLLVM",  "libGLU",
         "libxlsxwriter",       "libzip",    "libcrypto",           "libodbc",   "libjpeg",  "libcairo",
-        "libfreetype",         "libX11"};
+        "libfreetype",         "libfontconfig",      "libX11"};
 #ifndef VELTRANE_KERNEL_LOADED_AT_START
     libraries.insert(libraries.end(), {"libkernel.so", "libTKernel"});
 #endif

@@ -31,7 +31,10 @@ constexpr int kTextInset = 2;
 constexpr int kTextMargin = 2;
 
 // The printed text of a cell: its font on the page and its format. The font is made smaller where
-// the text, or wrapped its longest word, would pass the width: a text is never cut at the side.
+// the text, or wrapped its longest word, would pass the width, down to half its size; a text that
+// needs more wraps, its words broken where needed, and the row fitted to it grows: a text is never
+// cut at the side.
+constexpr double kLeastShrink = 0.5;
 struct PrintedText {
     CString text;
     CPrintFont font;
@@ -57,8 +60,12 @@ PrintedText PrintedTextOf(CPrintDC& dc, const CGXStyle& style, double fontScale,
     if (style.wrapText.value_or(false))
         printed.format |= CPrintDC::DT_WORDBREAK;
     const int needed = dc.MeasureTextWidth(printed.text, printed.format, printed.font);
-    if (width > 0 && needed > width)
-        printed.font.points *= width / needed;
+    if (width > 0 && needed > width) {
+        const double shrink = width / needed;
+        printed.font.points *= std::max(shrink, kLeastShrink);
+        if (shrink < kLeastShrink)
+            printed.format |= CPrintDC::DT_WORDBREAK;
+    }
     return printed;
 }
 } // namespace

@@ -278,6 +278,30 @@ TEST_F(PrintRows, RowsTakeWhatTheirCellsNeedUpToTheWindowsHeight)
     EXPECT_EQ(grid.GetRowHeight(4), 18) << "without the flag a row shrinks to its need";
 }
 
+// A text far wider than its cell is made no smaller than half its size: it wraps, a word longer
+// than the cell broken between characters, and its row grows to the lines.
+TEST_F(PrintRows, ALongUnbrokenTextWrapsAtHalfItsSizeAndItsRowGrows)
+{
+    struct Case {
+        const char* what;
+        CString text;
+    } cases[] = {
+        {"one word of 300 letters", CString('W', 300)},
+        {"300 Chinese characters", [] {
+             CString text;
+             for (int i = 0; i < 300; ++i)
+                 text += "\xe4\xb8\xad";
+             return text;
+         }()},
+    };
+    for (const Case& c : cases) {
+        grid.SetCellText(2, 1, c.text);
+        EXPECT_TRUE(grid.ResizeRowsForPrint(&dc, &info, CGXRange(2, 0, 2, 2), TRUE, 0));
+        // A line of 8 points is 18 high, of 4 points about 9: 300 letters need many of them.
+        EXPECT_GT(grid.GetRowHeight(2), 5 * 9) << c.what;
+    }
+}
+
 TEST_F(PrintRows, ACoveredBlockIsSizedWholeOnItsLastRow)
 {
     grid.SetCoveredCellsRowCol(2, 1, 3, 1);

@@ -417,9 +417,12 @@ TEST_F(OperatorInspection, FromTheTrackerToTheSavedReportedJob)
     EXPECT_EQ(colour, kPassColour);
     EXPECT_NEAR(ReportToWorkbook(*check), Inches(0.001), 1e-5);
     const std::string pdf = ReportToPdf(*check, std::string(home / "flatness.pdf"));
-    // The page wraps the result row's label; its value follows the label's first word.
-    const size_t title = pdf.find("GD&T Flatness Check - Flatness Face");
+    // The page wraps the title and the result row's label; the value follows the label's first word.
+    const size_t heading = pdf.find("GD&T Flatness Check -");
+    ASSERT_NE(heading, std::string::npos) << pdf;
+    const size_t title = pdf.find("Flatness Face", heading);
     ASSERT_NE(title, std::string::npos) << pdf;
+    EXPECT_EQ(pdf.find_first_not_of(" \n", heading + 21), title) << "the title's words follow one another";
     const size_t row = pdf.find("ASME", title);
     ASSERT_NE(row, std::string::npos) << pdf;
     EXPECT_NEAR(std::atof(pdf.substr(row + 4).c_str()), Inches(0.001), 1e-5) << pdf.substr(row, 40);

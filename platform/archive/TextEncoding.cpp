@@ -2,6 +2,9 @@
 
 namespace platform {
 namespace {
+constexpr char32_t kReplacement = 0xFFFD;
+} // namespace
+
 void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
@@ -20,9 +23,6 @@ void AppendUtf8(std::string& out, char32_t c)
         out += char(0x80 | (c & 0x3F));
     }
 }
-
-constexpr char32_t kReplacement = 0xFFFD;
-} // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text)
 {

@@ -1,6 +1,7 @@
 #include "platform/gdi/CDC.h"
 
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/FontFallback.h"
 #include "platform/gdi/PrivateFonts.h"
 
 #include <cairo.h>
@@ -423,10 +424,9 @@ double CDC::LineHeight() const
 CSize CDC::GetTextExtent(const CString& text) const
 {
     ApplyFont();
-    cairo_text_extents_t extents;
-    cairo_text_extents(m_cr, text.GetString(), &extents);
+    const double advance = platform::TextAdvance(m_cr, text.str());
     double scale = DeviceLength(1.0);
-    return CSize(LONG(std::ceil(extents.x_advance / scale)), LONG(LineHeight() / scale));
+    return CSize(LONG(std::ceil(advance / scale)), LONG(LineHeight() / scale));
 }
 
 BOOL CDC::GetTextExtentPoint32(const CString& text, int, LPSIZE size) const
@@ -440,22 +440,21 @@ BOOL CDC::TextOut(int x, int y, const CString& text)
     ApplyFont();
     cairo_font_extents_t font;
     cairo_font_extents(m_cr, &font);
-    cairo_text_extents_t extents;
-    cairo_text_extents(m_cr, text.GetString(), &extents);
+    const double advance = platform::TextAdvance(m_cr, text.str());
     Point2 p = ToDevice(x, y);
     double left = p.x;
     if ((m_textAlign & TA_CENTER) == TA_CENTER)
-        left -= extents.x_advance / 2;
+        left -= advance / 2;
     else if (m_textAlign & TA_RIGHT)
-        left -= extents.x_advance;
+        left -= advance;
     if (m_bkMode == OPAQUE) {
         SetSource(m_bkColor);
-        cairo_rectangle(m_cr, left, p.y, extents.x_advance, font.ascent + font.descent);
+        cairo_rectangle(m_cr, left, p.y, advance, font.ascent + font.descent);
         cairo_fill(m_cr);
     }
     SetSource(m_textColor);
     cairo_move_to(m_cr, left, p.y + font.ascent);
-    cairo_show_text(m_cr, text.GetString());
+    platform::ShowText(m_cr, text.str());
     cairo_new_path(m_cr);
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "platform/print/CPrintDC.h"
 
+#include "platform/gdi/FontFallback.h"
 #include "platform/grid/CGXImage.h"
 
 #include <cairo.h>
@@ -19,9 +20,7 @@ void SetColor(cairo_t* cr, COLORREF color)
 
 double TextWidth(cairo_t* cr, const std::string& text)
 {
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
+    return platform::TextAdvance(cr, text);
 }
 
 // Tabs become the blanks up to the next stop of every eight characters.
@@ -38,7 +37,16 @@ std::string ExpandTabs(const std::string& line)
     return expanded;
 }
 
-// The text broken into lines: at line breaks always, at blanks when a line would pass the width.
+// Where the UTF-8 character that starts at i ends.
+size_t CharacterEnd(const std::string& text, size_t i)
+{
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+        ++i;
+    return i;
+}
+
+// The text broken into lines: at line breaks always, at blanks when a line would pass the width, within a word wider than the width.
 std::vector<std::string> BreakLines(cairo_t* cr, const std::string& text, double width, bool wrap)
 {
     std::vector<std::string> lines;
@@ -62,6 +70,18 @@ std::vector<std::string> BreakLines(cairo_t* cr, const std::string& text, double
                 line = word;
             } else {
                 line = tried;
+            }
+            // A word wider than the line is broken between its characters.
+            while (TextWidth(cr, line) > width) {
+                size_t cut = CharacterEnd(line, 0);
+                for (size_t next = CharacterEnd(line, cut); next < line.size() &&
+                                                             TextWidth(cr, line.substr(0, next)) <= width;
+                     next = CharacterEnd(line, next))
+                    cut = next;
+                if (cut >= line.size())
+                    break;
+                lines.push_back(line.substr(0, cut));
+                line.erase(0, cut);
             }
             i = blank == std::string::npos ? paragraph.size() : blank + 1;
         }
@@ -159,7 +179,7 @@ void CPrintDC::DrawText(const CString& text, const RECT& rect, UINT format, cons
         else if ((format & 3) == DT_RIGHT)
             x = rect.right - lineWidth;
         cairo_move_to(m_context, x, y + metrics.ascent);
-        cairo_show_text(m_context, line.c_str());
+        platform::ShowText(m_context, line);
         y += metrics.height;
     }
     cairo_restore(m_context);

@@ -10,6 +10,7 @@
 #include "platform/paths/AppFolders.h"
 #include "reports/ReportImages.h"
 #include "reports/ReportOptions.h"
+#include "reports/ReportUnits.h"
 
 void BasicReportGridHandler::SetupHeaderFooter(CGridProperties* properties)
 {
@@ -27,7 +28,7 @@ void BasicReportGridHandler::SetupHeaderFooter(CGridProperties* properties)
     program.Format("%s %s", BKWLang.Get("Veltrane").GetString(),
                    GetTheApp() ? GetTheApp()->GetVersion().GetString() : "");
     footer.SetText(3, 1, program);
-    footer.SetText(3, 2, "UNITS: " + CString(doc && doc->m_nUnits < 5 ? CTDoc::m_strUnitNames[doc->m_nUnits] : ""));
+    footer.SetText(3, 2, UnitsLine(doc));
 
     properties->SetMargins(54, 18, 54, 18);
     properties->m_blackWhite = false;

@@ -1,5 +1,7 @@
 // A small job reported to RTF and to a workbook through the report item, and the outputs read back.
 #include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/database/Collection.h"
 #include "document/database/items/CollectionReportTemplates.h"
 #include "objects/Plane.h"
 #include "olmarek/CDibSection.h"
@@ -289,6 +291,47 @@ TEST_F(ReportToFiles, ExcelFileHoldsTheTitleBannerTheViewPictureAndTheTable)
     }
     EXPECT_TRUE(headings);
     EXPECT_FALSE(titleText);
+}
+
+// The RTF and the workbook say beneath the title which of the job's units the numbers are in.
+TEST(ReportUnitsLine, RtfAndWorkbookNameTheJobsUnitBelowTheTitle)
+{
+    CTApp app;
+    struct Case {
+        BYTE unit;
+        const char* line;
+    } cases[] = {{4, "UNITS: Inches"}, {2, "UNITS: Millimeters"}};
+    for (const Case& c : cases) {
+        CTDoc doc;
+        doc.GetDatabase().CreateDefaultCollection();
+        doc.m_nUnits = c.unit;
+        Collection& collection = *doc.GetDatabase().GetActiveCollection();
+        VXReport report;
+        report.SetOwnerList(&collection.GetReportTemplates());
+        report.SetName("Units");
+        auto* title = new CStringArray;
+        title->Add("Part 7");
+        report.GetInstructions().Add(title);
+        ScratchFolder folder;
+
+        report.GetOutput().m_nKind = ReportOutput::RtfFile;
+        report.GetOutput().m_strFile = (folder / "report.rtf").c_str();
+        ASSERT_TRUE(report.Generate(1, 0));
+        const std::string text = RtfPlainText(ScratchFolder::Read(folder / "report.rtf"));
+        EXPECT_NE(text.find(std::string("Units\nPart 7\n\n") + c.line), std::string::npos) << text;
+
+        report.GetOutput().m_nKind = ReportOutput::ExcelFile;
+        report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
+        ASSERT_TRUE(report.Generate(1, 0));
+        Excel::XlsxDocument workbook;
+        std::string reason;
+        ASSERT_TRUE(workbook.Open(folder / "report.xlsx", reason)) << reason;
+        std::vector<std::string> texts;
+        for (auto& [row, cells] : workbook.GetSheet(0).rows)
+            for (auto& [column, cell] : cells)
+                texts.push_back(cell.text);
+        EXPECT_EQ(texts, std::vector<std::string>{c.line});
+    }
 }
 
 using namespace std::chrono_literals;

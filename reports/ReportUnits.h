@@ -1,0 +1,8 @@
+#pragma once
+// The line that names the job's length unit on a report: "UNITS: " and the unit's name.
+#include "platform/core/CString.h"
+
+class CTDoc;
+
+// The unit's name is left empty without a job or for a unit the job does not know.
+CString UnitsLine(const CTDoc* doc);
