@@ -7,38 +7,42 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/DragDrop.h"
-#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/MessageBeep.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScreenGrab.h"
 #include "platform/ui/WinSystem.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
-#include <QImage>
-#include <QPixmap>
 #include <QColorDialog>
 #include <QCursor>
-#include <QDrag>
-#include <QMimeData>
 #include <QDialog>
-#include <QWindow>
+#include <QDrag>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QPixmap>
+#include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
+#include <QTreeView>
+#include <QWindow>
 
-namespace gui {
+namespace gui
+{
 
-namespace {
-
+namespace
+{
 
 // Runs a Qt dialog as a modal window inside the model's loop, so that timers and sockets go on.
 int RunQtModal(QDialog& dialog)
@@ -55,6 +59,34 @@ int RunQtModal(QDialog& dialog)
     dialog.show();
     platform::EventLoop::Get().RunUntil([&] { return done; });
     return dialog.result();
+}
+
+// A filter as the file dialog lists it: the description, with its patterns in brackets once.
+QString NameFilter(const CString& description, const CString& patterns)
+{
+    QString text = Text(description).trimmed();
+    const QString wanted = Text(patterns).replace(';', ' ').simplified();
+    if (const qsizetype open = text.lastIndexOf('(');
+        open >= 0 && text.endsWith(')') &&
+        text.mid(open + 1, text.size() - open - 2).replace(';', ' ').simplified() == wanted)
+        text = text.left(open).trimmed();
+    return text + " (" + wanted + ")";
+}
+
+// Files listed with their size, type and date; once shown the dialog widens, within the screen, by
+// what its columns lack.
+void ListWithAllColumns(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        const auto* list = dialog.findChild<QTreeView*>("treeView");
+        const QScreen* screen = dialog.screen();
+        if (!list || !screen)
+            return;
+        const int lack = list->header()->length() - list->viewport()->width();
+        if (lack > 0)
+            dialog.resize(std::min(dialog.width() + lack, screen->availableGeometry().width()), dialog.height());
+    });
 }
 
 // A drag of the model's data under its format, offered to other programs as a MIME type of ours.
@@ -76,10 +108,14 @@ DWORD RunDrag(const platform::DragRequest& request)
     if (request.allowedEffects & DROPEFFECT_LINK)
         allowed |= Qt::LinkAction;
     switch (drag.exec(allowed)) {
-    case Qt::CopyAction: return DROPEFFECT_COPY;
-    case Qt::MoveAction: return DROPEFFECT_MOVE;
-    case Qt::LinkAction: return DROPEFFECT_LINK;
-    default: return DROPEFFECT_NONE;
+    case Qt::CopyAction:
+        return DROPEFFECT_COPY;
+    case Qt::MoveAction:
+        return DROPEFFECT_MOVE;
+    case Qt::LinkAction:
+        return DROPEFFECT_LINK;
+    default:
+        return DROPEFFECT_NONE;
     }
 }
 
@@ -132,24 +168,36 @@ int QtUiHost::MessageBox(const platform::MessageBoxRequest& request)
     box.setWindowTitle(Text(request.caption));
     box.setText(Text(request.text));
     const UINT icon = request.type & MB_ICONMASK;
-    box.setIcon(icon == MB_ICONERROR ? QMessageBox::Critical
-                : icon == MB_ICONQUESTION ? QMessageBox::Question
+    box.setIcon(icon == MB_ICONERROR         ? QMessageBox::Critical
+                : icon == MB_ICONQUESTION    ? QMessageBox::Question
                 : icon == MB_ICONEXCLAMATION ? QMessageBox::Warning
-                : icon ? QMessageBox::Information : QMessageBox::NoIcon);
+                : icon                       ? QMessageBox::Information
+                                             : QMessageBox::NoIcon);
     std::vector<std::pair<QPushButton*, int>> buttons;
     auto add = [&](const char* text, int id, QMessageBox::ButtonRole role) {
         buttons.emplace_back(box.addButton(text, role), id);
     };
     switch (request.type & MB_TYPEMASK) {
-    case MB_OKCANCEL: add("OK", IDOK, QMessageBox::AcceptRole); add("Cancel", IDCANCEL, QMessageBox::RejectRole); break;
-    case MB_YESNO: add("Yes", IDYES, QMessageBox::YesRole); add("No", IDNO, QMessageBox::NoRole); break;
+    case MB_OKCANCEL:
+        add("OK", IDOK, QMessageBox::AcceptRole);
+        add("Cancel", IDCANCEL, QMessageBox::RejectRole);
+        break;
+    case MB_YESNO:
+        add("Yes", IDYES, QMessageBox::YesRole);
+        add("No", IDNO, QMessageBox::NoRole);
+        break;
     case MB_YESNOCANCEL:
         add("Yes", IDYES, QMessageBox::YesRole);
         add("No", IDNO, QMessageBox::NoRole);
         add("Cancel", IDCANCEL, QMessageBox::RejectRole);
         break;
-    case MB_RETRYCANCEL: add("Retry", IDRETRY, QMessageBox::AcceptRole); add("Cancel", IDCANCEL, QMessageBox::RejectRole); break;
-    default: add("OK", IDOK, QMessageBox::AcceptRole); break;
+    case MB_RETRYCANCEL:
+        add("Retry", IDRETRY, QMessageBox::AcceptRole);
+        add("Cancel", IDCANCEL, QMessageBox::RejectRole);
+        break;
+    default:
+        add("OK", IDOK, QMessageBox::AcceptRole);
+        break;
     }
     RunQtModal(box);
     for (const auto& [button, id] : buttons)
@@ -185,8 +233,9 @@ bool QtUiHost::ChooseFile(platform::FileDialogRequest& request)
                                     : QFileDialog::AnyFile);
     QStringList filters;
     for (const auto& [description, patterns] : request.filters)
-        filters << Text(description) + " (" + Text(patterns).replace(';', ' ') + ")";
+        filters << NameFilter(description, patterns);
     dialog.setNameFilters(filters);
+    ListWithAllColumns(dialog);
     if (!request.defaultExt.IsEmpty())
         dialog.setDefaultSuffix(Text(request.defaultExt));
     if (!request.fileName.IsEmpty())
@@ -240,13 +289,20 @@ bool QtUiHost::ChooseFont(platform::FontRequest& request)
     return true;
 }
 
-namespace {
+namespace
+{
 std::optional<QPoint> g_pressAt;
 }
 
-QtUiHost::OperatorPress::OperatorPress(QPoint global) { g_pressAt = global; }
+QtUiHost::OperatorPress::OperatorPress(QPoint global)
+{
+    g_pressAt = global;
+}
 
-QtUiHost::OperatorPress::~OperatorPress() { g_pressAt.reset(); }
+QtUiHost::OperatorPress::~OperatorPress()
+{
+    g_pressAt.reset();
+}
 
 UINT QtUiHost::TrackPopupMenu(const platform::PopupMenuRequest& request)
 {
@@ -260,8 +316,10 @@ UINT QtUiHost::TrackPopupMenu(const platform::PopupMenuRequest& request)
     return chosen ? chosen->data().toUInt() : 0;
 }
 
-namespace {
-class QtProgress : public platform::ProgressView {
+namespace
+{
+class QtProgress : public platform::ProgressView
+{
 public:
     explicit QtProgress(const platform::ProgressRequest& request) : m_dialog(Text(request.title), "Stop", 0, 100)
     {
@@ -298,7 +356,10 @@ void QtUiHost::ShowWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
 }
 
-void QtUiHost::OnWindowChanged(CWnd& wnd, platform::WindowChange change) { m_renderer.OnWindowChanged(wnd, change); }
+void QtUiHost::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
+{
+    m_renderer.OnWindowChanged(wnd, change);
+}
 
 bool QtUiHost::SetClipboardImage(const std::string& png)
 {

@@ -9,6 +9,7 @@
 #include "gui/ScrollContainerView.h"
 #include "gui/QtText.h"
 #include "gui/TreeView.h"
+#include "gui/DialogUnits.h"
 #include "gui/GLView.h"
 #include "olmarek/ui/BKWImageControl.h"
 #include "platform/grid/CGXGridWnd.h"
@@ -639,6 +640,23 @@ void FitToScreen(QWidget& window, QWidget* owner, QSize client)
     window.move(at);
 }
 
+// The client room a new window asks for: its window's; a dialog whose controls are laid out at least
+// its template's size in dialog units of the dialog's font.
+QSize ClientRoom(CWnd& wnd, const QWidget& window)
+{
+    CRect client;
+    wnd.GetClientRect(&client);
+    QSize room(int(client.Width()), int(client.Height()));
+    const auto* area = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* panel = area ? dynamic_cast<const DialogPanel*>(area->widget()) : nullptr;
+    const auto* dialog = dynamic_cast<const CDialog*>(&wnd);
+    if (panel && !panel->IsPlaced() && dialog && dialog->GetTemplate()) {
+        const CRect units = dialog->GetTemplate()->GetRect();
+        room = room.expandedTo(DialogUnitsToPixels(QSize(int(units.Width()), int(units.Height())), panel->font()));
+    }
+    return room;
+}
+
 } // namespace
 
 QWidget* Renderer::ShowTopLevel(CWnd& wnd)
@@ -649,10 +667,8 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
         owner = nullptr;
     if (!window->property("veltranePlaced").toBool()) {
         window->setProperty("veltranePlaced", true);
-        CRect client;
-        wnd.GetClientRect(&client);
         if (!dynamic_cast<MainWindow*>(window))
-            FitToScreen(*window, owner, QSize(int(client.Width()), int(client.Height())));
+            FitToScreen(*window, owner, ClientRoom(wnd, *window));
     }
     if (owner) {
         window->winId(); // the native window the owner is set on
