@@ -7,8 +7,8 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/DragDrop.h"
-#include "platform/ui/MessageBeep.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/MessageBeep.h"
 #include "platform/ui/ScreenGrab.h"
 #include "platform/ui/WinSystem.h"
 
@@ -18,31 +18,31 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QPixmap>
 #include <QColorDialog>
 #include <QCursor>
-#include <QDialog>
 #include <QDrag>
+#include <QMimeData>
+#include <QDialog>
+#include <QWindow>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QHeaderView>
-#include <QImage>
+#include <QPixmap>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QHeaderView>
 #include <QTimer>
 #include <QTreeView>
-#include <QWindow>
 
-namespace gui
-{
+namespace gui {
 
-namespace
-{
+namespace {
+
 
 // Runs a Qt dialog as a modal window inside the model's loop, so that timers and sockets go on.
 int RunQtModal(QDialog& dialog)
@@ -108,14 +108,10 @@ DWORD RunDrag(const platform::DragRequest& request)
     if (request.allowedEffects & DROPEFFECT_LINK)
         allowed |= Qt::LinkAction;
     switch (drag.exec(allowed)) {
-    case Qt::CopyAction:
-        return DROPEFFECT_COPY;
-    case Qt::MoveAction:
-        return DROPEFFECT_MOVE;
-    case Qt::LinkAction:
-        return DROPEFFECT_LINK;
-    default:
-        return DROPEFFECT_NONE;
+    case Qt::CopyAction: return DROPEFFECT_COPY;
+    case Qt::MoveAction: return DROPEFFECT_MOVE;
+    case Qt::LinkAction: return DROPEFFECT_LINK;
+    default: return DROPEFFECT_NONE;
     }
 }
 
@@ -168,36 +164,24 @@ int QtUiHost::MessageBox(const platform::MessageBoxRequest& request)
     box.setWindowTitle(Text(request.caption));
     box.setText(Text(request.text));
     const UINT icon = request.type & MB_ICONMASK;
-    box.setIcon(icon == MB_ICONERROR         ? QMessageBox::Critical
-                : icon == MB_ICONQUESTION    ? QMessageBox::Question
+    box.setIcon(icon == MB_ICONERROR ? QMessageBox::Critical
+                : icon == MB_ICONQUESTION ? QMessageBox::Question
                 : icon == MB_ICONEXCLAMATION ? QMessageBox::Warning
-                : icon                       ? QMessageBox::Information
-                                             : QMessageBox::NoIcon);
+                : icon ? QMessageBox::Information : QMessageBox::NoIcon);
     std::vector<std::pair<QPushButton*, int>> buttons;
     auto add = [&](const char* text, int id, QMessageBox::ButtonRole role) {
         buttons.emplace_back(box.addButton(text, role), id);
     };
     switch (request.type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        add("OK", IDOK, QMessageBox::AcceptRole);
-        add("Cancel", IDCANCEL, QMessageBox::RejectRole);
-        break;
-    case MB_YESNO:
-        add("Yes", IDYES, QMessageBox::YesRole);
-        add("No", IDNO, QMessageBox::NoRole);
-        break;
+    case MB_OKCANCEL: add("OK", IDOK, QMessageBox::AcceptRole); add("Cancel", IDCANCEL, QMessageBox::RejectRole); break;
+    case MB_YESNO: add("Yes", IDYES, QMessageBox::YesRole); add("No", IDNO, QMessageBox::NoRole); break;
     case MB_YESNOCANCEL:
         add("Yes", IDYES, QMessageBox::YesRole);
         add("No", IDNO, QMessageBox::NoRole);
         add("Cancel", IDCANCEL, QMessageBox::RejectRole);
         break;
-    case MB_RETRYCANCEL:
-        add("Retry", IDRETRY, QMessageBox::AcceptRole);
-        add("Cancel", IDCANCEL, QMessageBox::RejectRole);
-        break;
-    default:
-        add("OK", IDOK, QMessageBox::AcceptRole);
-        break;
+    case MB_RETRYCANCEL: add("Retry", IDRETRY, QMessageBox::AcceptRole); add("Cancel", IDCANCEL, QMessageBox::RejectRole); break;
+    default: add("OK", IDOK, QMessageBox::AcceptRole); break;
     }
     RunQtModal(box);
     for (const auto& [button, id] : buttons)
@@ -289,20 +273,13 @@ bool QtUiHost::ChooseFont(platform::FontRequest& request)
     return true;
 }
 
-namespace
-{
+namespace {
 std::optional<QPoint> g_pressAt;
 }
 
-QtUiHost::OperatorPress::OperatorPress(QPoint global)
-{
-    g_pressAt = global;
-}
+QtUiHost::OperatorPress::OperatorPress(QPoint global) { g_pressAt = global; }
 
-QtUiHost::OperatorPress::~OperatorPress()
-{
-    g_pressAt.reset();
-}
+QtUiHost::OperatorPress::~OperatorPress() { g_pressAt.reset(); }
 
 UINT QtUiHost::TrackPopupMenu(const platform::PopupMenuRequest& request)
 {
@@ -316,10 +293,8 @@ UINT QtUiHost::TrackPopupMenu(const platform::PopupMenuRequest& request)
     return chosen ? chosen->data().toUInt() : 0;
 }
 
-namespace
-{
-class QtProgress : public platform::ProgressView
-{
+namespace {
+class QtProgress : public platform::ProgressView {
 public:
     explicit QtProgress(const platform::ProgressRequest& request) : m_dialog(Text(request.title), "Stop", 0, 100)
     {
@@ -356,10 +331,7 @@ void QtUiHost::ShowWaitCursor(bool on)
         QApplication::restoreOverrideCursor();
 }
 
-void QtUiHost::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
-{
-    m_renderer.OnWindowChanged(wnd, change);
-}
+void QtUiHost::OnWindowChanged(CWnd& wnd, platform::WindowChange change) { m_renderer.OnWindowChanged(wnd, change); }
 
 bool QtUiHost::SetClipboardImage(const std::string& png)
 {
