@@ -45,6 +45,19 @@ protected:
         boxTimer.start(20);
     }
     QTreeWidgetItem* Node(const char* name) { return FindNode(name, Qt::MatchStartsWith); }
+    // "Undo to Restore Point" with the first restore point chosen in its dialog.
+    void UndoToTheFirstRestorePoint()
+    {
+        WhenShown([] { return ModalTitled("Backup Selection"); },
+                  [](QWidget& dialog) {
+                      auto* tree = dialog.findChild<QTreeWidget*>();
+                      if (tree && tree->topLevelItemCount() > 0)
+                          MouseOn(*tree, tree->topLevelItem(0), false);
+                      if (!Press(dialog, "OK"))
+                          static_cast<QDialog&>(dialog).reject();
+                  });
+        Choose(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    }
 
     // The report bar's shown page with rows, as the grid widget inside the main window shows it.
     gui::GridView* ShownPage()
@@ -92,15 +105,7 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     ASSERT_NE(page, nullptr) << "the page after the delete";
     EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the delete";
 
-    WhenShown([] { return ModalTitled("Backup Selection"); },
-              [](QWidget& dialog) {
-                  auto* tree = dialog.findChild<QTreeWidget*>();
-                  if (tree && tree->topLevelItemCount() > 0)
-                      MouseOn(*tree, tree->topLevelItem(0), false);
-                  if (!Press(dialog, "OK"))
-                      static_cast<QDialog&>(dialog).reject();
-              });
-    Choose(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    UndoToTheFirstRestorePoint();
     ASSERT_TRUE(SettleUntil([&] { return Node("Doomed") != nullptr; })) << "the restore point brought the group back";
     MouseOn(*Tree(), Node("Kept"), false);
     page = ShownPage();
@@ -146,15 +151,7 @@ TEST_F(ResultsPanel, ThePageFollowsTheTreesSelectionAndComesBackWithTheOpenedJob
     Choose(ID_EDIT_CREATE_RESTORE_POINT);
     ChooseFromNodeMenu(Node("First"), ID_DELETE);
     ASSERT_EQ(Node("First"), nullptr) << messages.join("|").toStdString();
-    WhenShown([] { return ModalTitled("Backup Selection"); },
-              [](QWidget& dialog) {
-                  auto* tree = dialog.findChild<QTreeWidget*>();
-                  if (tree && tree->topLevelItemCount() > 0)
-                      MouseOn(*tree, tree->topLevelItem(0), false);
-                  if (!Press(dialog, "OK"))
-                      static_cast<QDialog&>(dialog).reject();
-              });
-    Choose(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    UndoToTheFirstRestorePoint();
     ASSERT_TRUE(SettleUntil([&] { return Node("First") != nullptr; })) << "the restore point brought the group back";
     EXPECT_EQ(shownItem(), "Second") << "the restored job shows its page without a click";
 }
