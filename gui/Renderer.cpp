@@ -100,6 +100,21 @@ CString WindowText(const CWnd& wnd)
 
 UINT ButtonType(const CWnd& wnd) { return wnd.GetStyle() & BS_TYPEMASK; }
 bool IsGroupBox(const CWnd& wnd) { return dynamic_cast<const CButton*>(&wnd) && ButtonType(wnd) == BS_GROUPBOX; }
+
+// The group box at the index holds fields and buttons only: no list, tree, table or text pane.
+bool HoldsOnlyFields(const platform::DialogTemplate& tmpl, std::size_t box)
+{
+    for (const platform::ControlTemplate& control : tmpl.GetControls()) {
+        if (control.groupBox != int(box))
+            continue;
+        using platform::ControlKind;
+        if (control.kind == ControlKind::ListBox || control.kind == ControlKind::ListView ||
+            control.kind == ControlKind::TreeView || control.kind == ControlKind::Custom ||
+            (control.kind == ControlKind::Edit && (control.style & ES_MULTILINE)))
+            return false;
+    }
+    return true;
+}
 bool IsDialogButton(const CWnd& wnd)
 {
     const UINT type = ButtonType(wnd);
@@ -390,6 +405,9 @@ public:
         const auto& children = m_dialog.GetChildren();
         QLabel* pendingLabel = nullptr;
         QFormLayout* pendingForm = nullptr;
+        QHBoxLayout* boxRow = nullptr;
+        const QFormLayout* boxRowForm = nullptr;
+        int boxRowRows = 0;
         for (std::size_t i = 0; i < children.size(); ++i) {
             CWnd& child = *children[i];
             QFormLayout* target = form;
@@ -405,7 +423,20 @@ public:
                 boxes[inner] = box;
                 renderer.Register(child, box);
                 box->setVisible(child.GetStyle() & WS_VISIBLE);
-                target->addRow(box);
+                // Small group boxes that follow each other share a row.
+                const bool small = tmpl && HoldsOnlyFields(*tmpl, i);
+                if (small && boxRow && boxRowForm == target && target->rowCount() == boxRowRows && !pendingLabel) {
+                    boxRow->addWidget(box);
+                } else if (small) {
+                    boxRow = new QHBoxLayout;
+                    boxRow->addWidget(box);
+                    target->addRow(boxRow);
+                    boxRowForm = target;
+                    boxRowRows = target->rowCount();
+                } else {
+                    target->addRow(box);
+                    boxRow = nullptr;
+                }
                 continue;
             }
             if (IsDialogButton(child)) {
