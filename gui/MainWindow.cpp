@@ -387,9 +387,10 @@ void MainWindow::PlaceDock(CWnd& bar, QDockWidget& dock)
             m_dockSizes[&bar] = wanted;
             resizeDocks({&dock}, {vertical ? size.cx : size.cy}, vertical ? Qt::Horizontal : Qt::Vertical);
         }
-        // A bar shown below another in a side column takes its own height there.
+        // A bar shown below another in a side column takes its own height there, also after the
+        // split above laid the column out again.
         const bool split = other != m_docks.end() && dockWidgetArea(other->second) == area;
-        if (vertical && split && dock.isHidden() && model.IsShownOrAutoHidden()) {
+        if (vertical && split && model.IsShownOrAutoHidden()) {
             dock.setVisible(true);
             resizeDocks({&dock}, {size.cy}, Qt::Vertical);
         }
@@ -414,7 +415,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 const Qt::DockWidgetArea area = dockWidgetArea(dock);
                 CSize size;
                 if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea) {
-                    size = CSize(dock->width(), model->GetDesiredSizeVertical().cy);
+                    // A bar below another in its column keeps its height there as well.
+                    const CExtControlBar* below = model->GetDockedBelow();
+                    const auto above = below ? m_docks.find(below) : m_docks.end();
+                    const bool split = above != m_docks.end() && dockWidgetArea(above->second) == area;
+                    size = CSize(dock->width(), split ? dock->height() : model->GetDesiredSizeVertical().cy);
                     model->SetInitDesiredSizeVertical(size);
                 } else {
                     size = CSize(model->GetDesiredSizeHorizontal().cx, dock->height());

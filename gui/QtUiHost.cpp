@@ -12,6 +12,7 @@
 #include "platform/ui/ScreenGrab.h"
 #include "platform/ui/WinSystem.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QAbstractScrollArea>
@@ -34,6 +35,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QHeaderView>
+#include <QTimer>
+#include <QTreeView>
 
 namespace gui {
 
@@ -55,6 +59,34 @@ int RunQtModal(QDialog& dialog)
     dialog.show();
     platform::EventLoop::Get().RunUntil([&] { return done; });
     return dialog.result();
+}
+
+// A filter as the file dialog lists it: the description, with its patterns in brackets once.
+QString NameFilter(const CString& description, const CString& patterns)
+{
+    QString text = Text(description).trimmed();
+    const QString wanted = Text(patterns).replace(';', ' ').simplified();
+    if (const qsizetype open = text.lastIndexOf('(');
+        open >= 0 && text.endsWith(')') &&
+        text.mid(open + 1, text.size() - open - 2).replace(';', ' ').simplified() == wanted)
+        text = text.left(open).trimmed();
+    return text + " (" + wanted + ")";
+}
+
+// Files listed with their size, type and date; once shown the dialog widens, within the screen, by
+// what its columns lack.
+void ListWithAllColumns(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        const auto* list = dialog.findChild<QTreeView*>("treeView");
+        const QScreen* screen = dialog.screen();
+        if (!list || !screen)
+            return;
+        const int lack = list->header()->length() - list->viewport()->width();
+        if (lack > 0)
+            dialog.resize(std::min(dialog.width() + lack, screen->availableGeometry().width()), dialog.height());
+    });
 }
 
 // A drag of the model's data under its format, offered to other programs as a MIME type of ours.
@@ -185,8 +217,9 @@ bool QtUiHost::ChooseFile(platform::FileDialogRequest& request)
                                     : QFileDialog::AnyFile);
     QStringList filters;
     for (const auto& [description, patterns] : request.filters)
-        filters << Text(description) + " (" + Text(patterns).replace(';', ' ') + ")";
+        filters << NameFilter(description, patterns);
     dialog.setNameFilters(filters);
+    ListWithAllColumns(dialog);
     if (!request.defaultExt.IsEmpty())
         dialog.setDefaultSuffix(Text(request.defaultExt));
     if (!request.fileName.IsEmpty())

@@ -9,6 +9,7 @@
 #include "gui/ScrollContainerView.h"
 #include "gui/QtText.h"
 #include "gui/TreeView.h"
+#include "gui/DialogUnits.h"
 #include "gui/GLView.h"
 #include "olmarek/ui/BKWImageControl.h"
 #include "platform/grid/CGXGridWnd.h"
@@ -99,6 +100,21 @@ CString WindowText(const CWnd& wnd)
 
 UINT ButtonType(const CWnd& wnd) { return wnd.GetStyle() & BS_TYPEMASK; }
 bool IsGroupBox(const CWnd& wnd) { return dynamic_cast<const CButton*>(&wnd) && ButtonType(wnd) == BS_GROUPBOX; }
+
+// The group box at the index holds fields and buttons only: no list, tree, table or text pane.
+bool HoldsOnlyFields(const platform::DialogTemplate& tmpl, std::size_t box)
+{
+    for (const platform::ControlTemplate& control : tmpl.GetControls()) {
+        if (control.groupBox != int(box))
+            continue;
+        using platform::ControlKind;
+        if (control.kind == ControlKind::ListBox || control.kind == ControlKind::ListView ||
+            control.kind == ControlKind::TreeView || control.kind == ControlKind::Custom ||
+            (control.kind == ControlKind::Edit && (control.style & ES_MULTILINE)))
+            return false;
+    }
+    return true;
+}
 bool IsDialogButton(const CWnd& wnd)
 {
     const UINT type = ButtonType(wnd);
@@ -389,6 +405,9 @@ public:
         const auto& children = m_dialog.GetChildren();
         QLabel* pendingLabel = nullptr;
         QFormLayout* pendingForm = nullptr;
+        QHBoxLayout* boxRow = nullptr;
+        const QFormLayout* boxRowForm = nullptr;
+        int boxRowRows = 0;
         for (std::size_t i = 0; i < children.size(); ++i) {
             CWnd& child = *children[i];
             QFormLayout* target = form;
@@ -404,7 +423,20 @@ public:
                 boxes[inner] = box;
                 renderer.Register(child, box);
                 box->setVisible(child.GetStyle() & WS_VISIBLE);
-                target->addRow(box);
+                // Small group boxes that follow each other share a row.
+                const bool small = tmpl && HoldsOnlyFields(*tmpl, i);
+                if (small && boxRow && boxRowForm == target && target->rowCount() == boxRowRows && !pendingLabel) {
+                    boxRow->addWidget(box);
+                } else if (small) {
+                    boxRow = new QHBoxLayout;
+                    boxRow->addWidget(box);
+                    target->addRow(boxRow);
+                    boxRowForm = target;
+                    boxRowRows = target->rowCount();
+                } else {
+                    target->addRow(box);
+                    boxRow = nullptr;
+                }
                 continue;
             }
             if (IsDialogButton(child)) {
@@ -639,6 +671,23 @@ void FitToScreen(QWidget& window, QWidget* owner, QSize client)
     window.move(at);
 }
 
+// The client room a new window asks for: its window's; a dialog whose controls are laid out at least
+// its template's size in dialog units of the dialog's font.
+QSize ClientRoom(CWnd& wnd, const QWidget& window)
+{
+    CRect client;
+    wnd.GetClientRect(&client);
+    QSize room(int(client.Width()), int(client.Height()));
+    const auto* area = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto* panel = area ? dynamic_cast<const DialogPanel*>(area->widget()) : nullptr;
+    const auto* dialog = dynamic_cast<const CDialog*>(&wnd);
+    if (panel && !panel->IsPlaced() && dialog && dialog->GetTemplate()) {
+        const CRect units = dialog->GetTemplate()->GetRect();
+        room = room.expandedTo(DialogUnitsToPixels(QSize(int(units.Width()), int(units.Height())), panel->font()));
+    }
+    return room;
+}
+
 } // namespace
 
 QWidget* Renderer::ShowTopLevel(CWnd& wnd)
@@ -649,10 +698,8 @@ QWidget* Renderer::ShowTopLevel(CWnd& wnd)
         owner = nullptr;
     if (!window->property("veltranePlaced").toBool()) {
         window->setProperty("veltranePlaced", true);
-        CRect client;
-        wnd.GetClientRect(&client);
         if (!dynamic_cast<MainWindow*>(window))
-            FitToScreen(*window, owner, QSize(int(client.Width()), int(client.Height())));
+            FitToScreen(*window, owner, ClientRoom(wnd, *window));
     }
     if (owner) {
         window->winId(); // the native window the owner is set on

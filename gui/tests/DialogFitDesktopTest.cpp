@@ -6,15 +6,21 @@
 #include "gui/tests/OperatorDesk.h"
 #include "gui/tests/ScreenPixels.h"
 #include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/Plane.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowList.h"
 #include "reports/grid/DFancyGridReport.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeView>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -27,6 +33,7 @@ namespace
 struct Seen {
     QSize client;        // the dialog's panel
     QSize templateSize;  // its template's size
+    QSize inFont;        // the template's size in dialog units of the panel's font
     bool scrolls = true; // a scroll bar shows
     QStringList cut;     // controls not wholly inside the visible panel
 };
@@ -51,6 +58,10 @@ Seen Look(QWidget& top)
     if (const CDialog* dialog = DialogOf(top); dialog && dialog->GetTemplate()) {
         const CRect rect = dialog->GetTemplate()->GetRect();
         seen.templateSize = QSize(int(rect.Width()), int(rect.Height()));
+        // A dialog unit is a quarter of the font's average letter width across, an eighth of its height down.
+        const QFontMetrics metrics(panel.font());
+        const double letter = metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0;
+        seen.inFont = QSize(int(rect.Width() * std::round(letter) / 4), int(rect.Height() * metrics.height() / 8));
     }
     seen.scrolls = area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
     const QRect shown(QPoint(0, 0), area->viewport()->size());
@@ -202,6 +213,101 @@ TEST_F(DialogFit, AShortcutTypedInTheJobTreeOpensItsDialogOnce)
         Settle(300);
         EXPECT_EQ(shown, 1);
     }
+}
+
+// The dialogs an operator opens while inspecting, each from its own command: each opens at least as wide
+// and tall as its template in dialog units of the desktop's font, with every control inside it.
+TEST_F(DialogFit, DialogsOpenAtTheirTemplateInTheFontsDialogUnits)
+{
+    Start();
+    window->show();
+    CollectionBlobs& objects = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs();
+    auto* plane = new Plane;
+    plane->SetName("Face");
+    objects.Add(plane);
+    auto* cylinder = new Cylinder;
+    cylinder->SetName("Bore");
+    cylinder->SetAxisEndPoints(Vector(0, 0, 0), Vector(0, 0, 20));
+    objects.Add(cylinder);
+    auto* group = new Container;
+    group->SetName("Rim");
+    group->AddTarget(Vector(0, 0, 0), "R1", 0.0);
+    objects.Add(group);
+    GetCurrentDoc()->UpdateTreeAndView();
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    Settle();
+    const struct {
+        const char* title;
+        std::function<void()> open;
+    } cases[] = {
+        {"Plane", [&] { ChooseFromNodeMenu(FindNode("Face", Qt::MatchStartsWith), ID_PROPERTIES); }},
+        {"Cylinder", [&] { ChooseFromNodeMenu(FindNode("Bore", Qt::MatchStartsWith), ID_PROPERTIES); }},
+        {"HTML Web Report", [&] { Choose(ID_REPORT_HTML); }},
+        {"Backup Selection", [&] { Choose(ID_EDIT_UNDO_TO_RESTORE_POINT); }},
+        {"Target/Point Selection",
+         [&] {
+             Choose(ID_CYLINDER_FIT);
+             QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+             QApplication::sendEvent(gui::TheRenderer().WidgetOf(GetMainFrame()->GetActiveView()), &f2);
+             Settle();
+             GetCurrentDoc()->EndSelectionMode();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Seen seen;
+        int shown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* dialog = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->windowTitle() == c.title && DialogOf(*top))
+                    dialog = top;
+            if (!dialog || shown++)
+                return;
+            Pump(100);
+            seen = Look(*dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        watch.start(20);
+        c.open();
+        ASSERT_TRUE(SettleUntil([&] { return shown > 0; }));
+        ASSERT_FALSE(seen.inFont.isEmpty());
+        EXPECT_GE(seen.client.width(), seen.inFont.width());
+        EXPECT_GE(seen.client.height(), seen.inFont.height());
+        EXPECT_FALSE(seen.scrolls);
+        EXPECT_TRUE(seen.cut.isEmpty()) << seen.cut.join(",").toStdString();
+        Settle();
+    }
+}
+
+// The file dialog names each filter once and lists the files with every column in view.
+TEST_F(DialogFit, TheFileDialogNamesItsFiltersOnceAndShowsAllItsColumns)
+{
+    Start();
+    window->show();
+    QStringList filters;
+    int lack = 0;
+    int looks = 0;
+    QTimer watch;
+    // The dialog widens once it is shown: looked at until its columns fit or for a few seconds.
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const auto* list = files ? files->findChild<QTreeView*>("treeView") : nullptr;
+        if (!list || !list->isVisible())
+            return;
+        lack = list->header()->length() - list->viewport()->width();
+        if (lack > 0 && ++looks < 150)
+            return;
+        filters = files->nameFilters();
+        files->reject();
+    });
+    watch.start(20);
+    Choose(ID_FILE_OPEN);
+    ASSERT_TRUE(SettleUntil([&] { return !filters.isEmpty(); }));
+    for (const QString& filter : filters)
+        EXPECT_EQ(filter.count('('), 1) << filter.toStdString();
+    EXPECT_LE(lack, 0) << "the size, type and date columns are in view";
 }
 
 } // namespace

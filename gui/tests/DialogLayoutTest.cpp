@@ -18,6 +18,7 @@ using qtdriving::Pump;
 
 constexpr UINT kListDialog = 61011;
 constexpr UINT kFormDialog = 61012;
+constexpr UINT kBoxesDialog = 61013;
 
 const platform::DialogRegistration listDialog([] {
     return platform::DialogTemplate(kListDialog, "Pick Items", CRect(0, 0, 220, 160))
@@ -35,6 +36,22 @@ const platform::DialogRegistration formDialog([] {
     return platform::DialogTemplate(kFormDialog, "Name", CRect(0, 0, 200, 60))
         .Static(-1, "Name:")
         .Edit(101)
+        .DefButton(IDOK, "OK");
+});
+
+const platform::DialogRegistration boxesDialog([] {
+    return platform::DialogTemplate(kBoxesDialog, "Axis", CRect(0, 0, 200, 120))
+        .Group("Begin")
+        .Static(-1, "X")
+        .Edit(201)
+        .EndGroup()
+        .Group("End")
+        .Static(-1, "X")
+        .Edit(202)
+        .EndGroup()
+        .Group("Notes:")
+        .Edit(203, ES_MULTILINE)
+        .EndGroup()
         .DefButton(IDOK, "OK");
 });
 
@@ -87,6 +104,24 @@ TEST(DesktopDialogLayout, AFormWithoutListsKeepsItsFieldsAtTheTop)
     shown.Enlarge(300);
     EXPECT_EQ(name->mapTo(shown.top, QPoint()).y(), nameTop);
     EXPECT_EQ(name->height(), nameHeight);
+}
+
+// Group boxes of fields that follow each other share a row; a box with a text pane keeps a row of its own.
+TEST(DesktopDialogLayout, SmallGroupBoxesSitSideBySide)
+{
+    Shown shown(kBoxesDialog);
+    ASSERT_NE(shown.top, nullptr);
+    QWidget* begin = shown.Field(201);
+    QWidget* end = shown.Field(202);
+    QWidget* notes = shown.Field(203);
+    ASSERT_TRUE(begin && end && notes);
+    const QRect beginAt(begin->mapTo(shown.top, QPoint()), begin->size());
+    const QRect endAt(end->mapTo(shown.top, QPoint()), end->size());
+    const QRect notesAt(notes->mapTo(shown.top, QPoint()), notes->size());
+    EXPECT_EQ(beginAt.top(), endAt.top()) << "the two boxes share a row";
+    EXPECT_LT(beginAt.right(), endAt.left());
+    EXPECT_GT(notesAt.top(), beginAt.bottom()) << "the notes below them";
+    EXPECT_GT(notesAt.width(), beginAt.width() + endAt.width()) << "the notes across the dialog";
 }
 
 } // namespace DialogLayoutTest

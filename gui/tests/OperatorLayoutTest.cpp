@@ -4,6 +4,7 @@
 #include "app/CTApp.h"
 #include "gui/Desktop.h"
 #include "gui/tests/QtDriving.h"
+#include "plans/MPControlBar.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/QuickReportControlBar.h"
 #include "res/resource.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -151,5 +153,37 @@ TEST_F(OperatorLayout, TheSelectedProfileKeepsTheBarsAcrossStarts)
     AfxGetApp()->WriteProfileString("GUI", "SelectedProfile", "");
     Restart();
     EXPECT_NEAR(ReportDock()->height(), factory, 2);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+// The plan bar shown below the job tree and given another height by the operator, kept in the selected
+// profile: the next start shows it at that height below the tree.
+TEST_F(OperatorLayout, ABarBelowAnotherInItsColumnKeepsItsHeightAcrossStarts)
+{
+    Start();
+    window->resize(1100, 760);
+    frame->GetMPBar().ShowWindow(SW_SHOW);
+    frame->RecalcLayout();
+    Settle();
+    auto* plans = qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&frame->GetMPBar()));
+    ASSERT_NE(plans, nullptr);
+    ASSERT_TRUE(plans->isVisible());
+    const int shown = plans->height();
+    window->resizeDocks({plans}, {shown > 200 ? shown - 120 : shown + 120}, Qt::Vertical);
+    Settle(50);
+    const int chosen = plans->height();
+    ASSERT_GT(std::abs(chosen - shown), 20) << shown;
+    frame->SaveUIProfile("Operator");
+    frame->LoadUIProfile("Operator");
+    Settle();
+
+    Restart();
+    plans = qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&frame->GetMPBar()));
+    ASSERT_NE(plans, nullptr);
+    ASSERT_TRUE(plans->isVisible());
+    EXPECT_NEAR(plans->height(), chosen, 3);
+    auto* tree = qobject_cast<QDockWidget*>(gui::TheRenderer().WidgetOf(&frame->GetTreeBar()));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_LT(tree->geometry().bottom(), plans->geometry().top()) << "below the job tree";
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }

@@ -45,6 +45,19 @@ protected:
         boxTimer.start(20);
     }
     QTreeWidgetItem* Node(const char* name) { return FindNode(name, Qt::MatchStartsWith); }
+    // "Undo to Restore Point" with the first restore point chosen in its dialog.
+    void UndoToTheFirstRestorePoint()
+    {
+        WhenShown([] { return ModalTitled("Backup Selection"); },
+                  [](QWidget& dialog) {
+                      auto* tree = dialog.findChild<QTreeWidget*>();
+                      if (tree && tree->topLevelItemCount() > 0)
+                          MouseOn(*tree, tree->topLevelItem(0), false);
+                      if (!Press(dialog, "OK"))
+                          static_cast<QDialog&>(dialog).reject();
+                  });
+        Choose(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    }
 
     // The report bar's shown page with rows, as the grid widget inside the main window shows it.
     gui::GridView* ShownPage()
@@ -92,20 +105,55 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     ASSERT_NE(page, nullptr) << "the page after the delete";
     EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the delete";
 
-    WhenShown([] { return ModalTitled("Backup Selection"); },
-              [](QWidget& dialog) {
-                  auto* tree = dialog.findChild<QTreeWidget*>();
-                  if (tree && tree->topLevelItemCount() > 0)
-                      MouseOn(*tree, tree->topLevelItem(0), false);
-                  if (!Press(dialog, "OK"))
-                      static_cast<QDialog&>(dialog).reject();
-              });
-    Choose(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    UndoToTheFirstRestorePoint();
     ASSERT_TRUE(SettleUntil([&] { return Node("Doomed") != nullptr; })) << "the restore point brought the group back";
     MouseOn(*Tree(), Node("Kept"), false);
     page = ShownPage();
     ASSERT_NE(page, nullptr) << "the page after the undo";
     EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the undo";
+}
+
+// Clicking another node shows its page in the place of the last; a job saved and opened again shows the
+// page it was saved with, its rows painted, and so does a job brought back from a restore point.
+TEST_F(ResultsPanel, ThePageFollowsTheTreesSelectionAndComesBackWithTheOpenedJob)
+{
+    Start(false);
+    AnswerYes();
+    window->show();
+    AddGroup("First", 0);
+    AddGroup("Second", 5);
+    const auto shownItem = [&]() -> CString {
+        gui::GridView* grid = ShownPage();
+        for (DQuickReportGrid* page : frame->GetReportBar().GetPages())
+            if (const auto* group = dynamic_cast<const Blob*>(page->GetItem());
+                group && grid && grid->parentWidget() == gui::TheRenderer().WidgetOf(page))
+                return group->GetName();
+        return "";
+    };
+    MouseOn(*Tree(), Node("First"), false);
+    EXPECT_EQ(shownItem(), "First");
+    MouseOn(*Tree(), Node("Second"), false);
+    EXPECT_EQ(shownItem(), "Second") << "the bar follows the tree's new selection";
+    EXPECT_EQ(frame->GetReportBar().GetPages().size(), 1u) << "the selection's page takes the place of the last";
+
+    const std::string saved = program / "Groups.dov", copy = program / "Copy.dov";
+    operatordesk::ChooseInFileDialog(saved);
+    Choose(ID_FILE_SAVE_AS);
+    std::filesystem::copy_file(saved, copy);
+    operatordesk::ChooseInFileDialog(copy);
+    Choose(ID_FILE_OPEN);
+    ASSERT_EQ(GetCurrentDoc()->GetPathName(), CString(copy.c_str()));
+    EXPECT_EQ(shownItem(), "Second") << "the opened job shows the page it was saved with";
+    gui::GridView* page = ShownPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(OnTheScreen(*page)) << "the page is painted after the open";
+
+    Choose(ID_EDIT_CREATE_RESTORE_POINT);
+    ChooseFromNodeMenu(Node("First"), ID_DELETE);
+    ASSERT_EQ(Node("First"), nullptr) << messages.join("|").toStdString();
+    UndoToTheFirstRestorePoint();
+    ASSERT_TRUE(SettleUntil([&] { return Node("First") != nullptr; })) << "the restore point brought the group back";
+    EXPECT_EQ(shownItem(), "Second") << "the restored job shows its page without a click";
 }
 
 } // namespace
