@@ -11,6 +11,8 @@
 
 #include <QDockWidget>
 
+#include <cstdlib>
+
 namespace results_panel_desktop_test
 {
 namespace
@@ -97,7 +99,9 @@ TEST_F(ResultsPanel, TheGroupsPageStaysShownAfterADeleteAndAnUndo)
     ASSERT_NE(page, nullptr) << "the group's page on the report bar";
     EXPECT_TRUE(OnTheScreen(*page));
     // The grid fills its page but for the margins above and below it, whatever the bar's height.
-    EXPECT_NEAR(page->height(), page->parentWidget()->height() - 20, 2) << "the report's rows have the bar's room";
+    // The layout settles once the bar has its size.
+    EXPECT_TRUE(SettleUntil([&] { return std::abs(page->height() - (page->parentWidget()->height() - 20)) <= 2; }, 3000))
+        << "the report's rows have the bar's room: " << page->height() << " of " << page->parentWidget()->height();
 
     ChooseFromNodeMenu(Node("Doomed"), ID_DELETE);
     ASSERT_EQ(Node("Doomed"), nullptr) << messages.join("|").toStdString();
