@@ -51,9 +51,8 @@ void MPWrapper::RunStep(int index)
     if (!step->m_rem) {
         if (m_runPanel && m_runPanel->m_singleStep != 1 && step->m_breakpoint && m_breakpointLatch == 0) {
             SetRunPanelState(0);
-            m_runPanel->m_singleStep = 1;
-            m_runPanel->ShowStopped();
             m_breakpointLatch = 1;
+            HaltRun();
             return;
         }
         m_breakpointLatch = 0;

@@ -410,17 +410,21 @@ TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
 }
 
 // The plan of a remote "Run Subroutine" runs without the operator's Start, and where it would stop for
-// the operator (a failed step) it ends: either way the client's step is answered and the next runs.
+// the operator (a failed step, a breakpoint) it ends: either way the client's step is answered and the next runs.
 TEST_F(SdkServer, ARemoteSubroutineRunsOnItsOwnAndItsStepIsAnswered)
 {
-    MPWrapper empty, fails;
+    MPWrapper empty, fails, holds;
     SetText(AddCommandStep(fails, 2774), 0, "Nope::Missing"); // "Get Plane Properties"
     SetText(AddCommandStep(fails, 1000), 0, "never made");    // "Make a String"
+    SetText(AddCommandStep(holds, 1000), 0, "made");
+    MPStep& held = AddCommandStep(holds, 1000); // a breakpoint stops for no operator either
+    SetText(held, 0, "never made");
+    held.m_breakpoint = 1;
     struct Case {
         MPWrapper& plan;
         std::vector<std::string> lines;
     };
-    const Case cases[] = {{empty, {"The subroutine returned no result."}}, {fails, {}}};
+    const Case cases[] = {{empty, {"The subroutine returned no result."}}, {fails, {}}, {holds, {}}};
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
     for (const Case& c : cases) {
