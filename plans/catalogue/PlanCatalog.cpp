@@ -1,5 +1,6 @@
 #include "plans/catalogue/PlanCatalog.h"
 
+#include "plans/arguments/MPArgReturn.h"
 #include "plans/catalogue/CatalogContents.h"
 #include "platform/ui/CImageList.h"
 
