@@ -6,6 +6,7 @@
 #include "document/CTDoc.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
+#include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
 #include "objects/Plane.h"
 #include "plans/EmbeddedMP.h"

@@ -435,8 +435,9 @@ TEST_F(SdkServer, ARemoteSubroutineRunsOnItsOwnAndItsStepIsAnswered)
         ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
         EXPECT_EQ(client.replies[0].step, "Run Subroutine");
         EXPECT_EQ(client.replies[0].result, 3);
-        if (!c.lines.empty())
+        if (!c.lines.empty()) {
             EXPECT_EQ(client.replies[0].lines, c.lines);
+        }
         EXPECT_EQ(app.GetActiveMP(), nullptr);
         ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
         ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
