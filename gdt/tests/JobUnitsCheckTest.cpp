@@ -205,7 +205,7 @@ TEST(InchJob, ADatumFollowsAChangeOfUnit)
     SetCurrentDoc(nullptr);
 }
 
-// A job in inches from the start: the plate's numbers in inches are a part 25.4 times as large, and
+// A job in inches from the start: the plate's numbers in inches describe a plate 25.4 times as large, and
 // its position check, which the engine judges in millimetres, gives the same numbers in inches.
 TEST(InchJob, APositionAtMaximumMaterialKeepsItsBonus)
 {
