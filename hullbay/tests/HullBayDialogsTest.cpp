@@ -9,6 +9,7 @@
 #include "hullbay/dialogs/DStrakelNoConfigSingleCutPlaneOptions.h"
 #include "hullbay/dialogs/DStrakelParameters.h"
 #include "hullbay/model/SK_Sheet.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
@@ -226,6 +227,62 @@ TEST_F(MainDialog, PreviewNeedsAPathAndShowsTheSheetsItLoaded)
     module.StartAnalysis();
     EXPECT_EQ(module.GetMaterials().GetCount(), 1); // the preview's sheets stay loaded
     EXPECT_NE(module.m_strMaterialsPath, CString(path.c_str())); // Esc: the paths are not taken
+}
+
+// The texts a dialog shows once loaded from its template under its own number: its caption and, by control
+// number, each control's text (an empty text asks for an edit).
+struct Shown {
+    UINT id;
+    const char* text;
+};
+
+template <class Dialog>
+void ExpectTemplate(platform::testing::ScriptedUi& ui, Dialog& dialog, UINT idd, const char* caption,
+                    std::vector<Shown> controls)
+{
+    EXPECT_EQ(Dialog::IDD, idd);
+    bool shown = false;
+    ui.AnswerModal<Dialog>([&](Dialog& running) {
+        shown = true;
+        CString text;
+        running.GetWindowText(text);
+        EXPECT_EQ(text, CString(caption));
+        for (const auto& [id, expected] : controls) {
+            CWnd& control = UserActions::Control(running, int(id));
+            if (*expected == 0) {
+                EXPECT_NE(dynamic_cast<CEdit*>(&control), nullptr) << id;
+                continue;
+            }
+            control.GetWindowText(text);
+            EXPECT_EQ(text, CString(expected)) << id;
+        }
+        running.EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(shown) << caption;
+}
+
+TEST_F(MainDialog, EachDialogLoadsItsOwnTemplateUnderItsNumber)
+{
+    DStrakelMainDialog main(&document, &module);
+    ExpectTemplate(ui, main, 471, "Strakel",
+                   {{4803, ""}, {4066, ". . ."}, {5672, ""}, {5673, " . . . "}, {5674, "Preview Materials"},
+                    {5490, "Settings"}, {5677, "Delete All Layers"}, {33318, "Analyze"}});
+    DStrakelParameters parameters;
+    ExpectTemplate(ui, parameters, 887, "Strakel Analysis Parameters",
+                   {{5474, ""}, {5482, ""}, {5488, ""}, {5475, "Print Full Text"}, {5476, ""}, {5478, ""},
+                    {5479, ""}, {5480, ""}, {5675, "Use Adaptive Filter"}, {5676, ""}, {5477, ""}, {5490, ""},
+                    {5491, ""}, {5492, ""}, {5545, "8"}, {5546, "6"}, {5678, ""}, {5553, "8"}, {5554, "6"},
+                    {5679, ""}, {5547, "Automate"}, {5548, "Set"}, {5549, ""}, {5550, "Automate"}, {5551, "Set"},
+                    {5552, ""}, {5570, "Expansion"}, {5571, "Perimeter"},
+                    {5680, "Prompt for Layer Extents Overrides"}, {5681, "Update Graphics After Every"},
+                    {5682, ""}, {IDOK, "OK"}, {IDCANCEL, "Cancel"}});
+    DStrakelNoConfigSingleCutPlaneOptions singleCut;
+    ExpectTemplate(ui, singleCut, 954, "No Config File Selected", {{5689, ""}, {IDOK, "Yes"}, {IDCANCEL, "No"}});
+    DSKLayerExtentsOverride extents(1.0, 2.0);
+    ExpectTemplate(ui, extents, 953, "Layer Extents Override",
+                   {{5685, ""}, {5683, "Override"}, {5687, ""}, {5686, ""}, {5684, "Override"}, {5688, ""},
+                    {IDOK, "OK"}});
 }
 
 // Each dialog, run modally, shows the program's icon as its small icon and sets no large one.
