@@ -112,7 +112,6 @@ SK_LayerOutput::SK_LayerOutput(CTDoc* doc_, LookAheadFilter* filter_, Transform*
     if (promptExtentsOverride)
         PromptForExtentsOverride();
 
-    spacerPerimeterGap = spacerPerimeterGap_;
     studFastening = studFastening_;
     nailPilotHoles = nailPilotHoles_;
     nailDrillThrough = nailDrillThrough_;
@@ -217,10 +216,6 @@ bool SK_LayerOutput::GetPerimeterGaps(double& x, double& y) const
     y = perimeterGapY;
     return true;
 }
-
-
-
-
 
 double SK_LayerOutput::PerimeterBottomYAt(const double& x, int& segment) const
 {
