@@ -11,6 +11,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -21,12 +22,14 @@
 #include "surveylink/diderire/FramePose.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace
 {
 
 const platform::DialogRegistration surveylinkDialog([] {
     return platform::DialogTemplate(IDD_SURVEYLINK_DIALOG, "Surveylink", CRect(0, 0, 133, 367))
+        .Static(IDC_SURVEYLINK_PICTURE, "", SS_BITMAP, CRect(2, 2, 28, 19))
         .Static(IDC_INSTRUMENT_INDEX, "", 0, CRect(34, 7, 64, 15))
         .DefButton(IDC_DEFAULT, "def", WS_DISABLED, CRect(94, 2, 107, 12))
         .Button(IDC_DOCKING, "Dock", 0, CRect(112, 2, 130, 16))
@@ -38,7 +41,7 @@ const platform::DialogRegistration surveylinkDialog([] {
         .Static(-1, "Target:", 0, CRect(2, 51, 28, 63))
         .Edit(IDC_TARGET, 0, CRect(32, 49, 99, 62))
         .Button(IDC_TARGET_INC, "+/-", 0, CRect(100, 49, 115, 61))
-        .Button(IDC_DELETE_LAST, "Delete", 0, CRect(117, 49, 130, 61))
+        .Button(IDC_DELETE_LAST, "", BS_ICON, CRect(117, 49, 130, 61))
         .Group("Discrete Measurements", -1, CRect(2, 67, 130, 110))
         .Button(IDC_MEASURE_6D, "6D (All Checked)", 0, CRect(9, 77, 119, 91))
         .Button(IDC_MEASURE_3D, "3D (All Checked)", 0, CRect(9, 93, 118, 107))
@@ -124,6 +127,8 @@ void CSurveylinkDlg::DoDataExchange(CDataExchange* dx)
 BOOL CSurveylinkDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (auto* picture = dynamic_cast<CStatic*>(GetDlgItem(IDC_SURVEYLINK_PICTURE)))
+        picture->SetBitmap(reinterpret_cast<void*>(std::uintptr_t(IDB_SURVEYLINK)));
     SetDlgItemText(IDC_COLLECTION, m_instrument.collectionName);
     m_instrument.GetDockWrapper().SetDockingBtnCtrl(&m_docking);
     m_instrument.GetDockWrapper().CheckDockability(m_instrument);
@@ -135,6 +140,9 @@ BOOL CSurveylinkDlg::OnInitDialog()
     m_frames.SetExtendedStyle(m_transmitters.GetExtendedStyle() | style | LVS_EX_CHECKBOXES);
     AddColumns(m_transmitters);
     AddColumns(m_frames);
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), TRUE);
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE);
+    m_deleteLast.SetIcon(CWinApp::LoadIcon(IDI_DELETE_LAST));
     const CString about = BKWLang.Get("&About Surveylink...");
     if (!about.IsEmpty()) {
         CMenu* systemMenu = GetSystemMenu(FALSE);
@@ -516,8 +524,7 @@ bool CSurveylinkDlg::ReadFramePose(const CString& name, Transform& transform, do
 void CSurveylinkDlg::ShowInstrumentIndex(int index)
 {
     CString text;
-    // The text ends in its blank.
-    text.Format("%s%d", BKWLang.Get("Inst ").GetString(), index);
+    text.Format("%s %d", BKWLang.Get("Inst ").GetString(), index);
     SetDlgItemText(IDC_INSTRUMENT_INDEX, text);
 }
 

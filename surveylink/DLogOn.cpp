@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -20,7 +21,7 @@ const platform::DialogRegistration logOnDialog([] {
         .Group("Diderire IP Address", -1, CRect(7, 118, 179, 160))
         .Edit(IDC_DIDERIRE_ADDRESS, 0, CRect(42, 135, 142, 150))
         .EndGroup()
-        .Button(IDC_LOGON_HELP, "?", 0, CRect(7, 170, 29, 187))
+        .Button(IDC_LOGON_HELP, "", BS_ICON, CRect(7, 170, 29, 187))
         .DefButton(IDOK, "OK", 0, CRect(67, 173, 117, 187))
         .Button(IDCANCEL, "Cancel", 0, CRect(129, 173, 179, 187));
 });
@@ -52,6 +53,9 @@ void DLogOn::DoDataExchange(CDataExchange* dx)
 BOOL DLogOn::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE);
+    if (auto* help = dynamic_cast<CButton*>(GetDlgItem(IDC_LOGON_HELP)))
+        help->SetIcon(CWinApp::LoadIcon(IDI_HELP));
     // The running programs' instruments of this kind, the last pick selected when it answers.
     m_tree.SetPickInfo(host, pickName, port);
     m_tree.InitializeNoRefresh();

@@ -31,6 +31,7 @@ constexpr int IDC_UDP_STREAM = 1015;
 constexpr int IDC_DOCKING = 1043;
 constexpr int IDC_INSTRUMENT_INDEX = 1106;
 constexpr int IDC_GROUP = 1246;
+constexpr int IDC_SURVEYLINK_PICTURE = 1247;
 
 // Log-on dialog.
 constexpr int IDC_INSTANCE_TREE = 1005;
@@ -39,6 +40,7 @@ constexpr int IDC_LOGON_HELP = 1030;
 
 // About box.
 constexpr int IDC_VERSION = 1050;
+constexpr int IDC_ABOUT_ICON = 1052;
 
 // Help browser.
 constexpr int IDC_HELP_BROWSER = 1017;

@@ -16,6 +16,8 @@
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/UserActions.h"
 #include "surveylink/CSurveylinkDlg.h"
 #include "surveylink/Surveylink.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -224,10 +227,24 @@ TEST_F(SurveylinkDialog, TheBridgeSignsOnWithItsOperatorAndShowsTheIndexTheMainP
     ASSERT_TRUE(RunUntil([this] {
         CString text;
         dialog.GetDlgItemText(IDC_INSTRUMENT_INDEX, text);
-        return text == "Inst 3";
+        return text == "Inst  3";
     }));
     EXPECT_EQ(bridge.m_instrumentIndex, 3);
     EXPECT_FALSE(network->GetInterfaceUserName().IsEmpty());
+}
+
+TEST_F(SurveylinkDialog, TheWindowShowsTheProgramIconItsPictureAndTheDeleteButtonsIcon)
+{
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(dialog.GetIcon(TRUE)), std::uintptr_t(128));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(dialog.GetIcon(FALSE)), std::uintptr_t(128));
+    auto* picture = dynamic_cast<CStatic*>(dialog.GetDlgItem(IDC_SURVEYLINK_PICTURE));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetStyle() & SS_TYPEMASK, DWORD(SS_BITMAP));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(picture->GetBitmap()), std::uintptr_t(140));
+    auto* remove = dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_DELETE_LAST));
+    ASSERT_NE(remove, nullptr);
+    EXPECT_NE(remove->GetStyle() & BS_ICON, 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(remove->GetIcon()), std::uintptr_t(179));
 }
 
 TEST_F(SurveylinkDialog, ButtonThreeMeasuresEveryMoveBeyondAThousandthAndButtonTwoTakesTheLastPointBack)

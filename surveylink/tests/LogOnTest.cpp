@@ -2,9 +2,12 @@
 #include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/net/GetMyIP.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "surveylink/CAboutDlg.h"
 #include "surveylink/DLogOn.h"
 #include "surveylink/Surveylink.h"
 #include "surveylink/SurveylinkResources.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -36,6 +40,34 @@ TEST(SurveylinkLogOn, WithoutAPickOkIsRefusedBeforeTheAddressIsReadAndCancelChan
     EXPECT_FALSE(instrument.LogOn());
     EXPECT_EQ(instrument.diderireAddress.ToString(), "127.0.0.1");
     EXPECT_TRUE(instrument.m_host.IsEmpty());
+}
+
+// The log-on dialog and the About box show the program's icon; the help button is a picture of icon 235.
+TEST(SurveylinkLogOn, TheLogOnAndAboutWindowsCarryTheirIcons)
+{
+    platform::testing::ScriptedUi ui;
+    Surveylink instrument;
+    ui.AnswerModal<DLogOn>([](DLogOn& dialog) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(dialog.GetIcon(FALSE)), std::uintptr_t(128));
+        CWnd& help = platform::UserActions::Control(dialog, IDC_LOGON_HELP);
+        EXPECT_NE(help.GetStyle() & BS_ICON, 0u);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(dynamic_cast<CButton&>(help).GetIcon()), std::uintptr_t(235));
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(instrument.LogOn());
+
+    CAboutDlg about;
+    ui.AnswerModal<CAboutDlg>([](CAboutDlg& dialog) {
+        CString version;
+        dialog.GetDlgItemText(IDC_VERSION, version);
+        EXPECT_EQ(version, CString("Version 2009.06.02"));
+        auto* icon = dynamic_cast<CStatic*>(&platform::UserActions::Control(dialog, IDC_ABOUT_ICON));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetStyle() & SS_TYPEMASK, DWORD(SS_ICON));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(icon->GetIcon()), std::uintptr_t(128));
+        dialog.EndDialog(IDOK);
+    });
+    about.DoModal();
 }
 
 // A running main program's instrument, announced on a browse port of the test's own.
