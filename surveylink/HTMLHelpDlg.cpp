@@ -2,6 +2,7 @@
 
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "surveylink/SurveylinkResources.h"
 
@@ -45,6 +46,7 @@ void HTMLHelpDlg::DoDataExchange(CDataExchange* dx)
 BOOL HTMLHelpDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    SetIcon(CWinApp::LoadIcon(IDR_MAINFRAME), FALSE);
     if (!title.IsEmpty())
         SetWindowText(title);
     // The page loads once the dialog is up.

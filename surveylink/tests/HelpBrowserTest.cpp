@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <chrono>
 #include <filesystem>
 
@@ -105,6 +107,7 @@ TEST_F(HelpBrowser, AnEmptyPageShowsNothingAndAnEmptyTitleKeepsTheCaption)
         CString caption;
         help.GetWindowText(caption);
         EXPECT_EQ(caption, "Help Pages");
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(help.GetIcon(FALSE)), std::uintptr_t(128)); // the program's
         // Longer than the page's delay.
         platform::EventLoop::Get().RunUntil([] { return false; }, 200ms);
         EXPECT_TRUE(help.GetBrowser().GetLocationURL().IsEmpty());
