@@ -11,6 +11,7 @@
 #include "objects/Container.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 #include "reports/charts/WiggleData.h"
@@ -28,8 +29,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -432,6 +435,14 @@ TEST_F(TarvoDialog, ReportsAreWrittenAsText)
     const std::string text = folder / "report.txt";
     const std::string html = folder / "report.htm";
     RunCommand([&](DTarvo& dialog) {
+        // The three export buttons show their icons: text 805, HTML 712, spreadsheet 683.
+        for (const auto& [button, icon] : {std::pair{IDC_TARVO_EXPORT_TEXT, 805u}, std::pair{IDC_TARVO_EXPORT_HTML, 712u},
+                                           std::pair{IDC_TARVO_EXPORT_EXCEL, 683u}}) {
+            auto* picture = dynamic_cast<CButton*>(&UserActions::Control(dialog, int(button)));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_NE(picture->GetStyle() & BS_ICON, 0u) << button;
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(picture->GetIcon()), std::uintptr_t(icon)) << button;
+        }
         UserActions::Click(dialog, IDC_TARVO_SOLVE);
         job.host.AnswerFile(CString(text.c_str()));
         UserActions::Click(dialog, IDC_TARVO_EXPORT_TEXT);
