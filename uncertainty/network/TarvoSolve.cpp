@@ -110,6 +110,7 @@ public:
         m_network.points.ClearUncertaintyFields();
         m_network.points.SavePositions();
         m_network.instruments.BeginSimulationAll();
+        m_network.scaleBars.BeginSimulation();
         m_begun = true;
     }
     ~SimulationScope()
@@ -117,6 +118,7 @@ public:
         if (m_begun) {
             m_network.points.RestorePositions();
             m_network.instruments.EndSimulationAll();
+            m_network.scaleBars.EndSimulation();
         }
         m_network.parameters.m_lengthTolerance = m_parameters.m_lengthTolerance;
         m_network.parameters.m_angularTolerance = m_parameters.m_angularTolerance;
@@ -144,6 +146,7 @@ bool Tarvo::ComputeUncertaintyClouds(int runs, double minutes)
             if ((cancelled = StopNow != 0))
                 break;
             instruments.PerturbObservationsAll();
+            scaleBars.PerturbLengths();
             const bool solved = Solve(0);
             progress.Update(i + 1, runs + 2);
             if ((cancelled = StopNow != 0))
