@@ -1,9 +1,11 @@
 #include "olmarek/OptimizationParameters.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/core/DebugTrace.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 IMPLEMENT_SERIAL(OptimizationParameters, CObject, 0)
 
@@ -28,6 +30,16 @@ void OptimizationParameters::Scale(double factor)
 double OptimizationParameters::GetTolerance(int kind) const
 {
     return kind == angularTolerance ? m_angularTolerance : m_lengthTolerance;
+}
+
+void OptimizationParameters::Debug(const char* label) const
+{
+    if (!platform::IsDebugTraceOn())
+        return;
+    std::fprintf(stderr,
+                 "%s\n  tolerances %g %g, perturbations %g %g, damping %g, weights %g %g, iterations %ld\n",
+                 label ? label : "OptimizationParameters", m_lengthTolerance, m_angularTolerance, m_lengthPerturbation,
+                 m_angularPerturbation, m_damping, m_distanceWeight, m_angleWeight, long(m_maxIterations));
 }
 
 void OptimizationParameters::Serialize(CArchive& ar)

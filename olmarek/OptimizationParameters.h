@@ -18,6 +18,8 @@ public:
     void Scale(double factor);
     // The convergence tolerance of a kind (ToleranceKind); any other kind gives the length tolerance.
     double GetTolerance(int kind) const;
+    // The settings on the debug trace, when it is on.
+    void Debug(const char* label = nullptr) const;
 
     // The record: version BYTE 0, the seven doubles in the order below, the iteration limit (32-bit).
     // Loading brings the damping and the iteration limit into their ranges.
