@@ -17,8 +17,10 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -186,6 +188,29 @@ TEST_F(ProjectPointsCommands, CurvesGiveTheProjectionOnTheNearestCurveAndNamesSt
         Run("CTDoc::OnConstructPointsProjectPointsToCurves");
     }
     Expect(Made("OnCurves"), {{"P1 on curve", {4, 0, 0}}, {"P1 on curve*", {4, 0, 0}}});
+}
+
+// The offered suffix and the sentence come in the operator's language, and so do the point names.
+TEST_F(ProjectPointsCommands, TheSuffixAndTheSentenceAreTranslated)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "language.txt";
+    ScratchFolder::Write(path, " on curve\t auf Kurve\npoints will be projected onto the selected curves.\t"
+                               "Punkte werden auf die Kurven projiziert.\n");
+    ASSERT_TRUE(BKWLang.LoadLanguage(path.c_str()));
+    struct Unload {
+        ~Unload() { BKWLang.Unload(); }
+    } unload;
+
+    Line& line = Add(new Line, "L");
+    line.SetFromPoints({0, 0, 0}, {10, 0, 0});
+    Pick({&line}, {{4, 1, 0}});
+    AnswerNaming("OnCurves");
+    AnswerOffset("0");
+    Run("CTDoc::OnConstructPointsProjectPointsToCurves");
+    EXPECT_EQ(suffix, " auf Kurve");
+    EXPECT_EQ(label, "1 Punkte werden auf die Kurven projiziert.");
+    Expect(Made("OnCurves"), {{"P1 auf Kurve", {4, 0, 0}}});
 }
 
 TEST_F(ProjectPointsCommands, ParallelToAnAxisTakesTheOtherSenseWhenTheFirstMisses)
