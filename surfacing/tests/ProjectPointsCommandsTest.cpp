@@ -17,10 +17,9 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
-#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
-#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/app/LoadedLanguage.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -193,14 +192,8 @@ TEST_F(ProjectPointsCommands, CurvesGiveTheProjectionOnTheNearestCurveAndNamesSt
 // The offered suffix and the sentence come in the operator's language, and so do the point names.
 TEST_F(ProjectPointsCommands, TheSuffixAndTheSentenceAreTranslated)
 {
-    ScratchFolder folder;
-    const std::string path = folder / "language.txt";
-    ScratchFolder::Write(path, " on curve\t auf Kurve\npoints will be projected onto the selected curves.\t"
-                               "Punkte werden auf die Kurven projiziert.\n");
-    ASSERT_TRUE(BKWLang.LoadLanguage(path.c_str()));
-    struct Unload {
-        ~Unload() { BKWLang.Unload(); }
-    } unload;
+    const LoadedLanguage language(" on curve\t auf Kurve\npoints will be projected onto the selected curves.\t"
+                              "Punkte werden auf die Kurven projiziert.\n");
 
     Line& line = Add(new Line, "L");
     line.SetFromPoints({0, 0, 0}, {10, 0, 0});

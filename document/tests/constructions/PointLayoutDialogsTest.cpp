@@ -12,12 +12,11 @@
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Target.h"
-#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/Cloud.h"
-#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/app/LoadedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -236,15 +235,9 @@ TEST_F(PointLayoutDialogs, TheDialogsOpenWithTheirInitialValuesInTheProgramsNumb
 // not; the points-on-lines dialog keeps the texts of its template.
 TEST_F(PointLayoutDialogs, InitialNamesAndTextsFollowTheLanguageFileWhereTranslated)
 {
-    ScratchFolder folder;
-    const std::string path = folder / "language.txt";
-    ScratchFolder::Write(path, "PointGrid\tRaster\ncircle\tKreis\nRandom\tZufall\np\tq\np0\tq0\n"
-                               "PtsOnLines\tLinienpunkte\nn Spaced Points\tn Punkte\n"
-                               "Make a Grid of Points\tPunkteraster\nLayout Points on Lines\tPunkte auf Linien\n");
-    ASSERT_TRUE(BKWLang.LoadLanguage(path.c_str()));
-    struct Unload {
-        ~Unload() { BKWLang.Unload(); }
-    } unload;
+    const LoadedLanguage language("PointGrid\tRaster\ncircle\tKreis\nRandom\tZufall\np\tq\np0\tq0\n"
+                              "PtsOnLines\tLinienpunkte\nn Spaced Points\tn Punkte\n"
+                              "Make a Grid of Points\tPunkteraster\nLayout Points on Lines\tPunkte auf Linien\n");
 
     host.AnswerModal<DGridOfPoints>([](DGridOfPoints& dialog) {
         CString caption;
