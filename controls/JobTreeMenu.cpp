@@ -354,7 +354,7 @@ std::vector<MenuEntry> JobTreeMenu()
                                   ChangeOrder(false)})),
         MenuPopup("Pictures Branch", AllItems({ID_ADD_ITEM, ID_DELETE, ID_ADD_WATCH_WINDOW},
                                               {{ID_ADD_WATCH_WINDOW, "Capture Current View"}})),
-        MenuPopup("Picture", Items({ID_COPY, ID_RENAME, ID_DELETE})),
+        MenuPopup("Picture", Items({ID_COPY, ID_RENAME, ID_DELETE}, {{ID_COPY, "Copy to Clipboard"}})),
         MenuPopup("40_MultipleSelection", Items({ID_DELETE}, {{ID_DELETE, "Delete All"}})),
         MenuPopup("41_PointGroupsBranch", Join({AllItems({ID_SHOW, ID_SORT, Bar, ID_SHOW_ALL, ID_HIDE_ALL, ID_DELETE,
                                                           ID_MOVE_TO_COLLECTION, Bar},

@@ -1973,7 +1973,7 @@ public:
     void OnInstrumentDisconnected(const InstrumentRef& instrument);
     // ---- end of find-by-name services and job-wide sweeps ----
 
-    // ---- Building a target onto a nominal point (plans/editor/CTDocBuildPoint.cpp) ----
+    // ---- Building a target onto a nominal point (relationships/CTDocBuildPoint.cpp) ----
     // Runs the build-target prompt with the instrument, the nominal point, the output name, the tolerance
     // and the page when given, linear or polar; its result: 2 built within the tolerance, 3 outside it or
     // cancelled (also, without the prompt, when the nominal point is not valid), 4 accepted despite a
@@ -1981,7 +1981,8 @@ public:
     int BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
                    const VectorTolerance* tolerance, const CString* page, bool polar);
     // The interactive build: the picked instrument (first pick) builds towards the picked point (second
-    // pick) under the output name asked for, without tolerance or page, linear.
+    // pick) under the output name asked for, without tolerance or page, linear. No menu command or
+    // selection mode of the program runs it.
     void BuildPointInteractive();
 
     // ---- Monitoring the axis through two targets (CTDocGuideObjects.cpp) ----

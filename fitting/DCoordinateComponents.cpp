@@ -1,5 +1,6 @@
 #include "fitting/DCoordinateComponents.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -32,7 +33,7 @@ BOOL DCoordinateComponents::OnInitDialog()
 void DCoordinateComponents::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_KNOWN_X, m_knownX);
-    DDX_Text(dx, IDC_KNOWN_Y, m_knownY);
-    DDX_Text(dx, IDC_KNOWN_Z, m_knownZ);
+    DDX_TextDouble(dx, IDC_KNOWN_X, m_knownX);
+    DDX_TextDouble(dx, IDC_KNOWN_Y, m_knownY);
+    DDX_TextDouble(dx, IDC_KNOWN_Z, m_knownZ);
 }

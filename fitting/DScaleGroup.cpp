@@ -1,6 +1,7 @@
 #include "fitting/DScaleGroup.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -34,4 +35,17 @@ void DScaleGroup::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_SCALE_GROUP_MESSAGE, m_message);
     DDX_Check(dx, IDC_SCALE_GROUP_COPY, m_makeCopy);
     DDX_Text(dx, IDC_SCALE_GROUP_SUFFIX, m_suffix);
+}
+
+void DScaleGroup::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DScaleGroup", this, 15);
+}
+
+void DScaleGroup::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DScaleGroup", this, 15);
+    CDialog::OnDestroy();
 }

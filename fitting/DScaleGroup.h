@@ -18,4 +18,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // The window's placement comes back from the settings and is kept there when it closes.
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 };

@@ -1,5 +1,6 @@
 #include "fitting/DWeightAngleDistance.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CSliderCtrl.h"
@@ -39,8 +40,8 @@ BOOL DWeightAngleDistance::OnInitDialog()
 void DWeightAngleDistance::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_ANGLE_WEIGHT, m_angleWeight);
-    DDX_Text(dx, IDC_DISTANCE_WEIGHT, m_distanceWeight);
+    DDX_TextDouble(dx, IDC_ANGLE_WEIGHT, m_angleWeight);
+    DDX_TextDouble(dx, IDC_DISTANCE_WEIGHT, m_distanceWeight);
 }
 
 void DWeightAngleDistance::OnHScroll(UINT code, UINT pos, CWnd* scrollBar)

@@ -1,5 +1,6 @@
 #include "objects/DOneD.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -82,5 +83,5 @@ void DOneDItem::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_ONED_ITEM_NAME, m_strName);
-    DDX_Text(dx, IDC_ONED_ITEM_VALUE, m_value);
+    DDX_TextDouble(dx, IDC_ONED_ITEM_VALUE, m_value);
 }

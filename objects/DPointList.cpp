@@ -195,11 +195,6 @@ void DPointList::OnExport()
         doc->ExportPointsWithOptions(dialog.GetPathName(), points, m_coordinateMode);
 }
 
-BOOL DPointList::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    return CDialog::OnCommand(wParam, lParam);
-}
-
 void DPointList::OnSize(UINT type, int cx, int cy)
 {
     CDialog::OnSize(type, cx, cy);

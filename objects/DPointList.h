@@ -41,7 +41,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override { DestroyWindow(); }
     void OnCancel() override { DestroyWindow(); }
     void OnSize(UINT type, int cx, int cy) override;

@@ -1,6 +1,7 @@
 #include "objects/LineDialog.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/constructions/DShiftLine.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionBlobs.h"
@@ -181,14 +182,14 @@ void LineDialog::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_NOTES, m_notesEdit);
     DDX_Control(dx, IDC_OBJECT_COLLECTION, m_collectionStatic);
-    DDX_Text(dx, IDC_LINE_NAME, m_strName);
-    DDX_Text(dx, IDC_LINE_BEGIN_X, m_begin.x);
-    DDX_Text(dx, IDC_LINE_BEGIN_Y, m_begin.y);
-    DDX_Text(dx, IDC_LINE_BEGIN_Z, m_begin.z);
-    DDX_Text(dx, IDC_LINE_END_X, m_end.x);
-    DDX_Text(dx, IDC_LINE_END_Y, m_end.y);
-    DDX_Text(dx, IDC_LINE_END_Z, m_end.z);
-    DDX_Text(dx, IDC_LINE_LENGTH, m_length);
+    DDX_TextString(dx, IDC_LINE_NAME, m_strName);
+    DDX_TextDouble(dx, IDC_LINE_BEGIN_X, m_begin.x);
+    DDX_TextDouble(dx, IDC_LINE_BEGIN_Y, m_begin.y);
+    DDX_TextDouble(dx, IDC_LINE_BEGIN_Z, m_begin.z);
+    DDX_TextDouble(dx, IDC_LINE_END_X, m_end.x);
+    DDX_TextDouble(dx, IDC_LINE_END_Y, m_end.y);
+    DDX_TextDouble(dx, IDC_LINE_END_Z, m_end.z);
+    DDX_TextDouble(dx, IDC_LINE_LENGTH, m_length);
     DDX_Check(dx, IDC_LINE_DRAW_ARROW, m_drawArrow);
     DDX_Radio(dx, IDC_LINE_END_POINT_METHOD, m_endPointRadio);
     DDX_Radio(dx, IDC_LINE_RAY_METHOD, m_rayRadio);

@@ -178,6 +178,8 @@ bool Cone::ApplyGeomFit(GeomFit* fit)
     SetTransform(Placement(shape->apex, shape->axis, GetTransform().GetXAxis()));
     m_includedAngle = 2.0 * shape->halfAngle * RTD;
     m_length = shape->length;
+    // A fitted cone is the bare surface.
+    m_thickness = 0.0;
     return true;
 }
 
@@ -201,6 +203,8 @@ bool Paraboloid::ApplyGeomFit(GeomFit* fit)
     m_parameter = 4.0 * shape->focalLength;
     if (shape->depth > 0.0)
         m_length = shape->depth;
+    // A fitted paraboloid is the bare surface.
+    m_thickness = 0.0;
     return true;
 }
 

@@ -47,6 +47,14 @@ void Prop::ForgetStoredTopology()
     m_storedFaces.RemoveAll();
 }
 
+void Prop::ForgetModel()
+{
+    ClearModel();
+    ForgetStoredTopology();
+    m_points.clear();
+    m_normals.clear();
+}
+
 void Prop::BuildDisplayTopology()
 {
     m_edges.clear();
@@ -61,10 +69,18 @@ void Prop::BuildDisplayTopology()
 
 void Prop::ReadModel(CArchive& ar)
 {
-    ClearModel();
-    ForgetStoredTopology();
-    m_points.clear();
-    m_normals.clear();
+    try {
+        ReadModelRecord(ar);
+    } catch (...) {
+        // A refused record leaves no part of itself behind.
+        ForgetModel();
+        throw;
+    }
+}
+
+void Prop::ReadModelRecord(CArchive& ar)
+{
+    ForgetModel();
     BYTE version, kind;
     WORD count;
     ar >> version >> count;
@@ -84,6 +100,8 @@ void Prop::ReadModel(CArchive& ar)
     for (WORD i = 0; i < count; ++i) {
         LONG edge;
         ar >> edge;
+        if ((DWORD(edge) & 0xFFFF) >= m_points.size() || (DWORD(edge) >> 16) >= m_points.size())
+            RefusePropRecord("A model edge names a point the prop does not have.");
         m_storedEdges.Add(DWORD(edge));
     }
     WORD faces;
@@ -126,10 +144,7 @@ void Prop::Serialize(CArchive& ar)
         return;
     }
 
-    ClearModel();
-    ForgetStoredTopology();
-    m_points.clear();
-    m_normals.clear();
+    ForgetModel();
     BYTE version;
     ar >> version;
     if (version != 0) {

@@ -28,8 +28,8 @@ public:
 
     // The model-file form that follows the prop's material: a version byte, the points with their
     // kinds (kind 1 carries a normal), the edges, and the faces with their shading bytes. The display
-    // model is rebuilt from it. A face naming a point the record does not have raises
-    // CArchiveException, as a short record does.
+    // model is rebuilt from it. An edge or a face naming a point the record does not have raises
+    // CArchiveException, as a short record does, and leaves the prop empty.
     void ReadModel(CArchive& ar);
     // Empties the display model.
     void ClearModel();
@@ -73,6 +73,9 @@ private:
     // Display-model indices of a stored record must name vertices the prop has.
     void CheckStoredIndices() const;
     void ForgetStoredTopology();
+    // No points, normals, display model or stored topology.
+    void ForgetModel();
+    void ReadModelRecord(CArchive& ar);
     // The display model's edges and faces from their stored form.
     void BuildDisplayTopology();
 

@@ -44,6 +44,7 @@ void DFrameOfReferenceWrapper::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Radio(dx, IDC_FOR_WORKING_FRAME, m_choice);
+    DDX_Control(dx, IDC_FOR_FRAME_NAME, m_frameName);
 }
 
 BOOL DFrameOfReferenceWrapper::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -54,11 +55,9 @@ BOOL DFrameOfReferenceWrapper::OnCommand(WPARAM wParam, LPARAM lParam)
     BKWObArray<BlobRef> picked;
     if (IsValidFrame())
         picked.Add(new BlobRef(m_frame));
-    if (m_doc.PickObjects(RUNTIME_CLASS(Frame), picked, true) && picked.GetSize() > 0) {
+    // The choice keeps its setting: a picked frame counts only with "Use another frame".
+    if (m_doc.PickObjects(RUNTIME_CLASS(Frame), picked, true) && picked.GetSize() > 0)
         m_frame = picked[0];
-        m_choice = 1;
-        UpdateData(FALSE);
-    }
     ShowFrameName();
     return TRUE;
 }
@@ -68,6 +67,7 @@ void DFrameOfReferenceWrapper::OnOK()
     if (!UpdateData(TRUE))
         return;
     if (m_choice == 1 && !IsValidFrame()) {
+        m_frameName.SetWindowText("");
         AfxMessageBox(BKWLang.Get("Invalid Frame Selection"), MB_OK);
         return;
     }
@@ -86,5 +86,5 @@ bool DFrameOfReferenceWrapper::IsValidFrame() const
 void DFrameOfReferenceWrapper::ShowFrameName()
 {
     Blob* frame = IsValidFrame() ? m_doc.GetDatabase().GetBlob(m_frame) : nullptr;
-    SetDlgItemText(IDC_FOR_FRAME_NAME, frame ? frame->GetName() : CString());
+    m_frameName.SetWindowText(frame ? frame->GetFullName() : CString());
 }

@@ -2,6 +2,7 @@
 // "Frame of Reference": the working frame, or a frame object picked in the job, for a reporting
 // frame. OK refuses "Use another frame" without a valid frame.
 #include "document/database/BlobRef.h"
+#include "olmarek/ui/CForceFitStatic.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -30,4 +31,6 @@ private:
 
     CTDoc& m_doc;
     FrameOfReferenceWrapper& m_edited;
+    // The chosen frame's full name, fitted to its control.
+    CForceFitStatic m_frameName;
 };

@@ -1,7 +1,9 @@
 #include "relationships/DFrameTolerance.h"
 
+#include "document/TextExchange.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -50,7 +52,11 @@ BOOL DFrameTolerance::OnCommand(WPARAM wParam, LPARAM lParam)
 void DFrameTolerance::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    m_orientation.Exchange(dx, IDC_HIGH_LIMIT_ON, IDC_HIGH_LIMIT, IDC_LOW_LIMIT_ON, IDC_LOW_LIMIT);
+    // The angles in the program's number format.
+    DDX_Check(dx, IDC_HIGH_LIMIT_ON, m_orientation.highOn);
+    DDX_TextDouble(dx, IDC_HIGH_LIMIT, m_orientation.high);
+    DDX_Check(dx, IDC_LOW_LIMIT_ON, m_orientation.lowOn);
+    DDX_TextDouble(dx, IDC_LOW_LIMIT, m_orientation.low);
 }
 
 void DFrameTolerance::OnOK()

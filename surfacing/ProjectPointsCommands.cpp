@@ -53,7 +53,7 @@ bool AskNaming(CTDoc& doc, size_t count, const char* suffix, const char* sentenc
 {
     doc.ListPointGroups(groups);
     naming.m_strGroup = doc.m_strCurrentGroupName;
-    naming.m_strSuffix = suffix;
+    naming.m_strSuffix = BKWLang.Get(suffix);
     naming.m_strLabel.Format("%d %s", int(count), BKWLang.Get(sentence).GetString());
     DlgFontCode::PreModalWithFont(&naming, DPointNaming::IDD);
     return naming.DoModal() == IDOK;

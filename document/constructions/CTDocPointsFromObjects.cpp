@@ -192,7 +192,7 @@ void CTDoc::LayoutPointsOnLines(const BKWObArray<BlobRef>& objects)
     VectorArray positions;
     for (Line* line : lines) {
         VectorArray onLine;
-        if (dialog.m_spacing == 1)
+        if (dialog.m_spacing == DLayoutPointsOnLines::ByDistance)
             line->GetPointsBySpacing(distance, onLine);
         else
             line->GetPointsByCount(dialog.m_count, onLine);

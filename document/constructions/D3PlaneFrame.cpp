@@ -1,5 +1,6 @@
 #include "document/constructions/D3PlaneFrame.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -59,7 +60,7 @@ void D3PlaneFrame::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     for (int role = 0; role < 3; ++role) {
-        DDX_Text(dx, kThreePlaneValueFields[role], m_values[role]);
+        DDX_TextDouble(dx, kThreePlaneValueFields[role], m_values[role]);
         DDX_Radio(dx, kThreePlanePriorityRadios[role], m_priorities[role]);
     }
 }

@@ -1,6 +1,7 @@
 #include "document/constructions/DAddPoints.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -86,9 +87,9 @@ void DAddPoints::DoDataExchange(CDataExchange* dx)
     PointEntryDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_ADD_POINTS_NAME, m_strName);
     DDX_Radio(dx, IDC_ADD_POINTS_CARTESIAN, m_kind);
-    DDX_Text(dx, IDC_ADD_POINTS_VALUE1, m_values[0]);
-    DDX_Text(dx, IDC_ADD_POINTS_VALUE2, m_values[1]);
-    DDX_Text(dx, IDC_ADD_POINTS_VALUE3, m_values[2]);
+    DDX_TextDouble(dx, IDC_ADD_POINTS_VALUE1, m_values[0]);
+    DDX_TextDouble(dx, IDC_ADD_POINTS_VALUE2, m_values[1]);
+    DDX_TextDouble(dx, IDC_ADD_POINTS_VALUE3, m_values[2]);
 }
 
 void DAddPoints::OnOK()

@@ -1,6 +1,7 @@
 #include "document/constructions/DConstructTarget.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -47,9 +48,9 @@ void DConstructTarget::DoDataExchange(CDataExchange* dx)
     Vector working;
     if (!dx->m_bSaveAndValidate)
         m_document.ToWorking(m_position, working);
-    DDX_Text(dx, IDC_CONSTRUCT_X, working.x);
-    DDX_Text(dx, IDC_CONSTRUCT_Y, working.y);
-    DDX_Text(dx, IDC_CONSTRUCT_Z, working.z);
+    DDX_TextDouble(dx, IDC_CONSTRUCT_X, working.x);
+    DDX_TextDouble(dx, IDC_CONSTRUCT_Y, working.y);
+    DDX_TextDouble(dx, IDC_CONSTRUCT_Z, working.z);
     if (dx->m_bSaveAndValidate)
         m_document.FromWorking(working, m_position);
 }

@@ -1,6 +1,7 @@
 #include "document/constructions/DFramePtsVecSteps.h"
 
 #include "document/ModelHelpButton.h"
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -65,9 +66,9 @@ BOOL DFramePtsVecStep1::OnInitDialog()
 void DFramePtsVecStep1::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_FPV_ANCHOR_X, m_anchorX);
-    DDX_Text(dx, IDC_FPV_ANCHOR_Y, m_anchorY);
-    DDX_Text(dx, IDC_FPV_ANCHOR_Z, m_anchorZ);
+    DDX_TextDouble(dx, IDC_FPV_ANCHOR_X, m_anchorX);
+    DDX_TextDouble(dx, IDC_FPV_ANCHOR_Y, m_anchorY);
+    DDX_TextDouble(dx, IDC_FPV_ANCHOR_Z, m_anchorZ);
     DDX_Radio(dx, IDC_FPV_BY_POINT, m_nDefinedBy);
     DDX_Radio(dx, IDC_FPV_PLUS_X, m_nAxis);
     DDX_Control(dx, IDC_FPV_HELP, *m_help);

@@ -1,6 +1,7 @@
 #include "document/constructions/DGridOfPoints.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -13,7 +14,7 @@ namespace
 {
 const platform::DialogRegistration gridDialog([] {
     return platform::DialogTemplate(DGridOfPoints::IDD, "Make a Grid of Points", CRect(0, 0, 240, 170))
-        .Group("X")
+        .Group("X Axis")
         .Static(-1, "Min:")
         .Edit(IDC_GRID_X_MIN)
         .Static(-1, "Max")
@@ -21,7 +22,7 @@ const platform::DialogRegistration gridDialog([] {
         .Static(-1, "Count:")
         .Edit(IDC_GRID_X_COUNT)
         .EndGroup()
-        .Group("Y")
+        .Group("Y Axis")
         .Static(-1, "Min:")
         .Edit(IDC_GRID_Y_MIN)
         .Static(-1, "Max")
@@ -29,10 +30,12 @@ const platform::DialogRegistration gridDialog([] {
         .Static(-1, "Count:")
         .Edit(IDC_GRID_Y_COUNT)
         .EndGroup()
+        .Group("Destination")
         .Static(-1, "Group Name:")
         .Edit(IDC_GRID_GROUP)
         .Static(-1, "Point prefix:")
         .Edit(IDC_GRID_PREFIX)
+        .EndGroup()
         .Static(-1, "The grid will be created in the XY plane of the working frame.")
         .DefButton(IDOK, "Create Points")
         .Button(IDCANCEL, "Cancel");
@@ -64,12 +67,12 @@ BOOL DGridOfPoints::OnInitDialog()
 void DGridOfPoints::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_GRID_X_MIN, m_dXMin);
-    DDX_Text(dx, IDC_GRID_X_MAX, m_dXMax);
-    DDX_Text(dx, IDC_GRID_X_COUNT, m_nXCount);
-    DDX_Text(dx, IDC_GRID_Y_MIN, m_dYMin);
-    DDX_Text(dx, IDC_GRID_Y_MAX, m_dYMax);
-    DDX_Text(dx, IDC_GRID_Y_COUNT, m_nYCount);
-    DDX_Text(dx, IDC_GRID_GROUP, m_strGroup);
-    DDX_Text(dx, IDC_GRID_PREFIX, m_strPrefix);
+    DDX_TextDouble(dx, IDC_GRID_X_MIN, m_dXMin);
+    DDX_TextDouble(dx, IDC_GRID_X_MAX, m_dXMax);
+    DDX_TextInt(dx, IDC_GRID_X_COUNT, m_nXCount);
+    DDX_TextDouble(dx, IDC_GRID_Y_MIN, m_dYMin);
+    DDX_TextDouble(dx, IDC_GRID_Y_MAX, m_dYMax);
+    DDX_TextInt(dx, IDC_GRID_Y_COUNT, m_nYCount);
+    DDX_TextString(dx, IDC_GRID_GROUP, m_strGroup);
+    DDX_TextString(dx, IDC_GRID_PREFIX, m_strPrefix);
 }

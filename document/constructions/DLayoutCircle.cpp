@@ -1,6 +1,7 @@
 #include "document/constructions/DLayoutCircle.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -59,13 +60,13 @@ BOOL DLayoutCircle::OnInitDialog()
 void DLayoutCircle::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_LAYOUT_CIRCLE_RADIUS, m_radius);
-    DDX_Text(dx, IDC_LAYOUT_CIRCLE_START_ANGLE, m_startAngle);
-    DDX_Text(dx, IDC_LAYOUT_CIRCLE_COUNT, m_count);
+    DDX_TextDouble(dx, IDC_LAYOUT_CIRCLE_RADIUS, m_radius);
+    DDX_TextDouble(dx, IDC_LAYOUT_CIRCLE_START_ANGLE, m_startAngle);
+    DDX_TextInt(dx, IDC_LAYOUT_CIRCLE_COUNT, m_count);
     DDX_Radio(dx, IDC_LAYOUT_CIRCLE_EVENLY, m_spacing);
-    DDX_Text(dx, IDC_LAYOUT_CIRCLE_SPACING, m_spacingAngle);
-    DDX_Text(dx, IDC_LAYOUT_CIRCLE_GROUP, m_strGroup);
-    DDX_Text(dx, IDC_LAYOUT_CIRCLE_FIRST_NAME, m_strFirstName);
+    DDX_TextDouble(dx, IDC_LAYOUT_CIRCLE_SPACING, m_spacingAngle);
+    DDX_TextString(dx, IDC_LAYOUT_CIRCLE_GROUP, m_strGroup);
+    DDX_TextString(dx, IDC_LAYOUT_CIRCLE_FIRST_NAME, m_strFirstName);
     DDX_Check(dx, IDC_LAYOUT_CIRCLE_CENTRE, m_centre);
 }
 

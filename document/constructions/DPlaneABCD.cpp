@@ -1,5 +1,6 @@
 #include "document/constructions/DPlaneABCD.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -44,10 +45,10 @@ BOOL DPlaneABCD::OnInitDialog()
 void DPlaneABCD::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_ABCD_A, m_a);
-    DDX_Text(dx, IDC_ABCD_B, m_b);
-    DDX_Text(dx, IDC_ABCD_C, m_c);
-    DDX_Text(dx, IDC_ABCD_D, m_d);
+    DDX_TextDouble(dx, IDC_ABCD_A, m_a);
+    DDX_TextDouble(dx, IDC_ABCD_B, m_b);
+    DDX_TextDouble(dx, IDC_ABCD_C, m_c);
+    DDX_TextDouble(dx, IDC_ABCD_D, m_d);
     DDX_Check(dx, IDC_ABCD_ALLOW_CHANGES, m_allowChanges);
 }
 

@@ -2,6 +2,7 @@
 
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/CollectionArray.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -70,7 +71,7 @@ void DPlaneLinePoint::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IDC_PLP_PLANE_REVERSE, m_planeReverse);
     DDX_Check(dx, IDC_PLP_LINE_REVERSE, m_lineReverse);
     for (int i = 0; i < 3; ++i)
-        DDX_Text(dx, kLocatorFields[i], m_locatorValues[i]);
+        DDX_TextDouble(dx, kLocatorFields[i], m_locatorValues[i]);
 }
 
 void DPlaneLinePoint::Refresh()
@@ -86,10 +87,8 @@ void DPlaneLinePoint::Refresh()
     list->SetCurSel(selected);
     if (m_lineAxis == m_planeAxis)
         m_lineAxis = (m_lineAxis + 1) % 3;
-    for (int axis = 0; axis < 3; ++axis) {
+    for (int axis = 0; axis < 3; ++axis)
         GetDlgItem(kLocatorFields[axis])->EnableWindow(axis != m_planeAxis);
-        GetDlgItem(int(IDC_PLP_LINE_X) + axis)->EnableWindow(axis != m_planeAxis);
-    }
     CString label;
     label.Format("%s %s", AxisLetter(m_planeAxis).GetString(), BKWLang.Get("Value (Double-Click)").GetString());
     SetDlgItemText(IDC_PLP_VALUE_LABEL, label);

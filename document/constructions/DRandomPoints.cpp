@@ -1,6 +1,7 @@
 #include "document/constructions/DRandomPoints.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -63,14 +64,14 @@ BOOL DRandomPoints::OnInitDialog()
 void DRandomPoints::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_RANDOM_POINTS_COUNT, m_count);
-    DDX_Text(dx, IDC_RANDOM_POINTS_X_MIN, m_xMin);
-    DDX_Text(dx, IDC_RANDOM_POINTS_X_MAX, m_xMax);
-    DDX_Text(dx, IDC_RANDOM_POINTS_Y_MIN, m_yMin);
-    DDX_Text(dx, IDC_RANDOM_POINTS_Y_MAX, m_yMax);
-    DDX_Text(dx, IDC_RANDOM_POINTS_Z_MIN, m_zMin);
-    DDX_Text(dx, IDC_RANDOM_POINTS_Z_MAX, m_zMax);
-    DDX_Text(dx, IDC_RANDOM_POINTS_GROUP, m_strGroup);
+    DDX_TextInt(dx, IDC_RANDOM_POINTS_COUNT, m_count);
+    DDX_TextDouble(dx, IDC_RANDOM_POINTS_X_MIN, m_xMin);
+    DDX_TextDouble(dx, IDC_RANDOM_POINTS_X_MAX, m_xMax);
+    DDX_TextDouble(dx, IDC_RANDOM_POINTS_Y_MIN, m_yMin);
+    DDX_TextDouble(dx, IDC_RANDOM_POINTS_Y_MAX, m_yMax);
+    DDX_TextDouble(dx, IDC_RANDOM_POINTS_Z_MIN, m_zMin);
+    DDX_TextDouble(dx, IDC_RANDOM_POINTS_Z_MAX, m_zMax);
+    DDX_TextString(dx, IDC_RANDOM_POINTS_GROUP, m_strGroup);
 }
 
 void DRandomPoints::OnOK()

@@ -1,5 +1,6 @@
 #include "document/editing/DEditPoint.h"
 
+#include "document/TextExchange.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -38,9 +39,9 @@ void DEditPoint::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_EDIT_POINT_CAPTION, m_strCaption);
-    DDX_Text(dx, IDC_EDIT_POINT_X, m_x);
-    DDX_Text(dx, IDC_EDIT_POINT_Y, m_y);
-    DDX_Text(dx, IDC_EDIT_POINT_Z, m_z);
+    DDX_TextDouble(dx, IDC_EDIT_POINT_X, m_x);
+    DDX_TextDouble(dx, IDC_EDIT_POINT_Y, m_y);
+    DDX_TextDouble(dx, IDC_EDIT_POINT_Z, m_z);
 }
 
 void DEditPoint::OnOK()

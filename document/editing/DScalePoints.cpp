@@ -1,6 +1,7 @@
 #include "document/editing/DScalePoints.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
@@ -71,7 +72,7 @@ void DScalePoints::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_NEW_GROUP, m_strNewGroup);
     DDX_Text(dx, IDC_FRAME, m_strFrame);
     for (int axis = 0; axis < 3; ++axis)
-        DDX_Text(dx, IDC_FACTORS[axis], m_factors[axis]);
+        DDX_TextDouble(dx, IDC_FACTORS[axis], m_factors[axis]);
 }
 
 BOOL DScalePoints::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -88,7 +89,9 @@ void DScalePoints::ComputeFactorFromExpansion(int axis)
 {
     static const char* const titles[3] = {"Scale Points: CTE computation for X", "Scale Points: CTE computation for Y",
                                           "Scale Points: CTE computation for Z"};
-    if (UpdateData(TRUE) && AskExpansionScaleFactor(m_doc, m_factors[axis], BKWLang.Get(titles[axis])))
+    // A field that does not read is told of; the computation then starts from the factor read before.
+    UpdateData(TRUE);
+    if (AskExpansionScaleFactor(m_doc, m_factors[axis], BKWLang.Get(titles[axis])))
         UpdateData(FALSE);
 }
 

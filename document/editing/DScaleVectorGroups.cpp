@@ -1,6 +1,7 @@
 #include "document/editing/DScaleVectorGroups.h"
 
 #include "document/CTDoc.h"
+#include "document/TextExchange.h"
 #include "document/editing/ExpansionScaleFactor.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
@@ -55,7 +56,7 @@ void DScaleVectorGroups::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, kSuffix, m_strSuffix);
     DDX_Text(dx, kFrameName, m_strFrameName);
     for (int axis = 0; axis < 3; ++axis)
-        DDX_Text(dx, kFactors[axis], m_factors[axis]);
+        DDX_TextDouble(dx, kFactors[axis], m_factors[axis]);
     DDX_Check(dx, kScaleDirections, m_scaleDirections);
     DDX_Check(dx, kNormalize, m_normalize);
 }
@@ -65,6 +66,8 @@ void DScaleVectorGroups::ComputeFactor(int axis)
     static const char* const titles[3] = {"Scale Vector Groups: CTE computation for X",
                                           "Scale Vector Groups: CTE computation for Y",
                                           "Scale Vector Groups: CTE computation for Z"};
-    if (UpdateData(TRUE) && AskExpansionScaleFactor(m_document, m_factors[axis], BKWLang.Get(titles[axis])))
+    // A field that does not read is told of; the computation then starts from the factor read before.
+    UpdateData(TRUE);
+    if (AskExpansionScaleFactor(m_document, m_factors[axis], BKWLang.Get(titles[axis])))
         UpdateData(FALSE);
 }

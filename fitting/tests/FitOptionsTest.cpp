@@ -219,7 +219,7 @@ TEST(CoordinateComponents, TheThreeKnownValuesStartAtZeroAndComeBackOnOk)
         for (int id : {IDC_KNOWN_X, IDC_KNOWN_Y, IDC_KNOWN_Z}) {
             CString text;
             dialog.GetDlgItemText(id, text);
-            EXPECT_EQ(text, CString("0")) << id;
+            EXPECT_EQ(text, CString("0.0")) << id; // the program's number format
         }
         platform::UserActions::Type(dialog, IDC_KNOWN_X, "10");
         platform::UserActions::Type(dialog, IDC_KNOWN_Y, "-2.5");

@@ -2,8 +2,12 @@
 #include "objects/ObjectColor.h"
 #include "objects/VectorContainerDisplayOpt.h"
 #include "objects/VectorTolerance.h"
+#include "platform/ui/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -31,6 +35,45 @@ TEST(ObjectColorRecord, AnyVersionByteIsAccepted)
     ObjectColor read;
     Load(Golden().Byte(7).Dword(0x00FF00), read);
     EXPECT_EQ(read.GetColorRef(), 0x00FF00u);
+}
+
+TEST(ObjectColor, MaterialIsTheColourWithFixedSpecularShininessAndEmission)
+{
+    float diffuse[4], specular[4], emission[4], shininess = 0;
+    ObjectColor(0, 128, 255).GetMaterial(diffuse, specular, shininess, emission);
+    const float expectedDiffuse[4] = {0.0f, 128 / 255.0f, 1.0f, 1.0f};
+    const float expectedSpecular[4] = {1, 1, 1, 1};
+    const float expectedEmission[4] = {0, 0, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(diffuse[i], expectedDiffuse[i]) << i;
+        EXPECT_FLOAT_EQ(specular[i], expectedSpecular[i]) << i;
+        EXPECT_FLOAT_EQ(emission[i], expectedEmission[i]) << i;
+    }
+    EXPECT_FLOAT_EQ(shininess, 75.0f);
+}
+
+// The chooser opens in full on the current colour, without an owner; only OK changes the colour.
+TEST(ObjectColor, TheChooserReplacesTheColourOnlyOnOk)
+{
+    struct Host : platform::ScriptedUiHost {
+        bool ChooseColor(platform::ColorRequest& request) override
+        {
+            offered.push_back(request.color);
+            EXPECT_TRUE(request.fullOpen);
+            EXPECT_EQ(request.owner, nullptr);
+            return ScriptedUiHost::ChooseColor(request);
+        }
+        std::vector<COLORREF> offered;
+    } host;
+    ObjectColor color(10, 20, 30);
+    host.AnswerColor(std::nullopt);
+    EXPECT_EQ(color.ChooseColor(), 0);
+    EXPECT_EQ(color.GetColorRef(), RGB(10, 20, 30));
+    host.AnswerColor(RGB(1, 2, 3));
+    EXPECT_EQ(color.ChooseColor(), 1);
+    EXPECT_EQ(color.GetColorRef(), RGB(1, 2, 3));
+    EXPECT_EQ(host.offered, (std::vector<COLORREF>{RGB(10, 20, 30), RGB(10, 20, 30)}));
+    host.VerifyAllAnswersUsed();
 }
 
 TEST(VectorToleranceRecord, FourToleranceRecordsInOrder)

@@ -8,11 +8,16 @@
 #include "objects/PictureRef.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace picture_commands_test
 {
@@ -43,7 +48,21 @@ protected:
         });
     }
 
-    platform::ScriptedUiHost host;
+    // Notes the texts of the popup it is shown, then answers as scripted.
+    struct MenuHost : platform::ScriptedUiHost {
+        UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+        {
+            for (int i = 0; i < request.menu->GetMenuItemCount(); ++i) {
+                CString text;
+                request.menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+                shown.push_back(text);
+            }
+            return ScriptedUiHost::TrackPopupMenu(request);
+        }
+        std::vector<CString> shown;
+    };
+
+    MenuHost host;
     CTDoc doc;
 };
 
@@ -77,6 +96,16 @@ TEST_F(PictureCommands, DeleteAsksThenRemovesThePictureAndMovesLaterReferencesDo
     EXPECT_FALSE(movedThird.AdjustForRemovedPicture(second));
     EXPECT_EQ(movedThird, At(1).GetRef());
     EXPECT_TRUE(deleted.AdjustForRemovedPicture(second));
+}
+
+TEST_F(PictureCommands, ThePopupOffersCopyToClipboardRenameAndDelete)
+{
+    CWnd tree;
+    ASSERT_TRUE(tree.CreateEx(0, nullptr, "tree", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    host.AnswerMenu(ID_COPY);
+    POINT at{5, 5};
+    EXPECT_NE(At(0).ShowContextMenu(&at, &tree), 0);
+    EXPECT_EQ(host.shown, (std::vector<CString>{"Copy to Clipboard", "Rename", "Delete"}));
 }
 
 TEST_F(PictureCommands, CopyPutsTheImageOnTheClipboardAndAnEmptyImageNothing)

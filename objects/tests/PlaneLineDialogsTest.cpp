@@ -418,7 +418,7 @@ TEST_F(PlaneLineDialogs, TheLineDialogStartsInTheEndPointModeWithWorkingFrameCoo
     EXPECT_EQ(Number(dialog, IDC_LINE_BEGIN_X), begin.x);
     EXPECT_NEAR(Number(dialog, IDC_LINE_BEGIN_Y), begin.y, kTol);
     EXPECT_EQ(Number(dialog, IDC_LINE_END_Z), 5.0);
-    EXPECT_EQ(Number(dialog, IDC_LINE_LENGTH), 5.0);
+    EXPECT_EQ(Text(dialog, IDC_LINE_LENGTH), "5.0") << "the program's number format";
     EXPECT_EQ(Checked(dialog, IDC_LINE_END_POINT_METHOD), true);
     for (int id : {IDC_LINE_LENGTH, IDC_LINE_LENGTH_SPIN, IDC_LINE_TRANSFORM})
         EXPECT_FALSE(Enabled(dialog, id)) << id;

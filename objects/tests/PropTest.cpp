@@ -94,11 +94,27 @@ TEST(PropModel, ShortOrInconsistentRecordsAreRefused)
 {
     EXPECT_TRUE(EveryPrefixThrows(ModelRecord(), [](CArchive& ar) { Prop().ReadModel(ar); }));
 
-    // A face naming a fourth point of a three-point record.
-    RecordBytes record = ModelRecord();
-    record[record.size() - 5] = 3; // the triangle's last index
-    Prop prop;
-    EXPECT_THROW(LoadRecord(record, [&](CArchive& ar) { prop.ReadModel(ar); }), CArchiveException);
+    // An edge or a face naming a fourth point of the three-point record: refused, and a prop that held
+    // a model before is left empty, not half read.
+    const struct {
+        const char* what;
+        std::size_t byte;
+    } cases[] = {
+        {"the first edge's first point", 67},
+        {"the second edge's second point", 73},
+        {"the triangle's last point", ModelRecord().size() - 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordBytes record = ModelRecord();
+        record[c.byte] = 3;
+        std::unique_ptr<Prop> prop = ReadProp(ModelRecord());
+        EXPECT_THROW(LoadRecord(record, [&](CArchive& ar) { prop->ReadModel(ar); }), CArchiveException);
+        EXPECT_EQ(prop->GetPointCount(), 0);
+        EXPECT_EQ(prop->GetVertexCount(), 0);
+        EXPECT_EQ(prop->GetEdgeCount(), 0);
+        EXPECT_EQ(prop->GetFaceCount(), 0);
+    }
 }
 
 TEST(PropModel, ReadingAgainReplacesTheModel)

@@ -83,11 +83,12 @@ TEST_F(ReportingFrame, TheDialogEditsACopyAndRefusesAMissingFrame)
     platform::testing::ScriptedUi ui;
     const BlobRef chosen = TurnedFrame("F").GetRef();
     wrapper.SetFrameRef(chosen);
-    ui.AnswerModal<DFrameOfReferenceWrapper>([](DFrameOfReferenceWrapper& dialog) {
+    const CString fullName = First().GetName() + "::F";
+    ui.AnswerModal<DFrameOfReferenceWrapper>([&fullName](DFrameOfReferenceWrapper& dialog) {
         EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_FOR_WORKING_FRAME, IDC_FOR_OTHER_FRAME), int(IDC_FOR_OTHER_FRAME));
         CString name;
         dialog.GetDlgItemText(IDC_FOR_FRAME_NAME, name);
-        EXPECT_EQ(name, "F");
+        EXPECT_EQ(name, fullName) << "the frame's full name";
         UserActions::Click(dialog, IDC_FOR_WORKING_FRAME);
         UserActions::Click(dialog, IDCANCEL);
     });

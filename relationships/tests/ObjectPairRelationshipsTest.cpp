@@ -541,6 +541,7 @@ TEST_F(FrameToFrame, DialogCancelRulesDifferForToleranceAndConstraint)
     // Cancelling the tolerance dialog keeps a position edit; an inverted orientation is refused.
     host.AnswerModal<DFrameTolerance>([](DFrameTolerance& dialog) {
         EXPECT_EQ(ItemText(dialog, IDC_FRAME_POSITION_STATUS), "Tolerance NOT Active.");
+        EXPECT_EQ(ItemText(dialog, IDC_HIGH_LIMIT), "0.0") << "the program's number format";
         UserActions::Click(dialog, IDC_FRAME_EDIT_POSITION);
         EXPECT_EQ(ItemText(dialog, IDC_FRAME_POSITION_STATUS), "Tolerance Active.");
         UserActions::Click(dialog, IDC_HIGH_LIMIT_ON);

@@ -19,6 +19,7 @@
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/app/LoadedLanguage.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -186,6 +187,23 @@ TEST_F(ProjectPointsCommands, CurvesGiveTheProjectionOnTheNearestCurveAndNamesSt
         Run("CTDoc::OnConstructPointsProjectPointsToCurves");
     }
     Expect(Made("OnCurves"), {{"P1 on curve", {4, 0, 0}}, {"P1 on curve*", {4, 0, 0}}});
+}
+
+// The offered suffix and the sentence come in the operator's language, and so do the point names.
+TEST_F(ProjectPointsCommands, TheSuffixAndTheSentenceAreTranslated)
+{
+    const LoadedLanguage language(" on curve\t auf Kurve\npoints will be projected onto the selected curves.\t"
+                              "Punkte werden auf die Kurven projiziert.\n");
+
+    Line& line = Add(new Line, "L");
+    line.SetFromPoints({0, 0, 0}, {10, 0, 0});
+    Pick({&line}, {{4, 1, 0}});
+    AnswerNaming("OnCurves");
+    AnswerOffset("0");
+    Run("CTDoc::OnConstructPointsProjectPointsToCurves");
+    EXPECT_EQ(suffix, " auf Kurve");
+    EXPECT_EQ(label, "1 Punkte werden auf die Kurven projiziert.");
+    Expect(Made("OnCurves"), {{"P1 auf Kurve", {4, 0, 0}}});
 }
 
 TEST_F(ProjectPointsCommands, ParallelToAnAxisTakesTheOtherSenseWhenTheFirstMisses)

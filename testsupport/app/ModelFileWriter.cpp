@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 void WriteModel(const std::string& path, const std::vector<ModelPart>& parts)
 {
     CFile file;
@@ -24,7 +26,11 @@ void WriteModel(const std::string& path, const std::vector<ModelPart>& parts)
             if (withNormal)
                 ar << float(part.normals[i].x) << float(part.normals[i].y) << float(part.normals[i].z);
         }
-        ar << WORD(2) << LONG(7) << LONG(8);
+        // Up to two edges along the first points, (second << 16) | first.
+        const std::size_t edges = std::min<std::size_t>(2, part.points.empty() ? 0 : part.points.size() - 1);
+        ar << WORD(edges);
+        for (std::size_t e = 0; e < edges; ++e)
+            ar << LONG(((e + 1) << 16) | e);
         ar << WORD(part.polygons.size());
         for (const ModelPolygon& polygon : part.polygons) {
             ar << WORD(polygon.indices.size()) << BYTE(polygon.smooth ? 1 : 0);

@@ -187,7 +187,7 @@ TEST_F(UserOptionsPages, WeightsButtonEditsTheSolversWeights)
         host.AnswerModal<DWeightAngleDistance>([&](DWeightAngleDistance& dialog) {
             UserActions::Slide(dialog, IDC_WEIGHT_BALANCE, 75);
             EXPECT_EQ(Text(dialog, IDC_ANGLE_WEIGHT), "0.5");
-            EXPECT_EQ(Text(dialog, IDC_DISTANCE_WEIGHT), "1");
+            EXPECT_EQ(Text(dialog, IDC_DISTANCE_WEIGHT), "1.0") << "the program's number format";
             UserActions::Click(dialog, IDOK);
         });
         UserActions::Click(page, IDC_UNITS_EDIT_WEIGHTS);

@@ -107,7 +107,7 @@ TEST_F(AddPoints, EachKindOfCoordinatesAddsAPointInTheWorkingFrameAndTheDialogSt
         TypeValues(dialog, "10", "0", "0");
         UserActions::Click(dialog, IDOK);
         EXPECT_EQ(Text(dialog, IDC_ADD_POINTS_NAME), "p3");
-        EXPECT_EQ(Number(dialog, IDC_ADD_POINTS_VALUE1), 0.0);
+        EXPECT_EQ(Text(dialog, IDC_ADD_POINTS_VALUE1), "0.0") << "cleared, in the program's number format";
         EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_ADD_POINTS_CYLINDRIC));
         // Spheric R 2 with Phi 90 degrees from +Z and Theta 90 degrees: along working +Y.
         UserActions::Click(dialog, IDC_ADD_POINTS_SPHERIC);

@@ -8,6 +8,7 @@
 #include "fitting/FitKind.h"
 #include "fitting/FitReportItem.h"
 #include "objects/Ball.h"
+#include "objects/Cone.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/GVector.h"
@@ -156,6 +157,28 @@ TEST_F(GeomFitCommand, RefitStartsFromTheObjectAndTakesTheNextFreeName)
     ASSERT_TRUE(doc.RefitGeometry(bore, points, 0));
     EXPECT_NE(Last<Cylinder>()->GetName(), "Bore - ReFit");
     EXPECT_NE(Last<Cylinder>()->GetName().Find("Bore - ReFit"), -1);
+}
+
+// A fit gives the bare surface: the refitted cone draws no wall thickness.
+TEST_F(GeomFitCommand, ARefittedConeHasNoThickness)
+{
+    const double half = 30.0 * std::numbers::pi / 180.0;
+    for (double z = 2.0; z <= 8.0; z += 2.0)
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * std::numbers::pi / 3 + z;
+            AddPoint(Vector(z * std::tan(half) * std::cos(a), z * std::tan(half) * std::sin(a), z));
+        }
+    auto* cone = new Cone;
+    cone->SetName("Taper");
+    cone->m_includedAngle = 56.0;
+    cone->m_length = 9.0;
+    cone->m_thickness = 1.5;
+    Objects().Add(cone);
+    ASSERT_TRUE(doc.RefitGeometry(cone, points, 0));
+    Cone* fitted = Last<Cone>();
+    ASSERT_NE(fitted, cone);
+    EXPECT_NEAR(fitted->GetIncludedAngle(), 60.0, 1e-6);
+    EXPECT_EQ(fitted->m_thickness, 0.0);
 }
 
 TEST_F(GeomFitCommand, PlanFitsLeaveOutPointsOutsideToleranceAndDeleteThemWhenTheProfileSays)

@@ -206,11 +206,9 @@ TEST_F(PlaneLinePoint, TheConstructCommandMakesAFrameFromTheDialogsChoices)
         // The plane taking the line's axis moves the line on to the next one.
         UserActions::Click(dialog, IDC_PLP_PLANE_X);
         EXPECT_EQ(dialog.m_lineAxis, 1);
-        EXPECT_FALSE(dialog.GetDlgItem(IDC_PLP_LINE_X)->IsWindowEnabled());
         UserActions::Click(dialog, IDC_PLP_PLANE_Y);
         EXPECT_EQ(dialog.m_lineAxis, 2);
         EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PLP_LINE_Z), 1u);
-        EXPECT_FALSE(dialog.GetDlgItem(IDC_PLP_LINE_Y)->IsWindowEnabled());
         EXPECT_FALSE(dialog.GetDlgItem(IDC_PLP_LOCATOR_Y)->IsWindowEnabled());
         EXPECT_TRUE(dialog.GetDlgItem(IDC_PLP_LOCATOR_Z)->IsWindowEnabled());
         // Every plane point lies 1.5 along Y in the new frame.

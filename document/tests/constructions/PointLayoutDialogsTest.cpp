@@ -1,23 +1,29 @@
-// The random point and circle layout dialogs with the commands that open them, answered through
+// The grid, random point, circle and points-on-lines layout dialogs with the commands that open them, answered through
 // the scripted host.
 #include "document/CTDoc.h"
+#include "document/constructions/DGridOfPoints.h"
 #include "document/constructions/DLayoutCircle.h"
+#include "document/constructions/DLayoutPointsOnLines.h"
 #include "document/constructions/DRandomPoints.h"
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "objects/Line.h"
 #include "objects/Target.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "surfacing/Cloud.h"
+#include "testsupport/app/LoadedLanguage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace point_layout_dialogs_test
 {
@@ -184,6 +190,92 @@ TEST_F(PointLayoutDialogs, EmptyCircleNamesAreRefusedAfterTheDialog)
         host.VerifyAllAnswersUsed();
     }
     EXPECT_EQ(Group("circle"), nullptr);
+}
+
+// Numbers show in the program's number format (at least one decimal), counts and names as they are.
+TEST_F(PointLayoutDialogs, TheDialogsOpenWithTheirInitialValuesInTheProgramsNumberFormat)
+{
+    const INT_PTR before = Objects().GetSize();
+    using Fields = std::vector<std::pair<int, const char*>>;
+    const auto expect = [](CWnd& dialog, const Fields& fields) {
+        for (const auto& [id, text] : fields)
+            EXPECT_EQ(Text(dialog, id), text) << id;
+        UserActions::Click(dialog, IDCANCEL);
+    };
+    host.AnswerModal<DGridOfPoints>([&](DGridOfPoints& dialog) {
+        expect(dialog, {{IDC_GRID_X_MIN, "0.0"},
+                        {IDC_GRID_X_MAX, "100.0"},
+                        {IDC_GRID_X_COUNT, "10"},
+                        {IDC_GRID_Y_MIN, "0.0"},
+                        {IDC_GRID_Y_MAX, "50.0"},
+                        {IDC_GRID_Y_COUNT, "10"},
+                        {IDC_GRID_GROUP, "PointGrid"},
+                        {IDC_GRID_PREFIX, "p"}});
+    });
+    DGridOfPoints::RunCommand(doc);
+    host.AnswerModal<DRandomPoints>([&](DRandomPoints& dialog) {
+        expect(dialog, {{IDC_RANDOM_POINTS_COUNT, "100"},
+                        {IDC_RANDOM_POINTS_X_MIN, "0.0"},
+                        {IDC_RANDOM_POINTS_X_MAX, "150.0"},
+                        {IDC_RANDOM_POINTS_Z_MIN, "-1.0"}});
+    });
+    DRandomPoints::RunPointsCommand(doc);
+    host.AnswerModal<DLayoutCircle>([&](DLayoutCircle& dialog) {
+        expect(dialog, {{IDC_LAYOUT_CIRCLE_RADIUS, "12.0"},
+                        {IDC_LAYOUT_CIRCLE_START_ANGLE, "0.0"},
+                        {IDC_LAYOUT_CIRCLE_COUNT, "16"},
+                        {IDC_LAYOUT_CIRCLE_SPACING, "0.0"}});
+    });
+    DLayoutCircle::RunCommand(doc);
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(Objects().GetSize(), before);
+}
+
+// "PointGrid", "circle" and "Random" come in the operator's language, "p", "p0" and "PtsOnLines" do
+// not; the points-on-lines dialog keeps the texts of its template.
+TEST_F(PointLayoutDialogs, InitialNamesAndTextsFollowTheLanguageFileWhereTranslated)
+{
+    const LoadedLanguage language("PointGrid\tRaster\ncircle\tKreis\nRandom\tZufall\np\tq\np0\tq0\n"
+                              "PtsOnLines\tLinienpunkte\nn Spaced Points\tn Punkte\n"
+                              "Make a Grid of Points\tPunkteraster\nLayout Points on Lines\tPunkte auf Linien\n");
+
+    host.AnswerModal<DGridOfPoints>([](DGridOfPoints& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Punkteraster");
+        EXPECT_EQ(Text(dialog, IDC_GRID_GROUP), "Raster");
+        EXPECT_EQ(Text(dialog, IDC_GRID_PREFIX), "p");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    DGridOfPoints::RunCommand(doc);
+    host.AnswerModal<DLayoutCircle>([](DLayoutCircle& dialog) {
+        EXPECT_EQ(Text(dialog, IDC_LAYOUT_CIRCLE_GROUP), "Kreis");
+        EXPECT_EQ(Text(dialog, IDC_LAYOUT_CIRCLE_FIRST_NAME), "p0");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    DLayoutCircle::RunCommand(doc);
+    host.AnswerModal<DRandomPoints>([](DRandomPoints& dialog) {
+        EXPECT_EQ(Text(dialog, IDC_RANDOM_POINTS_GROUP), "Zufall");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    DRandomPoints::RunPointsCommand(doc);
+
+    auto* line = new Line;
+    line->SetName("L");
+    line->SetFromPoints({0, 0, 0}, {10, 0, 0});
+    Objects().Add(line);
+    BKWObArray<BlobRef> lines;
+    lines.Add(new BlobRef(line->GetRef()));
+    host.AnswerModal<DLayoutPointsOnLines>([](DLayoutPointsOnLines& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Layout Points on Lines");
+        EXPECT_EQ(Text(dialog, IDC_LINE_POINTS_BY_COUNT), "n Spaced Points");
+        EXPECT_EQ(Text(dialog, IDC_LINE_POINTS_GROUP), "PtsOnLines");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    doc.LayoutPointsOnLines(lines);
+    host.VerifyAllAnswersUsed();
 }
 
 } // namespace point_layout_dialogs_test

@@ -220,8 +220,8 @@ TEST_F(PointsFromObjects, PointsAreLaidOutAlongLinesByCountOrSpacing)
         const char* value;
         std::vector<Vector> expected;
     } cases[] = {
-        {DLayoutPointsOnLines::IDC_BY_COUNT, "3", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {0, 5, 0}, {0, 5, 2}, {0, 5, 4}}},
-        {DLayoutPointsOnLines::IDC_BY_DISTANCE, "4", {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 5, 4}}},
+        {IDC_LINE_POINTS_BY_COUNT, "3", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {0, 5, 0}, {0, 5, 2}, {0, 5, 4}}},
+        {IDC_LINE_POINTS_BY_DISTANCE, "4", {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {0, 5, 0}, {0, 5, 4}}},
     };
     for (const auto& c : cases) {
         Pick({first.GetRef(), second.GetRef()});
@@ -229,9 +229,9 @@ TEST_F(PointsFromObjects, PointsAreLaidOutAlongLinesByCountOrSpacing)
             EXPECT_EQ(dialog.m_strGroup, "PtsOnLines");
             platform::UserActions::Click(dialog, c.radio);
             platform::UserActions::Type(
-                dialog, c.radio == DLayoutPointsOnLines::IDC_BY_COUNT ? DLayoutPointsOnLines::IDC_COUNT : DLayoutPointsOnLines::IDC_DISTANCE,
+                dialog, c.radio == IDC_LINE_POINTS_BY_COUNT ? IDC_LINE_POINTS_COUNT : IDC_LINE_POINTS_DISTANCE,
                 c.value);
-            platform::UserActions::Type(dialog, DLayoutPointsOnLines::IDC_GROUP, "OnLines");
+            platform::UserActions::Type(dialog, IDC_LINE_POINTS_GROUP, "OnLines");
             platform::UserActions::Click(dialog, IDOK);
         });
         ASSERT_TRUE(Run("CTDoc::OnConstructPointsLayoutOnLines", SelectionMode::ConstructPointsLayoutOnLines));
@@ -249,7 +249,7 @@ TEST_F(PointsFromObjects, PointsAreLaidOutAlongLinesByCountOrSpacing)
     const unsigned long before = Objects().GetSize();
     Pick({first.GetRef()});
     host.AnswerModal<DLayoutPointsOnLines>([](DLayoutPointsOnLines& dialog) {
-        platform::UserActions::Type(dialog, DLayoutPointsOnLines::IDC_COUNT, "0");
+        platform::UserActions::Type(dialog, IDC_LINE_POINTS_COUNT, "0");
         platform::UserActions::Click(dialog, IDOK);
     });
     host.AnswerMessageBox(IDOK, "No points created.");

@@ -11,8 +11,10 @@
 #include "instruments/dialogs/DTempCompensation.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,29 @@ TEST_F(ScaleGroupsAboutFrame, CancelInEitherDialogChangesNothing)
     EXPECT_EQ(Objects().GetSize(), objects);
     ExpectScaled(*source, 1.0);
     EXPECT_TRUE(source->GetTargets().GetAt(0)->IsMeasured());
+}
+
+// "Scale Group" keeps its window's placement in the settings from one run to the next.
+TEST_F(ScaleGroupsAboutFrame, TheDialogsPlacementComesBackFromTheSettings)
+{
+    ScratchFolder home{true};
+    CWinApp application{"Veltrane"};
+    application.SetRegistryKey("Brackwater");
+    ManualScale("2");
+    host.AnswerModal<DScaleGroup>([](DScaleGroup& dialog) {
+        dialog.MoveWindow(150, 60, 300, 200);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Run();
+    EXPECT_EQ(application.GetProfileString("windows", "DScaleGroup", ""), "150,60,450,260,0");
+    CRect shown;
+    ManualScale("2");
+    host.AnswerModal<DScaleGroup>([&shown](DScaleGroup& dialog) {
+        dialog.GetWindowRect(&shown);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Run();
+    EXPECT_EQ(shown.TopLeft(), CPoint(150, 60));
 }
 
 } // namespace scale_groups_about_frame_test

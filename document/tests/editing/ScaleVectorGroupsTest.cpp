@@ -7,9 +7,11 @@
 #include "document/editing/DScaleVectorGroups.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/dialogs/DTempCompensation.h"
 #include "objects/Frame.h"
 #include "objects/VectorContainer.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
 
@@ -116,6 +118,44 @@ TEST_F(ScaleVectorGroups, DirectionsScaleAsTheFramesAxesSayAndCanBeNormalised)
     VectorContainer* unit = Find("V(scaled)1");
     ASSERT_NE(unit, nullptr) << "the second copy's name has a number";
     EXPECT_LT(unit->GetVectors().GetAt(0)->m_vector.Distance(Vector(1, 2, 0) * (1.0 / std::sqrt(5.0))), 1e-12);
+}
+
+// "CTE" replaces one axis's factor by the compensation's and logs it; a field that does not read is told
+// of, and the compensation then starts from the factor read before.
+TEST_F(ScaleVectorGroups, CteReplacesOneFactorAndLogsItsComputation)
+{
+    const int logged = doc.GetJobLog().GetCount();
+    CString y;
+    ui.AnswerModal<DScaleVectorGroups>([&y](DScaleVectorGroups& dialog) {
+        UserActions::Type(dialog, DScaleVectorGroups::kFactors[0], "1.0002");
+        UserActions::Click(dialog, DScaleVectorGroups::kCteButtons[0]);
+        CString x;
+        dialog.GetDlgItemText(DScaleVectorGroups::kFactors[0], x);
+        EXPECT_EQ(x, "1.5");
+        UserActions::Type(dialog, DScaleVectorGroups::kFactors[0], "abc");
+        UserActions::Click(dialog, DScaleVectorGroups::kCteButtons[0]);
+        dialog.GetDlgItemText(DScaleVectorGroups::kFactors[1], y);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    ui.AnswerModal<DTempCompensation>([](DTempCompensation& compensation) {
+        CString offered;
+        compensation.GetDlgItemText(IDC_TC_MANUAL_SCALE, offered);
+        EXPECT_EQ(offered, "1.0002");
+        UserActions::Type(compensation, IDC_TC_MANUAL_SCALE, "1.5");
+        UserActions::Click(compensation, IDOK);
+    });
+    ui.AnswerMessageBox(IDOK);
+    ui.AnswerModal<DTempCompensation>([](DTempCompensation& compensation) {
+        CString offered;
+        compensation.GetDlgItemText(IDC_TC_MANUAL_SCALE, offered);
+        EXPECT_EQ(offered, "1.5") << "the factor read before";
+        UserActions::Click(compensation, IDCANCEL);
+    });
+    Run();
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(y, "1.0") << "the other axes keep theirs";
+    ASSERT_EQ(doc.GetJobLog().GetCount(), logged + 1) << "only the accepted computation is logged";
+    EXPECT_EQ(doc.GetJobLog().GetEntry(logged).GetTitle(), "Scale Vector Groups: CTE computation for X");
 }
 
 TEST_F(ScaleVectorGroups, CancelMakesNoCopyAndKeepsTheSourceShown)

@@ -1,3 +1,4 @@
+// Building a target onto a nominal point with an instrument, from a plan step or interactively.
 #include "document/CTDoc.h"
 #include "document/database/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
