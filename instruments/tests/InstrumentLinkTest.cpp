@@ -120,6 +120,18 @@ protected:
         ASSERT_NE(tracker->GetListeningPort(), 0u);
     }
 
+    // Connects the program, whose first batch tells the instrument where it listens.
+    void Link(FakeInterface& program)
+    {
+        ASSERT_TRUE(program.Connect(*tracker));
+        ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+        VXIPContainerList names;
+        CObArray first;
+        first.Add(&names);
+        ASSERT_TRUE(program.SendPackets(first));
+        ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPContainerList>().size() == 1; }));
+    }
+
     // A simulator told to connect to the tracker, measuring the targets given.
     void StartSimulator(platform::Process& simulator, std::vector<std::string> targets)
     {
@@ -953,14 +965,7 @@ TEST_F(InstrumentLink, TheObjectToInspectGoesToTheProgramInItsFrameAndInInches)
     bent->UpdateGeometry();
 
     FakeInterface program;
-    ASSERT_TRUE(program.Connect(*tracker));
-    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
-    // The program's first batch tells the instrument where it listens.
-    VXIPContainerList names;
-    CObArray first;
-    first.Add(&names);
-    ASSERT_TRUE(program.SendPackets(first));
-    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPContainerList>().size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Link(program));
     SelectionStartsView views;
     job.doc.AddView(&views);
     CTView view;
@@ -1005,13 +1010,7 @@ TEST_F(InstrumentLink, TheObjectToInspectGoesToTheProgramInItsFrameAndInInches)
 TEST_F(InstrumentLink, APerimeterPickedForTheProgramIsSentToIt)
 {
     FakeInterface program;
-    ASSERT_TRUE(program.Connect(*tracker));
-    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
-    VXIPContainerList names;
-    CObArray first;
-    first.Add(&names);
-    ASSERT_TRUE(program.SendPackets(first));
-    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPContainerList>().size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Link(program));
     SelectionStartsView views;
     job.doc.AddView(&views);
     VXIPScanPerimeter ask;
