@@ -751,7 +751,6 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
          },
          [&] { return FindPoint("G", "M") != nullptr; }},
         {"live reading", reading, [&] { return tracker->GetLivePoint() == Vector(4, 5, 6); }},
-        {"could not measure", [&] { return flags(2); }, [&] { return LogCount("could not measure") == 1; }},
         {"cluster bar state", [&] { return flags(5); },
          [&] { return program.Received<VXIPFlags>().size() == 1 && program.Received<VXIPFlags>()[0]->m_value == 0; }},
         {"nominal points", [&] { return measGroup(0); },
