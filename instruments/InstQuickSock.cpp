@@ -94,11 +94,8 @@ void InstQuickSock::OnPacketBatch(CObArray* batch)
 {
     if (m_expectHeader) {
         m_expectHeader = 0;
-        if (QuickHeader* header = ProcessPacketHeader(batch)) {
+        if (QuickHeader* header = ProcessPacketHeader(batch))
             SetDestinationAddress(header->GetAddress());
-            // The program can be reached from now on: it learns where the job believes the instrument stands.
-            m_instrument.SendBaseAndWorking();
-        }
     }
     OnPacketsReceived(batch);
     DeleteBatch(batch);

@@ -197,8 +197,8 @@ const Blob* InstQuickSock::SelectedObject(const CRuntimeClass* kind) const
 
 int InstQuickSock::SendSelectedScanPerimeter()
 {
-    // No object kind of this program is a scan perimeter yet, so there is no pick to send.
-    return 0;
+    const Blob* perimeter = SelectedObject(RUNTIME_CLASS(Perimeter));
+    return perimeter ? SendScanPerimeter(static_cast<const Perimeter*>(perimeter), nullptr, nullptr, nullptr) : 0;
 }
 
 int InstQuickSock::SendSelectedFrame()

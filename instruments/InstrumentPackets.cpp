@@ -27,7 +27,6 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
 {
     switch (flags.m_code) {
     case kCouldNotMeasure:
-        m_log.AddEntry("The interface program could not measure the current point.", LogEntry::eOperation);
         NotifyMeasurementFailed();
         break;
     case kBringToTop:
@@ -49,9 +48,9 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
 void Instrument::NotifyMeasurementFailed()
 {
     if (CTDoc* document = GetDocument()) {
+        document->GetBuildWrapper().OnMeasurementFailed();
         if (DMCF* bar = document->GetClusterBar(); bar && bar->m_tracker == GetRef())
             bar->OnInterfaceNext();
-        document->GetBuildWrapper().OnMeasurementFailed();
         if (document->GetMultiMeasure())
             document->GetMultiMeasure()->OnMeasurementFailed();
         if (document->GetStreamAutoMeas())

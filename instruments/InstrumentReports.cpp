@@ -95,7 +95,7 @@ bool Instrument::GetReportTable(GReportTable& table)
         Heading(table, column++, WithUnit("Y %s", lengthUnit));
         Heading(table, column++, WithUnit("Z %s", lengthUnit));
     } else {
-        const CString angleUnit = BKWLang.Get("deg");
+        const CString angleUnit = document ? document->GetAngleUnitsLabel() : CString();
         Heading(table, column++, WithUnit("Azimuth %s", angleUnit));
         Heading(table, column++, WithUnit("Elevation %s", angleUnit));
         Heading(table, column++, WithUnit("Distance %s", lengthUnit));

@@ -233,10 +233,11 @@ public:
     bool Save();
     bool SaveAs(const CString& path);
     bool OpenWithDialog();
-    // The password gate: true without a password or when the typed one matches. The stored form is a
-    // slow salted record of the digest; an older form that matches is replaced by the current one,
-    // which the next save writes.
+    // The password gate: true without a password or when the typed one matches; a refusal is told.
     bool CheckPassword();
+    // True without a password or when the digest matches. The stored form is a slow salted record of
+    // the digest; an older form that matches is replaced by the current one, which the next save writes.
+    bool AcceptsPassword(const CString& digest);
     void SetPasswordDigest(const CString& digest);
     bool HasPassword() const { return !m_password.IsEmpty(); }
     // Opens an editor on the plan after the password gate; the editor owns the plan from then on

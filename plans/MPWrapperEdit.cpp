@@ -138,7 +138,16 @@ bool MPWrapper::CheckPassword()
 {
     if (m_password.IsEmpty())
         return true;
-    const CString digest = PromptForPassword(BKWLang.Get("This Measurement Plan is password-protected"));
+    if (AcceptsPassword(PromptForPassword("This Measurement Plan is password protected.")))
+        return true;
+    AfxMessageBox("Valid password was not provided.  Unable to proceed.", MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool MPWrapper::AcceptsPassword(const CString& digest)
+{
+    if (m_password.IsEmpty())
+        return true;
     if (!JobPasswordRecordAccepts(m_password, digest))
         return false;
     if (JobPasswordRecordNeedsUpgrade(m_password))
@@ -154,7 +163,6 @@ void MPWrapper::SetPasswordDigest(const CString& digest)
 bool MPWrapper::OpenEditor()
 {
     if (!CheckPassword()) {
-        AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
         delete this;
         return false;
     }

@@ -296,6 +296,7 @@ TEST_F(ClusterBar, AParallelismGroupIsOneRowMeasuredInItsOwnPanel)
 
     Measured("FLAT", "F1", Vector(1, 2, 10.010));
     EXPECT_EQ(panel.m_statistics, "Samples = 1       Max = 0.0000       Min = 0.0000       Center = 0.000");
+    EXPECT_EQ(panel.GetGrid().GetFormattedValue(1, 7), " S  =     1.0000\n B  =     2.0000\nW  =    10.0100");
     Measured("FLAT", "F2", Vector(5, 2, 10.030));
     EXPECT_EQ(panel.m_statistics,
               "Samples = 2       Max = 0.0100       Min = -0.0100       Center = 0.000       StdDev = 0.0141");
@@ -310,6 +311,19 @@ TEST_F(ClusterBar, AParallelismGroupIsOneRowMeasuredInItsOwnPanel)
     EXPECT_EQ(PointsGrid().GetFormattedValue(1, 9), "0.0141");
     // The range 0.02 is above four times the tolerance.
     EXPECT_EQ(Interior(PointsGrid(), 1, 1), RGB(255, 128, 128));
+
+    // Opened again, the panel lists the measured points in its own row format.
+    platform::UserActions::Click(bar->GetPointsPanel(), IDC_CLUSTER_MEASURE);
+    ASSERT_EQ(panel.m_shown, 1);
+    EXPECT_EQ(panel.GetGrid().GetFormattedValue(1, 7), " S =     1.0000\n B =     2.0000\nW  =    10.0100");
+    EXPECT_EQ(panel.GetGrid().GetFormattedValue(2, 9), "0.0100");
+
+    // A group the file does not hold is an empty session, and the panel stays hidden.
+    platform::UserActions::Click(panel, IDC_CLUSTER_DONE);
+    panel.m_group = 7;
+    ui.AnswerMessageBox(IDOK, "This measurement session is empty, contact administrator");
+    panel.Start();
+    EXPECT_EQ(panel.m_shown, 0);
 }
 
 TEST_F(ClusterBar, ATwoPointAdapterStandsForThePointBeyondItsFirstPosition)

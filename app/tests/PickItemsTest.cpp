@@ -131,6 +131,7 @@ TEST_F(PickItems, ThePointChooserNeedsAPointEvenWithSeveralAllowed)
     BKWObArray<TargetRef> points;
     points.Add(new TargetRef(bore.GetRef(), TargetIndex(1)));
     host.AnswerModal<DSelectTargets>([](DSelectTargets& dialog) {
+        UserActions::Click(dialog, IDC_SELECT_TARGETS_EXPAND);
         SelectionTreeCtrl& tree = dialog.GetTree();
         EXPECT_TRUE(tree.GetCheck(FindLabel(tree, "P2"))); // the list's points are shown chosen
         tree.SetCheck(FindLabel(tree, "P2"), FALSE);
@@ -140,6 +141,7 @@ TEST_F(PickItems, ThePointChooserNeedsAPointEvenWithSeveralAllowed)
     EXPECT_EQ(points.GetSize(), 0u);
 
     host.AnswerModal<DSelectTargets>([](DSelectTargets& dialog) {
+        UserActions::Click(dialog, IDC_SELECT_TARGETS_EXPAND);
         dialog.GetTree().SetCheck(FindLabel(dialog.GetTree(), "P1"), TRUE);
         UserActions::Click(dialog, IDOK);
     });

@@ -6,8 +6,9 @@
 #include "controls/grid/GridCellControls.h"
 
 #include "olmarek/BKWProgress.h"
-#include "platform/gdi/CDC.h"
 #include "olmarek/StopNow.h"
+#include "platform/gdi/CDC.h"
+#include "platform/grid/CGXPrintDevice.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
@@ -144,7 +145,7 @@ void CGridControl::ComputePrintExtents(CPrintDC* dc)
     double scale = (bodyWidth + headerWidth) / pageWidth;
     if (scale <= 0)
         scale = 1;
-    m_nPagesDown = std::max(1, int(std::ceil((bodyHeight + headerHeight) / (pageHeight * scale))));
+    m_nPagesDown = int(std::ceil((bodyHeight + headerHeight) / (pageHeight * scale)));
     const int ph = int(pageHeight * scale);
 
     int width = 0;
@@ -217,11 +218,20 @@ void CGridControl::KeepWithNext(ROWCOL first, ROWCOL last)
 
 void CGridControl::PreparePrintDC(CPrintDC* dc, CPrintInfo* info)
 {
-    // Without print information the grid draws for the screen, which is never scaled here.
-    if (!info || m_nPageExtentWidth <= 0 || m_nPageExtentHeight <= 0)
-        return;
-    m_printScaleX = dc->GetDeviceCaps(CPrintDC::HORZRES) / double(m_nPageExtentWidth);
-    m_printScaleY = dc->GetDeviceCaps(CPrintDC::VERTRES) / double(m_nPageExtentHeight);
+    if (!info) {
+        // Drawn for the screen: as the page prints only while the grid draws WYSIWYG with a printer.
+        const CPrintDC* printer = m_drawWYSIWYG && GetPrintDevice() ? GetPrintDevice()->GetPrintDC() : nullptr;
+        if (!printer)
+            return;
+        dc->SetAttribDC(printer);
+    }
+    if (m_nPageExtentWidth <= 0 || m_nPageExtentHeight <= 0)
+        return; // no extent computed yet
+    dc->SetMapMode(CPrintDC::MM_ANISOTROPIC);
+    dc->SetWindowExt(m_nPageExtentWidth, m_nPageExtentHeight);
+    dc->SetViewportExt(dc->GetDeviceCaps(CPrintDC::HORZRES), dc->GetDeviceCaps(CPrintDC::VERTRES));
+    m_printScaleX = dc->GetViewportExt().cx / double(m_nPageExtentWidth);
+    m_printScaleY = dc->GetViewportExt().cy / double(m_nPageExtentHeight);
 }
 
 BOOL CGridControl::BeginPrint(CPrintDC* dc, CPrintInfo* info)

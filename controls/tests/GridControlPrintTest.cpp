@@ -7,6 +7,7 @@
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
 #include "platform/gdi/CDC.h"
+#include "platform/grid/CGXPrintDevice.h"
 #include "platform/print/CPdfDocument.h"
 #include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
@@ -209,6 +210,60 @@ TEST_F(PrintFitting, ThePageExtentKeepsTheDevicePagesProportions)
     grid.ComputePrintExtents(&dc);
     EXPECT_EQ(grid.m_nPageExtentWidth, 220);
     EXPECT_EQ(grid.m_nPageExtentHeight, 330);
+}
+
+// Printing maps the page extent onto the page; drawing for the screen maps it onto the printer's page,
+// whose metrics the screen then answers with, only while the grid draws WYSIWYG with a printer.
+TEST_F(PrintFitting, ThePageExtentIsMappedOntoThePageOrForTheScreenOntoThePrintersPage)
+{
+    Rows({20, 20, 20, 20, 20});
+    CPrintInfo info;
+    ASSERT_TRUE(grid.BeginPrint(&dc, &info));
+    EXPECT_EQ(dc.GetMapMode(), int(CPrintDC::MM_ANISOTROPIC));
+    EXPECT_EQ(dc.GetWindowExt(), CSize(200, 300));
+    EXPECT_EQ(dc.GetViewportExt(), CSize(400, 600));
+
+    CGXPrintDevice device;
+    struct Case {
+        const char* what;
+        bool wysiwyg;
+        bool printer;
+        bool mapped;
+    } cases[] = {
+        {"not WYSIWYG", false, true, false},
+        {"no printer", true, false, false},
+        {"WYSIWYG with a printer", true, true, true},
+    };
+    for (const Case& c : cases) {
+        CPrintDC screen;
+        screen.Attach(nullptr, 800, 500, 96);
+        grid.m_drawWYSIWYG = c.wysiwyg;
+        device.CreateDeviceHandles(c.printer ? AvailablePrinters().front() : CPrinterNames());
+        grid.SetPrintDevice(&device);
+        grid.PreparePrintDC(&screen, nullptr);
+        if (!c.mapped) {
+            EXPECT_EQ(screen.GetMapMode(), int(CPrintDC::MM_TEXT)) << c.what;
+            EXPECT_EQ(screen.GetAttribDC(), nullptr) << c.what;
+            EXPECT_EQ(screen.GetDeviceCaps(CPrintDC::HORZRES), 800) << c.what;
+            continue;
+        }
+        ASSERT_NE(screen.GetAttribDC(), nullptr);
+        EXPECT_EQ(screen.GetAttribDC(), device.GetPrintDC());
+        EXPECT_EQ(screen.GetMapMode(), int(CPrintDC::MM_ANISOTROPIC));
+        EXPECT_EQ(screen.GetWindowExt(), CSize(200, 300));
+        // A letter page at 600 dots an inch.
+        EXPECT_EQ(screen.GetViewportExt(), CSize(5100, 6600));
+        EXPECT_EQ(screen.GetDeviceCaps(CPrintDC::LOGPIXELSX), 600);
+    }
+}
+
+TEST_F(PrintFitting, APageOfNeitherRowsNorHeaderIsNoPageDown)
+{
+    grid.SetRowHeight(0, 0);
+    Rows({});
+    grid.ComputePrintExtents(&dc);
+    EXPECT_EQ(grid.m_nPagesDown, 0);
+    EXPECT_EQ(grid.GetRowBreaks(), (std::vector<ROWCOL>{1}));
 }
 
 TEST_F(PrintFitting, BeginPrintSetsThePageCountAndGrowsThePageDescription)

@@ -18,6 +18,8 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <algorithm>
+
 namespace
 {
 platform::DialogTemplate ChooserTemplate(UINT idd)
@@ -114,6 +116,7 @@ GroupMemberChooser<Traits>::GroupMemberChooser(UINT idd, CollectionArray& databa
     MapCommand(IDC_SELECT_TARGETS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
     MapCommand(IDC_SELECT_TARGETS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
     MapNotify(NM_DBLCLK, IDC_SELECT_TARGETS_TREE, &GroupMemberChooser::OnDoubleClick);
+    MapNotify(TVN_ITEMEXPANDING, IDC_SELECT_TARGETS_TREE, &GroupMemberChooser::OnItemExpanding);
 }
 
 template <class Traits>
@@ -161,6 +164,12 @@ void GroupMemberChooser<Traits>::DoDataExchange(CDataExchange* dx)
 }
 
 template <class Traits>
+bool GroupMemberChooser<Traits>::Offered(const Ref& member) const
+{
+    return !m_restricted || Find(m_allowed, member) >= 0;
+}
+
+template <class Traits>
 void GroupMemberChooser<Traits>::AddGroups(Collection& collection, HTREEITEM node)
 {
     CollectionBlobs& objects = collection.GetBlobs();
@@ -169,28 +178,63 @@ void GroupMemberChooser<Traits>::AddGroups(Collection& collection, HTREEITEM nod
         if (!group)
             continue;
         const BlobRef groupRef(collection.GetIndex(), BlobIndex(int(i)));
-        HTREEITEM groupNode = nullptr;
-        for (int m = 0; m < Traits::MemberCount(*group); ++m) {
-            auto reference = std::make_unique<Ref>(Traits::MemberRef(groupRef, m));
-            if (m_restricted && Find(m_allowed, *reference) < 0)
-                continue;
-            if (!groupNode) {
-                groupNode = m_tree->InsertItem(group->GetName(), Traits::kGroupImage, Traits::kGroupImage, node,
-                                               TVI_LAST);
-                m_groupNodes.push_back(groupNode);
-            }
-            const int image = Traits::MemberImage(*group, m);
-            HTREEITEM memberNode = m_tree->InsertItem(Traits::MemberName(*group, m), image, image, groupNode,
-                                                      TVI_LAST);
-            if (Find(m_selection, *reference) >= 0) {
-                if (m_single)
-                    m_tree->SelectItem(memberNode);
-                else
-                    m_tree->SetCheck(memberNode, TRUE);
-            }
-            m_memberNodes.push_back(memberNode);
-            m_memberRefs.Add(reference.release());
+        bool offered = false;
+        for (int m = 0; m < Traits::MemberCount(*group) && !offered; ++m)
+            offered = Offered(Traits::MemberRef(groupRef, m));
+        if (!offered)
+            continue;
+        // The members come when the group is first expanded; until then it shows an expand button.
+        TVINSERTSTRUCT insert;
+        insert.hParent = node;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_CHILDREN;
+        const CString name = group->GetName();
+        insert.item.pszText = const_cast<char*>(name.GetString());
+        insert.item.iImage = insert.item.iSelectedImage = Traits::kGroupImage;
+        insert.item.lParam = LPARAM(group);
+        insert.item.cChildren = 1;
+        m_groupNodes.push_back(m_tree->InsertItem(&insert));
+        m_groupRefs.push_back(groupRef);
+    }
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::OnItemExpanding(NMHDR* header, LRESULT* result)
+{
+    *result = 0;
+    const auto* notify = reinterpret_cast<const NMTREEVIEW*>(header);
+    if (notify->action == TVE_EXPAND)
+        FillGroup(notify->itemNew.hItem);
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::FillGroup(HTREEITEM groupNode)
+{
+    const auto at = std::find(m_groupNodes.begin(), m_groupNodes.end(), groupNode);
+    if (at == m_groupNodes.end() || m_tree->GetChildItem(groupNode))
+        return;
+    const BlobRef& groupRef = m_groupRefs[std::size_t(at - m_groupNodes.begin())];
+    const auto* group = dynamic_cast<const Group*>(m_database.GetBlob(groupRef));
+    if (!group)
+        return;
+    const bool groupTicked = m_tree->GetCheck(groupNode);
+    for (int m = 0; m < Traits::MemberCount(*group); ++m) {
+        auto reference = std::make_unique<Ref>(Traits::MemberRef(groupRef, m));
+        if (!Offered(*reference))
+            continue;
+        const int image = Traits::MemberImage(*group, m);
+        HTREEITEM memberNode = m_tree->InsertItem(Traits::MemberName(*group, m), image, image, groupNode, TVI_LAST);
+        m_tree->SetItemData(memberNode, DWORD_PTR(reference.get()));
+        if (Find(m_selection, *reference) >= 0) {
+            if (m_single)
+                m_tree->SelectItem(memberNode);
+            else
+                m_tree->SetCheck(memberNode, TRUE);
+        } else if (!m_single && groupTicked) {
+            m_tree->SetCheck(memberNode, TRUE);
         }
+        m_memberNodes.push_back(memberNode);
+        m_memberRefs.Add(reference.release());
     }
 }
 
@@ -215,6 +259,15 @@ void GroupMemberChooser<Traits>::OnOK()
                 m_selection.DeleteAt(static_cast<unsigned long>(chosen));
             else if (chosen < 0 && ticked)
                 m_selection.Add(new Ref(member));
+        }
+        // A ticked group never expanded stands for every member it offers.
+        for (std::size_t g = 0; g < m_groupNodes.size(); ++g) {
+            if (!m_tree->GetCheck(m_groupNodes[g]) || m_tree->GetChildItem(m_groupNodes[g]))
+                continue;
+            if (const auto* group = dynamic_cast<const Group*>(m_database.GetBlob(m_groupRefs[g])))
+                for (int m = 0; m < Traits::MemberCount(*group); ++m)
+                    if (const Ref member = Traits::MemberRef(m_groupRefs[g], m); Offered(member))
+                        m_selection.Add(new Ref(member));
         }
     }
     m_result->Copy(m_selection);
@@ -256,13 +309,18 @@ void GroupMemberChooser<Traits>::OnWildcard()
                     all.DeleteAt(i);
             found.Copy(all);
         }
-        // Only members the tree offers can be chosen.
+        // Only members the tree offers can be chosen; one of a group not yet filled is chosen now and
+        // comes up ticked when its group is filled.
         for (unsigned long i = 0; i < found.GetSize(); ++i) {
-            const int node = Find(m_memberRefs, *found.GetAt(i));
-            if (node >= 0) {
+            const Ref& match = *found.GetAt(i);
+            if (!Offered(match))
+                continue;
+            ++ticked;
+            const int node = Find(m_memberRefs, match);
+            if (node >= 0)
                 m_tree->SetCheck(m_memberNodes[static_cast<std::size_t>(node)], TRUE);
-                ++ticked;
-            }
+            else
+                m_selection.Add(new Ref(match));
         }
     }
     CString message;

@@ -204,7 +204,7 @@ void ClusterGridPanel::AdvanceToNextRow()
     SelectRow(false);
 }
 
-void ClusterGridPanel::ShowActuals(ROWCOL row, double x, double y, double z)
+void ClusterGridPanel::ShowActuals(ROWCOL row, double x, double y, double z, const char* format)
 {
     const double values[3] = {x, y, z};
     for (ROWCOL col = 4; col <= 6; ++col) {
@@ -213,7 +213,7 @@ void ClusterGridPanel::ShowActuals(ROWCOL row, double x, double y, double z)
         m_grid.SetStyleRange(CGXRange(row, col), CGXStyle().SetValue(text).SetHorizontalAlignment(CGXStyle::AlignRight));
     }
     CString actuals;
-    actuals.Format(" S  = %10.4f\n B  = %10.4f\nW  = %10.4f", x, y, z);
+    actuals.Format(format, x, y, z);
     m_grid.SetStyleRange(CGXRange(row, 7), CGXStyle().SetValue(actuals).SetHorizontalAlignment(CGXStyle::AlignLeft));
 }
 

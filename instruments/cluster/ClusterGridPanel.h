@@ -49,8 +49,10 @@ public:
     // The left button released over the grid, with the mouse flags.
     virtual void OnGridLButtonUp(UINT flags) = 0;
 
-    // Columns 4 to 7 of the row: the actual position and its station, butt and water line text.
-    void ShowActuals(ROWCOL row, double x, double y, double z);
+    // Columns 4 to 7 of the row: the actual position and its station, butt and water line text in the
+    // format given (the measured row's by default).
+    static constexpr const char* kMeasuredActuals = " S  = %10.4f\n B  = %10.4f\nW  = %10.4f";
+    void ShowActuals(ROWCOL row, double x, double y, double z, const char* format = kMeasuredActuals);
     // Column 9: a deviation.
     void ShowDeviation(ROWCOL row, double magnitude);
     void ShowDeviationText(ROWCOL row, const CString& text);

@@ -9,6 +9,9 @@
 
 namespace
 {
+// A point measured before the panel opened is listed with single blanks before its "=".
+constexpr const char* kListedActuals = " S = %10.4f\n B = %10.4f\nW  = %10.4f";
+
 const platform::DialogRegistration parallelismPanel([] {
     return platform::DialogTemplate(DMCFParallelism::IDD, "Parallelism Measurement", CRect(0, 0, 330, 280))
         .WithStyle(WS_POPUP | WS_CAPTION)
@@ -48,24 +51,25 @@ void DMCFParallelism::Start()
         return;
     }
     const ClusterFile& cluster = m_bar->GetClusterFile();
-    if (m_group < 0 || m_group >= int(cluster.m_Measurements.GetSize()))
-        return;
-    const TMeas& group = *cluster.m_Measurements[m_group];
-    m_title.Format(BKWLang.Get("Parallelism Check : %s"), group.m_MeasurementID.GetString());
+    // A group index outside the file is an empty session.
+    const bool known = m_group >= 0 && m_group < int(cluster.m_Measurements.GetSize());
+    const TMeas* found = known ? cluster.m_Measurements[m_group] : nullptr;
+    m_title.Format(BKWLang.Get("Parallelism Check : %s"), found ? found->m_MeasurementID.GetString() : "");
     m_grid.SetRowCount(0);
     SetupGrid();
-    if (group.m_points.GetSize() == 0) {
+    if (!found || found->m_points.GetSize() == 0) {
         UpdateData(FALSE);
         AfxMessageBox(BKWLang.Get("This measurement session is empty, contact administrator"));
         return;
     }
+    const TMeas& group = *found;
     for (int p = 0; p < int(group.m_points.GetSize()); ++p) {
         const TPoint& point = *group.m_points[p];
         const ROWCOL row = m_grid.GetRowCount() + 1;
         m_grid.SetRowCount(row);
         FillRowHead(row, m_group, p, group.m_MeasurementID + "\n         " + point.GetDisplayName());
         if (point.m_IsMeasured) {
-            ShowActuals(row, point.m_ActualX, point.m_ActualY, point.m_ActualZ);
+            ShowActuals(row, point.m_ActualX, point.m_ActualY, point.m_ActualZ, kListedActuals);
             ShowDeviation(row, point.m_GDTMag);
         }
     }

@@ -254,6 +254,7 @@ TEST_F(BundleAdjustmentRun, SelectTargetsChoosesAmongThePointsTwoObservationsSee
     job.host.AnswerModal<DBundleProgress>([&](DBundleProgress& dialog) {
         EXPECT_EQ(Text(dialog, IDC_BUNDLE_TOTALS), "Total Points = 5   Scale Bars = 1");
         job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
             SelectionTreeCtrl& tree = chooser.GetTree();
             std::vector<CString> offered;
             HTREEITEM groupItem = tree.GetChildItem(tree.GetRootItem());
@@ -294,6 +295,7 @@ TEST_F(BundleAdjustmentRun, OKWaitsForTheComputationAndTheOriginalErrorsStayThos
 
         // Choosing the points again counts them anew; the original errors stay those before the adjustment.
         job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
             SelectionTreeCtrl& tree = chooser.GetTree();
             HTREEITEM groupItem = tree.GetChildItem(tree.GetRootItem());
             for (HTREEITEM point = tree.GetChildItem(groupItem); point; point = tree.GetNextSiblingItem(point))

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace camera_network_dialogs_test
 {
 using platform::UserActions;
@@ -210,6 +212,19 @@ TEST_F(CameraNetworkDialogs, TheListShowsEachCameraInTheJobAndAddsCamerasAtTheWo
     EXPECT_EQ(rows.GetItemText(0, 2), "10.0000");
     EXPECT_EQ(rows.GetItemText(0, 4), "30.0000");
     EXPECT_EQ(rows.GetItemText(0, 8), "Shown");
+    // The controls of the template, by their numbers.
+    const std::pair<int, const char*> controls[] = {
+        {5647, "Load Cameras"}, {5648, "Save Cameras"}, {5654, "Add Camera"},   {5640, "Field of View ON"},
+        {5641, "Field of View OFF"}, {5643, "Show"}, {5644, "Hide"},            {5645, "Highlight ON"},
+        {5646, "Highlight OFF"}, {5655, "Shot Rays ON"}, {5656, "Shot Rays OFF"}, {5650, "Move"},
+        {4263, "Delete"}, {5638, "Un-Check All"}, {5639, "Check All"},          {5649, "Checked Cameras"},
+    };
+    for (const auto& [id, text] : controls) {
+        CString shown;
+        list.GetDlgItemText(id, shown);
+        EXPECT_EQ(shown, text) << id;
+    }
+    EXPECT_EQ(list.GetDlgItem(5636), &rows);
 
     UserActions::Click(list, IDC_CAMLIST_ADD);
     ASSERT_EQ(Cameras().GetSize(), 2ul);

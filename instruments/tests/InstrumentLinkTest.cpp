@@ -120,6 +120,18 @@ protected:
         ASSERT_NE(tracker->GetListeningPort(), 0u);
     }
 
+    // Connects the program, whose first batch tells the instrument where it listens.
+    void Link(FakeInterface& program)
+    {
+        ASSERT_TRUE(program.Connect(*tracker));
+        ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+        VXIPContainerList names;
+        CObArray first;
+        first.Add(&names);
+        ASSERT_TRUE(program.SendPackets(first));
+        ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPContainerList>().size() == 1; }));
+    }
+
     // A simulator told to connect to the tracker, measuring the targets given.
     void StartSimulator(platform::Process& simulator, std::vector<std::string> targets)
     {
@@ -739,7 +751,6 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
          },
          [&] { return FindPoint("G", "M") != nullptr; }},
         {"live reading", reading, [&] { return tracker->GetLivePoint() == Vector(4, 5, 6); }},
-        {"could not measure", [&] { return flags(2); }, [&] { return LogCount("could not measure") == 1; }},
         {"cluster bar state", [&] { return flags(5); },
          [&] { return program.Received<VXIPFlags>().size() == 1 && program.Received<VXIPFlags>()[0]->m_value == 0; }},
         {"nominal points", [&] { return measGroup(0); },
@@ -953,14 +964,7 @@ TEST_F(InstrumentLink, TheObjectToInspectGoesToTheProgramInItsFrameAndInInches)
     bent->UpdateGeometry();
 
     FakeInterface program;
-    ASSERT_TRUE(program.Connect(*tracker));
-    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
-    // The program's first batch tells the instrument where it listens.
-    VXIPContainerList names;
-    CObArray first;
-    first.Add(&names);
-    ASSERT_TRUE(program.SendPackets(first));
-    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPContainerList>().size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(Link(program));
     SelectionStartsView views;
     job.doc.AddView(&views);
     CTView view;
@@ -999,6 +1003,56 @@ TEST_F(InstrumentLink, TheObjectToInspectGoesToTheProgramInItsFrameAndInInches)
     EXPECT_NEAR(std::fabs(plane.m_transform.GetZAxis().z), 1.0, 1e-9);
     EXPECT_NEAR(plane.m_transform.GetTranslation().z, 5.0 / 25.4, 1e-9);
     job.doc.RemoveView(&views);
+}
+
+// A perimeter the program asks the operator to pick goes to it when exactly one perimeter is picked.
+TEST_F(InstrumentLink, APerimeterPickedForTheProgramIsSentToIt)
+{
+    FakeInterface program;
+    ASSERT_NO_FATAL_FAILURE(Link(program));
+    SelectionStartsView views;
+    job.doc.AddView(&views);
+    VXIPScanPerimeter ask;
+    ask.m_interactive = 1;
+    CObArray request;
+    request.Add(&ask);
+    ASSERT_TRUE(program.SendPackets(request));
+    ASSERT_TRUE(RunUntil([&] { return !views.modes.empty(); }));
+    EXPECT_EQ(views.modes, std::vector<SelectionMode>{SelectionMode::InstQuickSockSelectPerimeter});
+    job.doc.RemoveView(&views);
+
+    const double f = job.doc.InchesToUnitsFactor();
+    auto* ring = new Perimeter;
+    ring->SetName("Ring");
+    ring->AddPoint(Vector(0, 0, 0));
+    ring->AddPoint(Vector(3, 4, 0) * f);
+    CollectionBlobs& objects = job.doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    objects.Add(ring);
+    auto* frame = new Frame;
+    frame->SetName("F");
+    objects.Add(frame);
+    CTView view;
+    auto pick = [&](std::initializer_list<const Blob*> picked) {
+        job.doc.m_pSelection->Clear();
+        const InstrumentRef instrument = tracker->GetRef();
+        job.doc.m_pSelection->SetInstrumentRef(&instrument);
+        int i = 0;
+        for (const Blob* blob : picked)
+            job.doc.m_pSelection->SetSelectedRefAt(i++, blob->GetRef());
+        SelectionBodyCall call(job.doc, view, SelectionMode::InstQuickSockSelectPerimeter);
+        EXPECT_TRUE(SelectionBodies::Run("InstQuickSock::OnSelectPerimeter", call));
+    };
+    pick({frame});       // not a perimeter
+    pick({ring, frame}); // more than one
+    pick({ring});
+    ASSERT_TRUE(RunUntil([&] { return !program.Received<VXIPScanPerimeter>().empty(); }));
+    const auto sent = program.Received<VXIPScanPerimeter>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->m_name, "Ring");
+    EXPECT_EQ(sent[0]->m_notFound, 0);
+    EXPECT_EQ(sent[0]->m_perimeterFlag, 1); // a new perimeter's
+    ASSERT_EQ(sent[0]->m_points.GetSize(), 2);
+    EXPECT_LT(sent[0]->m_points[1].Distance(tracker->WorldToInterface(Vector(3, 4, 0) * f)), 1e-9);
 }
 
 // The link with an interface program that knows only the link's rules: no greeting, the header on the

@@ -124,8 +124,8 @@ TEST_F(InstrumentReports, AnAngleOnlyFirstRecordGivesAngleHeadingsAndNoDistance)
     ASSERT_GE(theodolite.GetMeasurements().GetSize(), 2ul);
     GReportTable table;
     ASSERT_TRUE(theodolite.GetReportTable(table));
-    EXPECT_EQ(Cell(table, 0, 3).Find("Azimuth"), 0);
-    EXPECT_EQ(Cell(table, 0, 4).Find("Elevation"), 0);
+    EXPECT_EQ(Cell(table, 0, 3), "Azimuth " + job.doc.GetAngleUnitsLabel());
+    EXPECT_EQ(Cell(table, 0, 4), "Elevation " + job.doc.GetAngleUnitsLabel());
     EXPECT_EQ(Cell(table, 0, 5), "Distance " + job.doc.GetUnitsLabel());
     EXPECT_EQ(Cell(table, 1, 5), ""); // the theodolite measures no distance
 }

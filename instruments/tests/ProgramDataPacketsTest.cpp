@@ -269,7 +269,6 @@ TEST(ProgramDataPackets, ScaleBarPacketSurvivesItsRecord)
 // A new working frame goes to every linked instrument with the instrument's placement.
 TEST_F(ProgramDataTracker, ANewWorkingFrameIsSentToTheProgram)
 {
-    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPInstBaseAndWorking>().size() == 1; }));
     auto* frame = new Frame;
     frame->SetName("Part Frame");
     Transform placement;
@@ -280,8 +279,8 @@ TEST_F(ProgramDataTracker, ANewWorkingFrameIsSentToTheProgram)
     BlobIndex found;
     ASSERT_TRUE(objects.FindByName("Part Frame", found, RUNTIME_CLASS(Frame)));
     ASSERT_TRUE(job.doc.SetWorkingFrame(frame->GetRef()));
-    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPInstBaseAndWorking>().size() == 2; }));
-    const VXIPInstBaseAndWorking& sent = *program.Received<VXIPInstBaseAndWorking>()[1];
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPInstBaseAndWorking>().size() == 1; }));
+    const VXIPInstBaseAndWorking& sent = *program.Received<VXIPInstBaseAndWorking>()[0];
     EXPECT_NE(sent.m_workingFrameName.Find("Part Frame"), -1) << sent.m_workingFrameName.GetString();
     EXPECT_NEAR(sent.m_working.GetTranslation().x, 1.0, 1e-12) << "in inches";
     EXPECT_NEAR(sent.m_placement.GetTranslation().x, 100 / 25.4, 1e-12);
@@ -289,16 +288,14 @@ TEST_F(ProgramDataTracker, ANewWorkingFrameIsSentToTheProgram)
 
 TEST_F(ProgramDataTracker, TheOperatorsNameIsAnsweredWithSignOnPlacementAndJobInformation)
 {
-    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPInstBaseAndWorking>().size() == 1; }))
-        << "the first batch already told the program where the instrument stands";
     VXIPUserName user;
     user.m_userName = "Ann";
     ASSERT_TRUE(SendAndWait({&user}, [&] {
-        return !program.Received<VXIPSignOn>().empty() && program.Received<VXIPInstBaseAndWorking>().size() == 2 &&
+        return !program.Received<VXIPSignOn>().empty() && program.Received<VXIPInstBaseAndWorking>().size() == 1 &&
                !program.Received<VXIPInfo>().empty();
     }));
     EXPECT_EQ(tracker->GetInterfaceUserName(), "Ann");
-    const VXIPInstBaseAndWorking& placement = *program.Received<VXIPInstBaseAndWorking>()[1];
+    const VXIPInstBaseAndWorking& placement = *program.Received<VXIPInstBaseAndWorking>()[0];
     EXPECT_NEAR(placement.m_placement.GetTranslation().x, 100 / 25.4, 1e-12) << "in inches";
     EXPECT_EQ(placement.m_scaleFactor, 2.0);
 }

@@ -709,7 +709,7 @@ void DMPEditor::OnLoad()
 {
     m_stepEditor.Clear();
     if (m_plan->OpenWithDialog()) {
-        if (!m_plan->CheckPassword()) {
+        if (!m_plan->AcceptsPassword(PromptForPassword("This Measurement Plan is password-protected"))) {
             m_plan->Clear();
             AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
         }

@@ -131,10 +131,12 @@ TEST_F(EmbeddedMPTreeCommands, DeleteAsksForThePlansPasswordFirst)
     document.UpdateTree();
 
     // A refused password deletes nothing and asks nothing more.
-    host.AnswerMenu(ID_DELETE).AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
-        platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "wrong");
-        platform::UserActions::Click(dialog, IDOK);
-    });
+    host.AnswerMenu(ID_DELETE)
+        .AnswerModal<DEnterPassword>([](DEnterPassword& dialog) {
+            platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "wrong");
+            platform::UserActions::Click(dialog, IDOK);
+        })
+        .AnswerMessageBox(IDOK, "Valid password was not provided.  Unable to proceed.");
     Choose("Locked");
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(plans().GetSize(), 5u);
@@ -154,6 +156,42 @@ TEST_F(EmbeddedMPTreeCommands, DeleteAsksForThePlansPasswordFirst)
     Choose("P2");
     host.VerifyAllAnswersUsed();
     EXPECT_EQ(Order(), "P1 P3 P4 ");
+}
+
+TEST_F(EmbeddedMPTreeCommands, EveryCommandBehindThePasswordTellsOfARefusal)
+{
+    AddPlan("Locked", "secret");
+    document.UpdateTree();
+    struct Case {
+        UINT command;
+        const char* typed; // nullptr: Cancel
+    } cases[] = {
+        {ID_HIGHLIGHT, "wrong"},         // View Details
+        {ID_HIGHLIGHT, nullptr},
+        {ID_EDIT_ASSOCIATION, "Secret"}, // the comparison is exact
+        {ID_EDIT_ASSOCIATION, nullptr},
+        {ID_RENAME, "wrong"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        CString asked;
+        host.AnswerMenu(c.command)
+            .AnswerModal<DEnterPassword>([&asked, typed = c.typed](DEnterPassword& dialog) {
+                dialog.GetDlgItemText(IDC_ENTER_PASSWORD_MESSAGE, asked);
+                if (typed)
+                    platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, typed);
+                platform::UserActions::Click(dialog, typed ? IDOK : IDCANCEL);
+            })
+            .AnswerMessageBox(IDOK, "Valid password was not provided.  Unable to proceed.");
+        Choose("Locked");
+        host.VerifyAllAnswersUsed();
+        EXPECT_EQ(asked, CString("This Measurement Plan is password protected."));
+    }
+    // Nothing opened and nothing changed.
+    const EmbeddedFile* locked = plans().GetAt(EmbeddedFileIndex(4));
+    EXPECT_EQ(locked->GetName(), CString("Locked"));
+    EXPECT_EQ(static_cast<const EmbeddedMP*>(locked)->GetEditedPlan(), nullptr);
+    EXPECT_TRUE(host.Failures().empty());
 }
 
 } // namespace

@@ -191,6 +191,7 @@ protected:
 TEST_F(ListEditorMembers, PointsAndVectorsChosenInTheJobBecomeNamedEntries)
 {
     auto tickPoints = [](DSelectTargets& chooser) {
+        platform::UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
         for (const char* name : {"P3", "P1"})
             chooser.GetTree().SetCheck(FindLabel(chooser.GetTree(), name), TRUE);
         platform::UserActions::Click(chooser, IDOK);
@@ -201,6 +202,7 @@ TEST_F(ListEditorMembers, PointsAndVectorsChosenInTheJobBecomeNamedEntries)
     auto tickVectors = [](DSelectVectors& chooser) {
         // Only vector groups are offered.
         EXPECT_FALSE(FindLabel(chooser.GetTree(), "Nominals"));
+        platform::UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
         chooser.GetTree().SetCheck(FindLabel(chooser.GetTree(), "V2"), TRUE);
         platform::UserActions::Click(chooser, IDOK);
     };

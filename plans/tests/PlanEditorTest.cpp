@@ -402,11 +402,24 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
             platform::UserActions::Click(dialog, IDOK);
         });
     };
+    // The editor's own load asks in its words and empties the plan on a wrong password.
+    CString asked;
+    ui.AnswerFile(CString(path.c_str())).AnswerModal<DEnterPassword>([&asked](DEnterPassword& dialog) {
+        dialog.GetDlgItemText(IDC_ENTER_PASSWORD_MESSAGE, asked);
+        platform::UserActions::Type(dialog, IDC_ENTER_PASSWORD_ENTRY, "PW");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerMessageBox(IDOK, "This Measurement Plan can not be edited without the correct password");
+    Command(ID_MPE_LOAD);
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(asked, CString("This Measurement Plan is password-protected"));
+    EXPECT_EQ(editor->GetPlan().GetStepCount(), 0);
+
     auto* locked = new MPWrapper;
     ASSERT_TRUE(locked->LoadFromFile(path.c_str()));
     EXPECT_EQ(JobPasswordRecordIterations(locked->m_password), kJobPasswordIterations);
     typed("wrong");
-    ui.AnswerMessageBox(IDOK, "can not be edited without the correct password");
+    ui.AnswerMessageBox(IDOK, "Valid password was not provided.  Unable to proceed.");
     EXPECT_FALSE(locked->OpenEditor()); // and the plan is gone
 
     // Plans of older programs keep the bare digest or a salted SHA-256 record of it; they open with
@@ -422,7 +435,7 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
         auto* refused = new MPWrapper;
         refused->m_password = record;
         typed("wrong");
-        ui.AnswerMessageBox(IDOK, "can not be edited without the correct password");
+        ui.AnswerMessageBox(IDOK, "Valid password was not provided.  Unable to proceed.");
         EXPECT_FALSE(refused->OpenEditor());
 
         auto* old = new MPWrapper;

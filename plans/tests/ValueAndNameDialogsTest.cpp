@@ -237,6 +237,7 @@ TEST_F(NameDialogs, APointNameIsTypedOrPickedFromTheJob)
         EXPECT_EQ(Text(dialog, IDC_NAME_GROUP), "typed") << "a cancelled chooser changes nothing";
         ui.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
             EXPECT_TRUE(chooser.IsSingleSelection());
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
             chooser.GetTree().SelectItem(platform::testing::FindLabel(chooser.GetTree(), "P1"));
             UserActions::Click(chooser, IDOK);
         });
@@ -283,6 +284,7 @@ TEST_F(NameDialogs, TheVectorFormPicksOneVectorFromTheJob)
         ui.AnswerModal<DSelectVectors>([](DSelectVectors& chooser) {
             EXPECT_TRUE(chooser.IsSingleSelection());
             EXPECT_FALSE(platform::testing::FindLabel(chooser.GetTree(), "Nominals")) << "only vector groups";
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
             chooser.GetTree().SelectItem(platform::testing::FindLabel(chooser.GetTree(), "V2"));
             UserActions::Click(chooser, IDOK);
         });

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDC;
+class CGXPrintDevice;
 class CGXControl;
 
 class CGXGridCore
@@ -152,6 +153,12 @@ public:
     }
     bool IsLockUpdate() const { return m_updateLocked; }
 
+    // The screen draws as the page prints, through the print device's printer.
+    bool m_drawWYSIWYG = false;
+    // The printer settings the grid prints with; not owned.
+    void SetPrintDevice(CGXPrintDevice* device) { m_printDevice = device; }
+    CGXPrintDevice* GetPrintDevice() const { return m_printDevice; }
+
     // Grid lines shown and printed.
     bool m_displayHorzLines = true;
     bool m_displayVertLines = true;
@@ -221,6 +228,7 @@ private:
     std::map<ROWCOL, std::vector<FloatedBlock>> m_floats; // the rows evaluated since the last change
     bool m_updateLocked = false;
     bool m_printing = false;
+    CGXPrintDevice* m_printDevice = nullptr;
     bool m_sorted = false;
     ROWCOL m_lastSortCol = 0;
     int m_lastSortOrder = CGXSortInfo::Ascending;

@@ -110,6 +110,8 @@ _cairo* CPrintDC::Detach()
 
 int CPrintDC::GetDeviceCaps(int index) const
 {
+    if (m_attrib)
+        return m_attrib->GetDeviceCaps(index);
     switch (index) {
     case HORZRES:
     case PHYSICALWIDTH:

@@ -37,7 +37,20 @@ public:
     // The attached page's cairo context, to draw on it with a CDC.
     _cairo* GetCairo() const { return m_context; }
 
+    // The device's metrics; the attribute context's while one is set (a printer page standing behind a
+    // screen drawing).
     virtual int GetDeviceCaps(int index) const;
+    void SetAttribDC(const CPrintDC* attrib) { m_attrib = attrib; }
+    const CPrintDC* GetAttribDC() const { return m_attrib; }
+    // The mapping of logical units onto device units: one to one, or the window extent onto the
+    // viewport extent.
+    enum { MM_TEXT = 1, MM_ANISOTROPIC = 8 };
+    void SetMapMode(int mode) { m_mapMode = mode; }
+    int GetMapMode() const { return m_mapMode; }
+    void SetWindowExt(int cx, int cy) { m_windowExt = CSize(cx, cy); }
+    void SetViewportExt(int cx, int cy) { m_viewportExt = CSize(cx, cy); }
+    CSize GetWindowExt() const { return m_windowExt; }
+    CSize GetViewportExt() const { return m_viewportExt; }
     bool IsPrinting() const { return m_printing; }
     void SetPrinting(bool printing) { m_printing = printing; }
 
@@ -62,4 +75,8 @@ private:
     int m_height = 0;
     int m_dpi = 72;
     bool m_printing = false;
+    const CPrintDC* m_attrib = nullptr;
+    int m_mapMode = MM_TEXT;
+    CSize m_windowExt{1, 1};
+    CSize m_viewportExt{1, 1};
 };

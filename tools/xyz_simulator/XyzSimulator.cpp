@@ -33,6 +33,7 @@
 #include "olmarek/ProjectorPoints.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
+#include "olmarek/packets/VXIPUserName.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
@@ -397,27 +398,26 @@ bool XyzSimulator::Start(std::string& error)
     }
     if (!ConnectHeartbeat(m_options.host, m_options.port, error))
         return false;
-    if (!m_options.elements.empty()) {
-        VXIPNetworkElementList elements;
-        for (const SimulatedTarget& element : m_options.elements) {
-            Transform pose;
-            pose.SetTranslation(element.position);
-            elements.Add(new VXIPNetworkElement(element.name.c_str(), pose));
-        }
-        CObArray first;
-        MPResult ready(kReady, MPResult::kSuccessful);
-        first.Add(&ready);
+    // Ready, the elements it knows, and the operator's name, which the job answers with its sign-on and
+    // with where it believes the instrument stands.
+    CObArray first;
+    MPResult ready(kReady, MPResult::kSuccessful);
+    first.Add(&ready);
+    VXIPNetworkElementList elements;
+    for (const SimulatedTarget& element : m_options.elements) {
+        Transform pose;
+        pose.SetTranslation(element.position);
+        elements.Add(new VXIPNetworkElement(element.name.c_str(), pose));
+    }
+    if (!m_options.elements.empty())
         first.Add(&elements);
-        if (!SendPackets(first)) {
-            error = "cannot report ready";
-            return false;
-        }
-    } else {
-        MPResult ready(kReady, MPResult::kSuccessful);
-        if (!Send(ready)) {
-            error = "cannot report ready";
-            return false;
-        }
+    VXIPUserName user;
+    const char* login = std::getenv("USER");
+    user.m_userName = login && *login ? login : "operator";
+    first.Add(&user);
+    if (!SendPackets(first)) {
+        error = "cannot report ready";
+        return false;
     }
     if (m_options.liveIntervalMs > 0)
         m_liveTimer = platform::EventLoop::Get().SetTimer(nullptr, 0, UINT(m_options.liveIntervalMs),

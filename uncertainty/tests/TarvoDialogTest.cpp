@@ -410,6 +410,7 @@ TEST_F(TarvoDialog, ExcludedMeasurementsLeaveTheNetwork)
     RunCommand([&](DTarvo& dialog) {
         Tarvo& network = dialog.GetNetwork();
         job.host.AnswerModal<DSelectTargets>([](DSelectTargets& chooser) {
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
             SelectionTreeCtrl& tree = chooser.GetTree();
             // Collection, group, then its points: tick P5.
             HTREEITEM group = tree.GetChildItem(tree.GetRootItem());

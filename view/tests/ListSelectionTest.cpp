@@ -141,6 +141,7 @@ protected:
     {
         host.AnswerModal<DSelectTargets>([names, expectSingle](DSelectTargets& dialog) {
             EXPECT_EQ(dialog.IsSingleSelection(), expectSingle);
+            UserActions::Click(dialog, IDC_SELECT_TARGETS_EXPAND);
             SelectionTreeCtrl& tree = dialog.GetTree();
             for (const CString& name : names) {
                 HTREEITEM point = FindLabel(tree, name);

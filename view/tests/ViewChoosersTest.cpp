@@ -85,6 +85,7 @@ TEST_F(ViewChoosers, SelectVectorRefsGivesTheChosenVectorsOfTheViewsJob)
         SCOPED_TRACE(c.what);
         host.AnswerModal<DSelectVectors>([&c](DSelectVectors& chooser) {
             EXPECT_EQ(bool(chooser.IsSingleSelection()), c.single);
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
             c.answer(chooser);
         });
         BKWObArray<VectorRef> refs;

@@ -100,6 +100,7 @@ TEST_F(MemberChooser, TheWildcardSearchTicksTheMatchingVectorsOfTheWholeJob)
     const auto chosen = PickVectors(list, [&](DSelectVectors& chooser) {
         SearchFor("*", "Devs", "D?", false);
         UserActions::Click(chooser, IDC_SELECT_TARGETS_WILDCARD);
+        UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND); // the matches come up ticked
         EXPECT_TRUE(chooser.GetTree().GetCheck(FindLabel(chooser.GetTree(), "D2")));
         EXPECT_FALSE(chooser.GetTree().GetCheck(FindLabel(chooser.GetTree(), "S1")));
         SearchFor("Part", "*", "X*", false);
@@ -132,7 +133,10 @@ TEST_F(MemberChooser, AllAndNoneTickEveryGroupAndItsMembers)
         UserActions::Click(chooser, IDOK);
     });
     EXPECT_EQ(all.size(), 6u);
+    // "None" changes ticks only: the preselected members of a group never expanded would stay chosen.
+    list.DeleteAll();
     auto none = PickVectors(list, [](DSelectVectors& chooser) {
+        UserActions::Click(chooser, IDC_SELECT_TARGETS_ALL);
         UserActions::Click(chooser, IDC_SELECT_TARGETS_NONE);
         UserActions::Click(chooser, IDOK);
     });
@@ -146,6 +150,7 @@ TEST_F(MemberChooser, ThePreselectionKeepsItsOrderAndLosesWhatIsUnticked)
     for (const VectorRef& reference : {Vec(scan, 1), Vec(devs, 2), Vec(devs, 0)})
         list.Add(new VectorRef(reference));
     const auto chosen = PickVectors(list, [](DSelectVectors& chooser) {
+        UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
         SelectionTreeCtrl& tree = chooser.GetTree();
         EXPECT_TRUE(tree.GetCheck(FindLabel(tree, "S2")));
         tree.ToggleCheckByOperator(FindLabel(tree, "D3")); // off
@@ -165,6 +170,7 @@ TEST_F(MemberChooser, ASingleChoiceHidesTheSelectionButtonsAndEndsOnADoubleClick
             for (UINT id : {IDC_SELECT_TARGETS_ALL, IDC_SELECT_TARGETS_NONE, IDC_SELECT_TARGETS_WILDCARD,
                             IDC_SELECT_TARGETS_GROUP})
                 EXPECT_EQ(chooser.GetDlgItem(id)->GetStyle() & WS_VISIBLE, 0u) << id;
+            UserActions::Click(chooser, IDC_SELECT_TARGETS_EXPAND);
             SelectionTreeCtrl& tree = chooser.GetTree();
             EXPECT_EQ(tree.GetSelectedItem(), FindLabel(tree, "D2")) << "the preselection is the current node";
             tree.SelectItem(FindLabel(tree, "Scan"));
@@ -173,6 +179,53 @@ TEST_F(MemberChooser, ASingleChoiceHidesTheSelectionButtonsAndEndsOnADoubleClick
         },
         true);
     EXPECT_EQ(chosen, (std::vector<VectorRef>{Vec(scan, 1)}));
+}
+
+// A group's points come when it is first expanded; a ticked group never expanded stands for all of them.
+TEST_F(MemberChooser, AGroupIsFilledWhenFirstExpandedAndATickedOneGivesEveryPoint)
+{
+    auto chosen = [](const BKWObArray<TargetRef>& list) {
+        std::vector<TargetRef> refs;
+        for (unsigned long i = 0; i < list.GetSize(); ++i)
+            refs.push_back(list[i]);
+        return refs;
+    };
+    auto childCount = [](SelectionTreeCtrl& tree, HTREEITEM node) {
+        int count = 0;
+        for (HTREEITEM child = tree.GetChildItem(node); child; child = tree.GetNextSiblingItem(child))
+            ++count;
+        return count;
+    };
+    const std::vector<TargetRef> every = {TargetRef(holes, TargetIndex(0)), TargetRef(holes, TargetIndex(1)),
+                                          TargetRef(holes, TargetIndex(2))};
+    BKWObArray<TargetRef> list;
+    ui.AnswerModal<DSelectTargets>([&](DSelectTargets& chooser) {
+        SelectionTreeCtrl& tree = chooser.GetTree();
+        HTREEITEM group = FindLabel(tree, "Holes");
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(tree.ItemHasChildren(group)) << "an expand button before its points exist";
+        EXPECT_EQ(childCount(tree, group), 0);
+        tree.ToggleCheckByOperator(group);
+        UserActions::Click(chooser, IDOK);
+    });
+    ASSERT_TRUE(doc.PickTargets(list, false));
+    EXPECT_EQ(chosen(list), every);
+
+    list.DeleteAll();
+    ui.AnswerModal<DSelectTargets>([&](DSelectTargets& chooser) {
+        SelectionTreeCtrl& tree = chooser.GetTree();
+        HTREEITEM group = FindLabel(tree, "Holes");
+        tree.ToggleCheckByOperator(group);
+        tree.ExpandByOperator(group, true);
+        tree.ExpandByOperator(group, false);
+        tree.ExpandByOperator(group, true);
+        EXPECT_EQ(childCount(tree, group), 3) << "filled once";
+        EXPECT_TRUE(tree.GetCheck(FindLabel(tree, "H2"))) << "the points of a ticked group come up ticked";
+        tree.ToggleCheckByOperator(FindLabel(tree, "H2"));
+        UserActions::Click(chooser, IDOK);
+    });
+    ASSERT_TRUE(doc.PickTargets(list, false));
+    EXPECT_EQ(chosen(list), (std::vector<TargetRef>{every[0], every[2]}));
 }
 
 TEST_F(MemberChooser, ASearchTicksOnlyThePointsTheChooserOffers)
@@ -184,6 +237,7 @@ TEST_F(MemberChooser, ASearchTicksOnlyThePointsTheChooserOffers)
     DSelectTargets chooser(doc.GetDatabase(), doc.GetRootFolder(), &list);
     chooser.SetAllowedTargets(allowed);
     ui.AnswerModal<DSelectTargets>([&](DSelectTargets& dialog) {
+        UserActions::Click(dialog, IDC_SELECT_TARGETS_EXPAND);
         EXPECT_EQ(FindLabel(dialog.GetTree(), "H2"), nullptr);
         SearchFor("*", "*", "H*", false);
         UserActions::Click(dialog, IDC_SELECT_TARGETS_WILDCARD);
