@@ -32,24 +32,38 @@ constexpr double SmallestShiftRadius = 1e-6;
 constexpr int MaximumMaterial = 1;
 constexpr int LeastMaterial = 2;
 
-// The kind of a datum feature by the first datum interface it answers, and whether its nominal or
-// actual definition is usable; 0 and false for a feature that answers none.
-std::pair<int, bool> ReadKind(IGDTObject& datum, bool actual)
+// Calls `visit` with the kind of each datum interface the feature answers, in the order plane,
+// line, point, pattern, other, and whether its nominal or actual definition is usable; only the
+// first when `firstOnly`. False when the feature answers none.
+template <class Visit> bool ForEachDatumKind(IGDTObject& datum, bool actual, bool firstOnly, Visit visit)
 {
-    CPlane plane;
-    CLine line;
-    CPoint point;
+    bool answered = false;
+    const auto offer = [&](int kind, auto usable) {
+        if (answered && firstOnly)
+            return;
+        answered = true;
+        visit(kind, usable());
+    };
     if (Answer<ISupportDatumPlane>(&datum, GDTIds::DatumPlane))
-        return {PlaneDatum, ReadPlane(&datum, actual, plane) == Read::Usable};
+        offer(PlaneDatum, [&] {
+            CPlane plane;
+            return ReadPlane(&datum, actual, plane) == Read::Usable;
+        });
     if (Answer<ISupportDatumLine>(&datum, GDTIds::DatumLine))
-        return {AxisDatum, ReadLine(&datum, actual, line) == Read::Usable};
+        offer(AxisDatum, [&] {
+            CLine line;
+            return ReadLine(&datum, actual, line) == Read::Usable;
+        });
     if (Answer<ISupportDatumPoint>(&datum, GDTIds::DatumPoint))
-        return {PointDatum, ReadPoint(&datum, actual, point) == Read::Usable};
+        offer(PointDatum, [&] {
+            CPoint point;
+            return ReadPoint(&datum, actual, point) == Read::Usable;
+        });
     if (auto* pattern = DatumPatternOf(&datum))
-        return {PatternDatum, actual ? pattern->IsActualValid() : pattern->IsNominalValid()};
+        offer(PatternDatum, [&] { return actual ? pattern->IsActualValid() : pattern->IsNominalValid(); });
     if (Answer<CGDTSupports>(&datum, GDTIds::DatumOther))
-        return {OtherDatum, true};
-    return {NoDatum, false};
+        offer(OtherDatum, [] { return true; });
+    return answered;
 }
 
 // Calls `visit` with the level, feature and condition of every label the tolerance names at
@@ -249,19 +263,21 @@ bool CDatumEvaluator::ValidateKinds(bool actual)
         for (IGDTObject* datum : {Datum(0), Datum(1), Datum(2)})
             if (IGDTFeature* feature = datum ? AsFeature(datum) : nullptr; feature && !feature->IsSolved())
                 feature->Solve();
-    // The nominal check stops at the first failing datum; the actual one reports every datum not
+    // The nominal check tests the first datum interface a feature answers and stops at the first
+    // failing datum; the actual one tests every interface it answers and reports every datum not
     // evaluated.
     bool valid = true;
     for (int level = 0; level < 3 && (valid || actual); ++level) {
         IGDTObject* datum = Datum(level);
         if (!datum)
             continue;
-        const auto [kind, usable] = ReadKind(*datum, actual);
-        m_kinds[level] = kind;
-        if (kind == NoDatum && !actual)
+        const bool answered = ForEachDatumKind(*datum, actual, !actual, [&](int kind, bool usable) {
+            m_kinds[level] = kind;
+            if (!usable)
+                valid = Refuse(actual ? DatumNotEvaluated : InvalidNominalDatum, *datum);
+        });
+        if (!answered && !actual)
             return Refuse(InvalidDatumType, *datum);
-        if (!usable)
-            valid = Refuse(actual ? DatumNotEvaluated : InvalidNominalDatum, *datum);
     }
     if (!valid)
         return false;

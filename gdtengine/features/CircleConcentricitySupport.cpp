@@ -73,8 +73,8 @@ bool CCircleConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     return false;
 }
 
-bool CCircleConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                      std::vector<CPoint>& points, std::vector<double>& values)
+bool CCircleConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                       std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;
@@ -86,7 +86,7 @@ bool CCircleConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* toleran
         value = tolerance->GetMaxTolerance();
     const std::vector<CCompPt> comparison = m_owner.GetComparisonPoints();
     if (!comparison.empty())
-        return CFittingGDT().GetSectionCentres(tolerance, evaluator, comparison, points, value, values);
+        return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, value, values);
     CPoint first, second;
     if (m_owner.GetDatumAxisExtent(first, second)) {
         const CTransform frame1 = evaluator->GetFrame1();

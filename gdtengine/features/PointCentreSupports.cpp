@@ -99,8 +99,8 @@ bool CPointConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     });
 }
 
-bool CPointConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                     std::vector<CPoint>& points, std::vector<double>& values)
+bool CPointConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                      std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;
