@@ -68,8 +68,7 @@ bool CCircleConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     }
     if (CFittingGDT().EvaluateConcentricity(tolerance, {&m_owner}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    tolerance->SetStatus(3);
     return false;
 }
 

@@ -28,8 +28,7 @@ template <class Tolerance, class Body> bool EvaluateCircleRunout(CGDTCircle& cir
     CFittingGDT fitting;
     if (body(fitting, tolerance, std::vector<IGDTFeature*>{&circle}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    tolerance->SetStatus(3);
     return false;
 }
 } // namespace
