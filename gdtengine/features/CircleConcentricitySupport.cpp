@@ -68,7 +68,7 @@ bool CCircleConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     }
     if (CFittingGDT().EvaluateConcentricity(tolerance, {&m_owner}))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

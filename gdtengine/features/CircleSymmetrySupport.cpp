@@ -64,7 +64,7 @@ bool CCircleSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     }
     if (CFittingGDT().EvaluateSymmetry(tolerance, {&m_owner}))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

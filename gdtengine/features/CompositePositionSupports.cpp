@@ -55,7 +55,7 @@ bool CCircleCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateCompositePosition(tolerance))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 
@@ -90,7 +90,7 @@ bool CCylinderCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateCompositePosition(tolerance))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

@@ -64,7 +64,7 @@ bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluatePosition(tolerance))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

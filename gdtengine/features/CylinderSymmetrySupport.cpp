@@ -81,7 +81,7 @@ bool CCylinderSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateSymmetry(tolerance, {&m_owner}))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

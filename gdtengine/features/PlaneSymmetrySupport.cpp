@@ -90,7 +90,7 @@ bool CPlaneSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateSymmetry(tolerance, {&m_owner}))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

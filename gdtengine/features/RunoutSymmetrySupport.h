@@ -54,7 +54,7 @@ bool EvaluateRunoutOn(Feature& feature, Tolerance* tolerance, Body body)
     CFittingGDT fitting;
     if (body(fitting, tolerance, std::vector<IGDTFeature*>{&feature}))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 
