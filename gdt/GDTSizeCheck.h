@@ -10,6 +10,7 @@
 #include "gdt/GDTDimensionProperties.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/model/MyString.h"
+#include "gdtengine/tolerances/Results.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
 #include "olmarek/BKWObHolder.h"
 #include "platform/archive/CArchive.h"
@@ -18,8 +19,8 @@
 #include <memory>
 #include <utility>
 
-// Engine: the engine's concrete tolerance answering TypeId; its GetResults() records have GetValue(),
-// GetExcess() and GetFeature().
+// Engine: the engine's concrete tolerance answering TypeId; its GetResults() records have GetValue()
+// (or GetActual()), GetExcess() and GetFeature().
 template <class Engine, int TypeId> class GDTSizeCheck : public GDTCheckBase
 {
 public:
@@ -77,7 +78,7 @@ public:
         GDTResult* measuredFrom = nullptr;
         double nearest = 0.0;
         for (const Record& record : own->GetResults()) {
-            GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(),
+            GDTResult* result = NewExcessResult(GDTAnalysis::MeasuredValueOf(record), record.GetExcess(),
                                                 [this](double value) { return ToJobUnits(value); });
             const double distance = std::fabs(result->m_value - measuredInJobUnits);
             if (!measuredFrom || distance < nearest) {

@@ -2395,27 +2395,27 @@ inline constexpr UINT IDC_DECISION_PULLDOWN_QUESTION = 5217;
 inline constexpr UINT IDC_DECISION_PULLDOWN_ANSWERS = 5218;
 // "User Decision List": the answers of a decision list argument, each with its step.
 inline constexpr UINT IDD_MP_DECISION_LIST = 548;
-inline constexpr UINT IDC_DECISION_LIST = 5219;
-inline constexpr UINT IDC_DECISION_LIST_ADD = 5220;
-inline constexpr UINT IDC_DECISION_LIST_EDIT = 5221;
-inline constexpr UINT IDC_DECISION_LIST_REMOVE = 5222;
+inline constexpr UINT IDC_DECISION_LIST = 4587;
+inline constexpr UINT IDC_DECISION_LIST_ADD = 4069;
+inline constexpr UINT IDC_DECISION_LIST_EDIT = 4087;
+inline constexpr UINT IDC_DECISION_LIST_REMOVE = 4085;
 // One answer of a decision list and the step it jumps to.
 inline constexpr UINT IDD_MP_DECISION_ITEM = 525;
-inline constexpr UINT IDC_DECISION_ITEM_TEXT = 5224;
-inline constexpr UINT IDC_DECISION_ITEM_STEP = 5225;
-inline constexpr UINT IDC_DECISION_ITEM_REFERENCE = 5226;
+inline constexpr UINT IDC_DECISION_ITEM_TEXT = 4259;
+inline constexpr UINT IDC_DECISION_ITEM_STEP = 4562;
+inline constexpr UINT IDC_DECISION_ITEM_REFERENCE = 4069;
 // "HTML Keyword Associations": the keywords of a custom HTML report with their values.
 inline constexpr UINT IDD_MP_HTML_ASSOC_LIST = 529;
-inline constexpr UINT IDC_HTML_ASSOC_LIST = 5227;
-inline constexpr UINT IDC_HTML_ASSOC_LIST_ADD = 5228;
-inline constexpr UINT IDC_HTML_ASSOC_LIST_EDIT = 5229;
-inline constexpr UINT IDC_HTML_ASSOC_LIST_REMOVE = 5230;
+inline constexpr UINT IDC_HTML_ASSOC_LIST = 4587;
+inline constexpr UINT IDC_HTML_ASSOC_LIST_ADD = 4069;
+inline constexpr UINT IDC_HTML_ASSOC_LIST_EDIT = 4087;
+inline constexpr UINT IDC_HTML_ASSOC_LIST_REMOVE = 4085;
 // "HTML Association Item": one keyword and its value, each typed or a reference.
 inline constexpr UINT IDD_MP_HTML_ASSOC_ITEM = 528;
-inline constexpr UINT IDC_HTML_ASSOC_SYMBOL = 5240;
-inline constexpr UINT IDC_HTML_ASSOC_SYMBOL_REFERENCE = 5241;
-inline constexpr UINT IDC_HTML_ASSOC_VALUE = 5242;
-inline constexpr UINT IDC_HTML_ASSOC_VALUE_REFERENCE = 5243;
+inline constexpr UINT IDC_HTML_ASSOC_SYMBOL = 5200;
+inline constexpr UINT IDC_HTML_ASSOC_SYMBOL_REFERENCE = 4070;
+inline constexpr UINT IDC_HTML_ASSOC_VALUE = 5273;
+inline constexpr UINT IDC_HTML_ASSOC_VALUE_REFERENCE = 4069;
 // "MP Watcher": the record of the steps a plan runs.
 inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
 inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;

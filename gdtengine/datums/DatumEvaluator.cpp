@@ -4,6 +4,7 @@
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/Feature.h"
+#include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/model/SupportInterfaces.h"
 #include "gdtengine/tolerances/WithDatums.h"
@@ -32,24 +33,38 @@ constexpr double SmallestShiftRadius = 1e-6;
 constexpr int MaximumMaterial = 1;
 constexpr int LeastMaterial = 2;
 
-// The kind of a datum feature by the first datum interface it answers, and whether its nominal or
-// actual definition is usable; 0 and false for a feature that answers none.
-std::pair<int, bool> ReadKind(IGDTObject& datum, bool actual)
+// Calls `visit` with the kind of each datum interface the feature answers, in the order plane,
+// line, point, pattern, other, and whether its nominal or actual definition is usable; only the
+// first when `firstOnly`. False when the feature answers none.
+template <class Visit> bool ForEachDatumKind(IGDTObject& datum, bool actual, bool firstOnly, Visit visit)
 {
-    CPlane plane;
-    CLine line;
-    CPoint point;
+    bool answered = false;
+    const auto offer = [&](int kind, auto usable) {
+        if (answered && firstOnly)
+            return;
+        answered = true;
+        visit(kind, usable());
+    };
     if (Answer<ISupportDatumPlane>(&datum, GDTIds::DatumPlane))
-        return {PlaneDatum, ReadPlane(&datum, actual, plane) == Read::Usable};
+        offer(PlaneDatum, [&] {
+            CPlane plane;
+            return ReadPlane(&datum, actual, plane) == Read::Usable;
+        });
     if (Answer<ISupportDatumLine>(&datum, GDTIds::DatumLine))
-        return {AxisDatum, ReadLine(&datum, actual, line) == Read::Usable};
+        offer(AxisDatum, [&] {
+            CLine line;
+            return ReadLine(&datum, actual, line) == Read::Usable;
+        });
     if (Answer<ISupportDatumPoint>(&datum, GDTIds::DatumPoint))
-        return {PointDatum, ReadPoint(&datum, actual, point) == Read::Usable};
+        offer(PointDatum, [&] {
+            CPoint point;
+            return ReadPoint(&datum, actual, point) == Read::Usable;
+        });
     if (auto* pattern = DatumPatternOf(&datum))
-        return {PatternDatum, actual ? pattern->IsActualValid() : pattern->IsNominalValid()};
+        offer(PatternDatum, [&] { return actual ? pattern->IsActualValid() : pattern->IsNominalValid(); });
     if (Answer<CGDTSupports>(&datum, GDTIds::DatumOther))
-        return {OtherDatum, true};
-    return {NoDatum, false};
+        offer(OtherDatum, [] { return true; });
+    return answered;
 }
 
 // Calls `visit` with the level, feature and condition of every label the tolerance names at
@@ -249,19 +264,21 @@ bool CDatumEvaluator::ValidateKinds(bool actual)
         for (IGDTObject* datum : {Datum(0), Datum(1), Datum(2)})
             if (IGDTFeature* feature = datum ? AsFeature(datum) : nullptr; feature && !feature->IsSolved())
                 feature->Solve();
-    // The nominal check stops at the first failing datum; the actual one reports every datum not
+    // The nominal check tests the first datum interface a feature answers and stops at the first
+    // failing datum; the actual one tests every interface it answers and reports every datum not
     // evaluated.
     bool valid = true;
     for (int level = 0; level < 3 && (valid || actual); ++level) {
         IGDTObject* datum = Datum(level);
         if (!datum)
             continue;
-        const auto [kind, usable] = ReadKind(*datum, actual);
-        m_kinds[level] = kind;
-        if (kind == NoDatum && !actual)
+        const bool answered = ForEachDatumKind(*datum, actual, !actual, [&](int kind, bool usable) {
+            m_kinds[level] = kind;
+            if (!usable)
+                valid = Refuse(actual ? DatumNotEvaluated : InvalidNominalDatum, *datum);
+        });
+        if (!answered && !actual)
             return Refuse(InvalidDatumType, *datum);
-        if (!usable)
-            valid = Refuse(actual ? DatumNotEvaluated : InvalidNominalDatum, *datum);
     }
     if (!valid)
         return false;
@@ -276,7 +293,7 @@ bool CDatumEvaluator::ValidateKinds(bool actual)
     return true;
 }
 
-void CDatumEvaluator::ResetDatumShift(bool primary, bool secondary, bool tertiary)
+void CDatumEvaluator::SetOrientationOnlyDatums(bool primary, bool secondary, bool tertiary)
 {
     bool flags[6];
     ClassifyDatumCombination(primary ? m_kinds[0] : NoDatum, secondary ? m_kinds[1] : NoDatum,
@@ -302,16 +319,24 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
 {
     for (CDatumShiftEntries& entries : m_shift)
         entries.Clear();
-    const bool flaggedBefore = tolerance.GetDatumShiftFlag();
-    bool entered = true;
-    if (!m_override)
-        ForEachModifiedDatum(tolerance, [&](int level, IGDTObject* feature, int condition) {
-            entered = AddDatumShiftEntry(tolerance, level, feature, condition) && entered;
-        });
-    for (int level = 0; level < 3; ++level)
-        if (m_shift[level].Count() >= 1)
-            ReleaseShiftedFreedoms(level);
-    if (!flaggedBefore && tolerance.GetDatumShiftFlag()) {
+    tolerance.SetDatumShiftFlag(false);
+    if (!m_override) {
+        const std::vector<IGDTDatum*> labels[3] = {tolerance.GetPrimaryDatums(), tolerance.GetSecondaryDatums(),
+                                                   tolerance.GetTertiaryDatums()};
+        const std::vector<int> modifiers[3] = {tolerance.GetPrimaryModifiers(), tolerance.GetSecondaryModifiers(),
+                                               tolerance.GetTertiaryModifiers()};
+        for (int level = 0; level < 3; ++level)
+            for (size_t i = 0; i < labels[level].size() && i < modifiers[level].size(); ++i) {
+                const int condition = modifiers[level][i];
+                if (labels[level][i]->IsExcluded() || (condition != MaximumMaterial && condition != LeastMaterial))
+                    continue;
+                if (!CollectDatumShift(tolerance, level, condition, labels[level][i]->GetFeature()))
+                    return false;
+                if (m_shift[level].Count() >= 1)
+                    ReleaseShiftedFreedoms(level);
+            }
+    }
+    if (tolerance.GetDatumShiftFlag()) {
         // A datum feature outside its material boundary: no shift at all.
         for (CDatumShiftEntries& entries : m_shift)
             entries.Clear();
@@ -321,20 +346,41 @@ bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
     }
     if (m_override)
         m_free.fill(false);
-    bool custom, free[6];
+    bool custom = false, free[6];
     tolerance.GetDegreesOfFreedom(&custom, &free[0], &free[1], &free[2], &free[3], &free[4], &free[5]);
-    m_limits = tolerance.GetLimitValues();
-    if (custom)
-        for (int j = 0; j < 6; ++j) {
-            m_free[j] = free[j];
-            if (!free[j]) {
-                m_limits[2 * j] = -HugeValue;
-                m_limits[2 * j + 1] = HugeValue;
+    if (!custom)
+        return true;
+    std::copy(free, free + 6, m_free.begin());
+    for (CDatumShiftEntries& entries : m_shift)
+        entries.Clear();
+    const std::array<double, 12> given = tolerance.GetLimitValues();
+    for (int j = 0; j < 6; ++j) {
+        m_limits[2 * j] = free[j] ? given[2 * j] : -HugeValue;
+        m_limits[2 * j + 1] = free[j] ? given[2 * j + 1] : HugeValue;
+    }
+    m_limitsInForce = true;
+    RaiseScalesToDatumPoints(tolerance);
+    return true;
+}
+
+void CDatumEvaluator::RaiseScalesToDatumPoints(IGDTWithDatums& tolerance)
+{
+    std::fill(std::begin(m_rotationScale), std::end(m_rotationScale), 1.0);
+    const CLine axes[3] = {CLine(CPoint(), CVector(1, 0, 0)), CLine(CPoint(), CVector(0, 1, 0)),
+                           CLine(CPoint(), CVector(0, 0, 1))};
+    for (const std::vector<IGDTDatum*>& labels :
+         {tolerance.GetPrimaryDatums(), tolerance.GetSecondaryDatums(), tolerance.GetTertiaryDatums()})
+        for (IGDTDatum* label : labels) {
+            auto* construct = Answer<IGDTConstructPoints>(label->GetFeature(), GDTIds::ConstructPoints);
+            std::vector<CPoint> points;
+            if (!construct || !construct->ConstructPoints(true, points))
+                continue;
+            for (const CPoint& p : points) {
+                const CPoint q = p.InverseTransform(m_frames[1]);
+                for (int k = 0; k < 3; ++k)
+                    m_rotationScale[k] = std::max(m_rotationScale[k], axes[k].DistanceTo(q));
             }
         }
-    m_limitsInForce = true;
-    std::fill(std::begin(m_rotationScale), std::end(m_rotationScale), 1.0);
-    return entered;
 }
 
 void CDatumEvaluator::ReleaseShiftedFreedoms(int level)
@@ -354,39 +400,61 @@ void CDatumEvaluator::ReleaseShiftedFreedoms(int level)
         m_free[Rx] = m_free[Ry] = false;
 }
 
-bool CDatumEvaluator::CheckToleranceDatums(IGDTWithDatums& tolerance)
+bool CDatumEvaluator::CheckDatumModifiers(IGDTWithDatums& tolerance)
 {
     bool sized = true;
-    ForEachModifiedDatum(tolerance, [&](int, IGDTObject* feature, int) {
-        if (sized && !Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures) &&
-            !Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize))
-            sized = Refuse(ModifierOnNonFeatureOfSize, tolerance);
+    ForEachModifiedDatum(tolerance, [&](int, IGDTObject* feature, int condition) {
+        sized = sized && CheckDatumFeatureOfSize(tolerance, feature, condition);
     });
     return sized;
 }
 
-bool CDatumEvaluator::AddDatumShiftEntry(IGDTWithDatums& tolerance, int level, IGDTObject* feature,
-                                         int materialCondition)
+bool CDatumEvaluator::CheckDatumFeatureOfSize(IGDTWithDatums& tolerance, IGDTObject* feature, int materialCondition)
 {
-    if (auto* members = Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures)) {
-        bool entered = true;
-        for (IGDTObject* member : members->GetSubFeatures())
-            entered = AddDatumShiftEntry(tolerance, level, member, materialCondition) && entered;
-        return entered;
-    }
-    const int kind = EntryKind(feature);
-    auto* size = Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize);
-    if (kind == NoDatum || !size)
-        return Refuse(ModifierOnNonFeatureOfSize, tolerance);
-    double allowance = 0.0;
-    if (!size->GetDatumShift(&tolerance, false, materialCondition, &allowance) || allowance <= 0.0)
+    if (!feature)
         return true;
-    CDatumShiftEntries& entries = m_shift[level];
-    entries.radii.push_back(allowance > SmallestShift ? allowance / 2.0 : SmallestShiftRadius);
-    entries.features.push_back(feature);
-    entries.points.emplace_back();
-    AppendDatumFeaturePoints(feature, kind, entries.points.back());
-    return true;
+    if (auto* size = Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize)) {
+        double value = 0.0;
+        return materialCondition == MaximumMaterial ? size->GetMMCSize(value) : size->GetLMCSize(value);
+    }
+    if (feature->GetTypeId() == GDTIds::PatternType) {
+        auto* members = Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures);
+        if (!members)
+            return true;
+        for (IGDTObject* member : members->GetSubFeatures())
+            if (!CheckDatumFeatureOfSize(tolerance, member, materialCondition))
+                return false;
+        return true;
+    }
+    return Refuse(ModifierOnNonFeatureOfSize, tolerance);
+}
+
+bool CDatumEvaluator::CollectDatumShift(IGDTWithDatums& tolerance, int level, int materialCondition,
+                                        IGDTObject* feature)
+{
+    if (!feature)
+        return true;
+    if (auto* size = Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize)) {
+        double allowance = 0.0;
+        if (!size->GetDatumShift(&tolerance, false, materialCondition, &allowance) || allowance <= 0.0)
+            return true;
+        CDatumShiftEntries& entries = m_shift[level];
+        entries.radii.push_back(allowance > SmallestShift ? allowance / 2.0 : SmallestShiftRadius);
+        entries.features.push_back(feature);
+        entries.points.emplace_back();
+        AppendDatumFeaturePoints(feature, EntryKind(feature), entries.points.back());
+        return true;
+    }
+    if (feature->GetTypeId() == GDTIds::PatternType) {
+        auto* members = Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures);
+        if (!members)
+            return true;
+        for (IGDTObject* member : members->GetSubFeatures())
+            if (!CollectDatumShift(tolerance, level, materialCondition, member))
+                return false;
+        return true;
+    }
+    return Refuse(ModifierOnNonFeatureOfSize, tolerance);
 }
 
 void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points)

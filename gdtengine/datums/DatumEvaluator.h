@@ -66,7 +66,7 @@ public:
     virtual bool GetDOFFlags(bool flags[6]) = 0;
     virtual double GetDatumShift(CTransform& candidate) = 0;
     virtual double GetMaxEntryExcess(const CTransform& candidate) = 0;
-    virtual void ResetDatumShift(bool primary, bool secondary, bool tertiary) = 0;
+    virtual void SetOrientationOnlyDatums(bool primary, bool secondary, bool tertiary) = 0;
     virtual bool HasDatumShift() = 0;
     virtual bool CanFitDatumShift() = 0;
     virtual void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
@@ -83,8 +83,9 @@ public:
                                        const CUnitVector& dir2, const CTransform& current, CTransform& result) = 0;
     // Fills the datum-shift entries and parameter limits from the tolerance.
     virtual bool EvaluateTolerance(IGDTWithDatums& tolerance) = 0;
-    // Material-condition modifiers name features of size only.
-    virtual bool CheckToleranceDatums(IGDTWithDatums& tolerance) = 0;
+    // Every datum named at maximum or least material condition is a feature of size that knows
+    // that size (or a pattern of such); error 50 otherwise.
+    virtual bool CheckDatumModifiers(IGDTWithDatums& tolerance) = 0;
 
     // With `override` set, each pass ends with its override frame and leaves nothing free.
     void SetOverrideFrames(bool override, const CTransform& frame0, const CTransform& frame1);
@@ -129,7 +130,7 @@ public:
     bool GetDOFFlags(bool flags[6]) override;
     double GetDatumShift(CTransform& candidate) override;
     double GetMaxEntryExcess(const CTransform& candidate) override;
-    void ResetDatumShift(bool primary, bool secondary, bool tertiary) override;
+    void SetOrientationOnlyDatums(bool primary, bool secondary, bool tertiary) override;
     bool HasDatumShift() override;
     bool CanFitDatumShift() override;
     void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
@@ -140,7 +141,7 @@ public:
     void ComputeShiftTransform(const CPoint& point, const CVector& direction, const CUnitVector& dir1,
                                const CUnitVector& dir2, const CTransform& current, CTransform& result) override;
     bool EvaluateTolerance(IGDTWithDatums& tolerance) override;
-    bool CheckToleranceDatums(IGDTWithDatums& tolerance) override;
+    bool CheckDatumModifiers(IGDTWithDatums& tolerance) override;
 
     // The evaluator owns the pattern standing as that datum and deletes the one held before.
     void SetPrimaryPattern(CGDTPattern* pattern) { AdoptPattern(0, pattern); }
@@ -160,8 +161,13 @@ public:
     bool ValidateActualDatums();
 
     // A datum-shift entry of `level` for a datum feature of size the tolerance names at the
-    // material condition, when it has an allowance; a pattern adds its members one by one.
-    bool AddDatumShiftEntry(IGDTWithDatums& tolerance, int level, IGDTObject* feature, int materialCondition);
+    // material condition, when it has an allowance; a pattern adds its members one by one, up to
+    // the first that fails. Error 50 for any other feature.
+    bool CollectDatumShift(IGDTWithDatums& tolerance, int level, int materialCondition, IGDTObject* feature);
+    bool CheckDatumFeatureOfSize(IGDTWithDatums& tolerance, IGDTObject* feature, int materialCondition);
+    // With custom freedoms: the scale of each axis at least the farthest constructed point of a
+    // datum feature from that axis of the actual frame.
+    void RaiseScalesToDatumPoints(IGDTWithDatums& tolerance);
     // Frees what the datum of `level` constrains beyond the datums above it: it may shift.
     void ReleaseShiftedFreedoms(int level);
     // The reference points of an entry of that kind, in frame-1 coordinates; none when the

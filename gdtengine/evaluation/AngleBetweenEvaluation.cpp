@@ -67,18 +67,18 @@ bool CFittingGDT::ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, dou
     const auto finish = [&](double a) {
         if (complement)
             a = std::numbers::pi / 2.0 - a;
-        if (tolerance->IsSupplement())
+        if (tolerance->GetSupplementFlag())
             a = std::numbers::pi - a;
         return a;
     };
     CUnitVector normal;
-    if (tolerance->GetAngleMode() != 0) {
+    if (tolerance->GetThreeDimensional() != 0) {
         *angle = finish(AngleOfDirections(dirO, dirT));
         normal = dirO.Cross(dirT);
     } else {
         // Projected: both directions taken into the frame and into the plane normal to n; n
         // serves as the angle's plane normal.
-        const CUnitVector n(tolerance->GetMeasuringDirection());
+        const CUnitVector n(tolerance->GetProjectionNormal());
         const auto inPlane = [&n](const CUnitVector& d) { return CUnitVector(n.Cross(d).Cross(n)); };
         const CUnitVector dO = inPlane(CUnitVector(dirO.InverseTransform(frame)));
         const CUnitVector dT = inPlane(CUnitVector(dirT.InverseTransform(frame)));

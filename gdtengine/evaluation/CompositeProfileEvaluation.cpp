@@ -22,8 +22,9 @@ bool CFittingGDT::CompositeSurfaceProfileLowerTier(IGDTCompositeSurfaceProfile* 
                                                    CProfileObjectiveFunction* objective)
 {
     const CTransform upperFit = tolerance->GetBestFitTransform();
-    evaluator->ResetDatumShift(tolerance->LowerTierUsesPrimaryDatum(), tolerance->LowerTierUsesSecondaryDatum(),
-                               tolerance->LowerTierUsesTertiaryDatum());
+    evaluator->SetOrientationOnlyDatums(tolerance->LowerTierUsesPrimaryDatum(),
+                                        tolerance->LowerTierUsesSecondaryDatum(),
+                                        tolerance->LowerTierUsesTertiaryDatum());
     const std::vector<int> sizes = objective->GetGroupSizes();
     const ProfileZones& zones = objective->GetZones();
     const std::size_t count = sizes.empty() ? 0 : std::min<std::size_t>(zones.size(), sizes.front());

@@ -40,7 +40,7 @@ bool CFittingGDT::EvaluateConcentricity(IGDTConcentricity* tolerance, const std:
     bool collected = true;
     for (IGDTFeature* feature : features) {
         ISupportGDTConcentricity* support = ConcentricitySupportOf(feature);
-        collected = support && support->GetEvaluationPoints(tolerance, &evaluator, points, diameters);
+        collected = support && support->GetConcentricityData(tolerance, &evaluator, points, diameters);
         owners.resize(points.size(), feature);
         if (!collected)
             break;
@@ -62,9 +62,9 @@ bool CFittingGDT::EvaluateConcentricity(IGDTConcentricity* tolerance, const std:
     return MinimiseFeatureZones<CConcentricityResult>(objective, *tolerance, evaluator, owners, storeFrames);
 }
 
-bool CFittingGDT::GetSectionCentres(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                    const std::vector<CCompPt>& points, std::vector<CPoint>& centres, double value,
-                                    std::vector<double>& values)
+bool CFittingGDT::ComputeSectionCentres(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                        const std::vector<CCompPt>& points, std::vector<CPoint>& centres, double value,
+                                        std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;

@@ -173,8 +173,9 @@ public:
     // The centres of the comparison points' cross-sections across the datum axis (the tolerance's
     // section width apart), each with the zone diameter `value`; a section of fewer than three
     // points or without a circle sets the tolerance's too-few-points flag and makes the answer false.
-    bool GetSectionCentres(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, const std::vector<CCompPt>& points,
-                           std::vector<CPoint>& centres, double value, std::vector<double>& values);
+    bool ComputeSectionCentres(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                               const std::vector<CCompPt>& points, std::vector<CPoint>& centres, double value,
+                               std::vector<double>& values);
     // Symmetry of the features' points about their nominals along the zone direction, each list
     // in its own zone.
     bool EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features);

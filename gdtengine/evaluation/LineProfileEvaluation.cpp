@@ -92,8 +92,8 @@ bool CFittingGDT::CompositeLineProfileLowerTier(IGDTCompositeLineProfile* tolera
                                                 CProfileObjectiveFunction* objective)
 {
     const CTransform upperFit = tolerance->GetBestFitTransform();
-    evaluator->ResetDatumShift(tolerance->GetLowerOption1(), tolerance->GetLowerOption2(),
-                               tolerance->GetLowerOption3());
+    evaluator->SetOrientationOnlyDatums(tolerance->GetLowerOption1(), tolerance->GetLowerOption2(),
+                                        tolerance->GetLowerOption3());
     const double upper = tolerance->GetLowerZoneUpperBound(), lower = upper - tolerance->GetLowerTolerance();
     for (const auto& zone : objective->GetZones()) {
         zone->MoveIntoFrame(upperFit);

@@ -66,8 +66,9 @@ bool CFittingGDT::EvaluatePositionTiers(IGDTPosition* tolerance, IGDTCompositePo
 bool CFittingGDT::CompositePositionLowerTier(IGDTCompositePosition* tolerance, CDatumEvaluator* evaluator,
                                              CPositionObjectiveFunction* objective)
 {
-    evaluator->ResetDatumShift(tolerance->LowerTierUsesPrimaryDatum(), tolerance->LowerTierUsesSecondaryDatum(),
-                               tolerance->LowerTierUsesTertiaryDatum());
+    evaluator->SetOrientationOnlyDatums(tolerance->LowerTierUsesPrimaryDatum(),
+                                        tolerance->LowerTierUsesSecondaryDatum(),
+                                        tolerance->LowerTierUsesTertiaryDatum());
     objective->ApplyTransform(tolerance->GetBestFitTransform());
     // Each feature keeps its bonus when both tiers share the material condition.
     std::vector<double> sizes = objective->GetTolerances();

@@ -68,13 +68,12 @@ bool CCircleConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     }
     if (CFittingGDT().EvaluateConcentricity(tolerance, {&m_owner}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 
-bool CCircleConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                      std::vector<CPoint>& points, std::vector<double>& values)
+bool CCircleConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                       std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;
@@ -86,7 +85,7 @@ bool CCircleConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* toleran
         value = tolerance->GetMaxTolerance();
     const std::vector<CCompPt> comparison = m_owner.GetComparisonPoints();
     if (!comparison.empty())
-        return CFittingGDT().GetSectionCentres(tolerance, evaluator, comparison, points, value, values);
+        return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, value, values);
     CPoint first, second;
     if (m_owner.GetDatumAxisExtent(first, second)) {
         const CTransform frame1 = evaluator->GetFrame1();

@@ -13,7 +13,7 @@ namespace
 constexpr int RunoutNotCoaxial = 137;
 
 // Solves the circle when needed, then runs the body on its comparison points; error 4 without
-// any. A failure leaves status 3 unless the tolerance was left not evaluated.
+// any. A failure leaves status 3.
 template <class Tolerance, class Body> bool EvaluateCircleRunout(CGDTCircle& circle, Tolerance* tolerance, Body body)
 {
     if (!tolerance)
@@ -28,8 +28,7 @@ template <class Tolerance, class Body> bool EvaluateCircleRunout(CGDTCircle& cir
     CFittingGDT fitting;
     if (body(fitting, tolerance, std::vector<IGDTFeature*>{&circle}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 } // namespace

@@ -64,8 +64,7 @@ bool CCircleSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     }
     if (CFittingGDT().EvaluateSymmetry(tolerance, {&m_owner}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

@@ -55,9 +55,7 @@ bool CCircleCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateCompositePosition(tolerance))
         return true;
-    // A tolerance the datums could not frame stays not evaluated.
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 
@@ -92,9 +90,7 @@ bool CCylinderCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateCompositePosition(tolerance))
         return true;
-    // A tolerance the datums could not frame stays not evaluated.
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

@@ -90,10 +90,10 @@ template <class Owner> bool CCorTolSupport<Owner>::Check(IGDTAnnotation* annotat
 
 template <class Owner> bool CCorTolSupport<Owner>::Evaluate(IGDTAnnotation* annotation)
 {
+    Owner& feature = this->m_owner;
     IGDTCorTol* tolerance = AsCorTol(annotation);
     if (!tolerance)
-        return false;
-    Owner& feature = this->m_owner;
+        return Refuse(ErrorCodes::FeatureNotEvaluated, feature);
     CPoint location;
     if (!ActualLocation(feature, location))
         feature.Solve();

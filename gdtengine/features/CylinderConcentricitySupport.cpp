@@ -94,8 +94,8 @@ bool CCylinderConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     return evaluated;
 }
 
-bool CCylinderConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                        std::vector<CPoint>& points, std::vector<double>& values)
+bool CCylinderConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                         std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;
@@ -110,7 +110,8 @@ bool CCylinderConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* toler
         return false;
     const std::vector<CCompPt> comparison = m_owner.GetComparisonPoints();
     if (!comparison.empty())
-        return CFittingGDT().GetSectionCentres(tolerance, evaluator, comparison, points, value + bonus, values) && ok;
+        return CFittingGDT().ComputeSectionCentres(tolerance, evaluator, comparison, points, value + bonus, values) &&
+               ok;
     CPoint first, second;
     if (m_owner.GetDatumAxisExtent(first, second)) {
         const CTransform frame1 = evaluator->GetFrame1();

@@ -64,9 +64,7 @@ bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluatePosition(tolerance))
         return true;
-    // A tolerance the datums could not frame stays not evaluated.
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

@@ -18,17 +18,19 @@ inline void RecordDepth(IGDTDepth& tolerance, double depth, double lower, double
     tolerance.SetResults({CDepthResult(tolerance.GetFeature(), depth, LimitExcess(depth, lower, upper))});
 }
 
-// The actual depth of a solved owner (`ComputeDepth(1, depth)`); error 10 while unsolved, no status
-// when the limits or the depth cannot be had.
+// The actual depth of a solved owner (`ComputeDepth(1, depth)`). The limits are read first, so
+// their own error comes before error 10 of an unsolved owner; no status when the limits or the
+// depth cannot be had.
 template <class Owner> bool EvaluateSolvedDepth(Owner& owner, IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
     if (!tolerance)
         return false;
+    double lower = 0.0, upper = 0.0, depth = 0.0;
+    const bool haveLimits = tolerance->ComputeLimits(&lower, &upper);
     if (!owner.IsSolved())
         return Refuse(ErrorCodes::FeatureNotEvaluated, owner);
-    double lower = 0.0, upper = 0.0, depth = 0.0;
-    if (!tolerance->ComputeLimits(&lower, &upper) || !owner.ComputeDepth(1, depth))
+    if (!haveLimits || !owner.ComputeDepth(1, depth))
         return false;
     RecordDepth(*tolerance, depth, lower, upper);
     return true;

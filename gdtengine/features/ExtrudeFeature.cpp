@@ -80,8 +80,7 @@ IGDTExtrude::~IGDTExtrude()
 
 CGDTExtrude::~CGDTExtrude()
 {
-    for (IGDTFeature* component : m_components)
-        component->RemoveLink(this);
+    SetSubFeatures({});
 }
 
 void IGDTExtrude::Forget(IGDTObject* dying)
@@ -98,6 +97,9 @@ bool CGDTExtrude::QueryInterface(int id, void** out)
     case GDTIds::Feature:
     case GDTIds::ExtrudeType:
         *out = static_cast<IGDTObject*>(this);
+        return true;
+    case GDTIds::SubFeatures:
+        *out = static_cast<IGDTSubFeatures*>(this);
         return true;
     case GDTIds::SupportFor(GDTIds::PositionType):
         *out = m_position.AsAnswer();
@@ -125,23 +127,16 @@ bool CGDTExtrude::QueryInterface(int id, void** out)
     }
 }
 
-void CGDTExtrude::AddComponent(IGDTFeature* feature)
-{
-    if (!feature || std::find(m_components.begin(), m_components.end(), feature) != m_components.end())
-        return;
-    m_components.push_back(feature);
-    feature->AddLink(this);
-}
-
 void CGDTExtrude::ReleaseObject(IGDTObject* dying)
 {
     Forget(dying);
-    std::erase(m_components, dying);
+    RemoveSubFeature(dying);
 }
 
 void CGDTExtrude::CollectReferences(std::vector<IGDTObject*>& out)
 {
-    out.insert(out.end(), m_components.begin(), m_components.end());
+    const std::vector<IGDTObject*> members = GetSubFeatures();
+    out.insert(out.end(), members.begin(), members.end());
     for (IGDTFeature* feature : {GetEndFeature(), GetReferenceFeature(), GetSecondFeature(), GetThirdFeature()})
         if (feature)
             out.push_back(feature);
@@ -150,10 +145,7 @@ void CGDTExtrude::CollectReferences(std::vector<IGDTObject*>& out)
 bool CGDTExtrude::Solve()
 {
     GetErrorList()->clear();
-    bool solved = true;
-    for (IGDTFeature* component : m_components)
-        if (!component->IsSolved() && !component->Solve())
-            solved = false;
+    const bool solved = SolveUnsolvedMembers(GetSubFeatures());
     SetSolved(solved);
     return solved;
 }
@@ -292,7 +284,7 @@ bool CExtrudePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumE
     if (!tolerance)
         return false;
     bool answer = false;
-    for (IGDTFeature* component : m_owner.GetComponents()) {
+    for (IGDTObject* component : m_owner.GetSubFeatures()) {
         if (IGDTObject* plane = Answer<IGDTObject>(component, GDTIds::SimplePlane)) {
             if (ISupportGDTPosition* position = PositionSupportOf(plane))
                 answer = position->GetPlanarZoneData(tolerance, evaluator, direction, features, points, directions,
@@ -306,7 +298,7 @@ bool CExtrudePositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumE
                 continue;
             for (const auto& zone : zones) {
                 const CCompPt c = zone->GetCompPt();
-                features.push_back(component);
+                features.push_back(AsFeature(component));
                 points.push_back(c.GetPoint2());
                 directions.push_back(CVector(c.GetNormal2()));
                 for (std::vector<CPoint>* actual : {&pointsA, &pointsB, &pointsC, &pointsD})
@@ -325,11 +317,11 @@ bool CExtrudeProfileSupport<ToleranceType, Interface>::GetZoneCount(IGDTProfile*
     if (!extrude.IsSolved() || !tolerance)
         return false;
     count = 0;
-    const std::vector<IGDTFeature*> components = extrude.GetComponents();
+    const std::vector<IGDTObject*> components = extrude.GetSubFeatures();
     if (components.empty())
         return false;
     bool answer = true;
-    for (IGDTFeature* component : components) {
+    for (IGDTObject* component : components) {
         if (!answer)
             break;
         if (IProfileZoneSource* source = ExtrudeZoneSource(component)) {
@@ -348,11 +340,11 @@ bool CExtrudeProfileSupport<ToleranceType, Interface>::CreateZones(IGDTProfile* 
     CGDTExtrude& extrude = this->m_owner;
     if (!extrude.IsSolved() || !tolerance || !evaluator)
         return false;
-    const std::vector<IGDTFeature*> components = extrude.GetComponents();
+    const std::vector<IGDTObject*> components = extrude.GetSubFeatures();
     if (components.empty())
         return false;
     bool answer = true;
-    for (IGDTFeature* component : components) {
+    for (IGDTObject* component : components) {
         if (!answer)
             break;
         if (IProfileZoneSource* source = ExtrudeZoneSource(component)) {
@@ -371,10 +363,11 @@ template class CExtrudeProfileSupport<GDTIds::LineProfileType, ISupportGDTLinePr
 bool CExtrudeDepthSupport::Check(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTDepth>(annotation, GDTIds::DepthType);
+    double lower = 0.0, upper = 0.0;
+    const bool limits = tolerance && tolerance->ComputeLimits(&lower, &upper);
     if (!m_owner.GetEndFeature() || !m_owner.GetReferenceFeature())
         return Refuse(ErrorCodes::NoNominalDefinition, m_owner);
-    double lower = 0.0, upper = 0.0;
-    return tolerance && tolerance->ComputeLimits(&lower, &upper);
+    return limits;
 }
 
 bool CExtrudeDepthSupport::Evaluate(IGDTAnnotation* annotation)

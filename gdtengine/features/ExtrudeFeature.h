@@ -125,14 +125,14 @@ public:
     bool Evaluate(IGDTAnnotation* tolerance) override;
 };
 
-// Answers 0, 600 and 1058 with itself and the supports of its position, profile and depth
-// tolerances.
-class CGDTExtrude : public IGDTExtrude
+// Answers 0, 600 and 1058 with itself, 4 with its member list and the supports of its position,
+// profile and depth tolerances.
+class CGDTExtrude : public IGDTExtrude, public IGDTSubFeatures
 {
 public:
     CGDTExtrude() = default;
     // A copy answers with supports of its own and, like the linked features, takes over no
-    // components.
+    // members.
     CGDTExtrude(const CGDTExtrude& other) : IGDTExtrude(other) {}
     CGDTExtrude& operator=(const CGDTExtrude&) = delete;
     ~CGDTExtrude() override;
@@ -141,14 +141,10 @@ public:
     int GetTypeId() override { return GDTIds::ExtrudeType; }
     void Reset() override { SetSolved(false); }
     void ReleaseObject(IGDTObject* dying) override;
-    // The components, then the end, reference, second and third features, each when set.
+    // The members, then the end, reference, second and third features, each when set.
     void CollectReferences(std::vector<IGDTObject*>& out) override;
-    // Solves every component not solved yet; solved when all of them are.
+    // Solves every member not solved yet; solved when all of them are.
     bool Solve() override;
-
-    // Appends a component (none twice); its destruction drops it.
-    void AddComponent(IGDTFeature* feature);
-    std::vector<IGDTFeature*> GetComponents() const { return m_components; }
 
     // |n . (R - E)| from the end feature's point E to the reference feature's point R, n the
     // reference's (else the end's) plane normal; errors 106 and 10.
@@ -156,7 +152,6 @@ public:
     bool GetDepth(int kind, double& depth) override { return ComputeDepth(kind, depth); }
 
 private:
-    std::vector<IGDTFeature*> m_components;
     CExtrudePositionSupport m_position{*this};
     CExtrudeSupport<GDTIds::CompositePositionType> m_compositePosition{*this};
     CExtrudeProfileSupport<GDTIds::SurfaceProfileType, ISupportGDTSurfaceProfile> m_surfaceProfile{*this};

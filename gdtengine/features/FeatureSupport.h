@@ -27,6 +27,14 @@ protected:
     Owner& m_owner;
 };
 
+// After a failed evaluation body: error status 3, except where the body found no datum frame and
+// left the tolerance not evaluated (status 0, with error 148 saying why).
+inline void MarkFailedEvaluation(IGDTAnnotation& tolerance)
+{
+    if (tolerance.GetStatus() != 0)
+        tolerance.SetStatus(3);
+}
+
 // The tolerance a support is handed, as its kind's interface; null for another kind.
 template <class Kind> Kind* ToleranceOfKind(IGDTAnnotation* tolerance, int typeId)
 {

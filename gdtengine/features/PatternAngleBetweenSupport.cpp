@@ -122,7 +122,7 @@ bool CPatternNeighbourAngleSupport::Evaluate(IGDTAnnotation* annotation)
         const double excess = std::fabs((lower + upper) / 2.0 - actualAngle) - (upper - lower) / 2.0;
         records.emplace_back(AsFeature(second), nominalAngle, actualAngle, excess);
     }
-    CombineWorstExcess(*tolerance, records, [](const CAngleBetweenResult& record) { return record.GetValue(); });
+    CombineWorstExcess(*tolerance, records, [](const CAngleBetweenResult& record) { return record.GetActual(); });
     return true;
 }
 } // namespace GDTAnalysis

@@ -20,17 +20,6 @@ namespace
 {
 constexpr double MemberExcessAllowance = 1e-12;
 
-// The value a member's record reports.
-template <class Record> double RecordValue(const Record& record)
-{
-    return record.GetValue();
-}
-
-double RecordValue(const CCorTolResult& record)
-{
-    return record.GetActual();
-}
-
 // The kind's invalid-feature code unless the support names another.
 template <class Concrete, int MemberError> constexpr int MemberErrorOf()
 {
@@ -95,7 +84,7 @@ bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError
     if constexpr (Rule == MemberRule::LargestValue)
         CombineLargestValue(*tolerance, collected);
     else
-        CombineWorstExcess(*tolerance, collected, [](const Record& record) { return RecordValue(record); });
+        CombineWorstExcess(*tolerance, collected, [](const Record& record) { return MeasuredValueOf(record); });
     return true;
 }
 

@@ -162,10 +162,7 @@ void CGDTPattern::CollectReferences(std::vector<IGDTObject*>& out)
 bool CGDTPattern::Solve()
 {
     GetErrorList()->clear();
-    bool ok = true;
-    for (IGDTObject* member : GetSubFeatures())
-        if (IGDTFeature* feature = AsFeature(member); feature && !feature->IsSolved() && !feature->Solve())
-            ok = false;
+    const bool ok = SolveUnsolvedMembers(GetSubFeatures());
     SetSolved(ok);
     return ok;
 }

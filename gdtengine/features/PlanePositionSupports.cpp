@@ -52,9 +52,7 @@ template <class Body> bool EvaluateFacePosition(CGDTPlane& face, IGDTPosition* t
     }
     if (body(tolerance))
         return true;
-    // A tolerance the datums could not frame stays not evaluated.
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

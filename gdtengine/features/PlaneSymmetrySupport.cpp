@@ -90,8 +90,7 @@ bool CPlaneSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateSymmetry(tolerance, {&m_owner}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

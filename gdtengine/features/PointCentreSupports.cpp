@@ -46,7 +46,7 @@ bool PrepareConditions(IGDTWithDatums& tolerance, int condition, int skip, int t
     return prepared;
 }
 
-// With comparison points the body runs on the point alone; status 3 on failure.
+// With comparison points the body runs on the point alone; a failure leaves status 3.
 template <class Tolerance, class Body> bool EvaluateOnPoint(CGDTPoint& point, Tolerance* tolerance, Body body)
 {
     if (!tolerance)
@@ -59,7 +59,7 @@ template <class Tolerance, class Body> bool EvaluateOnPoint(CGDTPoint& point, To
     CFittingGDT fitting;
     if (body(fitting, std::vector<IGDTFeature*>{&point}))
         return true;
-    tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 } // namespace
@@ -99,8 +99,8 @@ bool CPointConcentricitySupport::Evaluate(IGDTAnnotation* annotation)
     });
 }
 
-bool CPointConcentricitySupport::GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
-                                                     std::vector<CPoint>& points, std::vector<double>& values)
+bool CPointConcentricitySupport::GetConcentricityData(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,
+                                                      std::vector<CPoint>& points, std::vector<double>& values)
 {
     if (!tolerance || !evaluator)
         return false;

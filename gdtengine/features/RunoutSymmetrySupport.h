@@ -39,8 +39,7 @@ inline bool HasDatumMaterialModifier(IGDTWithDatums& tolerance)
     return false;
 }
 
-// Solves the feature when it is not complete, then runs the body on it; a failure leaves status 3
-// unless the tolerance was left not evaluated.
+// Solves the feature when it is not complete, then runs the body on it; a failure leaves status 3.
 template <class Feature, class Tolerance, class Body>
 bool EvaluateRunoutOn(Feature& feature, Tolerance* tolerance, Body body)
 {
@@ -55,8 +54,7 @@ bool EvaluateRunoutOn(Feature& feature, Tolerance* tolerance, Body body)
     CFittingGDT fitting;
     if (body(fitting, tolerance, std::vector<IGDTFeature*>{&feature}))
         return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
+    MarkFailedEvaluation(*tolerance);
     return false;
 }
 

@@ -89,7 +89,7 @@ double IGDTDimensionTolerance::GeneralTolerance(double value)
         (type == GDTIds::ChamferDimensionType && IsDimensionedAsAngle()))
     {
         double length = 0.0;
-        ComputeGeneralToleranceLength(&length);
+        ComputeReferenceLength(&length);
         return m_block ? m_block->LookUpAngularTolerance(m_precision, length) : 0.0;
     }
     const bool edge = type == GDTIds::ChamferDimensionType || type == GDTIds::RadiusType;

@@ -61,7 +61,11 @@ protected:
     double GeneralTolerance(double value);
     // Angular kinds: the length along which their general tolerance is looked up
     // (the angle between's, cone angle's and countersink angle's reference length).
-    virtual bool ComputeGeneralToleranceLength(double* length) { (void)length; return false; }
+    virtual bool ComputeReferenceLength(double* length)
+    {
+        (void)length;
+        return false;
+    }
     // A chamfer dimensioned as an angle takes the angular general tolerance.
     virtual bool IsDimensionedAsAngle() { return false; }
 

@@ -1,5 +1,6 @@
 #include "gdtengine/model/FeatureAspects.h"
 
+#include "gdtengine/model/Feature.h"
 #include "gdtengine/model/InterfaceIds.h"
 
 namespace GDTAnalysis
@@ -98,6 +99,15 @@ bool IGDTSubFeatures::ContainsFeature(IGDTObject* feature, const std::vector<IGD
             return true;
     }
     return false;
+}
+
+bool SolveUnsolvedMembers(const std::vector<IGDTObject*>& members)
+{
+    bool solved = true;
+    for (IGDTObject* member : members)
+        if (IGDTFeature* feature = AsFeature(member); feature && !feature->IsSolved() && !feature->Solve())
+            solved = false;
+    return solved;
 }
 
 void IMeasurePoints::SetProbePoints(const std::vector<CProbePoint>& points)

@@ -31,6 +31,9 @@ private:
     std::vector<int> m_memberValues;
 };
 
+// Solves every member feature not solved yet, going on after a failure; false when any failed.
+bool SolveUnsolvedMembers(const std::vector<IGDTObject*>& members);
+
 // The measured probe points of a feature and the comparison points built from them.
 class IMeasurePoints : public CGDTSupports
 {

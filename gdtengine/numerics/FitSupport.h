@@ -56,29 +56,29 @@ inline std::vector<double> CircleResiduals(const Points& points, const CCircle& 
     return residuals;
 }
 
-// Of the trials that succeeded, the first whose residuals spread least about their mean.
+// Of the trials that succeeded, the first of the smallest standard deviation.
 template <typename Trial>
 int BestTrial(const std::vector<Trial>& trials)
 {
     int best = -1;
-    double spread = HugeValue;
+    double smallest = HugeValue;
     for (size_t i = 0; i < trials.size(); ++i)
-        if (trials[i].ok && trials[i].spread < spread) {
-            spread = trials[i].spread;
+        if (trials[i].ok && trials[i].deviation < smallest) {
+            smallest = trials[i].deviation;
             best = static_cast<int>(i);
         }
     return best;
 }
 
 // The fits without a start try the principal directions d, n x d and n of the points (n the plane's
-// normal): the start made from each axis whose trial fit spreads least about its mean is `chosen`.
+// normal): the start made from the axis whose trial fit has the smallest standard deviation is `chosen`.
 template <typename Fitter, typename Start, typename MakeStart, typename FitTrial>
 bool ChooseTrialStart(const CPlane& plane, const CVector& d, MakeStart makeStart, FitTrial fitTrial, Start& chosen)
 {
     struct Trial {
         Start start;
         bool ok;
-        double spread;
+        double deviation;
     };
     std::vector<Trial> trials;
     CVector n = plane.GetNormal();
@@ -86,7 +86,7 @@ bool ChooseTrialStart(const CPlane& plane, const CVector& d, MakeStart makeStart
         Start start = makeStart(axis);
         Fitter trialFit;
         bool ok = fitTrial(trialFit, start);
-        trials.push_back({start, ok, trialFit.GetDeviationAboutMean()});
+        trials.push_back({start, ok, trialFit.GetStandardDeviation()});
     }
     int best = BestTrial(trials);
     if (best < 0)

@@ -3,13 +3,13 @@
 #include "gdtengine/numerics/Statistics.h"
 
 #include <cmath>
+#include <vector>
 
 namespace GDTAnalysis
 {
 
 namespace
 {
-// The SVD of the points about `centre`, as rows of an n-by-3 array; the array then holds U.
 // The points less their centre, as rows of an n by 3 matrix.
 std::vector<double> CentredRows(const Points& points, const CPoint& centre)
 {
@@ -23,6 +23,7 @@ std::vector<double> CentredRows(const Points& points, const CPoint& centre)
     return rows;
 }
 
+// The SVD of the points about `centre`, as rows of an n-by-3 array; the array then holds U.
 struct CentredSvd
 {
     CentredSvd(const Points& points, const CPoint& centre)
@@ -149,36 +150,35 @@ bool CStatistics::FitCircle(const Points& points, CCircle& circle, bool keepRadi
     double radius = keepRadius ? circle.GetRadius() : localCentre.DistanceTo(local[0]);
     CCircle current(localCentre, localNormal, radius);
 
-    // Each Gauss-Newton step solves its normal equations, summed in one pass over the points.
+    // Gauss-Newton steps on the distances in space, each solved through the QR decomposition.
+    const int rows = static_cast<int>(local.size());
+    std::vector<double> jacobian(local.size() * 3), f(local.size());
     bool success = false;
     for (int k = 0;; ++k) {
-        double normal[9] = {}, f[3] = {};
-        for (const CPoint& q : local) {
-            CVector v(q, localCentre);
-            double length = v.Length();
-            const double row[3] = {v.GetX() / length, v.GetY() / length, -1.0}, residual = length - radius;
-            for (int r = 0; r < 3; ++r) {
-                f[r] += row[r] * residual;
-                for (int c = 0; c < 3; ++c)
-                    normal[3 * r + c] += row[r] * row[c];
-            }
+        for (size_t i = 0; i < local.size(); ++i) {
+            const CVector v(local[i], localCentre);
+            const double length = v.Length();
+            jacobian[3 * i] = v.GetX() / length;
+            jacobian[3 * i + 1] = v.GetY() / length;
+            jacobian[3 * i + 2] = -1.0;
+            f[i] = length - radius;
         }
-        CQRDecomposition qr(normal, 3, 3);
-        if (!qr.Solve(f, 3, 1))
+        CQRDecomposition qr(jacobian.data(), rows, 3);
+        if (!qr.Solve(f.data(), rows, 1))
             break;
         localCentre = keepCentre ? keptCentre : localCentre + CVector(-f[0], -f[1], 0.0);
         if (!keepRadius)
             radius -= f[2];
         current = CCircle(localCentre, localNormal, radius);
-        bool converged = (keepCentre || (std::fabs(f[0]) < 1e-6 && std::fabs(f[1]) < 1e-6)) &&
-                         (keepRadius || std::fabs(f[2]) < 1e-6);
-        // A converged step is a success whatever its number.
+        const bool converged = (keepCentre || (std::fabs(f[0]) < 1e-6 && std::fabs(f[1]) < 1e-6)) &&
+                               (keepRadius || std::fabs(f[2]) < 1e-6);
+        // Past the last step even a converged one fails.
+        if (k > 200)
+            break;
         if (converged) {
             success = true;
             break;
         }
-        if (k > 200)
-            break;
     }
 
     circle = CCircle(current.GetCenter().Transform(frame), current.GetNormal().Transform(frame), current.GetRadius());

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 namespace GDTAnalysis
@@ -77,12 +76,15 @@ bool CStatistics::FitSphere(const Points& points, CSphere& sphere, bool keepRadi
         if (!keepRadius)
             radius -= f[3];
         sphere = CSphere(centre, radius);
-        if ((keepCentre || AllBelow({f[0], f[1], f[2]}, 1e-6)) && (keepRadius || std::fabs(f[3]) < 1e-6)) {
+        const bool converged =
+            (keepCentre || AllBelow({f[0], f[1], f[2]}, 1e-6)) && (keepRadius || std::fabs(f[3]) < 1e-6);
+        // Past the last step even a converged one fails.
+        if (k > maxSteps)
+            break;
+        if (converged) {
             success = true;
             break;
         }
-        if (k > maxSteps)
-            break;
     }
     if (!success)
         return false;
@@ -92,141 +94,6 @@ bool CStatistics::FitSphere(const Points& points, CSphere& sphere, bool keepRadi
     ComputeStatistics(residuals, 4);
     return true;
 }
-
-namespace
-{
-// Gauss-Newton on the cylinder's distances from a start near it: two shifts of the axis point,
-// two tilts and the radius, each step from its normal equations summed in one pass over the points.
-bool RefineCylinder(const Points& points, CCylinder& cylinder, bool keepRadius, bool keepAxis)
-{
-    const int columns = keepAxis ? 3 : 5;
-    const auto c = static_cast<size_t>(columns);
-    std::vector<double> normal, f;
-    for (int k = 0; k <= maxSteps + 1; ++k) {
-        const CUnitVector a(cylinder.GetAxis());
-        const CVector x = a.GetPerpendicular(), y = a.Cross(x);
-        const CPoint origin = cylinder.GetAxisPoint();
-        normal.assign(c * c, 0.0);
-        f.assign(c, 0.0);
-        double row[5];
-        for (const CPoint& p : points) {
-            const CVector q(origin, p);
-            const double qx = x.Dot(q), qy = y.Dot(q), qz = a.Dot(q);
-            const double rho = std::sqrt(qx * qx + qy * qy);
-            row[0] = -qx / rho;
-            row[1] = -qy / rho;
-            if (!keepAxis) {
-                row[2] = row[0] * qz;
-                row[3] = row[1] * qz;
-            }
-            row[columns - 1] = -1.0;
-            const double residual = rho - cylinder.GetRadius();
-            for (size_t r = 0; r < c; ++r) {
-                f[r] += row[r] * residual;
-                for (size_t s = 0; s <= r; ++s)
-                    normal[r * c + s] += row[r] * row[s];
-            }
-        }
-        for (size_t r = 0; r < c; ++r)
-            for (size_t s = r + 1; s < c; ++s)
-                normal[r * c + s] = normal[s * c + r];
-        if (!SolveStep(normal, f, columns))
-            return false;
-        const double s0 = f[0], s1 = f[1], t0 = keepAxis ? 0.0 : f[2], t1 = keepAxis ? 0.0 : f[3];
-        const double dr = keepRadius ? 0.0 : f[static_cast<size_t>(columns - 1)];
-        const CPoint point = origin + x * -s0 + y * -s1 + a * (s0 * t0 + s1 * t1);
-        const CVector axis = x * -t0 + y * -t1 + a;
-        cylinder = CCylinder(point, axis, cylinder.GetRadius() - dr);
-        if (AllAbove({s0, s1, t0, t1, dr}, 1e6))
-            return false;
-        if (AllBelow({s0, s1, t0, t1, dr}, 1e-10))
-            return true;
-        if (cylinder.GetRadius() > 1e12)
-            return false;
-    }
-    return false;
-}
-
-// The circle of the points seen along an axis, by the algebraic fit of their moments, as a
-// cylinder; with the RMS of the points' distances from it, which the cylinder's fit from this
-// start can only lower. Nothing when the points seen along the axis lie on a line.
-struct AxisStart {
-    CCylinder cylinder;
-    double rms = HugeValue;
-};
-
-std::optional<AxisStart> CircleAlong(const Points& points, const CVector& along)
-{
-    const CUnitVector a(along);
-    const CVector x = a.GetPerpendicular(), y = a.Cross(x);
-    // Moments about the first point, then about the mean, so that far points keep their precision.
-    const CPoint origin = points[0];
-    double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0, sxr = 0, syr = 0, sr = 0;
-    for (const CPoint& p : points) {
-        const CVector q(origin, p);
-        const double u = x.Dot(q), v = y.Dot(q);
-        sx += u;
-        sy += v;
-    }
-    const double n = static_cast<double>(points.size()), mx = sx / n, my = sy / n;
-    for (const CPoint& p : points) {
-        const CVector q(origin, p);
-        const double u = x.Dot(q) - mx, v = y.Dot(q) - my, r = u * u + v * v;
-        sxx += u * u;
-        sxy += u * v;
-        syy += v * v;
-        sxr += u * r;
-        syr += v * r;
-        sr += r;
-    }
-    // The centre (cu, cv) about the mean solves [sxx sxy; sxy syy] c = [sxr; syr] / 2.
-    const double det = sxx * syy - sxy * sxy;
-    if (!(det > 1e-14 * (sxx + syy) * (sxx + syy)))
-        return std::nullopt;
-    const double cu = (syy * sxr - sxy * syr) / (2.0 * det), cv = (sxx * syr - sxy * sxr) / (2.0 * det);
-    const double radius = std::sqrt(cu * cu + cv * cv + sr / n);
-    const CPoint centre = origin + x * (mx + cu) + y * (my + cv);
-    double sum = 0.0;
-    for (const CPoint& p : points) {
-        const CVector q(centre, p);
-        const double e = std::hypot(x.Dot(q), y.Dot(q)) - radius;
-        sum += e * e;
-    }
-    return AxisStart{CCylinder(centre, a, radius), std::sqrt(sum / n)};
-}
-
-// The points' distances from the cylinder.
-std::vector<double> CylinderResiduals(const Points& points, const CCylinder& cylinder)
-{
-    const CUnitVector a(cylinder.GetAxis());
-    const CPoint origin = cylinder.GetAxisPoint();
-    std::vector<double> residuals;
-    residuals.reserve(points.size());
-    for (const CPoint& p : points) {
-        const CVector q(origin, p);
-        residuals.push_back((q - a * a.Dot(q)).Length() - cylinder.GetRadius());
-    }
-    return residuals;
-}
-
-double RootMeanSquare(const std::vector<double>& residuals)
-{
-    double sum = 0.0;
-    for (double e : residuals)
-        sum += e * e;
-    return std::sqrt(sum / static_cast<double>(residuals.size()));
-}
-
-// The statistics of the fit, and the axis point at the foot of the points' centroid.
-void Conclude(CStatistics& statistics, const Points& points, const std::vector<double>& residuals,
-              CCylinder& cylinder)
-{
-    const CUnitVector a(cylinder.GetAxis());
-    const CPoint origin = cylinder.GetAxisPoint();
-    cylinder = CCylinder(origin + a * a.Dot(CVector(origin, Centroid(points))), a, cylinder.GetRadius());
-    statistics.ComputeStatistics(residuals, 5);
-}
-} // namespace
 
 bool CStatistics::FitCylinder(const Points& points, const CVector& startAxis, CCylinder& cylinder, bool keepRadius,
                               bool keepAxis)
@@ -247,9 +114,52 @@ bool CStatistics::FitCylinder(const Points& points, const CVector& startAxis, CC
     if (!circleFit.FitCircle(projected, circle, keepRadius, false))
         return false;
     cylinder = CCylinder(circle.GetCenter(), axis, circle.GetRadius());
-    if (!RefineCylinder(points, cylinder, keepRadius, keepAxis))
+
+    const int columns = keepAxis ? 3 : 5;
+    std::vector<double> jacobian, f(points.size());
+    bool success = false;
+    for (int k = 0;; ++k) {
+        CVector a = cylinder.GetAxis(), x = a.GetPerpendicular();
+        CTransform frame(cylinder.GetAxisPoint(), x, a.Cross(x));
+        jacobian.assign(points.size() * static_cast<size_t>(columns), 0.0);
+        for (size_t i = 0; i < points.size(); ++i) {
+            CPoint q = points[i].InverseTransform(frame);
+            double rho = std::hypot(q.GetX(), q.GetY());
+            double* row = &jacobian[i * static_cast<size_t>(columns)];
+            row[0] = -q.GetX() / rho;
+            row[1] = -q.GetY() / rho;
+            if (!keepAxis) {
+                row[2] = -q.GetX() * q.GetZ() / rho;
+                row[3] = -q.GetY() * q.GetZ() / rho;
+            }
+            row[columns - 1] = -1.0;
+            f[i] = rho - cylinder.GetRadius();
+        }
+        if (!SolveStep(jacobian, f, columns))
+            break;
+        double s0 = f[0], s1 = f[1], t0 = keepAxis ? 0.0 : f[2], t1 = keepAxis ? 0.0 : f[3];
+        double dr = keepRadius ? 0.0 : f[static_cast<size_t>(columns - 1)];
+        CPoint point = CPoint(-s0, -s1, s0 * t0 + s1 * t1).Transform(frame);
+        CVector newAxis = CVector(-t0, -t1, 1.0).Transform(frame);
+        cylinder = CCylinder(point, newAxis, cylinder.GetRadius() - dr);
+        if (AllAbove({s0, s1, t0, t1, dr}, 1e6))
+            break;
+        const bool converged = AllBelow({s0, s1, t0, t1, dr}, 1e-10);
+        if ((!converged && cylinder.GetRadius() > 1e12) || k > maxSteps)
+            break;
+        if (converged) {
+            success = true;
+            break;
+        }
+    }
+    if (!success)
         return false;
-    Conclude(*this, points, CylinderResiduals(points, cylinder), cylinder);
+    std::vector<double> residuals;
+    CLine axisLine = cylinder.GetAxisLine();
+    for (const CPoint& p : points)
+        residuals.push_back(axisLine.DistanceTo(p) - cylinder.GetRadius());
+    cylinder = CCylinder(ProjectPointOnLine(Centroid(points), axisLine)[0], cylinder.GetAxis(), cylinder.GetRadius());
+    ComputeStatistics(residuals, 5);
     return true;
 }
 
@@ -263,37 +173,15 @@ bool CStatistics::FitCylinder(const Points& points, CCylinder& cylinder)
     CVector d;
     if (!principal.FitPlaneAndDirection(points, plane, d, false, false))
         return false;
-    // The principal directions' circles, the one the points fit best first. Its fit is kept unless
-    // it fails or ends above its start's RMS (a wrong minimum); then the next starts are tried.
-    std::vector<AxisStart> starts;
-    const CVector n = plane.GetNormal();
-    for (const CVector& axis : {d, n.Cross(d), n})
-        if (const std::optional<AxisStart> start = CircleAlong(points, axis))
-            starts.push_back(*start);
-    std::stable_sort(starts.begin(), starts.end(),
-                     [](const AxisStart& a, const AxisStart& b) { return a.rms < b.rms; });
-    std::optional<CCylinder> best;
-    std::vector<double> bestResiduals;
-    double bestRms = HugeValue;
-    for (const AxisStart& start : starts) {
-        CCylinder fitted = start.cylinder;
-        if (!RefineCylinder(points, fitted, false, false))
-            continue;
-        std::vector<double> residuals = CylinderResiduals(points, fitted);
-        const double rms = RootMeanSquare(residuals);
-        if (rms < bestRms) {
-            best = fitted;
-            bestResiduals = std::move(residuals);
-            bestRms = rms;
-        }
-        if (rms <= start.rms * (1.0 + 1e-9) + 1e-15 * start.cylinder.GetRadius())
-            break;
-    }
-    if (!best)
+    auto fitTrial = [&points](CLeastSquares& fit, const CVector& axis) {
+        CCylinder trial;
+        return fit.FitCylinder(points, axis, trial, false, false);
+    };
+    CVector axis;
+    if (!ChooseTrialStart<CLeastSquares>(
+            plane, d, [](const CVector& a) { return a; }, fitTrial, axis))
         return false;
-    cylinder = *best;
-    Conclude(*this, points, bestResiduals, cylinder);
-    return true;
+    return FitCylinder(points, axis, cylinder, false, false);
 }
 
 void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone)
@@ -395,12 +283,13 @@ bool CStatistics::FitCone(const Points& points, const CCone& start, CCone& cone,
         double newAngle = angle - da;
         CPoint vertex = newOrigin + newAxis * (-b / std::tan(newAngle / 2.0));
         cone = CCone(vertex, newAxis, newAngle);
-        if (AllBelow({s0, s1, t0, t1, da, dr}, 1e-10)) {
+        const bool converged = AllBelow({s0, s1, t0, t1, da, dr}, 1e-10);
+        if ((!converged && AllAbove({s0, s1, t0, t1, da, dr}, 1e6)) || k > maxSteps)
+            break;
+        if (converged) {
             success = true;
             break;
         }
-        if (AllAbove({s0, s1, t0, t1, da, dr}, 1e6) || k > maxSteps)
-            break;
     }
     if (!success)
         return false;

@@ -39,18 +39,16 @@ void CStatistics::ComputeStatistics(const std::vector<double>& residuals, int p)
             m_maximum = r;
     }
     m_mean = sum / n;
-    double s2 = 0.0, s3 = 0.0, s4 = 0.0, central = 0.0;
+    double s2 = 0.0, s3 = 0.0, s4 = 0.0;
     for (double r : residuals) {
         s2 += r * r;
         s3 += r * r * r;
         s4 += r * r * r * r;
-        central += (r - m_mean) * (r - m_mean);
     }
-    m_variance = m_standardDeviation = m_skewness = m_kurtosis = m_deviationAboutMean = 0.0;
+    m_variance = m_standardDeviation = m_skewness = m_kurtosis = 0.0;
     if (n > p) {
         m_variance = s2 / (n - p);
         m_standardDeviation = std::sqrt(m_variance);
-        m_deviationAboutMean = std::sqrt(central / (n - p));
         if (m_variance != 0.0) {
             m_skewness = s3 / (n * m_variance * m_standardDeviation);
             m_kurtosis = s4 / (n * m_variance * m_variance) - 3.0;

@@ -38,8 +38,6 @@ public:
     double GetMinimum() const { return m_minimum; }
     double GetMaximum() const { return m_maximum; }
     double GetRange() const { return m_range; }
-    // The spread of the residuals about their mean, with the same degrees of freedom.
-    double GetDeviationAboutMean() const { return m_deviationAboutMean; }
 
     // Least-squares fits of lines, planes and circles.
     bool FitPlaneAndDirection(const Points& points, CPlane& plane, CVector& direction, bool keepPoint,
@@ -91,7 +89,6 @@ private:
     double m_minimum = 0.0;
     double m_maximum = 0.0;
     double m_range = 0.0;
-    double m_deviationAboutMean = 0.0;
 };
 
 class CLeastSquares : public CStatistics

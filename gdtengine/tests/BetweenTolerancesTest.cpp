@@ -337,8 +337,36 @@ TEST_F(AngleBetween, TwoPlanesAndTheSupplement)
     angle.SetOriginFeature(&planeA);
     angle.SetFeature(&planeB);
     EXPECT_NEAR(Evaluated(), pi / 6, 1e-12);
-    angle.SetSupplement(true);
+    angle.SetSupplementFlag(true);
     EXPECT_NEAR(Evaluated(), 5 * pi / 6, 1e-12);
+}
+
+// With the three-dimensional flag at 0 both directions are projected into the plane of the
+// projection normal: the X, Y or Z axis for projection planes 0 to 2, the direction for 3, Z
+// for any other.
+TEST_F(AngleBetween, AProjectedAngleIsTakenInThePlaneOfItsNormal)
+{
+    angle.SetDirection(CUnitVector(CVector(0, 3, 4)));
+    const std::pair<int, CVector> normals[] = {
+        {0, {1, 0, 0}}, {1, {0, 1, 0}}, {2, {0, 0, 1}}, {3, {0, 0.6, 0.8}}, {7, {0, 0, 1}}};
+    for (const auto& [plane, expected] : normals) {
+        angle.SetDirectionMode(plane);
+        const CVector n = angle.GetProjectionNormal();
+        EXPECT_NEAR(
+            CVector(n.GetX() - expected.GetX(), n.GetY() - expected.GetY(), n.GetZ() - expected.GetZ()).Length(), 0.0,
+            1e-15)
+            << plane;
+    }
+    const CVector leaning(std::sin(pi / 6), 1.0, std::cos(pi / 6));
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    Place(planeB, CPlane(CPoint(), leaning), CPlane(CPoint(), leaning));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&planeB);
+    const double inSpace = Evaluated();
+    EXPECT_NEAR(inSpace, std::acos(std::cos(pi / 6) / leaning.Length()), 1e-12);
+    angle.SetThreeDimensional(0);
+    angle.SetDirectionMode(1);
+    EXPECT_NEAR(Evaluated(), pi / 6, 1e-12) << "the Y component drops out";
 }
 
 TEST_F(AngleBetween, PlaneAndAxisTakeTheComplement)
@@ -348,7 +376,7 @@ TEST_F(AngleBetween, PlaneAndAxisTakeTheComplement)
     angle.SetOriginFeature(&planeA);
     angle.SetFeature(&bore);
     EXPECT_NEAR(Evaluated(), pi / 3, 1e-12);
-    angle.SetSupplement(true);
+    angle.SetSupplementFlag(true);
     EXPECT_NEAR(Evaluated(), 2 * pi / 3, 1e-12);
 }
 
@@ -366,6 +394,7 @@ TEST_F(AngleBetween, AntiparallelAxesGivePiAndTheNominalComesFromTheGeometry)
     const auto results = angle.GetResults();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NEAR(results[0].GetNominal(), pi, 1e-7);
+    EXPECT_NEAR(results[0].GetActual(), 179 * pi / 180, 1e-12);
     EXPECT_NEAR(results[0].GetExcess(), pi / 180 - 0.001, 1e-12);
 }
 

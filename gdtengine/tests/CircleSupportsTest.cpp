@@ -176,6 +176,10 @@ TEST_F(CircleSupports, ConcentricityOfARingIsTwiceItsCentreOffset)
     size.SetName("DIA2");
     size.SetToleranceOnly(-0.1, 0.0);
     size.SetFeature(ring.get());
+    CGDTDiameter journalSize;
+    journalSize.SetName("DIA A");
+    journalSize.SetToleranceOnly(-0.1, 0.0);
+    journalSize.SetFeature(&journal);
     GetErrorList()->clear();
     concentricity.SetMaterialCondition(1);
     concentricity.SetPrimaryDatums({&labelA}, {1});

@@ -342,7 +342,7 @@ TEST(PatternAngleBetween, NeighboursAroundTheCircle)
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(results[i].GetFeature(), expected[i].second) << i;
         EXPECT_NEAR(results[i].GetNominal(), expected[i].nominal * degree, 1e-9) << i;
-        EXPECT_NEAR(results[i].GetValue(), expected[i].actual * degree, 1e-9) << i;
+        EXPECT_NEAR(results[i].GetActual(), expected[i].actual * degree, 1e-9) << i;
         const double excess = std::fabs(expected[i].nominal - expected[i].actual) - 0.5;
         EXPECT_NEAR(results[i].GetExcess(), excess * degree, 1e-9) << i;
     }

@@ -221,7 +221,14 @@ TEST(CoordinateTolerance, RefusedSetUps)
     EXPECT_EQ(Codes().back(), 10);
     EXPECT_EQ(cortol.GetStatus(), 3);
 
+    // Asked without a tolerance, the support says the feature was not evaluated.
     void* out = nullptr;
+    ASSERT_TRUE(features.point.QueryInterface(GDTIds::SupportFor(GDTIds::CorTolType), &out));
+    GetErrorList()->clear();
+    EXPECT_FALSE(static_cast<ISupportGDTBase*>(out)->Evaluate(nullptr));
+    ASSERT_EQ(Codes(), std::vector<int>{10});
+    EXPECT_EQ(GetErrorList()->front().GetArgument1(), features.point.GetName());
+
     EXPECT_TRUE(cortol.QueryInterface(GDTIds::DimensionTolerance, &out));
     EXPECT_FALSE(cortol.QueryInterface(GDTIds::SizeTolerance, &out));
 }

@@ -1,4 +1,5 @@
 #include "DatumFakes.h"
+#include "ReportedErrors.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -277,6 +278,28 @@ TEST(DatumFrames, TheActualPassReportsEveryDatumNotEvaluated)
     EXPECT_EQ((std::vector<int>{primary, secondary, tertiary}), (std::vector<int>{1, 1, 1}));
     EXPECT_FALSE(evaluator.IsPass1Done());
     EXPECT_TRUE(evaluator.IsPass0Done()) << "a pass resets only its own frame";
+}
+
+// The nominal check reads the first datum interface a feature answers; the actual check tests
+// each one it answers, and the last one answered gives the kind.
+TEST(DatumFrames, TheActualPassTestsEveryDatumInterfaceAFeatureAnswers)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    FakeDatum both(FakeDatum::FaceAndAxis, "AB");
+    both.nominalPlane = PlaneAt(0, 0, 0, 0, 0, 1);
+    both.nominalLine = CLine(CPoint(0, 0, 0), CVector(0, 0, 1));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(&both);
+    ASSERT_TRUE(evaluator.EvaluatePass(0)) << testing::PrintToString(Codes());
+    int primary = 0, secondary = 0, tertiary = 0;
+    evaluator.GetDatumKinds(primary, secondary, tertiary);
+    EXPECT_EQ(primary, 1);
+    GetErrorList()->clear();
+    EXPECT_FALSE(evaluator.EvaluatePass(1));
+    EXPECT_EQ(Codes(), (std::vector<int>{13, 13}));
+    evaluator.GetDatumKinds(primary, secondary, tertiary);
+    EXPECT_EQ(primary, 2);
 }
 
 TEST(DatumFrames, AnyPassButTheNominalOneIsTheActualOne)

@@ -27,7 +27,8 @@ class FakeDatum : public IGDTFeature,
                   public IGDTFeatureOfSize
 {
 public:
-    enum Kind { Face, Axis, Spot, Unknown };
+    // FaceAndAxis answers both the plane and the line interface.
+    enum Kind { Face, Axis, Spot, Unknown, FaceAndAxis };
 
     FakeDatum(Kind kind, const char* name) : kind(kind) { SetName(name); }
 
@@ -60,9 +61,9 @@ public:
     {
         if (id == GDTIds::Object || id == GDTIds::Feature)
             *out = static_cast<IGDTObject*>(this);
-        else if (id == GDTIds::DatumPlane && kind == Face)
+        else if (id == GDTIds::DatumPlane && (kind == Face || kind == FaceAndAxis))
             *out = static_cast<ISupportDatumPlane*>(this);
-        else if (id == GDTIds::DatumLine && kind == Axis)
+        else if (id == GDTIds::DatumLine && (kind == Axis || kind == FaceAndAxis))
             *out = static_cast<ISupportDatumLine*>(this);
         else if (id == GDTIds::DatumPoint && kind == Spot)
             *out = static_cast<ISupportDatumPoint*>(this);

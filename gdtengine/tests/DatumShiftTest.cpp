@@ -1,10 +1,12 @@
 #include "DatumFakes.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 using namespace GDTAnalysis;
@@ -195,14 +197,52 @@ TEST(DatumShift, LimitsCountOnlyWhenNoEntryIsExceeded)
     for (Row& row : rows)
         EXPECT_NEAR(free.evaluator.GetDatumShift(row.candidate), row.expected, 1e-15);
 
-    // An exceeded entry is reported alone.
+    // The tolerance's own freedoms replace the datum shift: a hole at maximum material keeps no
+    // entry, and only the limits count.
     auto hole = Hole("B", 0, 20);
     DatumEvaluation held;
     held.Name(0, {hole.get()}, MMC);
     LimitTxAndRz(held.tolerance);
     ASSERT_TRUE(held.Run());
+    EXPECT_FALSE(held.evaluator.HasDatumShift());
     CTransform far = Moved(0.8, 0, 0);
-    EXPECT_NEAR(held.evaluator.GetDatumShift(far), 0.7, 1e-12);
+    EXPECT_NEAR(held.evaluator.GetDatumShift(far), 0.3, 1e-12);
+}
+
+// With the tolerance's own freedoms a turn beyond its limit counts at the farthest constructed point
+// of the datum face from the frame's turning axis; without them no limit counts.
+TEST(DatumShift, CustomFreedomsWeighTurnsByTheDatumFacesReach)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    CGDTPlane face;
+    face.SetName("A");
+    face.SetNominalPlane(PlaneAt(0, 0, 0, 0, 0, 1));
+    std::vector<CProbePoint> probes;
+    for (double x : {-12.5, 0.0, 12.5})
+        for (double y : {-20.0, 0.0, 20.0})
+            probes.emplace_back(CPoint(x, y, 0), CVector(0, 0, 1), 0.0);
+    face.SetProbePoints(probes);
+    ASSERT_TRUE(face.Solve());
+
+    DatumEvaluation custom;
+    custom.Name(0, {&face}, 0);
+    LimitTxAndRz(custom.tolerance);
+    ASSERT_TRUE(custom.Run());
+    const CTransform frame = custom.evaluator.GetFrame1();
+    const CLine turningAxis(CPoint().Transform(frame), CVector(0, 0, 1).Transform(frame));
+    double reach = 0.0;
+    for (double x : {-12.5, 12.5})
+        for (double y : {-20.0, 20.0})
+            reach = std::max(reach, turningAxis.DistanceTo(CPoint(x, y, 0)));
+    CTransform turned = Moved(0, 0, 0, 0, 0, 0.3);
+    EXPECT_NEAR(custom.evaluator.GetDatumShift(turned), 0.1 * reach, 1e-9);
+
+    DatumEvaluation plain;
+    plain.Name(0, {&face}, 0);
+    plain.tolerance.SetLimitValues(custom.tolerance.GetLimitValues());
+    ASSERT_TRUE(plain.Run());
+    EXPECT_EQ(plain.evaluator.GetDatumShift(turned), 0.0);
 }
 
 TEST(DatumShift, AClockingPointDatumSeesOnlyWhereTheOriginGoes)
@@ -257,7 +297,7 @@ TEST(DatumShift, OnlyFeaturesOfSizeTakeAMaterialCondition)
     ASSERT_TRUE(evaluation.Run());
     EXPECT_DOUBLE_EQ(evaluation.evaluator.GetShiftEntries(0).radii.back(), 1e-6);
 
-    evaluation.evaluator.ResetDatumShift(true, true, true);
+    evaluation.evaluator.SetOrientationOnlyDatums(true, true, true);
     EXPECT_FALSE(evaluation.evaluator.HasDatumShift());
 }
 

@@ -74,8 +74,7 @@ TEST(ExtrudeFeature, ProfileOverItsComponents)
     proud.SetProbePoints(QuarterRound(5.03, 10.0));
     CGDTExtrude extrude;
     extrude.SetName("EXT");
-    extrude.AddComponent(&onDesign);
-    extrude.AddComponent(&proud);
+    extrude.SetSubFeatures({&onDesign, &proud});
 
     CGDTFillet together;
     together.SetName("F3");
@@ -92,7 +91,7 @@ TEST(ExtrudeFeature, ProfileOverItsComponents)
 
     // A component without profile support adds nothing; without components there is no zone.
     CGDTPlane face;
-    extrude.AddComponent(&face);
+    extrude.SetSubFeatures({&onDesign, &proud, &face});
     int count = -1;
     auto* support = SurfaceProfileSupportOf(&extrude);
     ASSERT_NE(support, nullptr);
@@ -120,8 +119,10 @@ TEST(ExtrudeFeature, DepthFromTheReferenceToTheEnd)
     depth.SetName("D1");
     depth.SetToleranceOnly(-0.05, 0.05);
     depth.SetFeature(&extrude);
+    // The limits about the nominal depth are read first: the depth has no references (106); then
+    // the check's own error 9.
     EXPECT_FALSE(depth.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{9});
+    EXPECT_EQ(Codes(), (std::vector<int>{106, 9}));
 
     extrude.SetEndFeature(&floor);
     extrude.SetReferenceFeature(&top);
@@ -201,8 +202,7 @@ TEST(ExtrudeFeature, PositionOverItsComponents)
     round.SetProbePoints(QuarterRound(5.05, 4.0));
     CGDTExtrude extrude;
     extrude.SetName("EXT");
-    extrude.AddComponent(&bottom);
-    extrude.AddComponent(&top);
+    extrude.SetSubFeatures({&bottom, &top});
     DatumFace d("D", CVector(0, 0, 1)), b("B", CVector(0, 1, 0)), c("C", CVector(1, 0, 0));
     const auto framed = [&](IGDTPosition& position) {
         position.SetZoneType(1);
@@ -221,7 +221,7 @@ TEST(ExtrudeFeature, PositionOverItsComponents)
     EXPECT_NEAR(position.GetMeasuredValue(), 2 * 0.03, 1e-9);
     EXPECT_EQ(position.GetStatus(), 1);
 
-    extrude.AddComponent(&round);
+    extrude.SetSubFeatures({&bottom, &top, &round});
     extrude.Reset();
     CGDTCompositePosition composite;
     composite.SetName("CPOS");
@@ -236,7 +236,7 @@ TEST(ExtrudeFeature, PositionOverItsComponents)
     // Without a plane component no zone is offered.
     CGDTExtrude rounds;
     rounds.SetName("ROUNDS");
-    rounds.AddComponent(&round);
+    rounds.SetSubFeatures({&round});
     position.SetFeature(&rounds);
     GetErrorList()->clear();
     EXPECT_FALSE(position.Evaluate());
@@ -259,12 +259,9 @@ TEST(ExtrudeFeature, PlanarZoneEntriesSkipMembersWithoutAllTheirZones)
     other.SetProbePoints(QuarterRound(5.0, 8.0));
     CGDTExtrude partial, none, extrude;
     partial.SetName("PART");
-    partial.AddComponent(&round);
-    partial.AddComponent(&none); // no members: no zone count
+    partial.SetSubFeatures({&round, &none}); // none has no members: no zone count
     extrude.SetName("EXT");
-    extrude.AddComponent(&bottom);
-    extrude.AddComponent(&partial);
-    extrude.AddComponent(&other);
+    extrude.SetSubFeatures({&bottom, &partial, &other});
     ASSERT_TRUE(extrude.Solve()) << testing::PrintToString(Codes());
 
     CDatumEvaluator evaluator;
@@ -288,7 +285,7 @@ TEST(ExtrudeFeature, PlanarZoneEntriesSkipMembersWithoutAllTheirZones)
 
     // Profile members alone give entries but no answer.
     CGDTExtrude rounds;
-    rounds.AddComponent(&other);
+    rounds.SetSubFeatures({&other});
     ASSERT_TRUE(rounds.Solve());
     features.clear();
     EXPECT_FALSE(PositionSupportOf(&rounds)->GetPlanarZoneData(&position, &evaluator, CVector(0, 0, 1), features,
@@ -345,8 +342,7 @@ TEST(ExtrudeFeature, CompositeProfilesOverItsComponents)
     proud.SetProbePoints(QuarterRound(5.03, 10.0));
     CGDTExtrude extrude;
     extrude.SetName("EXT");
-    extrude.AddComponent(&onDesign);
-    extrude.AddComponent(&proud);
+    extrude.SetSubFeatures({&onDesign, &proud});
     CGDTSurfaceProfile plain;
     const double expected = SurfaceProfileOf(extrude, plain);
 
@@ -372,7 +368,7 @@ TEST(ExtrudeFeature, CompositeProfilesOverItsComponents)
     unmeasured.SetName("F3");
     CGDTExtrude broken;
     broken.SetName("BROKEN");
-    broken.AddComponent(&unmeasured);
+    broken.SetSubFeatures({&unmeasured});
     composite.SetFeature(&broken);
     GetErrorList()->clear();
     EXPECT_FALSE(composite.Evaluate());
@@ -383,6 +379,52 @@ TEST(ExtrudeFeature, CompositeProfilesOverItsComponents)
 
 namespace ExtrudeFeatureCases
 {
+// The members are the feature's shared member list (interface 4); its references list them
+// first, then the set reference features; a member that goes leaves the list.
+TEST(ExtrudeFeature, ItsMembersAreItsSharedMemberList)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane first, end, reference;
+    CGDTExtrude extrude;
+    extrude.SetEndFeature(&end);
+    extrude.SetReferenceFeature(&reference);
+    {
+        CGDTPlane second;
+        ASSERT_TRUE(extrude.SetSubFeatures({&first, &second}));
+        EXPECT_EQ(SubFeaturesOf(&extrude), (std::vector<IGDTObject*>{&first, &second}));
+        std::vector<IGDTObject*> references{&end};
+        extrude.CollectReferences(references);
+        EXPECT_EQ(references, (std::vector<IGDTObject*>{&end, &first, &second, &end, &reference}));
+    }
+    EXPECT_EQ(extrude.GetSubFeatures(), std::vector<IGDTObject*>{&first});
+    EXPECT_FALSE(extrude.SetSubFeatures({&first, &extrude})) << "an extrude cannot hold itself";
+}
+
+// The depth support reads the tolerance's limits before it looks at the feature, so the limits'
+// own error comes first.
+TEST(ExtrudeFeature, DepthSupportReadsTheLimitsFirst)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTExtrude extrude;
+    extrude.SetName("EXT");
+    CGDTDepth depth;
+    depth.SetName("D1");
+    depth.SetDimensionType(0);
+    depth.SetFeature(&extrude);
+    void* out = nullptr;
+    ASSERT_TRUE(extrude.QueryInterface(GDTIds::SupportFor(GDTIds::DepthType), &out));
+    auto* support = static_cast<ISupportGDTBase*>(out);
+    GetErrorList()->clear();
+    EXPECT_FALSE(support->Check(&depth));
+    EXPECT_EQ(Codes(), (std::vector<int>{91, 9}));
+    GetErrorList()->clear();
+    EXPECT_FALSE(support->Evaluate(&depth));
+    EXPECT_EQ(Codes(), (std::vector<int>{91, 10})) << "the depth evaluation does not solve";
+    EXPECT_FALSE(extrude.IsSolved());
+}
+
 // A copy keeps the flags, the end feature, the direction with its valid flag and the value; the
 // three linked features and the components stay with the original.
 TEST(ExtrudeFeature, ACopyKeepsItsDefinitionButNoLinkedFeatures)
@@ -400,7 +442,7 @@ TEST(ExtrudeFeature, ACopyKeepsItsDefinitionButNoLinkedFeatures)
     extrude.SetThirdFeature(&third);
     extrude.SetDirection(CUnitVector(0, 0, 2));
     extrude.SetValue(12.5);
-    extrude.AddComponent(&component);
+    extrude.SetSubFeatures({&component});
     {
         CGDTExtrude copy(extrude);
         EXPECT_EQ(copy.GetName(), extrude.GetName());
@@ -414,7 +456,7 @@ TEST(ExtrudeFeature, ACopyKeepsItsDefinitionButNoLinkedFeatures)
         EXPECT_EQ(copy.GetReferenceFeature(), nullptr);
         EXPECT_EQ(copy.GetSecondFeature(), nullptr);
         EXPECT_EQ(copy.GetThirdFeature(), nullptr);
-        EXPECT_TRUE(copy.GetComponents().empty());
+        EXPECT_TRUE(copy.GetSubFeatures().empty());
         for (CGDTPlane* linked : {&reference, &second, &third})
             EXPECT_EQ(linked->GetLinks(), std::vector<IGDTObject*>{&extrude});
         void* support = nullptr;

@@ -58,6 +58,19 @@ TEST_F(PlanePosition, TheFaceLiesInItsPlanarZone)
     EXPECT_EQ(position.GetStatus(), 2);
 }
 
+// A datum face without measurements frames the nominal side only: both evaluations fail on the
+// actual datum (13) and end in error status.
+TEST_F(PlanePosition, AnUnmeasuredDatumEndsTheEvaluationInErrorStatus)
+{
+    faceA->SetProbePoints({});
+    for (IGDTPosition* t : {static_cast<IGDTPosition*>(&position), static_cast<IGDTPosition*>(&composite)}) {
+        ASSERT_TRUE(t->Validate()) << testing::PrintToString(Codes());
+        EXPECT_FALSE(t->Evaluate());
+        EXPECT_EQ(Codes().back(), 13);
+        EXPECT_EQ(t->GetStatus(), 3);
+    }
+}
+
 TEST_F(PlanePosition, AFaceHasNoSizeNorAxis)
 {
     // Only the planar zone without modifiers fits a face; the caller must accept a planar feature.

@@ -7,6 +7,7 @@
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/RunoutTolerances.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -207,8 +208,15 @@ TEST_F(Runout, RefusedSetUps)
     bare.SetFeature(diameter.get());
     EXPECT_FALSE(bare.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{22});
-    // MMC on the datum of a total runout.
+    // MMC on the datum of a total runout: refused, once the datum's size gives its MMC; a datum
+    // without a size tolerance knows no MMC size (18).
     total.SetPrimaryDatums({&label}, {1});
+    EXPECT_FALSE(total.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{18});
+    CGDTDiameter journalSize;
+    journalSize.SetName("DIA A");
+    journalSize.SetToleranceOnly(-0.1, 0.0);
+    journalSize.SetFeature(journal.get());
     EXPECT_FALSE(total.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{72});
     // A point carries no runout.

@@ -47,12 +47,4 @@ TEST(ResidualStatistics, EmptyListKeepsEarlierFigures)
     EXPECT_DOUBLE_EQ(s.GetMean(), 2);
 }
 
-TEST(ResidualStatistics, DeviationAboutTheMeanIgnoresAnOffset)
-{
-    CStatistics s;
-    s.ComputeStatistics({10, 11, 12}, 1);
-    EXPECT_DOUBLE_EQ(s.GetDeviationAboutMean(), 1.0);
-    EXPECT_GT(s.GetStandardDeviation(), 13.0);
-}
-
 } // namespace

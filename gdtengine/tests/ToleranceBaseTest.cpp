@@ -84,7 +84,7 @@ public:
     }
 
 protected:
-    bool ComputeGeneralToleranceLength(double* length) override
+    bool ComputeReferenceLength(double* length) override
     {
         *length = 60.0;
         return true;

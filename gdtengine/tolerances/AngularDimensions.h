@@ -30,7 +30,7 @@ public:
     bool GetNominalLegLength(double& length);
 
 protected:
-    bool ComputeGeneralToleranceLength(double* length) override { return GetNominalLegLength(*length); }
+    bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }
 };
 
 class IGDTChamferDimension : public IGDTDimensionKind<CChamferDimensionResult, GDTIds::ChamferDimensionType, 107>
@@ -44,7 +44,7 @@ public:
     bool GetNominalLegLength(double& length);
 
 protected:
-    bool ComputeGeneralToleranceLength(double* length) override { return GetNominalLegLength(*length); }
+    bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }
     bool IsDimensionedAsAngle() override { return m_kind == 1; }
 
 private:

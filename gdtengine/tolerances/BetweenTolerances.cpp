@@ -209,7 +209,7 @@ bool IGDTDistanceBetween::ComputeNominal(double* nominal)
     return NominalDistanceOn(feature, *nominal) || Refuse(InvalidFeatureError, *feature);
 }
 
-CVector IGDTAngleBetween::GetMeasuringDirection()
+CVector IGDTAngleBetween::GetProjectionNormal()
 {
     switch (GetDirectionMode()) {
     case 0:
@@ -266,7 +266,7 @@ bool IGDTAngleBetween::ComputeLimits(double* lower, double* upper)
     if (!ComputeNominal(&nominal))
         return false;
     double length = 0.0;
-    ComputeGeneralToleranceLength(&length);
+    ComputeReferenceLength(&length);
     CGDTBlockTolerances* block = GetBlockTolerances();
     const double t = block ? block->LookUpAngularTolerance(GetPrecision(), length) : 0.0;
     *lower = nominal - t;
@@ -301,7 +301,7 @@ bool IGDTAngleBetween::ComputeNominal(double* nominal)
     return true;
 }
 
-bool IGDTAngleBetween::ComputeGeneralToleranceLength(double* length)
+bool IGDTAngleBetween::ComputeReferenceLength(double* length)
 {
     IGDTFeature* feature = GetFeature();
     if (!feature || !GetOriginFeature())

@@ -130,8 +130,8 @@ private:
     int m_patternCircle = 0;
 };
 
-// The angle between the feature's direction and the origin's: spatial (mode 1) or projected into
-// the plane normal to the measuring direction (mode 0), or its supplement.
+// The angle between the feature's direction and the origin's: in space (the three-dimensional
+// flag not 0) or projected into the plane of the projection normal (0), or its supplement.
 class IGDTAngleBetween : public IGDTWithOrigin
 {
 public:
@@ -139,12 +139,14 @@ public:
 
     virtual void SetResults(const std::vector<CAngleBetweenResult>& results) { m_results = results; }
     virtual std::vector<CAngleBetweenResult> GetResults() { return m_results; }
-    virtual void SetAngleMode(int mode) { m_angleMode = mode; }
-    virtual int GetAngleMode() { return m_angleMode; }
-    virtual void SetSupplement(bool supplement) { m_supplement = supplement; }
-    // Mode 0 the X axis, 1 Y, 2 Z, 3 the stored direction; otherwise Z.
-    virtual CVector GetMeasuringDirection();
-    bool IsSupplement() const { return m_supplement; }
+    // Not 0: the angle in space; 0: projected.
+    virtual void SetThreeDimensional(int mode) { m_threeDimensional = mode; }
+    virtual int GetThreeDimensional() { return m_threeDimensional; }
+    virtual void SetSupplementFlag(bool supplement) { m_supplement = supplement; }
+    // The normal of the plane a projected angle is taken in, by the direction mode: 0 the X axis,
+    // 1 Y, 2 Z, 3 the stored direction; otherwise Z.
+    virtual CVector GetProjectionNormal();
+    bool GetSupplementFlag() const { return m_supplement; }
 
     // The limits by the dimension type; the general tolerance is the angular one along the
     // reference length, none without the drawing's general tolerances.
@@ -169,7 +171,7 @@ public:
 protected:
     // The feature's nominal extent across the angle, for the general angular tolerance; a
     // pattern of one member type takes its first member's.
-    bool ComputeGeneralToleranceLength(double* length) override;
+    bool ComputeReferenceLength(double* length) override;
     void ClearEvaluation()
     {
         m_results.clear();
@@ -185,7 +187,7 @@ private:
     std::vector<IGDTFeature*> SameTypeMembers(bool& isPattern);
 
     std::vector<CAngleBetweenResult> m_results;
-    int m_angleMode = 1;
+    int m_threeDimensional = 1;
     bool m_supplement = false;
 };
 

@@ -48,7 +48,7 @@ public:
     bool GetNominalLegLength(double& length);
 
 protected:
-    bool ComputeGeneralToleranceLength(double* length) override { return GetNominalLegLength(*length); }
+    bool ComputeReferenceLength(double* length) override { return GetNominalLegLength(*length); }
 };
 
 class IGDTCounterSinkDiameter

@@ -31,6 +31,15 @@ private:
     CMyString m_featureName;
 };
 
+// What a result record measured: its value, or its actual value where it keeps a nominal beside it.
+template <class Record> double MeasuredValueOf(const Record& record)
+{
+    if constexpr (requires { record.GetActual(); })
+        return record.GetActual();
+    else
+        return record.GetValue();
+}
+
 class CFlatnessResult : public CFeatureResult
 {
 public:
@@ -168,17 +177,17 @@ class CAngleBetweenResult : public CFeatureResult
 {
 public:
     CAngleBetweenResult() = default;
-    CAngleBetweenResult(IGDTFeature* feature, double nominal, double value, double excess)
-        : CFeatureResult(feature), m_nominal(nominal), m_value(value), m_excess(excess)
+    CAngleBetweenResult(IGDTFeature* feature, double nominal, double actual, double excess)
+        : CFeatureResult(feature), m_nominal(nominal), m_actual(actual), m_excess(excess)
     {
     }
     double GetNominal() const { return m_nominal; }
-    double GetValue() const { return m_value; }
+    double GetActual() const { return m_actual; }
     double GetExcess() const { return m_excess; }
 
 private:
     double m_nominal = 0.0;
-    double m_value = 0.0;
+    double m_actual = 0.0;
     double m_excess = 0.0;
 };
 

@@ -176,7 +176,7 @@ bool IGDTWithDatums::GetPrimaryDatumDirection(CUnitVector& direction, bool& isAx
 bool IGDTWithDatums::CheckDatums(bool requirePrimary)
 {
     CDatumEvaluator evaluator;
-    if (!SetUpDatumEvaluator(evaluator) || !evaluator.EvaluatePass(0) || !evaluator.CheckToleranceDatums(*this))
+    if (!SetUpDatumEvaluator(evaluator) || !evaluator.EvaluatePass(0) || !evaluator.CheckDatumModifiers(*this))
         return false;
     if (requirePrimary && !m_override && !evaluator.GetPrimaryDatum())
         return Refuse(PrimaryDatumRequired, *this);

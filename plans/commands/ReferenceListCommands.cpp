@@ -61,7 +61,7 @@ int ListDefinition(CTDoc*, MPStep& step)
 // collection's order, every object for "Any".
 int ObjectListByType(CTDoc& doc, MPStep& step)
 {
-    auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 139);
     auto* typeName = collectionName ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     auto* list = typeName ? step.GetArgumentAs<MPArgReturnArgList>(2, 198) : nullptr;
     if (!list)

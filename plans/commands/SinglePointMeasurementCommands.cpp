@@ -96,8 +96,7 @@ int ReportMeasured(CTDoc& doc, MPStep& step, int status)
 
 int PointAtTarget(CTDoc& doc, MPStep& step)
 {
-    InstrumentRef instrumentRef;
-    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0, &instrumentRef);
+    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
     MPPointName* point = instrument ? ReadPointName(doc, step, 1) : nullptr;
     if (!point)
         return 0;
@@ -115,7 +114,7 @@ int PointAtTarget(CTDoc& doc, MPStep& step)
     DMPPointAtDiag prompt;
     ShowPage(prompt, page,
              PointText(aimed ? "%s::%s" : "Error Pointing at %s::%s", point->m_group, point->m_target));
-    prompt.m_instrumentIndex = instrumentRef.GetInstrumentIndex().GetIndex();
+    prompt.m_aimed = aimed;
     const bool accepted = prompt.DoModal() == IDOK;
     page.file.Release();
     if (!PlanStillRunning())

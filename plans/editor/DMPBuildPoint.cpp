@@ -157,7 +157,7 @@ void DMPBuildPoint::UpdateDisplay()
             readout.SetWindowText("");
             readout.SetBkColor(BuildReadoutBackground(build_point::kNoLimit));
         }
-        if (auto* large = static_cast<DMPLargePointBuild*>(m_largeView.GetDlg()))
+        if (auto* large = static_cast<DMPLargePointBuild*>(m_largeView.GetDlg()); large && large->GetSafeHwnd())
             large->ClearValues();
         return;
     }

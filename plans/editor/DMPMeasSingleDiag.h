@@ -23,7 +23,7 @@ public:
     CString m_message;
     BOOL m_prompt = FALSE;
     CString m_pagePath;
-    BOOL m_compact = TRUE;
+    BOOL m_compact = FALSE;
     MPPointName m_newPoint;
     MPPointName m_existingPoint;
     InstrumentRef m_instrument;

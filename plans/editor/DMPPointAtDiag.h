@@ -17,8 +17,9 @@ public:
     CString m_message;
     BOOL m_prompt = FALSE;
     CString m_pagePath;
-    BOOL m_compact = TRUE;
-    int m_instrumentIndex = -1;
+    BOOL m_compact = FALSE;
+    // Whether the caller's aiming at the point worked; the dialog does not read it.
+    BOOL m_aimed = FALSE;
 
     const WebBrowserControl& GetBrowser() const { return m_browser; }
 

@@ -120,6 +120,7 @@ TEST_F(MeasurementCommands, PointsArePointedAtMeasuredAndComparedUnderTheirPromp
         EXPECT_EQ(prompt.m_message, CString("Nominal::N2"));
         EXPECT_TRUE(prompt.m_prompt);
         EXPECT_EQ(prompt.m_pagePath.Right(12), CString("aim here.htm"));
+        EXPECT_TRUE(prompt.m_aimed);
         platform::UserActions::Click(prompt, IDCANCEL);
     });
     ui.AnswerModal<DMPMeasSingleDiag>([](DMPMeasSingleDiag& prompt) {
