@@ -149,12 +149,14 @@ TEST_F(CloudText, TreeCommandWritesWorkingCoordinatesOrReportsTheFile)
     frame->SetTransform(working);
     Collection& collection = *document.GetDatabase().GetActiveCollection();
     ASSERT_TRUE(document.ApplyWorkingFrame(BlobRef(collection.GetIndex(), collection.GetBlobs().Add(frame))));
+    document.m_nUnits = 2;
     const std::string path = folder / "out.txt";
     host.AnswerFile(CString(path.c_str()));
     cloud->ExportToAscii();
     const auto lines = Lines(ScratchFolder::Read(path));
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[4], "// Cloud Points Relative to Coordinate Frame 'A::F'");
+    EXPECT_EQ(lines[5], "// Units: Millimeters");
     EXPECT_EQ(lines[7], "4.000000 4.000000 4.000000");
 
     host.AnswerFile(CString((folder / "missing/out.txt").c_str()));
