@@ -1,7 +1,7 @@
 #pragma once
-// The 3-D view of a run without windows: drawn offscreen, never shown, made when a plan step first
-// asks for the current view, so that steps that set the view or take its picture work as at the
-// desktop.
+// The 3-D view of a run without windows: drawn offscreen, never shown, made when a plan step or a
+// report first asks for the current view, so that steps that set the view or take its picture, and
+// reports' view pictures, work as at the desktop.
 class CTDoc;
 
 namespace headless_view

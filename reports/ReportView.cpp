@@ -26,9 +26,12 @@ IMPLEMENT_SERIAL(ReportView, CObject, 0)
 
 namespace
 {
-// The job's 3-D view, or null when the job shows none.
+// The job's 3-D view (a run without windows makes its own when first asked), or null when the job
+// has none.
 CTView* FindView(CTDoc& doc)
 {
+    if (CTView* current = GetCurrentView(); current && current->GetDocument() == &doc)
+        return current;
     POSITION position = doc.GetFirstViewPosition();
     while (position) {
         if (auto* view = dynamic_cast<CTView*>(doc.GetNextView(position)))

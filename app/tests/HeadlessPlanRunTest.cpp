@@ -8,6 +8,8 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionEmbeddedMPs.h"
+#include "document/database/items/CollectionReportTemplates.h"
+#include "objects/Container.h"
 #include "objects/Plane.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/editor/DMPEditor.h"
@@ -16,6 +18,8 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "reports/ReportView.h"
+#include "reports/VXReport.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -257,6 +261,40 @@ TEST_F(HeadlessPlanRun, AnEmbeddedPlanOfTheJobRunsByItsQualifiedName)
     EXPECT_EQ(RunProgram(job + " /MPE '" + collectionName.GetString() + "::other.mp'"), headless_plan::kNotStarted)
         << Errors();
     EXPECT_NE(Errors().find("Command Line Embedded MP not found"), std::string::npos) << Errors();
+}
+
+// A templated report's picture of the current view, made by a plan without windows, is drawn by the
+// run's own view, made for it at its size.
+TEST_F(HeadlessPlanRun, AReportsViewPictureIsDrawnWithoutWindows)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    const std::string rtf = home / "view.rtf";
+    {
+        CTApp app;
+        CTDoc job;
+        ASSERT_TRUE(job.OnNewDocument());
+        Collection& collection = *job.GetDatabase().GetAt(0);
+        CollectionBlobs& objects = collection.GetBlobs();
+        auto* group = dynamic_cast<Container*>(objects.GetAt(objects.FindOrCreateGroup("Part", true)));
+        ASSERT_NE(group, nullptr);
+        group->AddTarget(Vector(0, 0, 0), "P1", 0.0);
+        group->AddTarget(Vector(100, 50, 0), "P2", 0.0);
+        auto* report = new VXReport;
+        report->SetName("View");
+        report->GetOutput().m_nKind = ReportOutput::RtfFile;
+        report->GetOutput().m_strFile = rtf.c_str();
+        report->GetInstructions().Add(new ReportView); // the current view
+        collection.GetReportTemplates().Add(report);
+        ASSERT_TRUE(job.SaveTo((plans / "job.dov").c_str()));
+    }
+    MPWrapper plan;
+    AddStepWithTexts(plan, 4016, {"::View"});
+    SavePlan(plan, plans / "report.mp");
+    EXPECT_EQ(RunProgram("'" + (plans / "job.dov") + "' /MP '" + (plans / "report.mp") + "'"),
+              headless_plan::kCompleted)
+        << Errors();
+    EXPECT_NE(ScratchFolder::Read(rtf).find("{\\pict\\pngblip\\picw1024\\pich768"), std::string::npos)
+        << "the report holds the view's picture";
 }
 
 TEST_F(HeadlessPlanRun, APlanMadeInTheEditorRunsFromTheCommandLine)

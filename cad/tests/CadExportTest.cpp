@@ -32,8 +32,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <regex>
+#include <string>
 
 namespace {
 
@@ -114,6 +117,18 @@ protected:
     CString failure;
 };
 
+// The STEP file's entity instances ("#12=PLANE(...)"), each on one line, by their numbers.
+std::map<std::string, std::string> StepInstances(std::string text)
+{
+    std::erase(text, '\n');
+    std::erase(text, '\r');
+    std::map<std::string, std::string> instances;
+    const std::regex instance(R"((#\d+)\s*=\s*([^;]*);)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), instance); it != std::sregex_iterator(); ++it)
+        instances[(*it)[1]] = (*it)[2];
+    return instances;
+}
+
 // World (x, y, z) in the working frame of the fixture.
 IwVector3d Working(double x, double y, double z) { return {y, 10 - x, z}; }
 
@@ -177,6 +192,30 @@ TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndPlanes)
     EXPECT_TRUE(plane.attributes.plane);
     EXPECT_LT(Distance(plane.a, Working(1, 2, 3)), 1e-9);
     EXPECT_LT(Distance(plane.b, {0, -1, 0}), 1e-9); // its X axis (1, 0, 0) in working axes
+
+    // Readers that follow the products find the plane: an item of the shape representation of a
+    // product named as the plane, not a loose entity.
+    const auto instances = StepInstances(ScratchFolder::Read(path));
+    std::string planeId, representationId;
+    for (const auto& [id, body] : instances)
+        if (body.rfind("PLANE('PL1'", 0) == 0)
+            planeId = id;
+    ASSERT_FALSE(planeId.empty());
+    for (const auto& [id, body] : instances)
+        if (body.rfind("SHAPE_REPRESENTATION(", 0) == 0 &&
+            std::regex_search(body, std::regex(planeId + "[,)]")))
+            representationId = id;
+    ASSERT_FALSE(representationId.empty()) << "the plane is an item of no shape representation";
+    bool ofItsProduct = false;
+    for (const auto& [id, body] : instances)
+        if (body.rfind("SHAPE_DEFINITION_REPRESENTATION(", 0) == 0 &&
+            std::regex_search(body, std::regex(representationId + "\\)")))
+            ofItsProduct = true;
+    EXPECT_TRUE(ofItsProduct);
+    bool named = false;
+    for (const auto& [id, body] : instances)
+        named = named || body.rfind("PRODUCT('PL1'", 0) == 0;
+    EXPECT_TRUE(named);
     ASSERT_EQ(1u, read.entities.count("S1"));
     const sample::ReadEntity& surface = read.entities["S1"];
     EXPECT_NEAR(1.0, surface.attributes.red, 1e-6);

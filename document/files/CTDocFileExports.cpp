@@ -67,6 +67,13 @@ double MetresPerUnit(const CTDoc& doc)
     return CTDoc::m_dMetersPerUnit[doc.m_nUnits < 5 ? doc.m_nUnits : 4];
 }
 
+// The DXF header variable $INSUNITS of the job's length unit (m 6, cm 5, mm 4, ft 2, in 1).
+int DrawingUnitCode(const CTDoc& doc)
+{
+    static constexpr int codes[5] = {6, 5, 4, 2, 1};
+    return codes[doc.m_nUnits < 5 ? doc.m_nUnits : 4];
+}
+
 // The compensation format's data line.
 CString CompensationLine(const CString& name, int confidence, const Vector& position, const Vector& nominal,
                          double range, double azimuth, double elevation, int targetType)
@@ -122,7 +129,9 @@ bool CTDoc::WritePointsToDXF(const CString& path, const BKWObArray<TargetRef>& p
 {
     BKWProgress progress(BKWLang.Get("Writing DXF File..."));
     std::string text;
-    AppendLines(text, "0\nSECTION\n2\nHEADER\n0\nENDSEC\n");
+    CString header;
+    header.Format("0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n%d\n0\nENDSEC\n", DrawingUnitCode(*this));
+    AppendLines(text, header.GetString());
     AppendLines(text, "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nENDTAB\n0\nTABLE\n2\nLAYER\n");
     AppendLines(text, "0\nENDTAB\n0\nTABLE\n2\nSTYLE\n0\nENDTAB\n0\nTABLE\n2\nDIMSTYLE\n0\nENDTAB\n0\nENDSEC\n");
     AppendLines(text, "0\nSECTION\n2\nBLOCKS\n0\nENDSEC\n");

@@ -1,7 +1,7 @@
 // A plan started from Scripts > Run Measurement Plan while the 3-D view shows: the docked run bar and
 // its buttons reach the screen, the run is started from the bar's button, and once the plan has run the
-// window still paints what changes in it and where a menu closed. The screen is read back from the X server, so that a window
-// whose drawing froze shows as such.
+// window still paints what changes in it and where a menu closed, as it does where a tree node's menu
+// closed. The screen is read back from the X server, so that a window whose drawing froze shows as such.
 #include "gui/tests/OperatorDesk.h"
 #include "gui/tests/ScreenPixels.h"
 #include "plans/DMeasPlan.h"
@@ -93,6 +93,20 @@ TEST_F(PlanRunPaint, TheRunBarIsPaintedBesideTheViewAndTheWindowRepaintsAfterThe
     EXPECT_TRUE(ReachesTheScreen(*window->centralWidget())) << "the view repaints after the run";
     EXPECT_FALSE(bar->isVisible()) << "the run bar closes with the run";
 
+}
+
+// A node's right-click menu in the job tree, closed by choosing an entry, leaves no picture of itself
+// behind.
+TEST_F(PlanRunPaint, ARightClickMenuOfTheTreeLeavesNoPictureBehind)
+{
+    Start();
+    window->show();
+    window->raise();
+    ASSERT_TRUE(ReachesTheScreen(*window)) << "the window is on the screen";
+    for (int time = 0; time < 2; ++time) { // highlighted, then not
+        ChooseFromNodeMenu(FindNode("WORLD", Qt::MatchContains), ID_HIGHLIGHT);
+        EXPECT_TRUE(ReachesTheScreen(*window)) << "the window is painted again where the menu was";
+    }
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <StepGeom_CartesianPoint.hxx>
 #include <StepGeom_Direction.hxx>
 #include <StepGeom_Plane.hxx>
+#include <StepRepr_Representation.hxx>
 #include <StepRepr_RepresentationItem.hxx>
 #include <TColStd_SequenceOfAsciiString.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -406,12 +407,21 @@ bool StepPlane(const Handle(StepGeom_Plane)& plane, Entity& entity)
     return true;
 }
 
+// A plane is a frame of its own when it is loose or an item of representations only, not a face's surface.
+bool OnlyRepresentationsShare(const Interface_Graph& graph, const Handle(Standard_Transient)& entity)
+{
+    for (Interface_EntityIterator sharing = graph.Sharings(entity); sharing.More(); sharing.Next())
+        if (!sharing.Value()->IsKind(STANDARD_TYPE(StepRepr_Representation)))
+            return false;
+    return true;
+}
+
 void StepPlanes(const STEPControl_Reader& reader, std::vector<Entity>& entities)
 {
     Handle(StepData_StepModel) model = reader.StepModel();
     const Interface_Graph& graph = reader.WS()->Graph();
     for (int i = 1; i <= model->NbEntities(); ++i)
-        if (Entity plane; !graph.Sharings(model->Value(i)).More() &&
+        if (Entity plane; OnlyRepresentationsShare(graph, model->Value(i)) &&
                           StepPlane(Handle(StepGeom_Plane)::DownCast(model->Value(i)), plane))
             entities.push_back(plane);
 }
@@ -599,6 +609,9 @@ IwStatus ReadStep(const std::string& path, HwMessageLogger& logger, HwTSLibRecep
         const kernel::StepColours colours(reader.WS());
         const kernel::StepLevels levels(reader.WS());
         for (int i = 1; i <= reader.NbShapes(); ++i) {
+            const TopoDS_Shape& read = reader.Shape(i);
+            if (read.IsNull() || (read.ShapeType() == TopAbs_COMPOUND && !TopoDS_Iterator(read).More()))
+                continue; // a product holding no shape, such as a plane's
             Entity entity;
             entity.read = reader.Shape(i);
             entity.shape = ToFileUnits(entity.read, header.unitCode);

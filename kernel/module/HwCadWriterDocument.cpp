@@ -12,6 +12,7 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Builder.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_Name.hxx>
 #include <IGESBasic_SubfigureDef.hxx>
@@ -34,13 +35,17 @@
 #include <StepGeom_CartesianPoint.hxx>
 #include <StepGeom_Direction.hxx>
 #include <StepGeom_Plane.hxx>
+#include <StepRepr_HArray1OfRepresentationItem.hxx>
 #include <StepRepr_RepresentationItem.hxx>
+#include <StepShape_ShapeDefinitionRepresentation.hxx>
+#include <StepShape_ShapeRepresentation.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TColStd_HArray1OfReal.hxx>
 #include <TColStd_HArray2OfReal.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Compound.hxx>
 #include <Transfer_FinderProcess.hxx>
 #include <TransferBRep.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
@@ -59,6 +64,7 @@ struct Frame
 {
     IwVector3d origin, axes[3];
     HwAttributes attributes;
+    TopoDS_Compound product; // STEP: the empty shape whose product holds the plane
 };
 } // namespace kernel
 
@@ -217,6 +223,31 @@ void NameStepItems(const Handle(Transfer_FinderProcess)& finder, const TopoDS_Sh
             nameItem(part.Current());
 }
 
+// The plane becomes an item of its product's shape representation, where readers of the products
+// find it in the file's unit; loose, as before, when the product has no such representation.
+void AddStepPlane(const Handle(Transfer_FinderProcess)& finder, const Handle(StepData_StepModel)& model,
+                  const kernel::Frame& frame)
+{
+    const Handle(StepGeom_Plane) plane = StepPlane(frame);
+    Handle(Standard_Transient) found;
+    finder->FindTypedTransient(TransferBRep::ShapeMapper(finder, frame.product),
+                               STANDARD_TYPE(StepShape_ShapeDefinitionRepresentation), found);
+    const auto definition = Handle(StepShape_ShapeDefinitionRepresentation)::DownCast(found);
+    const auto representation = definition.IsNull()
+                                    ? Handle(StepShape_ShapeRepresentation)()
+                                    : Handle(StepShape_ShapeRepresentation)::DownCast(definition->UsedRepresentation());
+    if (!representation.IsNull()) {
+        const Handle(StepRepr_HArray1OfRepresentationItem)& items = representation->Items();
+        const int count = items.IsNull() ? 0 : items->Length();
+        Handle(StepRepr_HArray1OfRepresentationItem) more = new StepRepr_HArray1OfRepresentationItem(1, count + 1);
+        for (int i = 1; i <= count; ++i)
+            more->SetValue(i, items->Value(i));
+        more->SetValue(count + 1, plane);
+        representation->SetItems(more);
+    }
+    model->AddWithRefs(plane);
+}
+
 } // namespace
 
 using kernel::Frame;
@@ -323,7 +354,7 @@ struct Model
                 NameStepItems(finder, shape, Ascii(attributes.name));
         Handle(StepData_StepModel) model = step->ChangeWriter().Model();
         for (const Frame& frame : frames)
-            model->AddWithRefs(StepPlane(frame));
+            AddStepPlane(finder, model, frame);
         APIHeaderSection_MakeHeader made(model);
         made.SetOriginatingSystem(Ascii(header.softwareSource));
         made.SetPreprocessorVersion(Ascii(header.preprocessor));
@@ -398,10 +429,17 @@ bool XdeCadWriterSession::PutCoordinateSystem(const IwVector3d& origin, const Iw
                                                  const IwVector3d& yAxis, const IwVector3d& zAxis,
                                                  const HwAttributes& attributes)
 {
-    // STEP files hold planes only.
+    // STEP files hold planes only, each as a product of its own named as the plane.
     if (m_model->document.IsNull() || (m_model->format != kIges && !attributes.plane))
         return false;
-    m_model->frames.push_back({origin, {xAxis, yAxis, zAxis}, attributes});
+    Frame frame{origin, {xAxis, yAxis, zAxis}, attributes, {}};
+    if (m_model->format == kStep) {
+        BRep_Builder().MakeCompound(frame.product);
+        const TDF_Label label = m_model->shapes->AddShape(frame.product, false, false);
+        if (!attributes.name.empty())
+            TDataStd_Name::Set(label, TCollection_ExtendedString(attributes.name.c_str(), true));
+    }
+    m_model->frames.push_back(frame);
     return true;
 }
 

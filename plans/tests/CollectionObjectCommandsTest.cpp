@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,27 @@ TEST_F(CollectionObjectCommands, CollectionsAreMadeRenamedReadAndDeleted)
               (std::vector<std::string>{"Collection name already in use.", "Collection not found.",
                                         "Collection not found."}));
     EXPECT_EQ(Log(LogEntry::eDataChange).size(), 5u); // and the two invalid indices
+}
+
+// A collection made by a step is unsaved work: closing the job asks to save it; a step that only
+// reads leaves the job as saved.
+TEST_F(CollectionObjectCommands, ConstructingACollectionMarksTheJobChanged)
+{
+    const struct {
+        const char* step;
+        std::function<void(MPWrapper&)> add;
+        bool changed;
+    } cases[] = {{"Get Number of Collections", [this](MPWrapper& plan) { Step(plan, 2327, {}); }, false},
+                 {"Construct Collection", [this](MPWrapper& plan) { Step(plan, 2514, {"Cell", "", "0"}); }, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        MPWrapper& plan = NewCurrentPlan();
+        c.add(plan);
+        document.SetModifiedFlag(FALSE);
+        ASSERT_TRUE(RunPlan(plan));
+        EXPECT_EQ(Status(plan, 0), kSuccess);
+        EXPECT_EQ(bool(document.IsModified()), c.changed);
+    }
 }
 
 TEST_F(CollectionObjectCommands, TheLastCollectionIsNotDeleted)

@@ -103,30 +103,41 @@ protected:
     Container* group = nullptr;
 };
 
+// The header names the job's length unit ($INSUNITS), so other readers scale the drawing right.
 TEST_F(FileExports, DxfHoldsTheSectionsAPointAndANamedTextOneInchToItsLeftInWorkingCoordinates)
 {
-    doc.m_nUnits = 2; // millimetres: the text stands 25.4 to the left
-    const Vector world(103, 7, -2);
-    doc.m_pSelection->pointPicks.Add(AddPoint("P1", world));
-    const std::string path = Path("points.dxf");
-    ui.AnswerFile(CString(path.c_str()));
-    Run("CTDoc::ExportPointsToDXF", SelectionMode::ExportPointsToDXF);
-    ui.VerifyAllAnswersUsed();
+    const struct {
+        int unit;
+        const char* unitCode;
+        double inch;
+    } cases[] = {{2, "4", 25.4}, {4, "1", 1.0}};
+    const TargetRef point = AddPoint("P1", Vector(103, 7, -2));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        doc.m_nUnits = c.unit;
+        doc.m_pSelection->pointPicks.DeleteAll();
+        doc.m_pSelection->pointPicks.Add(point);
+        const std::string path = Path(c.unit == 2 ? "mm.dxf" : "in.dxf");
+        ui.AnswerFile(CString(path.c_str()));
+        Run("CTDoc::ExportPointsToDXF", SelectionMode::ExportPointsToDXF);
+        ui.VerifyAllAnswersUsed();
 
-    const Vector p(3, 7, -2);
-    std::string expected = "0\nSECTION\n2\nHEADER\n0\nENDSEC\n"
-                           "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nENDTAB\n0\nTABLE\n2\nLAYER\n"
-                           "0\nENDTAB\n0\nTABLE\n2\nSTYLE\n0\nENDTAB\n0\nTABLE\n2\nDIMSTYLE\n0\nENDTAB\n0\nENDSEC\n"
-                           "0\nSECTION\n2\nBLOCKS\n0\nENDSEC\n"
-                           "0\nSECTION\n2\nENTITIES\n";
-    expected += "0\nPOINT\n8\n0\n10\n" + Fixed(p.x) + "\n20\n" + Fixed(p.y) + "\n30\n" + Fixed(p.z) + "\n";
-    expected += "0\nTEXT\n5\n2C\n8\n0\n10\n" + Fixed(p.x - 25.4) + "\n20\n" + Fixed(p.y) + "\n30\n" + Fixed(p.z) +
-                "\n40\n0.125\n1\nP1\n";
-    expected += "0\nENDSEC\n0\nEOF\n";
-    std::string lines;
-    for (const std::string& line : SplitLines(ScratchFolder::Read(path)))
-        lines += line + "\n";
-    EXPECT_EQ(lines, expected);
+        const Vector p(3, 7, -2);
+        std::string expected = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n" + std::string(c.unitCode) +
+                               "\n0\nENDSEC\n"
+                               "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nENDTAB\n0\nTABLE\n2\nLAYER\n"
+                               "0\nENDTAB\n0\nTABLE\n2\nSTYLE\n0\nENDTAB\n0\nTABLE\n2\nDIMSTYLE\n0\nENDTAB\n0\nENDSEC\n"
+                               "0\nSECTION\n2\nBLOCKS\n0\nENDSEC\n"
+                               "0\nSECTION\n2\nENTITIES\n";
+        expected += "0\nPOINT\n8\n0\n10\n" + Fixed(p.x) + "\n20\n" + Fixed(p.y) + "\n30\n" + Fixed(p.z) + "\n";
+        expected += "0\nTEXT\n5\n2C\n8\n0\n10\n" + Fixed(p.x - c.inch) + "\n20\n" + Fixed(p.y) + "\n30\n" +
+                    Fixed(p.z) + "\n40\n0.125\n1\nP1\n";
+        expected += "0\nENDSEC\n0\nEOF\n";
+        std::string lines;
+        for (const std::string& line : SplitLines(ScratchFolder::Read(path)))
+            lines += line + "\n";
+        EXPECT_EQ(lines, expected);
+    }
 }
 
 TEST_F(FileExports, DxfWithoutPickedPointsAsksNothing)
