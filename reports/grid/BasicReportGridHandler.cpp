@@ -12,6 +12,8 @@
 #include "reports/ReportOptions.h"
 #include "reports/ReportUnits.h"
 
+IMPLEMENT_DYNAMIC(BasicReportGridHandler, GridHandler)
+
 void BasicReportGridHandler::SetupHeaderFooter(CGridProperties* properties)
 {
     properties->GetHeader().Empty();

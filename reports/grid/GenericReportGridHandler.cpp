@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+IMPLEMENT_DYNAMIC(GenericReportGridHandler, BasicReportGridHandler)
+
 namespace
 {
 // What a cell with a blank text shows.
