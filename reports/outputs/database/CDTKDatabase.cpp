@@ -196,11 +196,11 @@ bool CDTKDatabase::GetTableNames(CStringArray& names, CString& error)
 {
     std::vector<CDTKTableName> tables;
     names.RemoveAll();
-    if (!GetTables(tables, error))
-        return false;
+    // Names read before a failing fetch stay.
+    const bool read = GetTables(tables, error);
     for (const CDTKTableName& table : tables)
         names.Add(table.name);
-    return true;
+    return read;
 }
 
 bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error)
