@@ -23,11 +23,7 @@ namespace database_commands_test
 namespace
 {
 
-#ifdef VELTRANE_SQLITE_ODBC_DRIVER
-constexpr const char* kDriver = VELTRANE_SQLITE_ODBC_DRIVER;
-#else
-constexpr const char* kDriver = nullptr;
-#endif
+const char* const kDriver = SQLiteOdbcDriver();
 
 // A plan run on a fresh database of the driver holding the table "Part List" with one record.
 class DatabaseSteps : public CommandRun

@@ -5,6 +5,7 @@
 #include "reports/outputs/database/CDTKDatabase.h"
 #include "reports/outputs/database/TAdapters.h"
 #include "reports/outputs/database/TMeas.h"
+#include "testsupport/app/TestDataSources.h"
 #include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -18,11 +19,7 @@ namespace cluster_adapter_record_set_test
 namespace
 {
 
-#ifdef VELTRANE_SQLITE_ODBC_DRIVER
-constexpr const char* kDriver = VELTRANE_SQLITE_ODBC_DRIVER;
-#else
-constexpr const char* kDriver = nullptr;
-#endif
+const char* const kDriver = SQLiteOdbcDriver();
 
 // The table's columns in another order than the record's fields: they are exchanged by name.
 constexpr const char* kColumns =
