@@ -55,7 +55,10 @@ BOOL DRelReport::OnInitDialog()
     m_grid.SetColCount(kColumnCount);
     m_grid.SetColWidth(0, 0);
     m_grid.SetFloatCellsMode(CGXGridCore::FloatCellsOn);
-    m_grid.StandardStyle().SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    // Arial, or the language's font where Arial lacks its letters.
+    const CString language = BKWLang.GetFontName();
+    const CString face = language == CString("Lucida Sans Unicode") ? language : CString("Arial");
+    m_grid.StandardStyle().SetFaceName(face).SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
 
     CGridProperties& print = m_grid.GetProperties();
     print.m_blackWhite = false;
@@ -92,6 +95,7 @@ void DRelReport::Refresh()
     if (!m_grid.GetSafeHwnd())
         return;
     m_grid.SetAllReadOnly(false);
+    const bool wasLocked = m_grid.LockUpdate(true);
     m_grid.SetRowCount(0);
     m_grid.SetCoveredCellText(0, 1, 14, BKWLang.Get("Relationship Report"));
     m_grid.AppendRows(1);
@@ -111,8 +115,9 @@ void DRelReport::Refresh()
     }
     AddDirectionSection();
 
+    m_grid.LockUpdate(wasLocked);
     m_grid.SetAllReadOnly(true);
-    m_grid.Invalidate();
+    m_grid.RedrawCells();
 }
 
 void DRelReport::SetColumnWidths()
@@ -148,7 +153,7 @@ int DRelReport::GetHtmlMarkMode() const
 void DRelReport::OnExcel()
 {
     // The grid's workbooks are .xlsx files.
-    CFileDialog dialog(FALSE, ".xlsx", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+    CFileDialog dialog(FALSE, ".xlsx", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING,
                        "Excel Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)
         return;
@@ -160,7 +165,7 @@ void DRelReport::OnExcel()
 
 void DRelReport::OnHtml()
 {
-    CFileDialog dialog(FALSE, ".htm", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+    CFileDialog dialog(FALSE, ".htm", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING,
                        "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)
         return;

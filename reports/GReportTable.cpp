@@ -183,6 +183,15 @@ bool GReportTable::FindCellIndex(UINT row, UINT column, GReportTableCell*& cell,
     return true;
 }
 
+bool GReportTable::GetCell(UINT row, UINT column, GReportTableCell*& cell) const
+{
+    GReportTableCell* found;
+    if (!FindCell(row, column, found))
+        return false;
+    cell = found;
+    return true;
+}
+
 bool GReportTable::GetOrAddCell(UINT row, UINT column, GReportTableCell*& cell)
 {
     if (!FindCell(row, column, cell))

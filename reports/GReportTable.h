@@ -28,6 +28,8 @@ public:
 
     bool FindCellIndex(UINT row, UINT column, GReportTableCell*& cell, int* index = nullptr) const;
     bool FindCell(UINT row, UINT column, GReportTableCell*& cell) const { return FindCellIndex(row, column, cell); }
+    // As FindCell, but the out cell is written only when found.
+    bool GetCell(UINT row, UINT column, GReportTableCell*& cell) const;
     // Finds the cell, or appends an empty text cell there.
     bool GetOrAddCell(UINT row, UINT column, GReportTableCell*& cell);
     // Every lookup scans the whole list from then on.

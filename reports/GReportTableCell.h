@@ -16,6 +16,7 @@ public:
     explicit GReportTableCell(const GReportTable* owner) : m_owner(owner) {}
 
     void SetPosition(UINT row, UINT column) { m_row = row, m_column = column; }
+    void GetPosition(UINT& row, UINT& column) const { row = m_row, column = m_column; }
     UINT GetRow() const { return m_row; }
     UINT GetColumn() const { return m_column; }
     void SetAlignment(int alignment) { m_alignment = alignment; }

@@ -71,6 +71,7 @@ bool CGridControl::EditCellByOperator(ROWCOL row, ROWCOL col, const CString& tex
         return false;
     SetCurrentCell(row, col);
     control->Init(row, col);
+    static_cast<CGXEditControl*>(control)->SetModify(GetValueRowCol(row, col) != text);
     StoreValueRowCol(row, col, text);
     OnCellsChanged();
     control->OnEndEditing();

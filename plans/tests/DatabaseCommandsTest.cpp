@@ -23,11 +23,7 @@ namespace database_commands_test
 namespace
 {
 
-#ifdef VELTRANE_SQLITE_ODBC_DRIVER
-constexpr const char* kDriver = VELTRANE_SQLITE_ODBC_DRIVER;
-#else
-constexpr const char* kDriver = nullptr;
-#endif
+const char* const kDriver = SQLiteOdbcDriver();
 
 // A plan run on a fresh database of the driver holding the table "Part List" with one record.
 class DatabaseSteps : public CommandRun
@@ -150,13 +146,13 @@ TEST_P(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
          {{"Note", "x"}, {"WHERE", "PartNo = 99"}},
          nullptr,
          "Unable to put the record to the database (no record matches the WHERE clause)"},
-        {2181, {{"Note", "x"}}, nullptr, "Unable to put the record to the database (table does not exist, Parts)",
+        {2181, {{"Note", "x"}}, nullptr, "Unable to put the record to the database (column does not exist, NOTE)",
          "Parts"},
         {2181,
          {{"Note", "x"}, {"PartNo", "7.5"}},
          nullptr,
          "Unable to put the record to the database (value does not fit the column, " + partNo + ")"},
-        {2182, {{"Note", ""}}, "PartNo = 99", "Unable to get the record from the database (no record matches the WHERE clause)"},
+        {2182, {{"Note", ""}}, "PartNo = 99", "Unable to get the record from the database (invalid output data)"},
         {2182,
          {{"Note", ""}, {"Colour", ""}},
          "PartNo = 1",

@@ -137,9 +137,13 @@ class CGXEditControl : public CGXStatic
 public:
     CGXEditControl(CGXGridCore* grid, UINT editId) : CGXStatic(grid), m_nEditId(editId) {}
     UINT GetEditId() const { return m_nEditId; }
+    // Whether the last edit changed the cell's text.
+    BOOL GetModify() const { return m_bModified; }
+    void SetModify(BOOL modified) { m_bModified = modified; }
 
 private:
     UINT m_nEditId;
+    BOOL m_bModified = FALSE;
 };
 
 // An edit cell with a button at its right; the button is its one child.

@@ -98,7 +98,8 @@ void CGXGridWnd::ScrollCellInView(ROWCOL row, ROWCOL)
         while (height > client.Height() && m_topRow < row)
             height -= GetRowHeight(m_topRow++);
     }
-    Invalidate();
+    // Under the update lock the scroll shows with the redraw.
+    OnCellsChanged();
 }
 
 BOOL CGXGridWnd::OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT, CPoint)

@@ -21,6 +21,7 @@
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DRelReport.h"
 #include "res/resource.h"
+#include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
 #include "relationships/CloudsToObjectsRel.h"
@@ -153,6 +154,20 @@ TEST_F(RelationshipReportWindow, PointToPointRowsShowTheDeltaAndMarkWhatTheToler
     const ROWCOL moved = FindRow(grid, "Gap <1>");
     ASSERT_GT(moved, 0u);
     EXPECT_EQ(grid.GetFormattedValue(moved, 13), "10.000");
+}
+
+TEST_F(RelationshipReportWindow, ARefreshRebuildsTheTablesUnderTheGridLockInArial)
+{
+    DRelReport& window = OpenFromFolder();
+    CGridControl& grid = window.GetGrid();
+    EXPECT_EQ(grid.StandardStyle().faceName.value_or(""), "Arial");
+    WindowRepaintCount repaints(grid);
+    window.Refresh();
+    // Cells made writable before the lock, the redraw, and the cells made read-only again: no cell
+    // of the tables repaints while it is written.
+    EXPECT_EQ(repaints.repaints, 3);
+    EXPECT_FALSE(grid.IsLockUpdate());
+    EXPECT_NE(FindRow(grid, "Point To Point Relationships"), 0u);
 }
 
 TEST_F(RelationshipReportWindow, PointsToObjectsGiveASummaryAndTheirOwnPointTable)

@@ -11,6 +11,9 @@
 #include "reports/ReportImages.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportUnits.h"
+#include "res/resource.h"
+
+IMPLEMENT_DYNAMIC(BasicReportGridHandler, GridHandler)
 
 void BasicReportGridHandler::SetupHeaderFooter(CGridProperties* properties)
 {
@@ -77,6 +80,11 @@ void BasicReportGridHandler::AddHeaderSection(CGridControl* grid, ROWCOL p, cons
     grid->SetCoveredCellText(p + 2, 1, 3, options ? options->GetCompanyByline() : CString());
     grid->SetStyleRange(CGXRange(p + 2, 1),
                         CGXStyle().SetHorizontalAlignment(CGXStyle::AlignCenter).SetVerticalAlignment(CGXStyle::AlignVCenter));
+    CDibSection programLogo;
+    if (LoadBitmapResource(IDB_PROGRAM_LOGO, programLogo)) {
+        grid->SetCoveredCellsRowCol(p, c - 1, p + 2, c - 1);
+        grid->SetImageCell(p, c - 1, programLogo, 16);
+    }
 
     for (ROWCOL r = p; r <= p + 2; ++r) {
         MakeEditableBlock(grid, r, 4, c - 2);

@@ -9,6 +9,7 @@
 
 class BasicReportGridHandler : public GridHandler
 {
+    DECLARE_DYNAMIC(BasicReportGridHandler)
 public:
     void SetupHeaderFooter(CGridProperties* properties) override;
     // Each row of refitRows: its fitted height plus 28 pixels.

@@ -197,7 +197,8 @@ void DFancyGridReport::CreateStatusBar()
 LRESULT DFancyGridReport::OnCellEditEnded(WPARAM row, LPARAM col)
 {
     const ROWCOL r = ROWCOL(row);
-    if (r <= m_grid.GetRowCount()) {
+    const auto* edit = r <= m_grid.GetRowCount() ? dynamic_cast<CGXEditControl*>(m_grid.GetControl(r, ROWCOL(col))) : nullptr;
+    if (edit && edit->GetModify()) {
         m_grid.ResizeRowHeightsToFit(CGXRange(r, ROWCOL(col), r, ROWCOL(col)));
         m_grid.SetRowHeight(r, m_grid.GetRowHeight(r) + 4);
         m_grid.ClearSelection();
@@ -275,7 +276,7 @@ void DFancyGridReport::OnExcelExport()
 {
     if (!CheckRight(SecurityRight::PrintJobs))
         return;
-    CFileDialog dialog(FALSE, ".xlsx", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+    CFileDialog dialog(FALSE, ".xlsx", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING,
                        "Excel Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)
         return;
@@ -294,7 +295,7 @@ void DFancyGridReport::OnPdfExport()
         return;
     const CString suggested = SuggestedPdfName();
     CFileDialog dialog(FALSE, ".pdf", suggested.IsEmpty() ? nullptr : suggested.GetString(),
-                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", this);
+                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_ENABLESIZING, "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)
         return;
     PDFExporter exporter;

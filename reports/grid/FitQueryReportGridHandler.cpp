@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+IMPLEMENT_DYNAMIC(FitQueryReportGridHandler, BasicReportGridHandler)
+
 namespace
 {
 using platform::MenuItem;

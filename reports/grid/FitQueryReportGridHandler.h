@@ -7,6 +7,7 @@
 
 class FitQueryReportGridHandler : public BasicReportGridHandler
 {
+    DECLARE_DYNAMIC(FitQueryReportGridHandler)
 public:
     explicit FitQueryReportGridHandler(BKWObArray<FitReportItem>* items);
 

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+IMPLEMENT_DYNAMIC(GenericReportGridHandler, BasicReportGridHandler)
+
 namespace
 {
 // What a cell with a blank text shows.
@@ -149,6 +151,7 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
         ++sheetColumns;
     grid->SetColCount(ROWCOL(sheetColumns));
     columnCount = sheetColumns;
+    const bool wasLocked = grid->LockUpdate(true);
     grid->SetRowCount(0);
 
     const ROWCOL scratch = grid->AppendRows(1);
@@ -211,7 +214,8 @@ void GenericReportGridHandler::FillGrid(CGridControl* grid)
     }
     grid->SetColWidth(1, 10);
     grid->SetColWidth(grid->GetColCount(), 12);
-    grid->Invalidate();
+    grid->LockUpdate(wasLocked);
+    grid->RedrawCells();
 }
 
 void GenericReportGridHandler::AddTable(CGridControl* grid, ROWCOL& row, const GReportTable& table, BKWProgress* progress)

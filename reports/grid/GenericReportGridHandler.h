@@ -17,6 +17,7 @@ class VXReport;
 
 class GenericReportGridHandler : public BasicReportGridHandler
 {
+    DECLARE_DYNAMIC(GenericReportGridHandler)
 public:
     // Copies the report and collects its tables.
     explicit GenericReportGridHandler(const VXReport& report);

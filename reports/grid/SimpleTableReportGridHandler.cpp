@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <memory>
 
+IMPLEMENT_DYNAMIC(SimpleTableReportGridHandler, GenericReportGridHandler)
+
 namespace
 {
 // Callout views and pictures the report holds; the current and the inspection view are left out.

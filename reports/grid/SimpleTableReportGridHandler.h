@@ -7,6 +7,7 @@
 
 class SimpleTableReportGridHandler : public GenericReportGridHandler
 {
+    DECLARE_DYNAMIC(SimpleTableReportGridHandler)
 public:
     explicit SimpleTableReportGridHandler(VXReport* report);
 

@@ -1,5 +1,6 @@
 #include "reports/outputs/UserSummaryReportOptions.h"
 
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CStdioFile.h"
 #include "reports/outputs/DUserSummaryReportOpts.h"
@@ -35,6 +36,7 @@ bool UserSummaryReportOptions::Edit()
     DUserSummaryReportOpts dialog;
     dialog.m_strLeft = m_leftFile;
     dialog.m_strRight = m_rightFile;
+    DlgFontCode::PreModalWithFont(&dialog, DUserSummaryReportOpts::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
     m_leftFile = dialog.m_strLeft;

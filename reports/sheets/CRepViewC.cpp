@@ -75,7 +75,7 @@ void CRepViewC::BuildSheet()
 {
     SetReadOnly(false);
     SetupPageHeaderFooter();
-    SetRedraw(FALSE);
+    LockUpdate(true);
     SetRowCount(0);
     m_totalRows = CountPointRows() + CountNoteRows();
     SetRowCount(ROWCOL(m_totalRows) + 4);
@@ -87,8 +87,8 @@ void CRepViewC::BuildSheet()
     SetStyleRange(CGXRange().SetCols(1, 1), CGXStyle().SetHorizontalAlignment(CGXStyle::AlignLeft));
     AddNotesSection(FillPointGroups());
     SetCurrentCell(kCoordFirstGroupRow, 1);
-    SetRedraw(TRUE);
-    Invalidate();
+    LockUpdate(false);
+    RedrawCells();
     SetReadOnly(true);
 }
 

@@ -78,7 +78,7 @@ Collection* CRepViewG::ActiveCollection() const
 void CRepViewG::BuildSheet()
 {
     SetReadOnly(false);
-    SetRedraw(FALSE);
+    const bool wasLocked = LockUpdate(true);
     SetupPageHeaderFooter();
     SetRowCount(0);
     SetRowCount(CountRows() + 3);
@@ -91,8 +91,8 @@ void CRepViewG::BuildSheet()
     SetStyleRange(CGXRange().SetCols(1, 2), CGXStyle().SetHorizontalAlignment(CGXStyle::AlignLeft));
     SetCurrentCell(1, 1);
     FillSheet();
-    SetRedraw(TRUE);
-    Invalidate();
+    LockUpdate(wasLocked);
+    RedrawCells();
     SetReadOnly(true);
 }
 

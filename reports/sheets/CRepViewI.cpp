@@ -27,7 +27,7 @@ void CRepViewI::OnInitialUpdate()
 void CRepViewI::BuildSheet()
 {
     SetReadOnly(false);
-    SetRedraw(FALSE);
+    LockUpdate(true);
     SetupPageHeaderFooter();
     SetRowCount(1);
     SetColCount(1);
@@ -35,8 +35,8 @@ void CRepViewI::BuildSheet()
     SetStyleRange(CGXRange().SetCols(1, 1), CGXStyle().SetHorizontalAlignment(CGXStyle::AlignLeft));
     SetCurrentCell(1, 1);
     FillInstruments();
-    SetRedraw(TRUE);
-    Invalidate();
+    LockUpdate(false);
+    RedrawCells();
     SetReadOnly(true);
 }
 

@@ -69,7 +69,7 @@ void CRepViewM::SetAngleFormat(int angleFormat)
 
 void CRepViewM::BuildSheet()
 {
-    SetRedraw(FALSE);
+    LockUpdate(true);
     SetReadOnly(false);
     SetupPageHeaderFooter();
     SetRowCount(0);
@@ -82,8 +82,8 @@ void CRepViewM::BuildSheet()
     SetStyleRange(CGXRange().SetCols(6, 8), CGXStyle().SetHorizontalAlignment(CGXStyle::AlignCenter));
     SetCurrentCell(1, 1);
     FillObservations();
-    SetRedraw(TRUE);
-    Invalidate();
+    LockUpdate(false);
+    RedrawCells();
     SetReadOnly(true);
 }
 

@@ -1,10 +1,11 @@
 // The ODBC database layer, run against the SQLite ODBC driver on a scratch database: catalogues, type
 // information, schema set-up, and statements with names and values that would break quoted SQL.
-#include "testsupport/platform/ScratchFolder.h"
 #include "reports/outputs/database/BKWDatabase.h"
 #include "reports/outputs/database/CDTKDatabase.h"
 #include "reports/outputs/database/CDTKSchema.h"
 #include "reports/outputs/database/CDTKStatement.h"
+#include "testsupport/app/TestDataSources.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,7 @@ namespace database_layer_test
 namespace
 {
 
-#ifdef VELTRANE_SQLITE_ODBC_DRIVER
-constexpr const char* kDriver = VELTRANE_SQLITE_ODBC_DRIVER;
-#else
-constexpr const char* kDriver = nullptr;
-#endif
+const char* const kDriver = SQLiteOdbcDriver();
 
 std::vector<std::string> Texts(const CStringArray& list)
 {

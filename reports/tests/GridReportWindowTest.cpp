@@ -114,6 +114,9 @@ TEST_F(GridReportWindow, AnEditedStoredReportIsStoredBackWhenItsWindowCloses)
     ROWCOL row = 0, col = 0;
     ASSERT_TRUE(FindEditCell(window.GetGrid(), row, col));
     EXPECT_FALSE(window.IsModified());
+    const CString before = window.GetGrid().GetValueRowCol(row, col);
+    window.GetGrid().EditCellByOperator(row, col, before);
+    EXPECT_FALSE(window.IsModified()) << "an edit that leaves the text as it was changes nothing";
     ASSERT_TRUE(window.GetGrid().EditCellByOperator(row, col, "Edited heading"));
     EXPECT_TRUE(window.IsModified());
     EXPECT_GT(window.GetGrid().GetRowHeight(row), 4) << "the row was fitted to its text and grew by 4";

@@ -25,6 +25,7 @@
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "reports/outputs/pdf/PDFExporter.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "view/output/ImageFiles.h"
@@ -236,6 +237,40 @@ TEST_F(ReportSheet, HeaderBlocksShowOneLineInTheMiddleAndAtMostThree)
     EXPECT_EQ(RowOf("l4", 4), 0u);
     EXPECT_NE(RowOf("Report name", 4), 0u) << "an empty block shows the report's name";
     EXPECT_EQ(grid.GetRowHeight(middle), 2 * CGXGridCore::kDefaultRowHeight);
+
+    // The program's logo stands in the column before the right margin over the three rows.
+    const ROWCOL logoColumn = grid.GetColCount() - 1;
+    CGXRange covered;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(3, logoColumn, covered));
+    EXPECT_EQ(covered, CGXRange(1, logoColumn, 3, logoColumn));
+    const CGXStyle logo = grid.GetStyleRowCol(1, logoColumn);
+    ASSERT_TRUE(logo.image);
+    EXPECT_EQ(logo.image->width, 200);
+    EXPECT_EQ(logo.image->height, 128);
+    EXPECT_EQ(logo.imageMargin.value_or(0), 16);
+}
+
+TEST_F(ReportSheet, TheSheetFillsUnderTheGridLockAndRedrawsOnce)
+{
+    for (int t = 0; t < 3; ++t)
+        AddTable([](GReportTable& table) {
+            for (UINT row = 0; row < 4; ++row)
+                table.AddTextCell(row, 0, "cell");
+        });
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "Report", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &parent, 1));
+    {
+        WindowRepaintCount host(grid);
+        Fill();
+        EXPECT_EQ(host.repaints, 2) << "the column count, set before the lock, and the redraw at the end";
+        EXPECT_FALSE(grid.IsLockUpdate());
+    }
+    grid.LockUpdate(true);
+    Fill();
+    EXPECT_TRUE(grid.IsLockUpdate()) << "a caller's lock stays";
+    grid.LockUpdate(false);
+    grid.DestroyWindow();
 }
 
 TEST_F(ReportSheet, AWideViewImageWidensTheSheetAndKeepsItsProportions)

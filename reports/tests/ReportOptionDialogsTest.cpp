@@ -1,5 +1,6 @@
 // The dialogs of the report settings through the scripted host: the user summary files chosen
 // with "Browse" and emptied with "Clear", and the "Reporting" page's "Edit" and "Clear".
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/UserActions.h"
@@ -43,6 +44,8 @@ TEST(UserSummaryFilesDialog, BrowseChoosesATextFileAndClearEmptiesOneSide)
     summary.m_leftFile = "/data/left.txt";
     summary.m_rightFile = "/data/right.txt";
     ui.AnswerModal<DUserSummaryReportOpts>([&](DUserSummaryReportOpts& dialog) {
+        EXPECT_EQ(dialog.GetTemplateFontFace(), BKWLang.GetFontName()) << "the program's dialog font";
+        EXPECT_EQ(dialog.GetTemplateFontSize(), BKWLang.GetFontSize());
         EXPECT_EQ(Shown(dialog, IDC_LEFT_SUMMARY_FILE), CString("/data/left.txt"));
         UserActions::Click(dialog, IDC_LEFT_SUMMARY_BROWSE);
         EXPECT_EQ(Shown(dialog, IDC_LEFT_SUMMARY_FILE), CString("/data/new-left.txt"));

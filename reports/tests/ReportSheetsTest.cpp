@@ -22,6 +22,7 @@
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "olmarek/ProgressSink.h"
 #include "olmarek/Transform.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -34,6 +35,7 @@
 #include "reports/sheets/CRepViewM.h"
 #include "res/resource.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "uncertainty/TarvoUncertaintyField.h"
 
@@ -41,8 +43,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -106,6 +111,21 @@ protected:
     CTApp app;
     CTDoc doc;
     TestJob job;
+};
+
+// Whether the sheet's grid was locked each time its fill reported progress.
+class LockAtProgress : public ProgressSink
+{
+public:
+    explicit LockAtProgress(const CRepView& sheet) : m_sheet(sheet) { Install(this); }
+    ~LockAtProgress() override { Install(nullptr); }
+    void OnProgressOpened(const BKWProgress&) override { seen.push_back(m_sheet.IsLockUpdate()); }
+    void OnProgressChanged(const BKWProgress&) override { seen.push_back(m_sheet.IsLockUpdate()); }
+    void OnProgressClosed(const BKWProgress&) override {}
+    std::vector<bool> seen;
+
+private:
+    const CRepView& m_sheet;
 };
 
 // ---- Base sheet ----
@@ -880,6 +900,52 @@ TEST_F(ReportSheets, FindDialogSearchesUntilCancel)
         platform::UserActions::Click(dialog, IDOK);
     });
     EXPECT_TRUE(sheet.OnCmdMsg(ID_EDIT_FIND, CN_COMMAND, nullptr, nullptr));
+}
+
+// ---- Every sheet ----
+
+TEST_F(ReportSheets, SheetsFillUnderTheGridLockAndRedrawOnceAtTheEnd)
+{
+    Container& group = job.AddGroup(Active(), "Part", 2);
+    Instrument& tracker = AddInstrument("Tracker", 2);
+    Measure(*group.GetTargets().GetTarget(TargetIndex(0)), tracker, 1);
+    job.AddObject<Plane>(Active(), "Floor");
+    job.AddObject<Circle>(Active(), "Bore");
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "Sheets", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CRepView>()> make;
+        bool reportsProgress;
+    } sheets[] = {
+        {"Coordinates", [] { return std::make_unique<CRepViewC>(); }, true},
+        {"Instruments", [] { return std::make_unique<CRepViewI>(); }, false},
+        {"Observations", [] { return std::make_unique<CRepViewM>(); }, true},
+        {"Geometries", [] { return std::make_unique<CRepViewG>(); }, true},
+    };
+    for (const auto& each : sheets) {
+        std::unique_ptr<CRepView> sheet = each.make();
+        ASSERT_TRUE(sheet->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &parent, 1)) << each.name;
+        Open(*sheet);
+        WindowRepaintCount host(*sheet);
+        LockAtProgress watch(*sheet);
+        sheet->BuildSheet();
+        EXPECT_EQ(watch.seen.empty(), !each.reportsProgress) << each.name;
+        for (bool locked : watch.seen)
+            EXPECT_TRUE(locked) << each.name << ": the grid repaints while it fills";
+        EXPECT_FALSE(sheet->IsLockUpdate()) << each.name;
+        EXPECT_EQ(host.repaints, 1) << each.name;
+        sheet->DestroyWindow();
+    }
+
+    // The Geometries sheet gives a caller's lock back as it found it.
+    CRepViewG geometries;
+    Open(geometries);
+    geometries.LockUpdate(true);
+    geometries.BuildSheet();
+    EXPECT_TRUE(geometries.IsLockUpdate());
+    parent.DestroyWindow();
 }
 
 } // namespace

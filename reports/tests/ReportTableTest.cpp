@@ -36,6 +36,39 @@ std::string Html(const GReportTable& table, UINT row, UINT column)
     return html;
 }
 
+TEST(ReportTable, LookupsOfOrderedTablesRelyOnTheOrderAndUnorderedOnesScan)
+{
+    GReportTable table;
+    GReportTableCell* cell = nullptr;
+    int index = 7;
+    EXPECT_FALSE(table.FindCellIndex(0, 0, cell, &index)) << "an empty table";
+    EXPECT_EQ(index, -1);
+    for (UINT row = 1; row <= 3; ++row)
+        for (UINT column = 0; column < 3; ++column)
+            table.AddIntCell(row, column, int(row * 10 + column));
+    table.AddIntCell(1, 5, 15); // out of order: after row 3
+    ASSERT_TRUE(table.FindCellIndex(2, 2, cell, &index));
+    EXPECT_EQ(index, 5);
+    EXPECT_EQ(Text(table, 3, 0), "30");
+    EXPECT_FALSE(table.FindCell(0, 0, cell)) << "row 0 is empty";
+    EXPECT_EQ(cell, nullptr);
+    EXPECT_FALSE(table.FindCell(1, 5, cell)) << "the binary search misses a cell added out of order";
+
+    // GetCell writes its out cell only when it finds one.
+    GReportTableCell* kept = reinterpret_cast<GReportTableCell*>(&table);
+    EXPECT_FALSE(table.GetCell(4, 0, kept));
+    EXPECT_EQ(kept, reinterpret_cast<GReportTableCell*>(&table));
+
+    table.SetUnordered();
+    ASSERT_TRUE(table.GetCell(1, 5, kept));
+    EXPECT_EQ(Text(table, 1, 5), "15");
+    UINT row = 0;
+    UINT column = 0;
+    kept->GetPosition(row, column);
+    EXPECT_EQ(row, 1u);
+    EXPECT_EQ(column, 5u);
+}
+
 TEST(ReportTable, DeletingAColumnMovesTheCellsRightOfItLeft)
 {
     GReportTable table;

@@ -9,6 +9,7 @@
 #include "reports/VXReport.h"
 #include "reports/grid/SimpleTableReportGridHandler.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/RepaintRecordingHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -102,23 +103,6 @@ TEST_F(SimpleSheet, TheSheetIsTwoColumnsWiderThanItsWidestTableAndAtLeastSix)
     }
 }
 
-// Counts the repaints the grid window asks for.
-class RepaintCount : public platform::ScriptedUiHost
-{
-public:
-    explicit RepaintCount(const CWnd& window) : m_window(window) {}
-    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override
-    {
-        if (change == platform::WindowChange::Repaint && &wnd == &m_window)
-            ++repaints;
-        ScriptedUiHost::OnWindowChanged(wnd, change);
-    }
-    int repaints = 0;
-
-private:
-    const CWnd& m_window;
-};
-
 TEST_F(SimpleSheet, AFillRedrawsTheGridOnceAndGivesTheLockBack)
 {
     CWnd parent;
@@ -126,7 +110,7 @@ TEST_F(SimpleSheet, AFillRedrawsTheGridOnceAndGivesTheLockBack)
     ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &parent, 1));
     for (UINT columns : {2u, 3u, 5u})
         AddItem(columns).notes.Add("a note");
-    RepaintCount host(grid);
+    WindowRepaintCount host(grid);
     Fill();
     // The columns, set before the lock, and the redraw at the end; no cell of the tables repaints.
     EXPECT_EQ(host.repaints, 2);

@@ -233,6 +233,8 @@ private:
 
 using namespace test_data_sources;
 
+const char* SQLiteOdbcDriver() { return kSQLiteDriver; }
+
 const char* TestDriverName(TestDriver driver)
 {
     return driver == TestDriver::kSQLite ? "SQLite" : "PostgreSQL";

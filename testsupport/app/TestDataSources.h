@@ -16,6 +16,8 @@ class CDTKDatabase;
 enum class TestDriver { kSQLite, kPostgreSQL };
 
 const char* TestDriverName(TestDriver driver);
+// The path of the SQLite ODBC driver found at configuration; null when none was found.
+const char* SQLiteOdbcDriver();
 // A driver of the parameter's name, for parameterised test names.
 std::string TestDriverParamName(const ::testing::TestParamInfo<TestDriver>& info);
 

@@ -1,5 +1,5 @@
 #pragma once
-// A scripted UI host that remembers which windows were asked to repaint.
+// Scripted UI hosts that remember which windows were asked to repaint, or how often one was.
 #include "platform/ui/ScriptedUiHost.h"
 
 #include <set>
@@ -15,4 +15,21 @@ public:
     }
 
     std::set<HWND> repainted;
+};
+
+class WindowRepaintCount : public platform::ScriptedUiHost
+{
+public:
+    explicit WindowRepaintCount(const CWnd& window) : m_window(window) {}
+    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override
+    {
+        if (change == platform::WindowChange::Repaint && &wnd == &m_window)
+            ++repaints;
+        ScriptedUiHost::OnWindowChanged(wnd, change);
+    }
+
+    int repaints = 0;
+
+private:
+    const CWnd& m_window;
 };

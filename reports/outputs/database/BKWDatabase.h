@@ -5,6 +5,7 @@
 // always travel as bound parameters of their column's type. Every outcome is true/false with a
 // translated error text; nothing throws. The connection closes with the object.
 #include "platform/core/Arrays.h"
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
 #include <memory>
@@ -13,11 +14,12 @@ class CDTKDatabase;
 
 using BKWColumnTypeArray = CArray<int, int>;
 
-class BKWDatabase
+class BKWDatabase : public CObject
 {
+    DECLARE_DYNAMIC(BKWDatabase)
 public:
     BKWDatabase();
-    ~BKWDatabase();
+    ~BKWDatabase() override;
     BKWDatabase(const BKWDatabase&) = delete;
     BKWDatabase& operator=(const BKWDatabase&) = delete;
 
@@ -48,7 +50,7 @@ public:
     bool WriteRow(const CString& table, const CStringArray& columns, const CStringArray& values, const CString* where,
                   CString& error);
     // The named columns of the first record the WHERE clause selects, as whole texts (empty for no value);
-    // false with "no record matches the WHERE clause" when it selects none.
+    // false with "invalid output data" when it selects none.
     bool ReadRow(const CString& table, const CStringArray& columns, const CString* where, CStringArray& values,
                  CString& error);
 

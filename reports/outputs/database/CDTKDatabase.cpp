@@ -38,7 +38,7 @@ int CountCreateParams(const unsigned char* text)
 
 using namespace cdtk_database;
 
-CDTKStatement::CDTKStatement(const CDTKDatabase& database)
+CDTKStatement::CDTKStatement(const CDatabase& database)
     : m_allocResult(odbc::AllocStatement(database.GetConnectionHandle(), m_statement))
 {
 }
@@ -51,56 +51,13 @@ CDTKStatement::~CDTKStatement()
 
 CDTKDatabase::CDTKDatabase() : m_environment(odbc::AllocEnvironment()) {}
 
-CDTKDatabase::~CDTKDatabase()
-{
-    Close();
-    odbc::FreeEnvironment(m_environment);
-}
+CDTKDatabase::~CDTKDatabase() { odbc::FreeEnvironment(m_environment); }
 
-bool CDTKDatabase::OpenEx(const CString& connectString, CString& error, bool& canceled)
-{
-    error.Empty();
-    canceled = false;
-    Close();
-    if (!m_environment) {
-        error = BKWLang.Get("invalid handle");
-        return false;
-    }
-    if (connectString.GetLength() > kLongestArgumentText) {
-        error = BKWLang.Get("invalid argument");
-        return false;
-    }
-    std::string completed;
-    odbc::ConnectFailure failure;
-    const short result = odbc::Connect(m_environment, Text(connectString), m_connection, completed, failure);
-    if (!m_connection) {
-        canceled = result == odbc::kNoData;
-        CStringArray messages;
-        for (const std::string& message : failure.messages)
-            messages.Add(CString(message));
-        CString message;
-        StringHelper::ArrayToSingleString(messages, message, ",");
-        CString origin;
-        origin.Format("State:%s,Native:%ld", failure.state.c_str(), failure.native);
-        error.Format("%s (%s)", message.Trim(), origin);
-        return false;
-    }
-    m_connect = CString(completed);
-    return true;
-}
-
-void CDTKDatabase::Close()
-{
-    odbc::Disconnect(m_connection);
-    m_connection = nullptr;
-    m_connect.Empty();
-}
-
-CString CDTKDatabase::GetDatabaseName() const { return CString(odbc::DatabaseName(m_connection)); }
+CString CDTKDatabase::GetDatabaseName() const { return CString(odbc::DatabaseName(GetConnectionHandle())); }
 
 CString CDTKDatabase::QuoteIdentifier(const CString& name) const
 {
-    const CString driverQuote(odbc::IdentifierQuote(m_connection));
+    const CString driverQuote(odbc::IdentifierQuote(GetConnectionHandle()));
     const char mark = driverQuote.GetLength() == 1 && driverQuote != " " ? driverQuote.GetString()[0] : '"';
     // The quote character inside the name is doubled.
     std::string quoted(1, mark);
@@ -172,7 +129,7 @@ bool CDTKDatabase::ExecDirect(const CString& sql, const std::vector<CDTKParamete
     if (noData)
         *noData = false;
     odbc::Handle statement = nullptr;
-    const short allocated = odbc::AllocStatement(m_connection, statement);
+    const short allocated = odbc::AllocStatement(GetConnectionHandle(), statement);
     if (allocated == odbc::kInvalidHandle) {
         error = BKWLang.Get("invalid handle");
         return false;
@@ -239,11 +196,11 @@ bool CDTKDatabase::GetTableNames(CStringArray& names, CString& error)
 {
     std::vector<CDTKTableName> tables;
     names.RemoveAll();
-    if (!GetTables(tables, error))
-        return false;
+    // Names read before a failing fetch stay.
+    const bool read = GetTables(tables, error);
     for (const CDTKTableName& table : tables)
         names.Add(table.name);
-    return true;
+    return read;
 }
 
 bool CDTKDatabase::GetTableColumns(const CDTKTableName& table, std::vector<CDTKColumnInfo>& columns, CString& error)

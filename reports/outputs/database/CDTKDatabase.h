@@ -1,10 +1,11 @@
 #pragma once
-// The program's layer over the ODBC call interface: one connection to a data source, its tables,
-// columns and type information, direct execution with the driver's messages as the error text, schema
-// set-up and the data sources of the machine. Results are true/false with an error text; nothing
+// The program's layer over the ODBC call interface, on the framework's connection to a data source:
+// its tables, columns and type information, direct execution with the driver's messages as the error
+// text, schema set-up and the data sources of the machine. Results are true/false with an error text; nothing
 // throws. Each operation releases its statements before it returns; reads are not re-entrant.
 #include "platform/core/Arrays.h"
 #include "platform/core/CString.h"
+#include "reports/outputs/database/CDatabase.h"
 #include "reports/outputs/database/OdbcCalls.h"
 
 #include <cstdint>
@@ -57,23 +58,15 @@ struct CDTKColumnInfo {
 };
 
 
-class CDTKDatabase
+class CDTKDatabase : public CDatabase
 {
 public:
+    // The own environment serves only the list of data sources.
     CDTKDatabase();
-    ~CDTKDatabase();
-    CDTKDatabase(const CDTKDatabase&) = delete;
-    CDTKDatabase& operator=(const CDTKDatabase&) = delete;
+    ~CDTKDatabase() override;
 
-    // Connects without any dialog, closing an open connection first. False with the driver's message and
-    // its state ("%s (%s)"); canceled is set when the driver made no connection without asking.
-    bool OpenEx(const CString& connectString, CString& error, bool& canceled);
-    void Close();
-    bool IsOpen() const { return m_connection != nullptr; }
-    // The connect string the driver completed, and the driver's name of the database.
-    const CString& GetConnect() const { return m_connect; }
+    // The driver's name of the database.
     CString GetDatabaseName() const;
-    odbc::Handle GetConnectionHandle() const { return m_connection; }
     // The name between the driver's identifier quotes ("\"" when it names none), quotes in it doubled.
     CString QuoteIdentifier(const CString& name) const;
     // The table's quoted name, after its quoted schema and a dot when it has one.
@@ -111,9 +104,10 @@ public:
     // Appends the statement's diagnostic messages.
     static void GetDiagnostics(odbc::Handle statement, CStringArray& messages);
 
-private:
     // The error text of a failed call on the statement: "invalid handle" or its diagnostics.
     static CString CallError(short result, odbc::Handle statement);
+
+private:
     // Binds the parameter; a text one is bound from the text, which must live until the statement has run.
     static short BindParameter(odbc::Handle statement, unsigned short number, CDTKParameter& parameter,
                                std::string& text, odbc::Length& length);
@@ -122,6 +116,4 @@ private:
     bool ReadTableValue(const char* selectFormat, const CString& table, std::uint32_t& value);
 
     odbc::Handle m_environment;
-    odbc::Handle m_connection = nullptr;
-    CString m_connect;
 };

@@ -6,13 +6,13 @@
 #include <memory>
 #include <vector>
 
-class CDTKDatabase;
+class CDatabase;
 
 class CDTKStatement
 {
 public:
     // Allocates a statement on the database's connection; a closed database gives SQL_INVALID_HANDLE.
-    explicit CDTKStatement(const CDTKDatabase& database);
+    explicit CDTKStatement(const CDatabase& database);
     ~CDTKStatement();
     CDTKStatement(const CDTKStatement&) = delete;
     CDTKStatement& operator=(const CDTKStatement&) = delete;

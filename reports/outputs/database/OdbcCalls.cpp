@@ -200,6 +200,14 @@ short GetText(Handle statement, unsigned short column, std::string& text, bool& 
     }
 }
 
+short GetData(Handle statement, unsigned short column, short cType, void* buffer, Length bufferBytes, bool& null)
+{
+    SQLLEN length = 0;
+    const SQLRETURN result = SQLGetData(static_cast<SQLHSTMT>(statement), column, cType, buffer, bufferBytes, &length);
+    null = !Failed(result) && length == SQL_NULL_DATA;
+    return result;
+}
+
 short Tables(Handle statement)
 {
     return SQLTables(static_cast<SQLHSTMT>(statement), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0);

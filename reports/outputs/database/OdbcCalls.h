@@ -106,6 +106,9 @@ short DescribeResultColumns(Handle statement, std::vector<std::pair<std::string,
 // The whole value of result column `column` (from 1) of the fetched row as text, read piece by piece;
 // null is set for an SQL NULL.
 short GetText(Handle statement, unsigned short column, std::string& text, bool& null);
+// The value of result column `column` of the fetched row into the buffer as C type cType, converted by
+// the driver; null is set for an SQL NULL.
+short GetData(Handle statement, unsigned short column, short cType, void* buffer, Length bufferBytes, bool& null);
 
 // Catalog functions; a null text is a null argument.
 short Tables(Handle statement);

@@ -1,12 +1,42 @@
 #include "reports/outputs/database/TAdapters.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CWinApp.h"
 
 #include <cmath>
 
-IMPLEMENT_SERIAL(TAdapters, CObject, 0)
+IMPLEMENT_SERIAL(TAdapters, CRecordset, 0)
 
-TAdapters::TAdapters() = default;
+TAdapters::TAdapters(CDatabase* database) : CRecordset(database)
+{
+    m_nFields = 15;
+    m_nDefaultType = snapshot;
+}
+
+CString TAdapters::GetDefaultConnect()
+{
+    const CWinApp* app = AfxGetApp();
+    return "ODBC;DSN=" + (app ? app->GetProfileString(kSettingsSection, kAdapterDataSource, "") : CString());
+}
+
+void TAdapters::DoFieldExchange(CFieldExchange* exchange)
+{
+    RFX_Text(exchange, "[AdapterID]", m_AdapterID);
+    RFX_Text(exchange, "[Type]", m_Type);
+    RFX_Text(exchange, "[Description]", m_Description);
+    RFX_Double(exchange, "[BaseX]", m_BaseX);
+    RFX_Double(exchange, "[BaseY]", m_BaseY);
+    RFX_Double(exchange, "[BaseZ]", m_BaseZ);
+    RFX_Double(exchange, "[BaseRX]", m_BaseRX);
+    RFX_Double(exchange, "[BaseRY]", m_BaseRY);
+    RFX_Double(exchange, "[BaseRZ]", m_BaseRZ);
+    RFX_Double(exchange, "[P1X]", m_P1X);
+    RFX_Double(exchange, "[P1Y]", m_P1Y);
+    RFX_Double(exchange, "[P1Z]", m_P1Z);
+    RFX_Double(exchange, "[P2X]", m_P2X);
+    RFX_Double(exchange, "[P2Y]", m_P2Y);
+    RFX_Double(exchange, "[P2Z]", m_P2Z);
+}
 
 void TAdapters::Serialize(CArchive& ar)
 {

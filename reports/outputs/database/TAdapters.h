@@ -1,19 +1,30 @@
 #pragma once
 // A measuring adapter of the measurement cluster: measured at two or three positions, it gives with its
 // base offsets and angles the location it stands for. Points name it by AdapterID. Stored in the
-// cluster file under the class name "TAdapters".
+// cluster file under the class name "TAdapters"; as a record set, a row of the table "[dbo].[Adapters]"
+// of the site's adapter data source (the setting kAdapterDataSource).
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
-#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "reports/outputs/database/CRecordset.h"
 
-class TAdapters : public CObject
+class TAdapters : public CRecordset
 {
     DECLARE_SERIAL(TAdapters)
 public:
-    TAdapters();
+    // The settings section and entry naming the site's adapter data source.
+    static constexpr const char* kSettingsSection = "Cluster";
+    static constexpr const char* kAdapterDataSource = "Adapter Data Source";
+
+    explicit TAdapters(CDatabase* database = nullptr);
     void Serialize(CArchive& ar) override;
     void CopyFrom(const TAdapters& other);
+
+    // "ODBC;DSN=" and the site's adapter data source.
+    CString GetDefaultConnect() override;
+    CString GetDefaultSQL() override { return "[dbo].[Adapters]"; }
+    // The fifteen fields in their order, AdapterID a text of at most 255 characters.
+    void DoFieldExchange(CFieldExchange* exchange) override;
 
     // Two-point adapters: the tip |BaseX| beyond the first point, away from the second.
     bool ExtendPoint(const Vector& first, const Vector& second, Vector& tip) const;

@@ -11,7 +11,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CWinApp.h"
 
-IMPLEMENT_SERIAL(TMeas, CObject, 0)
+IMPLEMENT_SERIAL(TMeas, CRecordset, 0)
 
 namespace tmeas_records
 {
@@ -51,7 +51,56 @@ Plane* FindPlane(CTDoc& doc, const CString& name)
 
 using namespace tmeas_records;
 
-TMeas::TMeas() = default;
+TMeas::TMeas(CDatabase* database) : CRecordset(database)
+{
+    m_nFields = 41;
+    m_nDefaultType = snapshot;
+}
+
+void TMeas::DoFieldExchange(CFieldExchange* exchange)
+{
+    RFX_Long(exchange, "[IndexMeasurement]", m_IndexMeasurement);
+    RFX_Text(exchange, "[MeasurementID]", m_MeasurementID);
+    RFX_Long(exchange, "[Line]", m_Line);
+    RFX_Text(exchange, "[DCAC]", m_DCAC);
+    RFX_Text(exchange, "[Configuration]", m_Configuration);
+    RFX_Text(exchange, "[ControlCode]", m_ControlCode);
+    RFX_Text(exchange, "[Tool]", m_Tool);
+    RFX_Text(exchange, "[Drawing]", m_Drawing);
+    RFX_Text(exchange, "[Dash]", m_Dash);
+    RFX_Text(exchange, "[MeasurementType]", m_MeasurementType);
+    RFX_Text(exchange, "[MeasurementMethod]", m_MeasurementMethod);
+    RFX_Text(exchange, "[MeasurementDevice]", m_MeasurementDevice);
+    RFX_Text(exchange, "[FeatureType]", m_FeatureType);
+    RFX_Text(exchange, "[ToleranceType]", m_ToleranceType);
+    RFX_Text(exchange, "[FrameName]", m_FrameName);
+    RFX_Text(exchange, "[Description]", m_Description);
+    RFX_Text(exchange, "[ComponentID]", m_ComponentID);
+    RFX_Text(exchange, "[OperatorID]", m_OperatorID);
+    RFX_Date(exchange, "[TimeStamp]", m_TimeStamp);
+    RFX_Long(exchange, "[tStartline]", m_tStartline);
+    RFX_Long(exchange, "[tEndline]", m_tEndline);
+    RFX_Long(exchange, "[tRevisionlevel]", m_tRevisionlevel);
+    RFX_Text(exchange, "[fIGES]", m_fIGES);
+    RFX_Text(exchange, "[fVeltrane]", m_fVeltrane);
+    RFX_Text(exchange, "[fQuenmark]", m_fQuenmark);
+    RFX_Text(exchange, "[fAIT]", m_fAIT);
+    RFX_Double(exchange, "[ToleranceXp]", m_ToleranceXp);
+    RFX_Double(exchange, "[ToleranceXm]", m_ToleranceXm);
+    RFX_Double(exchange, "[ToleranceYp]", m_ToleranceYp);
+    RFX_Double(exchange, "[ToleranceYm]", m_ToleranceYm);
+    RFX_Double(exchange, "[ToleranceZp]", m_ToleranceZp);
+    RFX_Double(exchange, "[ToleranceZm]", m_ToleranceZm);
+    RFX_Double(exchange, "[ToleranceMag]", m_ToleranceMag);
+    RFX_Double(exchange, "[DriveTolerance]", m_DriveTolerance);
+    RFX_Long(exchange, "[Status]", m_Status);
+    RFX_Text(exchange, "[URL]", m_URL);
+    RFX_Text(exchange, "[ActiveTolerance]", m_ActiveTolerance);
+    RFX_Long(exchange, "[TimeEstimate]", m_TimeEstimate);
+    RFX_Text(exchange, "[MeasReduxMode]", m_MeasReduxMode);
+    RFX_Long(exchange, "[MeasReduxValue]", m_MeasReduxValue);
+    RFX_Long(exchange, "[MeasReduxCount]", m_MeasReduxCount);
+}
 
 TMeas::~TMeas() { DeletePoints(); }
 

@@ -1,26 +1,27 @@
 #pragma once
 // A measurement task of a measurement cluster: what to measure, with which device and method, against
 // which object and frame, with which tolerances, and the points it owns. Stored in the cluster file
-// under the class name "TMeas".
+// under the class name "TMeas"; as a record set, a row of the table "Measurement".
 #include "platform/core/Arrays.h"
-#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "platform/core/CTime.h"
+#include "reports/outputs/database/CRecordset.h"
 #include "reports/outputs/database/TPoint.h"
 
 class CTDoc;
 
-class TMeas : public CObject
+class TMeas : public CRecordset
 {
     DECLARE_SERIAL(TMeas)
 public:
     static constexpr BYTE kVersion = 4;
 
-    TMeas();
+    explicit TMeas(CDatabase* database = nullptr);
     ~TMeas() override;
-    TMeas(const TMeas&) = delete;
-    TMeas& operator=(const TMeas&) = delete;
     void Serialize(CArchive& ar) override;
+    CString GetDefaultSQL() override { return m_tableName; }
+    // The 41 fields in their binding order (ActiveTolerance after URL).
+    void DoFieldExchange(CFieldExchange* exchange) override;
     // Copies every stored value except the key, the time stamp, the flag byte and the points.
     void CopyFrom(const TMeas& other);
 

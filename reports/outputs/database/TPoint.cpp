@@ -2,14 +2,47 @@
 
 #include "platform/archive/CArchive.h"
 
-IMPLEMENT_SERIAL(TPoint, CObject, 0)
+IMPLEMENT_SERIAL(TPoint, CRecordset, 0)
 
 bool IsFlagSet(const CString& flags, int length, int position)
 {
     return flags.GetLength() >= length && flags[position] == '1';
 }
 
-TPoint::TPoint() = default;
+TPoint::TPoint(CDatabase* database) : CRecordset(database)
+{
+    m_nFields = 25;
+    m_nDefaultType = snapshot;
+}
+
+void TPoint::DoFieldExchange(CFieldExchange* exchange)
+{
+    RFX_Long(exchange, "[IndexPoint]", m_IndexPoint);
+    RFX_Long(exchange, "[IndexMeasurement]", m_IndexMeasurement);
+    RFX_Text(exchange, "[Description]", m_Description);
+    RFX_Double(exchange, "[NominalX]", m_NominalX);
+    RFX_Double(exchange, "[NominalY]", m_NominalY);
+    RFX_Double(exchange, "[NominalZ]", m_NominalZ);
+    RFX_Double(exchange, "[ActualX]", m_ActualX);
+    RFX_Double(exchange, "[ActualY]", m_ActualY);
+    RFX_Double(exchange, "[ActualZ]", m_ActualZ);
+    RFX_Text(exchange, "[OperatorID]", m_OperatorID);
+    RFX_Date(exchange, "[TimeStamp]", m_TimeStamp);
+    RFX_Text(exchange, "[MRBCode]", m_MRBCode);
+    RFX_Long(exchange, "[MRBStatus]", m_MRBStatus);
+    RFX_Long(exchange, "[OIR]", m_OIR);
+    RFX_Text(exchange, "[TieIn]", m_TieIn);
+    RFX_Double(exchange, "[TargetOffset]", m_TargetOffset);
+    RFX_Long(exchange, "[IsMeasured]", m_IsMeasured);
+    RFX_Text(exchange, "[FrameName]", m_FrameName);
+    RFX_Text(exchange, "[ComponentID]", m_ComponentID);
+    RFX_Double(exchange, "[GDTX]", m_GDTX);
+    RFX_Double(exchange, "[GDTY]", m_GDTY);
+    RFX_Double(exchange, "[GDTZ]", m_GDTZ);
+    RFX_Double(exchange, "[GDTMag]", m_GDTMag);
+    RFX_Double(exchange, "[Temperature]", m_Temperature);
+    RFX_Text(exchange, "[Adapter]", m_Adapter);
+}
 
 void TPoint::Serialize(CArchive& ar)
 {

@@ -1,19 +1,23 @@
 #pragma once
 // A point of a cluster measurement: the nominal position to measure, its actual position and deviation,
-// and its tie-in flags. Stored in the cluster file under the class name "TPoint".
+// and its tie-in flags. Stored in the cluster file under the class name "TPoint"; as a record set, a
+// row of the table "Point".
 #include "olmarek/Vector.h"
-#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "platform/core/CTime.h"
+#include "reports/outputs/database/CRecordset.h"
 
-class TPoint : public CObject
+class TPoint : public CRecordset
 {
     DECLARE_SERIAL(TPoint)
 public:
     static constexpr BYTE kVersion = 3;
 
-    TPoint();
+    explicit TPoint(CDatabase* database = nullptr);
     void Serialize(CArchive& ar) override;
+    CString GetDefaultSQL() override { return m_tableName; }
+    // The 25 fields in their binding order (Adapter last).
+    void DoFieldExchange(CFieldExchange* exchange) override;
     // Copies the measured values; unless onlyMeasured, also what the point is.
     void CopyFrom(const TPoint& other, bool onlyMeasured);
 

@@ -1,0 +1,65 @@
+#include "reports/outputs/database/CDatabase.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+
+#include <string>
+
+IMPLEMENT_DYNAMIC(CDatabase, CObject)
+
+namespace
+{
+constexpr int kLongestConnectString = 32767; // the connect call takes its length as a 16-bit count
+constexpr const char kFrameworkPrefix[] = "ODBC;";
+} // namespace
+
+CDatabase::CDatabase() : m_environment(odbc::AllocEnvironment()) {}
+
+CDatabase::~CDatabase()
+{
+    Close();
+    odbc::FreeEnvironment(m_environment);
+}
+
+bool CDatabase::OpenEx(const CString& connectString, CString& error, bool& canceled)
+{
+    error.Empty();
+    canceled = false;
+    Close();
+    if (!m_environment) {
+        error = BKWLang.Get("invalid handle");
+        return false;
+    }
+    CString connect = connectString;
+    if (connect.Left(int(sizeof kFrameworkPrefix - 1)).CompareNoCase(kFrameworkPrefix) == 0)
+        connect = connect.Mid(int(sizeof kFrameworkPrefix - 1));
+    if (connect.GetLength() > kLongestConnectString) {
+        error = BKWLang.Get("invalid argument");
+        return false;
+    }
+    std::string completed;
+    odbc::ConnectFailure failure;
+    const short result = odbc::Connect(m_environment, std::string(connect.GetString(), std::size_t(connect.GetLength())),
+                                       m_connection, completed, failure);
+    if (!m_connection) {
+        canceled = result == odbc::kNoData;
+        CStringArray messages;
+        for (const std::string& message : failure.messages)
+            messages.Add(CString(message));
+        CString message;
+        StringHelper::ArrayToSingleString(messages, message, ",");
+        CString origin;
+        origin.Format("State:%s,Native:%ld", failure.state.c_str(), failure.native);
+        error.Format("%s (%s)", message.Trim(), origin);
+        return false;
+    }
+    m_connect = CString(completed);
+    return true;
+}
+
+void CDatabase::Close()
+{
+    odbc::Disconnect(m_connection);
+    m_connection = nullptr;
+    m_connect.Empty();
+}
