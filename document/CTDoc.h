@@ -1317,8 +1317,6 @@ public:
     // The idle step: the deferred view and tree refreshes, then the pending restore of the quick-report pages.
     void ProcessDeferredUpdates();
     // The job log.
-    void AddLogEntry(const CString& title, const CStringArray& lines, int significance);
-    void AddLogEntry(const CString& title, int significance) { AddLogEntry(title, CStringArray(), significance); }
     const LogWrapper& GetJobLog() const { return m_jobLog; }
     // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
     // the SDK client; 1 when a client kept it.
@@ -1902,6 +1900,8 @@ public:
     // The point by its three names; its world position and reference go where given.
     bool FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position = nullptr,
                     TargetRef* found = nullptr);
+    // The point a plan point-name argument names.
+    bool FindTargetByMPName(const MPPointName& name, Vector* position = nullptr, TargetRef* found = nullptr);
     // The vector by its collection, vector group and vector names; its reference goes where given.
     bool FindVector(const CString& collection, const CString& group, const CString& vector, VectorRef* found = nullptr);
     bool FindVectorByMPName(const MPVectorName& name, VectorRef* found = nullptr);
@@ -1969,7 +1969,8 @@ public:
     void ClearPointHighlights();
     // Every instrument moves the parts of its 3-D model to its current pose.
     void UpdateAllInstrumentPoses();
-    // Told by an instrument whose link closed: the view is redrawn at the next idle time.
+    // Told by an instrument whose link closed: unless the job is being emptied, crib sheets let the
+    // instrument go and the view is redrawn at the next idle time.
     void OnInstrumentDisconnected(const InstrumentRef& instrument);
     // ---- end of find-by-name services and job-wide sweeps ----
 
@@ -2151,6 +2152,8 @@ public:
     CString m_strFileReservedB;
     CString m_strFileProgramVersion;
     BYTE m_bJobLogging = 1;
+    // Held while the job is emptied.
+    bool m_processLock = false;
     std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
     std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
     std::unique_ptr<GenFitModuleWrapper> m_pGenFitModule; // the pipe relationships module

@@ -276,6 +276,7 @@ void CTDoc::DeleteContents()
         m_pGDTEditorMgr->CloseAllEditors();
     if (!IsIncomingJob())
         RefreshAfterDelete();
+    m_processLock = true;
     m_pFileLock->Unlock();
     m_strPathName.Empty();
     m_pMeasWrap->DeleteAll();
@@ -308,6 +309,7 @@ void CTDoc::DeleteContents()
     m_watchConfigurations.DeleteAll();
     m_pScaleBars->RemoveAll();
     m_strJobPassword.Empty();
+    m_processLock = false;
     m_nNextFaceId = 1;
 }
 

@@ -186,7 +186,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
         instrument->CreateListeningSocket();
     CString entry;
     entry.Format("%s: %s", BKWLang.Get("Added Instrument"), instrument->GetFullName());
-    AddLogEntry(entry, CStringArray(), LogEntry::eOperation);
+    AddLogEntry(entry, LogEntry::eOperation);
     SetModifiedFlag(TRUE);
     if (options.m_launchInterface)
         instrument->LaunchInterface(true, false, "");
