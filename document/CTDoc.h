@@ -237,9 +237,9 @@ public:
     // ---- Report services (CTDocReports.cpp) ----
     // The report documents of temporary reports; emptied with the job's contents.
     CollectionReports& GetTemporaryReports() const { return *m_pTemporaryReports; }
-    // Adds a copy of the file to the collection's embedded files under a name made unique there;
-    // false when the file cannot be read.
-    bool EmbedFile(Collection* collection, const CString& name, const CString& path, int silent);
+    // Adds a copy of the file to the collection's embedded files under a name made unique there and,
+    // unless noOpen, opens the new item; false when the file cannot be read.
+    bool EmbedFileAs(Collection* collection, const CString& name, const CString& path, bool noOpen);
     // "File as Embedded File": a file the operator chooses, embedded in the collection.
     bool EmbedFile(Collection* collection);
     // ---- end of report services ----
@@ -1340,6 +1340,8 @@ public:
     // "Embed existing .MP file": a plan file the operator chooses, embedded among the collection's
     // plans (marked when it is a subroutine); false when cancelled or unreadable.
     bool EmbedMPFile(Collection* collection);
+    // Marks every embedded plan of the job that is a subroutine; true when one was marked.
+    bool MarkSubroutinePlans();
     // The body of "Run Subroutine": loads the named plan as a sub-plan of the step's plan, hands it
     // the step's inputs and runs it; the step's result comes when the sub-run returns. Always 0.
     int RunSubroutine(MPStep& step);

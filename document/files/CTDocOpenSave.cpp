@@ -165,6 +165,14 @@ void CTDoc::PrepareLoadedJob()
         m_bQuickReportRestorePending = 1;
         m_pCallouts->OnDocumentOpened();
     }
+    if (!m_bEmbeddedPlansUpgraded) {
+        if (MarkSubroutinePlans())
+            AfxMessageBox(BKWLang.Get("One or more embedded MPs are subroutines and have been upgraded in the VX "
+                                      "TreeBar.") +
+                              "\n" + BKWLang.Get("Please save this file to retain these changes."),
+                          MB_OK);
+        m_bEmbeddedPlansUpgraded = 1;
+    }
 }
 
 // A save that was killed halfway leaves its temporary file. A save in progress holds its own, and
