@@ -1886,10 +1886,11 @@ public:
     void HighlightPickedVectors();
     // The drag motion grows by the translation or the turn, and every picked object is placed at
     // the drag motion applied to its placement at the start of the drag.
-    void MoveDragObjects(const Vector& translation);
-    void RotateDragObjects(const Vector& axis, double angle);
+    void ResetDragTransform() { m_dragTransform.SetIdentity(); }
+    void DragSelectionBy(const Vector& translation);
+    void DragSelectionRotate(const Vector& axis, double angle);
     void MoveInstrumentBy(const InstrumentRef& instrument, const Vector& translation);
-    void RotateInstrumentAbout(const InstrumentRef& instrument, const Vector& axis, double angle);
+    void RotateInstrumentInPlace(const InstrumentRef& instrument, const Vector& axis, double angle);
     // ---- end of 3-D view and interactive selection ----
 
     // ---- Find-by-name services and job-wide sweeps (CTDocFind.cpp) ----
