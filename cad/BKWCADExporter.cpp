@@ -119,7 +119,7 @@ long BKWCADExporter::Export()
         return Failed(status, "the file could not be written there");
     CString text;
     text.Format("Export %s file: %s", entry->logName, m_path.GetString());
-    doc->AddLogEntry(text, 225);
+    doc->AddLogEntry(text, LogEntry::eFileEvent);
     return IW_SUCCESS;
 }
 

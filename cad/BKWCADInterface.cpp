@@ -122,7 +122,7 @@ IwStatus BKWCADInterface::PassHeader(const HwHeader& header)
 
     if (!m_bSummarySuppressed) {
         const CString heading = BKWLang.Get("CAD Source Summary");
-        m_document.AddLogEntry(heading, lines, LogEntry::eOperation);
+        m_document.AddLogEntryWithLines(heading, lines, LogEntry::eOperation);
         DResiduals summary(heading, lines);
         if (summary.DoModal() != IDOK)
             return IW_ERR_STOP;

@@ -237,9 +237,9 @@ public:
     // ---- Report services (CTDocReports.cpp) ----
     // The report documents of temporary reports; emptied with the job's contents.
     CollectionReports& GetTemporaryReports() const { return *m_pTemporaryReports; }
-    // Adds a copy of the file to the collection's embedded files under a name made unique there;
-    // false when the file cannot be read.
-    bool EmbedFile(Collection* collection, const CString& name, const CString& path, int silent);
+    // Adds a copy of the file to the collection's embedded files under a name made unique there and,
+    // unless noOpen, opens the new item; false when the file cannot be read.
+    bool EmbedFileAs(Collection* collection, const CString& name, const CString& path, bool noOpen);
     // "File as Embedded File": a file the operator chooses, embedded in the collection.
     bool EmbedFile(Collection* collection);
     // ---- end of report services ----
@@ -1317,8 +1317,6 @@ public:
     // The idle step: the deferred view and tree refreshes, then the pending restore of the quick-report pages.
     void ProcessDeferredUpdates();
     // The job log.
-    void AddLogEntry(const CString& title, const CStringArray& lines, int significance);
-    void AddLogEntry(const CString& title, int significance) { AddLogEntry(title, CStringArray(), significance); }
     const LogWrapper& GetJobLog() const { return m_jobLog; }
     // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
     // the SDK client; 1 when a client kept it.
@@ -1342,6 +1340,8 @@ public:
     // "Embed existing .MP file": a plan file the operator chooses, embedded among the collection's
     // plans (marked when it is a subroutine); false when cancelled or unreadable.
     bool EmbedMPFile(Collection* collection);
+    // Marks every embedded plan of the job that is a subroutine; true when one was marked.
+    bool MarkSubroutinePlans();
     // The body of "Run Subroutine": loads the named plan as a sub-plan of the step's plan, hands it
     // the step's inputs and runs it; the step's result comes when the sub-run returns. Always 0.
     int RunSubroutine(MPStep& step);
@@ -1886,10 +1886,11 @@ public:
     void HighlightPickedVectors();
     // The drag motion grows by the translation or the turn, and every picked object is placed at
     // the drag motion applied to its placement at the start of the drag.
-    void MoveDragObjects(const Vector& translation);
-    void RotateDragObjects(const Vector& axis, double angle);
+    void ResetDragTransform() { m_dragTransform.SetIdentity(); }
+    void DragSelectionBy(const Vector& translation);
+    void DragSelectionRotate(const Vector& axis, double angle);
     void MoveInstrumentBy(const InstrumentRef& instrument, const Vector& translation);
-    void RotateInstrumentAbout(const InstrumentRef& instrument, const Vector& axis, double angle);
+    void RotateInstrumentInPlace(const InstrumentRef& instrument, const Vector& axis, double angle);
     // ---- end of 3-D view and interactive selection ----
 
     // ---- Find-by-name services and job-wide sweeps (CTDocFind.cpp) ----
@@ -1902,6 +1903,8 @@ public:
     // The point by its three names; its world position and reference go where given.
     bool FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position = nullptr,
                     TargetRef* found = nullptr);
+    // The point a plan point-name argument names.
+    bool FindTargetByMPName(const MPPointName& name, Vector* position = nullptr, TargetRef* found = nullptr);
     // The vector by its collection, vector group and vector names; its reference goes where given.
     bool FindVector(const CString& collection, const CString& group, const CString& vector, VectorRef* found = nullptr);
     bool FindVectorByMPName(const MPVectorName& name, VectorRef* found = nullptr);
@@ -1969,7 +1972,8 @@ public:
     void ClearPointHighlights();
     // Every instrument moves the parts of its 3-D model to its current pose.
     void UpdateAllInstrumentPoses();
-    // Told by an instrument whose link closed: the view is redrawn at the next idle time.
+    // Told by an instrument whose link closed: unless the job is being emptied, crib sheets let the
+    // instrument go and the view is redrawn at the next idle time.
     void OnInstrumentDisconnected(const InstrumentRef& instrument);
     // ---- end of find-by-name services and job-wide sweeps ----
 
@@ -2152,6 +2156,8 @@ public:
     CString m_strFileReservedB;
     CString m_strFileProgramVersion;
     BYTE m_bJobLogging = 1;
+    // Held while the job is emptied.
+    bool m_processLock = false;
     std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
     std::unique_ptr<KelvorModuleWrapper> m_pKelvorModule; // the bucket module; not stored with the job
     std::unique_ptr<GenFitModuleWrapper> m_pGenFitModule; // the pipe relationships module

@@ -145,7 +145,7 @@ void PlaceDraggedObjects(CollectionArray& database, SelectionWrapper& selection,
 
 } // namespace
 
-void CTDoc::MoveDragObjects(const Vector& translation)
+void CTDoc::DragSelectionBy(const Vector& translation)
 {
     Transform motion;
     motion.SetTranslation(translation);
@@ -155,7 +155,7 @@ void CTDoc::MoveDragObjects(const Vector& translation)
     ProcessWaitingMessages(); // the view redraws while the drag goes on
 }
 
-void CTDoc::RotateDragObjects(const Vector& axis, double angle)
+void CTDoc::DragSelectionRotate(const Vector& axis, double angle)
 {
     Transform turn;
     turn.SetRotation(axis, angle);
@@ -174,7 +174,7 @@ void CTDoc::MoveInstrumentBy(const InstrumentRef& instrument, const Vector& tran
     m_pCollections->GetInstrument(instrument)->MoveRelative(motion);
 }
 
-void CTDoc::RotateInstrumentAbout(const InstrumentRef& instrument, const Vector& axis, double angle)
+void CTDoc::RotateInstrumentInPlace(const InstrumentRef& instrument, const Vector& axis, double angle)
 {
     if (!m_pCollections->IsValidInstrumentRef(instrument))
         return;

@@ -119,7 +119,7 @@ void Annotation::MakeFeatureCheck()
     if (CreateFeatureCheck(message)) {
         if (document) {
             document->UpdateTreeAndView();
-            document->AddLogEntry(BKWLang.Get("Make Feature Check from Annotation") + ": \"" + m_name + "\"", 50);
+            document->AddLogEntry(BKWLang.Get("Make Feature Check from Annotation") + ": \"" + m_name + "\"", LogEntry::eStep);
         }
         return;
     }
@@ -127,5 +127,5 @@ void Annotation::MakeFeatureCheck()
     if (document)
         document->AddLogEntry(BKWLang.Get("Make Feature Check FAILED for Annotation") + ": \"" + m_name + "\", " +
                                   BKWLang.Get("Error") + ": \"" + message + "\"",
-                              100);
+                              LogEntry::eOperation);
 }

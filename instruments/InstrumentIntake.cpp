@@ -313,7 +313,7 @@ void Instrument::OnInstReportItem(const VXIPInstReportItem& item)
     if (CTDoc* document = GetDocument()) {
         CString title;
         title.Format("Instrument %s - %s", GetFullName(), item.m_title);
-        document->AddLogEntry(title, item.m_lines, LogEntry::eReferenceChange);
+        document->AddLogEntryWithLines(title, item.m_lines, LogEntry::eReferenceChange);
     }
     m_log.AddEntry(item.m_title, item.m_lines, LogEntry::eReferenceChange);
 }

@@ -123,7 +123,7 @@ void OneD::Delete()
     question.Format("%s%s'?", BKWLang.Get("Are you sure you want to DELETE\nthe selected object, '").GetString(),
                     m_name.GetString());
     if (doc)
-        doc->AddLogEntry(question, 100);
+        doc->AddLogEntry(question, LogEntry::eOperation);
     if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES || !doc)
         return;
     // The set keeps no link to its list: the collection that holds it lets it go.

@@ -162,7 +162,7 @@ void MPWrapper::LogUpgradeNotes(const CStringArray& lines)
         return;
     CString title;
     title.Format(BKWLang.Get("Measurement Plan: %s"), m_filePath);
-    document->AddLogEntry(title, lines, LogEntry::eStep);
+    document->AddLogEntryWithLines(title, lines, LogEntry::eStep);
 }
 
 void MPWrapper::ReadRecord(CArchive& ar)

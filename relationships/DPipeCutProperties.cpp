@@ -119,7 +119,7 @@ void DPipeCutProperties::CreateFrameOnCut()
     name.Format("CUT: %s", m_segment.GetObjectName().GetString());
     CString entry;
     entry.Format("Frame created to represent CUT.  '%s'", name.GetString());
-    doc->AddLogEntry(entry, 150);
+    doc->AddLogEntry(entry, LogEntry::eDataChange);
     doc->AddFrame(cut, name, 1, nullptr, 1, doc->GetDatabase().GetActiveCollection());
 }
 

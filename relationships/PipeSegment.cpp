@@ -144,7 +144,7 @@ bool PipeSegment::ApplyProposedCut()
     if (CTDoc* doc = GetDocument()) {
         CString entry;
         entry.Format("Proposed cut applied to: %s", GetObjectName().GetString());
-        doc->AddLogEntry(entry, 150);
+        doc->AddLogEntry(entry, LogEntry::eDataChange);
     }
     return true;
 }
@@ -156,7 +156,7 @@ void PipeSegment::ApplyFrameCut(const Transform& frame)
     if (CTDoc* doc = GetDocument()) {
         CString entry;
         entry.Format("Frame-based Cut applied to: %s", GetObjectName().GetString());
-        doc->AddLogEntry(entry, 150);
+        doc->AddLogEntry(entry, LogEntry::eDataChange);
     }
 }
 
@@ -168,7 +168,7 @@ bool PipeSegment::RemoveCut()
     if (CTDoc* doc = GetDocument()) {
         CString entry;
         entry.Format("Cut removed: %s", GetObjectName().GetString());
-        doc->AddLogEntry(entry, 125);
+        doc->AddLogEntry(entry, LogEntry::eReferenceChange);
     }
     return true;
 }

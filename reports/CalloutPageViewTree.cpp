@@ -122,7 +122,7 @@ void CalloutPageView::Delete()
     CString question;
     question.Format("%s%s'?", BKWLang.Get("Are you sure you want to DELETE\ncallout view, '").GetString(),
                     GetName().GetString());
-    document->AddLogEntry(question, 100);
+    document->AddLogEntry(question, LogEntry::eOperation);
     if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES)
         return;
     // Removal deletes this page view: nothing of it is used afterwards.

@@ -83,7 +83,7 @@ bool VXReport::Generate(int silent, int temporary)
         CString extension = StringHelper::ExtractExtensionFromPathname(name);
         if (extension.CompareNoCase("XLSX") != 0 && extension.CompareNoCase("XLS") != 0)
             name += ".xlsx";
-        return doc->EmbedFile(collection, name, temp.GetPathName(), silent);
+        return doc->EmbedFileAs(collection, name, temp.GetPathName(), silent != 0);
     }
     default:
         return false;

@@ -143,6 +143,40 @@ TEST_F(MainFrameJobItems, ANewChartTakesItsDefaultNameAndTwentyTwoSamplesAndIsSh
     chart.CloseWindow();
 }
 
+TEST_F(MainFrameJobItems, AnOpenedJobMarksItsSubroutinePlansOnceAndSaysSo)
+{
+    ScratchFolder folder;
+    MPWrapper subroutine;
+    for (int command : {SubroutineCommand::DefineInputs, SubroutineCommand::DefineReturns}) {
+        auto* step = new MPStep(&subroutine);
+        step->m_commandId = command;
+        subroutine.AddStep(step);
+    }
+    const std::string path = folder / "Probe.mp";
+    ASSERT_TRUE(subroutine.SaveToFile(path.c_str()));
+    host.AnswerFile(CString(path.c_str()));
+    Run(ID_SCRIPT_EMBED_MP_FILE);
+    const auto embedded = [this] {
+        return dynamic_cast<EmbeddedMP*>(Active().GetEmbeddedMPs().BKWObArray<EmbeddedFile>::GetAt(0));
+    };
+    ASSERT_NE(embedded(), nullptr);
+    embedded()->SetSubroutine(false); // as a job of an older program stores it
+
+    const CString job = (folder / "job.dov").c_str();
+    ASSERT_TRUE(Job().OnSaveDocument(job));
+    host.AnswerMessageBox(IDOK, "One or more embedded MPs are subroutines and have been upgraded in the VX TreeBar.\n"
+                                "Please save this file to retain these changes.");
+    ASSERT_TRUE(Job().OnOpenDocument(job));
+    EXPECT_TRUE(embedded()->IsSubroutine());
+    host.VerifyAllAnswersUsed();
+
+    // The job now records that its plans were checked: the next open looks no more.
+    embedded()->SetSubroutine(false);
+    ASSERT_TRUE(Job().OnSaveDocument(job));
+    ASSERT_TRUE(Job().OnOpenDocument(job));
+    EXPECT_FALSE(embedded()->IsSubroutine());
+}
+
 TEST_F(MainFrameJobItems, EmbeddingAPlanFileKeepsItsBytesAndMarksASubroutine)
 {
     ScratchFolder folder;

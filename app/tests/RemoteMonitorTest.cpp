@@ -159,6 +159,7 @@ TEST_F(RemoteMonitor, TheDownloadedJobIsTheServedJobWithItsUnsavedChanges)
     Job().AddLogEntry("A change not saved", LogEntry::eStep);
     const std::filesystem::path local = home / "Local.dov";
     ASSERT_TRUE(Job().SaveTo(local.c_str()));
+    ASSERT_TRUE(Job().OnOpenDocument(local.c_str())); // an opened job records that its plans were checked
     Job().AddLogEntry("Changed after saving", LogEntry::eStep);
     const std::vector<BYTE> served = Served();
     ASSERT_FALSE(served.empty());

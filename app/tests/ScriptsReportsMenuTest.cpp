@@ -30,7 +30,7 @@ TEST_F(MainFrameCommands, ReportsMenuShowsTheJobLogAndOpensARelationshipReport)
     EXPECT_EQ(CommandAt(menu, {"Scripts", "Run Measurement Plan"}, shown), 33131u);
     EXPECT_EQ(CommandAt(menu, {"Scripts", "Create/Edit Measurement Plan..."}, shown), 33050u);
 
-    Job().AddLogEntry("A note of the job", 100);
+    Job().AddLogEntry("A note of the job", LogEntry::eOperation);
     // The whole log, details included, under its title; the command is recorded before it shows.
     bool shownLog = false;
     host.AnswerModal<DViewLog>([&](DViewLog& viewer) {

@@ -395,7 +395,7 @@ TEST_F(Startup, OnlyANameEndingInItsFirstClusterExtensionIsAClusterFile)
     app.ExitInstance();
 }
 
-TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
+TEST_F(Startup, QuickStartAddsAnInstrumentOfAKnownTypeAndRefusesOthers)
 {
     ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
                          "3\n6\nLaser Tracker\n0 0 0 0\n0\n2\n7\nTotal Station\n0 0 0 0\n0\n"
@@ -419,8 +419,7 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
         {"Laser Projector", 1, nullptr},
         {"Portable Arm", 1, nullptr},
         {"Camera Network", 1, nullptr},
-        {"Laser Scanner", 0,
-         "Quick Start: this kind of instruments (\"Laser Scanner\") are not part of this program yet"},
+        {"Laser Scanner", 0, "Undefined Instrument type!"}, // a type of no instrument class
         {"Laser Radar", 0, "Quick Start instrument name not recognized or not unique:\nLaser Radar"},
     };
     for (const auto& c : cases) {

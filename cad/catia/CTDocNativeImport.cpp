@@ -107,7 +107,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
     // Unattended imports leave their messages in the job log.
     auto tell = [&](const CString& text) {
         if (silent)
-            AddLogEntry(text, 225);
+            AddLogEntry(text, LogEntry::eFileEvent);
         else
             AfxMessageBox(text, MB_OK);
     };
@@ -147,7 +147,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
         CString entry;
         entry.Format("CAD file import attempted , problems encountered: %s - %s", message.GetString(),
                      path.GetString());
-        AddLogEntry(entry, 225);
+        AddLogEntry(entry, LogEntry::eFileEvent);
         return 0;
     }
     TfuApi.TfuSetProgressCallbacks(TTFProgressCallbacks::OnState, TTFProgressCallbacks::OnTotal,
@@ -184,7 +184,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
     TfuApi.TfuEnd();
     CString entry;
     entry.Format("CAD file imported: %s", path.GetString());
-    AddLogEntry(entry, 225);
+    AddLogEntry(entry, LogEntry::eFileEvent);
     if (unitsDiffer && CountAnnotations(*this) > annotationsBefore) {
         CString cadUnit = "unknown";
         for (int unit = 0; unit <= 4; ++unit)
@@ -197,7 +197,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
                        "be incorrect.\n\nSuggest changing job units to match CAD units before import.\n\n\tCAD "
                        "Units:\t%s\n\tJob Units:\t%s",
                        cadUnit.GetString(), m_strUnitNames[m_nUnits]);
-        AddLogEntry(warning, 225);
+        AddLogEntry(warning, LogEntry::eFileEvent);
     }
     UpdateTreeAndView();
     return 1;

@@ -60,7 +60,7 @@ void TTFTools::Warn(const CString& text)
 {
     CTDoc* document = GetCurrentDoc();
     if (m_unattended && document)
-        document->AddLogEntry(text, 225);
+        document->AddLogEntry(text, LogEntry::eFileEvent);
     else
         AfxMessageBox(text, MB_OK);
 }

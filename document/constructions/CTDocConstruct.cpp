@@ -163,7 +163,7 @@ void CTDoc::InitNewObject(Blob& object)
     UpdateTreeAndView();
     CString entry;
     entry.Format("%s %s: %s", BKWLang.Get("New"), BKWLang.Get(object.GetTypeName()), object.GetName());
-    AddLogEntry(entry, 100);
+    AddLogEntry(entry, LogEntry::eOperation);
 }
 
 BlobRef& CTDoc::NewPlane(BlobRef& added, double size, Collection* collection)

@@ -49,6 +49,11 @@ bool CTDoc::FindTarget(const CString& collection, const CString& group, const CS
     return true;
 }
 
+bool CTDoc::FindTargetByMPName(const MPPointName& name, Vector* position, TargetRef* found)
+{
+    return FindTarget(name.m_collection, name.m_group, name.m_target, position, found);
+}
+
 bool CTDoc::FindVector(const CString& collection, const CString& group, const CString& vector, VectorRef* found)
 {
     VectorRef reference;
@@ -170,9 +175,10 @@ void CTDoc::UpdateAllInstrumentPoses()
 void CTDoc::OnInstrumentDisconnected(const InstrumentRef& instrument)
 {
     m_pBuildWrapper->OnInstrumentDisconnected(instrument);
+    if (m_processLock || !m_pCollections->IsValidInstrumentRef(instrument))
+        return;
     m_pCribSheetHandler->DetachInstrument(instrument);
-    if (m_pCollections->IsValidInstrumentRef(instrument))
-        DeferViewUpdate();
+    DeferViewUpdate();
 }
 
 void CTDoc::FormatTargetName(const TargetRef& point, CString& name) const

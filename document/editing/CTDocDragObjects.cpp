@@ -21,7 +21,7 @@ void FinishDraggingObjects(CTDoc& doc)
         database.GetBlob(*object)->EndMove();
         moved = true;
     }
-    doc.m_dragTransform.SetIdentity();
+    doc.ResetDragTransform();
     if (moved)
         doc.SetModifiedFlag(TRUE);
     doc.UpdateTreeAndView();

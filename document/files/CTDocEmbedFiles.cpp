@@ -27,6 +27,16 @@ EmbeddedFile* EmbedChosenFile(CollectionEmbeddedFiles& list, const char* default
     }
     return list.GetAt(list.AddContent(list.MakeUniqueName(dialog.GetFileName()), content));
 }
+
+// Marks the plan when it loads as a subroutine; true when it did.
+bool MarkIfSubroutine(EmbeddedMP& plan)
+{
+    MPWrapper loaded;
+    if (!loaded.LoadFromEmbeddedFile(&plan) || !loaded.IsSubroutine())
+        return false;
+    plan.SetSubroutine(true);
+    return true;
+}
 } // namespace
 
 bool CTDoc::EmbedMPFile(Collection* collection)
@@ -37,12 +47,22 @@ bool CTDoc::EmbedMPFile(Collection* collection)
                                           "MP File (*.mp)|*.mp|All Files (*.*)|*.*||");
     if (!added)
         return false;
-    if (auto* plan = dynamic_cast<EmbeddedMP*>(added)) {
-        MPWrapper loaded;
-        plan->SetSubroutine(loaded.LoadFromEmbeddedFile(plan) && loaded.IsSubroutine());
-    }
+    if (auto* plan = dynamic_cast<EmbeddedMP*>(added))
+        MarkIfSubroutine(*plan);
     UpdateTree();
     return true;
+}
+
+bool CTDoc::MarkSubroutinePlans()
+{
+    bool marked = false;
+    for (unsigned long c = 0; c < GetDatabase().GetSize(); ++c) {
+        CollectionEmbeddedMPs& plans = GetDatabase().GetAt(c)->GetEmbeddedMPs();
+        for (unsigned long i = 0; i < plans.GetSize(); ++i)
+            if (auto* plan = dynamic_cast<EmbeddedMP*>(plans.BKWObArray<EmbeddedFile>::GetAt(i)))
+                marked = MarkIfSubroutine(*plan) || marked;
+    }
+    return marked;
 }
 
 bool CTDoc::EmbedFile(Collection* collection)

@@ -177,6 +177,7 @@ bool CTDoc::MergeJob(const CString& path, bool filter)
             Transform placement = motion * instrument.GetPlacement();
             placement.Normalize();
             instrument.SetPlacement(placement);
+            LoadInstrumentModel(&instrument, false); // the incoming job's reading left it out
             instrument.UpdateModelPose();
             if (linked)
                 instrument.CreateListeningSocket();

@@ -165,6 +165,14 @@ void CTDoc::PrepareLoadedJob()
         m_bQuickReportRestorePending = 1;
         m_pCallouts->OnDocumentOpened();
     }
+    if (!m_bEmbeddedPlansUpgraded) {
+        if (MarkSubroutinePlans())
+            AfxMessageBox(BKWLang.Get("One or more embedded MPs are subroutines and have been upgraded in the VX "
+                                      "TreeBar.") +
+                              "\n" + BKWLang.Get("Please save this file to retain these changes."),
+                          MB_OK);
+        m_bEmbeddedPlansUpgraded = 1;
+    }
 }
 
 // A save that was killed halfway leaves its temporary file. A save in progress holds its own, and
@@ -276,6 +284,7 @@ void CTDoc::DeleteContents()
         m_pGDTEditorMgr->CloseAllEditors();
     if (!IsIncomingJob())
         RefreshAfterDelete();
+    m_processLock = true;
     m_pFileLock->Unlock();
     m_strPathName.Empty();
     m_pMeasWrap->DeleteAll();
@@ -308,6 +317,7 @@ void CTDoc::DeleteContents()
     m_watchConfigurations.DeleteAll();
     m_pScaleBars->RemoveAll();
     m_strJobPassword.Empty();
+    m_processLock = false;
     m_nNextFaceId = 1;
 }
 

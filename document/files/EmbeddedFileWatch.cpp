@@ -45,7 +45,7 @@ void EmbeddedFile::ReimportChangedCopy()
     CString text;
     text.Format("Embedded file automatically updated: %s", GetFullName().GetString());
     if (CTDoc* doc = GetCurrentDoc())
-        doc->AddLogEntry(text, 125);
+        doc->AddLogEntry(text, LogEntry::eReferenceChange);
     DWarnOnce notice("EMBEDDEDFILERELOAD");
     notice.Warn(text);
 }

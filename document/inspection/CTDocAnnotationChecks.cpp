@@ -49,7 +49,7 @@ bool CTDoc::MakeFeatureChecksFromAnnotations(const BKWObArray<AnnotationRef>& an
     if (failures.GetSize() == 0)
         return true;
     for (INT_PTR i = 0; i < failures.GetSize(); ++i)
-        AddLogEntry(failures[i], 100);
+        AddLogEntry(failures[i], LogEntry::eOperation);
     CString message;
     message.Format(BKWLang.Get("Feature Check creation failed for %d annotations.  See log for details.").GetString(),
                    int(failures.GetSize()));

@@ -56,6 +56,6 @@ void CTDoc::MakePipeRelationship()
 
     CString entry;
     entry.Format("Added Pipe Relationship:  %s", added->GetName().GetString());
-    AddLogEntry(entry, 150);
+    AddLogEntry(entry, LogEntry::eDataChange);
     UpdateTreeAndView();
 }

@@ -125,20 +125,9 @@ bool CTDoc::QuickStartInstrument(const CString& typeName)
 {
     ProgramServices* program = ProgramServices::Get();
     AddInstrumentOptions options;
-    const bool named = program && program->GetInstrumentList().FindCodeByName(typeName, options.m_typeCode);
-    const int row = named ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
-    if (row < 0) {
+    if (!program || !program->GetInstrumentList().FindCodeByName(typeName, options.m_typeCode)) {
         CString message;
         message.Format("Quick Start instrument name not recognized or not unique:\n%s", typeName);
-        AfxMessageBox(message, MB_OK);
-        return false;
-    }
-    const InstrumentType& type = *program->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
-    const bool knownKind = type.m_classKind >= 1 && type.m_classKind < sizeof kClassOfKind / sizeof kClassOfKind[0];
-    if (!knownKind || !CRuntimeClass::FromName(kClassOfKind[type.m_classKind])) {
-        CString message;
-        message.Format("Quick Start: %s instruments (\"%s\") are not part of this program yet; none was added.",
-                       knownKind ? kClassOfKind[type.m_classKind] : "this kind of", typeName);
         AfxMessageBox(message, MB_OK);
         return false;
     }
@@ -186,7 +175,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
         instrument->CreateListeningSocket();
     CString entry;
     entry.Format("%s: %s", BKWLang.Get("Added Instrument"), instrument->GetFullName());
-    AddLogEntry(entry, CStringArray(), LogEntry::eOperation);
+    AddLogEntry(entry, LogEntry::eOperation);
     SetModifiedFlag(TRUE);
     if (options.m_launchInterface)
         instrument->LaunchInterface(true, false, "");

@@ -9,12 +9,6 @@ void CTDoc::AddLogEntry(const CString& text, LogEntry::eSignificance significanc
         m_jobLog.AddEntry(text, significance);
 }
 
-void CTDoc::AddLogEntry(const CString& title, const CStringArray& lines, int significance)
-{
-    if (m_bJobLogging)
-        m_jobLog.AddEntry(title, lines, LogEntry::eSignificance(significance));
-}
-
 void CTDoc::AddLogLines(const CStringArray& lines, LogEntry::eSignificance significance)
 {
     if (m_bJobLogging)

@@ -6,14 +6,16 @@
 #include "document/database/items/CollectionEmbeddedFiles.h"
 #include "document/database/items/CollectionReports.h"
 
-bool CTDoc::EmbedFile(Collection* collection, const CString& name, const CString& path, int /*silent*/)
+bool CTDoc::EmbedFileAs(Collection* collection, const CString& name, const CString& path, bool noOpen)
 {
     std::vector<BYTE> content;
-    if (!collection || !CollectionEmbeddedFiles::ReadFile(path, content))
-        return false;
-    CollectionEmbeddedFiles& files = collection->GetEmbeddedFiles();
-    files.AddContent(files.MakeUniqueName(name), content);
-    // Waiting: the embedded file's properties dialog, which a call that is not silent opens.
+    const bool embedded = collection && CollectionEmbeddedFiles::ReadFile(path, content);
+    if (embedded) {
+        CollectionEmbeddedFiles& files = collection->GetEmbeddedFiles();
+        const EmbeddedFileIndex added = files.AddContent(files.MakeUniqueName(name), content);
+        if (!noOpen)
+            files.GetAt(added)->ShowProperties();
+    }
     UpdateTree();
-    return true;
+    return embedded;
 }

@@ -166,7 +166,7 @@ void CTDoc::DropUnreadableSurfaces()
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
         database.RemoveBlob(*it);
     const CString title = BKWLang.Get("Surfaces and curves that could not be read were left out of the job");
-    AddLogEntry(title, lines, LogEntry::eDataChange);
+    AddLogEntryWithLines(title, lines, LogEntry::eDataChange);
     CString message = title + ":";
     for (const CString& line : lines) {
         message += "\n";

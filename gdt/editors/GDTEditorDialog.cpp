@@ -188,7 +188,7 @@ void GDTEditorDialog::HandOverPreview(Annotation* edited, const char* logText)
     m_created = preview;
     CString line;
     line.Format("%s: \"%s\"", BKWLang.Get(logText).GetString(), preview->GetAnnotationName().GetString());
-    document->AddLogEntry(line, 50);
+    document->AddLogEntry(line, LogEntry::eStep);
     document->UpdateTreeAndView();
     PostMessage(WM_CLOSE);
 }

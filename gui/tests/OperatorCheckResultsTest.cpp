@@ -161,6 +161,9 @@ protected:
     double ReportToWorkbook(FeatureCheckBase& check)
     {
         ReportOptions::Get()->m_outputMethod = ReportOutput::EmbeddedWorkbook;
+        // The workbook the job now holds shows its properties.
+        WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+                  [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); });
         ChooseFromNodeMenu(FindNode(QString::fromLocal8Bit(check.GetTreeLabel().GetString())), ID_QUICK_REPORT);
         CollectionEmbeddedFiles& files = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
         EXPECT_EQ(files.GetSize(), 1ul);

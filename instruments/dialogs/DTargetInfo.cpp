@@ -219,7 +219,7 @@ void DTargetInfo::OnEditValues()
     CString entry;
     entry.Format("%s%s%s %f %f %f", BKWLang.Get("User manually changed '").GetString(),
                  dialog.m_strCaption.GetString(), BKWLang.Get("' to").GetString(), world.x, world.y, world.z);
-    m_document.AddLogEntry(entry, 150);
+    m_document.AddLogEntry(entry, LogEntry::eDataChange);
     CString text;
     text.Format("%f", dialog.m_x);
     SetDlgItemText(IDC_TARGET_INFO_X, text);
@@ -259,7 +259,7 @@ void DTargetInfo::OnApplyOffsets()
     text.Format("%s %d %s:\n%s", BKWLang.Get("Set offsets on").GetString(), int(measurements.GetSize()),
                 BKWLang.Get("measurements of point").GetString(), name.GetString());
     AfxMessageBox(text, MB_OK);
-    m_document.AddLogEntry(text, 100);
+    m_document.AddLogEntry(text, LogEntry::eOperation);
 }
 
 void DTargetInfo::OnMeasurementDetails()

@@ -5,6 +5,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/measuring/CollectionInstruments.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentGraphics.h"
@@ -608,6 +609,28 @@ TEST(Arm, TheArmAndItsLinksSurviveTheJobFile)
     EXPECT_EQ(read.GetJointValue(1), 33.0);
     // The parameter ids are not stored: they come back from the model row.
     EXPECT_EQ(read.GetLinks()[3].m_parameterIds.GetSize(), 1);
+}
+
+TEST(Arm, AMergedArmTakesItsParametersFromTheModelRow)
+{
+    ArmJob job;
+    ScratchFolder folder;
+    const CString path = (folder / "arm.dov").c_str();
+    ASSERT_TRUE(job.doc.OnSaveDocument(path));
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    job.host.AnswerMessageBox(IDOK, "Working frame reference invalid!"); // the arm's job has no frame
+    job.ExpectMissingModelFiles();
+    ASSERT_TRUE(open.MergeJob(path, false));
+    CMM* merged = nullptr;
+    for (unsigned long c = 0; c < open.GetDatabase().GetSize() && !merged; ++c) {
+        const CollectionInstruments& instruments = open.GetDatabase().GetAt(c)->GetInstruments();
+        if (instruments.GetSize() > 0)
+            merged = DYNAMIC_DOWNCAST(CMM, instruments.GetAt(InstrumentIndex(0)));
+    }
+    ASSERT_NE(merged, nullptr);
+    ASSERT_EQ(merged->GetLinks().GetSize(), 8u);
+    EXPECT_EQ(merged->GetLinks()[3].m_parameterIds.GetSize(), 1);
 }
 
 TEST(Arm, RestoringTheDefaultModelKeepsTheJoints)

@@ -280,6 +280,14 @@ TEST_F(Watches, InstrumentWatchShowsTheLivePointAndClearAllEndsEveryWatch)
     job.doc.ClearAllWatchWindows();
     EXPECT_EQ(tracker->GetWatchItems().GetSize(), 0ul);
     EXPECT_FALSE(job.doc.GetAllWatchItems(all));
+
+    // The list is appended to: one that already holds an item answers true with no watches left.
+    WatchItem* kept = new WatchItem;
+    all.Add(kept);
+    EXPECT_TRUE(job.doc.GetAllWatchItems(all));
+    EXPECT_EQ(all.GetSize(), 1ul);
+    all.RemoveAll();
+    delete kept;
 }
 
 TEST_F(Watches, ObjectsWatchFromThePicksAsksItsOptionsFirst)

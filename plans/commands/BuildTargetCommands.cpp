@@ -30,7 +30,7 @@ int BuildTarget(CTDoc& doc, MPStep& step, bool polar)
         return 0;
     const MPPointName& name = nominalName->m_value;
     TargetRef nominal;
-    if (!doc.FindTarget(name.m_collection, name.m_group, name.m_target, nullptr, &nominal)) {
+    if (!doc.FindTargetByMPName(name, nullptr, &nominal)) {
         CString text;
         text.Format(BKWLang.Get("%s::%s - Nominal Target Not Found!"), name.m_group, name.m_target);
         return FailStep(doc, step, text);

@@ -37,7 +37,7 @@ int ImportEmbeddedFile(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     if (replace->m_value && files.FindByName(name, existing))
         files.DeleteAt(existing);
-    if (!doc.EmbedFile(collection, name, path, 1))
+    if (!doc.EmbedFileAs(collection, name, path, true))
         return StepFailedWithoutText(step);
     doc.DeferTreeUpdate();
     return StepSucceeded(step);

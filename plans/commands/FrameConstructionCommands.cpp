@@ -63,8 +63,7 @@ bool PointArgument(CTDoc& doc, MPStep& step, int argument, const char* missing, 
     auto* point = step.GetArgumentAs<MPArgReturnPointName>(argument, 142);
     if (!point)
         return false;
-    if (doc.FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target, &position,
-                       found))
+    if (doc.FindTargetByMPName(point->m_value, &position, found))
         return true;
     FailStep(doc, step, BKWLang.Get(missing));
     return false;

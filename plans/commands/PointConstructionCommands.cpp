@@ -230,7 +230,7 @@ int PointProjectedOntoObject(CTDoc& doc, MPStep& step)
     if (!source)
         return 0;
     Vector position;
-    if (!doc.FindTarget(source->m_value.m_collection, source->m_value.m_group, source->m_value.m_target, &position))
+    if (!doc.FindTargetByMPName(source->m_value, &position))
         return FailStep(doc, step, BKWLang.Get("Point to project not found"));
     Blob* object = NamedObject<Blob>(doc, step, 1, RUNTIME_CLASS(Blob), "Unable to locate Object");
     const MPPointName* name = object ? NewPointName(doc, step, 2) : nullptr;

@@ -221,7 +221,8 @@ TEST_F(FileCommandsOnTheProgramsJob, AnEmbeddedJobOpensUnderItsOwnNameAndLeavesN
     saved.GetDatabase().GetActiveCollection()->GetBlobs().FindOrCreateGroup("Saved Group", true);
     ASSERT_TRUE(saved.OnSaveDocument((folder / "saved.dov").c_str()));
     SetCurrentDoc(job);
-    ASSERT_TRUE(job->EmbedFile(job->GetDatabase().GetActiveCollection(), "saved.dov", (folder / "saved.dov").c_str(), 1));
+    ASSERT_TRUE(
+        job->EmbedFileAs(job->GetDatabase().GetActiveCollection(), "saved.dov", (folder / "saved.dov").c_str(), true));
     const auto temporaries = [] {
         int count = 0;
         for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))

@@ -95,7 +95,7 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     CString failure;
     ASSERT_TRUE(document.ExportEntireIGESFile((folder / "model.igs").c_str(), failure)) << failure.GetString();
     ASSERT_TRUE(document.ExportEntireSTEPFile((folder / "model.stp").c_str(), failure)) << failure.GetString();
-    ASSERT_TRUE(document.EmbedFile(&Part(), "inner.igs", (folder / "model.igs").c_str(), 1));
+    ASSERT_TRUE(document.EmbedFileAs(&Part(), "inner.igs", (folder / "model.igs").c_str(), true));
     const unsigned long objectsBefore = Part().GetBlobs().GetSize();
     // The reader's and the merge's own messages about the missing files.
     ui.AnswerMessageBox(IDOK, "does not hold IGES data");
@@ -204,7 +204,7 @@ TEST_F(FileImportCommands, EmbeddedFilesGoInAndComeOut)
 TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
 {
     ScratchFolder::Write(folder / "pts.txt", "A 1 2 3\nB -4 0.5 10\n");
-    ASSERT_TRUE(document.EmbedFile(&Part(), "pts.txt", (folder / "pts.txt").c_str(), 1));
+    ASSERT_TRUE(document.EmbedFileAs(&Part(), "pts.txt", (folder / "pts.txt").c_str(), true));
     Part().GetBlobs().FindOrCreateGroup("Pts", true);
     MPWrapper& plan = NewCurrentPlan();
     Step(plan, 2102, {(folder / "pts.txt"), "Name X Y Z", "inches", "Part::Pts", "FALSE"});

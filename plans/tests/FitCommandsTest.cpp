@@ -224,7 +224,7 @@ TEST_F(FitCommands, ProfilesImportFromAnEmbeddedFileWithoutEllipsesAndLeaveNoTem
         shop.Serialize(ar);
         ar.Close();
     }
-    ASSERT_TRUE(document.EmbedFile(&Active(), "shop.gfp", path.c_str(), 1));
+    ASSERT_TRUE(document.EmbedFileAs(&Active(), "shop.gfp", path.c_str(), true));
     auto temporaryFiles = [] {
         int count = 0;
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))

@@ -29,6 +29,8 @@ public:
 
     // Empties the document's data.
     virtual void DeleteContents() {}
+    // The document is being closed for good: its data go (DeleteContents).
+    virtual void OnCloseDocument() { DeleteContents(); }
     virtual BOOL OnNewDocument();
     // Reads the document from the file through an archive; false (after telling the operator) when
     // the file cannot be read.

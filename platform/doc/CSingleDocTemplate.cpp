@@ -65,6 +65,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path)
 
 void CSingleDocTemplate::CloseAllDocuments()
 {
+    if (m_pOnlyDoc)
+        m_pOnlyDoc->OnCloseDocument();
     delete m_pOnlyDoc;
     m_pOnlyDoc = nullptr;
 }

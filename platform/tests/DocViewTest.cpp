@@ -1,7 +1,10 @@
 // A document's views: the view list, and UpdateAllViews reaching every view but the sender with
-// the hint and its object.
+// the hint and its object; a document closed with the application.
 #include "platform/doc/CDocument.h"
+#include "platform/doc/CSingleDocTemplate.h"
 #include "platform/doc/CView.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,44 @@ TEST(DocumentViews, ADestroyedViewLeavesAndADestroyedDocumentLetsGo)
     shortLived->AddView(&kept);
     shortLived.reset();
     EXPECT_EQ(kept.GetDocument(), nullptr);
+}
+
+int closedDocuments = 0;
+bool closedEmpty = false;
+
+class ClosingDocument : public CDocument
+{
+    DECLARE_DYNCREATE(ClosingDocument)
+public:
+    void OnCloseDocument() override
+    {
+        CDocument::OnCloseDocument();
+        closedEmpty = data.empty();
+        ++closedDocuments;
+    }
+    void DeleteContents() override { data.clear(); }
+    std::vector<int> data;
+};
+IMPLEMENT_DYNCREATE(ClosingDocument, CDocument)
+
+TEST(DocumentViews, ClosingTheApplicationsDocumentsClosesEachOnceAndEmptiesIt)
+{
+    platform::ScriptedUiHost host;
+    CWinApp app{"Notes"};
+    auto* docTemplate = new CSingleDocTemplate(1, RUNTIME_CLASS(ClosingDocument));
+    app.AddDocTemplate(docTemplate);
+    auto* document = dynamic_cast<ClosingDocument*>(docTemplate->OpenDocumentFile(nullptr));
+    ASSERT_NE(document, nullptr);
+    document->data = {1, 2, 3};
+    RecordingView view;
+    document->AddView(&view);
+    closedDocuments = 0;
+    app.CloseAllDocuments(FALSE);
+    EXPECT_EQ(closedDocuments, 1);
+    EXPECT_TRUE(closedEmpty);
+    EXPECT_EQ(view.GetDocument(), nullptr) << "the document is gone";
+    app.CloseAllDocuments(FALSE);
+    EXPECT_EQ(closedDocuments, 1);
 }
 
 } // namespace

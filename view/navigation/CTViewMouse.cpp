@@ -473,7 +473,7 @@ void CTView::DragTranslate(CPoint point)
             document->MoveInstrumentBy(*instrument, motion);
         document->UpdateTreeAndView();
     } else {
-        document->MoveDragObjects(motion);
+        document->DragSelectionBy(motion);
     }
     m_dragPoint = point;
 }
@@ -498,9 +498,9 @@ void CTView::DragRotate(CPoint point)
     Vector axis = m_viewTransform.GetInverse().GetZAxis();
     if (selection->mode == SelectionMode::DragInstrument) {
         if (instrument)
-            document->RotateInstrumentAbout(*instrument, axis, angle * 0.125);
+            document->RotateInstrumentInPlace(*instrument, axis, angle * 0.125);
     } else {
-        document->RotateDragObjects(axis, angle * 0.125);
+        document->DragSelectionRotate(axis, angle * 0.125);
     }
     m_dragPoint = point;
 }

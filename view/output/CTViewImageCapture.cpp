@@ -59,7 +59,7 @@ void CTView::CopyViewToClipboard()
     RecordLastCommand(1);
     const CString done = BKWLang.Get("Bitmap copied to clipboard.");
     ShowStatusText(done);
-    GetDocument()->AddLogEntry(done, 100);
+    GetDocument()->AddLogEntry(done, LogEntry::eOperation);
 }
 
 void CTView::SaveViewCaptureAs()

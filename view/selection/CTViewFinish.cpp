@@ -276,7 +276,7 @@ void CTView::FinishStagedMode(SelectionMode mode)
                 if (object && database.IsValidBlobRef(*object))
                     database.GetBlob(*object)->BeginMove();
             }
-            document.m_dragTransform.SetIdentity();
+            document.ResetDragTransform();
             next();
         } else if (step == 1) {
             endBody(); // the objects stay where they were dragged

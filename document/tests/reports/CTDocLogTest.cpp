@@ -34,8 +34,6 @@ TEST_F(CTDocLogTest, NoEntryPointWritesWhileLoggingIsOff)
     m_doc.AddLogEntry("text", LogEntry::eFileEvent);
     m_doc.AddLogLines(Lines({"a", "b"}), LogEntry::eDataChange);
     m_doc.AddLogEntryWithLines("title", Lines({"a"}), LogEntry::eStep);
-    m_doc.AddLogEntry("title", Lines({"a"}), 150);
-    m_doc.AddLogEntry("title", 50);
     EXPECT_EQ(m_doc.GetJobLog().GetCount(), before);
 }
 
@@ -59,7 +57,7 @@ TEST_F(CTDocLogTest, SwitchIsRecordedBeforeItTakesEffect)
 TEST_F(CTDocLogTest, EntryKeepsItsLinesInOrderUnderOneTitle)
 {
     const int before = m_doc.GetJobLog().GetCount();
-    m_doc.AddLogEntry("Deleted 2 objects:", Lines({"P1", "P2"}), 150);
+    m_doc.AddLogEntryWithLines("Deleted 2 objects:", Lines({"P1", "P2"}), LogEntry::eDataChange);
     ASSERT_EQ(m_doc.GetJobLog().GetCount(), before + 1);
     const LogEntry& entry = m_doc.GetJobLog().GetEntry(before);
     EXPECT_EQ(entry.GetTitle(), "Deleted 2 objects:");
