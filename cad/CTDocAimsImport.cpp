@@ -26,6 +26,6 @@ int CTDoc::ImportTDFFromDirectory(const CString* directory)
         if (aims.CreateCadModel())
             result = aims.ReadTDFFile(directory);
     }
-    RenumberNewFaceIds(before);
+    RenumberSurfaceFaces(before);
     return result;
 }

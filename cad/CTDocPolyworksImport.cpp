@@ -38,6 +38,6 @@ int CTDoc::ImportPolyworks(const CString& path, const CString& name)
     lines.Add(added);
     AddLogLines(lines, LogEntry::eFileEvent);
     UpdateTreeAndView();
-    RenumberNewFaceIds(before);
+    RenumberSurfaceFaces(before);
     return result;
 }

@@ -36,7 +36,7 @@ void CTDoc::ImportTextFile(const CString& path)
             ReportFailure(import);
         UpdateTreeAndView();
     }
-    RenumberNewFaceIds(before);
+    RenumberSurfaceFaces(before);
 }
 
 void CTDoc::PasteClipboardPoints()

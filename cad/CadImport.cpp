@@ -134,7 +134,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
         options.m_strNote1 = BKWLang.Get("Entity data will be imported relative to the working frame!");
         options.m_strGroupName = texts.groupName;
         if (options.DoModal() != IDOK) {
-            document.RenumberNewFaceIds(before);
+            document.RenumberSurfaceFaces(before);
             return 0;
         }
         options.CopyTo(flags);
@@ -183,7 +183,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
             AfxMessageBox(outcome, MB_OK | MB_ICONINFORMATION);
     }
     receptacle.reset();
-    document.RenumberNewFaceIds(before);
+    document.RenumberSurfaceFaces(before);
     return status == IW_SUCCESS ? 1 : 0;
 }
 

@@ -1046,9 +1046,9 @@ public:
                          const TargetRef& point);
     // Pick: the group; the operator enters its new name.
     void RenameGroupCommand();
-    int RenameGroup(const BlobRef& group);
+    int RenameGroupWithDialog(const BlobRef& group);
     // 0, with the operator told, when another group of the collection has the name.
-    int ApplyGroupRename(const CString& name, const BlobRef& group);
+    int RenameGroup(const CString& name, const BlobRef& group);
     // The group's points renamed after the reference group's points that the matcher pairs them
     // with, in point order; a point without a partner gets "Orig. " before its name. With verify the
     // proposals are shown first. False, every name kept, when the matcher failed or paired nothing or the
@@ -1310,10 +1310,10 @@ public:
     // Refreshes done at the next idle time.
     // Refreshes an open theodolite data observer, then flags the view and the tree for the idle update.
     void DeferUpdateAll();
-    void DeferViewUpdate() { m_viewUpdateDeferred = true; }
-    void DeferTreeUpdate() { m_treeUpdateDeferred = true; }
-    bool IsViewUpdateDeferred() const { return m_viewUpdateDeferred; }
-    bool IsTreeUpdateDeferred() const { return m_treeUpdateDeferred; }
+    void DeferViewUpdate() { m_bViewUpdatePending = true; }
+    void DeferTreeUpdate() { m_bTreeUpdatePending = true; }
+    bool IsViewUpdateDeferred() const { return m_bViewUpdatePending; }
+    bool IsTreeUpdateDeferred() const { return m_bTreeUpdatePending; }
     // The idle step: the deferred view and tree refreshes, then the pending restore of the quick-report pages.
     void ProcessDeferredUpdates();
     // The job log.
@@ -1428,7 +1428,7 @@ public:
     static const CRuntimeClass* InstrumentClassOfKind(WORD classKind);
     // Add Instrument: the operator picks a model in the add-instrument dialog and it is added to the
     // active collection; a choice without a model, or of a kind without devices, is refused.
-    void OnInstrumentAdd();
+    void AddInstrumentInteractive();
     // Asks the operator for instruments of the job ("Select Instruments"); the list holds the
     // preselection and receives the choice. True when chosen with OK and not empty.
     bool PickInstruments(BKWObArray<InstrumentRef>& instruments, bool singleChoice);
@@ -2528,7 +2528,7 @@ public:
     void BundleInstruments(const BKWObArray<InstrumentRef>& instruments);
     // Every instrument of every collection, in order, sends its placement and the working frame to its
     // interface program (nothing while not connected).
-    void SendBaseAndWorkingToAllInstruments();
+    void SendWorkingFrameToInstruments();
 
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).
@@ -2566,7 +2566,7 @@ public:
     void RemoveItemsAddedSince(const ItemSnapshot& items);
     // Gives the faces of every trimmed surface not in the snapshot new job-unique ids, and carries
     // the new ids into the face lists of the annotations, datums and feature checks not in it.
-    void RenumberNewFaceIds(const ItemSnapshot& items);
+    void RenumberSurfaceFaces(const ItemSnapshot& items);
     // Removes the surfaces and curves that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
     // Removes objects of record forms and kinds the program no longer keeps (rotations, bi-parametric
@@ -2591,7 +2591,7 @@ public:
     // outside the model, 1 when that side faces a closed shell's inside (its normal is to be swapped).
     void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
     // Drops the ids that no face of the job carries any more; the rest keep their order.
-    void RemoveMissingFaceIds(CDWordArray& ids);
+    void PruneFaceIds(CDWordArray& ids);
     // The placement of the surface that owns the face; false when no object owns it.
     bool GetFaceTransform(const CadFace& face, Transform& transform) const;
     // After opening: builds the analysis shapes of the GD&T surface features of every feature
@@ -2735,8 +2735,8 @@ private:
 
     // Instrument services.
     int m_measurementUseMode = 0;
-    bool m_viewUpdateDeferred = false;
-    bool m_treeUpdateDeferred = false;
+    bool m_bViewUpdatePending = false;
+    bool m_bTreeUpdatePending = false;
     LogWrapper m_jobLog;
     RandomDataGenerator m_random;
     bool m_instrumentLinksPermitted = true;

@@ -11,13 +11,13 @@
 // The view before the tree, both before the posted restore, so that it runs with the tree current.
 void CTDoc::ProcessDeferredUpdates()
 {
-    if (m_viewUpdateDeferred) {
+    if (m_bViewUpdatePending) {
         UpdateView();
-        m_viewUpdateDeferred = false;
+        m_bViewUpdatePending = false;
     }
-    if (m_treeUpdateDeferred) {
+    if (m_bTreeUpdatePending) {
         UpdateTree();
-        m_treeUpdateDeferred = false;
+        m_bTreeUpdatePending = false;
     }
     if (m_bQuickReportRestorePending) {
         if (CWnd* mainWindow = AfxGetMainWnd())
@@ -35,5 +35,5 @@ void CTDoc::DeferUpdateAll()
 {
     if (m_pTheoMonitor)
         m_pTheoMonitor->Refresh();
-    m_viewUpdateDeferred = m_treeUpdateDeferred = true;
+    m_bViewUpdatePending = m_bTreeUpdatePending = true;
 }

@@ -193,7 +193,7 @@ int Annotation::RemapReferencesForMerge(MergeHelper& tables)
 bool Annotation::OnCollectionRemoved(const CollectionRef& removed)
 {
     if (CTDoc* document = GetOwnerDocument())
-        document->RemoveMissingFaceIds(m_faceIds);
+        document->PruneFaceIds(m_faceIds);
     for (unsigned long i = 0; i < m_associatedObjects.GetSize();) {
         if (m_associatedObjects.GetAt(i)->AdjustForRemovedCollection(removed))
             m_associatedObjects.DeleteAt(i);
@@ -206,7 +206,7 @@ bool Annotation::OnCollectionRemoved(const CollectionRef& removed)
 bool Annotation::OnObjectRemoved(const BlobRef& removed)
 {
     if (CTDoc* document = GetOwnerDocument())
-        document->RemoveMissingFaceIds(m_faceIds);
+        document->PruneFaceIds(m_faceIds);
     for (unsigned long i = 0; i < m_associatedObjects.GetSize();) {
         if (m_associatedObjects.GetAt(i)->AdjustForRemovedItem(removed))
             m_associatedObjects.DeleteAt(i);

@@ -195,13 +195,13 @@ bool GDTFeatureBase::GetFaces(std::vector<CadFace>& faces, CWordArray& words)
 
 bool GDTFeatureBase::OnCollectionRemoved(CTDoc& document, const CollectionRef&)
 {
-    document.RemoveMissingFaceIds(m_faceIds);
+    document.PruneFaceIds(m_faceIds);
     return false;
 }
 
 bool GDTFeatureBase::OnObjectRemoved(CTDoc& document, const CollectionRef&)
 {
-    document.RemoveMissingFaceIds(m_faceIds);
+    document.PruneFaceIds(m_faceIds);
     return false;
 }
 

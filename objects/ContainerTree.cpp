@@ -97,7 +97,7 @@ void Container::AddWatchWindow()
 void Container::Rename()
 {
     if (CTDoc* doc = GetCurrentDoc())
-        doc->RenameGroup(GetRef());
+        doc->RenameGroupWithDialog(GetRef());
 }
 
 void Container::ExpandAll(bool expand)

@@ -87,6 +87,8 @@ public:
     bool OnCalloutViewRemoved(const CalloutViewRef& removed);
     void ConvertLayerName(MergeHelper& tables);
     void UpgradeCallouts();
+    // The stored view follows a scaling of the job's lengths.
+    void ScaleLengths(double factor) { m_viewpoint.ScaleUnits(factor); }
 
     PresetView m_viewpoint;
     BOOL m_bLockViewpoint = 0;

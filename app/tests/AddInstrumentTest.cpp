@@ -128,6 +128,7 @@ TEST_F(AddInstrument, FirstUseListsAllModelsAndAddsTheChosenOneWithItsOptions)
     const LogWrapper& log = added.GetLog();
     ASSERT_GT(log.GetCount(), 0);
     EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), "Instrument added to job");
+    EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetSignificance(), LogEntry::eHistory);
     EXPECT_TRUE(std::filesystem::exists(std::string(app.GetPersistenceDir().GetString()) + "My Instruments.bin"));
 
     // The next opening starts on the favourites, showing only the added model, with its options.

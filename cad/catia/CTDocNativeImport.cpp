@@ -102,7 +102,7 @@ int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
     {
         CTDoc& document;
         const ItemSnapshot& items;
-        ~Renumber() { document.RenumberNewFaceIds(items); }
+        ~Renumber() { document.RenumberSurfaceFaces(items); }
     } renumber{*this, before};
     // Unattended imports leave their messages in the job log.
     auto tell = [&](const CString& text) {

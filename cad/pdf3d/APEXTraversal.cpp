@@ -414,7 +414,7 @@ bool APEXWrapper::ImportModelFile(const A3DEntity* modelFile, CString& error)
             A3DApi.A3DMiscCascadedAttributesDelete(root);
         }
     }
-    document->RenumberNewFaceIds(existing);
+    document->RenumberSurfaceFaces(existing);
     return result;
 }
 

@@ -152,13 +152,8 @@ void CTDoc::RefreshAfterWorkingFrameChange()
     // Watches, point groups, dialogs and quick reports show values in the working frame; linked
     // instruments are told the new frame.
     ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });
-    SendBaseAndWorkingToAllInstruments();
-    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
-        CollectionBlobs& objects = m_pCollections->GetAt(c)->GetBlobs();
-        for (unsigned long i = 0; i < objects.GetSize(); ++i)
-            if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(i)))))
-                group->RefreshTargetDisplay(nullptr);
-    }
+    SendWorkingFrameToInstruments();
+    Container::RefreshAllGroups();
     RefreshObjectDialogs();
     RefreshQuickReports(true);
 }

@@ -509,7 +509,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     }
     // Before 77 the job kept no face-id counter: every face gets an id from this job's counter.
     if (v < 77)
-        RenumberNewFaceIds(ItemSnapshot());
+        RenumberSurfaceFaces(ItemSnapshot());
     if (v >= 78)
         m_bEmbeddedPlansUpgraded = ReadValue<DWORD>(ar) != 0 ? 1 : 0;
     if (v >= 82)

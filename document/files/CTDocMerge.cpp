@@ -156,7 +156,7 @@ bool CTDoc::MergeJob(const CString& path, bool filter)
 
     // The new face ids come from this job's counter, so they are unique in the merged job.
     progress.SetMsg(BKWLang.Get("Assigning new Surface Face IDs...").GetString());
-    RenumberNewFaceIds(ownItems);
+    RenumberSurfaceFaces(ownItems);
 
     Transform motion = m_workingTransform * incomingWorldToWorking;
     motion.Normalize();

@@ -67,11 +67,11 @@ void CTDoc::BundleInstruments(const BKWObArray<InstrumentRef>& instruments)
     }
     RecomputeHiddenPoints();
     RecomputeAllTargets();
-    SendBaseAndWorkingToAllInstruments();
+    SendWorkingFrameToInstruments();
     UpdateTreeAndView();
 }
 
-void CTDoc::SendBaseAndWorkingToAllInstruments()
+void CTDoc::SendWorkingFrameToInstruments()
 {
     CollectionArray& database = GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {

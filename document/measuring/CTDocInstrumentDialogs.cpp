@@ -11,7 +11,7 @@
 #include "platform/paths/AppFolders.h"
 #include "platform/ui/CWinApp.h"
 
-void CTDoc::OnInstrumentAdd()
+void CTDoc::AddInstrumentInteractive()
 {
     ProgramServices* program = ProgramServices::Get();
     if (!program)
@@ -30,21 +30,9 @@ void CTDoc::OnInstrumentAdd()
         AfxMessageBox(BKWLang.Get("No instrument model was chosen; choose a model in the tree to add it."));
         return;
     }
-    const int row = models.FindType(options.m_typeCode);
-    if (row >= 0) {
-        const InstrumentType& type = *models.GetAt(static_cast<unsigned long>(row));
-        if (!InstrumentClassOfKind(type.m_classKind)) {
-            CString message;
-            message.Format(BKWLang.Get("\"%s\" cannot be added: instruments of its kind are not part of this "
-                                       "program yet."),
-                           type.m_name.GetString());
-            AfxMessageBox(message);
-            return;
-        }
-    }
     Instrument* instrument = AddInstrument(options, nullptr, nullptr, true);
     if (instrument)
-        instrument->GetLog().AddEntry(BKWLang.Get("Instrument added to job"), LogEntry::eOperation);
+        instrument->GetLog().AddEntry(BKWLang.Get("Instrument added to job"), LogEntry::eHistory);
 }
 
 bool CTDoc::PickInstruments(BKWObArray<InstrumentRef>& instruments, bool singleChoice)

@@ -144,7 +144,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
                                  const Transform* placement, bool redraw)
 {
     ProgramServices* program = ProgramServices::Get();
-    int row = program ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
+    const int row = program ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
     if (row < 0) {
         AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
         return nullptr;
@@ -171,16 +171,18 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     instrument->SetTypeCode(options.m_typeCode);
     instrument->SetModelCode(options.m_modelCode);
     LoadInstrumentModel(instrument, true);
+    if (redraw) {
+        UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
+        UpdateTreeAndView();
+    }
     if (m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
         instrument->CreateListeningSocket();
     CString entry;
     entry.Format("%s: %s", BKWLang.Get("Added Instrument"), instrument->GetFullName());
     AddLogEntry(entry, LogEntry::eOperation);
-    SetModifiedFlag(TRUE);
     if (options.m_launchInterface)
         instrument->LaunchInterface(true, false, "");
-    if (redraw)
-        UpdateTreeAndView();
+    SetModifiedFlag(TRUE);
     return instrument;
 }
 

@@ -7,6 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/display/PresetView.h"
@@ -98,11 +99,11 @@ void CTDoc::ScaleEntireModel(double factor)
         }
         collection.GetRelationships().ScaleAll(factor);
         collection.GetAnnotations().ScaleLengths(factor);
+        collection.GetCallouts().ScaleLengths(factor);
         collection.GetFeatureChecks().ScaleLengths(factor);
         collection.GetDatums().ScaleLengths(factor);
     }
-    ApplyWorkingFrame(m_workingFrameRef);
-    RefreshAfterWorkingFrameChange();
+    SetWorkingFrame(m_workingFrameRef);
     for (INT_PTR i = 0; i < m_presetViews.GetSize(); ++i)
         m_presetViews.GetAt(i)->ScaleUnits(factor);
     if (m_inspAutoFilterSettings)

@@ -61,7 +61,7 @@ void CTDoc::GetAllFaces(std::vector<CadFace>& faces, CWordArray& words)
     }
 }
 
-void CTDoc::RemoveMissingFaceIds(CDWordArray& ids)
+void CTDoc::PruneFaceIds(CDWordArray& ids)
 {
     std::vector<CadFace> faces;
     CWordArray words;

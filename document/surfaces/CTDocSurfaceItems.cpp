@@ -90,7 +90,7 @@ void CTDoc::RemoveItemsAddedSince(const ItemSnapshot& items)
     }
 }
 
-void CTDoc::RenumberNewFaceIds(const ItemSnapshot& items)
+void CTDoc::RenumberSurfaceFaces(const ItemSnapshot& items)
 {
     // Old id to new id; two faces that shared an old id get different new ids, the map keeps the first.
     std::map<DWORD, DWORD> renumbered;

@@ -44,13 +44,6 @@ bool ShapeManager::ProjectPoint(const Vector& from, const Vector& towards, Vecto
     return true;
 }
 
-bool ShapeManager::ClosestPoint(const Vector& point, Vector& hit, Vector& normal)
-{
-    if (!m_built && !Build())
-        return false;
-    return m_shape->FindClosestPoint(point, hit, normal, nullptr, nullptr) != 0;
-}
-
 bool ShapeManager::FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, std::vector<CadFace>& faces)
 {
     if (!m_built && !Build())

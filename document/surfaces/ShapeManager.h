@@ -35,9 +35,8 @@ public:
     // the model does not see.
     bool ProjectScreenPoint(CPoint point, const CTView& view, Vector& hit, Vector& normal,
                             std::vector<CadFace>* faces = nullptr);
-    // The closest point of the job's surfaces with its outward normal; false when there is none.
-    bool ClosestPoint(const Vector& point, Vector& hit, Vector& normal);
-    // The same with the job's faces that the closest point lies on.
+    // The closest point of the job's surfaces with its outward normal and the job's faces it lies
+    // on; false when there is none.
     bool FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, std::vector<CadFace>& faces);
 
 private:

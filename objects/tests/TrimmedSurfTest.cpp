@@ -6,6 +6,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/surfaces/ShapeManager.h"
 #include "kernel/IwBrep.h"
+#include "objects/CadFace.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "surfacing/FileChunk.h"
 #include "surfacing/SurfAnalysisShape.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <vector>
 
 namespace {
 using std::numbers::pi;
@@ -114,21 +116,22 @@ TEST_F(TrimmedSurfTest, TheJobShapeFollowsVisibilityPlacementAndExistence)
 {
     ShapeManager& shapes = *doc.m_pShapeManager;
     Vector hit, normal;
-    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    std::vector<CadFace> faces;
+    EXPECT_FALSE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
     TrimmedSurf& cylinder = Add(sample::Cylinder());
-    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    ASSERT_TRUE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
     EXPECT_NEAR(30.0, hit.z, 1e-7);
     Transform raised;
     raised.SetTranslation(0, 0, 10);
     cylinder.SetTransform(raised);
-    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    ASSERT_TRUE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
     EXPECT_NEAR(40.0, hit.z, 1e-7);
     cylinder.SetVisible(false, true);
-    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_FALSE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
     cylinder.SetVisible(true, true);
-    EXPECT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_TRUE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
     doc.GetDatabase().RemoveBlob(cylinder.GetRef());
-    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_FALSE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
 }
 
 TEST_F(TrimmedSurfTest, TheFirstQueryBuildsTheJobShapeFromTheVisibleSurfacesOnly)
@@ -140,12 +143,13 @@ TEST_F(TrimmedSurfTest, TheFirstQueryBuildsTheJobShapeFromTheVisibleSurfacesOnly
     Add(sample::Cylinder());
     EXPECT_FALSE(shapes.IsBuilt());
     Vector hit, normal;
-    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    std::vector<CadFace> faces;
+    ASSERT_TRUE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
     EXPECT_TRUE(shapes.IsBuilt());
     EXPECT_EQ(shapes.GetSurfaceCount(), 2);
     first.SetVisible(false, true);
     EXPECT_FALSE(shapes.IsBuilt());
-    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    ASSERT_TRUE(shapes.FindClosestPoint(Vector(0, 0, 50), hit, normal, faces));
     EXPECT_EQ(shapes.GetSurfaceCount(), 1);
 }
 

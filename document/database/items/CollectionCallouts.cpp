@@ -63,3 +63,8 @@ int CollectionCallouts::UpgradeCallouts()
 {
     return ForEachItem([&](auto& element) { element.UpgradeCallouts(); });
 }
+
+int CollectionCallouts::ScaleLengths(double factor)
+{
+    return ForEachItem([&](auto& element) { element.ScaleLengths(factor); });
+}

@@ -4,6 +4,7 @@
 #include "document/database/Collection.h"
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/settings/UserDefaultParameters.h"
 #include "instruments/HiddenPointBar.h"
 #include "objects/Container.h"
@@ -96,6 +97,10 @@ TEST_F(ModelUnits, ConfirmedConversionScalesTheWholeJobAndBack)
 {
     const double step = doc.m_pUserDefaults->m_fLinearSpinStep;
     const double lengthTolerance = doc.m_optimizationParameters->m_lengthTolerance;
+    auto* page = new CalloutPageView;
+    page->m_viewpoint.m_viewCenter = Vector2D{4, -2};
+    page->m_viewpoint.m_dViewScale = 2.0;
+    doc.GetDatabase().GetActiveCollection()->GetCallouts().Add(page);
     ui.AnswerMessageBox(IDYES, kInchesToMillimetres);
     ASSERT_TRUE(doc.ConvertModelUnits(2));
     EXPECT_EQ(doc.m_nUnits, 2);
@@ -108,6 +113,10 @@ TEST_F(ModelUnits, ConfirmedConversionScalesTheWholeJobAndBack)
     EXPECT_NEAR(doc.m_pUserDefaults->m_fLinearSpinStep, step * 25.4, 1e-4);
     EXPECT_NEAR(doc.m_optimizationParameters->m_lengthTolerance, lengthTolerance * 25.4, 1e-15);
     EXPECT_NEAR(doc.m_hiddenPointBars[0].m_dDistanceAB, 254.0, 1e-9);
+    // A callout page keeps showing the same part of the model.
+    EXPECT_NEAR(page->m_viewpoint.m_viewCenter.x, 101.6, 1e-9);
+    EXPECT_NEAR(page->m_viewpoint.m_viewCenter.y, -50.8, 1e-9);
+    EXPECT_NEAR(page->m_viewpoint.m_dViewScale, 2.0 / 25.4, 1e-12);
     const auto scaled = Entries("Scaling Entire Model by 25.400000");
     ASSERT_EQ(scaled.size(), 1u);
     EXPECT_EQ(scaled[0]->GetSignificance(), LogEntry::eDataChange);

@@ -105,7 +105,7 @@ TEST_F(FacesById, TheWordTellsWhetherAFacesUpSideFacesTheInsideOfAClosedShell)
 TEST_F(FacesById, PruningDropsTheIdsNoFaceCarriesAndKeepsTheOrderOfTheRest)
 {
     CDWordArray ids = List({Id(1, 1), 9999, Id(0, 0), Id(1, 1), 8888});
-    doc.RemoveMissingFaceIds(ids);
+    doc.PruneFaceIds(ids);
     ASSERT_EQ(ids.GetSize(), 3);
     EXPECT_EQ(ids[0], Id(1, 1));
     EXPECT_EQ(ids[1], Id(0, 0));
