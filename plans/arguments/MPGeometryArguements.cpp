@@ -9,8 +9,6 @@ IMPLEMENT_SERIAL(MPArgReturnVector, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnTransform, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnWorldTransformOperator, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPVectorArguement, MPArguement, 0)
-IMPLEMENT_SERIAL(MPTransformArguement, MPArguement, 0)
-IMPLEMENT_SERIAL(MPWorldTransformOperatorArguement, MPArguement, 0)
 
 namespace
 {
@@ -49,21 +47,6 @@ bool ReadNumbers(const CString& text, std::vector<double>& numbers)
         at = end;
     }
     return true;
-}
-
-void MatrixNumbers(const Transform& transform, std::vector<double>& numbers)
-{
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            numbers.push_back(transform.Get(row, column));
-}
-
-Transform MatrixFromNumbers(const std::vector<double>& numbers)
-{
-    double matrix[4][4];
-    for (int i = 0; i < 16; ++i)
-        matrix[i / 4][i % 4] = numbers[size_t(i)];
-    return Transform(matrix);
 }
 
 } // namespace
@@ -150,47 +133,5 @@ bool MPVectorArguement::SetNumbers(MPArgReturn& value, const std::vector<double>
     if (numbers.size() != 3)
         return false;
     static_cast<MPArgReturnVector&>(value).m_value = Vector(numbers[0], numbers[1], numbers[2]);
-    return true;
-}
-
-MPTransformArguement::MPTransformArguement()
-{
-    Define(109, "Transform", {"Enter Value", "Reference"}, {109}, new MPArgReturnTransform);
-}
-
-void MPTransformArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
-{
-    MatrixNumbers(static_cast<MPArgReturnTransform&>(value).m_value, numbers);
-}
-
-bool MPTransformArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
-{
-    if (numbers.size() != 16)
-        return false;
-    static_cast<MPArgReturnTransform&>(value).m_value = MatrixFromNumbers(numbers);
-    return true;
-}
-
-MPWorldTransformOperatorArguement::MPWorldTransformOperatorArguement()
-{
-    Define(108, "World Transform Operator", {"Enter Value", "Reference"}, {108},
-           new MPArgReturnWorldTransformOperator);
-}
-
-void MPWorldTransformOperatorArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
-{
-    ScalingTransform motion = static_cast<MPArgReturnWorldTransformOperator&>(value).m_value;
-    const double scale = motion.RemoveScale();
-    MatrixNumbers(motion, numbers);
-    numbers.push_back(scale);
-}
-
-bool MPWorldTransformOperatorArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
-{
-    if (numbers.size() != 17)
-        return false;
-    ScalingTransform motion(MatrixFromNumbers(numbers));
-    motion.InsertScale(numbers[16]);
-    static_cast<MPArgReturnWorldTransformOperator&>(value).m_value = motion;
     return true;
 }

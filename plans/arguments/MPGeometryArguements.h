@@ -69,38 +69,44 @@ protected:
     bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const override;
 };
 
-// Sixteen numbers: the matrix row by row.
-class MPTransformArguement : public MPNumbersArguement
+// A rigid transform, shown and typed as "x y z - rx ry rz": the translation, then the fixed X, Y, Z angles.
+class MPTransformArguement : public MPArguement
 {
     DECLARE_SERIAL(MPTransformArguement)
 public:
     MPTransformArguement();
-    // The value cell takes the numbers typed in and has a button for the transform dialog.
+    // Records of earlier versions named the mode "Enter Value".
+    void Serialize(CArchive& ar) override;
+    // The value cell is not typed into in any mode: it has a button for the transform dialog.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    int AcceptEditedText(const CString& text) override { return SetValueText(text); }
-    // "Enter Value": the translation and rotation in their dialog.
+    // "Enter Values": the translation and rotation in their dialog.
     void Edit() override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    // Six numbers, or the value text: sets the transform of the value in use.
+    int AcceptEditedText(const CString& text) override;
+    MPArguement* Clone() override;
 
-protected:
-    MPNumbersArguement* MakeEmpty() const override { return new MPTransformArguement; }
-    void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const override;
-    bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const override;
+    // Six numbers split at single blanks, or seven with the fourth ignored; the transform only on success.
+    static bool ParseTransformText(const CString& text, Transform& transform);
+    // One "%lf" number; the value only on success.
+    static bool ParseNumber(const CString& token, double& value);
 };
 
-// Seventeen numbers: the matrix with its scale taken out, row by row, then the scale.
-class MPWorldTransformOperatorArguement : public MPNumbersArguement
+// A transform with a scale, shown as "x y z - rx ry rz - S=s"; typed text changes nothing.
+class MPWorldTransformOperatorArguement : public MPArguement
 {
     DECLARE_SERIAL(MPWorldTransformOperatorArguement)
 public:
     MPWorldTransformOperatorArguement();
-    // The value cell takes the numbers typed in and has a button for the transform dialog.
+    // Records of earlier versions named the mode "Enter Value".
+    void Serialize(CArchive& ar) override;
+    // The value cell is not typed into in any mode: it has a button for the transform dialog.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    int AcceptEditedText(const CString& text) override { return SetValueText(text); }
-    // "Enter Value": the translation and rotation in their dialog.
+    // "Enter Values": the translation and rotation in their dialog; the result has the scale of a rigid transform.
     void Edit() override;
-
-protected:
-    MPNumbersArguement* MakeEmpty() const override { return new MPWorldTransformOperatorArguement; }
-    void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const override;
-    bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    // Keeps the scale.
+    MPArguement* Clone() override;
 };

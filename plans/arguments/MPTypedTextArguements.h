@@ -1,17 +1,9 @@
 #pragma once
-// Arguments that hold a plain integer or text under a type of their own: an instrument's index in the
-// active collection, an instrument model name, a geometry type, a frame name and a collection name.
+// Arguments that hold a plain text under a type of their own: a geometry type, a frame, perimeter, view,
+// cloud, collection, object or group name.
 #include "plans/arguments/MPScalarArguements.h"
 
 #include <initializer_list>
-
-class MPInstArguement : public MPIntArguement
-{
-    DECLARE_SERIAL(MPInstArguement)
-public:
-    MPInstArguement();
-    MPArguement* Clone() override;
-};
 
 // A text argument of a fixed type code and type name.
 class MPTypedStringArguement : public MPStringArguement
@@ -24,16 +16,6 @@ protected:
     // Only "Enter Value" and "Reference", from arguments of the given types.
     void LimitToNames(std::initializer_list<WORD> acceptedTypes);
     virtual MPTypedStringArguement* MakeEmpty() const = 0;
-};
-
-class MPInstTypeNameArguement : public MPTypedStringArguement
-{
-    DECLARE_SERIAL(MPInstTypeNameArguement)
-public:
-    MPInstTypeNameArguement() { Retype(132, "Instrument Type"); }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPInstTypeNameArguement; }
 };
 
 class MPGeometryTypeArguement : public MPTypedStringArguement

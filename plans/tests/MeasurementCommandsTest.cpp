@@ -193,7 +193,7 @@ TEST_F(MeasurementCommands, APlanAddsTheInstrumentMeasuresFitsAndBestFitsThePart
     AddGroup("Nominal Bore", BorePoints());
 
     MPWrapper& plan = NewCurrentPlan();
-    SetText(AddCommandStep(plan, 2601), 0, "Laser Tracker");
+    AddStepWithTexts(plan, 2601, {"Laser Tracker"});
     MPStep& start = AddCommandStep(plan, 2602);
     ASSERT_TRUE(start.GetArgumentAt(0)->SetReference(0, 1));
     auto measure = [&](const char* group, const NamedPoint& point) {
