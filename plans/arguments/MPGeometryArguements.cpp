@@ -24,12 +24,6 @@ template <class Value> void Record(CArchive& ar, Value& value)
     value.Serialize(ar);
 }
 
-template <class Value> void AssignSameValue(Value& target, const MPArgReturn& source)
-{
-    if (source.IsKindOf(Value::GetThisClass()))
-        target.m_value = static_cast<const Value&>(source).m_value;
-}
-
 // Numbers separated by commas or blanks; false when anything else stands between them.
 bool ReadNumbers(const CString& text, std::vector<double>& numbers)
 {
@@ -56,29 +50,14 @@ void MPArgReturnVector::Serialize(CArchive& ar)
     Record(ar, m_value);
 }
 
-void MPArgReturnVector::SetValue(const MPArgReturn& source)
-{
-    AssignSameValue(*this, source);
-}
-
 void MPArgReturnTransform::Serialize(CArchive& ar)
 {
     Record(ar, m_value);
 }
 
-void MPArgReturnTransform::SetValue(const MPArgReturn& source)
-{
-    AssignSameValue(*this, source);
-}
-
 void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
 {
     Record(ar, m_value);
-}
-
-void MPArgReturnWorldTransformOperator::SetValue(const MPArgReturn& source)
-{
-    AssignSameValue(*this, source);
 }
 
 CString MPNumbersArguement::GetDisplayText()
@@ -112,8 +91,12 @@ MPArguement* MPNumbersArguement::Clone()
 {
     MPNumbersArguement* copy = MakeEmpty();
     copy->CopyDefinition(*this);
-    if (MPArgReturn* value = GetValue())
-        copy->m_value->SetValue(*value);
+    MPArgReturn* value = GetValue();
+    std::vector<double> numbers;
+    if (value && value->IsKindOf(m_value->GetRuntimeClass())) {
+        GetNumbers(*value, numbers);
+        SetNumbers(*copy->m_value, numbers);
+    }
     return copy;
 }
 

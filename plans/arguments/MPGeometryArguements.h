@@ -12,7 +12,7 @@ class MPArgReturnVector : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnVector)
 public:
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
+    virtual void Assign(const MPArgReturnVector& other) { m_value = other.m_value; }
 
     Vector m_value;
 };
@@ -22,7 +22,7 @@ class MPArgReturnTransform : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnTransform)
 public:
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
+    virtual void Assign(const MPArgReturnTransform& other) { m_value = other.m_value; }
 
     Transform m_value;
 };
@@ -32,7 +32,7 @@ class MPArgReturnWorldTransformOperator : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnWorldTransformOperator)
 public:
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
+    virtual void Assign(const MPArgReturnWorldTransformOperator& other) { m_value = other.m_value; }
 
     ScalingTransform m_value;
 };
