@@ -83,6 +83,12 @@ void MPArguement::Serialize(CArchive& ar)
         m_acceptedTypes.Serialize(ar);
 }
 
+void MPArguement::RenameStoredMode(const char* stored, const char* mode)
+{
+    if (m_mode == stored)
+        m_mode = mode;
+}
+
 int MPArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
 {
     m_mode = mode;

@@ -87,6 +87,8 @@ protected:
     void Define(int typeCode, const CString& typeName, std::initializer_list<const char*> modes,
                 std::initializer_list<int> acceptedTypes, MPArgReturn* value);
     bool ModeIs(const char* mode) { return GetMode() == mode; }
+    // After reading: a mode that records of earlier versions named otherwise gets its present name.
+    void RenameStoredMode(const char* stored, const char* mode);
 
     int m_typeCode = -1;
     CWordArray m_acceptedTypes;

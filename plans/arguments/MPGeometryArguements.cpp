@@ -62,7 +62,7 @@ void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
 
 CString MPNumbersArguement::GetDisplayText()
 {
-    return ModeIs("Reference") ? GetReferenceText() : GetValueText();
+    return ModeIs("Reference") ? GetReferenceText() : NumbersText(*m_value);
 }
 
 CString MPNumbersArguement::GetValueText()
@@ -70,12 +70,17 @@ CString MPNumbersArguement::GetValueText()
     MPArgReturn* value = GetValue();
     if (!value || !value->IsKindOf(m_value->GetRuntimeClass()))
         return CString();
+    return NumbersText(*value);
+}
+
+CString MPNumbersArguement::NumbersText(MPArgReturn& value) const
+{
     std::vector<double> numbers;
-    GetNumbers(*value, numbers);
+    GetNumbers(value, numbers);
     CString text;
     for (size_t i = 0; i < numbers.size(); ++i) {
         CString item;
-        item.Format(i ? ", %f" : "%f", numbers[i]);
+        item.Format(i ? " %f" : "%f", numbers[i]);
         text += item;
     }
     return text;
@@ -102,7 +107,14 @@ MPArguement* MPNumbersArguement::Clone()
 
 MPVectorArguement::MPVectorArguement()
 {
-    Define(105, "Vector", {"Enter Value", "Reference"}, {105}, new MPArgReturnVector);
+    Define(105, "Vector", {"Enter Values", "Reference"}, {105}, new MPArgReturnVector);
+}
+
+void MPVectorArguement::Serialize(CArchive& ar)
+{
+    MPArguement::Serialize(ar);
+    if (!ar.IsStoring())
+        RenameStoredMode("Enter Value", "Enter Values");
 }
 
 void MPVectorArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const

@@ -37,7 +37,8 @@ public:
     ScalingTransform m_value;
 };
 
-// An argument whose value is entered as a fixed count of numbers, or taken by reference.
+// An argument whose value is entered as a fixed count of numbers, or taken by reference. Its text is
+// the numbers, "%f" each, one blank between.
 class MPNumbersArguement : public MPArguement
 {
 public:
@@ -51,6 +52,9 @@ protected:
     virtual void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const = 0;
     // False when the count is not the argument's.
     virtual bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const = 0;
+
+private:
+    CString NumbersText(MPArgReturn& value) const;
 };
 
 class MPVectorArguement : public MPNumbersArguement
@@ -58,9 +62,11 @@ class MPVectorArguement : public MPNumbersArguement
     DECLARE_SERIAL(MPVectorArguement)
 public:
     MPVectorArguement();
+    // Records of earlier versions named the mode "Enter Value".
+    void Serialize(CArchive& ar) override;
     // The value cell is not typed into: it has a button for the vector dialog.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    // "Enter Value": the vector in its dialog.
+    // "Enter Values": the vector in its dialog.
     void Edit() override;
 
 protected:

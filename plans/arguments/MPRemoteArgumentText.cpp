@@ -19,7 +19,7 @@ namespace
 {
 
 enum class Form { kInt, kDouble, kText, kBool, kFilePath, kPointName, kPointList, kVectorList, kObjectList,
-                  kVectorGroupList, kObjectName, kFont, kProjection, kTransform, kOperator, kValueText };
+                  kVectorGroupList, kObjectName, kFont, kProjection, kVector, kTransform, kOperator, kValueText };
 
 Form FormOf(int typeCode)
 {
@@ -38,9 +38,10 @@ Form FormOf(int typeCode)
     case 197: case 500: return Form::kObjectName;
     case 375: return Form::kFont;
     case 180: return Form::kProjection;
+    case 105: return Form::kVector;
     case 109: return Form::kTransform;
     case 108: return Form::kOperator;
-    default: return Form::kValueText; // vectors read their numbers themselves
+    default: return Form::kValueText;
     }
 }
 
@@ -280,6 +281,17 @@ bool remote_argument::Set(MPArguement& argument, const CString& text)
     }
     case Form::kProjection:
         return SetProjection(argument, items);
+    case Form::kVector: {
+        auto* value = OwnAs<MPArgReturnVector>(argument);
+        double xyz[3];
+        if (!value || count != 3)
+            return false;
+        for (int i = 0; i < 3; ++i)
+            if (std::sscanf(items[i], "%lf", &xyz[i]) != 1)
+                return false;
+        value->m_value = Vector(xyz[0], xyz[1], xyz[2]);
+        return true;
+    }
     case Form::kTransform: {
         auto* value = OwnAs<MPArgReturnTransform>(argument);
         if (!value || count != 16)
@@ -361,6 +373,15 @@ bool remote_argument::Answer(MPArguement& argument, CString& text)
         if (value)
             text = ProjectionText(value->m_value);
         return value != nullptr;
+    }
+    case Form::kVector: {
+        auto* value = UsedAs<MPArgReturnVector>(argument);
+        if (!value)
+            return false;
+        CString x, y, z;
+        x.Format("%f", value->m_value.x), y.Format("%f", value->m_value.y), z.Format("%f", value->m_value.z);
+        text = Joined({x, y, z});
+        return true;
     }
     case Form::kTransform: case Form::kOperator: {
         MPArgReturn* used = argument.GetValue();

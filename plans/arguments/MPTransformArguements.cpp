@@ -34,12 +34,6 @@ CString OperatorText(const ScalingTransform& motion)
     return text;
 }
 
-void RenameOldMode(CString& mode)
-{
-    if (mode == "Enter Value")
-        mode = "Enter Values";
-}
-
 } // namespace
 
 // ---- Transform ----
@@ -53,7 +47,7 @@ void MPTransformArguement::Serialize(CArchive& ar)
 {
     MPArguement::Serialize(ar);
     if (!ar.IsStoring())
-        RenameOldMode(m_mode);
+        RenameStoredMode("Enter Value", "Enter Values");
 }
 
 CString MPTransformArguement::GetDisplayText()
@@ -126,7 +120,7 @@ void MPWorldTransformOperatorArguement::Serialize(CArchive& ar)
 {
     MPArguement::Serialize(ar);
     if (!ar.IsStoring())
-        RenameOldMode(m_mode);
+        RenameStoredMode("Enter Value", "Enter Values");
 }
 
 CString MPWorldTransformOperatorArguement::GetDisplayText()

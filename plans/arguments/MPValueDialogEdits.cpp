@@ -73,7 +73,7 @@ int MPVectorArguement::SetMode(int row, int column, const CString& mode, GridDia
 void MPVectorArguement::Edit()
 {
     MPArguement::Edit();
-    if (!ModeIs("Enter Value"))
+    if (!ModeIs("Enter Values"))
         return;
     Vector& value = static_cast<MPArgReturnVector*>(m_value)->m_value;
     DVectorDlg dialog;

@@ -1,4 +1,4 @@
-// Instrument and transform arguments as the author edits them in the plan editor's step grid, as a
+// Instrument, vector and transform arguments as the author edits them in the plan editor's step grid, as a
 // plan file keeps them, and as an SDK client sends and reads them.
 #include "RunFixture.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -277,6 +277,42 @@ TEST_F(StepArguments, PlanFilesKeepTransformsAndEarlierRecordsGetTheModeEnterVal
     EXPECT_EQ(world.GetValueText(), CString("1.000000 2.000000 3.000000 - 0.000000 0.000000 0.000000 - S=3.000000"));
     EXPECT_EQ(read->GetStepAt(2)->GetArgumentAt(0)->GetMode(), CString("Reference"));
     EXPECT_EQ(read->GetStepAt(2)->GetArgumentAt(0)->GetDisplayText(), CString("Ref {S0 A0}"));
+}
+
+TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndEarlierRecordsGetTheModeEnterValues)
+{
+    GridStepEditWrapper& grid = Open();
+    MPStep& step = Add(2520); // Construct a Point in Working Coordinates
+    EXPECT_EQ(Texts(Row(1).modes), (std::vector<std::string>{"Enter Values", "Reference"}));
+    EXPECT_EQ(Row(1).cell, Cell::editWithButton);
+    static_cast<MPArgReturnVector*>(step.GetArgumentAt(1)->GetOwnValue())->m_value = Vector(1, 2.5, 0);
+    ASSERT_TRUE(grid.OnModeChosen(1, "Enter Values"));
+    EXPECT_EQ(Row(1).value, CString("1.000000 2.500000 0.000000"));
+
+    step.GetArgumentAt(1)->SetMode(0, 0, "Enter Value", nullptr); // as earlier versions stored it
+    auto read = SaveAndRead(editor->GetPlan());
+    MPArguement& vector = *read->GetStepAt(0)->GetArgumentAt(1);
+    EXPECT_EQ(vector.GetMode(), CString("Enter Values"));
+    EXPECT_EQ(vector.GetValueText(), CString("1.000000 2.500000 0.000000"));
+}
+
+TEST_F(StepArguments, SdkClientsSendAndReadVectorsAsThreeItems)
+{
+    MPWrapper plan;
+    CStringArray lines;
+    const char* command = "Construct a Point in Working Coordinates";
+    for (const char* wrong : {"1,2", "1,2,3,4", "1,x,3", "1 2 3"}) {
+        VXIPRemoteMPCommand request(command);
+        request.AddArgument(new VXIPRemoteMPArgument("Working Coordinates", 105, wrong));
+        EXPECT_FALSE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines)) << wrong;
+    }
+    VXIPRemoteMPCommand request(command);
+    request.AddArgument(new VXIPRemoteMPArgument("Working Coordinates", 105, "1, 2.5mm, -3"));
+    ASSERT_TRUE(VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(request, plan, lines));
+    MPStep& step = *plan.GetStepAt(plan.GetStepCount() - 1);
+    VXIPRemoteMPCommand reply(command);
+    ASSERT_TRUE(VXSdkRemoteMPCommandHelper::FillAnswer(step, lines, reply));
+    EXPECT_EQ(reply.GetArgument(1).m_value, CString("1.000000,2.500000,-3.000000"));
 }
 
 TEST_F(StepArguments, SdkClientsSendAndReadTransformsAsMatrixItems)
