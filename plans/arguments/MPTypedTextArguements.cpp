@@ -47,7 +47,7 @@ void MPTypedStringArguement::LimitToNames(std::initializer_list<WORD> acceptedTy
         m_acceptedTypes.Add(type);
 }
 
-MPArguement* MPOwnedNameArguement::Clone()
+MPArguement* MPObjectNameArguement::Clone()
 {
     MPArguement* copy = MPTypedStringArguement::Clone();
     copy->CopyOwners(*this);

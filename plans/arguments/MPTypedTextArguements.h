@@ -32,7 +32,11 @@ class MPFrameNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPFrameNameArguement)
 public:
-    MPFrameNameArguement() { Retype(150, "Frame Name"); }
+    MPFrameNameArguement()
+    {
+        Retype(150, "Frame Name");
+        LimitToNames({150, 103});
+    }
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPFrameNameArguement; }
@@ -43,7 +47,11 @@ class MPPerimeterNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPPerimeterNameArguement)
 public:
-    MPPerimeterNameArguement() { Retype(115, "Perimeter Name"); }
+    MPPerimeterNameArguement()
+    {
+        Retype(115, "Perimeter Name");
+        LimitToNames({115, 103});
+    }
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPPerimeterNameArguement; }
@@ -79,32 +87,31 @@ class MPCollectionNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPCollectionNameArguement)
 public:
-    MPCollectionNameArguement() { Retype(139, "Collection Name"); }
+    MPCollectionNameArguement()
+    {
+        Retype(139, "Collection Name");
+        LimitToNames({139, 103});
+    }
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPCollectionNameArguement; }
 };
 
-// A name that list entries hold: its copies keep the plan and step it belongs to.
-class MPOwnedNameArguement : public MPTypedStringArguement
-{
-public:
-    MPArguement* Clone() override;
-};
-
-// The name of an object; it may also take a frame, chart, group or vector group name.
-class MPObjectNameArguement : public MPOwnedNameArguement
+// The name of an object; it may also take a frame, chart, group or vector group name. Its copies keep
+// the plan and step it belongs to.
+class MPObjectNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPObjectNameArguement)
 public:
     MPObjectNameArguement();
+    MPArguement* Clone() override;
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPObjectNameArguement; }
 };
 
 // The name of a point group.
-class MPGroupNameArguement : public MPOwnedNameArguement
+class MPGroupNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPGroupNameArguement)
 public:
