@@ -124,6 +124,9 @@ TEST_F(ValueDialogs, DoubleListsShowSixDecimalsAndRefuseNoNumber)
     const DoubleArray& values = argument.Own().m_value;
     ASSERT_EQ(values.GetSize(), 2);
     EXPECT_EQ(values[1], -1.25);
+    EXPECT_EQ(argument.GetDisplayText(), CString("2.500000, -1.250000"));
+    argument.Own().m_value.Add(7.0);
+    EXPECT_EQ(argument.GetDisplayText(), CString("2.500000, -1.250000,....."));
 }
 
 TEST_F(ValueDialogs, TextListsIgnoreAnEmptyEntryAndClearTheFieldAfterAdd)
