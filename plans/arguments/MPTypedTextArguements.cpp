@@ -2,7 +2,6 @@
 
 #include "plans/arguments/MPArgReturn.h"
 
-IMPLEMENT_SERIAL(MPGeometryTypeArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPPerimeterNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPViewNameArguement, MPStringArguement, 0)

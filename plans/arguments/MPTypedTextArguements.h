@@ -1,6 +1,6 @@
 #pragma once
-// Arguments that hold a plain text under a type of their own: a geometry type, a frame, perimeter, view,
-// cloud, collection, object or group name.
+// Arguments that hold a plain text under a type of their own: a frame, perimeter, view, cloud, collection,
+// object or group name.
 #include "plans/arguments/MPScalarArguements.h"
 
 #include <initializer_list>
@@ -16,16 +16,6 @@ protected:
     // Only "Enter Value" and "Reference", from arguments of the given types.
     void LimitToNames(std::initializer_list<WORD> acceptedTypes);
     virtual MPTypedStringArguement* MakeEmpty() const = 0;
-};
-
-class MPGeometryTypeArguement : public MPTypedStringArguement
-{
-    DECLARE_SERIAL(MPGeometryTypeArguement)
-public:
-    MPGeometryTypeArguement() { Retype(215, "Geometry Type"); }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPGeometryTypeArguement; }
 };
 
 class MPFrameNameArguement : public MPTypedStringArguement

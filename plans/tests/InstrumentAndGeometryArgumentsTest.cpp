@@ -296,6 +296,27 @@ TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndEarlierRecordsGetTheModeEnte
     EXPECT_EQ(vector.GetValueText(), CString("1.000000 2.500000 0.000000"));
 }
 
+TEST_F(StepArguments, AGeometryTypeIsPickedFromItsSevenKinds)
+{
+    GridStepEditWrapper& grid = Open();
+    MPStep& fit = Add(2838); // Fit Geometry to Point Group
+    EXPECT_EQ(Row(0).type, CString("Geometry Type"));
+    EXPECT_EQ(Texts(Row(0).modes), (std::vector<std::string>{"Pick", "Reference"}));
+    EXPECT_EQ(Row(0).cell, Cell::choice);
+    EXPECT_EQ(Texts(Row(0).choices),
+              (std::vector<std::string>{"Line", "Plane", "Circle", "Sphere", "Cylinder", "Cone", "Paraboloid"}));
+    EXPECT_FALSE(grid.SetArgumentValueText(0, "Plane"));
+    EXPECT_TRUE(grid.OnValueChosen(0, "Cone"));
+    EXPECT_EQ(Row(0).value, CString("Cone"));
+
+    // A plan saved while the type was typed in keeps its text and gets the mode "Pick".
+    fit.GetArgumentAt(0)->SetMode(0, 0, "Enter Value", nullptr);
+    auto read = SaveAndRead(editor->GetPlan());
+    MPArguement& type = *read->GetStepAt(0)->GetArgumentAt(0);
+    EXPECT_EQ(type.GetMode(), CString("Pick"));
+    EXPECT_EQ(type.GetValueText(), CString("Cone"));
+}
+
 TEST_F(StepArguments, SdkClientsSendAndReadVectorsAsThreeItems)
 {
     MPWrapper plan;

@@ -208,7 +208,7 @@ TEST_F(MeasurementCommands, APlanAddsTheInstrumentMeasuresFitsAndBestFitsThePart
         measure("Bore Points", point);
     auto fit = [&](const char* type, const char* group, const char* name) {
         MPStep& step = AddCommandStep(plan, 2838);
-        SetText(step, 0, type);
+        EXPECT_TRUE(step.GetArgumentAt(0)->SetChoice(type)) << type;
         SetText(step, 1, group);
         SetText(step, 2, name);
         SetText(step, 5, "-1");
