@@ -1,13 +1,12 @@
 // Instrument, vector and transform arguments as the author edits them in the plan editor's step grid, as a
 // plan file keeps them, and as an SDK client sends and reads them.
-#include "RunFixture.h"
+#include "EditorFixture.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 #include "plans/VXSdkRemoteMPCommandHelper.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPInstrumentArguements.h"
-#include "plans/editor/DMPEditor.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +28,7 @@ std::vector<std::string> Texts(const CStringArray& texts)
     return list;
 }
 
-class StepArguments : public RunEngine
+class StepArguments : public EditorRun
 {
 protected:
     // Two models of variant 0 around a base row, which is a variant.
@@ -38,30 +37,6 @@ protected:
         app.GetInstrumentList().LoadFromText("3\n6\nLaser Tracker\n0 0 0 0\n0\n"
                                              "10\n7\nTracker Base\n1\nbase.mdl\n0 0 0 0 0 0\n"
                                              "3\n8\nArm Tracker\n0 0 0 0\n0\nEND\n");
-    }
-    ~StepArguments() override
-    {
-        if (editor && editor->IsModified())
-            ui.AnswerMessageBox(IDNO, "save the MP before exiting");
-        if (editor)
-            editor->SendMessage(WM_COMMAND, IDCANCEL);
-        platform::EventLoop::Get().PumpWaiting();
-    }
-
-    GridStepEditWrapper& Open(MPWrapper* plan = new MPWrapper)
-    {
-        EXPECT_TRUE(plan->OpenEditor());
-        editor = plan->GetEditor();
-        return editor->GetStepEditor();
-    }
-
-    // Adds a step of the command after the selected one; the step grid shows it.
-    MPStep& Add(int commandId)
-    {
-        int node = -1;
-        EXPECT_TRUE(editor->GetPlan().FindCommandById(commandId, node));
-        EXPECT_TRUE(editor->InsertCatalogStep(editor->GetSelectedStep() + 1, node));
-        return *editor->GetPlan().GetStepAt(editor->GetSelectedStep());
     }
 
     const GridStepEditWrapper::ArgumentRow& Row(int argument) const
@@ -88,13 +63,12 @@ protected:
         return read;
     }
 
-    DMPEditor* editor = nullptr;
     ScratchFolder folder;
 };
 
 TEST_F(StepArguments, AnInstrumentTypeIsPickedFromTheModelsOfVariantZeroAndNeverTyped)
 {
-    GridStepEditWrapper& grid = Open();
+    GridStepEditWrapper& grid = Open().GetStepEditor();
     Add(2601); // Add New Instrument
     EXPECT_EQ(Row(0).type, CString("Inst. Type"));
     EXPECT_EQ(Texts(Row(0).modes), (std::vector<std::string>{"Current List", "Reference"}));
@@ -125,7 +99,7 @@ TEST_F(StepArguments, AnInstrumentTypeIsPickedFromTheModelsOfVariantZeroAndNever
 
 TEST_F(StepArguments, AnInstrumentIdTakesANumberAndAnyOtherTextMakesItZero)
 {
-    GridStepEditWrapper& grid = Open();
+    GridStepEditWrapper& grid = Open().GetStepEditor();
     MPStep& servo = Add(5021); // Initiate Servo-Guide
     EXPECT_EQ(Row(0).type, CString("Inst. ID"));
     EXPECT_EQ(Texts(Row(0).modes), (std::vector<std::string>{"Enter Value", "Reference"}));
@@ -178,7 +152,7 @@ TEST_F(StepArguments, APlanFileKeepsInstrumentArgumentsAndATypeNoLongerInTheData
 
 TEST_F(StepArguments, ATransformIsTypedAsTranslationAndAnglesAndShownInThatForm)
 {
-    GridStepEditWrapper& grid = Open();
+    GridStepEditWrapper& grid = Open().GetStepEditor();
     MPStep& step = Add(3071); // Decompose Transform into Doubles
     EXPECT_EQ(Texts(Row(0).modes), (std::vector<std::string>{"Enter Values", "Reference"}));
     EXPECT_EQ(Row(0).cell, Cell::editWithButton);
@@ -233,7 +207,7 @@ TEST_F(StepArguments, ATransformIsTypedAsTranslationAndAnglesAndShownInThatForm)
 
 TEST_F(StepArguments, AWorldTransformOperatorShowsItsScaleTakesNoTypedTextAndKeepsTheScaleInCopies)
 {
-    GridStepEditWrapper& grid = Open();
+    GridStepEditWrapper& grid = Open().GetStepEditor();
     MPStep& step = Add(3073); // Decompose World Transform Operator into Doubles
     EXPECT_EQ(Texts(Row(0).modes), (std::vector<std::string>{"Enter Values", "Reference"}));
     EXPECT_EQ(Row(0).cell, Cell::editWithButton);
@@ -281,7 +255,7 @@ TEST_F(StepArguments, PlanFilesKeepTransformsAndEarlierRecordsGetTheModeEnterVal
 
 TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndEarlierRecordsGetTheModeEnterValues)
 {
-    GridStepEditWrapper& grid = Open();
+    GridStepEditWrapper& grid = Open().GetStepEditor();
     MPStep& step = Add(2520); // Construct a Point in Working Coordinates
     EXPECT_EQ(Texts(Row(1).modes), (std::vector<std::string>{"Enter Values", "Reference"}));
     EXPECT_EQ(Row(1).cell, Cell::editWithButton);
@@ -298,7 +272,7 @@ TEST_F(StepArguments, AVectorShowsItsThreeNumbersAndEarlierRecordsGetTheModeEnte
 
 TEST_F(StepArguments, AGeometryTypeIsPickedFromItsSevenKinds)
 {
-    GridStepEditWrapper& grid = Open();
+    GridStepEditWrapper& grid = Open().GetStepEditor();
     MPStep& fit = Add(2838); // Fit Geometry to Point Group
     EXPECT_EQ(Row(0).type, CString("Geometry Type"));
     EXPECT_EQ(Texts(Row(0).modes), (std::vector<std::string>{"Pick", "Reference"}));
