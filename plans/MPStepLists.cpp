@@ -58,6 +58,28 @@ bool MPStep::GetPointNameList(int index, BKWObArray<TargetRef>& points, bool& fo
     return true;
 }
 
+namespace
+{
+
+// The vector name an entry gives; a point name's collection, group and target read as collection,
+// vector group and vector (a vector name list may be a point name list).
+bool VectorNameOf(MPArgReturn* value, MPVectorName& name)
+{
+    if (auto* vector = dynamic_cast<MPArgReturnVectorName*>(value)) {
+        name.Assign(vector->m_value);
+        return true;
+    }
+    auto* point = dynamic_cast<MPArgReturnPointName*>(value);
+    if (!point)
+        return false;
+    name.m_collection = point->m_value.m_collection;
+    name.m_group = point->m_value.m_group;
+    name.m_vector = point->m_value.m_target;
+    return true;
+}
+
+} // namespace
+
 bool MPStep::GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& found, bool& missing)
 {
     MPArgReturnArgList* list = ReadList(index, 371, found, missing);
@@ -65,9 +87,10 @@ bool MPStep::GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& 
         return false;
     CTDoc* document = GetCurrentDoc();
     for (unsigned long i = 0; i < list->m_entries.GetSize(); ++i) {
-        auto* name = dynamic_cast<MPArgReturnVectorName*>(list->m_entries[i].GetValue());
+        MPVectorName name;
         VectorRef vector;
-        if (name && document && document->FindVectorByMPName(name->m_value, &vector)) {
+        if (VectorNameOf(list->m_entries[i].GetValue(), name) && document &&
+            document->FindVectorByMPName(name, &vector)) {
             vectors.Add(vector);
             found = true;
         } else {
