@@ -66,7 +66,7 @@ namespace
 bool VectorNameOf(MPArgReturn* value, MPVectorName& name)
 {
     if (auto* vector = dynamic_cast<MPArgReturnVectorName*>(value)) {
-        name.Assign(vector->m_value);
+        name.CopyFrom(vector->m_value);
         return true;
     }
     auto* point = dynamic_cast<MPArgReturnPointName*>(value);

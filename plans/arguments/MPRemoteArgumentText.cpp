@@ -203,7 +203,7 @@ bool AnswerList(MPArguement& argument, Form form, CString& text)
         if (auto* point = form == Form::kPointList ? UsedAs<MPArgReturnPointName>(entry) : nullptr)
             item.Format("%s::%s::%s", point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target);
         else if (auto* vector = form == Form::kVectorList ? UsedAs<MPArgReturnVectorName>(entry) : nullptr)
-            item.Format("%s::%s::%s", vector->m_value.m_collection, vector->m_value.m_group, vector->m_value.m_vector);
+            item = vector->m_value.GetFullName();
         else if (auto* object = form == Form::kObjectList || form == Form::kVectorGroupList
                                     ? UsedAs<MPArgReturnCollectionObjectName>(entry)
                                     : nullptr)

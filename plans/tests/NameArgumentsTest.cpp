@@ -1,6 +1,7 @@
 #include "PlanTestSupport.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/values/MPNames.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,30 @@ TEST(NameArguments, EachKindAcceptsItsOwnReferenceTypes)
         const CWordArray& types = argument->GetAcceptedReferenceTypes();
         EXPECT_EQ(std::vector<int>(types.GetData(), types.GetData() + types.GetSize()), c.accepted) << c.typeCode;
     }
+}
+
+TEST(NameArguments, VectorNamesTakeThreeOrTwoPartsAndNeedAGroupAndAVector)
+{
+    MPWrapper plan;
+    MPStep& step = AddCommandStep(plan, 1000);
+    auto* argument = static_cast<MPVectorNameArguement*>(MakeArgument(370));
+    argument->SetWrapper(&plan);
+    argument->SetStep(&step);
+    step.AddArgument(argument);
+    EXPECT_TRUE(argument->SetValueText("Part::Devs::V1"));
+    EXPECT_EQ(argument->GetValueText(), CString("Part::Devs::V1"));
+    EXPECT_TRUE(argument->SetValueText("Devs::V2"));
+    EXPECT_EQ(argument->GetDisplayText(), CString("::Devs::V2"));
+    EXPECT_FALSE(argument->SetValueText("V3"));
+    EXPECT_EQ(argument->GetDisplayText(), CString("::Devs::V2"));
+
+    MPVectorName name;
+    name.m_group = "  ";
+    name.m_vector = "V";
+    EXPECT_FALSE(name.IsValid()) << "a vector group of blanks";
+    EXPECT_TRUE(name.SetFromText("G::V"));
+    EXPECT_TRUE(name.IsValid());
+    EXPECT_EQ(name.GetFullName(), CString("::G::V"));
 }
 
 // The plain names: one typed mode and "Reference", to texts and to their own kind (and a few related kinds).
