@@ -8,8 +8,7 @@
 #include "objects/VectorRef.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 
-#include <climits>
-#include <cstdlib>
+#include <cstdio>
 
 bool MPStep::GetStringList(int index, int typeCode, CStringArray& lines)
 {
@@ -164,16 +163,13 @@ bool MPStep::GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& fo
 namespace
 {
 
-// The instrument that a collection name and a decimal instrument id name; false when the collection,
-// the number or the instrument is not there.
+// The instrument that a collection name and an instrument id name, the id read with "%d" (text after
+// its digits ignored); false when the collection, the number or the instrument is not there.
 bool FindInstrumentOfStepEntry(CTDoc& document, const MPObjectName& name, InstrumentRef& instrument)
 {
     CollectionRef collection;
-    CString digits = name.m_object;
-    digits.Trim();
-    char* end = nullptr;
-    const long number = std::strtol(digits, &end, 10);
-    if (digits.IsEmpty() || *end != '\0' || number < 0 || number > INT_MAX ||
+    int number = -1;
+    if (std::sscanf(name.m_object, "%d", &number) != 1 || number < 0 ||
         !document.GetDatabase().FindCollection(name.m_collection, collection))
         return false;
     instrument = InstrumentRef(collection, InstrumentIndex(int(number)));
@@ -182,7 +178,7 @@ bool FindInstrumentOfStepEntry(CTDoc& document, const MPObjectName& name, Instru
 
 } // namespace
 
-bool MPStep::GetInstrument(int index, InstrumentRef& instrument)
+bool MPStep::GetInstrumentRef(int index, InstrumentRef& instrument)
 {
     MPArgReturn* value = nullptr;
     CTDoc* document = GetCurrentDoc();
