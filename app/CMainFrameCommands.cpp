@@ -225,7 +225,7 @@ void CMainFrame::OnSelectWorkingFrame()
 
 void CMainFrame::RunQuickMP(int slot)
 {
-    if (QuickMP plan; m_pQuickMPs->GetBinding(slot, plan))
+    if (QuickMP plan; m_pQuickMPs->Get(slot, plan))
         plan.Run();
 }
 
@@ -233,14 +233,14 @@ void CMainFrame::UpdateQuickMPItem(CCmdUI* cmdUI)
 {
     const int slot = int(cmdUI->m_nID - ID_SCRIPT_QUICK_MP1) + 1;
     QuickMP plan;
-    const bool bound = m_pQuickMPs->GetBinding(slot, plan);
+    const bool bound = m_pQuickMPs->Get(slot, plan);
     CString text;
     if (!bound) {
         text.Format("MP%d - unassigned", slot);
     } else if (!plan.m_strMenuText.IsEmpty()) {
         text = plan.m_strMenuText;
     } else {
-        text.Format("MP%d - %s", slot, plan.GetDisplayName().GetString());
+        text.Format("MP%d - %s", slot, plan.GetText().GetString());
     }
     cmdUI->SetText(text);
     cmdUI->Enable(bound && CanFindPlan(plan, GetJobDocument()));

@@ -125,7 +125,7 @@ void CMainFrame::LoadFactoryDefaultUI()
     if (MenuInfo* info = MenuInfoGetDefault())
         MenuInfoResetAccelerators(info->name);
     ResetBarLayout();
-    m_pQuickMPs->m_holders.DeleteAll();
+    m_pQuickMPs->Clear();
     m_wndMenuBar.UpdateMenuBar();
 }
 
@@ -163,7 +163,7 @@ bool CMainFrame::SerializeUIProfile(CArchive& ar)
         CString versionText, reserved1, reserved2;
         WORD reserved = 0;
         ar >> versionText >> reserved >> reserved1 >> reserved2;
-        m_pQuickMPs->m_holders.DeleteAll();
+        m_pQuickMPs->Clear();
         if (profileVersion >= 1)
             m_pQuickMPs->Serialize(ar);
         m_bProfileLoading = 1; // the frame keeps its place and size while the bars are placed

@@ -69,7 +69,7 @@ public:
     // The instrument of a collection object name whose object part is the instrument's index (a blank
     // collection: the active one); false when the collection, the number or the instrument is not
     // there. Quiet.
-    bool GetInstrument(int index, InstrumentRef& instrument);
+    bool GetInstrumentRef(int index, InstrumentRef& instrument);
     // The instruments of a list of collection object names read as above (type 501). Quiet.
     bool GetInstrumentList(int index, BKWObArray<InstrumentRef>& instruments, bool& found, bool& missing);
     // The step's own result: an integer holding the step index.

@@ -8,8 +8,7 @@
 #include "objects/VectorRef.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 
-#include <climits>
-#include <cstdlib>
+#include <cstdio>
 
 bool MPStep::GetStringList(int index, int typeCode, CStringArray& lines)
 {
@@ -58,6 +57,28 @@ bool MPStep::GetPointNameList(int index, BKWObArray<TargetRef>& points, bool& fo
     return true;
 }
 
+namespace
+{
+
+// The vector name an entry gives; a point name's collection, group and target read as collection,
+// vector group and vector (a vector name list may be a point name list).
+bool VectorNameOf(MPArgReturn* value, MPVectorName& name)
+{
+    if (auto* vector = dynamic_cast<MPArgReturnVectorName*>(value)) {
+        name.CopyFrom(vector->m_value);
+        return true;
+    }
+    auto* point = dynamic_cast<MPArgReturnPointName*>(value);
+    if (!point)
+        return false;
+    name.m_collection = point->m_value.m_collection;
+    name.m_group = point->m_value.m_group;
+    name.m_vector = point->m_value.m_target;
+    return true;
+}
+
+} // namespace
+
 bool MPStep::GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& found, bool& missing)
 {
     MPArgReturnArgList* list = ReadList(index, 371, found, missing);
@@ -65,9 +86,10 @@ bool MPStep::GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& 
         return false;
     CTDoc* document = GetCurrentDoc();
     for (unsigned long i = 0; i < list->m_entries.GetSize(); ++i) {
-        auto* name = dynamic_cast<MPArgReturnVectorName*>(list->m_entries[i].GetValue());
+        MPVectorName name;
         VectorRef vector;
-        if (name && document && document->FindVectorByMPName(name->m_value, &vector)) {
+        if (VectorNameOf(list->m_entries[i].GetValue(), name) && document &&
+            document->FindVectorByMPName(name, &vector)) {
             vectors.Add(vector);
             found = true;
         } else {
@@ -141,16 +163,13 @@ bool MPStep::GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& fo
 namespace
 {
 
-// The instrument that a collection name and a decimal instrument id name; false when the collection,
-// the number or the instrument is not there.
+// The instrument that a collection name and an instrument id name, the id read with "%d" (text after
+// its digits ignored); false when the collection, the number or the instrument is not there.
 bool FindInstrumentOfStepEntry(CTDoc& document, const MPObjectName& name, InstrumentRef& instrument)
 {
     CollectionRef collection;
-    CString digits = name.m_object;
-    digits.Trim();
-    char* end = nullptr;
-    const long number = std::strtol(digits, &end, 10);
-    if (digits.IsEmpty() || *end != '\0' || number < 0 || number > INT_MAX ||
+    int number = -1;
+    if (std::sscanf(name.m_object, "%d", &number) != 1 || number < 0 ||
         !document.GetDatabase().FindCollection(name.m_collection, collection))
         return false;
     instrument = InstrumentRef(collection, InstrumentIndex(int(number)));
@@ -159,7 +178,7 @@ bool FindInstrumentOfStepEntry(CTDoc& document, const MPObjectName& name, Instru
 
 } // namespace
 
-bool MPStep::GetInstrument(int index, InstrumentRef& instrument)
+bool MPStep::GetInstrumentRef(int index, InstrumentRef& instrument)
 {
     MPArgReturn* value = nullptr;
     CTDoc* document = GetCurrentDoc();

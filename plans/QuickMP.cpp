@@ -11,14 +11,13 @@
 
 IMPLEMENT_SERIAL(QuickMP, CObject, 0)
 
-QuickMP& QuickMP::operator=(const QuickMP& other)
+void QuickMP::CopyFrom(const QuickMP& other)
 {
     m_nKind = other.m_nKind;
     m_strCollection = other.m_strCollection;
     m_strPlanName = other.m_strPlanName;
     m_strFilePath = other.m_strFilePath;
     m_strMenuText = other.m_strMenuText;
-    return *this;
 }
 
 bool QuickMP::operator==(const QuickMP& other) const
@@ -40,7 +39,7 @@ void QuickMP::Serialize(CArchive& ar)
         ar >> m_strMenuText;
 }
 
-CString QuickMP::GetDisplayName() const
+CString QuickMP::GetText() const
 {
     if (m_nKind != embedded)
         return m_strFilePath;

@@ -10,8 +10,14 @@ public:
     enum Kind { embedded = 1, file = 2 };
 
     QuickMP() = default;
-    QuickMP(const QuickMP& other) : CObject() { *this = other; }
-    QuickMP& operator=(const QuickMP& other);
+    QuickMP(const QuickMP& other) : CObject() { CopyFrom(other); }
+    QuickMP& operator=(const QuickMP& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+    // The kind and the four texts.
+    void CopyFrom(const QuickMP& other);
     ~QuickMP() override = default;
     bool operator==(const QuickMP& other) const;
 
@@ -21,7 +27,7 @@ public:
     // false when the plan did not start.
     bool Run() const;
     // "collection::plan" for an embedded plan, else the file path.
-    CString GetDisplayName() const;
+    CString GetText() const;
 
     int m_nKind = embedded;
     CString m_strCollection; // blank: the active collection

@@ -13,21 +13,21 @@ void QuickMPAssignments::Serialize(CArchive& ar)
     m_holders.SerializeObArray(ar);
 }
 
-std::vector<int> QuickMPAssignments::GetIds() const
+int QuickMPAssignments::GetSlots(std::vector<int>& slots) const
 {
-    std::vector<int> ids;
+    slots.clear();
     for (unsigned long i = 0; i < m_holders.GetSize(); ++i)
-        ids.push_back(m_holders[i].m_nSlot);
-    return ids;
+        slots.push_back(m_holders[i].m_nSlot);
+    return int(slots.size());
 }
 
-bool QuickMPAssignments::IsUsed(int slot) const
+bool QuickMPAssignments::IsAssigned(int slot) const
 {
     QuickMP ignored;
-    return GetBinding(slot, ignored);
+    return Get(slot, ignored);
 }
 
-bool QuickMPAssignments::GetBinding(int slot, QuickMP& binding) const
+bool QuickMPAssignments::Get(int slot, QuickMP& binding) const
 {
     for (unsigned long i = 0; i < m_holders.GetSize(); ++i)
         if (m_holders[i].m_nSlot == slot) {
@@ -37,16 +37,16 @@ bool QuickMPAssignments::GetBinding(int slot, QuickMP& binding) const
     return false;
 }
 
-void QuickMPAssignments::SetBinding(int slot, const QuickMP& binding)
+unsigned long QuickMPAssignments::Assign(int slot, const QuickMP& binding)
 {
-    Remove(slot);
+    Unassign(slot);
     auto* holder = new QuickMPHolder;
     holder->m_nSlot = slot;
     holder->m_binding = binding;
-    m_holders.Add(holder);
+    return m_holders.Add(holder);
 }
 
-void QuickMPAssignments::Remove(int slot)
+void QuickMPAssignments::Unassign(int slot)
 {
     for (unsigned long i = m_holders.GetSize(); i-- > 0;)
         if (m_holders[i].m_nSlot == slot)

@@ -4,11 +4,10 @@
 
 IMPLEMENT_SERIAL(QuickMPHolder, CObject, 0)
 
-QuickMPHolder& QuickMPHolder::operator=(const QuickMPHolder& other)
+void QuickMPHolder::CopyFrom(const QuickMPHolder& other)
 {
     m_nSlot = other.m_nSlot;
-    m_binding = other.m_binding;
-    return *this;
+    m_binding.CopyFrom(other.m_binding);
 }
 
 void QuickMPHolder::Serialize(CArchive& ar)

@@ -31,7 +31,7 @@ MPArguement* FindInputByLabel(const MPStep& step, const CString& label)
 
 } // namespace
 
-bool VXSdkRemoteMPCommandHelper::BuildStep(const VXIPRemoteMPCommand& command, MPWrapper& plan,
+bool VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(const VXIPRemoteMPCommand& command, MPWrapper& plan,
                                            CStringArray& lines)
 {
     lines.RemoveAll();
@@ -62,7 +62,7 @@ bool VXSdkRemoteMPCommandHelper::BuildStep(const VXIPRemoteMPCommand& command, M
     return allSet;
 }
 
-bool VXSdkRemoteMPCommandHelper::FillReply(MPStep& step, const CStringArray& lines, VXIPRemoteMPCommand& reply)
+bool VXSdkRemoteMPCommandHelper::FillAnswer(MPStep& step, const CStringArray& lines, VXIPRemoteMPCommand& reply)
 {
     reply.SetMPResult(step.m_status);
     reply.SetMPResultMessage(lines);

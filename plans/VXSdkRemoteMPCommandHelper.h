@@ -12,8 +12,8 @@ public:
     // Appends a step for the named catalogue command and sets each argument the packet names from
     // its value text. True, with no lines, when every argument was found and set; otherwise the lines
     // say what failed ("Could not find step: name" and no step when the command is unknown).
-    static bool BuildStep(const VXIPRemoteMPCommand& command, MPWrapper& plan, CStringArray& lines);
+    static bool ApplyRemoteCommand(const VXIPRemoteMPCommand& command, MPWrapper& plan, CStringArray& lines);
     // The reply: the step's status, the lines and every argument of the step in order. False when an
     // argument has no value to send.
-    static bool FillReply(MPStep& step, const CStringArray& lines, VXIPRemoteMPCommand& reply);
+    static bool FillAnswer(MPStep& step, const CStringArray& lines, VXIPRemoteMPCommand& reply);
 };

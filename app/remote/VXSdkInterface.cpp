@@ -177,7 +177,7 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
     m_message.Empty();
     m_stepName = command.GetStepName();
     m_pPlan->DeleteAllSteps();
-    if (!VXSdkRemoteMPCommandHelper::BuildStep(command, *m_pPlan, lines)) {
+    if (!VXSdkRemoteMPCommandHelper::ApplyRemoteCommand(command, *m_pPlan, lines)) {
         if (lines.GetSize())
             Answer(m_stepName, -1, lines);
         return;
@@ -207,7 +207,7 @@ bool VXSdkInterface::SendStepResult(const MPResult&)
         lines.Add(m_message);
     MPStep& step = *m_pPlan->GetStepAt(0);
     VXIPRemoteMPCommand reply(m_stepName);
-    if (!VXSdkRemoteMPCommandHelper::FillReply(step, lines, reply)) {
+    if (!VXSdkRemoteMPCommandHelper::FillAnswer(step, lines, reply)) {
         LogRemoteRefusal("SDK server", "no reply to \"" + m_stepName + "\": an argument has no value to send.");
         return false;
     }

@@ -286,7 +286,7 @@ protected:
         QuickMP binding;
         binding.m_strCollection = "A";
         binding.m_strPlanName = plan;
-        frame->GetQuickMPs().SetBinding(slot, binding);
+        frame->GetQuickMPs().Assign(slot, binding);
     }
     static std::vector<CString> Lines(DQuickMPAssignments& dialog)
     {
@@ -321,7 +321,12 @@ protected:
             UserActions::Click(dialog, IDOK);
         });
     }
-    std::vector<int> Slots() { return frame->GetQuickMPs().GetIds(); }
+    std::vector<int> Slots()
+    {
+        std::vector<int> slots;
+        frame->GetQuickMPs().GetSlots(slots);
+        return slots;
+    }
 };
 
 TEST_F(QuickPlanSlots, AddingWithAllSlotsBoundProposesTenAndReplacesIt)
@@ -337,8 +342,8 @@ TEST_F(QuickPlanSlots, AddingWithAllSlotsBoundProposesTenAndReplacesIt)
     Run(ID_SCRIPT_QUICK_MP_CONFIGURE);
     ASSERT_EQ(Slots().size(), 10u);
     QuickMP last;
-    ASSERT_TRUE(frame->GetQuickMPs().GetBinding(10, last));
-    EXPECT_EQ(last.GetDisplayName(), "B::Q");
+    ASSERT_TRUE(frame->GetQuickMPs().Get(10, last));
+    EXPECT_EQ(last.GetText(), "B::Q");
     EXPECT_EQ(last.m_strMenuText, "Last");
 }
 
@@ -379,7 +384,7 @@ TEST_F(QuickPlanSlots, AnIdOutsideOneToTenKeepsTheBindingDialogOpen)
     });
     Run(ID_SCRIPT_QUICK_MP_CONFIGURE);
     QuickMP bound;
-    ASSERT_TRUE(frame->GetQuickMPs().GetBinding(7, bound));
+    ASSERT_TRUE(frame->GetQuickMPs().Get(7, bound));
     EXPECT_EQ(bound.m_nKind, QuickMP::file);
     EXPECT_EQ(bound.m_strFilePath, "/plans/check.mp");
     EXPECT_TRUE(bound.m_strCollection.IsEmpty());

@@ -685,7 +685,7 @@ TEST_F(SdkServer, ArgumentsTravelInTheFormsOfTheirKinds)
     const std::string step = "Construct a Point in Working Coordinates";
     const Case cases[] = {
         {"Construct a Point in Working Coordinates", {{"Point Name", c + ",G,P1"}, {"Working Coordinates", "1,2,3"}}, 2,
-         {}, {{"Point Name", c + ",G,P1"}, {"Working Coordinates", "1.000000, 2.000000, 3.000000"}}},
+         {}, {{"Point Name", c + ",G,P1"}, {"Working Coordinates", "1.000000,2.000000,3.000000"}}},
         {"Construct a Point in Working Coordinates", {{"Point Name", c + ",G,P2"}, {"Working Coordinates", "4,5,6"}}, 2,
          {}, {}},
         {"Construct a Point in Working Coordinates", {{"Point Name", c + "::G::P3"}}, -1,

@@ -43,7 +43,7 @@ protected:
     CString PathOf(const CString& name) const { return UIProfileFiles::PathOf(app.GetTemplateDir(), name); }
     CExtControlBar& TreeBar() { return frame->GetTreeBar(); }
     CExtControlBar& PlanBar() { return frame->GetMPBar(); }
-    bool HasQuickPlan(int slot) { return mainFrame.GetQuickMPs().IsUsed(slot); }
+    bool HasQuickPlan(int slot) { return mainFrame.GetQuickMPs().IsAssigned(slot); }
 
     // A layout the factory UI does not have: the tree hidden, the plan bar floating, slot 2 bound.
     void ChangeLayout()
@@ -54,7 +54,7 @@ protected:
         QuickMP plan;
         plan.m_nKind = QuickMP::file;
         plan.m_strFilePath = "/plans/align.mp";
-        mainFrame.GetQuickMPs().SetBinding(2, plan);
+        mainFrame.GetQuickMPs().Assign(2, plan);
     }
     void ExpectChangedLayout()
     {

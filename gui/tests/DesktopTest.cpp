@@ -751,7 +751,7 @@ TEST_F(Desktop, AQuickPlanSlotIsBoundFromTheScriptsMenu)
     Pump(300);
     EXPECT_EQ(listed, QStringList{"MP2 - /plans/check.mp"});
     QuickMP bound;
-    ASSERT_TRUE(frame->GetQuickMPs().GetBinding(2, bound));
+    ASSERT_TRUE(frame->GetQuickMPs().Get(2, bound));
     EXPECT_EQ(bound.m_nKind, QuickMP::file);
     EXPECT_EQ(bound.m_strFilePath, "/plans/check.mp");
 }

@@ -96,7 +96,7 @@ class MPArgReturnVectorName : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnVectorName)
 public:
     void Serialize(CArchive& ar) override;
-    virtual void Assign(const MPArgReturnVectorName& other) { m_value.Assign(other.m_value); }
+    virtual void Assign(const MPArgReturnVectorName& other) { m_value.CopyFrom(other.m_value); }
 
     MPVectorName m_value;
 };

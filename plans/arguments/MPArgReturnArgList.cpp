@@ -63,3 +63,21 @@ int MPArgReturnArgList::GetStringList(CStringArray& lines) const
     }
     return 1;
 }
+
+int MPArgReturnArgList::GetDoubleList(DoubleArray& values) const
+{
+    values.RemoveAll();
+    for (unsigned long i = 0; i < m_entries.GetSize(); ++i)
+        if (auto* value = ValueAs<MPArgReturnDouble>(m_entries[i].GetValue()))
+            values.Add(value->m_value);
+    return 1;
+}
+
+int MPArgReturnArgList::GetIntList(IntArray& values) const
+{
+    values.RemoveAll();
+    for (unsigned long i = 0; i < m_entries.GetSize(); ++i)
+        if (auto* value = ValueAs<MPArgReturnInt>(m_entries[i].GetValue()))
+            values.Add(int(value->m_value));
+    return 1;
+}

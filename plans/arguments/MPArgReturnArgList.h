@@ -2,6 +2,8 @@
 // The value of reference-list arguments: an owned list of step arguments, each attached to the same
 // plan and step as the list's argument, with a preset object type for new entries.
 #include "olmarek/BKWObArray.h"
+#include "olmarek/DoubleArray.h"
+#include "olmarek/IntArray.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArguement.h"
 
@@ -21,6 +23,9 @@ public:
     void Append(const MPArgReturnArgList& source);
     // The text of each entry's present value; entries without a value add nothing.
     int GetStringList(CStringArray& lines) const;
+    // The same walk over the entries' reals and integers.
+    int GetDoubleList(DoubleArray& values) const;
+    int GetIntList(IntArray& values) const;
 
     BKWObArray<MPArguement> m_entries;
     LONG m_presetFlag = 0;

@@ -83,6 +83,12 @@ void MPArguement::Serialize(CArchive& ar)
         m_acceptedTypes.Serialize(ar);
 }
 
+void MPArguement::RenameStoredMode(const char* stored, const char* mode)
+{
+    if (m_mode == stored)
+        m_mode = mode;
+}
+
 int MPArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
 {
     m_mode = mode;
@@ -96,23 +102,38 @@ int MPArguement::SetMode(int row, int column, const CString& mode, GridDialog* g
 // of their own call this first.
 void MPArguement::Edit()
 {
-    if (!ModeIs("Reference") || !m_wrapper)
-        return;
+    if (ModeIs("Reference"))
+        EditReference();
+}
+
+// A picked reference that would close a chain of references back to this argument is refused.
+int MPArguement::EditReference()
+{
+    LONG flag = m_referenceFlag, step = m_referenceStep, argument = m_referenceArgument;
+    return PickReference(flag, step, argument, m_acceptedTypes) && SetReference(step, argument) ? 1 : 0;
+}
+
+int MPArguement::PickReference(LONG& flag, LONG& step, LONG& argument, const CWordArray& acceptedTypes)
+{
+    if (!HasOwners())
+        return 0;
     DRefBrowse browser(m_wrapper);
-    if (IsReference()) {
+    int index = -1;
+    if (m_step->FindArgument(this, index))
+        browser.SetEditedArgument(int(m_step->m_stepIndex), index);
+    if (flag == 1) {
         browser.m_hasSelection = true;
-        browser.m_selectedStep = m_referenceStep;
-        browser.m_selectedArgument = m_referenceArgument;
+        browser.m_selectedStep = step;
+        browser.m_selectedArgument = argument;
     }
-    if (m_step) {
-        for (int i = 0; i < m_step->GetArgumentCount(); ++i)
-            if (m_step->GetArgumentAt(i) == this)
-                browser.SetEditedArgument(int(m_step->m_stepIndex), i);
-    }
-    browser.m_acceptedTypes.Copy(m_acceptedTypes);
+    browser.m_acceptedTypes.Copy(acceptedTypes);
     DlgFontCode::PreModalWithFont(&browser, DRefBrowse::IDD);
-    if (browser.DoModal() == IDOK)
-        SetReference(browser.m_resultStep, browser.m_resultArgument);
+    if (browser.DoModal() != IDOK)
+        return 0;
+    flag = 1;
+    step = browser.m_resultStep;
+    argument = browser.m_resultArgument;
+    return 1;
 }
 
 void MPArguement::GetValueTextList(CStringArray& lines)

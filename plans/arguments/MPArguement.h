@@ -75,6 +75,10 @@ public:
     void SetReferenceFields(int flag, int step, int argument);
     // "Ref {S3 A1}", "Ref {S4}"; empty without a reference.
     CString GetReferenceText() const;
+    // The reference picker on this argument's own reference; 1 when a reference was taken.
+    int EditReference();
+    // The reference picker preset with the reference given; on OK the picked one, and 1. Needs owners.
+    int PickReference(LONG& flag, LONG& step, LONG& argument, const CWordArray& acceptedTypes);
     MPArguement* FindReferencedArgument(int step, int argument) const;
     MPArgReturn* GetReferencedValue();
 
@@ -83,6 +87,8 @@ protected:
     void Define(int typeCode, const CString& typeName, std::initializer_list<const char*> modes,
                 std::initializer_list<int> acceptedTypes, MPArgReturn* value);
     bool ModeIs(const char* mode) { return GetMode() == mode; }
+    // After reading: a mode that records of earlier versions named otherwise gets its present name.
+    void RenameStoredMode(const char* stored, const char* mode);
 
     int m_typeCode = -1;
     CWordArray m_acceptedTypes;

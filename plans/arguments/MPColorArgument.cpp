@@ -30,12 +30,6 @@ void MPArgReturnColor::Serialize(CArchive& ar)
     m_value.Serialize(ar);
 }
 
-void MPArgReturnColor::SetValue(const MPArgReturn& source)
-{
-    if (source.IsKindOf(RUNTIME_CLASS(MPArgReturnColor)))
-        Assign(static_cast<const MPArgReturnColor&>(source));
-}
-
 MPColorArguement::MPColorArguement()
 {
     Define(149, "Color", {"Reference", "Pick"}, {149}, new MPArgReturnColor);

@@ -12,7 +12,6 @@ class MPArgReturnColor : public MPArgReturn
 public:
     // Version byte 0, the colour's own record.
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
     virtual void Assign(const MPArgReturnColor& other) { m_value = other.m_value; }
 
     ObjectColor m_value;

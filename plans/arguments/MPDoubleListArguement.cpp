@@ -30,11 +30,11 @@ CString MPDoubleListArguement::GetDisplayText()
     const DoubleArray& values = Own().m_value;
     CString text;
     if (values.GetSize() == 1)
-        text.Format("%g", values[0]);
+        text.Format("%f", values[0]);
     else if (values.GetSize() == 2)
-        text.Format("%g, %g", values[0], values[1]);
+        text.Format("%f, %f", values[0], values[1]);
     else if (values.GetSize() > 2)
-        text.Format("%g, %g,.....", values[0], values[1]);
+        text.Format("%f, %f,.....", values[0], values[1]);
     return text;
 }
 

@@ -9,8 +9,6 @@ IMPLEMENT_SERIAL(MPArgReturnVector, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnTransform, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnWorldTransformOperator, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPVectorArguement, MPArguement, 0)
-IMPLEMENT_SERIAL(MPTransformArguement, MPArguement, 0)
-IMPLEMENT_SERIAL(MPWorldTransformOperatorArguement, MPArguement, 0)
 
 namespace
 {
@@ -24,12 +22,6 @@ template <class Value> void Record(CArchive& ar, Value& value)
         ar >> version;
     }
     value.Serialize(ar);
-}
-
-template <class Value> void AssignSameValue(Value& target, const MPArgReturn& source)
-{
-    if (source.IsKindOf(Value::GetThisClass()))
-        target.m_value = static_cast<const Value&>(source).m_value;
 }
 
 // Numbers separated by commas or blanks; false when anything else stands between them.
@@ -51,21 +43,6 @@ bool ReadNumbers(const CString& text, std::vector<double>& numbers)
     return true;
 }
 
-void MatrixNumbers(const Transform& transform, std::vector<double>& numbers)
-{
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            numbers.push_back(transform.Get(row, column));
-}
-
-Transform MatrixFromNumbers(const std::vector<double>& numbers)
-{
-    double matrix[4][4];
-    for (int i = 0; i < 16; ++i)
-        matrix[i / 4][i % 4] = numbers[size_t(i)];
-    return Transform(matrix);
-}
-
 } // namespace
 
 void MPArgReturnVector::Serialize(CArchive& ar)
@@ -73,19 +50,9 @@ void MPArgReturnVector::Serialize(CArchive& ar)
     Record(ar, m_value);
 }
 
-void MPArgReturnVector::SetValue(const MPArgReturn& source)
-{
-    AssignSameValue(*this, source);
-}
-
 void MPArgReturnTransform::Serialize(CArchive& ar)
 {
     Record(ar, m_value);
-}
-
-void MPArgReturnTransform::SetValue(const MPArgReturn& source)
-{
-    AssignSameValue(*this, source);
 }
 
 void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
@@ -93,14 +60,9 @@ void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
     Record(ar, m_value);
 }
 
-void MPArgReturnWorldTransformOperator::SetValue(const MPArgReturn& source)
-{
-    AssignSameValue(*this, source);
-}
-
 CString MPNumbersArguement::GetDisplayText()
 {
-    return ModeIs("Reference") ? GetReferenceText() : GetValueText();
+    return ModeIs("Reference") ? GetReferenceText() : NumbersText(*m_value);
 }
 
 CString MPNumbersArguement::GetValueText()
@@ -108,12 +70,17 @@ CString MPNumbersArguement::GetValueText()
     MPArgReturn* value = GetValue();
     if (!value || !value->IsKindOf(m_value->GetRuntimeClass()))
         return CString();
+    return NumbersText(*value);
+}
+
+CString MPNumbersArguement::NumbersText(MPArgReturn& value) const
+{
     std::vector<double> numbers;
-    GetNumbers(*value, numbers);
+    GetNumbers(value, numbers);
     CString text;
     for (size_t i = 0; i < numbers.size(); ++i) {
         CString item;
-        item.Format(i ? ", %f" : "%f", numbers[i]);
+        item.Format(i ? " %f" : "%f", numbers[i]);
         text += item;
     }
     return text;
@@ -129,14 +96,25 @@ MPArguement* MPNumbersArguement::Clone()
 {
     MPNumbersArguement* copy = MakeEmpty();
     copy->CopyDefinition(*this);
-    if (MPArgReturn* value = GetValue())
-        copy->m_value->SetValue(*value);
+    MPArgReturn* value = GetValue();
+    std::vector<double> numbers;
+    if (value && value->IsKindOf(m_value->GetRuntimeClass())) {
+        GetNumbers(*value, numbers);
+        SetNumbers(*copy->m_value, numbers);
+    }
     return copy;
 }
 
 MPVectorArguement::MPVectorArguement()
 {
-    Define(105, "Vector", {"Enter Value", "Reference"}, {105}, new MPArgReturnVector);
+    Define(105, "Vector", {"Enter Values", "Reference"}, {105}, new MPArgReturnVector);
+}
+
+void MPVectorArguement::Serialize(CArchive& ar)
+{
+    MPArguement::Serialize(ar);
+    if (!ar.IsStoring())
+        RenameStoredMode("Enter Value", "Enter Values");
 }
 
 void MPVectorArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
@@ -150,47 +128,5 @@ bool MPVectorArguement::SetNumbers(MPArgReturn& value, const std::vector<double>
     if (numbers.size() != 3)
         return false;
     static_cast<MPArgReturnVector&>(value).m_value = Vector(numbers[0], numbers[1], numbers[2]);
-    return true;
-}
-
-MPTransformArguement::MPTransformArguement()
-{
-    Define(109, "Transform", {"Enter Value", "Reference"}, {109}, new MPArgReturnTransform);
-}
-
-void MPTransformArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
-{
-    MatrixNumbers(static_cast<MPArgReturnTransform&>(value).m_value, numbers);
-}
-
-bool MPTransformArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
-{
-    if (numbers.size() != 16)
-        return false;
-    static_cast<MPArgReturnTransform&>(value).m_value = MatrixFromNumbers(numbers);
-    return true;
-}
-
-MPWorldTransformOperatorArguement::MPWorldTransformOperatorArguement()
-{
-    Define(108, "World Transform Operator", {"Enter Value", "Reference"}, {108},
-           new MPArgReturnWorldTransformOperator);
-}
-
-void MPWorldTransformOperatorArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
-{
-    ScalingTransform motion = static_cast<MPArgReturnWorldTransformOperator&>(value).m_value;
-    const double scale = motion.RemoveScale();
-    MatrixNumbers(motion, numbers);
-    numbers.push_back(scale);
-}
-
-bool MPWorldTransformOperatorArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
-{
-    if (numbers.size() != 17)
-        return false;
-    ScalingTransform motion(MatrixFromNumbers(numbers));
-    motion.InsertScale(numbers[16]);
-    static_cast<MPArgReturnWorldTransformOperator&>(value).m_value = motion;
     return true;
 }

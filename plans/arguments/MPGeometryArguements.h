@@ -12,7 +12,7 @@ class MPArgReturnVector : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnVector)
 public:
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
+    virtual void Assign(const MPArgReturnVector& other) { m_value = other.m_value; }
 
     Vector m_value;
 };
@@ -22,7 +22,7 @@ class MPArgReturnTransform : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnTransform)
 public:
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
+    virtual void Assign(const MPArgReturnTransform& other) { m_value = other.m_value; }
 
     Transform m_value;
 };
@@ -32,12 +32,13 @@ class MPArgReturnWorldTransformOperator : public MPArgReturn
     DECLARE_SERIAL(MPArgReturnWorldTransformOperator)
 public:
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
+    virtual void Assign(const MPArgReturnWorldTransformOperator& other) { m_value = other.m_value; }
 
     ScalingTransform m_value;
 };
 
-// An argument whose value is entered as a fixed count of numbers, or taken by reference.
+// An argument whose value is entered as a fixed count of numbers, or taken by reference. Its text is
+// the numbers, "%f" each, one blank between.
 class MPNumbersArguement : public MPArguement
 {
 public:
@@ -51,6 +52,9 @@ protected:
     virtual void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const = 0;
     // False when the count is not the argument's.
     virtual bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const = 0;
+
+private:
+    CString NumbersText(MPArgReturn& value) const;
 };
 
 class MPVectorArguement : public MPNumbersArguement
@@ -58,9 +62,11 @@ class MPVectorArguement : public MPNumbersArguement
     DECLARE_SERIAL(MPVectorArguement)
 public:
     MPVectorArguement();
+    // Records of earlier versions named the mode "Enter Value".
+    void Serialize(CArchive& ar) override;
     // The value cell is not typed into: it has a button for the vector dialog.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    // "Enter Value": the vector in its dialog.
+    // "Enter Values": the vector in its dialog.
     void Edit() override;
 
 protected:
@@ -69,38 +75,44 @@ protected:
     bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const override;
 };
 
-// Sixteen numbers: the matrix row by row.
-class MPTransformArguement : public MPNumbersArguement
+// A rigid transform, shown and typed as "x y z - rx ry rz": the translation, then the fixed X, Y, Z angles.
+class MPTransformArguement : public MPArguement
 {
     DECLARE_SERIAL(MPTransformArguement)
 public:
     MPTransformArguement();
-    // The value cell takes the numbers typed in and has a button for the transform dialog.
+    // Records of earlier versions named the mode "Enter Value".
+    void Serialize(CArchive& ar) override;
+    // The value cell is not typed into in any mode: it has a button for the transform dialog.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    int AcceptEditedText(const CString& text) override { return SetValueText(text); }
-    // "Enter Value": the translation and rotation in their dialog.
+    // "Enter Values": the translation and rotation in their dialog.
     void Edit() override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    // Six numbers, or the value text: sets the transform of the value in use.
+    int AcceptEditedText(const CString& text) override;
+    MPArguement* Clone() override;
 
-protected:
-    MPNumbersArguement* MakeEmpty() const override { return new MPTransformArguement; }
-    void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const override;
-    bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const override;
+    // Six numbers split at single blanks, or seven with the fourth ignored; the transform only on success.
+    static bool ParseTransformText(const CString& text, Transform& transform);
+    // One "%lf" number; the value only on success.
+    static bool ParseNumber(const CString& token, double& value);
 };
 
-// Seventeen numbers: the matrix with its scale taken out, row by row, then the scale.
-class MPWorldTransformOperatorArguement : public MPNumbersArguement
+// A transform with a scale, shown as "x y z - rx ry rz - S=s"; typed text changes nothing.
+class MPWorldTransformOperatorArguement : public MPArguement
 {
     DECLARE_SERIAL(MPWorldTransformOperatorArguement)
 public:
     MPWorldTransformOperatorArguement();
-    // The value cell takes the numbers typed in and has a button for the transform dialog.
+    // Records of earlier versions named the mode "Enter Value".
+    void Serialize(CArchive& ar) override;
+    // The value cell is not typed into in any mode: it has a button for the transform dialog.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
-    int AcceptEditedText(const CString& text) override { return SetValueText(text); }
-    // "Enter Value": the translation and rotation in their dialog.
+    // "Enter Values": the translation and rotation in their dialog; the result has the scale of a rigid transform.
     void Edit() override;
-
-protected:
-    MPNumbersArguement* MakeEmpty() const override { return new MPWorldTransformOperatorArguement; }
-    void GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const override;
-    bool SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    // Keeps the scale.
+    MPArguement* Clone() override;
 };

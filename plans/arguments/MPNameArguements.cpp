@@ -145,15 +145,14 @@ CString MPVectorNameArguement::GetDisplayText()
 {
     if (ModeIs("Reference"))
         return GetReferenceText();
-    const MPVectorName& name = Own().m_value;
-    return ThreeNames(name.m_collection, name.m_group, name.m_vector);
+    return Own().m_value.GetFullName();
 }
 
 CString MPVectorNameArguement::GetValueText()
 {
     MPArgReturn* value = GetValue();
     if (auto* vector = ValueAs<MPArgReturnVectorName>(value))
-        return ThreeNames(vector->m_value.m_collection, vector->m_value.m_group, vector->m_value.m_vector);
+        return vector->m_value.GetFullName();
     if (auto* point = ValueAs<MPArgReturnPointName>(value)) // a referenced point name reads as a vector name
         return ThreeNames(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target);
     return CString();
@@ -161,12 +160,12 @@ CString MPVectorNameArguement::GetValueText()
 
 int MPVectorNameArguement::SetValueText(const CString& text)
 {
-    return ParseKeepingOnRefusal(Own().m_value, [&text](MPVectorName& name) { return name.Parse(text); });
+    return Own().m_value.SetFromText(text) ? 1 : 0;
 }
 
 int MPVectorNameArguement::AcceptEditedText(const CString& text)
 {
-    Own().m_value.Parse(text);
+    Own().m_value.SetFromText(text);
     return 1;
 }
 
@@ -178,7 +177,7 @@ MPArguement* MPVectorNameArguement::Clone()
     MPArgReturn* value = GetValue();
     MPVectorName& name = copy->Own().m_value;
     if (auto* vector = ValueAs<MPArgReturnVectorName>(value)) {
-        name.Assign(vector->m_value);
+        name.CopyFrom(vector->m_value);
     } else if (auto* point = ValueAs<MPArgReturnPointName>(value)) {
         name.m_collection = point->m_value.m_collection;
         name.m_group = point->m_value.m_group;

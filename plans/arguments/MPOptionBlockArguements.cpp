@@ -101,7 +101,7 @@ MPArguement* MPOptionBlockArguement::Clone()
     MPOptionBlockArguement* copy = NewSame();
     copy->CopyDefinition(*this);
     if (MPArgReturn* value = GetValueInUse())
-        copy->m_value->SetValue(*value);
+        static_cast<MPArgReturnOptions*>(copy->m_value)->AssignOptions(*value);
     return copy;
 }
 

@@ -50,8 +50,16 @@ inline void AssignRecord(MPColorizationOptions& target, const MPColorizationOpti
     target.CopyFrom(source);
 }
 
+// A value holding an options record; copies go through the record's own copy.
+class MPArgReturnOptions : public MPArgReturn
+{
+public:
+    // Nothing when the source holds another kind of record.
+    virtual void AssignOptions(const MPArgReturn& source) = 0;
+};
+
 // A value holding one record, stored after the version byte as the record stores itself.
-template <class Record> class MPArgReturnRecord : public MPArgReturn
+template <class Record> class MPArgReturnRecord : public MPArgReturnOptions
 {
 public:
     void Serialize(CArchive& ar) override
@@ -63,10 +71,11 @@ public:
             ar >> version;
         m_value.Serialize(ar);
     }
-    void SetValue(const MPArgReturn& source) override
+    virtual void Assign(const MPArgReturnRecord& other) { AssignRecord(m_value, other.m_value); }
+    void AssignOptions(const MPArgReturn& source) override
     {
         if (auto* same = dynamic_cast<const MPArgReturnRecord*>(&source); same && same != this)
-            AssignRecord(m_value, same->m_value);
+            Assign(*same);
     }
 
     Record m_value;

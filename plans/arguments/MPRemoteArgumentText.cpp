@@ -5,6 +5,7 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPFontArgument.h"
+#include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
 #include "plans/arguments/MPRefListArguements.h"
@@ -18,7 +19,7 @@ namespace
 {
 
 enum class Form { kInt, kDouble, kText, kBool, kFilePath, kPointName, kPointList, kVectorList, kObjectList,
-                  kVectorGroupList, kObjectName, kFont, kProjection, kValueText };
+                  kVectorGroupList, kObjectName, kFont, kProjection, kVector, kTransform, kOperator, kValueText };
 
 Form FormOf(int typeCode)
 {
@@ -37,7 +38,10 @@ Form FormOf(int typeCode)
     case 197: case 500: return Form::kObjectName;
     case 375: return Form::kFont;
     case 180: return Form::kProjection;
-    default: return Form::kValueText; // vectors and transforms read their numbers themselves
+    case 105: return Form::kVector;
+    case 109: return Form::kTransform;
+    case 108: return Form::kOperator;
+    default: return Form::kValueText;
     }
 }
 
@@ -167,6 +171,26 @@ CString ProjectionText(const SurfProjOpts& options)
                    flag(options.m_bAddExtraThickness), thickness});
 }
 
+// The matrix row by row from the first 16 items (loose).
+Transform MatrixOfItems(const CStringArray& items)
+{
+    double matrix[4][4];
+    for (int i = 0; i < 16; ++i)
+        matrix[i / 4][i % 4] = std::atof(items[i]);
+    return Transform(matrix);
+}
+
+void AddMatrixItems(const Transform& transform, CStringArray& items)
+{
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            CString item;
+            item.Format("%f", transform.Get(row, column));
+            items.Add(item);
+        }
+    }
+}
+
 bool AnswerList(MPArguement& argument, Form form, CString& text)
 {
     auto* list = UsedAs<MPArgReturnArgList>(argument);
@@ -179,7 +203,7 @@ bool AnswerList(MPArguement& argument, Form form, CString& text)
         if (auto* point = form == Form::kPointList ? UsedAs<MPArgReturnPointName>(entry) : nullptr)
             item.Format("%s::%s::%s", point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target);
         else if (auto* vector = form == Form::kVectorList ? UsedAs<MPArgReturnVectorName>(entry) : nullptr)
-            item.Format("%s::%s::%s", vector->m_value.m_collection, vector->m_value.m_group, vector->m_value.m_vector);
+            item = vector->m_value.GetFullName();
         else if (auto* object = form == Form::kObjectList || form == Form::kVectorGroupList
                                     ? UsedAs<MPArgReturnCollectionObjectName>(entry)
                                     : nullptr)
@@ -210,9 +234,13 @@ bool remote_argument::Set(MPArguement& argument, const CString& text)
     }
     case Form::kText:
         // One item; an unquoted one is the text as sent, blanks and all, and an empty text is one empty item.
+        // A choice argument takes it as its choice.
         if (count > 1)
             return false;
-        return argument.SetValueText(count && CString(text).Trim().Left(1) == "\"" ? items[0] : text) != 0;
+        {
+            const CString value = count && CString(text).Trim().Left(1) == "\"" ? items[0] : text;
+            return argument.SetValueText(value) != 0 || argument.SetChoice(value) != 0;
+        }
     case Form::kBool: {
         auto* value = OwnAs<MPArgReturnBool>(argument);
         if (!value || count != 1)
@@ -253,6 +281,31 @@ bool remote_argument::Set(MPArguement& argument, const CString& text)
     }
     case Form::kProjection:
         return SetProjection(argument, items);
+    case Form::kVector: {
+        auto* value = OwnAs<MPArgReturnVector>(argument);
+        double xyz[3];
+        if (!value || count != 3)
+            return false;
+        for (int i = 0; i < 3; ++i)
+            if (std::sscanf(items[i], "%lf", &xyz[i]) != 1)
+                return false;
+        value->m_value = Vector(xyz[0], xyz[1], xyz[2]);
+        return true;
+    }
+    case Form::kTransform: {
+        auto* value = OwnAs<MPArgReturnTransform>(argument);
+        if (!value || count != 16)
+            return false;
+        value->m_value = MatrixOfItems(items);
+        return true;
+    }
+    case Form::kOperator: {
+        auto* value = OwnAs<MPArgReturnWorldTransformOperator>(argument);
+        if (!value || count != 17)
+            return false;
+        value->m_value = ScalingTransform(MatrixOfItems(items), std::atof(items[16]));
+        return true;
+    }
     case Form::kValueText:
         break;
     }
@@ -320,6 +373,34 @@ bool remote_argument::Answer(MPArguement& argument, CString& text)
         if (value)
             text = ProjectionText(value->m_value);
         return value != nullptr;
+    }
+    case Form::kVector: {
+        auto* value = UsedAs<MPArgReturnVector>(argument);
+        if (!value)
+            return false;
+        CString x, y, z;
+        x.Format("%f", value->m_value.x), y.Format("%f", value->m_value.y), z.Format("%f", value->m_value.z);
+        text = Joined({x, y, z});
+        return true;
+    }
+    case Form::kTransform: case Form::kOperator: {
+        MPArgReturn* used = argument.GetValue();
+        auto* rigid = form == Form::kTransform ? ValueAs<MPArgReturnTransform>(used) : nullptr;
+        auto* scaled = form == Form::kOperator ? ValueAs<MPArgReturnWorldTransformOperator>(used) : nullptr;
+        if (!rigid && !scaled)
+            return false;
+        CStringArray items;
+        if (rigid) {
+            AddMatrixItems(rigid->m_value, items);
+        } else {
+            ScalingTransform motion = scaled->m_value;
+            CString scale;
+            scale.Format("%f", motion.RemoveScale());
+            AddMatrixItems(motion, items);
+            items.Add(scale);
+        }
+        StringHelper::SetCSVItemsIntoRow(items, text);
+        return true;
     }
     case Form::kValueText:
         break;

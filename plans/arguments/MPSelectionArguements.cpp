@@ -17,6 +17,7 @@ IMPLEMENT_SERIAL(MPNumComparisonTypeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPMathOperationArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPTrigFunctionNameArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPStepModeArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPGeometryTypeArguement, MPSelectionArguement, 0)
 
 MPSelectionArguement::MPSelectionArguement()
 {
@@ -204,4 +205,21 @@ MPStepModeArguement::MPStepModeArguement()
 MPArguement* MPStepModeArguement::Clone()
 {
     return CloneInto(new MPStepModeArguement);
+}
+
+MPGeometryTypeArguement::MPGeometryTypeArguement()
+{
+    DefineChoices(215, "Geometry Type", {"Line", "Plane", "Circle", "Sphere", "Cylinder", "Cone", "Paraboloid"});
+}
+
+void MPGeometryTypeArguement::Serialize(CArchive& ar)
+{
+    MPSelectionArguement::Serialize(ar);
+    if (!ar.IsStoring())
+        RenameStoredMode("Enter Value", "Pick");
+}
+
+MPArguement* MPGeometryTypeArguement::Clone()
+{
+    return CloneInto(new MPGeometryTypeArguement);
 }

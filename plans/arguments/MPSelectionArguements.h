@@ -122,6 +122,17 @@ public:
     MPArguement* Clone() override;
 };
 
+// The kind of geometry a fit makes: "Line", "Plane", "Circle", "Sphere", "Cylinder", "Cone", "Paraboloid".
+class MPGeometryTypeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPGeometryTypeArguement)
+public:
+    MPGeometryTypeArguement();
+    // Plans saved when the type was typed in hold the mode "Enter Value".
+    void Serialize(CArchive& ar) override;
+    MPArguement* Clone() override;
+};
+
 // How the run panel runs: "Single Step" or "Auto Run".
 class MPStepModeArguement : public MPSelectionArguement
 {

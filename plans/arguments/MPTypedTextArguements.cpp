@@ -2,9 +2,6 @@
 
 #include "plans/arguments/MPArgReturn.h"
 
-IMPLEMENT_SERIAL(MPInstArguement, MPIntArguement, 0)
-IMPLEMENT_SERIAL(MPInstTypeNameArguement, MPStringArguement, 0)
-IMPLEMENT_SERIAL(MPGeometryTypeArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPPerimeterNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPViewNameArguement, MPStringArguement, 0)
@@ -12,21 +9,6 @@ IMPLEMENT_SERIAL(MPCloudNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPCollectionNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPObjectNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPGroupNameArguement, MPStringArguement, 0)
-
-MPInstArguement::MPInstArguement()
-{
-    m_typeCode = 130;
-    m_typeName = "Instrument ID";
-}
-
-MPArguement* MPInstArguement::Clone()
-{
-    auto* copy = new MPInstArguement;
-    copy->CopyDefinition(*this);
-    if (auto* value = ValueAs<MPArgReturnInt>(GetValue()))
-        copy->Own().m_value = value->m_value;
-    return copy;
-}
 
 MPViewNameArguement::MPViewNameArguement()
 {
@@ -64,7 +46,7 @@ void MPTypedStringArguement::LimitToNames(std::initializer_list<WORD> acceptedTy
         m_acceptedTypes.Add(type);
 }
 
-MPArguement* MPOwnedNameArguement::Clone()
+MPArguement* MPObjectNameArguement::Clone()
 {
     MPArguement* copy = MPTypedStringArguement::Clone();
     copy->CopyOwners(*this);

@@ -1,17 +1,9 @@
 #pragma once
-// Arguments that hold a plain integer or text under a type of their own: an instrument's index in the
-// active collection, an instrument model name, a geometry type, a frame name and a collection name.
+// Arguments that hold a plain text under a type of their own: a frame, perimeter, view, cloud, collection,
+// object or group name.
 #include "plans/arguments/MPScalarArguements.h"
 
 #include <initializer_list>
-
-class MPInstArguement : public MPIntArguement
-{
-    DECLARE_SERIAL(MPInstArguement)
-public:
-    MPInstArguement();
-    MPArguement* Clone() override;
-};
 
 // A text argument of a fixed type code and type name.
 class MPTypedStringArguement : public MPStringArguement
@@ -26,31 +18,15 @@ protected:
     virtual MPTypedStringArguement* MakeEmpty() const = 0;
 };
 
-class MPInstTypeNameArguement : public MPTypedStringArguement
-{
-    DECLARE_SERIAL(MPInstTypeNameArguement)
-public:
-    MPInstTypeNameArguement() { Retype(132, "Instrument Type"); }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPInstTypeNameArguement; }
-};
-
-class MPGeometryTypeArguement : public MPTypedStringArguement
-{
-    DECLARE_SERIAL(MPGeometryTypeArguement)
-public:
-    MPGeometryTypeArguement() { Retype(215, "Geometry Type"); }
-
-protected:
-    MPTypedStringArguement* MakeEmpty() const override { return new MPGeometryTypeArguement; }
-};
-
 class MPFrameNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPFrameNameArguement)
 public:
-    MPFrameNameArguement() { Retype(150, "Frame Name"); }
+    MPFrameNameArguement()
+    {
+        Retype(150, "Frame Name");
+        LimitToNames({150, 103});
+    }
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPFrameNameArguement; }
@@ -61,7 +37,11 @@ class MPPerimeterNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPPerimeterNameArguement)
 public:
-    MPPerimeterNameArguement() { Retype(115, "Perimeter Name"); }
+    MPPerimeterNameArguement()
+    {
+        Retype(115, "Perimeter Name");
+        LimitToNames({115, 103});
+    }
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPPerimeterNameArguement; }
@@ -97,32 +77,31 @@ class MPCollectionNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPCollectionNameArguement)
 public:
-    MPCollectionNameArguement() { Retype(139, "Collection Name"); }
+    MPCollectionNameArguement()
+    {
+        Retype(139, "Collection Name");
+        LimitToNames({139, 103});
+    }
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPCollectionNameArguement; }
 };
 
-// A name that list entries hold: its copies keep the plan and step it belongs to.
-class MPOwnedNameArguement : public MPTypedStringArguement
-{
-public:
-    MPArguement* Clone() override;
-};
-
-// The name of an object; it may also take a frame, chart, group or vector group name.
-class MPObjectNameArguement : public MPOwnedNameArguement
+// The name of an object; it may also take a frame, chart, group or vector group name. Its copies keep
+// the plan and step it belongs to.
+class MPObjectNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPObjectNameArguement)
 public:
     MPObjectNameArguement();
+    MPArguement* Clone() override;
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPObjectNameArguement; }
 };
 
 // The name of a point group.
-class MPGroupNameArguement : public MPOwnedNameArguement
+class MPGroupNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPGroupNameArguement)
 public:

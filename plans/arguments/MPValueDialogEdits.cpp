@@ -73,7 +73,7 @@ int MPVectorArguement::SetMode(int row, int column, const CString& mode, GridDia
 void MPVectorArguement::Edit()
 {
     MPArguement::Edit();
-    if (!ModeIs("Enter Value"))
+    if (!ModeIs("Enter Values"))
         return;
     Vector& value = static_cast<MPArgReturnVector*>(m_value)->m_value;
     DVectorDlg dialog;
@@ -91,7 +91,7 @@ int MPTransformArguement::SetMode(int row, int column, const CString& mode, Grid
 void MPTransformArguement::Edit()
 {
     MPArguement::Edit();
-    if (ModeIs("Enter Value"))
+    if (ModeIs("Enter Values"))
         EditTransform(static_cast<MPArgReturnTransform*>(m_value)->m_value);
 }
 
@@ -101,16 +101,14 @@ int MPWorldTransformOperatorArguement::SetMode(int row, int column, const CStrin
     return ButtonCell(grid, row, column);
 }
 
-// The dialog edits the motion without its scale; the scale stays.
+// The dialog sets a plain rotation: the edited motion has the scale of a rigid transform.
 void MPWorldTransformOperatorArguement::Edit()
 {
     MPArguement::Edit();
-    if (!ModeIs("Enter Value"))
+    if (!ModeIs("Enter Values"))
         return;
     ScalingTransform& motion = static_cast<MPArgReturnWorldTransformOperator*>(m_value)->m_value;
-    ScalingTransform unscaled(motion);
-    const double scale = unscaled.RemoveScale();
-    Transform rigid = unscaled;
-    if (EditTransform(rigid))
-        motion = ScalingTransform(rigid, scale);
+    Transform edited = motion;
+    if (EditTransform(edited))
+        motion = ScalingTransform(edited);
 }

@@ -33,12 +33,6 @@ void MPArgReturnVectorTolerance::Serialize(CArchive& ar)
     m_value.Serialize(ar);
 }
 
-void MPArgReturnVectorTolerance::SetValue(const MPArgReturn& source)
-{
-    if (source.IsKindOf(RUNTIME_CLASS(MPArgReturnVectorTolerance)))
-        Assign(static_cast<const MPArgReturnVectorTolerance&>(source));
-}
-
 MPVectorToleranceArguement::MPVectorToleranceArguement()
 {
     Define(240, "Vector Tolerance", {"Enter Values", "Reference"}, {240}, new MPArgReturnVectorTolerance);

@@ -12,7 +12,6 @@ class MPArgReturnVectorTolerance : public MPArgReturn
 public:
     // Version byte 0, the tolerance's own record.
     void Serialize(CArchive& ar) override;
-    void SetValue(const MPArgReturn& source) override;
     virtual void Assign(const MPArgReturnVectorTolerance& other) { m_value.Copy(other.m_value); }
 
     VectorTolerance m_value;

@@ -16,7 +16,7 @@ public:
     int m_image = 0;
     int m_icon = 0;
     int m_command = 0;
-    int m_parent = -1;
+    int m_parent = 0; // -1 for a root category
     int m_version = 0;
     std::vector<std::unique_ptr<ArgDescriptor>> m_descriptors;
     BYTE m_hidden = 0;

@@ -151,7 +151,7 @@ int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packe
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)
 {
     InstrumentRef instrument;
-    if (!step.GetInstrument(argument, instrument)) {
+    if (!step.GetInstrumentRef(argument, instrument)) {
         FailStep(doc, step, BKWLang.Get("Unable to locate Inst"));
         return nullptr;
     }

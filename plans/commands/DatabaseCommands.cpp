@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPInstrumentArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
@@ -50,7 +51,8 @@ bool FitsArgument(MPArguement& argument, const CString& text)
     long long whole = 0;
     if (dynamic_cast<MPDoubleArguement*>(&argument) && !ReadNumberText(text, number))
         return false;
-    if (dynamic_cast<MPIntArguement*>(&argument) && !ReadWholeNumberText(text, INT_MIN, INT_MAX, whole))
+    const bool integer = dynamic_cast<MPIntArguement*>(&argument) || dynamic_cast<MPInstArguement*>(&argument);
+    if (integer && !ReadWholeNumberText(text, INT_MIN, INT_MAX, whole))
         return false;
     if (dynamic_cast<MPBoolArguement*>(&argument) && text.CompareNoCase("TRUE") != 0 &&
         text.CompareNoCase("FALSE") != 0 && !ReadWholeNumberText(text, INT_MIN, INT_MAX, whole))

@@ -6,7 +6,6 @@
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArguement.h"
-#include "plans/arguments/MPTypedTextArguements.h"
 #include "platform/print/CPrintInfo.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -140,13 +139,7 @@ void DMPDetails::FillArgumentCells(ROWCOL row, int index, MPArguement& argument)
     }
     if (m_editable) {
         m_grid.SetComboCell(row, kModeCol, argument.GetAllowedModes(), 0);
-        if (argument.IsKindOf(RUNTIME_CLASS(MPInstTypeNameArguement))) {
-            CStringArray models, variants;
-            m_plan.GetInstrumentTypeNames(models, variants);
-            m_grid.SetComboCell(row, kValueCol, models, 0);
-        } else {
-            m_grid.SetEditCell(row, kValueCol, true);
-        }
+        m_grid.SetEditCell(row, kValueCol, true);
         ApplyMode(row, index, argument.GetMode());
         RefreshArgumentRow(row);
         m_grid.SetCellWrap(row, kValueCol, true);

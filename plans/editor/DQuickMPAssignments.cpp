@@ -28,7 +28,7 @@ constexpr int kSlots = 10;
 CString LineText(int slot, const QuickMP& binding)
 {
     CString text;
-    text.Format("MP%d - %s", slot, binding.GetDisplayName().GetString());
+    text.Format("MP%d - %s", slot, binding.GetText().GetString());
     if (binding.m_strMenuText.IsEmpty())
         return text;
     CString named;
@@ -65,14 +65,15 @@ CListBox& DQuickMPAssignments::List() const
 void DQuickMPAssignments::FillList()
 {
     CListBox& list = List();
-    const std::vector<int> ids = m_working.GetIds();
+    std::vector<int> ids;
+    m_working.GetSlots(ids);
     while (list.GetCount() > int(ids.size()))
         list.DeleteString(UINT(list.GetCount() - 1));
     while (list.GetCount() < int(ids.size()))
         list.AddString("");
     for (int line = 0; line < int(ids.size()); ++line) {
         QuickMP binding;
-        m_working.GetBinding(ids[line], binding);
+        m_working.Get(ids[line], binding);
         const CString text = LineText(ids[line], binding);
         CString shown;
         list.GetText(line, shown);
@@ -111,13 +112,13 @@ bool DQuickMPAssignments::EditBinding(int& slot, QuickMP& binding)
 void DQuickMPAssignments::OnAdd()
 {
     int slot = 1;
-    while (m_working.IsUsed(slot))
+    while (m_working.IsAssigned(slot))
         ++slot;
     slot = std::min(slot, kSlots);
     QuickMP binding;
     if (!EditBinding(slot, binding))
         return;
-    m_working.SetBinding(slot, binding);
+    m_working.Assign(slot, binding);
     FillList();
 }
 
@@ -129,12 +130,12 @@ void DQuickMPAssignments::OnEdit()
     const int previous = int(List().GetItemData(line));
     int slot = previous;
     QuickMP binding;
-    m_working.GetBinding(previous, binding);
+    m_working.Get(previous, binding);
     if (!EditBinding(slot, binding))
         return;
     if (slot != previous)
-        m_working.Remove(previous);
-    m_working.SetBinding(slot, binding);
+        m_working.Unassign(previous);
+    m_working.Assign(slot, binding);
     FillList();
 }
 
@@ -144,7 +145,7 @@ void DQuickMPAssignments::OnDelete()
     const int line = list.GetCurSel();
     if (line < 0)
         return;
-    m_working.Remove(int(list.GetItemData(line)));
+    m_working.Unassign(int(list.GetItemData(line)));
     FillList();
     if (list.GetCount() > 0)
         list.SetCurSel(std::min(line, list.GetCount() - 1));

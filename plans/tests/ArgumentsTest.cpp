@@ -1,6 +1,10 @@
 #include "PlanTestSupport.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPArgumentTypes.h"
+#include "plans/arguments/MPColorArgument.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +115,68 @@ TEST(Arguments, TheArgumentReaderChecksTheValueClassOfTheRequestedCode)
     EXPECT_TRUE(step.GetArgument(0, 148, value, true)); // no class required
     EXPECT_FALSE(step.GetArgument(0, 149, value, true)); // a colour is required
     EXPECT_FALSE(step.GetArgument(3, 103, value, true));
+}
+
+// A default is given through SetValue: only numbers, flags, texts, object names, lists and fonts take it.
+TEST(Arguments, OnlyTheSimpleValuesTakeAValueGivenThem)
+{
+    MPArgReturnInt number;
+    number.SetValue(*std::unique_ptr<MPArgReturn>(MPArgReturnInt::Create(7)));
+    EXPECT_EQ(number.m_value, 7);
+
+    MPArgReturnVector vector, givenVector;
+    givenVector.m_value = Vector(1, 2, 3);
+    vector.SetValue(givenVector);
+    EXPECT_EQ(vector.m_value.x, 0.0);
+    MPArgReturnTransform transform, givenTransform;
+    givenTransform.m_value.SetTranslation(1, 2, 3);
+    transform.SetValue(givenTransform);
+    EXPECT_TRUE(transform.m_value.IsIdentity());
+    MPArgReturnWorldTransformOperator motion, givenMotion;
+    givenMotion.m_value.InsertScale(2.0);
+    motion.SetValue(givenMotion);
+    EXPECT_DOUBLE_EQ(motion.m_value.GetScale(), 1.0);
+    MPArgReturnColor colour, givenColour;
+    givenColour.m_value.SetColorRef(RGB(1, 2, 3));
+    const COLORREF before = colour.m_value.GetColorRef();
+    colour.SetValue(givenColour);
+    EXPECT_EQ(colour.m_value.GetColorRef(), before);
+    MPArgReturnProjectionOptions options, givenOptions;
+    givenOptions.m_value.m_dOverrideValue = 5.0;
+    options.SetValue(givenOptions);
+    EXPECT_EQ(options.m_value.m_dOverrideValue, MPArgReturnProjectionOptions().m_value.m_dOverrideValue);
+}
+
+// Entries owned by the step, one of them referring to an argument that does not exist (no value).
+TEST(Arguments, ListWalksTakeTheValueOfEachEntryThatHasOne)
+{
+    MPWrapper plan;
+    MPStep& step = AddCommandStep(plan, 1002);
+    MPArgReturnArgList list;
+    CStringArray texts;
+    EXPECT_EQ(list.GetStringList(texts), 1);
+    EXPECT_EQ(texts.GetSize(), 0);
+    auto add = [&](MPArguement* entry, const char* text) {
+        entry->SetWrapper(&plan);
+        entry->SetStep(&step);
+        EXPECT_TRUE(entry->SetValueText(text));
+        list.m_entries.Add(entry);
+        return entry;
+    };
+    add(new MPDoubleArguement, "1.5");
+    add(new MPIntArguement, "4");
+    add(new MPDoubleArguement, "9")->SetReferenceFields(1, 7, 0);
+    add(new MPDoubleArguement, "2.5");
+    DoubleArray reals;
+    reals.Add(99.0);
+    EXPECT_EQ(list.GetDoubleList(reals), 1);
+    ASSERT_EQ(reals.GetSize(), 2);
+    EXPECT_EQ(reals[0], 1.5);
+    EXPECT_EQ(reals[1], 2.5);
+    IntArray integers;
+    EXPECT_EQ(list.GetIntList(integers), 1);
+    ASSERT_EQ(integers.GetSize(), 1);
+    EXPECT_EQ(integers[0], 4);
 }
 
 TEST(Arguments, TextArgumentsTakeReferencedListsAndObjectNamesAsText)

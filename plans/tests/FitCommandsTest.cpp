@@ -46,7 +46,7 @@ protected:
     MPStep& FitStep(MPWrapper& plan, const char* type, const char* group, const char* object)
     {
         MPStep& step = AddCommandStep(plan, 2838);
-        SetText(step, 0, type);
+        EXPECT_TRUE(step.GetArgumentAt(0)->SetChoice(type)) << type;
         SetText(step, 1, (CString("::") + group).GetString());
         SetText(step, 2, (CString("::") + object).GetString());
         SetText(step, 5, "-1");

@@ -35,7 +35,7 @@ TEST_F(InstrumentCommands, AnInstrumentIsAddedStartedMeasuredRenamedFoundAndStop
 {
     SetSimulatorTargets("P1 1 2 3\n");
     MPWrapper& plan = NewCurrentPlan();
-    SetText(AddCommandStep(plan, 2601), 0, "Laser Tracker");
+    AddStepWithTexts(plan, 2601, {"Laser Tracker"});
     MPStep& start = OnAddedInstrument(plan, 2602);
     SetText(start, 1, "FALSE");
     OnAddedInstrument(plan, 2621);
@@ -75,20 +75,19 @@ TEST_F(InstrumentCommands, StepsNamingNoInstrumentFailWithTheirText)
 {
     struct Case {
         int command;
-        int argument;
-        const char* value;
+        const char* value; // of argument 0
         const char* logged;
     };
     const Case cases[] = {
-        {2599, 0, "3", "Unable to locate Inst 3"},
-        {2603, 0, "-1", "Unable to locate Inst -1"},
-        {2597, 0, "::5", "Unable to locate Inst"},
-        {2598, 0, "Nobody", "Unable to locate Inst Nobody"},
-        {2601, 0, "Pocket Tracker", "Unable to locate specified Instrument type: Pocket Tracker"},
+        {2599, "3", "Unable to locate Inst 3"},
+        {2603, "-1", "Unable to locate Inst -1"},
+        {2597, "::5", "Unable to locate Inst"},
+        {2598, "Nobody", "Unable to locate Inst Nobody"},
+        {2601, "Pocket Tracker", "Unable to locate specified Instrument type: Pocket Tracker"},
     };
     for (const Case& c : cases) {
         MPWrapper& plan = NewCurrentPlan();
-        SetText(AddCommandStep(plan, c.command), c.argument, c.value);
+        AddStepWithTexts(plan, c.command, {c.value});
         ASSERT_TRUE(RunPlan(plan)) << c.command;
         EXPECT_EQ(Status(plan, 0), 3) << c.command;
         ASSERT_FALSE(Log(150).empty());
@@ -107,8 +106,8 @@ TEST_F(InstrumentCommands, StepsNamingNoInstrumentFailWithTheirText)
 TEST_F(InstrumentCommands, AnInstrumentMovesToANewCollectionAndIsDeletedOnlyWhenConfirmed)
 {
     MPWrapper& plan = NewCurrentPlan();
-    SetText(AddCommandStep(plan, 2601), 0, "Laser Tracker");
-    SetText(AddCommandStep(plan, 2601), 0, "Laser Tracker");
+    AddStepWithTexts(plan, 2601, {"Laser Tracker"});
+    AddStepWithTexts(plan, 2601, {"Laser Tracker"});
     MPStep& move = AddCommandStep(plan, 2619);
     SetText(move, 0, "0");
     SetText(move, 1, "Elsewhere");

@@ -44,7 +44,7 @@ protected:
     MPWrapper& PlanWithStartedTracker()
     {
         MPWrapper& plan = NewCurrentPlan();
-        SetText(AddCommandStep(plan, 2601), 0, "Laser Tracker");
+        AddStepWithTexts(plan, 2601, {"Laser Tracker"});
         MPStep& start = AddCommandStep(plan, 2602);
         SetText(start, 0, "0");
         SetText(start, 1, "FALSE");

@@ -192,6 +192,20 @@ TEST_F(InstrumentIdLists, TheStepsInstrumentReaderFindsTheIdsOfTheActiveCollecti
     EXPECT_FALSE(missing);
 }
 
+// The id is read as "%d" reads it: a name that begins with a number names that instrument.
+TEST_F(InstrumentIdLists, AnInstrumentIdIsTheLeadingNumberOfItsName)
+{
+    for (const char* name : {"::1mm", "::1", "::x1", "::-1"})
+        AddListEntry<MPCollectionInstrumentIDArguement>(*network, 0, name);
+    BKWObArray<InstrumentRef> instruments;
+    bool found = false, missing = false;
+    ASSERT_TRUE(network->GetInstrumentList(0, instruments, found, missing));
+    ASSERT_EQ(instruments.GetSize(), 2u);
+    EXPECT_EQ(*instruments.GetAt(0), *instruments.GetAt(1));
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(missing);
+}
+
 TEST_F(InstrumentIdLists, AReferenceToAnotherInstrumentListGivesItsEntriesUnchanged)
 {
     MPStep& other = AddCommandStep(plan, 2650);

@@ -9,6 +9,7 @@
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,32 @@ TEST_F(ListReaders, VectorNamesResolveToTheirGroupsVectors)
     ASSERT_EQ(found.GetSize(), 1u);
     EXPECT_EQ(found[0].GetBlobIndex().GetIndex(), 1);
     EXPECT_EQ(found[0].GetVectorIndex().GetIndex(), 1);
+    EXPECT_TRUE(some);
+    EXPECT_TRUE(missing);
+}
+
+// A vector name list may be a point name list: each point name reads as collection, vector group, vector.
+TEST_F(ListReaders, AVectorNameListReferringToAPointNameListResolvesItsNamesAsVectors)
+{
+    auto* vectors = new VectorContainer;
+    vectors->SetName("Devs");
+    vectors->AddNamedVector("V1", Vector(), Vector(0, 0, 1));
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(vectors);
+    NameList& points = AddList(143);
+    points.Add<MPPointNameArguement>("Part::Devs::V1");
+    points.Add<MPPointNameArguement>("Part::Devs::V7");
+    MPArguement* names = MakeArgument(371);
+    names->SetWrapper(&plan);
+    names->SetStep(step);
+    step->AddArgument(names);
+    names->SetMode(0, 0, "Reference", nullptr);
+    ASSERT_TRUE(names->SetReference(0, 3));
+
+    BKWObArray<VectorRef> found;
+    bool some = false, missing = false;
+    ASSERT_TRUE(step->GetVectorNameList(4, found, some, missing));
+    ASSERT_EQ(found.GetSize(), 1u);
+    EXPECT_EQ(found[0].GetVectorIndex().GetIndex(), 0);
     EXPECT_TRUE(some);
     EXPECT_TRUE(missing);
 }

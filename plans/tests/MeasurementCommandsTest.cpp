@@ -194,7 +194,7 @@ TEST_F(MeasurementCommands, APlanAddsTheInstrumentMeasuresFitsAndBestFitsThePart
     AddGroup("Nominal Bore", BorePoints());
 
     MPWrapper& plan = NewCurrentPlan();
-    SetText(AddCommandStep(plan, 2601), 0, "Laser Tracker");
+    AddStepWithTexts(plan, 2601, {"Laser Tracker"});
     MPStep& start = AddCommandStep(plan, 2602);
     ASSERT_TRUE(start.GetArgumentAt(0)->SetReference(0, 1));
     auto measure = [&](const char* group, const NamedPoint& point) {
@@ -209,7 +209,7 @@ TEST_F(MeasurementCommands, APlanAddsTheInstrumentMeasuresFitsAndBestFitsThePart
         measure("Bore Points", point);
     auto fit = [&](const char* type, const char* group, const char* name) {
         MPStep& step = AddCommandStep(plan, 2838);
-        SetText(step, 0, type);
+        EXPECT_TRUE(step.GetArgumentAt(0)->SetChoice(type)) << type;
         SetText(step, 1, group);
         SetText(step, 2, name);
         SetText(step, 5, "-1");

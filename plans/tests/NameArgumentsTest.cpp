@@ -1,10 +1,12 @@
 #include "PlanTestSupport.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/values/MPNames.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -93,6 +95,92 @@ TEST(NameArguments, EachKindAcceptsItsOwnReferenceTypes)
         EXPECT_EQ(argument->GetTypeCode(), c.typeCode);
         const CWordArray& types = argument->GetAcceptedReferenceTypes();
         EXPECT_EQ(std::vector<int>(types.GetData(), types.GetData() + types.GetSize()), c.accepted) << c.typeCode;
+    }
+}
+
+TEST(NameArguments, VectorNamesTakeThreeOrTwoPartsAndNeedAGroupAndAVector)
+{
+    MPWrapper plan;
+    MPStep& step = AddCommandStep(plan, 1000);
+    auto* argument = static_cast<MPVectorNameArguement*>(MakeArgument(370));
+    argument->SetWrapper(&plan);
+    argument->SetStep(&step);
+    step.AddArgument(argument);
+    EXPECT_TRUE(argument->SetValueText("Part::Devs::V1"));
+    EXPECT_EQ(argument->GetValueText(), CString("Part::Devs::V1"));
+    EXPECT_TRUE(argument->SetValueText("Devs::V2"));
+    EXPECT_EQ(argument->GetDisplayText(), CString("::Devs::V2"));
+    EXPECT_FALSE(argument->SetValueText("V3"));
+    EXPECT_EQ(argument->GetDisplayText(), CString("::Devs::V2"));
+
+    MPVectorName name;
+    name.m_group = "  ";
+    name.m_vector = "V";
+    EXPECT_FALSE(name.IsValid()) << "a vector group of blanks";
+    EXPECT_TRUE(name.SetFromText("G::V"));
+    EXPECT_TRUE(name.IsValid());
+    EXPECT_EQ(name.GetFullName(), CString("::G::V"));
+}
+
+// The plain names: one typed mode and "Reference", to texts and to their own kind (and a few related kinds).
+TEST(NameArguments, PlainNamesOfferTheirTypedModeAndReferencesToTexts)
+{
+    const struct {
+        int typeCode;
+        const char* typeName;
+        std::vector<std::string> modes;
+        std::vector<int> accepted;
+    } cases[] = {
+        {139, "Collection Name", {"Enter Value", "Reference"}, {139, 103}},
+        {140, "Group Name", {"Enter Value", "Reference"}, {140, 103}},
+        {138, "Vector Group Name", {"Enter Value", "Reference"}, {138, 103, 144}},
+        {147, "Cloud Name", {"Enter Value", "Reference"}, {147, 103}},
+        {115, "Perimeter Name", {"Enter Value", "Reference"}, {115, 103}},
+        {160, "View Name", {"Enter View Name", "Reference"}, {160, 103}},
+        {144, "Object Name", {"Enter Value", "Reference"}, {144, 103, 150, 320, 140, 138}},
+        {150, "Frame Name", {"Enter Value", "Reference"}, {150, 103}},
+        {320, "Chart Name", {"Enter Value", "Reference"}, {320, 103}},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MPArguement> argument(MakeArgument(c.typeCode));
+        EXPECT_EQ(argument->GetTypeCode(), c.typeCode);
+        EXPECT_EQ(argument->GetTypeName(), CString(c.typeName));
+        const CStringArray& modes = argument->GetAllowedModes();
+        std::vector<std::string> shown;
+        for (INT_PTR i = 0; i < modes.GetSize(); ++i)
+            shown.push_back(modes[i].GetString());
+        EXPECT_EQ(shown, c.modes) << c.typeCode;
+        const CWordArray& types = argument->GetAcceptedReferenceTypes();
+        EXPECT_EQ(std::vector<int>(types.GetData(), types.GetData() + types.GetSize()), c.accepted) << c.typeCode;
+        EXPECT_TRUE(argument->SetValueText("A::B "));
+        EXPECT_EQ(argument->GetDisplayText(), CString("A::B "));
+    }
+}
+
+// A copy holds the referenced text as its own, keeps the mode and has no reference; only an object
+// name's copy keeps the plan and step.
+TEST(NameArguments, CopiesTakeTheReferencedTextAndOnlyObjectNamesKeepTheirOwners)
+{
+    MPWrapper plan;
+    MPStep& named = AddCommandStep(plan, 1000);
+    ASSERT_TRUE(named.GetArgumentAt(0)->SetValueText("Nominals"));
+    MPStep& step = AddCommandStep(plan, 1000);
+    for (int typeCode : {150, 140, 144}) {
+        auto* argument = MakeArgument(typeCode);
+        argument->SetWrapper(&plan);
+        argument->SetStep(&step);
+        step.AddArgument(argument);
+        argument->SetMode(0, 0, "Reference", nullptr);
+        ASSERT_TRUE(argument->SetReference(0, 0));
+        EXPECT_EQ(argument->GetValueText(), CString("Nominals"));
+        std::unique_ptr<MPArguement> copy(argument->Clone());
+        EXPECT_EQ(copy->GetMode(), CString("Reference")) << typeCode;
+        EXPECT_FALSE(copy->IsReference()) << typeCode;
+        argument->SetMode(0, 0, "Enter Value", nullptr);
+        EXPECT_EQ(argument->GetDisplayText(), CString("")) << typeCode;
+        copy->SetMode(0, 0, "Enter Value", nullptr);
+        EXPECT_EQ(copy->GetDisplayText(), CString("Nominals")) << typeCode;
+        EXPECT_EQ(copy->HasOwners(), typeCode == 144) << typeCode;
     }
 }
 

@@ -1,6 +1,6 @@
 // The plan editor driven as the author drives it: steps added, edited in the step editor, moved,
 // copied, deleted, saved and run; the password gate; the argument lists of sub-plan steps.
-#include "RunFixture.h"
+#include "EditorFixture.h"
 #include "controls/common/CSplitterControl.h"
 #include "controls/grid/CGridControl.h"
 #include "document/database/Collection.h"
@@ -45,34 +45,9 @@ namespace
 
 using Cell = GridStepEditWrapper::ValueCell;
 
-class PlanEditor : public RunEngine
+class PlanEditor : public EditorRun
 {
 protected:
-    ~PlanEditor() override
-    {
-        if (editor && editor->IsModified())
-            ui.AnswerMessageBox(IDNO, "save the MP before exiting");
-        if (editor)
-            editor->SendMessage(WM_COMMAND, IDCANCEL);
-        platform::EventLoop::Get().PumpWaiting();
-    }
-
-    DMPEditor& Open(MPWrapper* plan = new MPWrapper)
-    {
-        EXPECT_TRUE(plan->OpenEditor());
-        editor = plan->GetEditor();
-        return *editor;
-    }
-
-    // Adds a step of the command after the selected one.
-    MPStep& Add(int commandId)
-    {
-        int node = -1;
-        EXPECT_TRUE(editor->GetPlan().FindCommandById(commandId, node));
-        EXPECT_TRUE(editor->InsertCatalogStep(editor->GetSelectedStep() + 1, node));
-        return *editor->GetPlan().GetStepAt(editor->GetSelectedStep());
-    }
-
     void Select(int index)
     {
         static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)))->ClickByOperator(index);
@@ -98,7 +73,6 @@ protected:
         ASSERT_TRUE(source.SetReference(targetStep, targetArgument));
     }
 
-    DMPEditor* editor = nullptr;
     ScratchFolder folder;
 };
 

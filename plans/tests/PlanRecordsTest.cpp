@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -51,6 +53,31 @@ TEST(QuickMPAssignmentsRecord, HoldersRoundTripWithTheirBindings)
     QuickMPHolder one;
     one.m_nSlot = 3;
     EXPECT_EQ(Store(one), Golden().Int(0).Int(3).Int(1).Int(1).String("").String("").String("").String("").bytes());
+}
+
+// One holder per slot: a second assignment of a slot replaces the first.
+TEST(QuickMPAssignments, ASlotHoldsItsLastBindingAndTheTextNamesIt)
+{
+    QuickMPAssignments assignments;
+    QuickMP first, second;
+    first.m_strCollection = "A", first.m_strPlanName = "Inspect.mp";
+    second.m_nKind = QuickMP::file, second.m_strFilePath = "/plans/probe.mp";
+    EXPECT_EQ(assignments.Assign(3, first), 0u);
+    EXPECT_EQ(assignments.Assign(5, first), 1u);
+    EXPECT_EQ(assignments.Assign(3, second), 1u);
+    std::vector<int> slots;
+    EXPECT_EQ(assignments.GetSlots(slots), 2);
+    EXPECT_EQ(slots, (std::vector<int>{5, 3}));
+    QuickMP bound;
+    ASSERT_TRUE(assignments.Get(3, bound));
+    EXPECT_EQ(bound.GetText(), CString("/plans/probe.mp"));
+    ASSERT_TRUE(assignments.Get(5, bound));
+    EXPECT_EQ(bound.GetText(), CString("A::Inspect.mp"));
+    assignments.Unassign(5);
+    EXPECT_FALSE(assignments.IsAssigned(5));
+    EXPECT_TRUE(assignments.IsAssigned(3));
+    assignments.Clear();
+    EXPECT_EQ(assignments.GetSlots(slots), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,19 @@ TEST_F(SdkCode, OptionLinesBreakBeforeEveryFifthChoice)
     ASSERT_EQ(lines.GetSize(), 3);
     EXPECT_EQ(lines[1], "\t// \"a\", \"b\", \"c\", \"d\", \"e\", ");
     EXPECT_EQ(lines[2], "\t// \"f\", \"g\", ");
+}
+
+// A fit's geometry type lists its seven kinds as options: a line of five, then one of two.
+TEST_F(SdkCode, AGeometryTypeListsItsKindsAsOptions)
+{
+    ASSERT_TRUE(AddCommandStep(plan, 2838).GetArgumentAt(0)->SetChoice("Cone"));
+    const Lines lines = Generate(0);
+    const auto at = std::find(lines.begin(), lines.end(), "\t// Available options: ");
+    ASSERT_NE(at, lines.end());
+    ASSERT_LT(at + 3, lines.end());
+    EXPECT_EQ(at[1], "\t// \"Line\", \"Plane\", \"Circle\", \"Sphere\", \"Cylinder\", ");
+    EXPECT_EQ(at[2], "\t// \"Cone\", \"Paraboloid\", ");
+    EXPECT_NE(at[3].find("SetGeometryTypeArg(\"Geometry Type\", \"Cone\")"), std::string::npos) << at[3];
 }
 
 TEST_F(SdkCode, NameListsCountSkippedElementsAndDeclareAnewPerArgument)

@@ -124,6 +124,9 @@ TEST_F(ValueDialogs, DoubleListsShowSixDecimalsAndRefuseNoNumber)
     const DoubleArray& values = argument.Own().m_value;
     ASSERT_EQ(values.GetSize(), 2);
     EXPECT_EQ(values[1], -1.25);
+    EXPECT_EQ(argument.GetDisplayText(), CString("2.500000, -1.250000"));
+    argument.Own().m_value.Add(7.0);
+    EXPECT_EQ(argument.GetDisplayText(), CString("2.500000, -1.250000,....."));
 }
 
 TEST_F(ValueDialogs, TextListsIgnoreAnEmptyEntryAndClearTheFieldAfterAdd)
@@ -154,7 +157,7 @@ TEST_F(ValueDialogs, TextListsIgnoreAnEmptyEntryAndClearTheFieldAfterAdd)
 
 TEST_F(ValueDialogs, TransformsAreEditedAsTranslationAndRotation)
 {
-    auto& argument = Make<MPTransformArguement>("Enter Value");
+    auto& argument = Make<MPTransformArguement>("Enter Values");
     ui.AnswerModal<DMPTransDlg>([&](DMPTransDlg& dialog) {
         for (UINT id : {IDC_MP_TRANS_X, IDC_MP_TRANS_Y, IDC_MP_TRANS_Z, IDC_MP_ROT_X, IDC_MP_ROT_Y, IDC_MP_ROT_Z})
             EXPECT_EQ(atof(Text(dialog, id)), 0.0) << id;
@@ -179,23 +182,31 @@ TEST_F(ValueDialogs, TransformsAreEditedAsTranslationAndRotation)
     EXPECT_NEAR(static_cast<MPArgReturnTransform*>(argument.GetOwnValue())->m_value.GetTranslation().x, 10.0, 1e-12);
 }
 
-TEST_F(ValueDialogs, AWorldTransformOperatorKeepsItsScale)
+TEST_F(ValueDialogs, AWorldTransformOperatorEditedInTheDialogHasTheScaleOfARigidTransform)
 {
-    auto& argument = Make<MPWorldTransformOperatorArguement>("Enter Value");
+    auto& argument = Make<MPWorldTransformOperatorArguement>("Enter Values");
     ScalingTransform& motion = static_cast<MPArgReturnWorldTransformOperator*>(argument.GetOwnValue())->m_value;
     Transform rigid;
     rigid.SetTranslation(1, 2, 3);
+    rigid.SetRotation(0, 0, 30);
     motion = ScalingTransform(rigid, 2.0);
+    EXPECT_EQ(argument.GetDisplayText(), "1.000000 2.000000 3.000000 - 0.000000 0.000000 30.000000 - S=2.000000");
     ui.AnswerModal<DMPTransDlg>([&](DMPTransDlg& dialog) {
         EXPECT_EQ(atof(Text(dialog, IDC_MP_TRANS_Y)), 2.0);
+        EXPECT_NEAR(atof(Text(dialog, IDC_MP_ROT_Z)), 30.0, 1e-6);
         UserActions::Type(dialog, int(IDC_MP_TRANS_X), "5");
         UserActions::Click(dialog, IDOK);
     });
     argument.Edit();
-    EXPECT_NEAR(motion.GetScale(), 2.0, 1e-12);
-    const Vector moved = motion * Vector(1, 1, 1);
-    EXPECT_NEAR(moved.x, 7.0, 1e-9);
-    EXPECT_NEAR(moved.z, 5.0, 1e-9);
+    EXPECT_NEAR(motion.GetScale(), 1.0, 1e-12);
+    EXPECT_EQ(argument.GetDisplayText(), "5.000000 2.000000 3.000000 - 0.000000 0.000000 30.000000 - S=1.000000");
+
+    ui.AnswerModal<DMPTransDlg>([&](DMPTransDlg& dialog) {
+        UserActions::Type(dialog, int(IDC_MP_TRANS_X), "9");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    argument.Edit();
+    EXPECT_NEAR(motion.GetTranslation().x, 5.0, 1e-12);
 }
 
 // "Pick from Tree" chooses through the current 3-D view.

@@ -20,13 +20,16 @@ class VereRivozCommands : public CommandRun
 {
 protected:
     // Appends a value argument of the class with a label and a typed value.
-    template <class Argument> static void AddValue(MPStep& step, const char* label, const char* value)
+    // The value as typed into its cell: a transform's cell takes its text as edited text.
+    template <class Argument>
+    static void AddValue(MPStep& step, const char* label, const char* value,
+                         int (MPArguement::*take)(const CString&) = &MPArguement::SetValueText)
     {
         auto* argument = new Argument;
         argument->SetLabel(label);
         argument->SetWrapper(step.GetWrapper());
         argument->SetStep(&step);
-        ASSERT_TRUE(argument->SetValueText(value)) << label;
+        ASSERT_TRUE((argument->*take)(value)) << label;
         step.AddArgument(argument);
     }
 
@@ -82,7 +85,7 @@ TEST_F(VereRivozCommands, SavedValuesOfEveryKindAreReadBackAndAMissingNameFails)
     AddValue<MPStringArguement>(save, "note", "a, b 'c'");
     AddValue<MPBoolArguement>(save, "done", "TRUE");
     AddValue<MPVectorArguement>(save, "offset", "1 2 3");
-    AddValue<MPTransformArguement>(save, "frame", "1 0 0 10 0 1 0 20 0 0 1 30 0 0 0 1");
+    AddValue<MPTransformArguement>(save, "frame", "10 20 30 - 0 0 0", &MPArguement::AcceptEditedText);
     auto* ignored = new MPMultilineEditTextArguement; // a kind the file does not hold
     ignored->SetLabel("lines");
     save.AddArgument(ignored);

@@ -77,16 +77,28 @@ void MPVectorName::Serialize(CArchive& ar)
     ar >> version >> m_collection >> m_group >> m_vector;
 }
 
-void MPVectorName::Assign(const MPVectorName& other)
+void MPVectorName::CopyFrom(const MPVectorName& other)
 {
     m_collection = other.m_collection;
     m_group = other.m_group;
     m_vector = other.m_vector;
 }
 
-bool MPVectorName::Parse(const CString& text)
+bool MPVectorName::SetFromText(const CString& text)
 {
     return DissectThreeOrTwo(text, m_collection, m_group, m_vector);
+}
+
+CString MPVectorName::GetFullName() const
+{
+    CString text;
+    text.Format("%s::%s::%s", m_collection.GetString(), m_group.GetString(), m_vector.GetString());
+    return text;
+}
+
+bool MPVectorName::IsValid() const
+{
+    return !IsBlankText(m_group) && !IsBlankText(m_vector);
 }
 
 void MPObjectName::Serialize(CArchive& ar)

@@ -30,8 +30,13 @@ class MPVectorName : public CObject
 public:
     // Version byte 0, collection, vector group, vector.
     void Serialize(CArchive& ar) override;
-    void Assign(const MPVectorName& other);
-    bool Parse(const CString& text);
+    virtual void CopyFrom(const MPVectorName& other);
+    // "C::G::V", or "G::V" for the active collection; false, nothing changed, otherwise.
+    bool SetFromText(const CString& text);
+    // "C::G::V", the collection possibly empty.
+    CString GetFullName() const;
+    // The vector group and the vector are not blank.
+    bool IsValid() const;
 
     CString m_collection;
     CString m_group;
