@@ -7,6 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/surfaces/ShapeManager.h"
+#include "objects/CadFace.h"
 #include "objects/TrimmedSurf.h"
 
 #include <benchmark/benchmark.h>
@@ -128,11 +129,13 @@ void BM_ClosestPointOn1024Faces(benchmark::State& state)
     std::unique_ptr<CTDoc> doc = ImportedJob();
     ShapeManager& shapes = *doc->m_pShapeManager;
     Vector hit, normal;
-    shapes.ClosestPoint(Vector(0, 0, 0), hit, normal); // builds the job's shape
+    std::vector<CadFace> faces;
+    shapes.FindClosestPoint(Vector(0, 0, 0), hit, normal, faces); // builds the job's shape
     long i = 0;
     for (auto _ : state) {
         Vector point(double(i % 320), double((i * 7) % 320), 5.0 + double(i % 3));
-        benchmark::DoNotOptimize(shapes.ClosestPoint(point, hit, normal));
+        faces.clear();
+        benchmark::DoNotOptimize(shapes.FindClosestPoint(point, hit, normal, faces));
         ++i;
     }
     state.counters["queries_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);

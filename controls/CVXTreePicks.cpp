@@ -149,7 +149,7 @@ void CVXTree::OfferPointAsPick(CTreeCtrl& tree, Target& target, bool toggle)
     SelectionWrapper& selection = *document->m_pSelection;
     if (toggle) {
         CTView::ToggleTargetPick(reference, selection.pointPicks);
-        document->HighlightPickedTargets();
+        document->HighlightPickedPoints();
         document->RepaintTreeAndUpdateView();
         return;
     }

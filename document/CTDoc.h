@@ -1117,10 +1117,12 @@ public:
     // of the name is moved there, or added when there is none.
     TargetRef AddTargetByName(const CString& collection, const CString& group, const CString& name,
                               const Vector& position);
+    TargetRef AddTargetInActive(const CString& group, const CString& name, const Vector& position);
     // As AddTargetByName, but "*" is appended to the name until the group has no point of it, and the
     // point is always added (offset 0). The group becomes the current group name.
-    TargetRef AddUniqueTargetByName(const CString& collection, const CString& group, const CString& name,
-                                    const Vector& position);
+    TargetRef AddPointToGroup(const CString& collection, const CString& group, const CString& name,
+                              const Vector& position);
+    TargetRef AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position);
     // Where the line, projected onto the circle's plane, crosses the circle: base name + "1" and + "2"
     // (one position for both when it touches), placed by AddTargetByName in the base name's collection
     // and group. The number of distinct positions (0 when the line misses or projects to a point).
@@ -1131,7 +1133,7 @@ public:
     bool IntersectTwoLines(const Line& first, const Line& second, Vector& point) const;
     // One shape of the surfaces; each axis object with a direction is followed from its origin both
     // ways, and the nearer hit becomes the point named object name + suffix in the collection's group,
-    // added by AddUniqueTargetByName. Refreshes tree and view; always true (surfacing/CTDocAxisSurfacePoints.cpp).
+    // added by AddPointToGroup. Refreshes tree and view; always true (surfacing/CTDocAxisSurfacePoints.cpp).
     bool AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
                                   const CString& collection, const CString& group, const CString& suffix);
     // The material behind a point of a CAD face: a ray from the origin against the direction onto
@@ -1461,7 +1463,7 @@ public:
     bool PickTargets(BKWObArray<TargetRef>& points, bool singleChoice);
     bool PickVectors(BKWObArray<VectorRef>& vectors, bool singleChoice);
     // The point's "Target Information".
-    void ShowTargetInfo(const TargetRef& point);
+    void ShowPointInfo(const TargetRef& point);
     // The vector's "Vector Properties"; nothing for a reference that designates no vector.
     void ShowVectorProperties(const VectorRef& vector);
     // Every measurement of the point takes the point's two offsets; the number of its measurements.
@@ -1881,7 +1883,7 @@ public:
     // The Point List of every picked group; the number of groups (CTDocGroupPointLists.cpp).
     int ShowGroupPointLists(const BKWObArray<BlobRef>& groups);
     // Every point group loses its highlight, then the selection's picked points are highlighted.
-    void HighlightPickedTargets();
+    void HighlightPickedPoints();
     // Every vector group loses its highlight, then the selection's picked vectors are highlighted.
     void HighlightPickedVectors();
     // The drag motion grows by the translation or the turn, and every picked object is placed at

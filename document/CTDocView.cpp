@@ -95,7 +95,7 @@ void CTDoc::ClearHighlights()
     }
 }
 
-void CTDoc::HighlightPickedTargets()
+void CTDoc::HighlightPickedPoints()
 {
     CollectionArray& database = *m_pCollections;
     for (unsigned long c = 0; c < database.GetSize(); ++c) {

@@ -38,7 +38,7 @@ void Target::ShowProperties()
     CTDoc* doc = GetCurrentDoc();
     TargetRef reference;
     if (doc && doc->GetDatabase().FindTargetRef(this, reference))
-        doc->ShowTargetInfo(reference);
+        doc->ShowPointInfo(reference);
 }
 
 void Target::PointAt()

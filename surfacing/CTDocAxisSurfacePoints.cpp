@@ -102,7 +102,7 @@ bool CTDoc::AxisSurfaceIntersections(const BKWObArray<BlobRef>& axisObjects, con
             found = true;
         }
         if (found)
-            AddUniqueTargetByName(collection, group, object->GetName() + suffix, hit);
+            AddPointToGroup(collection, group, object->GetName() + suffix, hit);
     }
     UpdateTreeAndView();
     return true;

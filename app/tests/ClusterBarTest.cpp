@@ -139,7 +139,7 @@ protected:
     // The tracker measured the job point of these names there.
     void Measured(const char* group, const char* name, const Vector& position)
     {
-        bar->OnTargetMeasured(job->AddTargetByName(CString(), group, name, position));
+        bar->OnTargetMeasured(job->AddTargetInActive(group, name, position));
     }
 
     static COLORREF Interior(const CGXGridCore& grid, ROWCOL row, ROWCOL col)

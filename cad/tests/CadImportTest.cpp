@@ -14,6 +14,7 @@
 #include "document/surfaces/ShapeManager.h"
 #include "gdt/Annotation.h"
 #include "kernel/IwBrep.h"
+#include "objects/CadFace.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
@@ -38,6 +39,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 using platform::UserActions;
@@ -474,7 +476,8 @@ TEST_F(CadImport, SavedJobReopensWithItsSurfaces)
         EXPECT_EQ(before[i]->GetSourceIndex(), after[i]->GetSourceIndex());
     }
     Vector hit, normal;
-    ASSERT_TRUE(reopened.m_pShapeManager->ClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal));
+    std::vector<CadFace> faces;
+    ASSERT_TRUE(reopened.m_pShapeManager->FindClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal, faces));
     EXPECT_NEAR(32.0, hit.z, 1e-6); // the moved cylinder's top
 }
 // A saved job with imported surfaces merged by the import by extension: the merged surfaces get

@@ -8,6 +8,7 @@
 #include "document/database/CollectionBlobs.h"
 #include "document/surfaces/ShapeManager.h"
 #include "kernel/IwBrep.h"
+#include "objects/CadFace.h"
 #include "objects/TrimmedSurf.h"
 #include "surfacing/KernelValues.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -96,7 +98,8 @@ protected:
             EXPECT_LT(foot.Distance(at(closest[i].point)), 1e-4) << i;
             // The job's shape over all visible surfaces agrees.
             Vector hit, normal;
-            ASSERT_TRUE(job.m_pShapeManager->ClosestPoint(at(points[i]), hit, normal));
+            std::vector<CadFace> faces;
+            ASSERT_TRUE(job.m_pShapeManager->FindClosestPoint(at(points[i]), hit, normal, faces));
             EXPECT_NEAR(closest[i].distance, hit.Distance(at(points[i])), 1e-6) << i;
         }
         const std::vector<sample::PointAnswer> hits = sample::RayHitsInFile(path, GetParam(), rays);

@@ -56,12 +56,22 @@ TargetRef CTDoc::AddTargetByName(const CString& collection, const CString& group
     return TargetRef(container.GetRef(), container.SetOrAddTarget(position, name));
 }
 
-TargetRef CTDoc::AddUniqueTargetByName(const CString& collection, const CString& group, const CString& name,
-                                       const Vector& position)
+TargetRef CTDoc::AddPointToGroup(const CString& collection, const CString& group, const CString& name,
+                                 const Vector& position)
 {
     Container& container = GroupByName(*m_pCollections, collection, group);
     m_strCurrentGroupName = group;
     return TargetRef(container.GetRef(), container.AddTargetWithUniqueName(position, name));
+}
+
+TargetRef CTDoc::AddTargetInActive(const CString& group, const CString& name, const Vector& position)
+{
+    return AddTargetByName(CString(), group, name, position);
+}
+
+TargetRef CTDoc::AddPointToActiveGroup(const CString& group, const CString& name, const Vector& position)
+{
+    return AddPointToGroup(CString(), group, name, position);
 }
 
 int CTDoc::ConstructCircleLinePoints(const Line& line, const Circle& circle, const MPPointName& base)
@@ -119,4 +129,3 @@ void CTDoc::PointFromTwoLines()
     if (first && second && IntersectTwoLines(*first, *second, point))
         PromptNewPoint(point, nullptr);
 }
-

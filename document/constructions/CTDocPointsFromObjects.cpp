@@ -85,9 +85,9 @@ void PointsOfPickedCylinder(CTDoc& doc)
     Vector a, b;
     cylinder->GetAxisEndPoints(a, b);
     const CString group = cylinder->GetName();
-    doc.AddUniqueTargetByName(CString(), group, BKWLang.Get("EndA"), a);
-    doc.AddUniqueTargetByName(CString(), group, BKWLang.Get("EndB"), b);
-    doc.AddUniqueTargetByName(CString(), group, BKWLang.Get("Center"), (a + b) * 0.5);
+    doc.AddPointToActiveGroup(group, BKWLang.Get("EndA"), a);
+    doc.AddPointToActiveGroup(group, BKWLang.Get("EndB"), b);
+    doc.AddPointToActiveGroup(group, BKWLang.Get("Center"), (a + b) * 0.5);
     doc.UpdateTreeAndView();
 }
 

@@ -6,7 +6,7 @@
 #include "objects/Target.h"
 #include "olmarek/ui/DlgFontCode.h"
 
-void CTDoc::ShowTargetInfo(const TargetRef& point)
+void CTDoc::ShowPointInfo(const TargetRef& point)
 {
     DTargetInfo dialog(*this);
     dialog.SetTarget(point);

@@ -147,8 +147,8 @@ void DMCF::EvaluateSession(double temperature, double coefficient)
                 AfxMessageBox(error);
                 continue;
             }
-            m_document.AddTargetByName(CString(), compensatedGroup, target.m_Description,
-                                       Vector(target.m_ActualX, target.m_ActualY, target.m_ActualZ));
+            m_document.AddTargetInActive(compensatedGroup, target.m_Description,
+                                         Vector(target.m_ActualX, target.m_ActualY, target.m_ActualZ));
         }
     }
 }

@@ -79,7 +79,7 @@ TEST_F(TargetInfo, AnUnmeasuredPointShowsItsWorkingPositionAndKeepsNotesAndOffse
         UserActions::Type(dialog, IDC_TARGET_INFO_PLANAR, "0.25");
         UserActions::Click(dialog, IDOK);
     });
-    document.ShowTargetInfo(point);
+    document.ShowPointInfo(point);
     ASSERT_EQ(Point().GetNoteLines().GetSize(), 2);
     EXPECT_EQ(Point().GetNoteLines()[0], "first");
     EXPECT_EQ(std::string(Point().GetNoteLines()[1].GetString()), longLine.substr(0, 100));
@@ -115,7 +115,7 @@ TEST_F(TargetInfo, EditValuesMovesThePointOnlyAfterAnEdit)
         EXPECT_EQ(Text(dialog, IDC_TARGET_INFO_X), "5.000000");
         UserActions::Click(dialog, IDOK);
     });
-    document.ShowTargetInfo(point);
+    document.ShowPointInfo(point);
     EXPECT_EQ(*Point().GetPosition(), Vector(15, 2, 3)); // working X 5 is world 15
     ASSERT_EQ(document.GetJobLog().GetCount(), logged + 1);
     EXPECT_EQ(document.GetJobLog().GetEntry(logged).GetTitle(),

@@ -137,7 +137,7 @@ TEST_F(TargetMeasurements, SwitchingAMeasurementOffRecomputesThePointFromTheOthe
         EXPECT_EQ(Text(info, IDC_TARGET_INFO_X), "40.000");
         UserActions::Click(info, IDOK);
     });
-    job.doc.ShowTargetInfo(point);
+    job.doc.ShowPointInfo(point);
     EXPECT_FALSE(shots[2]->IsActive());
     EXPECT_LT(Point().GetPosition()->Distance(kKnown), 1e-6); // the two exact rays alone
     EXPECT_FALSE(Point().GetUncertaintyField().HasSamples());

@@ -262,8 +262,8 @@ int PointAtCentroid(CTDoc& doc, MPStep& step)
     Vector sum;
     for (unsigned long i = 0; i < points.GetSize(); ++i)
         sum += *doc.GetDatabase().GetTarget(points[i])->GetPosition();
-    doc.AddUniqueTargetByName(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target,
-                              sum * (1.0 / double(points.GetSize())));
+    doc.AddPointToGroup(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target,
+                        sum * (1.0 / double(points.GetSize())));
     doc.DeferUpdateAll();
     if (missing) {
         step.ReportPartialSuccess();

@@ -208,7 +208,7 @@ void ShowNearestItemProperties(CTView& view, CTDoc& document, SelectionWrapper& 
         return;
     database.GetTarget(target)->SetHighlighted(true);
     document.RepaintTreeAndUpdateView();
-    document.ShowTargetInfo(target);
+    document.ShowPointInfo(target);
     selection.Clear();
     document.RepaintTreeAndUpdateView();
     database.GetTarget(target)->SetHighlighted(false);
@@ -375,7 +375,7 @@ void CTView::PickSingleOrOpen(PickKind kind, CPoint point)
             return;
         if (kind == PickKind::Points) {
             ToggleTargetPick(target, selection.pointPicks);
-            document.HighlightPickedTargets();
+            document.HighlightPickedPoints();
             document.RepaintTreeAndUpdateView();
             DrawSelectionPrompt();
             return;

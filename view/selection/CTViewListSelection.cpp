@@ -189,7 +189,7 @@ void CTView::OnPointSelectionTree()
         AdvanceSelection(1);
         return;
     }
-    document->ShowTargetInfo(first);
+    document->ShowPointInfo(first);
     selection->Clear();
     document->RepaintTreeAndUpdateView();
 }

@@ -71,8 +71,8 @@ protected:
 
 TEST_F(PointsByName, SetOrAddMovesTheNamedPointAndMakesMissingCollectionsAndGroups)
 {
-    const TargetRef first = doc.AddTargetByName("", "G", "P1", Vector(1, 2, 3));
-    const TargetRef moved = doc.AddTargetByName("", "G", "p1", Vector(4, 5, 6));
+    const TargetRef first = doc.AddTargetInActive("G", "P1", Vector(1, 2, 3));
+    const TargetRef moved = doc.AddTargetInActive("G", "p1", Vector(4, 5, 6));
     EXPECT_TRUE(first == moved);
     EXPECT_LT(Position(first).Distance(Vector(4, 5, 6)), 1e-12);
     const TargetRef elsewhere = doc.AddTargetByName("Fresh", "H", "P1", Vector(7, 8, 9));
@@ -84,9 +84,9 @@ TEST_F(PointsByName, SetOrAddMovesTheNamedPointAndMakesMissingCollectionsAndGrou
 
 TEST_F(PointsByName, UniquePlacementAppendsStarsAndRemembersTheGroup)
 {
-    doc.AddUniqueTargetByName("", "G", "P1", Vector(1, 0, 0));
-    doc.AddUniqueTargetByName("", "G", "P1", Vector(2, 0, 0));
-    doc.AddUniqueTargetByName("", "G", "P1", Vector(3, 0, 0));
+    doc.AddPointToActiveGroup("G", "P1", Vector(1, 0, 0));
+    doc.AddPointToActiveGroup("G", "P1", Vector(2, 0, 0));
+    doc.AddPointToActiveGroup("G", "P1", Vector(3, 0, 0));
     Vector position;
     ASSERT_TRUE(doc.FindTarget("", "G", "P1**", &position));
     EXPECT_EQ(position.x, 3.0);
