@@ -36,7 +36,8 @@ std::vector<IwBoxTree::Box> PointBoxes(const std::vector<ShapeTopologyTrees::Ver
 {
     std::vector<IwBoxTree::Box> boxes;
     for (const auto& vertex : vertices)
-        boxes.push_back({{vertex.point.x, vertex.point.y, vertex.point.z}, {vertex.point.x, vertex.point.y, vertex.point.z}});
+        boxes.push_back(
+            {{vertex.point.x, vertex.point.y, vertex.point.z}, {vertex.point.x, vertex.point.y, vertex.point.z}});
     return boxes;
 }
 

@@ -12,13 +12,11 @@ class IwBrep;
 class ShapeTopologyTrees
 {
 public:
-    struct Vertex
-    {
+    struct Vertex {
         int brep;
         IwVector3d point;
     };
-    struct Edge
-    {
+    struct Edge {
         int brep;
         int edge; // among the model's edges
     };
