@@ -189,6 +189,24 @@ struct IwBrepConstructor::Data
     std::vector<TopoDS_Vertex> vertices;
     std::vector<Edge> edges;
     TopoDS_Compound compound;
+
+    TopoDS_Vertex Start(const Edge& edge) const
+    {
+        return TopoDS::Vertex(vertices[size_t(edge.start)].Oriented(TopAbs_FORWARD));
+    }
+    TopoDS_Vertex End(const Edge& edge) const
+    {
+        return TopoDS::Vertex(vertices[size_t(edge.end)].Oriented(TopAbs_REVERSED));
+    }
+    // The edge bounded at [first, last] of its curve, its vertices there.
+    void Limit(Edge& edge, double first, double last)
+    {
+        builder.Range(edge.edge, first, last);
+        builder.UpdateVertex(Start(edge), first, edge.edge, BRep_Tool::Tolerance(Start(edge)));
+        builder.UpdateVertex(End(edge), last, edge.edge, BRep_Tool::Tolerance(End(edge)));
+        edge.first = first;
+        edge.last = last;
+    }
     bool started = false;
 
     // The region and shell being built.
@@ -388,20 +406,14 @@ IwStatus IwBrepConstructor::SetEdgeCurve(const IwNurbsCurveData& curve, double f
     try {
         const double tol = tolerance > 0 ? tolerance : d.tolerance;
         d.builder.MakeEdge(edge.edge, geometry, tol);
-        const TopoDS_Vertex start = TopoDS::Vertex(d.vertices[size_t(edge.start)].Oriented(TopAbs_FORWARD));
-        const TopoDS_Vertex end = TopoDS::Vertex(d.vertices[size_t(edge.end)].Oriented(TopAbs_REVERSED));
-        d.builder.Add(edge.edge, start);
-        d.builder.Add(edge.edge, end);
-        d.builder.Range(edge.edge, first, last);
-        d.builder.UpdateVertex(start, first, edge.edge, BRep_Tool::Tolerance(start));
-        d.builder.UpdateVertex(end, last, edge.edge, BRep_Tool::Tolerance(end));
+        d.builder.Add(edge.edge, d.Start(edge));
+        d.builder.Add(edge.edge, d.End(edge));
+        d.Limit(edge, first, last);
     } catch (const Standard_Failure&) {
         return IW_ERR_GENERAL;
     }
     edge.made = true;
     edge.has3d = true;
-    edge.first = first;
-    edge.last = last;
     return IW_SUCCESS;
 }
 
@@ -428,16 +440,10 @@ IwStatus IwBrepConstructor::SetEdgeLimits(double first, double last)
         const double slack = Precision::PConfusion();
         if (curve.IsNull() || first < curve->FirstParameter() - slack || last > curve->LastParameter() + slack)
             return IW_ERR_GENERAL;
-        const TopoDS_Vertex start = TopoDS::Vertex(d.vertices[size_t(edge.start)].Oriented(TopAbs_FORWARD));
-        const TopoDS_Vertex end = TopoDS::Vertex(d.vertices[size_t(edge.end)].Oriented(TopAbs_REVERSED));
-        d.builder.Range(edge.edge, first, last);
-        d.builder.UpdateVertex(start, first, edge.edge, BRep_Tool::Tolerance(start));
-        d.builder.UpdateVertex(end, last, edge.edge, BRep_Tool::Tolerance(end));
+        d.Limit(edge, first, last);
     } catch (const Standard_Failure&) {
         return IW_ERR_GENERAL;
     }
-    edge.first = first;
-    edge.last = last;
     return IW_SUCCESS;
 }
 
@@ -463,10 +469,8 @@ IwStatus IwBrepConstructor::SetEdgeUVCurve(const IwNurbsCurveData& curve, bool r
         NaturalRange(uv, edge.first, edge.last);
         try {
             d.builder.MakeEdge(edge.edge);
-            const TopoDS_Vertex start = TopoDS::Vertex(d.vertices[size_t(edge.start)].Oriented(TopAbs_FORWARD));
-            const TopoDS_Vertex end = TopoDS::Vertex(d.vertices[size_t(edge.end)].Oriented(TopAbs_REVERSED));
-            d.builder.Add(edge.edge, start);
-            d.builder.Add(edge.edge, end);
+            d.builder.Add(edge.edge, d.Start(edge));
+            d.builder.Add(edge.edge, d.End(edge));
         } catch (const Standard_Failure&) {
             return IW_ERR_GENERAL;
         }

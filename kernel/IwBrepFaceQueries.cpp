@@ -126,13 +126,7 @@ IwExtent3d IwBrep::CalculateFaceBoundingBox(int face) const
         return extent;
     Bnd_Box box;
     BRepBndLib::AddOptimal(m_data->Face(face), box, false, false);
-    if (box.IsVoid())
-        return extent;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    extent.Add(IwVector3d(x0, y0, z0));
-    extent.Add(IwVector3d(x1, y1, z1));
-    return extent;
+    return kernel::ExtentOf(box);
 }
 
 IwExtent3d IwBrep::CalculateEdgeBoundingBox(int edge) const
@@ -149,13 +143,7 @@ IwExtent3d IwBrep::CalculateEdgeBoundingBox(int edge) const
     } catch (const Standard_Failure&) {
         return extent;
     }
-    if (box.IsVoid())
-        return extent;
-    double x0, y0, z0, x1, y1, z1;
-    box.Get(x0, y0, z0, x1, y1, z1);
-    extent.Add(IwVector3d(x0, y0, z0));
-    extent.Add(IwVector3d(x1, y1, z1));
-    return extent;
+    return kernel::ExtentOf(box);
 }
 
 std::vector<int> IwBrep::GetFaceEdges(int face) const
