@@ -261,7 +261,7 @@ bool GDTFeatureBase::EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& poin
     result = nullptr;
     m_poolKey.Empty();
     if (m_datumOwner) {
-        result = m_datumOwner->BuildTargetPattern(pointTransform, tracker, messages, datumPassOn);
+        result = m_datumOwner->BuildDatumTargetPattern(pointTransform, tracker, messages, datumPassOn);
         return true;
     }
     m_poolKey = GetIdentifier();
