@@ -251,9 +251,7 @@ public:
     // names are skipped; false for an empty path.
     bool FindOrCreateFolderPath(const CString& path, CollectionFolder*& folder);
     VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
-    // The number of objects of the job on the layer at the list index, and how many are visible.
-    void CountLayerObjects(unsigned long index, int& count, int& visible);
-    // View > "Layer Manager".
+    // View > "Layer Manager": the modeless layer manager, then the tree repainted and the view redrawn.
     void ShowLayerManager();
     bool GetShowPoints() const { return m_bShowPoints != 0; }
     void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
