@@ -251,9 +251,7 @@ public:
     // names are skipped; false for an empty path.
     bool FindOrCreateFolderPath(const CString& path, CollectionFolder*& folder);
     VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
-    // The number of objects of the job on the layer at the list index, and how many are visible.
-    void CountLayerObjects(unsigned long index, int& count, int& visible);
-    // View > "Layer Manager".
+    // View > "Layer Manager": the modeless layer manager, then the tree repainted and the view redrawn.
     void ShowLayerManager();
     bool GetShowPoints() const { return m_bShowPoints != 0; }
     void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
@@ -2409,13 +2407,18 @@ public:
     // object's normal there (for a line, along the perpendicular from its axis), the magnitude that
     // signed value, and corrected the point moved by the offset towards the object. False with the
     // reason in error when the name is blank, the object missing or the projection fails.
-    bool EvaluateOnPlane(const Vector& measured, const CString& name, double offset, Vector& deviation,
-                         double& magnitude, Vector& corrected, CString& error);
-    bool EvaluateOnLine(const Vector& measured, const CString& name, double offset, Vector& deviation,
-                        double& magnitude, Vector& corrected, CString& error);
-    bool EvaluateOnSurface(const Vector& measured, const CString& name, double offset, Vector& deviation,
+    bool DeviationFromPlane(const Vector& measured, const CString& name, double offset, Vector& deviation,
+                            double& magnitude, Vector& corrected, CString& error);
+    bool DeviationFromLine(const Vector& measured, const CString& name, double offset, Vector& deviation,
                            double& magnitude, Vector& corrected, CString& error);
+    // On an edge of the surface it fails with corrected written all the same.
+    bool DeviationFromSurface(const Vector& measured, const CString& name, double offset, Vector& deviation,
+                              double& magnitude, Vector& corrected, CString& error);
     // ---- end of measured points against nominal objects ----
+    // The direction turned into the frame of the name in the active collection (the rotation of the
+    // frame's inverse transform, CTDocFrameDirection.cpp); an empty name leaves it unchanged. A frame
+    // that the active collection lacks is reported in a message box, and the result is false.
+    bool RotateIntoFrame(const Vector& direction, const CString& frameName, Vector& result);
 
     // ---- CAD imports (cad/CadImport.cpp) ----
     // Each asks for the import options (unless silent), records the file in the job's CAD source

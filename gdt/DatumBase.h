@@ -109,8 +109,9 @@ public:
     // The engine pattern joining one point feature per datum target name, each built from the
     // measured points nearest to that name's nominal; none without targets, with a target name
     // whose nominals disagree or with a target no point went to (told in the messages).
-    virtual GDTAnalysis::IGDTFeature* BuildTargetPattern(const Transform& pointTransform, PointMotionTracker& tracker,
-                                                         CStringArray& messages, int unused);
+    virtual GDTAnalysis::IGDTFeature* BuildDatumTargetPattern(const Transform& pointTransform,
+                                                              PointMotionTracker& tracker, CStringArray& messages,
+                                                              int unused);
     // The last target pattern's targets merged by name (sorted), and the points each one took.
     const BKWObArray<DatumTarget>& GetMergedTargets() const { return m_mergedTargets; }
     const BKWObArray<PointWithOffsetBucket>& GetTargetPointLists() const { return m_targetPointLists; }

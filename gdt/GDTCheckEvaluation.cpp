@@ -252,14 +252,14 @@ int GDTCheckBase::EvaluateIteration()
 bool GDTCheckBase::AllDependenciesPooled()
 {
     for (unsigned long i = 0; i < m_features.GetSize(); ++i)
-        if (!GDTFeatureBase::FindPooledFeature(m_features[i].GetIdentifier()))
+        if (!m_features[i].IsPooled())
             return false;
     const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
     for (const DatumList* tier : tiers)
         for (unsigned long i = 0; i < tier->GetPairs().GetSize(); ++i) {
             const DatumBase* datum = tier->GetPairs()[i].GetDatum();
             if (!datum || !datum->GetFeature() ||
-                !GDTFeatureBase::FindPooledFeature(datum->GetFeature()->GetIdentifier()))
+                !datum->GetFeature()->IsPooled())
                 return false;
         }
     return true;
