@@ -161,7 +161,7 @@ bool VXReport::SendToExcel(int silent)
             message.Format("Sending Graphical View: %s", static_cast<const char*>(view->GetDescription()));
             progress.SetMsg(message);
             CDibSection image;
-            if (GetViewImage(*view, image))
+            if (CaptureViewImage(*view, image))
                 ok = workbook.InsertPicture(image, error);
         } else if (auto* reference = dynamic_cast<ReportItem*>(instruction)) {
             CString message;

@@ -142,7 +142,7 @@ bool VXReport::AddViewToPad(CVXPadDocument& pad, ReportView& view)
     if (view.m_nKind == ReportView::None)
         return false;
     CDibSection image;
-    if (!GetViewImage(view, image))
+    if (!CaptureViewImage(view, image))
         return false;
     auto* element = new CVXPadDocumentImage;
     element->CaptureImage(image);

@@ -53,8 +53,8 @@ const platform::DialogRegistration templateDialog([] {
         .Button(IDC_TEMPLATE_DOWN, "Down", BS_OWNERDRAW, CRect(260, 93, 276, 109))
         .Static(IDC_TEMPLATE_PROPERTIES_LABEL, "Properties for Selected Instruction", 0, CRect(7, 146, 200, 156))
         .Group("Output Selection", IDC_TEMPLATE_OUTPUT_GROUP, CRect(7, 214, 300, 300))
-        .Static(0, "Send to Current Job", 0, CRect(12, 224, 100, 232))
-        .Static(0, "Send to External File", 0, CRect(110, 224, 200, 232))
+        .Static(IDC_TEMPLATE_OUT_IN_JOB_LABEL, "Send to Current Job", 0, CRect(12, 224, 100, 232))
+        .Static(IDC_TEMPLATE_OUT_EXTERNAL_LABEL, "Send to External File", 0, CRect(110, 224, 200, 232))
         .Radio(IDC_TEMPLATE_OUT_REPORT, "VX Report", 0, CRect(12, 234, 100, 242))
         .Radio(IDC_TEMPLATE_OUT_DOC, "VX Doc", 0, CRect(12, 244, 100, 252))
         .Radio(IDC_TEMPLATE_OUT_PDF, "Portable Document Format (PDF)", 0, CRect(110, 234, 230, 242))
@@ -221,7 +221,7 @@ void DVXReportTemplate::OnOK()
     if (!UpdateData(TRUE))
         return;
     m_copy->SetName(m_strName);
-    m_pReport->Assign(*m_copy);
+    m_pReport->AssignFrom(*m_copy);
     EndDialog(IDOK);
 }
 
