@@ -120,7 +120,7 @@ bool VXReport::SendToExcel(int silent)
                 }
             } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(m_instructions.GetAt(i))) {
                 BKWObArray<GReportTable> tables;
-                results->BuildTables(tables);
+                results->GetTables(tables);
                 for (unsigned long t = 0; t < tables.GetSize(); ++t)
                     total += CellCount(*tables.GetAt(t));
             }
@@ -213,7 +213,7 @@ bool VXReport::SendToExcel(int silent)
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             progress.SetMsg("Sending Fit/Query Results");
             BKWObArray<GReportTable> tables;
-            results->BuildTables(tables);
+            results->GetTables(tables);
             for (unsigned long t = 0; ok && !StopNow && t < tables.GetSize(); ++t)
                 ok = workbook.WriteTable(*tables.GetAt(t), error);
         }

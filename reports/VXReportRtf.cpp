@@ -82,7 +82,7 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
             }
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             BKWObArray<GReportTable> tables;
-            results->BuildTables(tables);
+            results->GetTables(tables);
             for (unsigned long t = 0; t < tables.GetSize(); ++t)
                 AddTableToPad(*tables.GetAt(t), pad);
         }

@@ -107,7 +107,7 @@ void GenericReportGridHandler::CollectTables()
             tablesByElement[element] = std::move(list);
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(element)) {
             auto list = std::make_unique<BKWObArray<GReportTable>>();
-            if (results->BuildTables(*list)) {
+            if (results->GetTables(*list)) {
                 for (unsigned long t = 0; t < list->GetSize(); ++t)
                     count(*list->GetAt(t));
             }

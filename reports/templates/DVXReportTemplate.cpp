@@ -197,9 +197,9 @@ BOOL DVXReportTemplate::OnInitDialog()
     m_down.LoadBitmaps(IDB_TEMPLATE_DOWN, IDB_TEMPLATE_DOWN_PRESSED);
 
     m_list.SubclassDlgItem(IDC_TEMPLATE_INSTRUCTIONS, this);
-    m_list.SetupPanels();
+    m_list.Setup();
 
-    m_list.Fill(*m_copy, -1);
+    m_list.FillRows(*m_copy, -1);
     const int kind = m_copy->GetOutput().m_nKind;
     for (const OutputButton& button : OutputButtons)
         CheckDlgButton(int(button.id), button.kind == kind ? BST_CHECKED : BST_UNCHECKED);
@@ -247,7 +247,7 @@ void DVXReportTemplate::OnAdd()
 
 void DVXReportTemplate::AddInstruction(CObject* instruction)
 {
-    m_list.Append(instruction, *m_copy);
+    m_list.AddInstruction(instruction, *m_copy);
 }
 
 void DVXReportTemplate::TextToLines(const CString& text, CStringArray& lines)
@@ -277,7 +277,7 @@ void DVXReportTemplate::OnTitleChange()
     GetDlgItemText(IDC_TEMPLATE_TITLE_TEXT, text);
     CStringArray lines;
     TextToLines(text, lines);
-    m_list.SetSelectedTitle(lines);
+    m_list.SetSelectedText(lines);
 }
 
 void DVXReportTemplate::OnSummaryFilesChange()
