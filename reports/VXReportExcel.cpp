@@ -170,10 +170,14 @@ bool VXReport::SendToExcel(int silent)
                     blank = blank && StringHelper::IsBlank(notes[n]);
             }
             if (!blank) {
+                // The notes without their final line break.
+                CString lines;
+                StringHelper::ArrayToMultiLineString(notes, lines);
+                lines = lines.Left(std::max(lines.GetLength() - 2, 0));
+                lines.Remove('\r');
                 CString text;
                 text.Format("%s %s:\n%s", static_cast<const char*>(BKWLang.Get("Notes - ")),
-                            static_cast<const char*>(reference->GetDescription()),
-                            static_cast<const char*>(Joined(notes)));
+                            static_cast<const char*>(reference->GetDescription()), static_cast<const char*>(lines));
                 ok = workbook.WriteText(text, false, 0, 1, error);
             }
             GReportTable detail;
