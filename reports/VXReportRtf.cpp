@@ -7,7 +7,6 @@
 #include "reports/ReportFitQueryResults.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
-#include "reports/ReportUnits.h"
 #include "reports/ReportView.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
@@ -45,7 +44,6 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
             element->SetStyle(PadBold);
             element->SetFontSize(12);
             pad.AddElement(element);
-            AddText(pad, UnitsLine(GetDoc()));
         } else if (auto* summary = dynamic_cast<UserSummaryReportOptions*>(instruction)) {
             CStringArray left, right;
             const CString leftText = SideText(summary->GetLeftLines(left), left);
@@ -82,7 +80,7 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
             }
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             BKWObArray<GReportTable> tables;
-            results->BuildTables(tables);
+            results->GetTables(tables);
             for (unsigned long t = 0; t < tables.GetSize(); ++t)
                 AddTableToPad(*tables.GetAt(t), pad);
         }
@@ -142,7 +140,7 @@ bool VXReport::AddViewToPad(CVXPadDocument& pad, ReportView& view)
     if (view.m_nKind == ReportView::None)
         return false;
     CDibSection image;
-    if (!GetViewImage(view, image))
+    if (!CaptureViewImage(view, image))
         return false;
     auto* element = new CVXPadDocumentImage;
     element->CaptureImage(image);

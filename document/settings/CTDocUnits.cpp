@@ -7,6 +7,7 @@
 #include "document/database/CollectionArray.h"
 #include "document/database/CollectionBlobs.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/database/items/CollectionCallouts.h"
 #include "document/database/items/CollectionFeatureChecks.h"
 #include "document/database/items/CollectionGDTDatums.h"
 #include "document/display/PresetView.h"
@@ -100,6 +101,7 @@ void CTDoc::ScaleEntireModel(double factor)
         collection.GetAnnotations().ScaleLengths(factor);
         collection.GetFeatureChecks().ScaleLengths(factor);
         collection.GetDatums().ScaleLengths(factor);
+        collection.GetCallouts().ScaleViewpoints(factor);
     }
     ApplyWorkingFrame(m_workingFrameRef);
     RefreshAfterWorkingFrameChange();

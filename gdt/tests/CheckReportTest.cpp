@@ -373,7 +373,7 @@ TEST_F(CheckReports, AQuickReportEvaluatesTheCheckAgain)
         ASSERT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
         VXReport report;
         report.SetOwnerList(&plate.collection->GetReportTemplates());
-        ASSERT_TRUE(report.MakeQuickReport(check));
+        ASSERT_TRUE(report.AddItem(check));
         EXPECT_NE(check->GetStatus(), FeatureCheckBase::incomplete) << "evaluated";
 
         BKWObArray<CObject>& instructions = report.GetInstructions();
@@ -398,7 +398,7 @@ TEST_F(CheckReports, TheDatumAlignmentCheckAndTheQuickAlignAreReportedUnderTheir
     plate.collection->GetFeatureChecks().Add(alignment);
     VXReport report;
     report.SetOwnerList(&plate.collection->GetReportTemplates());
-    ASSERT_TRUE(report.MakeQuickReport(alignment));
+    ASSERT_TRUE(report.AddItem(alignment));
     EXPECT_EQ(report.GetName(), CString("GD&T Datum Alignment Results"));
     EXPECT_EQ(alignment->GetStatus(), FeatureCheckBase::incomplete);
     ASSERT_EQ(report.GetInstructions().GetSize(), 3u);
@@ -408,7 +408,7 @@ TEST_F(CheckReports, TheDatumAlignmentCheckAndTheQuickAlignAreReportedUnderTheir
     Guide guide(doc);
     VXReport aligned;
     aligned.SetOwnerList(&plate.collection->GetReportTemplates());
-    ASSERT_TRUE(aligned.MakeQuickReport(&guide));
+    ASSERT_TRUE(aligned.AddItem(&guide));
     EXPECT_EQ(aligned.GetName(), CString("Quick Align Results"));
     ASSERT_EQ(aligned.GetInstructions().GetSize(), 3u);
     auto* reference = dynamic_cast<ReportItem*>(aligned.GetInstructions().GetAt(2));

@@ -59,6 +59,11 @@ int CollectionCallouts::ResolvePendingReferences(CTDoc& document)
     return ForEachItem([&](auto& element) { element.ResolvePendingReferences(document); });
 }
 
+int CollectionCallouts::ScaleViewpoints(double factor)
+{
+    return ForEachItem([&](auto& element) { element.ScaleViewpoint(factor); });
+}
+
 int CollectionCallouts::UpgradeCallouts()
 {
     return ForEachItem([&](auto& element) { element.UpgradeCallouts(); });
