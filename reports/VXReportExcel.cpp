@@ -20,6 +20,7 @@
 #include "reports/ReportItem.h"
 #include "reports/ReportImages.h"
 #include "reports/ReportOptions.h"
+#include "reports/ReportUnits.h"
 #include "reports/ReportView.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "reports/outputs/excel/Workbook.h"
@@ -133,6 +134,9 @@ bool VXReport::SendToExcel(int silent)
             CDibSection banner;
             if (MakeTitleBanner(*title, banner))
                 ok = workbook.InsertPicture(banner, error);
+            // The numbers below are in the job's unit.
+            if (ok && !StopNow)
+                ok = workbook.WriteText(UnitsLine(GetDoc()), false, 0, 1, error);
         } else if (auto* summary = dynamic_cast<UserSummaryReportOptions*>(instruction)) {
             progress.SetMsg("Sending Contents of User Summary Files");
             CStringArray left, right;

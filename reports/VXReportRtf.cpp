@@ -7,6 +7,7 @@
 #include "reports/ReportFitQueryResults.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
+#include "reports/ReportUnits.h"
 #include "reports/ReportView.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "reports/outputs/rtf/CVXPadDocumentElements.h"
@@ -44,6 +45,7 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
             element->SetStyle(PadBold);
             element->SetFontSize(12);
             pad.AddElement(element);
+            AddText(pad, UnitsLine(GetDoc()));
         } else if (auto* summary = dynamic_cast<UserSummaryReportOptions*>(instruction)) {
             CStringArray left, right;
             const CString leftText = SideText(summary->GetLeftLines(left), left);

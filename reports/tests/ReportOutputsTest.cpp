@@ -314,39 +314,45 @@ TEST_F(ReportToFiles, ExcelNotesEndWithTheirLastLine)
     EXPECT_EQ(notes, std::vector<std::string>{"Notes -  : Job::Top {1} \\ \u00dcber:\nfirst\nsecond"});
 }
 
-// A title instruction gives the report's name and its lines, and nothing more: the RTF's next
-// paragraph is the next instruction's, and the workbook holds the title as its banner only.
-TEST(ReportTitle, RtfAndWorkbookCarryTheNameAndLinesOnly)
+// The RTF and the workbook say beneath the title which of the job's units the numbers are in.
+TEST(ReportUnitsLine, RtfAndWorkbookNameTheJobsUnitBelowTheTitle)
 {
     CTApp app;
-    CTDoc doc;
-    doc.GetDatabase().CreateDefaultCollection();
-    Collection& collection = *doc.GetDatabase().GetActiveCollection();
-    VXReport report;
-    report.SetOwnerList(&collection.GetReportTemplates());
-    report.SetName("Units");
-    auto* title = new CStringArray;
-    title->Add("Part 7");
-    report.GetInstructions().Add(title);
-    auto* second = new CStringArray;
-    second->Add("Next");
-    report.GetInstructions().Add(second);
-    ScratchFolder folder;
+    struct Case {
+        BYTE unit;
+        const char* line;
+    } cases[] = {{4, "UNITS: Inches"}, {2, "UNITS: Millimeters"}};
+    for (const Case& c : cases) {
+        CTDoc doc;
+        doc.GetDatabase().CreateDefaultCollection();
+        doc.m_nUnits = c.unit;
+        Collection& collection = *doc.GetDatabase().GetActiveCollection();
+        VXReport report;
+        report.SetOwnerList(&collection.GetReportTemplates());
+        report.SetName("Units");
+        auto* title = new CStringArray;
+        title->Add("Part 7");
+        report.GetInstructions().Add(title);
+        ScratchFolder folder;
 
-    report.GetOutput().m_nKind = ReportOutput::RtfFile;
-    report.GetOutput().m_strFile = (folder / "report.rtf").c_str();
-    ASSERT_TRUE(report.Generate(1, 0));
-    const std::string text = RtfPlainText(ScratchFolder::Read(folder / "report.rtf"));
-    EXPECT_NE(text.find("Units\nPart 7\n\nUnits\nNext"), std::string::npos) << text;
-    EXPECT_EQ(text.find("UNITS"), std::string::npos) << text;
+        report.GetOutput().m_nKind = ReportOutput::RtfFile;
+        report.GetOutput().m_strFile = (folder / "report.rtf").c_str();
+        ASSERT_TRUE(report.Generate(1, 0));
+        const std::string text = RtfPlainText(ScratchFolder::Read(folder / "report.rtf"));
+        EXPECT_NE(text.find(std::string("Units\nPart 7\n\n") + c.line), std::string::npos) << text;
 
-    report.GetOutput().m_nKind = ReportOutput::ExcelFile;
-    report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
-    ASSERT_TRUE(report.Generate(1, 0));
-    Excel::XlsxDocument workbook;
-    std::string reason;
-    ASSERT_TRUE(workbook.Open(folder / "report.xlsx", reason)) << reason;
-    EXPECT_TRUE(workbook.GetSheet(0).rows.empty());
+        report.GetOutput().m_nKind = ReportOutput::ExcelFile;
+        report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
+        ASSERT_TRUE(report.Generate(1, 0));
+        Excel::XlsxDocument workbook;
+        std::string reason;
+        ASSERT_TRUE(workbook.Open(folder / "report.xlsx", reason)) << reason;
+        std::vector<std::string> texts;
+        for (auto& [row, cells] : workbook.GetSheet(0).rows)
+            for (auto& [column, cell] : cells)
+                texts.push_back(cell.text);
+        EXPECT_EQ(texts, std::vector<std::string>{c.line});
+    }
 }
 
 using namespace std::chrono_literals;
