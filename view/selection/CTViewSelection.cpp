@@ -421,6 +421,7 @@ void CTView::CancelSelection()
         SelectionBodyCall call{*document, *this, selection->mode};
         SelectionBodies::Run("CTDoc::FinishPlanSelection", call);
     }
+    document->GetGuide().CancelSelectionWait();
     document->CancelFaceSelection();
     document->EndSelectionMode();
     document->UpdateTree();

@@ -15,6 +15,7 @@
 
 #include "document/database/CollectionArray.h"
 #include "document/database/items/CollectionAnnotations.h"
+#include "document/guide/Guide.h"
 #include "document/measuring/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
@@ -508,6 +509,17 @@ TEST_F(SelectionProtocol, EscapeInTheSixPointAlignTellsTheWaitingPlanItFailed)
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_EQ(mainWindow.statuses, std::vector<LONG>{MPResult::kFailure});
     application.m_pMainWnd = nullptr;
+}
+
+// ESC in any mode ends the guide's wait for a selection; the guide's other states stay.
+TEST_F(SelectionProtocol, EscapeEndsTheGuidesWaitForASelection)
+{
+    Guide& guide = job.document.GetGuide();
+    guide.BeginQuickAlignPicking();
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, FALSE);
+    job.view.OnKeyDown(VK_ESCAPE, 1, 1);
+    EXPECT_EQ(guide.GetMode(), Guide::kIdle);
+    EXPECT_FALSE(job.Selection().IsActive());
 }
 
 TEST_F(SelectionProtocol, TheSurfaceAlignHookStaysQuietWhileItsBodyIsMissing)
