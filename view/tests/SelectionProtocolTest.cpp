@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/CTApp.h"
@@ -31,6 +28,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
+#include "testsupport/app/SpokenLines.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/selection/PickKind.h"
 #include "view/tests/ViewTestJob.h"
@@ -556,20 +554,10 @@ protected:
         job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0)});
         job.view.OnInitialUpdate();
     }
-    // The lines spoken, sorted (each text is spoken by a program of its own), once as many as
-    // expected have arrived (or after a while).
+    // Sorted: each text is spoken by a program of its own, so they may arrive in either order.
     std::vector<std::string> Said(std::size_t expected) const
     {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 500; ++i) {
-            lines.clear();
-            std::ifstream file(said);
-            for (std::string line; std::getline(file, line);)
-                lines.push_back(line);
-            if (lines.size() >= expected)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        std::vector<std::string> lines = SpokenLines(said, expected);
         std::sort(lines.begin(), lines.end());
         return lines;
     }
