@@ -8,6 +8,7 @@
 inline constexpr UINT IDR_MAINFRAME = 99;
 inline constexpr UINT IDR_RESTORE_POINT_MENU = 830;
 inline constexpr UINT IDR_CALLOUT_MENU = 833;
+inline constexpr UINT IDR_REPORT_SHEET_MENU = 848; // the report sheets' menu
 inline constexpr UINT IDR_COLOR_TOOLBAR = 835;
 inline constexpr UINT IDR_INTERFACE_MENU = 850;
 inline constexpr UINT IDR_JOB_TREE_MENU = 852;
@@ -3262,11 +3263,11 @@ inline constexpr UINT ID_SHEET_DECIMAL_DEGREES = 33030;
 inline constexpr UINT ID_SHEET_DEG_MIN_SEC = 33031;
 inline constexpr UINT ID_SHEET_GONS = 33156;
 // Reports > Report Sheets: the main window shows a sheet in place of the 3-D view, or the view again.
-inline constexpr UINT ID_REPORT_SHEET_COORDINATES = 33880;
-inline constexpr UINT ID_REPORT_SHEET_OBSERVATIONS = 33881;
+inline constexpr UINT ID_REPORT_SHEET_COORDINATES = 33518;
+inline constexpr UINT ID_REPORT_SHEET_OBSERVATIONS = 33507;
 inline constexpr UINT ID_REPORT_SHEET_INSTRUMENTS = 33882;
-inline constexpr UINT ID_REPORT_SHEET_GEOMETRIES = 33883;
-inline constexpr UINT ID_REPORT_SHEET_RETURN_TO_GRAPHICS = 33884;
+inline constexpr UINT ID_REPORT_SHEET_GEOMETRIES = 33504;
+inline constexpr UINT ID_REPORT_SHEET_RETURN_TO_GRAPHICS = 33510;
 // Pictures of sheet cells: the note pad on a white and on a grey ground, the blue arrow of lines.
 inline constexpr UINT IDB_SHEET_NOTE = 131;
 inline constexpr UINT IDB_SHEET_NOTE_HEADER = 132;
