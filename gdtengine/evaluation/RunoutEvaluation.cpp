@@ -87,13 +87,12 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         all.insert(all.end(), block.items.begin(), block.items.end());
         blocks.push_back(std::move(block));
     }
-    // Too few points are named, and the lone points' elements are still flagged.
     if (pointCount < 2)
-        GetErrorList()->emplace_back(RunoutInvalidPointCount, tolerance->GetName());
+        return Refuse(*tolerance, RunoutInvalidPointCount);
     bool usable = false;
     for (const Section& section : all) {
         if (section.size() <= 1)
-            tolerance->SetSparseSectionFlag(true);
+            tolerance->SetTooFewPoints(true);
         usable = usable || section.size() >= 2;
     }
     if (!usable)
@@ -139,18 +138,29 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
 
     std::vector<FeatureBlock<CCompPt>> blocks;
     std::vector<CCompPt> all;
+    bool collected = true;
     for (IGDTFeature* feature : features) {
         ISupportGDTTotalRunout* support = TotalRunoutSupportOf(feature);
         std::vector<CCompPt> points;
         if (!support || !support->GetRunoutPoints(points)) {
-            tolerance->SetStatus(3);
-            return false;
+            collected = false;
+            break;
         }
         blocks.push_back({feature, InDatumSystem(points, frame0, frame1)});
         all.insert(all.end(), blocks.back().items.begin(), blocks.back().items.end());
     }
-    if (all.size() < 2)
-        return Refuse(*tolerance, RunoutInvalidPointCount);
+    // Too few points are named; a full collection still stands, with no verdict written.
+    if (all.size() < 2) {
+        GetErrorList()->emplace_back(RunoutInvalidPointCount, tolerance->GetName());
+        if (!collected)
+            tolerance->SetStatus(3);
+        return collected;
+    }
+    // No verdict from part of the features.
+    if (!collected) {
+        tolerance->SetStatus(3);
+        return false;
+    }
 
     CTotalRunoutObjectiveFunction objective(&evaluator, all, DatumAxis, tolerance->GetTolerance());
     const ZoneSolution solution = MinimiseZone(objective);

@@ -37,13 +37,14 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
     std::vector<std::vector<CCompPt>> groups;
     std::vector<double> zones;
     std::vector<IGDTFeature*> owners;
+    bool collected = true;
     for (IGDTFeature* feature : features) {
         ISupportGDTSymmetry* support = SymmetrySupportOf(feature);
         std::vector<std::vector<CCompPt>> lists;
         std::vector<double> values;
         if (!support || !support->GetSymmetryData(tolerance, lists, values)) {
-            tolerance->SetStatus(3);
-            return false;
+            collected = false;
+            break;
         }
         for (size_t j = 0; j < lists.size() && j < values.size(); ++j) {
             std::vector<CCompPt> group;
@@ -58,8 +59,15 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
             owners.push_back(feature);
         }
     }
+    // No list is named; a full collection still stands, with no verdict written.
     if (groups.empty()) {
         GetErrorList()->emplace_back(SymmetryInvalidPointCount, tolerance->GetName());
+        if (!collected)
+            tolerance->SetStatus(3);
+        return collected;
+    }
+    // No verdict from part of the features.
+    if (!collected) {
         tolerance->SetStatus(3);
         return false;
     }

@@ -36,7 +36,7 @@ void IGDTCircularRunout::ClearEvaluation()
     m_datumFrame = CTransform();
     m_secondFrame = CTransform();
     m_fit = CTransform();
-    m_sparseSection = false;
+    m_tooFewPoints = false;
     SetDatumShiftFlag(false);
 }
 

@@ -44,7 +44,7 @@ public:
     virtual void SetDatumFrame(const CTransform& frame) { m_datumFrame = frame; }
     virtual void SetSecondDatumFrame(const CTransform& frame) { m_secondFrame = frame; }
     virtual void SetFitTransform(const CTransform& fit) { m_fit = fit; }
-    virtual void SetSparseSectionFlag(bool flag) { m_sparseSection = flag; }
+    virtual void SetTooFewPoints(bool flag) { m_tooFewPoints = flag; }
     // Measure an inclined surface radially from the axis rather than along its normals.
     virtual void SetRadialMeasurement(bool radial) { m_radial = radial; }
     virtual double GetTolerance() { return m_tolerance; }
@@ -55,7 +55,7 @@ public:
     virtual CTransform GetFitTransform() { return m_fit; }
 
     // Some element held fewer than two points.
-    bool HasSparseSection() const { return m_sparseSection; }
+    bool HasTooFewPoints() const { return m_tooFewPoints; }
     bool IsRadialMeasurement() const { return m_radial; }
 
     bool Evaluate() override;
@@ -72,7 +72,7 @@ private:
     CTransform m_datumFrame;
     CTransform m_secondFrame;
     CTransform m_fit;
-    bool m_sparseSection = false;
+    bool m_tooFewPoints = false;
     bool m_radial = false;
 };
 
