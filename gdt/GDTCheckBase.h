@@ -100,7 +100,8 @@ public:
     virtual bool HasLowerTier() const { return false; }
     // 0 ends the iteration; the check adds its message first.
     virtual int PrepareFeatureSets() { return 1; }
-    // A new engine tolerance of the check's kind with its values, or none.
+    // A new engine tolerance of the check's kind with its values, or none; the base traces the
+    // check and its features under the developer option GDTLOGGING.
     virtual GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages);
     // Reads the frames, the measured value (engine units) and the per-feature results after an
     // evaluation; the base clears the outputs and answers whether a tolerance was given.

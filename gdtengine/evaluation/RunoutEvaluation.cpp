@@ -117,9 +117,9 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         for (double runout : runouts)
             results.emplace_back(block.feature, runout);
     }
-    tolerance->SetDatumFrame(frame0);
-    tolerance->SetSecondDatumFrame(frame1);
-    tolerance->SetFitTransform(fit);
+    tolerance->SetNominalDatumFrame(frame0);
+    tolerance->SetActualDatumFrame(frame1);
+    tolerance->SetBestFitTransform(fit);
     tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
     tolerance->SetResults(results);
     tolerance->SetMeasuredValue(solution.value);
@@ -178,9 +178,9 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
         CTotalRunoutObjectiveFunction own(&evaluator, block.items, DatumAxis, tolerance->GetTolerance());
         results.emplace_back(block.feature, own.EvaluateAtTransform(fit));
     }
-    tolerance->SetDatumFrame(frame0);
-    tolerance->SetSecondDatumFrame(frame1);
-    tolerance->SetFitTransform(fit);
+    tolerance->SetNominalDatumFrame(frame0);
+    tolerance->SetActualDatumFrame(frame1);
+    tolerance->SetBestFitTransform(fit);
     tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
     tolerance->SetResults(results);
     tolerance->SetMeasuredValue(solution.value);

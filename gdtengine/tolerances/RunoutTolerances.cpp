@@ -34,7 +34,7 @@ void IGDTCircularRunout::ClearEvaluation()
     m_results.clear();
     ResetResult();
     m_datumFrame = CTransform();
-    m_secondFrame = CTransform();
+    m_actualFrame = CTransform();
     m_fit = CTransform();
     m_tooFewPoints = false;
     SetDatumShiftFlag(false);
@@ -61,7 +61,7 @@ void IGDTTotalRunout::ClearEvaluation()
     m_results.clear();
     ResetResult();
     m_datumFrame = CTransform();
-    m_secondFrame = CTransform();
+    m_actualFrame = CTransform();
     m_fit = CTransform();
     SetDatumShiftFlag(false);
 }
